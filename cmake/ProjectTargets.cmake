@@ -1,0 +1,33 @@
+# Shared settings for the project's own targets.
+
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic>)
+target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(project_options INTERFACE
+  BOOST_ASIO_NO_DEPRECATED
+  $<$<CONFIG:Debug>:TRADEHALL_DEBUG=1>)
+
+# Sources of a folder tree: every .cpp below it, so a new file needs no list edit.
+function(project_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# One test program per folder of tests/; each test runs as its own CTest case
+# so that `ctest -j` spreads them over the cores.
+function(project_test_suite name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  project_sources(_srcs "${dir}")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  # test_support first: its references resolve against the suite's libraries.
+  target_link_libraries(${name} PRIVATE test_support project_options ${ARG_LIBS}
+    GTest::gmock GTest::gtest)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TRADEHALL_RESOURCES=${CMAKE_SOURCE_DIR}/resources;TRADEHALL_SIM=$<TARGET_FILE:exchange-sim>"
+    DISCOVERY_MODE PRE_TEST)
+endfunction()

@@ -1,0 +1,363 @@
+#include "platform/core/DispatchQueue.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The main queue: one ordered set of tasks keyed by (due time, sequence), so
+// work due at the same moment runs in the order it was posted.
+class MainQueueState {
+public:
+    static MainQueueState& instance() {
+        static MainQueueState state;
+        return state;
+    }
+
+    TaskId post(TimeInterval delay, DispatchQueue::Task task) {
+        std::lock_guard lock(mutex_);
+        const TimeInterval due = nowLocked() + std::max(0.0, delay);
+        const TaskId id = ++sequence_;
+        tasks_.emplace(Key{due, id}, std::move(task));
+        dueById_.emplace(id, due);
+        wake_.notify_all();
+        return id;
+    }
+
+    bool cancel(TaskId id) {
+        std::lock_guard lock(mutex_);
+        auto it = dueById_.find(id);
+        if (it == dueById_.end()) return false;
+        tasks_.erase(Key{it->second, id});
+        dueById_.erase(it);
+        return true;
+    }
+
+    TimeInterval now() {
+        std::lock_guard lock(mutex_);
+        return nowLocked();
+    }
+
+    double wallTime() {
+        std::lock_guard lock(mutex_);
+        if (virtual_) return virtualWallStart_ + virtualNow_;
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+
+    void useVirtualClock(double wallStart) {
+        std::lock_guard lock(mutex_);
+        if (!virtual_) {
+            // Pending tasks keep their distance from now on the new clock.
+            const TimeInterval realNow = realNowLocked();
+            rebase(realNow, 0.0);
+        }
+        virtual_ = true;
+        virtualNow_ = 0.0;
+        virtualWallStart_ = wallStart;
+    }
+
+    void useRealClock() {
+        std::lock_guard lock(mutex_);
+        if (virtual_) rebase(virtualNow_, realNowLocked());
+        virtual_ = false;
+    }
+
+    bool isVirtual() {
+        std::lock_guard lock(mutex_);
+        return virtual_;
+    }
+
+    // Takes the earliest task due at or before `limit`, moving virtual time to it.
+    bool takeDue(TimeInterval limit, DispatchQueue::Task& out) {
+        std::lock_guard lock(mutex_);
+        if (tasks_.empty()) return false;
+        auto it = tasks_.begin();
+        if (it->first.due > limit) return false;
+        if (virtual_) virtualNow_ = std::max(virtualNow_, it->first.due);
+        out = std::move(it->second);
+        dueById_.erase(it->first.id);
+        tasks_.erase(it);
+        return true;
+    }
+
+    void advance(TimeInterval seconds) {
+        TimeInterval target;
+        {
+            std::lock_guard lock(mutex_);
+            target = virtualNow_ + std::max(0.0, seconds);
+        }
+        DispatchQueue::Task task;
+        while (takeDue(target, task)) {
+            task();
+            task = nullptr;
+        }
+        std::lock_guard lock(mutex_);
+        virtualNow_ = std::max(virtualNow_, target);
+    }
+
+    std::size_t runPending() {
+        std::size_t count = 0;
+        DispatchQueue::Task task;
+        while (takeDue(now(), task)) {
+            task();
+            task = nullptr;
+            ++count;
+        }
+        return count;
+    }
+
+    // Blocks until a task may be due, `deadline` passes or `stop` is called.
+    void wait(SteadyClock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        auto until = deadline;
+        if (!tasks_.empty() && !virtual_) {
+            const TimeInterval dueIn = tasks_.begin()->first.due - realNowLocked();
+            auto dueAt = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                                  std::chrono::duration<double>(std::max(0.0, dueIn)));
+            until = std::min(until, dueAt);
+        }
+        if (hasDueLocked() || stopRequested_) return;
+        const std::uint64_t seen = sequence_;
+        wake_.wait_until(lock, until, [&] { return sequence_ != seen || stopRequested_; });
+    }
+
+    void requestStop() {
+        std::lock_guard lock(mutex_);
+        stopRequested_ = true;
+        wake_.notify_all();
+    }
+
+    bool takeStopRequest() {
+        std::lock_guard lock(mutex_);
+        const bool requested = stopRequested_;
+        stopRequested_ = false;
+        return requested;
+    }
+
+    void reset() {
+        std::lock_guard lock(mutex_);
+        tasks_.clear();
+        dueById_.clear();
+        stopRequested_ = false;
+    }
+
+    std::size_t pendingCount() {
+        std::lock_guard lock(mutex_);
+        return tasks_.size();
+    }
+
+    std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
+
+private:
+    struct Key {
+        TimeInterval due;
+        TaskId id;
+        bool operator<(const Key& other) const {
+            return due != other.due ? due < other.due : id < other.id;
+        }
+    };
+
+    TimeInterval realNowLocked() const {
+        return std::chrono::duration<double>(SteadyClock::now() - start_).count();
+    }
+    TimeInterval nowLocked() const { return virtual_ ? virtualNow_ : realNowLocked(); }
+    bool hasDueLocked() const { return !tasks_.empty() && tasks_.begin()->first.due <= nowLocked(); }
+
+    void rebase(TimeInterval from, TimeInterval to) {
+        std::map<Key, DispatchQueue::Task> moved;
+        for (auto& [key, task] : tasks_) {
+            const TimeInterval due = to + std::max(0.0, key.due - from);
+            moved.emplace(Key{due, key.id}, std::move(task));
+            dueById_[key.id] = due;
+        }
+        tasks_ = std::move(moved);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::map<Key, DispatchQueue::Task> tasks_;
+    std::unordered_map<TaskId, TimeInterval> dueById_;
+    TaskId sequence_ = 0;
+    const SteadyClock::time_point start_ = SteadyClock::now();
+    bool virtual_ = false;
+    TimeInterval virtualNow_ = 0.0;
+    double virtualWallStart_ = 0.0;
+    bool stopRequested_ = false;
+};
+
+// Background work: a small pool of threads, enough for the I/O-free jobs the
+// system hands off (file writes, image decoding).
+class BackgroundPool {
+public:
+    static BackgroundPool& instance() {
+        static BackgroundPool pool;
+        return pool;
+    }
+
+    void post(DispatchQueue::Task task) {
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+    }
+
+    ~BackgroundPool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    BackgroundPool() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+
+    void work() {
+        for (;;) {
+            DispatchQueue::Task task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+                if (tasks_.empty()) return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<DispatchQueue::Task> tasks_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+DispatchQueue& DispatchQueue::main() {
+    static DispatchQueue queue(Kind::Main);
+    return queue;
+}
+
+DispatchQueue& DispatchQueue::global() {
+    static DispatchQueue queue(Kind::Background);
+    return queue;
+}
+
+void DispatchQueue::async(Task task) {
+    if (kind_ == Kind::Main) {
+        MainQueueState::instance().post(0.0, std::move(task));
+    } else {
+        BackgroundPool::instance().post(std::move(task));
+    }
+}
+
+void DispatchQueue::asyncAfter(TimeInterval delay, Task task) { schedule(delay, std::move(task)); }
+
+TaskId DispatchQueue::schedule(TimeInterval delay, Task task) {
+    if (kind_ == Kind::Main) return MainQueueState::instance().post(delay, std::move(task));
+    // Delays always run on the main clock; the work then moves to the pool.
+    return MainQueueState::instance().post(
+        delay, [task = std::move(task)]() mutable { BackgroundPool::instance().post(std::move(task)); });
+}
+
+bool DispatchQueue::cancel(TaskId id) { return MainQueueState::instance().cancel(id); }
+
+bool DispatchQueue::isMainThread() {
+    return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();
+}
+
+DispatchWorkItem::DispatchWorkItem(DispatchQueue::Task task) : task_(std::move(task)) {}
+
+DispatchWorkItem::~DispatchWorkItem() {
+    *alive_ = false;
+    if (scheduled_ != 0) DispatchQueue::main().cancel(scheduled_);
+}
+
+void DispatchWorkItem::asyncAfter(TimeInterval delay) {
+    if (scheduled_ != 0) DispatchQueue::main().cancel(scheduled_);
+    cancelled_ = false;
+    scheduled_ = DispatchQueue::main().schedule(delay, [this, alive = alive_] {
+        if (!*alive) return;
+        scheduled_ = 0;
+        perform();
+    });
+}
+
+void DispatchWorkItem::cancel() {
+    cancelled_ = true;
+    if (scheduled_ != 0) {
+        DispatchQueue::main().cancel(scheduled_);
+        scheduled_ = 0;
+    }
+}
+
+void DispatchWorkItem::perform() {
+    if (!cancelled_ && task_) task_();
+}
+
+// RunLoop ------------------------------------------------------------------
+
+TimeInterval RunLoop::now() { return MainQueueState::instance().now(); }
+double RunLoop::wallTime() { return MainQueueState::instance().wallTime(); }
+void RunLoop::useVirtualClock(double wallTimeAtStart) { MainQueueState::instance().useVirtualClock(wallTimeAtStart); }
+void RunLoop::useRealClock() { MainQueueState::instance().useRealClock(); }
+bool RunLoop::isVirtual() { return MainQueueState::instance().isVirtual(); }
+
+void RunLoop::advance(TimeInterval seconds) {
+    if (!isVirtual()) return;
+    MainQueueState::instance().advance(seconds);
+}
+
+std::size_t RunLoop::runPending() { return MainQueueState::instance().runPending(); }
+
+bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
+    auto& state = MainQueueState::instance();
+    const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                                   std::chrono::duration<double>(realTimeout));
+    for (;;) {
+        state.runPending();
+        if (done()) return true;
+        if (SteadyClock::now() >= deadline) return done();
+        state.wait(deadline);
+    }
+}
+
+void RunLoop::run() {
+    auto& state = MainQueueState::instance();
+    for (;;) {
+        state.runPending();
+        if (state.takeStopRequest()) return;
+        state.wait(SteadyClock::now() + std::chrono::hours(1));
+        if (state.takeStopRequest()) return;
+    }
+}
+
+void RunLoop::stop() { MainQueueState::instance().requestStop(); }
+
+void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std::this_thread::get_id(); }
+
+void RunLoop::reset() { MainQueueState::instance().reset(); }
+
+std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+
+}  // namespace platform

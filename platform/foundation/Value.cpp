@@ -1,0 +1,175 @@
+#include "platform/foundation/Value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+ValueObject::ValueObject(std::initializer_list<Entry> entries) {
+    for (const auto& e : entries) set(e.first, e.second);
+}
+
+const Value* ValueObject::find(std::string_view key) const {
+    for (const auto& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+Value* ValueObject::find(std::string_view key) {
+    for (auto& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+Value& ValueObject::set(std::string key, Value value) {
+    if (auto* existing = find(key)) {
+        *existing = std::move(value);
+        return *existing;
+    }
+    entries_.emplace_back(std::move(key), std::move(value));
+    return entries_.back().second;
+}
+
+Value& ValueObject::operator[](std::string_view key) {
+    if (auto* existing = find(key)) return *existing;
+    entries_.emplace_back(std::string(key), Value());
+    return entries_.back().second;
+}
+
+bool ValueObject::erase(std::string_view key) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->first == key) {
+            entries_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ValueObject::operator==(const ValueObject& other) const {
+    // Key order does not make two dictionaries different.
+    if (size() != other.size()) return false;
+    for (const auto& [key, value] : entries_) {
+        const Value* theirs = other.find(key);
+        if (!theirs || !(*theirs == value)) return false;
+    }
+    return true;
+}
+
+bool ValueNumber::operator==(const ValueNumber& other) const {
+    if (isInteger && other.isInteger) return integer == other.integer;
+    if (text == other.text) return true;
+    return real == other.real && !isInteger && !other.isInteger;
+}
+
+std::string shortestText(double d) {
+    if (std::isnan(d)) return "nan";
+    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, res.ptr);
+}
+
+Value::Value(long long i) {
+    ValueNumber n;
+    n.integer = i;
+    n.real = static_cast<double>(i);
+    n.isInteger = true;
+    n.text = std::to_string(i);
+    v_ = std::move(n);
+}
+
+Value::Value(double d) {
+    ValueNumber n;
+    n.real = d;
+    n.text = shortestText(d);
+    v_ = std::move(n);
+}
+
+Value Value::numberFromText(std::string_view text) {
+    if (text.empty()) return {};
+    ValueNumber n;
+    n.text = std::string(text);
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+') ++first;
+    std::int64_t i = 0;
+    auto ri = std::from_chars(first, last, i);
+    if (ri.ec == std::errc() && ri.ptr == last) {
+        n.integer = i;
+        n.real = static_cast<double>(i);
+        n.isInteger = true;
+        return Value(std::move(n));
+    }
+    double d = 0;
+    auto rd = std::from_chars(first, last, d);
+    if (rd.ptr != last || (rd.ec != std::errc() && rd.ec != std::errc::result_out_of_range)) return {};
+    if (rd.ec == std::errc::result_out_of_range) d = std::strtod(n.text.c_str(), nullptr);
+    n.real = d;
+    return Value(std::move(n));
+}
+
+Value Value::data(Data bytes) {
+    Value v;
+    v.v_ = std::move(bytes);
+    return v;
+}
+
+const Value* Value::find(std::string_view key) const {
+    const Object* o = object();
+    return o ? o->find(key) : nullptr;
+}
+
+Value& Value::operator[](std::string_view key) {
+    if (!isObject()) v_ = Object{};
+    return (*object())[key];
+}
+
+bool Value::toBool() const {
+    switch (type()) {
+        case Type::Bool: return *boolean();
+        case Type::Number: return number()->isInteger ? number()->integer != 0 : number()->real != 0.0;
+        case Type::String: {
+            // As the platform reads a text setting as a flag: leading "Y", "y",
+            // "T", "t" or a non-zero number.
+            const std::string& s = *string();
+            std::size_t i = s.find_first_not_of(" \t\n");
+            if (i == std::string::npos) return false;
+            const char c = s[i];
+            if (c == 'Y' || c == 'y' || c == 'T' || c == 't') return true;
+            return std::strtoll(s.c_str() + i, nullptr, 10) != 0;
+        }
+        default: return false;
+    }
+}
+
+double Value::toDouble() const {
+    switch (type()) {
+        case Type::Bool: return *boolean() ? 1.0 : 0.0;
+        case Type::Number: return number()->real;
+        case Type::String: return std::strtod(string()->c_str(), nullptr);
+        default: return 0.0;
+    }
+}
+
+std::int64_t Value::toInt64() const {
+    switch (type()) {
+        case Type::Bool: return *boolean() ? 1 : 0;
+        case Type::Number:
+            return number()->isInteger ? number()->integer : static_cast<std::int64_t>(number()->real);
+        case Type::String: return std::strtoll(string()->c_str(), nullptr, 10);
+        default: return 0;
+    }
+}
+
+std::string Value::toText() const {
+    switch (type()) {
+        case Type::String: return *string();
+        case Type::Number: return number()->text;
+        case Type::Bool: return *boolean() ? "1" : "0";
+        default: return {};
+    }
+}
+
+}  // namespace platform

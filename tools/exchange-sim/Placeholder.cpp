@@ -1,0 +1,3 @@
+namespace ExchangeSim {
+int placeholder() { return 0; }
+}

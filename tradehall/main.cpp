@@ -1,0 +1,3 @@
+#include "tradehall/app/Tradehall.hpp"
+
+int main(int argc, char** argv) { return Tradehall::runApplication(argc, argv); }
