@@ -338,7 +338,9 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
         state.runPending();
         if (done()) return true;
         if (SteadyClock::now() >= deadline) return done();
-        state.wait(deadline);
+        // Short slices: `done` may be made true by another thread without
+        // posting to the main queue.
+        state.wait(std::min(deadline, SteadyClock::now() + std::chrono::milliseconds(5)));
     }
 }
 
