@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.hpp"
@@ -217,6 +218,26 @@ TEST_F(UserDefaultsTest, RegisteredDefaultsAreReadButNeverWritten) {
     EXPECT_FALSE(UserDefaults(file).contains("AppleLanguages"));
     defaults.removeObject("x");
     EXPECT_EQ(defaults.integer("x"), 1) << "the registered value shows again";
+}
+
+TEST_F(UserDefaultsTest, WritersOnSeveralThreadsLoseNothing) {
+    UserDefaults defaults(file);
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 8;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&defaults, t] {
+            for (int i = 0; i < kWrites; ++i) {
+                const std::string key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                defaults.setInteger(key, i);
+                defaults.string(key);
+                defaults.keys();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(defaults.keys().size(), static_cast<std::size_t>(kThreads * kWrites));
+    EXPECT_EQ(UserDefaults(file).keys(), defaults.keys());
 }
 
 TEST(UserDefaultsStandard, LivesInTheDataFolderAndResetsWithIt) {
