@@ -176,6 +176,15 @@ public:
         stopRequested_ = false;
     }
 
+    std::optional<TimeInterval> nextDueIn() {
+        std::lock_guard lock(mutex_);
+        std::optional<TimeInterval> due;
+        if (!immediate_.empty()) due = immediate_.front().key.due;
+        if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
+        if (!due) return std::nullopt;
+        return std::max(0.0, *due - nowLocked());
+    }
+
     std::size_t pendingCount() {
         std::lock_guard lock(mutex_);
         return tasks_.size() + immediate_.size();
@@ -390,10 +399,14 @@ void RunLoop::run() {
 
 void RunLoop::stop() { MainQueueState::instance().requestStop(); }
 
+bool RunLoop::consumeStopRequest() { return MainQueueState::instance().takeStopRequest(); }
+
 void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std::this_thread::get_id(); }
 
 void RunLoop::reset() { MainQueueState::instance().reset(); }
 
 std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+
+std::optional<TimeInterval> RunLoop::nextDueIn() { return MainQueueState::instance().nextDueIn(); }
 
 }  // namespace platform

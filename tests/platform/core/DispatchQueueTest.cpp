@@ -148,3 +148,13 @@ TEST(RunLoop, RealClockRunsDueWorkAndStops) {
     RunLoop::run();
     EXPECT_EQ(runs, 1);
 }
+
+TEST(RunLoop, NextDueInTellsHowLongTheLoopMaySleep) {
+    EXPECT_FALSE(RunLoop::nextDueIn().has_value());
+    DispatchQueue::main().asyncAfter(2.5, [] {});
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 2.5);
+    RunLoop::advance(1.0);
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 1.5);
+    DispatchQueue::main().async([] {});
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 0.0);
+}
