@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/TextPlatform.hpp"
+#include "platform/services/UIPasteboard.hpp"
 
 namespace Keelbase {
 
@@ -293,5 +294,7 @@ std::string fmtTimeStr(std::string_view text, std::string_view dateFormat) {
 std::string md5PngFileName(std::string_view text) {
     return text_detail::md5Hex(text) + "@2x";
 }
+
+void copyToPasteBoard(std::string_view text) { platform::UIPasteboard::general().setString(std::string(text)); }
 
 }  // namespace Keelbase

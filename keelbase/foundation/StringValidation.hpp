@@ -59,5 +59,7 @@ std::string substringHalfOpen(std::string_view text, int a, int b);
 // current locale and time zone.
 std::string fmtTimeStr(std::string_view text, std::string_view dateFormat);
 std::string md5PngFileName(std::string_view text);
+// Puts the text on the general pasteboard.
+void copyToPasteBoard(std::string_view text);
 
 }  // namespace Keelbase

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/services/UIPasteboard.hpp"
 
 using namespace Keelbase;
 
@@ -179,4 +180,9 @@ TEST(StringValidation, PositionsAndSubstringsCountCharacters) {
 
 TEST(StringValidation, PngFileNameIsTheLowerCaseDigest) {
     EXPECT_EQ(md5PngFileName("abc"), "900150983cd24fb0d6963f7d28e17f72@2x");
+}
+
+TEST(StringValidation, CopyPutsTheTextOnTheGeneralPasteboard) {
+    copyToPasteBoard("0xABC");
+    EXPECT_EQ(platform::UIPasteboard::general().string(), "0xABC");
 }
