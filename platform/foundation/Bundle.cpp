@@ -82,6 +82,11 @@ void Bundle::setMainPath(std::filesystem::path path) {
     s.bundle.reset();
 }
 
+std::shared_ptr<Bundle> Bundle::framework(std::string_view named) {
+    auto p = main()->path(named, "framework", "Frameworks");
+    return p ? withPath(*p) : nullptr;
+}
+
 std::shared_ptr<Bundle> Bundle::withPath(const std::filesystem::path& path) {
     if (!isFolder(path)) return nullptr;
     return std::shared_ptr<Bundle>(new Bundle(path));

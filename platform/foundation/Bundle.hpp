@@ -25,6 +25,10 @@ public:
     // Points `main()` at another folder (tests, hosts); empty goes back to the search.
     static void setMainPath(std::filesystem::path path);
 
+    // An embedded framework's bundle, "Frameworks/<name>.framework" in the main
+    // bundle: where the kit's own classes find their resources. Null when missing.
+    static std::shared_ptr<Bundle> framework(std::string_view named);
+
     // The bundle over `path`; null when it is not a folder.
     static std::shared_ptr<Bundle> withPath(const std::filesystem::path& path);
 

@@ -30,6 +30,7 @@ protected:
         put(root / "images" / "only3x@3x.png");
         put(root / "images" / "photo.jpg");
         put(root / "images" / "logo.svg");
+        put(root / "Frameworks" / "Kit.framework" / "KitResource.bundle" / "icon.png");
         put(root / "b.txt");
         put(root / "a.txt");
         put(dir / "outside.txt");
@@ -145,6 +146,12 @@ TEST_F(BundleTest, MainCanBeRedirectedAndRestored) {
     Bundle::setMainPath(root);
     EXPECT_EQ(Bundle::main()->bundlePath(), root);
     EXPECT_EQ(Bundle::main()->bundleIdentifier(), "org.example.app");
+    auto kit = Bundle::framework("Kit");
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->bundlePath(), root / "Frameworks" / "Kit.framework");
+    EXPECT_TRUE(kit->bundle("KitResource")->imagePath("icon"));
+    EXPECT_FALSE(Bundle::framework("Other"));
+    EXPECT_FALSE(Bundle::framework("../resources"));
     Bundle::setMainPath({});
     EXPECT_NE(Bundle::main()->bundlePath(), root);
 }

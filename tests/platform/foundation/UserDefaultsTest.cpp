@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.hpp"
@@ -219,6 +221,26 @@ TEST_F(UserDefaultsTest, RegisteredDefaultsAreReadButNeverWritten) {
     EXPECT_EQ(defaults.integer("x"), 1) << "the registered value shows again";
 }
 
+TEST_F(UserDefaultsTest, WritersOnSeveralThreadsLoseNothing) {
+    UserDefaults defaults(file);
+    constexpr int kThreads = 4;
+    constexpr int kWrites = 8;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&defaults, t] {
+            for (int i = 0; i < kWrites; ++i) {
+                const std::string key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                defaults.setInteger(key, i);
+                defaults.string(key);
+                defaults.keys();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(defaults.keys().size(), static_cast<std::size_t>(kThreads * kWrites));
+    EXPECT_EQ(UserDefaults(file).keys(), defaults.keys());
+}
+
 TEST(UserDefaultsStandard, LivesInTheDataFolderAndResetsWithIt) {
     UserDefaults& standard = UserDefaults::standard();
     EXPECT_EQ(standard.file(), platform::Folders::dataDirectory() / "settings.json");
@@ -235,6 +257,49 @@ TEST(UserDefaultsStandard, LivesInTheDataFolderAndResetsWithIt) {
     platform::Folders::setDataDirectory(first);
     UserDefaults::resetStandard();
     EXPECT_EQ(UserDefaults::standard().string("a"), "1");
+}
+
+// The device languages the platform registers under "AppleLanguages",
+// read from the locale environment.
+TEST(UserDefaultsStandard, DeviceLanguagesComeFromTheLocaleEnvironment) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lang;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, nullptr, "zh_CN.UTF-8", {"zh-CN"}},
+        {"de:en_GB", nullptr, "fr_FR.UTF-8", {"de", "en-GB", "fr-FR"}},
+        {nullptr, "ko_KR.UTF-8", "fr_FR.UTF-8", {"ko-KR"}},
+        {"th_TH", nullptr, "th_TH.UTF-8@latin", {"th-TH"}},
+        {nullptr, nullptr, "C.UTF-8", {"en-US"}},
+        {nullptr, nullptr, nullptr, {"en-US"}},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    auto setOrUnset = [](const char* name, const char* value) {
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "(no LANG)");
+        setOrUnset("LANGUAGE", c.language);
+        setOrUnset("LC_ALL", c.lcAll);
+        setOrUnset("LC_MESSAGES", nullptr);
+        setOrUnset("LANG", c.lang);
+        UserDefaults::resetStandard();
+        EXPECT_EQ(UserDefaults::standard().stringArray("AppleLanguages"), c.expected);
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) setOrUnset(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+    UserDefaults::resetStandard();
 }
 
 }  // namespace
