@@ -28,7 +28,7 @@ public:
     static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
 
     // Renames a file that cannot be used to "<path>.<label>-<seconds>" (with a
-    // counter when that name is taken), keeping it for inspection. Returns the
+    // counter when that name is taken), keeping it to be looked at later. Returns the
     // new name, or nothing with `error` set.
     static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string_view label,
                                                           std::string* error = nullptr);

@@ -44,7 +44,7 @@ std::filesystem::path ensure(std::filesystem::path path) {
 }  // namespace
 
 std::filesystem::path Folders::defaultDataDirectory() {
-    // The base directory specification asks to ignore relative values.
+    // XDG says relative values are to be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "tradehall";
     }

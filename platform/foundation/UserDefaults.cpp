@@ -186,7 +186,7 @@ void UserDefaults::load() {
         return;
     }
     if (parsed) error = "the document is not an object";
-    // Keep the broken file for inspection and start afresh; never overwrite it.
+    // Keep the broken file to be looked at later and start afresh; never overwrite it.
     std::string moveError;
     auto aside = AtomicFile::moveAside(file_, "corrupt", &moveError);
     log(LogLevel::Warning, "settings: " + file_.string() + " is corrupt (" + error + "); " +
