@@ -32,8 +32,7 @@ std::string percentDecode(std::string_view text) {
         const char c = text[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
-                   hexDigit(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2])));
             i += 2;
         } else {
@@ -63,7 +62,9 @@ std::string Request::header(std::string_view name) const {
     return {};
 }
 
-Reply success(boost::json::value data) { return envelope("0", "suc", std::move(data), 200); }
+Reply success(boost::json::value data) {
+    return envelope("0", "suc", std::move(data), 200);
+}
 
 Reply failure(std::string code, std::string msg, int httpStatus) {
     return envelope(code, msg, nullptr, httpStatus);
@@ -91,7 +92,8 @@ Reply HttpRouter::route(Request request) const {
 
     if (request.method == "GET" || request.method == "HEAD") {
         request.params = parseQuery(request.query);
-    } else if (request.body.find_first_not_of(" \t\r\n") == std::string::npos) {
+    } else if (request.method != "POST" || request.body.find_first_not_of(" \t\r\n") == std::string::npos) {
+        // Uploads (PUT) carry raw bytes; only POST bodies are JSON.
         request.params = boost::json::object();
     } else {
         boost::system::error_code ec;

@@ -19,8 +19,8 @@ struct Request {
     std::string query;   // raw text after "?", without it
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    // The JSON body of a POST (an empty object when there is none), or the
-    // query parameters of a GET as an object of texts.
+    // The JSON body of a POST (an empty object when there is none), the
+    // query parameters of a GET as an object of texts, else an empty object.
     boost::json::value params;
 
     // The first header of that name (names compare without case), or "".

@@ -32,7 +32,9 @@ struct Fault {
     int drop = 0;
 };
 
-std::string pathOf(std::string_view target) { return std::string(target.substr(0, target.find('?'))); }
+std::string pathOf(std::string_view target) {
+    return std::string(target.substr(0, target.find('?')));
+}
 
 }  // namespace
 
@@ -148,8 +150,8 @@ public:
     Reply handle(Request request) {
         if (HttpRouter::normalisePath(request.path) == kControlPath) {
             boost::system::error_code ec;
-            request.params = request.body.empty() ? boost::json::value(boost::json::object())
-                                                  : boost::json::parse(request.body, ec);
+            request.params =
+                request.body.empty() ? boost::json::value(boost::json::object()) : boost::json::parse(request.body, ec);
             if (ec) return failure("400", "bad request", 400);
             return control(request);
         }
@@ -316,8 +318,8 @@ private:
     void onRequest(http::request<http::string_body> request) {
         if (websocket::is_upgrade(request)) {
             const auto id = ++server_->nextSessionId;
-            auto session = std::make_shared<WsSessionImpl>(stream_.release_socket(), id,
-                                                           server_->wsHandlerFor(request.target()));
+            auto session =
+                std::make_shared<WsSessionImpl>(stream_.release_socket(), id, server_->wsHandlerFor(request.target()));
             server_->track(session);
             session->run(std::move(request));
             return;
@@ -360,11 +362,10 @@ private:
         response->body() = std::move(reply.body);
         response->keep_alive(keepAlive_);
         response->prepare_payload();
-        http::async_write(stream_, *response,
-                          [self = shared_from_this(), response](beast::error_code ec, std::size_t) {
-                              if (ec || !self->keepAlive_) return self->shutdown();
-                              self->read();
-                          });
+        http::async_write(stream_, *response, [self = shared_from_this(), response](beast::error_code ec, std::size_t) {
+            if (ec || !self->keepAlive_) return self->shutdown();
+            self->read();
+        });
     }
 
     void shutdown() {
@@ -398,7 +399,9 @@ void accept(Server::Impl* impl) {
 
 Server::Server(ServerOptions options) : impl_(std::make_shared<Impl>(options)) {}
 
-Server::~Server() { stop(); }
+Server::~Server() {
+    stop();
+}
 
 bool Server::start(std::string* error) {
     if (impl_->thread.joinable()) return true;
@@ -431,8 +434,12 @@ void Server::stop() {
     impl_->closeConnections();
 }
 
-std::uint16_t Server::port() const { return impl_->port; }
-std::uint64_t Server::seed() const { return impl_->options().seed; }
+std::uint16_t Server::port() const {
+    return impl_->port;
+}
+std::uint64_t Server::seed() const {
+    return impl_->options().seed;
+}
 
 std::string Server::httpUrl(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port()) + std::string(path);
@@ -442,7 +449,9 @@ std::string Server::wsUrl(std::string_view path) const {
     return "ws://127.0.0.1:" + std::to_string(port()) + std::string(path);
 }
 
-HttpRouter& Server::router() { return impl_->router; }
+HttpRouter& Server::router() {
+    return impl_->router;
+}
 
 void Server::registerEndpoint(std::string path, EndpointHandler handler) {
     impl_->router.registerEndpoint(std::move(path), std::move(handler));
@@ -452,11 +461,21 @@ void Server::registerWebSocket(std::string path, WsHandler handler) {
     impl_->registerWebSocket(std::move(path), std::move(handler));
 }
 
-void Server::setDefaultWebSocketHandler(WsHandler handler) { impl_->setDefaultWebSocketHandler(std::move(handler)); }
+void Server::setDefaultWebSocketHandler(WsHandler handler) {
+    impl_->setDefaultWebSocketHandler(std::move(handler));
+}
 
-void Server::setDelay(double seconds, std::string path) { impl_->setDelay(seconds, std::move(path)); }
-void Server::dropRequests(int count, std::string path) { impl_->dropRequests(count, std::move(path)); }
-void Server::resetFaults() { impl_->resetFaults(); }
-std::uint64_t Server::requestCount() const { return impl_->requests; }
+void Server::setDelay(double seconds, std::string path) {
+    impl_->setDelay(seconds, std::move(path));
+}
+void Server::dropRequests(int count, std::string path) {
+    impl_->dropRequests(count, std::move(path));
+}
+void Server::resetFaults() {
+    impl_->resetFaults();
+}
+std::uint64_t Server::requestCount() const {
+    return impl_->requests;
+}
 
 }  // namespace ExchangeSim

@@ -80,11 +80,12 @@ int main(int argc, char** argv) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";
         return 1;
     }
-    std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
+    // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";
         return 1;
     }
+    std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);
