@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,14 @@ public:
         dueById_.emplace(id, due);
         wake_.notify_all();
         return id;
+    }
+
+    // Plain async work cannot be cancelled, so it skips the index: a FIFO
+    // whose keys only grow, merged with the timed tasks when taken.
+    void postNow(DispatchQueue::Task task) {
+        std::lock_guard lock(mutex_);
+        immediate_.push_back(Item{Key{nowLocked(), ++sequence_}, std::move(task)});
+        if (waiters_ > 0) wake_.notify_all();
     }
 
     bool cancel(TaskId id) {
@@ -80,12 +89,22 @@ public:
         return virtual_;
     }
 
-    // Takes the earliest task due at or before `limit`, moving virtual time to it.
-    bool takeDue(TimeInterval limit, DispatchQueue::Task& out) {
+    // Takes the earliest task due at or before `limit` (or now), moving
+    // virtual time to it.
+    bool takeDue(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
         std::lock_guard lock(mutex_);
-        if (tasks_.empty()) return false;
+        const TimeInterval until = limit ? *limit : nowLocked();
+        const bool fifoDue = !immediate_.empty() && immediate_.front().key.due <= until;
+        const bool timedDue = !tasks_.empty() && tasks_.begin()->first.due <= until;
+        if (!fifoDue && !timedDue) return false;
+        if (fifoDue && (!timedDue || immediate_.front().key < tasks_.begin()->first)) {
+            Item& item = immediate_.front();
+            if (virtual_) virtualNow_ = std::max(virtualNow_, item.key.due);
+            out = std::move(item.task);
+            immediate_.pop_front();
+            return true;
+        }
         auto it = tasks_.begin();
-        if (it->first.due > limit) return false;
         if (virtual_) virtualNow_ = std::max(virtualNow_, it->first.due);
         out = std::move(it->second);
         dueById_.erase(it->first.id);
@@ -111,7 +130,7 @@ public:
     std::size_t runPending() {
         std::size_t count = 0;
         DispatchQueue::Task task;
-        while (takeDue(now(), task)) {
+        while (takeDue(std::nullopt, task)) {
             task();
             task = nullptr;
             ++count;
@@ -123,7 +142,7 @@ public:
     void wait(SteadyClock::time_point deadline) {
         std::unique_lock lock(mutex_);
         auto until = deadline;
-        if (!tasks_.empty() && !virtual_) {
+        if (!tasks_.empty() && !virtual_ && immediate_.empty()) {
             const TimeInterval dueIn = tasks_.begin()->first.due - realNowLocked();
             auto dueAt = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                   std::chrono::duration<double>(std::max(0.0, dueIn)));
@@ -131,7 +150,9 @@ public:
         }
         if (hasDueLocked() || stopRequested_) return;
         const std::uint64_t seen = sequence_;
+        ++waiters_;
         wake_.wait_until(lock, until, [&] { return sequence_ != seen || stopRequested_; });
+        --waiters_;
     }
 
     void requestStop() {
@@ -150,13 +171,23 @@ public:
     void reset() {
         std::lock_guard lock(mutex_);
         tasks_.clear();
+        immediate_.clear();
         dueById_.clear();
         stopRequested_ = false;
     }
 
+    std::optional<TimeInterval> nextDueIn() {
+        std::lock_guard lock(mutex_);
+        std::optional<TimeInterval> due;
+        if (!immediate_.empty()) due = immediate_.front().key.due;
+        if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
+        if (!due) return std::nullopt;
+        return std::max(0.0, *due - nowLocked());
+    }
+
     std::size_t pendingCount() {
         std::lock_guard lock(mutex_);
-        return tasks_.size();
+        return tasks_.size() + immediate_.size();
     }
 
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
@@ -174,7 +205,11 @@ private:
         return std::chrono::duration<double>(SteadyClock::now() - start_).count();
     }
     TimeInterval nowLocked() const { return virtual_ ? virtualNow_ : realNowLocked(); }
-    bool hasDueLocked() const { return !tasks_.empty() && tasks_.begin()->first.due <= nowLocked(); }
+    bool hasDueLocked() const {
+        const TimeInterval now = nowLocked();
+        return (!immediate_.empty() && immediate_.front().key.due <= now) ||
+               (!tasks_.empty() && tasks_.begin()->first.due <= now);
+    }
 
     void rebase(TimeInterval from, TimeInterval to) {
         std::map<Key, DispatchQueue::Task> moved;
@@ -184,11 +219,18 @@ private:
             dueById_[key.id] = due;
         }
         tasks_ = std::move(moved);
+        for (auto& item : immediate_) item.key.due = to + std::max(0.0, item.key.due - from);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    struct Item {
+        Key key;
+        DispatchQueue::Task task;
+    };
+
     std::map<Key, DispatchQueue::Task> tasks_;
+    std::deque<Item> immediate_;
     std::unordered_map<TaskId, TimeInterval> dueById_;
     TaskId sequence_ = 0;
     const SteadyClock::time_point start_ = SteadyClock::now();
@@ -196,6 +238,7 @@ private:
     TimeInterval virtualNow_ = 0.0;
     double virtualWallStart_ = 0.0;
     bool stopRequested_ = false;
+    int waiters_ = 0;
 };
 
 // Background work: a small pool of threads, enough for the I/O-free jobs the
@@ -265,7 +308,7 @@ DispatchQueue& DispatchQueue::global() {
 
 void DispatchQueue::async(Task task) {
     if (kind_ == Kind::Main) {
-        MainQueueState::instance().post(0.0, std::move(task));
+        MainQueueState::instance().postNow(std::move(task));
     } else {
         BackgroundPool::instance().post(std::move(task));
     }
@@ -338,7 +381,9 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
         state.runPending();
         if (done()) return true;
         if (SteadyClock::now() >= deadline) return done();
-        state.wait(deadline);
+        // Short slices: `done` may be made true by another thread without
+        // posting to the main queue.
+        state.wait(std::min(deadline, SteadyClock::now() + std::chrono::milliseconds(5)));
     }
 }
 
@@ -354,10 +399,14 @@ void RunLoop::run() {
 
 void RunLoop::stop() { MainQueueState::instance().requestStop(); }
 
+bool RunLoop::consumeStopRequest() { return MainQueueState::instance().takeStopRequest(); }
+
 void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std::this_thread::get_id(); }
 
 void RunLoop::reset() { MainQueueState::instance().reset(); }
 
 std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+
+std::optional<TimeInterval> RunLoop::nextDueIn() { return MainQueueState::instance().nextDueIn(); }
 
 }  // namespace platform

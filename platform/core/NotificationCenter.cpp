@@ -5,6 +5,9 @@
 namespace platform {
 
 struct ObserverToken::State {
+    State(NotificationCenter* c, std::uint64_t i) : center(c), id(i) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
     NotificationCenter* center;
     std::uint64_t id;
     ~State() {
@@ -23,7 +26,7 @@ ObserverToken NotificationCenter::addObserver(const NotificationName& name, cons
     std::lock_guard lock(mutex_);
     const auto id = ++nextId_;
     entries_.push_back(Entry{id, name, object, nullptr, {}, false, std::make_shared<Block>(std::move(block))});
-    return ObserverToken(std::make_shared<ObserverToken::State>(ObserverToken::State{this, id}));
+    return ObserverToken(std::make_shared<ObserverToken::State>(this, id));
 }
 
 void NotificationCenter::addTargetEntry(std::weak_ptr<const void> life, const void* owner,

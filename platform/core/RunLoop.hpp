@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/DispatchQueue.hpp"
 
@@ -40,6 +41,8 @@ public:
     // Real clock: runs the main queue until `stop`.
     static void run();
     static void stop();
+    // True once after `stop`; hosts that drive the loop themselves poll it.
+    static bool consumeStopRequest();
 
     // Makes the calling thread the main thread.
     static void adoptCurrentThread();
@@ -49,6 +52,11 @@ public:
 
     // Number of tasks waiting, due or not.
     static std::size_t pendingCount();
+
+    // Seconds until the earliest task falls due (0 when one is due now);
+    // nothing when no task waits. Hosts that poll their own events use it
+    // to sleep no longer than needed.
+    static std::optional<TimeInterval> nextDueIn();
 };
 
 }  // namespace platform

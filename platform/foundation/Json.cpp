@@ -1,5 +1,7 @@
 #include "platform/foundation/Json.hpp"
 
+#include <cmath>
+
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/string.hpp>
@@ -8,6 +10,8 @@
 
 namespace platform::json {
 namespace {
+
+constexpr std::size_t kMaxDepth = 512;
 
 // Builds Values straight from the parser's events; numbers keep their text.
 class ValueBuilder {
@@ -116,6 +120,45 @@ private:
     std::string text_;
 };
 
+// The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0') {
+        ++i;
+    } else if (digits() == 0) {
+        return false;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (digits() == 0) return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == t.size();
+}
+
+void writeNumber(std::string& out, const ValueNumber& n) {
+    if (isJsonNumber(n.text)) {
+        out += n.text;
+    } else if (n.isInteger) {
+        // Text such as "+5" or "007" that reads as a number but is not JSON.
+        out += std::to_string(n.integer);
+    } else if (std::isfinite(n.real)) {
+        out += shortestText(n.real);
+    } else {
+        out += "null";  // non-finite numbers have no JSON form
+    }
+}
+
 void writeString(std::string& out, std::string_view s) {
     out += boost::json::serialize(boost::json::string_view(s.data(), s.size()));
 }
@@ -127,19 +170,18 @@ void indent(std::string& out, int depth) {
 
 void write(std::string& out, const Value& v, const WriteOptions& options, int depth) {
     switch (v.type()) {
-        case Value::Type::Null: out += "null"; break;
-        case Value::Type::Bool: out += *v.boolean() ? "true" : "false"; break;
-        case Value::Type::Number: {
-            const auto& n = *v.number();
-            // Non-finite numbers have no JSON form.
-            if (n.text == "nan" || n.text == "inf" || n.text == "-inf") {
-                out += "null";
-            } else {
-                out += n.text;
-            }
+        case Value::Type::Null:
+            out += "null";
             break;
-        }
-        case Value::Type::String: writeString(out, *v.string()); break;
+        case Value::Type::Bool:
+            out += *v.boolean() ? "true" : "false";
+            break;
+        case Value::Type::Number:
+            writeNumber(out, *v.number());
+            break;
+        case Value::Type::String:
+            writeString(out, *v.string());
+            break;
         case Value::Type::Data: {
             const auto& d = *v.bytes();
             writeString(out, base64::encode(d.data(), d.size()));
@@ -179,7 +221,11 @@ void write(std::string& out, const Value& v, const WriteOptions& options, int de
 }  // namespace
 
 std::optional<Value> parse(std::string_view text, std::string* error) {
-    boost::json::basic_parser<ValueBuilder> parser(boost::json::parse_options{});
+    boost::json::parse_options options;
+    // Deep enough for any document the exchange sends; the builder and the
+    // writer recurse per level, so the depth stays bounded.
+    options.max_depth = kMaxDepth;
+    boost::json::basic_parser<ValueBuilder> parser(options);
     boost::system::error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (!ec && used != text.size()) {

@@ -3,8 +3,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
+namespace {
+
+// Casting an out-of-range double to an integer is undefined; clamp instead.
+std::int64_t saturatingInt64(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (d < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(d);
+}
+
+}  // namespace
 
 ValueObject::ValueObject(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) set(e.first, e.second);
@@ -128,8 +140,10 @@ Value& Value::operator[](std::string_view key) {
 
 bool Value::toBool() const {
     switch (type()) {
-        case Type::Bool: return *boolean();
-        case Type::Number: return number()->isInteger ? number()->integer != 0 : number()->real != 0.0;
+        case Type::Bool:
+            return *boolean();
+        case Type::Number:
+            return number()->isInteger ? number()->integer != 0 : number()->real != 0.0;
         case Type::String: {
             // As the platform reads a text setting as a flag: leading "Y", "y",
             // "T", "t" or a non-zero number.
@@ -140,35 +154,47 @@ bool Value::toBool() const {
             if (c == 'Y' || c == 'y' || c == 'T' || c == 't') return true;
             return std::strtoll(s.c_str() + i, nullptr, 10) != 0;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 double Value::toDouble() const {
     switch (type()) {
-        case Type::Bool: return *boolean() ? 1.0 : 0.0;
-        case Type::Number: return number()->real;
-        case Type::String: return std::strtod(string()->c_str(), nullptr);
-        default: return 0.0;
+        case Type::Bool:
+            return *boolean() ? 1.0 : 0.0;
+        case Type::Number:
+            return number()->real;
+        case Type::String:
+            return std::strtod(string()->c_str(), nullptr);
+        default:
+            return 0.0;
     }
 }
 
 std::int64_t Value::toInt64() const {
     switch (type()) {
-        case Type::Bool: return *boolean() ? 1 : 0;
+        case Type::Bool:
+            return *boolean() ? 1 : 0;
         case Type::Number:
-            return number()->isInteger ? number()->integer : static_cast<std::int64_t>(number()->real);
-        case Type::String: return std::strtoll(string()->c_str(), nullptr, 10);
-        default: return 0;
+            return number()->isInteger ? number()->integer : saturatingInt64(number()->real);
+        case Type::String:
+            return std::strtoll(string()->c_str(), nullptr, 10);
+        default:
+            return 0;
     }
 }
 
 std::string Value::toText() const {
     switch (type()) {
-        case Type::String: return *string();
-        case Type::Number: return number()->text;
-        case Type::Bool: return *boolean() ? "1" : "0";
-        default: return {};
+        case Type::String:
+            return *string();
+        case Type::Number:
+            return number()->text;
+        case Type::Bool:
+            return *boolean() ? "1" : "0";
+        default:
+            return {};
     }
 }
 

@@ -76,8 +76,7 @@ struct UIEdgeInsets {
 };
 
 inline CGRect UIEdgeInsetsInsetRect(const CGRect& r, const UIEdgeInsets& i) {
-    return {r.origin.x + i.left, r.origin.y + i.top, r.size.width - i.left - i.right,
-            r.size.height - i.top - i.bottom};
+    return {r.origin.x + i.left, r.origin.y + i.top, r.size.width - i.left - i.right, r.size.height - i.top - i.bottom};
 }
 
 // Maps (x, y) to (a*x + c*y + tx, b*x + d*y + ty), as the platform's affine transforms.
@@ -96,8 +95,8 @@ struct CGAffineTransform {
 
     // This transform followed by `t`.
     CGAffineTransform concatenating(const CGAffineTransform& t) const {
-        return {a * t.a + b * t.c,       a * t.b + b * t.d,       c * t.a + d * t.c,
-                c * t.b + d * t.d,       tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
+        return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
+                c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
     }
     CGAffineTransform translatedBy(CGFloat x, CGFloat y) const { return translation(x, y).concatenating(*this); }
     CGAffineTransform scaledBy(CGFloat sx, CGFloat sy) const { return scale(sx, sy).concatenating(*this); }

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/CredentialStore.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/TestSupport.hpp"
 
 namespace {
 
 // Every test starts on a fresh virtual clock with an empty main queue, so
-// timed behaviour is exact and no work leaks from one test to the next.
+// timed behaviour is exact and no work leaks from one test to the next. It
+// also gets its own empty data folder, so settings and credentials never
+// touch the user's and never carry over between tests.
 class VirtualClockListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         platform::RunLoop::reset();
         platform::RunLoop::useVirtualClock(1'700'000'000.0);
+        platform::Folders::setDataDirectory(testsupport::makeTempDir("data"));
+        platform::UserDefaults::resetStandard();
+        platform::CredentialStore::resetStandard();
     }
     void OnTestEnd(const testing::TestInfo&) override { platform::RunLoop::reset(); }
 };

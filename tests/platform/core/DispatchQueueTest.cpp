@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -21,4 +24,137 @@ TEST(DispatchQueue, DelayedWorkRunsInTimeOrderIncludingWorkItSchedules) {
     RunLoop::advance(1.1);
     EXPECT_EQ(log, (std::vector<std::string>{"now", "a@1.000000", "a2@1.500000", "b@2.000000"}));
     EXPECT_DOUBLE_EQ(RunLoop::now(), 2.0);
+}
+
+TEST(DispatchQueue, WorkDueAtTheSameMomentRunsInPostingOrder) {
+    std::string order;
+    auto& main = DispatchQueue::main();
+    main.asyncAfter(1.0, [&] { order += 'a'; });
+    main.asyncAfter(1.0, [&] { order += 'b'; });
+    main.asyncAfter(0.5, [&] { main.asyncAfter(0.5, [&] { order += 'c'; }); });
+    RunLoop::advance(1.0);
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
+    int runs = 0;
+    DispatchQueue::main().async([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(RunLoop::runPending(), 1u);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(DispatchQueue, CancelledWorkNeverRunsAndCancelReportsWhetherItWasPending) {
+    int runs = 0;
+    auto& main = DispatchQueue::main();
+    const TaskId id = main.schedule(1.0, [&] { ++runs; });
+    const TaskId other = main.schedule(1.0, [&] { runs += 10; });
+    EXPECT_TRUE(main.cancel(id));
+    EXPECT_FALSE(main.cancel(id));
+    RunLoop::advance(2.0);
+    EXPECT_EQ(runs, 10);
+    EXPECT_FALSE(main.cancel(other));
+}
+
+TEST(DispatchQueue, NegativeDelayRunsLikeAsync) {
+    int runs = 0;
+    DispatchQueue::main().asyncAfter(-5, [&] { ++runs; });
+    RunLoop::runPending();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(DispatchQueue, BackgroundWorkRunsOffMainAndItsResultComesBackOnMain) {
+    std::atomic<bool> ranOffMain{false};
+    bool deliveredOnMain = false;
+    int result = 0;
+    DispatchQueue::global().async([&] {
+        ranOffMain = !DispatchQueue::isMainThread();
+        const int computed = 6 * 7;
+        DispatchQueue::main().async([&, computed] {
+            deliveredOnMain = DispatchQueue::isMainThread();
+            result = computed;
+        });
+    });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return result != 0; }, 10.0));
+    EXPECT_TRUE(ranOffMain);
+    EXPECT_TRUE(deliveredOnMain);
+    EXPECT_EQ(result, 42);
+}
+
+TEST(DispatchQueue, PostsFromManyThreadsAllArrive) {
+    constexpr int kThreads = 4, kEach = 1000;
+    int received = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) DispatchQueue::main().async([&] { ++received; });
+        });
+    }
+    for (auto& t : threads) t.join();
+    RunLoop::runPending();
+    EXPECT_EQ(received, kThreads * kEach);
+}
+
+TEST(DispatchQueue, BackgroundDelayCountsOnTheMainClock) {
+    std::atomic<int> runs{0};
+    DispatchQueue::global().asyncAfter(3.0, [&] { ++runs; });
+    RunLoop::advance(2.9);
+    EXPECT_FALSE(RunLoop::runUntil([&] { return runs.load() > 0; }, 0.05));
+    RunLoop::advance(0.1);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return runs.load() > 0; }, 10.0));
+}
+
+TEST(DispatchWorkItem, ReschedulingMovesTheItemAndDestructionCancelsIt) {
+    int runs = 0;
+    {
+        DispatchWorkItem item([&] { ++runs; });
+        item.asyncAfter(1.0);
+        RunLoop::advance(0.5);
+        item.asyncAfter(1.0);  // moves to 1.5
+        RunLoop::advance(0.6);
+        EXPECT_EQ(runs, 0);
+        RunLoop::advance(0.4);
+        EXPECT_EQ(runs, 1);
+        item.asyncAfter(1.0);
+    }
+    RunLoop::advance(5.0);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(DispatchWorkItem, CancelledItemDoesNotPerform) {
+    int runs = 0;
+    DispatchWorkItem item([&] { ++runs; });
+    item.asyncAfter(1.0);
+    item.cancel();
+    RunLoop::advance(2.0);
+    item.perform();
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(item.isCancelled());
+}
+
+TEST(RunLoop, VirtualWallTimeMovesWithTheClock) {
+    const double start = RunLoop::wallTime();
+    RunLoop::advance(90.0);
+    EXPECT_DOUBLE_EQ(RunLoop::wallTime() - start, 90.0);
+}
+
+TEST(RunLoop, RealClockRunsDueWorkAndStops) {
+    RunLoop::useRealClock();
+    int runs = 0;
+    DispatchQueue::main().asyncAfter(0.01, [&] {
+        ++runs;
+        RunLoop::stop();
+    });
+    RunLoop::run();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(RunLoop, NextDueInTellsHowLongTheLoopMaySleep) {
+    EXPECT_FALSE(RunLoop::nextDueIn().has_value());
+    DispatchQueue::main().asyncAfter(2.5, [] {});
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 2.5);
+    RunLoop::advance(1.0);
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 1.5);
+    DispatchQueue::main().async([] {});
+    EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 0.0);
 }

@@ -1,0 +1,181 @@
+#include "keelbase/foundation/NSStringCaculate.hpp"
+
+namespace Keelbase {
+
+namespace {
+
+// Operand preparation of the two-operand operations: the empty text is "0".
+Decimal operand(std::string_view text) {
+    return text.empty() ? Decimal() : Decimal::parse(text);
+}
+
+std::int16_t lowBits(std::int64_t count) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(count));
+}
+
+// The standard rounding, or none for the operations that compute unrounded
+// at a negative count.
+std::optional<DecimalRounding> roundingUnlessNegative(std::string_view self, std::int64_t decimals) {
+    if (decimals < 0) return std::nullopt;
+    return getNSDecimalNumberHandlerWithDecimals(self, decimals);
+}
+
+std::string multiplied(std::string_view self, std::string_view other, std::int64_t decimals, bool hold) {
+    const std::string text = operand(self).multiply(operand(other), roundingUnlessNegative(self, decimals)).toString();
+    return hold ? patchZero(decimals, text) : ridTail(text);
+}
+
+std::string divided(std::string_view self, std::string_view other, std::int64_t decimals) {
+    const Decimal divisor = operand(other);
+    if (ridTail(other.empty() ? std::string_view("0") : other) == "0" || divisor.isZero()) return "0";
+    return ridTail(operand(self).divide(divisor, roundingUnlessNegative(self, decimals)).toString());
+}
+
+std::string subtracted(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return ridTail(operand(self).subtract(operand(other), roundingUnlessNegative(self, decimals)).toString());
+}
+
+// Advances over n characters of UTF-8 text; the byte offset reached.
+std::size_t advanceCharacters(std::string_view text, std::size_t from, std::int64_t n) {
+    std::size_t i = from;
+    for (std::int64_t k = 0; k < n && i < text.size(); ++k) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+}  // namespace
+
+DecimalRounding getNSDecimalNumberHandlerWithDecimals(std::string_view self, std::int64_t decimals) {
+    const bool negative = !self.empty() && self.front() == '-';
+    return {lowBits(decimals), negative ? RoundingMode::Up : RoundingMode::Down};
+}
+
+std::string stringByAdding(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return ridTail(operand(self).add(operand(other), getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+}
+
+std::string stringBySubtracting(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return subtracted(self, other, decimals);
+}
+
+std::string stringBySubtractingRoundDown(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return subtracted(self, other, decimals);
+}
+
+std::string hangQingstringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return ridTail(
+        operand(self).multiply(operand(other), getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+}
+
+std::string stringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals, bool holdZeor) {
+    return multiplied(self, other, decimals, holdZeor);
+}
+
+std::string stringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return multiplied(self, other, decimals, false);
+}
+
+std::string stringByMultiplyingBy1(std::string_view self, std::string_view other, std::int64_t decimals,
+                                   bool holdZero) {
+    return multiplied(self, other, decimals, holdZero);
+}
+
+std::string stringByMultiplyingBy1(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return multiplied(self, other, decimals, false);
+}
+
+std::string stringByDividingBy(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return divided(self, other, decimals);
+}
+
+std::string stringByDividingRoundDownBy(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return divided(self, other, decimals);
+}
+
+std::string DecimalString(std::string_view self, std::int64_t decimals) {
+    return ridTail(Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+}
+
+std::string DecimalString1(std::string_view self, std::int64_t decimals) {
+    const std::string text =
+        Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString();
+    return decimals > 0 ? patchZero(decimals, text) : text;
+}
+
+std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero) {
+    const Decimal value = Decimal::parse(self);
+    const double asDouble = value.toDouble();
+    const bool up = value.isNaN() || asDouble < 0;
+    const std::string text = value.rounded({lowBits(decimals), up ? RoundingMode::Up : RoundingMode::Down}).toString();
+    return decimals > 0 && holdsZero ? patchZero(decimals, text) : text;
+}
+
+std::string patchZero(std::int64_t decimals, std::string_view number) {
+    std::string text(number);
+    if (decimals <= 0) return text;
+    std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        text += '.';
+        point = text.size() - 1;
+    }
+    const std::size_t nextPoint = text.find('.', point + 1);
+    const std::string_view fraction = std::string_view(text).substr(
+        point + 1, nextPoint == std::string::npos ? std::string::npos : nextPoint - point - 1);
+    const std::size_t fractionEnd = advanceCharacters(fraction, 0, decimals);
+    if (fractionEnd == fraction.size()) {
+        // Count the characters the fraction lacks.
+        std::int64_t have = 0;
+        for (std::size_t i = 0; i < fraction.size(); i = advanceCharacters(fraction, i, 1)) ++have;
+        if (have < decimals) {
+            text.append(static_cast<std::size_t>(decimals - have), '0');
+            return text;
+        }
+    }
+    text.resize(point + 1 + fractionEnd);
+    return text;
+}
+
+std::string ridTail(std::string_view self) {
+    std::string text(self);
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string stringByMultiplyingByGwei(std::string_view self) {
+    return stringByMultiplyingByDecimals(self, 9);
+}
+
+std::string stringByMultiplyingBywei(std::string_view self) {
+    return stringByMultiplyingByDecimals(self, 18);
+}
+
+std::string stringByMultiplyingBySatoshi(std::string_view self) {
+    return stringByMultiplyingByDecimals(self, 8);
+}
+
+std::string stringByMultiplyingByDecimals(std::string_view self, std::int64_t n) {
+    return operand(self).multiplyByPowerOf10(lowBits(n)).toString();
+}
+
+bool isBig(std::string_view self, std::string_view other) {
+    return operand(self) > operand(other);
+}
+
+bool isSmall(std::string_view self, std::string_view other) {
+    return operand(self) < operand(other);
+}
+
+bool isEqualValue(std::string_view self, std::string_view other) {
+    return operand(self) == operand(other);
+}
+
+int ob_compare(std::string_view self, std::string_view other) {
+    const auto order = operand(self) <=> operand(other);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+}  // namespace Keelbase

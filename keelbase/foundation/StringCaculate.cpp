@@ -1,0 +1,99 @@
+#include "keelbase/foundation/StringCaculate.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NumberText.hpp"
+
+namespace Keelbase {
+
+std::string stringByAding(std::string_view self, std::string_view sub, std::int64_t decimal) {
+    return stringByAdding(self, sub, decimal);
+}
+
+std::string stringBySubtracting(std::string_view self, std::string_view sub, std::int64_t decimal, bool roundDown) {
+    return roundDown ? stringBySubtractingRoundDown(self, sub, decimal) : stringBySubtracting(self, sub, decimal);
+}
+
+std::string stringByDividing(std::string_view self, std::string_view divide, std::int64_t decimal, bool roundDown) {
+    return roundDown ? stringByDividingRoundDownBy(self, divide, decimal) : stringByDividingBy(self, divide, decimal);
+}
+
+std::string stringByMultiplying(std::string_view self, std::string_view multiple, std::int64_t decimal, bool holdZero,
+                                bool useRoundPlain) {
+    return useRoundPlain ? stringByMultiplyingBy1(self, multiple, decimal, holdZero)
+                         : stringByMultiplyingBy(self, multiple, decimal, holdZero);
+}
+
+std::string decimalString(std::string_view self, std::int64_t value, bool alwaysRounding, bool holdZero) {
+    if (alwaysRounding) return decimalStringAlwaysRounding(self, value, holdZero);
+    return holdZero ? DecimalString1(self, value) : DecimalString(self, value);
+}
+
+std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
+    if (self.empty()) return {};
+    if (self == "--") return std::string(self);
+    const auto count = NumberText::wholeInt64(decimals);
+    if (!count) return std::string(self);
+    return holdZero ? DecimalString1(self, *count) : DecimalString(self, *count);
+}
+
+std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {
+    if (self.empty()) return {};
+    return newDecimalString(self, n, rownDown, holdZero);
+}
+
+std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {
+    if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max()) return "NaN";
+    const bool negative = !self.empty() && self.front() == '-';
+    const RoundingMode mode = negative != rownDown ? RoundingMode::Down : RoundingMode::Up;
+    const std::string text = Decimal::parse(self).rounded({static_cast<std::int16_t>(n), mode}).toString();
+    return holdZero && n > 0 ? patchZero(n, text) : text;
+}
+
+std::string decimalNumberWithDouble(std::string_view self) {
+    const auto value = NumberText::wholeDouble(self);
+    if (!value) return std::string(self);
+    if (!std::isfinite(*value)) return "NaN";
+    return Decimal::parse(NumberText::shortestDouble(*value)).toString();
+}
+
+std::string removeTrailingZeros(std::string_view self) {
+    return ridTail(self);
+}
+
+bool greaterThanOrEqualto(std::string_view self, std::string_view other) {
+    return isBig(self, other) || isEqualValue(self, other);
+}
+
+bool lessThanOrEqualto(std::string_view self, std::string_view other) {
+    return isSmall(self, other) || isEqualValue(self, other);
+}
+
+bool isEquals(std::string_view self, std::string_view other) {
+    return isEqualValue(self, other);
+}
+
+bool isSmallerThan(std::string_view self, std::string_view other) {
+    return isSmall(self, other);
+}
+
+bool isBiggerThan(std::string_view self, std::string_view other) {
+    return isBig(self, other);
+}
+
+platform::CGFloat StringToFloat(std::string_view self) {
+    return NumberText::wholeDouble(self).value_or(0);
+}
+
+platform::CGFloat stringToFloat(std::string_view self) {
+    return StringToFloat(self);
+}
+
+std::string limitSatoshi() {
+    return "0.0001";
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Whole-file reads and crash-safe whole-file writes.
+class AtomicFile {
+public:
+    struct WriteResult {
+        bool ok = false;
+        std::string error;  // what failed, without the contents
+        explicit operator bool() const { return ok; }
+    };
+
+    // Writes `contents` to a temporary file beside `path`, flushes it to the
+    // disk, renames it over `path` and flushes the folder, so that after a
+    // crash at any moment `path` holds either the old or the new contents.
+    // The new file gets `mode` whatever the umask. On failure `path` is untouched.
+    static WriteResult write(const std::filesystem::path& path, std::string_view contents, mode_t mode = 0644);
+
+    // The whole file; nothing when it is missing or unreadable (`error` says why;
+    // a missing file leaves `error` empty).
+    static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
+
+    // Renames a file that cannot be used to "<path>.<label>-<seconds>" (with a
+    // counter when that name is taken), keeping it to be looked at later. Returns the
+    // new name, or nothing with `error` set.
+    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string_view label,
+                                                          std::string* error = nullptr);
+};
+
+}  // namespace platform

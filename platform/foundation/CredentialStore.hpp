@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// The keychain stand-in: secrets by service and account, in a file of their
+// own ("credentials.json" in the data folder, mode 0600) written atomically
+// on every change. Values are never logged, nor written anywhere else.
+// Safe from any thread; writes happen on the calling thread under a mutex.
+class CredentialStore {
+public:
+    static CredentialStore& standard();
+    // Reopens the standard store from the current data folder (tests).
+    static void resetStandard();
+
+    // A store backed by `file`, loaded now. A file that does not parse is
+    // moved aside (it keeps its mode) and the store starts empty.
+    explicit CredentialStore(std::filesystem::path file);
+    CredentialStore(const CredentialStore&) = delete;
+    CredentialStore& operator=(const CredentialStore&) = delete;
+
+    std::filesystem::path file() const;
+
+    // True when the file now holds the secret.
+    bool setSecret(std::string_view service, std::string_view account, std::string secret);
+    std::optional<std::string> secret(std::string_view service, std::string_view account) const;
+    // True when the file no longer holds the secret (also when there was none).
+    bool removeSecret(std::string_view service, std::string_view account);
+
+private:
+    using Key = std::pair<std::string, std::string>;
+
+    void load();
+    bool persistLocked();
+
+    std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    std::map<Key, std::string> secrets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/foundation/TextUnits.hpp"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+#include "platform/foundation/IcuSupport.hpp"
+
+namespace platform {
+namespace {
+
+using icu_support::fromUtf8;
+using icu_support::toUtf8;
+
+icu::Locale localeFor(std::string_view id) {
+    return id.empty() ? icu::Locale::getRoot() : icu::Locale(std::string(id).c_str());
+}
+
+bool isSpace(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
+}
+
+}  // namespace
+
+bool TextUnits::isValidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(s, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+std::string TextUnits::toValidUtf8(std::string_view text) {
+    if (isValidUtf8(text)) return std::string(text);
+    return toUtf8(fromUtf8(text));
+}
+
+std::size_t TextUnits::utf16Length(std::string_view text) {
+    return static_cast<std::size_t>(fromUtf8(text).length());
+}
+
+std::optional<std::size_t> TextUnits::utf8Offset(std::string_view text, std::size_t utf16Index) {
+    const auto map = icu_support::utf16ToUtf8Offsets(text);
+    if (utf16Index >= map.size() || map[utf16Index] == std::string_view::npos) return std::nullopt;
+    return map[utf16Index];
+}
+
+std::optional<std::size_t> TextUnits::utf16Index(std::string_view text, std::size_t utf8Offset) {
+    const auto map = icu_support::utf16ToUtf8Offsets(text);
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        if (map[i] == utf8Offset) return i;
+        if (map[i] != std::string_view::npos && map[i] > utf8Offset) break;
+    }
+    return std::nullopt;
+}
+
+std::size_t TextUnits::graphemeCount(std::string_view text) {
+    return graphemeBoundaries(text).size() - 1;
+}
+
+std::vector<std::size_t> TextUnits::graphemeBoundaries(std::string_view text) {
+    std::vector<std::size_t> out{0};
+    if (text.empty()) return out;
+    const icu::UnicodeString u = fromUtf8(text);
+    const auto map = icu_support::utf16ToUtf8Offsets(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !it) {
+        // No break data: fall back to one cluster per code point.
+        for (std::size_t i = 1; i < map.size(); ++i)
+            if (map[i] != std::string_view::npos) out.push_back(map[i]);
+        return out;
+    }
+    it->setText(u);
+    for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next()) {
+        const auto index = static_cast<std::size_t>(b);
+        if (index < map.size() && map[index] != std::string_view::npos) out.push_back(map[index]);
+    }
+    if (out.back() != text.size()) out.push_back(text.size());
+    return out;
+}
+
+std::string TextUnits::trimmed(std::string_view text) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 c = 0;
+        U8_NEXT(s, next, length, c);
+        if (c < 0 || !isSpace(c)) break;
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t prev = end;
+        UChar32 c = 0;
+        U8_PREV(s, start, prev, c);
+        if (c < 0 || !isSpace(c)) break;
+        end = prev;
+    }
+    return std::string(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+}
+
+std::string TextUnits::uppercased(std::string_view text, std::string_view localeId) {
+    icu::UnicodeString u = fromUtf8(text);
+    u.toUpper(localeFor(localeId));
+    return toUtf8(u);
+}
+
+std::string TextUnits::lowercased(std::string_view text, std::string_view localeId) {
+    icu::UnicodeString u = fromUtf8(text);
+    u.toLower(localeFor(localeId));
+    return toUtf8(u);
+}
+
+}  // namespace platform

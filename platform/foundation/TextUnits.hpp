@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Unicode helpers over UTF-8 text. The platform counts text in UTF-16 units
+// (ranges, lengths), users see grapheme clusters, we store UTF-8: these move
+// between the three. Ill-formed UTF-8 reads as U+FFFD, one for each maximal
+// ill-formed byte sequence (one UTF-16 unit, one grapheme).
+class TextUnits {
+public:
+    static bool isValidUtf8(std::string_view text);
+    // The text with every ill-formed sequence replaced by U+FFFD.
+    static std::string toValidUtf8(std::string_view text);
+
+    static std::size_t utf16Length(std::string_view text);
+    // The UTF-8 offset of a UTF-16 index (the length itself included). Nothing
+    // past the end or between the two halves of a surrogate pair.
+    static std::optional<std::size_t> utf8Offset(std::string_view text, std::size_t utf16Index);
+    // The UTF-16 index of a UTF-8 offset. Nothing past the end or inside a character.
+    static std::optional<std::size_t> utf16Index(std::string_view text, std::size_t utf8Offset);
+
+    // User-perceived characters ("e" + combining accent, a flag, a family emoji: one each).
+    static std::size_t graphemeCount(std::string_view text);
+    // UTF-8 offsets where clusters start, plus the end: {0, ..., text.size()}.
+    static std::vector<std::size_t> graphemeBoundaries(std::string_view text);
+
+    // Removes Unicode white space and line breaks (U+3000, U+00A0, U+2028, ...) at both ends.
+    static std::string trimmed(std::string_view text);
+    // Full Unicode case mapping ("ß" -> "SS"); `localeId` selects rules such
+    // as Turkish dotted i, "" means language-neutral.
+    static std::string uppercased(std::string_view text, std::string_view localeId = "");
+    static std::string lowercased(std::string_view text, std::string_view localeId = "");
+};
+
+}  // namespace platform

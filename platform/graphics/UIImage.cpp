@@ -1,0 +1,598 @@
+#include "platform/graphics/UIImage.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <librsvg/rsvg.h>
+
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/detail/CairoImage.hpp"
+
+namespace platform {
+
+namespace detail {
+
+bool bitmapSizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
+           width * height <= kMaxBitmapPixels;
+}
+
+CGBitmap makeBitmap(int width, int height, CGBitmapFormat format) {
+    CGBitmap b;
+    if (!bitmapSizeAllowed(width, height)) return b;
+    b.width = width;
+    b.height = height;
+    b.format = format;
+    b.stride = format == CGBitmapFormat::gray8 ? cairo_format_stride_for_width(CAIRO_FORMAT_A8, width)
+                                               : cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    b.data.assign(static_cast<std::size_t>(b.stride) * height, 0);
+    return b;
+}
+
+cairo_surface_t* newSourceSurface(const CGBitmap& b) {
+    if (b.width <= 0 || b.height <= 0 || b.data.empty()) return nullptr;
+    cairo_surface_t* s = nullptr;
+    if (b.format == CGBitmapFormat::gray8) {
+        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.width, b.height);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            return nullptr;
+        }
+        cairo_surface_flush(s);
+        unsigned char* dst = cairo_image_surface_get_data(s);
+        const int ds = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < b.height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(dst + y * ds);
+            for (int x = 0; x < b.width; ++x) {
+                const std::uint32_t v = b.data[y * b.stride + x];
+                row[x] = 0xFF000000u | (v << 16) | (v << 8) | v;
+            }
+        }
+        cairo_surface_mark_dirty(s);
+    } else {
+        // Cairo only reads a source surface, so the const pixels are safe to share.
+        s = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(b.data.data()),
+            b.format == CGBitmapFormat::argb32 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, b.width, b.height, b.stride);
+    }
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
+}
+
+CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int ss = cairo_image_surface_get_stride(s);
+    const unsigned char* src = cairo_image_surface_get_data(s);
+    CGBitmap b = makeBitmap(w, h, format);
+    if (b.data.empty() || !src) return b;
+    for (int y = 0; y < h; ++y) {
+        if (format == CGBitmapFormat::gray8) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(src + y * ss);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = row[x];
+                const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+                b.data[y * b.stride + x] = static_cast<std::uint8_t>((r * 299 + g * 587 + bl * 114 + 500) / 1000);
+            }
+        } else {
+            std::memcpy(&b.data[y * b.stride], src + y * ss, static_cast<std::size_t>(w) * 4);
+            if (format == CGBitmapFormat::rgb24) {
+                auto* row = reinterpret_cast<std::uint32_t*>(&b.data[y * b.stride]);
+                for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    return b;
+}
+
+}  // namespace detail
+
+namespace {
+
+std::shared_ptr<const CGBitmap> emptyBitmap() {
+    static const auto e = std::make_shared<const CGBitmap>();
+    return e;
+}
+
+bool looksLikeSVG(const std::vector<std::uint8_t>& data) {
+    const std::size_t n = std::min<std::size_t>(data.size(), 1024);
+    const std::string head(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+    return head.find("<svg") != std::string::npos;
+}
+
+std::optional<CGBitmap> decodeRaster(const std::vector<std::uint8_t>& data) {
+    if (data.empty()) return std::nullopt;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GError* err = nullptr;
+    const bool ok = gdk_pixbuf_loader_write(loader, data.data(), data.size(), &err) &&
+                    gdk_pixbuf_loader_close(loader, err ? nullptr : &err);
+    if (err) g_error_free(err);
+    GdkPixbuf* pb = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    std::optional<CGBitmap> out;
+    if (pb && gdk_pixbuf_get_colorspace(pb) == GDK_COLORSPACE_RGB && gdk_pixbuf_get_bits_per_sample(pb) == 8) {
+        // Honour an EXIF orientation, as the platform's decoders do.
+        GdkPixbuf* oriented = gdk_pixbuf_apply_embedded_orientation(pb);
+        GdkPixbuf* use = oriented ? oriented : pb;
+        const int w = gdk_pixbuf_get_width(use), h = gdk_pixbuf_get_height(use);
+        const int n = gdk_pixbuf_get_n_channels(use), rs = gdk_pixbuf_get_rowstride(use);
+        const bool alpha = gdk_pixbuf_get_has_alpha(use);
+        const guchar* px = gdk_pixbuf_read_pixels(use);
+        CGBitmap b = detail::makeBitmap(w, h, alpha ? CGBitmapFormat::argb32 : CGBitmapFormat::rgb24);
+        if (!b.data.empty()) {
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(&b.data[y * b.stride]);
+                for (int x = 0; x < w; ++x) {
+                    const guchar* p = px + y * rs + x * n;
+                    const unsigned a = alpha ? p[3] : 255;
+                    const auto pm = [a](unsigned c) { return (c * a + 127) / 255; };
+                    row[x] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
+                }
+            }
+            out = std::move(b);
+        }
+        if (oriented) g_object_unref(oriented);
+    }
+    g_object_unref(loader);
+    return out;
+}
+
+std::optional<CGBitmap> renderSVG(const std::vector<std::uint8_t>& data, CGSize size, CGFloat scale,
+                                  CGSize* pointSize) {
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(data.data(), data.size(), &err);
+    if (err) g_error_free(err);
+    if (!h) return std::nullopt;
+    double w = 0, ht = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &ht)) {
+        gboolean hasViewBox = FALSE;
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(h, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+        if (hasViewBox) {
+            w = viewBox.width;
+            ht = viewBox.height;
+        }
+    }
+    if (size.width > 0 && size.height > 0) {
+        w = size.width;
+        ht = size.height;
+    }
+    std::optional<CGBitmap> out;
+    if (w > 0 && ht > 0 && std::isfinite(w) && std::isfinite(ht) && scale > 0) {
+        auto ctx = CGContext::createBitmap(CGSize{w, ht}, scale, false);
+        if (ctx) {
+            auto* cr = static_cast<cairo_t*>(ctx->nativeHandle());
+            RsvgRectangle viewport{0, 0, w, ht};
+            GError* rerr = nullptr;
+            if (rsvg_handle_render_document(h, cr, &viewport, &rerr)) {
+                out = ctx->makeImage()->bitmap();
+                if (pointSize) *pointSize = {w, ht};
+            }
+            if (rerr) g_error_free(rerr);
+        }
+    }
+    g_object_unref(h);
+    return out;
+}
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+CGFloat scaleFromName(const std::filesystem::path& path) {
+    const std::string stem = path.stem().string();
+    if (stem.ends_with("@3x")) return 3;
+    if (stem.ends_with("@2x")) return 2;
+    return 1;
+}
+
+cairo_filter_t filterFor(CGInterpolationQuality q) {
+    switch (q) {
+        case CGInterpolationQuality::none:
+            return CAIRO_FILTER_NEAREST;
+        case CGInterpolationQuality::low:
+            return CAIRO_FILTER_FAST;
+        case CGInterpolationQuality::high:
+            return CAIRO_FILTER_BEST;
+        default:
+            return CAIRO_FILTER_GOOD;
+    }
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+UIImage::UIImage(Private, std::shared_ptr<const CGBitmap> bitmap, CGFloat scale)
+    : bitmap_(bitmap ? std::move(bitmap) : emptyBitmap()), scale_(std::isfinite(scale) && scale > 0 ? scale : 1) {}
+
+std::shared_ptr<UIImage> UIImage::copy() const {
+    return std::make_shared<UIImage>(*this);
+}
+
+std::shared_ptr<UIImage> UIImage::create() {
+    return std::make_shared<UIImage>(Private{}, emptyBitmap(), 1);
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithBitmap(CGBitmap bitmap, CGFloat scale) {
+    // A bitmap whose buffer is too short for its rows would be read past its end.
+    const long long minStride = bitmap.format == CGBitmapFormat::gray8 ? bitmap.width : bitmap.width * 4LL;
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.stride < minStride ||
+        bitmap.data.size() < static_cast<std::size_t>(bitmap.stride) * bitmap.height) {
+        return create();
+    }
+    if (bitmap.format != CGBitmapFormat::gray8 &&
+        bitmap.stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.width)) {
+        // Repack to the stride Cairo reads.
+        CGBitmap packed = detail::makeBitmap(bitmap.width, bitmap.height, bitmap.format);
+        for (int y = 0; y < bitmap.height; ++y)
+            std::memcpy(&packed.data[y * packed.stride], &bitmap.data[y * bitmap.stride],
+                        static_cast<std::size_t>(bitmap.width) * 4);
+        bitmap = std::move(packed);
+    }
+    return std::make_shared<UIImage>(Private{}, std::make_shared<const CGBitmap>(std::move(bitmap)), scale);
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithData(const std::vector<std::uint8_t>& data, CGFloat scale) {
+    if (looksLikeSVG(data)) {
+        auto b = renderSVG(data, {}, scale, nullptr);
+        return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
+    }
+    auto b = decodeRaster(data);
+    return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::filesystem::path& path) {
+    const auto data = readFile(path);
+    if (data.empty()) return nullptr;
+    return imageWithData(data, scaleFromName(path));
+}
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const std::filesystem::path& directory,
+                                             CGFloat scale) {
+    if (name.empty()) return nullptr;
+    std::filesystem::path given(name);
+    std::string stem = name, ext;
+    if (given.has_extension()) {
+        stem = (given.parent_path() / given.stem()).string();
+        ext = given.extension().string();
+    }
+    std::vector<std::string> suffixes;
+    if (scale >= 3)
+        suffixes = {"@3x", "@2x", ""};
+    else if (scale >= 2)
+        suffixes = {"@2x", "@3x", ""};
+    else
+        suffixes = {"", "@2x", "@3x"};
+    const std::vector<std::string> exts =
+        ext.empty() ? std::vector<std::string>{".png", ".jpg", ".jpeg"} : std::vector<std::string>{ext};
+    std::error_code ec;
+    for (const auto& e : exts) {
+        if (e == ".svg") break;
+        for (const auto& s : suffixes) {
+            const auto path = directory / (stem + s + e);
+            if (std::filesystem::is_regular_file(path, ec)) {
+                if (auto img = imageWithContentsOfFile(path)) return img;
+            }
+        }
+    }
+    const auto svg = directory / (stem + ".svg");
+    if ((ext.empty() || ext == ".svg") && std::filesystem::is_regular_file(svg, ec)) {
+        return imageWithSVGFile(svg, {}, scale);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale) {
+    if (!std::isfinite(scale) || scale <= 0) scale = 1;
+    auto b = renderSVG(std::vector<std::uint8_t>(svg.begin(), svg.end()), size, scale, nullptr);
+    return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithSVGFile(const std::filesystem::path& path, CGSize size, CGFloat scale) {
+    const auto data = readFile(path);
+    if (data.empty()) return nullptr;
+    return imageWithSVGData(std::string(data.begin(), data.end()), size, scale);
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithColor(const std::shared_ptr<UIColor>& color, CGSize size, CGFloat scale) {
+    auto ctx = CGContext::createBitmap(size, scale, false);
+    if (!ctx) return create();
+    ctx->setFillColor(color);
+    ctx->fill({0, 0, size.width, size.height});
+    return ctx->makeImage();
+}
+
+std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
+                                                          double duration) {
+    std::erase(images, nullptr);
+    if (images.empty()) return nullptr;
+    auto img = images.front()->copy();
+    img->frames_ = std::move(images);
+    img->duration_ = std::isfinite(duration) && duration > 0 ? duration : 0;
+    return img;
+}
+
+CGSize UIImage::size() const {
+    return {bitmap_->width / scale_, bitmap_->height / scale_};
+}
+
+RGBA8 UIImage::pixelAt(int x, int y) const {
+    const CGBitmap& b = *bitmap_;
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return {};
+    if (b.format == CGBitmapFormat::gray8) {
+        const std::uint8_t v = b.data[y * b.stride + x];
+        return {v, v, v, 255};
+    }
+    std::uint32_t p;
+    std::memcpy(&p, &b.data[y * b.stride + x * 4], 4);
+    const unsigned a = b.format == CGBitmapFormat::rgb24 ? 255 : (p >> 24);
+    if (a == 0) return {};
+    const auto un = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+    return {un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<std::uint8_t>(a)};
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
+    auto img = copy();
+    img->renderingMode_ = mode;
+    return img;
+}
+
+std::shared_ptr<UIImage> UIImage::resizableImageWithCapInsets(const UIEdgeInsets& insets,
+                                                              UIImageResizingMode mode) const {
+    auto img = copy();
+    const auto clean = [](CGFloat v) { return std::isfinite(v) && v > 0 ? v : 0; };
+    img->capInsets_ = {clean(insets.top), clean(insets.left), clean(insets.bottom), clean(insets.right)};
+    img->resizingMode_ = mode;
+    img->resizable_ = true;
+    return img;
+}
+
+std::shared_ptr<UIImage> UIImage::stretchableImage(int leftCapWidth, int topCapHeight) const {
+    // The old API keeps one column/row in the middle and stretches it.
+    const CGSize s = size();
+    const CGFloat l = std::max(0, leftCapWidth), t = std::max(0, topCapHeight);
+    const CGFloat r = l > 0 ? std::max<CGFloat>(0, s.width - l - 1) : 0;
+    const CGFloat b = t > 0 ? std::max<CGFloat>(0, s.height - t - 1) : 0;
+    return resizableImageWithCapInsets({t, l, b, r}, UIImageResizingMode::stretch);
+}
+
+std::shared_ptr<UIImage> UIImage::withTintColor(const std::shared_ptr<UIColor>& color) const {
+    auto img = copy();
+    img->tintColor_ = color;
+    return img;
+}
+
+std::shared_ptr<UIImage> UIImage::croppedToPixelRect(const CGRect& pixelRect) const {
+    const CGRect r = pixelRect.standardized().intersection({0, 0, double(bitmap_->width), double(bitmap_->height)});
+    if (r.isEmpty()) return nullptr;
+    const int x0 = static_cast<int>(std::floor(r.minX())), y0 = static_cast<int>(std::floor(r.minY()));
+    const int x1 = static_cast<int>(std::ceil(r.maxX())), y1 = static_cast<int>(std::ceil(r.maxY()));
+    CGBitmap out = detail::makeBitmap(x1 - x0, y1 - y0, bitmap_->format);
+    if (out.data.empty()) return nullptr;
+    const int bpp = bitmap_->format == CGBitmapFormat::gray8 ? 1 : 4;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(&out.data[(y - y0) * out.stride], &bitmap_->data[y * bitmap_->stride + x0 * bpp],
+                    static_cast<std::size_t>(x1 - x0) * bpp);
+    auto img = imageWithBitmap(std::move(out), scale_);
+    img->renderingMode_ = renderingMode_;
+    return img;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithScale(CGFloat scale) const {
+    auto img = copy();
+    img->scale_ = std::isfinite(scale) && scale > 0 ? scale : 1;
+    return img;
+}
+
+std::shared_ptr<UIImage> UIImage::rotated(UIImageOrientation o) const {
+    if (o == UIImageOrientation::up || isEmpty()) return copy();
+    const CGBitmap& b = *bitmap_;
+    const bool quarter = o != UIImageOrientation::down;
+    const int w = quarter ? b.height : b.width, h = quarter ? b.width : b.height;
+    CGBitmap out = detail::makeBitmap(w, h, b.format);
+    if (out.data.empty()) return nullptr;
+    const int bpp = b.format == CGBitmapFormat::gray8 ? 1 : 4;
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            int nx = x, ny = y;
+            switch (o) {
+                case UIImageOrientation::down:
+                    nx = b.width - 1 - x, ny = b.height - 1 - y;
+                    break;
+                case UIImageOrientation::right:
+                    nx = b.height - 1 - y, ny = x;
+                    break;  // clockwise
+                case UIImageOrientation::left:
+                    nx = y, ny = b.width - 1 - x;
+                    break;
+                case UIImageOrientation::up:
+                    break;
+            }
+            std::memcpy(&out.data[ny * out.stride + nx * bpp], &b.data[y * b.stride + x * bpp], bpp);
+        }
+    }
+    auto img = imageWithBitmap(std::move(out), scale_);
+    img->renderingMode_ = renderingMode_;
+    img->tintColor_ = tintColor_;
+    return img;
+}
+
+std::vector<std::uint8_t> UIImage::pngData() const {
+    std::vector<std::uint8_t> out;
+    cairo_surface_t* s = detail::newSourceSurface(*bitmap_);
+    if (!s) return out;
+    if (cairo_surface_write_to_png_stream(s, appendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    cairo_surface_destroy(s);
+    return out;
+}
+
+std::vector<std::uint8_t> UIImage::jpegData(CGFloat quality) const {
+    std::vector<std::uint8_t> out;
+    if (isEmpty()) return out;
+    const CGBitmap& b = *bitmap_;
+    // JPEG has no alpha: premultiplied pixels are the image over black.
+    const int rs = b.width * 3;
+    std::vector<guchar> rgb(static_cast<std::size_t>(rs) * b.height);
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            guchar* d = &rgb[y * rs + x * 3];
+            if (b.format == CGBitmapFormat::gray8) {
+                d[0] = d[1] = d[2] = b.data[y * b.stride + x];
+            } else {
+                std::uint32_t p;
+                std::memcpy(&p, &b.data[y * b.stride + x * 4], 4);
+                d[0] = (p >> 16) & 0xFF, d[1] = (p >> 8) & 0xFF, d[2] = p & 0xFF;
+            }
+        }
+    }
+    GdkPixbuf* pb =
+        gdk_pixbuf_new_from_data(rgb.data(), GDK_COLORSPACE_RGB, FALSE, 8, b.width, b.height, rs, nullptr, nullptr);
+    if (!pb) return out;
+    const int q = static_cast<int>(std::lround(std::clamp(std::isfinite(quality) ? quality : 1.0, 0.0, 1.0) * 100));
+    const std::string qs = std::to_string(std::max(1, q));
+    gchar* buf = nullptr;
+    gsize len = 0;
+    GError* err = nullptr;
+    if (gdk_pixbuf_save_to_buffer(pb, &buf, &len, "jpeg", &err, "quality", qs.c_str(), nullptr)) {
+        out.assign(reinterpret_cast<std::uint8_t*>(buf), reinterpret_cast<std::uint8_t*>(buf) + len);
+    }
+    if (err) g_error_free(err);
+    g_free(buf);
+    g_object_unref(pb);
+    return out;
+}
+
+void UIImage::drawInRect(const CGRect& rect) const {
+    if (auto ctx = UIGraphicsGetCurrentContext()) drawInContext(*ctx, rect);
+}
+
+void UIImage::drawInRect(const CGRect& rect, CGBlendMode mode, CGFloat alpha) const {
+    auto ctx = UIGraphicsGetCurrentContext();
+    if (!ctx) return;
+    ctx->saveGState();
+    ctx->setBlendMode(mode);
+    ctx->setAlpha(alpha);
+    drawInContext(*ctx, rect);
+    ctx->restoreGState();
+}
+
+void UIImage::drawAtPoint(CGPoint point) const {
+    drawInRect({point, size()});
+}
+
+namespace {
+
+struct SliceDraw {
+    cairo_t* cr;
+    cairo_surface_t* src;
+    cairo_filter_t filter;
+    double alpha;
+    cairo_operator_t op;
+    const UIColor* tint;  // resolved tint or null
+    CGFloat scale;        // pixels per point of the image
+};
+
+// Paints source pixels `s` (pixels) into `d` (points), stretched or tiled.
+void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
+    if (s.size.width <= 0 || s.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
+    cairo_t* cr = sd.cr;
+    cairo_surface_t* sub =
+        cairo_surface_create_for_rectangle(sd.src, s.origin.x, s.origin.y, s.size.width, s.size.height);
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(sub);
+    cairo_matrix_t m;
+    if (tile) {
+        cairo_matrix_init_scale(&m, sd.scale, sd.scale);
+        cairo_matrix_translate(&m, -d.origin.x, -d.origin.y);
+        cairo_pattern_set_extend(pat, CAIRO_EXTEND_REPEAT);
+    } else {
+        cairo_matrix_init_scale(&m, s.size.width / d.size.width, s.size.height / d.size.height);
+        cairo_matrix_translate(&m, -d.origin.x, -d.origin.y);
+        cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    }
+    cairo_pattern_set_matrix(pat, &m);
+    cairo_pattern_set_filter(pat, sd.filter);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, sd.op);
+    if (sd.tint) {
+        CGFloat r = 0, g = 0, b = 0, a = 0;
+        sd.tint->getRed(&r, &g, &b, &a);
+        cairo_set_source_rgba(cr, r, g, b, a * sd.alpha);
+        cairo_mask(cr, pat);
+    } else {
+        cairo_set_source(cr, pat);
+        cairo_paint_with_alpha(cr, sd.alpha);
+    }
+    cairo_restore(cr);
+    cairo_pattern_destroy(pat);
+    cairo_surface_destroy(sub);
+}
+
+}  // namespace
+
+void UIImage::drawInContext(CGContext& ctx, const CGRect& rectIn) const {
+    if (isEmpty()) return;
+    const CGRect rect = rectIn.standardized();
+    if (rect.isEmpty() || !std::isfinite(rect.origin.x) || !std::isfinite(rect.origin.y) ||
+        !std::isfinite(rect.size.width) || !std::isfinite(rect.size.height))
+        return;
+    cairo_surface_t* src = detail::newSourceSurface(*bitmap_);
+    if (!src) return;
+    std::shared_ptr<UIColor> tint = tintColor_ ? tintColor_->resolved() : nullptr;
+    SliceDraw sd{static_cast<cairo_t*>(ctx.nativeHandle()),
+                 src,
+                 filterFor(ctx.interpolationQuality()),
+                 ctx.alpha(),
+                 CAIRO_OPERATOR_OVER,
+                 tint.get(),
+                 scale_};
+    sd.op = detail::cairoOperator(ctx.blendMode());
+
+    const CGFloat pw = bitmap_->width, ph = bitmap_->height;
+    const UIEdgeInsets in = capInsets_;
+    const bool sliced = resizable_ && (in.top > 0 || in.left > 0 || in.bottom > 0 || in.right > 0);
+    if (!sliced) {
+        paintSlice(sd, {0, 0, pw, ph}, rect, false);
+    } else {
+        // Caps in points; when the target is smaller than both caps, they shrink in proportion.
+        CGFloat l = in.left, r = in.right, t = in.top, b = in.bottom;
+        const CGSize sz = size();
+        l = std::min(l, sz.width), r = std::min(r, sz.width - l), t = std::min(t, sz.height),
+        b = std::min(b, sz.height - t);
+        const CGFloat fx = (l + r) > rect.size.width ? rect.size.width / (l + r) : 1;
+        const CGFloat fy = (t + b) > rect.size.height ? rect.size.height / (t + b) : 1;
+        const CGFloat dl = l * fx, dr = r * fx, dt = t * fy, db = b * fy;
+        const CGFloat sx[4] = {0, l * scale_, pw - r * scale_, pw};
+        const CGFloat sy[4] = {0, t * scale_, ph - b * scale_, ph};
+        const CGFloat dx[4] = {rect.minX(), rect.minX() + dl, rect.maxX() - dr, rect.maxX()};
+        const CGFloat dy[4] = {rect.minY(), rect.minY() + dt, rect.maxY() - db, rect.maxY()};
+        const bool tile = resizingMode_ == UIImageResizingMode::tile;
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                const CGRect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                const CGRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                const bool corner = i != 1 && j != 1;
+                paintSlice(sd, s, d, tile && !corner);
+            }
+        }
+    }
+    cairo_surface_destroy(src);
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/Geometry.hpp"
+#include "platform/graphics/UIColor.hpp"
+
+namespace platform {
+
+// Pixels of an image, rows top to bottom. argb32 holds premultiplied
+// native-endian 32-bit pixels (0xAARRGGBB as a uint32_t), rgb24 the same
+// with the top byte unused, gray8 one byte per pixel.
+struct CGBitmap {
+    int width = 0, height = 0, stride = 0;
+    CGBitmapFormat format = CGBitmapFormat::argb32;
+    std::vector<std::uint8_t> data;
+};
+
+struct RGBA8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const RGBA8&) const = default;
+};
+
+enum class UIImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+enum class UIImageResizingMode { tile, stretch };
+enum class UIImageOrientation { up, down, left, right };
+
+// An immutable image: pixels and a scale (pixels per point). Derived images
+// (nine-slice, template, tinted) share the pixels.
+class UIImage {
+public:
+    // An empty image (no pixels, size zero).
+    static std::shared_ptr<UIImage> create();
+    static std::shared_ptr<UIImage> imageWithBitmap(CGBitmap bitmap, CGFloat scale = 1);
+    // PNG or JPEG bytes (SVG too, at its own size); nullptr when they do not decode.
+    static std::shared_ptr<UIImage> imageWithData(const std::vector<std::uint8_t>& data, CGFloat scale = 1);
+    // A file; its scale comes from an "@2x"/"@3x" suffix of the base name.
+    static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::filesystem::path& path);
+    // A named image in a folder: NAME@3x, NAME@2x, NAME, each as .png, .jpg,
+    // .jpeg, then NAME.svg at its own size; `scale` is the screen scale that picks
+    // the preferred variant. nullptr when nothing loads.
+    static std::shared_ptr<UIImage> imageNamed(const std::string& name, const std::filesystem::path& directory,
+                                               CGFloat scale = 2);
+    // SVG rendered to `size` points at `scale` (its own size when size is zero).
+    static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size = {}, CGFloat scale = 1);
+    static std::shared_ptr<UIImage> imageWithSVGFile(const std::filesystem::path& path, CGSize size = {},
+                                                     CGFloat scale = 1);
+    // A `size` image filled with the colour (1 x 1 at scale 1 by default).
+    static std::shared_ptr<UIImage> imageWithColor(const std::shared_ptr<UIColor>& color, CGSize size = {1, 1},
+                                                   CGFloat scale = 1);
+    // Frames shown one after another over `duration` seconds.
+    static std::shared_ptr<UIImage> animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
+                                                            double duration);
+
+    bool isEmpty() const { return bitmap_->width == 0 || bitmap_->height == 0; }
+    CGSize size() const;
+    CGFloat scale() const { return scale_; }
+    int pixelWidth() const { return bitmap_->width; }
+    int pixelHeight() const { return bitmap_->height; }
+    const CGBitmap& bitmap() const { return *bitmap_; }
+    // Unpremultiplied colour of a pixel; transparent outside the image.
+    RGBA8 pixelAt(int x, int y) const;
+
+    UIImageRenderingMode renderingMode() const { return renderingMode_; }
+    std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+
+    UIEdgeInsets capInsets() const { return capInsets_; }
+    UIImageResizingMode resizingMode() const { return resizingMode_; }
+    bool isResizable() const { return resizable_; }
+    // Corners keep their size; edges and centre stretch or tile to fill.
+    std::shared_ptr<UIImage> resizableImageWithCapInsets(const UIEdgeInsets& insets,
+                                                         UIImageResizingMode mode = UIImageResizingMode::tile) const;
+    std::shared_ptr<UIImage> stretchableImage(int leftCapWidth, int topCapHeight) const;
+
+    // The image's shape (its alpha) filled with the colour.
+    std::shared_ptr<UIImage> withTintColor(const std::shared_ptr<UIColor>& color) const;
+    const std::shared_ptr<UIColor>& tintColor() const { return tintColor_; }
+
+    // The pixels of `pixelRect` (clipped to the image); nullptr when nothing is left.
+    std::shared_ptr<UIImage> croppedToPixelRect(const CGRect& pixelRect) const;
+    // The same pixels at another scale.
+    std::shared_ptr<UIImage> imageWithScale(CGFloat scale) const;
+    // Turned by quarter turns (left = anticlockwise, right = clockwise on screen).
+    std::shared_ptr<UIImage> rotated(UIImageOrientation orientation) const;
+
+    const std::vector<std::shared_ptr<UIImage>>& images() const { return frames_; }
+    double duration() const { return duration_; }
+
+    // Encodings; empty on failure. JPEG quality runs 0...1.
+    std::vector<std::uint8_t> pngData() const;
+    std::vector<std::uint8_t> jpegData(CGFloat quality) const;
+
+    // Into UIGraphicsGetCurrentContext(); nothing without one.
+    void drawInRect(const CGRect& rect) const;
+    void drawInRect(const CGRect& rect, CGBlendMode mode, CGFloat alpha) const;
+    void drawAtPoint(CGPoint point) const;
+    // Into a given context, honouring cap insets and template tint.
+    void drawInContext(CGContext& ctx, const CGRect& rect) const;
+
+    struct Private {};
+    UIImage(Private, std::shared_ptr<const CGBitmap> bitmap, CGFloat scale);
+
+private:
+    std::shared_ptr<UIImage> copy() const;
+
+    std::shared_ptr<const CGBitmap> bitmap_;
+    CGFloat scale_ = 1;
+    UIImageRenderingMode renderingMode_ = UIImageRenderingMode::automatic;
+    UIEdgeInsets capInsets_{};
+    UIImageResizingMode resizingMode_ = UIImageResizingMode::tile;
+    bool resizable_ = false;
+    std::shared_ptr<UIColor> tintColor_;
+    std::vector<std::shared_ptr<UIImage>> frames_;
+    double duration_ = 0;
+};
+
+using UIImagePtr = std::shared_ptr<UIImage>;
+
+}  // namespace platform

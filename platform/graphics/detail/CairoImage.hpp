@@ -1,0 +1,29 @@
+#pragma once
+
+// Private to the graphics sources: moving pixels between CGBitmap and Cairo.
+
+#include <cairo.h>
+
+#include "platform/graphics/UIImage.hpp"
+
+namespace platform::detail {
+
+// A surface that reads the bitmap's pixels (grey bitmaps are converted into
+// a new buffer). The bitmap must outlive the surface. nullptr on failure.
+cairo_surface_t* newSourceSurface(const CGBitmap& bitmap);
+
+// A copy of an image surface's pixels in the given format.
+CGBitmap bitmapFromSurface(cairo_surface_t* surface, CGBitmapFormat format);
+
+// A cleared bitmap of the size in a Cairo-compatible stride.
+CGBitmap makeBitmap(int width, int height, CGBitmapFormat format);
+
+// The Cairo operator for a blend mode.
+cairo_operator_t cairoOperator(CGBlendMode mode);
+
+// Largest side and area a bitmap may have; bigger asks fail cleanly.
+constexpr int kMaxBitmapSide = 16384;
+constexpr long long kMaxBitmapPixels = 64LL * 1024 * 1024;
+bool bitmapSizeAllowed(long long width, long long height);
+
+}  // namespace platform::detail

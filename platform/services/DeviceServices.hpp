@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Stand-ins for the phone's device services that a desktop lacks. Each
+// records what it is asked and answers what a test (or the program's
+// defaults) set. Every completion runs on the main queue, as on the phone.
+
+enum class AuthorizationStatus { NotDetermined, Restricted, Denied, Authorized, Limited };
+
+// Camera access.
+class AVCaptureDevice {
+public:
+    static AuthorizationStatus authorizationStatus();
+    // Asks once: a not-determined status becomes what the stand-in grants.
+    static void requestAccess(std::function<void(bool granted)> completion);
+};
+
+enum class PHAccessLevel { AddOnly, ReadWrite };
+
+// Photo-library access, "limited" included.
+class PHPhotoLibrary {
+public:
+    static AuthorizationStatus authorizationStatus(PHAccessLevel level = PHAccessLevel::ReadWrite);
+    static void requestAuthorization(PHAccessLevel level, std::function<void(AuthorizationStatus)> handler);
+};
+
+enum class LABiometryType { None, TouchID, FaceID };
+enum class LAError { None, BiometryNotAvailable, BiometryNotEnrolled, UserCancel, AuthenticationFailed, UserFallback };
+
+// Biometric checks.
+class LAContext {
+public:
+    bool canEvaluatePolicy(LAError* error = nullptr) const;
+    LABiometryType biometryType() const;
+    void evaluatePolicy(const std::string& localizedReason, std::function<void(bool success, LAError)> reply);
+};
+
+// Haptics do nothing on a desktop; the count lets tests see the call.
+class UIImpactFeedbackGenerator {
+public:
+    enum class Style { Light, Medium, Heavy };
+    explicit UIImpactFeedbackGenerator(Style style = Style::Medium) : style_(style) {}
+    void prepare() {}
+    void impactOccurred();
+    Style style() const { return style_; }
+
+private:
+    Style style_;
+};
+
+// Local push notifications: the program's delegate sees injected payloads
+// as if they had arrived from the push service.
+class UNUserNotificationCenter {
+public:
+    using Payload = std::map<std::string, std::string>;
+    struct Delegate {
+        std::function<void(const Payload&)> willPresent;  // arrived in the foreground
+        std::function<void(const Payload&)> didReceive;   // the user opened it
+    };
+
+    static UNUserNotificationCenter& current();
+    void setDelegate(Delegate delegate) { delegate_ = std::move(delegate); }
+    void requestAuthorization(std::function<void(bool granted)> completion);
+    const Delegate& delegate() const { return delegate_; }
+
+private:
+    Delegate delegate_;
+};
+
+// Opening addresses outside the program: recorded, never launched.
+class UIApplicationURLs {
+public:
+    static constexpr const char* openSettingsURLString = "app-settings:";
+    static bool canOpenURL(const std::string& url);
+    static void open(const std::string& url, std::function<void(bool success)> completion = {});
+};
+
+// What the stand-ins answer and what they were asked. Tests set answers and
+// read the records; `reset` restores the defaults (everything granted,
+// biometrics available as Face ID, every open succeeds).
+struct DeviceStandIns {
+    AuthorizationStatus camera = AuthorizationStatus::NotDetermined;
+    bool cameraGrant = true;
+    AuthorizationStatus photos = AuthorizationStatus::NotDetermined;
+    AuthorizationStatus photosGrant = AuthorizationStatus::Authorized;
+    LABiometryType biometry = LABiometryType::FaceID;
+    LAError biometryError = LAError::None;  // what canEvaluatePolicy reports
+    LAError nextEvaluation = LAError::None;  // the next evaluation's outcome
+    bool pushGrant = true;
+    bool urlsOpen = true;
+
+    std::vector<std::string> biometricReasons;
+    std::vector<std::string> openedURLs;
+    int impacts = 0;
+    int cameraRequests = 0;
+    int photoRequests = 0;
+
+    static DeviceStandIns& shared();
+    static void reset();
+    // Delivers a payload to the notification delegate on the main queue.
+    static void injectPush(const UNUserNotificationCenter::Payload& payload, bool userOpened);
+};
+
+}  // namespace platform

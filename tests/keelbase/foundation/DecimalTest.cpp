@@ -1,0 +1,154 @@
+#include "keelbase/foundation/Decimal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Keelbase {
+namespace {
+
+struct TextCase {
+    std::string input;
+    std::string written;
+};
+
+TEST(DecimalTest, ReadsTheLeadingNumberAndWritesPlainNotation) {
+    const std::vector<TextCase> cases = {
+        {"1.5", "1.5"},
+        {"  12abc", "12"},
+        {"\t-0.0015xyz", "-0.0015"},
+        {"+3", "3"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"-1.2300", "-1.23"},
+        {"-0", "0"},
+        {"0.000", "0"},
+        {"1e-7", "0.0000001"},
+        {"1.5E9", "1500000000"},
+        {"12e", "12"},
+        {"12e+", "12"},
+        {"3e-2x", "0.03"},
+        {"1.2.3", "1.2"},
+        {"0.10000000000000001", "0.10000000000000001"},
+        {"123456789012345678.123456789012", "123456789012345678.123456789012"},
+        // Beyond 38 significant digits the value rounds halves away from zero.
+        {"1234567890123456789012345678901234567851", "1234567890123456789012345678901234567900"},
+        {"-0.123456789012345678901234567890123456785", "-0.12345678901234567890123456789012345679"},
+        {"", "NaN"},
+        {"abc", "NaN"},
+        {"-", "NaN"},
+        {".", "NaN"},
+        {"e5", "NaN"},
+        {"1e40000", "NaN"},
+        {"1e-40000", "0"},
+        {"1e999999999999999999999", "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Decimal::parse(c.input).toString(), c.written) << "input: " << c.input;
+}
+
+TEST(DecimalTest, ExactReadingRejectsSurroundingText) {
+    EXPECT_EQ(Decimal::parseExact("1.25")->toString(), "1.25");
+    EXPECT_EQ(Decimal::parseExact("-2e3")->toString(), "-2000");
+    EXPECT_FALSE(Decimal::parseExact(" 1"));
+    EXPECT_FALSE(Decimal::parseExact("1 "));
+    EXPECT_FALSE(Decimal::parseExact("12abc"));
+    EXPECT_FALSE(Decimal::parseExact(""));
+}
+
+TEST(DecimalTest, ArithmeticIsExactWhereBinaryFloatingPointIsNot) {
+    EXPECT_EQ(Decimal::parse("0.1").add(Decimal::parse("0.2")).toString(), "0.3");
+    EXPECT_EQ(Decimal::parse("1.1").multiply(Decimal::parse("1.1")).toString(), "1.21");
+    EXPECT_EQ(Decimal::parse("100000000000000000.01").subtract(Decimal::parse("0.01")).toString(),
+              "100000000000000000");
+    EXPECT_EQ(Decimal::parse("99999999999999999999999999999999999999").add(Decimal::parse("1")).toString(),
+              "100000000000000000000000000000000000000");
+    // Unrounded division keeps 38 significant digits, the last rounded half away.
+    EXPECT_EQ(Decimal::parse("10").divide(Decimal::parse("3")).toString(), "3.3333333333333333333333333333333333333");
+    EXPECT_EQ(Decimal::parse("-2").divide(Decimal::parse("3")).toString(), "-0.66666666666666666666666666666666666667");
+    EXPECT_EQ(Decimal::parse("1e30000").add(Decimal::parse("1e-30000")).toString().size(), 30001u);
+}
+
+TEST(DecimalTest, UndefinedAndOverflowingResultsAreNotANumber) {
+    EXPECT_TRUE(Decimal::parse("1").divide(Decimal()).isNaN());
+    EXPECT_TRUE(Decimal::parse("1").add(Decimal::notANumber()).isNaN());
+    EXPECT_TRUE(Decimal::notANumber().multiply(Decimal::parse("0")).isNaN());
+    const Decimal huge = Decimal::parse("9e32790");
+    EXPECT_FALSE(huge.isNaN());
+    EXPECT_TRUE(huge.multiply(Decimal::parse("1e20")).isNaN());
+    EXPECT_TRUE(huge.multiplyByPowerOf10(100).isNaN());
+    // Far below the smallest exponent a value rounds to zero.
+    EXPECT_TRUE(Decimal::parse("1e-30000").multiply(Decimal::parse("1e-30000")).isZero());
+}
+
+struct RoundingCase {
+    std::string value;
+    int scale;
+    RoundingMode mode;
+    std::string expected;
+};
+
+TEST(DecimalTest, RoundsToAScaleInEachMode) {
+    const std::vector<RoundingCase> cases = {
+        {"1.231", 2, RoundingMode::Down, "1.23"},
+        {"-1.231", 2, RoundingMode::Down, "-1.24"},
+        {"1.231", 2, RoundingMode::Up, "1.24"},
+        {"-1.231", 2, RoundingMode::Up, "-1.23"},
+        {"1.23", 2, RoundingMode::Up, "1.23"},
+        {"2.5", 0, RoundingMode::Plain, "3"},
+        {"-2.5", 0, RoundingMode::Plain, "-3"},
+        {"2.49", 0, RoundingMode::Plain, "2"},
+        {"2.5", 0, RoundingMode::Bankers, "2"},
+        {"3.5", 0, RoundingMode::Bankers, "4"},
+        {"2.51", 0, RoundingMode::Bankers, "3"},
+        {"1234", -1, RoundingMode::Down, "1230"},
+        {"1234", -1, RoundingMode::Up, "1240"},
+        {"-1234", -2, RoundingMode::Down, "-1300"},
+        {"9.999", 2, RoundingMode::Up, "10"},
+        {"0.0001", 2, RoundingMode::Up, "0.01"},
+        {"-0.0001", 2, RoundingMode::Up, "0"},
+        {"1e-200", 5, RoundingMode::Up, "0.00001"},
+        {"-1e-200", 5, RoundingMode::Down, "-0.00001"},
+        {"1e-200", 5, RoundingMode::Plain, "0"},
+        {"7", 4, RoundingMode::Down, "7"},
+    };
+    for (const auto& c : cases) {
+        const Decimal r = Decimal::parse(c.value).rounded({static_cast<std::int16_t>(c.scale), c.mode});
+        EXPECT_EQ(r.toString(), c.expected) << c.value << " at " << c.scale << " mode " << static_cast<int>(c.mode);
+    }
+}
+
+TEST(DecimalTest, DivisionRoundsFromTheExactQuotient) {
+    // A directed mode must see the remainder beyond 38 digits, not a rounded quotient.
+    EXPECT_EQ(Decimal::parse("1").divide(Decimal::parse("3"), DecimalRounding{40, RoundingMode::Up}).toString(),
+              "0.33333333333333333333333333333333333334");
+    EXPECT_EQ(Decimal::parse("2").divide(Decimal::parse("3"), DecimalRounding{4, RoundingMode::Down}).toString(),
+              "0.6666");
+    EXPECT_EQ(Decimal::parse("-2").divide(Decimal::parse("3"), DecimalRounding{4, RoundingMode::Down}).toString(),
+              "-0.6667");
+}
+
+TEST(DecimalTest, OrdersByValueWithNotANumberLowest) {
+    EXPECT_EQ(Decimal::parse("1.0"), Decimal::parse("1"));
+    EXPECT_EQ(Decimal::parse("1e2"), Decimal::parse("100"));
+    EXPECT_EQ(Decimal::parse("-0"), Decimal::parse("0"));
+    EXPECT_LT(Decimal::parse("0.1"), Decimal::parse("0.10001"));
+    EXPECT_LT(Decimal::parse("-2"), Decimal::parse("-1"));
+    EXPECT_LT(Decimal::parse("-1e30"), Decimal::parse("1e-30"));
+    EXPECT_GT(Decimal::parse("1e30"), Decimal::parse("999999999999999999999999999999"));
+    EXPECT_LT(Decimal::notANumber(), Decimal::parse("-1e300"));
+    EXPECT_EQ(Decimal::notANumber(), Decimal::parse("abc"));
+}
+
+TEST(DecimalTest, ConvertsToTheNearestDouble) {
+    EXPECT_DOUBLE_EQ(Decimal::parse("0.1").toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(Decimal::parse("-1234.5678").toDouble(), -1234.5678);
+    EXPECT_TRUE(std::isnan(Decimal::notANumber().toDouble()));
+    EXPECT_TRUE(std::isinf(Decimal::parse("1e400").toDouble()));
+    EXPECT_EQ(Decimal::fromInt64(INT64_MIN).toString(), "-9223372036854775808");
+}
+
+}  // namespace
+}  // namespace Keelbase

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/StringCaculate.hpp"
+
+namespace Keelbase {
+namespace {
+
+struct Row {
+    std::string call;
+    std::function<std::string()> run;
+    std::string expected;
+};
+
+void expectRows(const std::vector<Row>& rows) {
+    for (const auto& row : rows) EXPECT_EQ(row.run(), row.expected) << row.call;
+}
+
+TEST(DecimalTextTest, RoundingFollowsTheReceiversSign) {
+    expectRows({
+        {"1.239 DecimalString 2", [] { return DecimalString("1.239", 2); }, "1.23"},
+        {"-1.239 DecimalString 2", [] { return DecimalString("-1.239", 2); }, "-1.23"},
+        {"1.5 DecimalString1 4", [] { return DecimalString1("1.5", 4); }, "1.5000"},
+        {"5.55 - 10 at 1 moves away from zero", [] { return stringBySubtracting("5.55", "10", 1); }, "-4.5"},
+        {"-5.55 + 10 at 1 moves away from zero", [] { return stringByAdding("-5.55", "10", 1); }, "4.5"},
+        {"-2.5 x -3.33 at 2", [] { return stringByMultiplyingBy("-2.5", "-3.33", 2); }, "8.33"},
+        {"10 / 3 at 4", [] { return stringByDividingBy("10", "3", 4); }, "3.3333"},
+        {"-10 / 3 at 4", [] { return stringByDividingBy("-10", "3", 4); }, "-3.3333"},
+        {"10 / -3 at 4", [] { return stringByDividingBy("10", "-3", 4); }, "-3.3334"},
+        {"1.999 + 0 at 2 cuts", [] { return stringByAdding("1.999", "0", 2); }, "1.99"},
+        {"hangQing 1.005 x 3 at 2", [] { return hangQingstringByMultiplyingBy("1.005", "3", 2); }, "3.01"},
+    });
+}
+
+TEST(DecimalTextTest, NegativeCountsAreUnroundedExceptForAddition) {
+    expectRows({
+        {"1 - 0.3333333 at -1", [] { return stringBySubtracting("1", "0.3333333", -1); }, "0.6666667"},
+        {"1234 + 5 at -1 rounds to tens", [] { return stringByAdding("1234", "5", -1); }, "1230"},
+        {"1234 x 1 at -1 unrounded", [] { return stringByMultiplyingBy("1234", "1", -1); }, "1234"},
+        {"hangQing 1234 x 1 at -1 rounds", [] { return hangQingstringByMultiplyingBy("1234", "1", -1); }, "1230"},
+        {"1 / 8 at -1 unrounded", [] { return stringByDividingBy("1", "8", -1); }, "0.125"},
+        {"count 65538 takes its low 16 bits", [] { return stringByAdding("1.239", "0", 65538); }, "1.23"},
+    });
+}
+
+TEST(DecimalTextTest, EmptyOperandsCountAsZeroButAnEmptyReceiverOfARoundingIsNaN) {
+    expectRows({
+        {"'' + 5", [] { return stringByAdding("", "5", 2); }, "5"},
+        {"5 - ''", [] { return stringBySubtracting("5", "", 2); }, "5"},
+        {"'' x 5", [] { return stringByMultiplyingBy("", "5", 2); }, "0"},
+        {"'' / 5", [] { return stringByDividingBy("", "5", 2); }, "0"},
+        {"'' Gwei", [] { return stringByMultiplyingByGwei(""); }, "0"},
+        {"DecimalString ''", [] { return DecimalString("", 2); }, "NaN"},
+        {"DecimalString1 '' fills NaN", [] { return DecimalString1("", 2); }, "NaN.00"},
+        {"abc + 1", [] { return stringByAdding("abc", "1", 2); }, "NaN"},
+        {"1 x abc with hold", [] { return stringByMultiplyingBy("1", "abc", 2, true); }, "NaN.00"},
+    });
+}
+
+TEST(DecimalTextTest, DivisionByAnyZeroGivesZero) {
+    expectRows({
+        {"10 / 0", [] { return stringByDividingBy("10", "0", 2); }, "0"},
+        {"10 / 0.000", [] { return stringByDividingBy("10", "0.000", 2); }, "0"},
+        {"10 / ''", [] { return stringByDividingBy("10", "", 2); }, "0"},
+        {"10 / -0", [] { return stringByDividingBy("10", "-0", 2); }, "0"},
+        {"10 / 0e5", [] { return stringByDividingBy("10", "0e5", 2); }, "0"},
+        {"10 / 0 unrounded", [] { return stringByDividingRoundDownBy("10", "0", -1); }, "0"},
+        {"10 / abc", [] { return stringByDividingBy("10", "abc", 2); }, "NaN"},
+    });
+}
+
+TEST(DecimalTextTest, ZeroFillCutsWithoutRoundingAndTrimDropsOnlyFractionZeros) {
+    expectRows({
+        {"patchZero 2 on 1.239", [] { return patchZero(2, "1.239"); }, "1.23"},
+        {"patchZero 2 on 1.999", [] { return patchZero(2, "1.999"); }, "1.99"},
+        {"patchZero 2 on 5", [] { return patchZero(2, "5"); }, "5.00"},
+        {"patchZero 4 on 1.5", [] { return patchZero(4, "1.5"); }, "1.5000"},
+        {"patchZero 2 on NaN", [] { return patchZero(2, "NaN"); }, "NaN.00"},
+        {"patchZero 0 on 7", [] { return patchZero(0, "7"); }, "7"},
+        {"patchZero -1 on 7.5", [] { return patchZero(-1, "7.5"); }, "7.5"},
+        {"DecimalString1 0 adds no point", [] { return DecimalString1("5", 0); }, "5"},
+        {"x with hold fills", [] { return stringByMultiplyingBy("2", "1.5", 4, true); }, "3.0000"},
+        {"x1 with hold cuts", [] { return stringByMultiplyingBy1("0.123456", "100", 2, true); }, "12.34"},
+        {"ridTail 1.500", [] { return ridTail("1.500"); }, "1.5"},
+        {"ridTail 2.000", [] { return ridTail("2.000"); }, "2"},
+        {"ridTail 100", [] { return ridTail("100"); }, "100"},
+        {"ridTail NaN", [] { return ridTail("NaN"); }, "NaN"},
+        {"removeTrailingZeros 1000", [] { return removeTrailingZeros("1000"); }, "1000"},
+        {"removeTrailingZeros 10.00", [] { return removeTrailingZeros("10.00"); }, "10"},
+    });
+}
+
+TEST(DecimalTextTest, AlwaysRoundingCutsTowardZero) {
+    expectRows({
+        {"1.239 at 2 hold", [] { return decimalStringAlwaysRounding("1.239", 2, true); }, "1.23"},
+        {"-1.239 at 2 hold", [] { return decimalStringAlwaysRounding("-1.239", 2, true); }, "-1.23"},
+        {"1.2 at 4 hold", [] { return decimalStringAlwaysRounding("1.2", 4, true); }, "1.2000"},
+        {"1.2 at 4", [] { return decimalStringAlwaysRounding("1.2", 4, false); }, "1.2"},
+        {"abc at 2 hold", [] { return decimalStringAlwaysRounding("abc", 2, true); }, "NaN.00"},
+        {"decimalString routes always", [] { return decimalString("-5.559", 2, true, false); }, "-5.55"},
+        {"decimalString routes hold", [] { return decimalString("5", 2, false, true); }, "5.00"},
+        {"decimalString routes plain", [] { return decimalString("5.10", 2, false, false); }, "5.1"},
+    });
+}
+
+TEST(DecimalTextTest, PowerOfTenScalingsAreUnrounded) {
+    expectRows({
+        {"1.5 Gwei", [] { return stringByMultiplyingByGwei("1.5"); }, "1500000000"},
+        {"1 wei", [] { return stringByMultiplyingBywei("1"); }, "1000000000000000000"},
+        {"0.00000001 Satoshi", [] { return stringByMultiplyingBySatoshi("0.00000001"); }, "1"},
+        {"1500 x 10^-3", [] { return stringByMultiplyingByDecimals("1500", -3); }, "1.5"},
+        {"1 x 10^(65536+2)", [] { return stringByMultiplyingByDecimals("1", 65538); }, "100"},
+        {"1.23456789012345678 Gwei", [] { return stringByMultiplyingByGwei("1.23456789012345678"); },
+         "1234567890.12345678"},
+    });
+}
+
+TEST(DecimalTextTest, ComparesByValueWithEmptyAsZeroAndNaNLowest) {
+    EXPECT_TRUE(isEqualValue("1.50", "1.5"));
+    EXPECT_TRUE(isEqualValue("1e2", "100"));
+    EXPECT_TRUE(isEqualValue("", "0"));
+    EXPECT_FALSE(isBig("", "0"));
+    EXPECT_TRUE(isBig("0.0000001", ""));
+    EXPECT_TRUE(isSmall("abc", "-100"));
+    EXPECT_FALSE(isBig("abc", "-100"));
+    EXPECT_TRUE(isEqualValue("abc", "xyz"));
+    EXPECT_EQ(ob_compare("2", "10"), -1);
+    EXPECT_EQ(ob_compare("10", "2"), 1);
+    EXPECT_EQ(ob_compare("10.0", "1e1"), 0);
+    EXPECT_TRUE(greaterThanOrEqualto("1", "1.0"));
+    EXPECT_TRUE(lessThanOrEqualto("-1", "1"));
+    EXPECT_FALSE(lessThanOrEqualto("2", "1"));
+    EXPECT_TRUE(isBiggerThan("100000000000000000000.1", "100000000000000000000"));
+    EXPECT_TRUE(isSmallerThan("-5", "-4.99"));
+    EXPECT_TRUE(isEquals("0.10", ".1"));
+}
+
+TEST(DecimalTextTest, AmountFormatterPassesPlaceholdersAndBadCountsThrough) {
+    expectRows({
+        {"0.1 to 8 hold", [] { return formatAmountUseDecimal("0.1", "8", true); }, "0.10000000"},
+        {"1.239 to 2", [] { return formatAmountUseDecimal("1.239", "2", false); }, "1.23"},
+        {"-1.239 to 2 hold", [] { return formatAmountUseDecimal("-1.239", "2", true); }, "-1.23"},
+        {"1.2 to +2 hold", [] { return formatAmountUseDecimal("1.2", "+2", true); }, "1.20"},
+        {"1e-7 to 8", [] { return formatAmountUseDecimal("1e-07", "8", false); }, "0.0000001"},
+        {"empty amount", [] { return formatAmountUseDecimal("", "2", true); }, ""},
+        {"placeholder", [] { return formatAmountUseDecimal("--", "2", true); }, "--"},
+        {"decimals 2.0", [] { return formatAmountUseDecimal("1.239", "2.0", true); }, "1.239"},
+        {"decimals empty", [] { return formatAmountUseDecimal("1.239", "", true); }, "1.239"},
+        {"decimals ' 2'", [] { return formatAmountUseDecimal("1.239", " 2", true); }, "1.239"},
+        {"decimals too big", [] { return formatAmountUseDecimal("1.239", "99999999999999999999", true); }, "1.239"},
+    });
+}
+
+TEST(DecimalTextTest, DirectedRoundingCutsOrMovesAwayFromZero) {
+    expectRows({
+        {"1.231 up", [] { return newDecimalString("1.231", 2, false, false); }, "1.24"},
+        {"-1.231 up", [] { return newDecimalString("-1.231", 2, false, false); }, "-1.24"},
+        {"1.231 down", [] { return newDecimalString("1.231", 2, true, false); }, "1.23"},
+        {"-1.231 down", [] { return newDecimalString("-1.231", 2, true, false); }, "-1.23"},
+        {"5 hold 2", [] { return newDecimalString("5", 2, true, true); }, "5.00"},
+        {"5 hold 0 adds no point", [] { return newDecimalString("5", 0, true, true); }, "5"},
+        {"empty receiver", [] { return newDecimalString("", 2, true, false); }, "NaN"},
+        {"count beyond 16 bits", [] { return newDecimalString("5", 40000, true, false); }, "NaN"},
+        {"newNumberFormat empty", [] { return newNumberFormat("", 2, true, true); }, ""},
+        {"newNumberFormat 1.239", [] { return newNumberFormat("1.239", 2, true, true); }, "1.23"},
+    });
+}
+
+TEST(DecimalTextTest, ExponentExpansionGoesThroughADouble) {
+    expectRows({
+        {"1E-8", [] { return decimalNumberWithDouble("1E-8"); }, "0.00000001"},
+        {"1e-07", [] { return decimalNumberWithDouble("1e-07"); }, "0.0000001"},
+        {"1.5e3", [] { return decimalNumberWithDouble("1.5e3"); }, "1500"},
+        {"+2", [] { return decimalNumberWithDouble("+2"); }, "2"},
+        {"20 digits keep 17", [] { return decimalNumberWithDouble("0.12345678901234567890"); }, "0.12345678901234568"},
+        {"abc", [] { return decimalNumberWithDouble("abc"); }, "abc"},
+        {"empty", [] { return decimalNumberWithDouble(""); }, ""},
+        {"leading blank", [] { return decimalNumberWithDouble(" 1"); }, " 1"},
+        {"nan", [] { return decimalNumberWithDouble("nan"); }, "NaN"},
+        {"-inf", [] { return decimalNumberWithDouble("-inf"); }, "NaN"},
+    });
+    EXPECT_DOUBLE_EQ(StringToFloat("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(stringToFloat("1e2"), 100);
+    EXPECT_DOUBLE_EQ(StringToFloat(" 1"), 0);
+    EXPECT_DOUBLE_EQ(StringToFloat("1x"), 0);
+}
+
+TEST(DecimalTextTest, StringLayerForwardsBothFlagsToTheSameResult) {
+    EXPECT_EQ(stringByAding("1.239", "1", 2), "2.23");
+    EXPECT_EQ(stringBySubtracting("5.55", "10", 1, true), "-4.5");
+    EXPECT_EQ(stringBySubtracting("5.55", "10", 1, false), "-4.5");
+    EXPECT_EQ(stringByDividing("10", "3", 2, true), stringByDividing("10", "3", 2, false));
+    EXPECT_EQ(stringByMultiplying("1.5", "3", 2, true, true), "4.50");
+    EXPECT_EQ(stringByMultiplying("1.5", "3", 2, true, false), "4.50");
+    EXPECT_EQ(limitSatoshi(), "0.0001");
+}
+
+}  // namespace
+}  // namespace Keelbase

@@ -1,0 +1,108 @@
+#include "keelbase/foundation/NumberHandler.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Keelbase {
+namespace {
+
+struct Case {
+    std::string input;
+    std::string expected;
+};
+
+TEST(NumberHandlerTest, OrderBookVolumeHasFourDecimalsAndShortensFrom1010) {
+    const std::vector<Case> cases = {
+        {"0", "0.0000"},
+        {"0.00", "0.0000"},
+        {"-5", "0.0000"},
+        {"0.00009", "0.0000"},
+        {"0.0001", "0.0001"},
+        {"1005.123456", "1005.1"},
+        {"1009.99", "1009.9"},
+        {"1010", "1.01K"},
+        {"2500000", "2.50M"},
+        {"12.3456789", "12.345"},
+        {"abc", "NaN.00"},
+        // A volume in the trillions keeps every integer digit.
+        {"12345000000000", "12345B"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealPanKouVolume(c.input), c.expected) << c.input;
+}
+
+TEST(NumberHandlerTest, VolumeHasThreeDecimalsAndShortensFrom1010) {
+    const std::vector<Case> cases = {
+        {"0", "0"},       {"0.0005", "0.000"}, {"0.001", "0.001"}, {"12.34567", "12.34"},
+        {"1009", "1009"}, {"1010", "1.01K"},   {"abc", "NaN.0"},   {"987654321000000", "987654B"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealVolumFormate(c.input), c.expected) << c.input;
+}
+
+TEST(NumberHandlerTest, ShorteningCutsToFourCharactersButNeverIntegerDigits) {
+    const std::vector<Case> cases = {
+        {"999.99", "999.99"},         {"1000", "1.00K"},        {"12345", "12.3K"},       {"999999", "999K"},
+        {"1234567", "1.23M"},         {"1500000000", "1.50B"},  {"-2000000", "-2000000"}, {"abc", "abc"},
+        {"12345000000000", "12345B"}, {"999999999999", "999B"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealDataFormate(c.input), c.expected) << c.input;
+}
+
+TEST(NumberHandlerTest, PrivateShorteningWritesTwoDecimals) {
+    const std::vector<Case> cases = {
+        {"1234", "1.23K"},
+        {"1000", "1.00K"},
+        {"1000000000", "1.00B"},
+        {"12000000", "12.00M"},
+        {"999.999", "999.99"},
+        {"-5000", "-5000.00"},
+        {"--", "--"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberHandler::privateDealDataFormate(c.input), c.expected) << c.input;
+}
+
+TEST(NumberHandlerTest, CutsToAWidthAndDropsATrailingPoint) {
+    EXPECT_EQ(NumberHandler::dealDecimalPoint("12.3456789", 6, 4), "12.345");
+    EXPECT_EQ(NumberHandler::dealDecimalPoint("0.5", 6, 4), "0.5000");
+    EXPECT_EQ(NumberHandler::dealDecimalPoint("999.99", 4, 3), "999");
+    EXPECT_EQ(NumberHandler::dealDecimalPoint("123456.5", 4, 2), "123456");
+    EXPECT_EQ(NumberHandler::dealDecimalPoint("-1.5", 0, 2), "-1");
+}
+
+TEST(NumberHandlerTest, PrecisionStepIsOneUnitInTheLastPlace) {
+    EXPECT_EQ(NumberHandler::depthToDouble(0), "1");
+    EXPECT_EQ(NumberHandler::depthToDouble(-3), "1");
+    EXPECT_EQ(NumberHandler::depthToDouble(1), "0.1");
+    EXPECT_EQ(NumberHandler::depthToDouble(3), "0.001");
+    EXPECT_EQ(NumberHandler::depthToDouble(INT64_MAX).size(), 32768u + 1u);
+    const std::vector<Case> cases = {
+        {"0", "1"}, {"", "1"}, {"abc", "1"}, {"2", "0.01"}, {"2.9", "0.01"}, {" 3x", "0.001"}, {"-2", "1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberHandler::strToPrecision(c.input), c.expected) << c.input;
+}
+
+TEST(NumberHandlerTest, HandleDoubleReadsNumbersAndLeadingText) {
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(2.5), 2.5);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(7), 7);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(1.5f), 1.5);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(" 12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble("abc"), 0);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value::numberFromText("3.25")), 3.25);
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value("1e3")), 1000);
+    testing::internal::CaptureStdout();
+    EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value(true)), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "error double\n");
+}
+
+TEST(NumberHandlerTest, PlusSignOnlyForValuesAboveZero) {
+    EXPECT_EQ(plusSymbolStr("0.01"), "+0.01");
+    EXPECT_EQ(plusSymbolStr("0"), "0");
+    EXPECT_EQ(plusSymbolStr(""), "");
+    EXPECT_EQ(plusSymbolStr("-1.5"), "-1.5");
+    EXPECT_EQ(plusSymbolStr("abc"), "abc");
+}
+
+}  // namespace
+}  // namespace Keelbase

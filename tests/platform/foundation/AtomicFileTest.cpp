@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/foundation/AtomicFile.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using platform::AtomicFile;
+
+mode_t modeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryBehind) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    const auto file = dir / "a.json";
+    ASSERT_TRUE(AtomicFile::write(file, "first"));
+    ASSERT_TRUE(AtomicFile::write(file, "second, longer"));
+    EXPECT_EQ(AtomicFile::read(file).value_or(""), "second, longer");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicFile, ModeIsExactWhateverTheUmask) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    const mode_t old = ::umask(0);
+    const bool privateOk = AtomicFile::write(dir / "secret", "s", 0600).ok;
+    const bool publicOk = AtomicFile::write(dir / "public", "p", 0644).ok;
+    ::umask(old);
+    ASSERT_TRUE(privateOk && publicOk);
+    EXPECT_EQ(modeOf(dir / "secret"), 0600u);
+    EXPECT_EQ(modeOf(dir / "public"), 0644u);
+}
+
+TEST(AtomicFile, FailedWriteReportsAndKeepsTheOldFile) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    const auto missingFolder = dir / "nowhere" / "a.json";
+    auto result = AtomicFile::write(missingFolder, "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+
+    // A folder standing where the file should go: the rename fails, the folder stays.
+    std::filesystem::create_directories(dir / "taken" / "inner");
+    EXPECT_FALSE(AtomicFile::write(dir / "taken", "x").ok);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "inner"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1) << "the temporary file must be removed after a failure";
+}
+
+TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    std::string error = "stale";
+    EXPECT_FALSE(AtomicFile::read(dir / "missing", &error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(AtomicFile::read(dir, &error));  // a folder cannot be read as a file
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(AtomicFile, MoveAsideNeverOverwritesAnEarlierCopy) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    const auto file = dir / "s.json";
+    ASSERT_TRUE(AtomicFile::write(file, "one"));
+    auto first = AtomicFile::moveAside(file, "corrupt");
+    ASSERT_TRUE(AtomicFile::write(file, "two"));
+    auto second = AtomicFile::moveAside(file, "corrupt");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(AtomicFile::read(*first).value_or(""), "one");
+    EXPECT_EQ(AtomicFile::read(*second).value_or(""), "two");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_NE(first->filename().string().find("s.json.corrupt-"), std::string::npos);
+}
+
+}  // namespace

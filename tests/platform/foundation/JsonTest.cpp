@@ -1,0 +1,155 @@
+#include "platform/foundation/Json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using platform::Value;
+namespace json = platform::json;
+
+namespace {
+
+TEST(JsonTest, NumbersKeepTheirSourceText) {
+    const auto v = json::parse(R"({"p":0.10000000000000001,"big":12345678901234567890123,"u":18446744073709551615,)"
+                               R"("i":-42,"e":1.5E+3,"z":-0})");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->find("p")->toText(), "0.10000000000000001");
+    EXPECT_EQ(v->find("big")->toText(), "12345678901234567890123");
+    EXPECT_EQ(v->find("u")->toText(), "18446744073709551615");
+    EXPECT_EQ(v->find("i")->toText(), "-42");
+    EXPECT_EQ(v->find("i")->toInt64(), -42);
+    EXPECT_TRUE(v->find("i")->number()->isInteger);
+    EXPECT_EQ(v->find("e")->toText(), "1.5E+3");
+    EXPECT_EQ(v->find("e")->toDouble(), 1500.0);
+    EXPECT_EQ(v->find("z")->toText(), "-0");
+    // Written back unchanged.
+    EXPECT_EQ(json::serialize(*v), R"({"p":0.10000000000000001,"big":12345678901234567890123,)"
+                                   R"("u":18446744073709551615,"i":-42,"e":1.5E+3,"z":-0})");
+}
+
+TEST(JsonTest, FragmentsParseAtTopLevel) {
+    struct Case {
+        std::string text;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {R"("1")", Value("1")},        {"2", Value(2)},
+        {" true ", Value(true)},       {"null", Value()},
+        {"[]", Value(Value::Array{})}, {"\n{}\n", Value(Value::Object{})},
+        {"-0.5", Value(-0.5)},
+    };
+    for (const auto& c : cases) {
+        const auto v = json::parse(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(*v, c.expected) << c.text;
+    }
+    EXPECT_TRUE(json::parse(R"("1")")->isString());
+    EXPECT_TRUE(json::parse("2")->isNumber());
+}
+
+TEST(JsonTest, MalformedInputGivesAnErrorNotACrash) {
+    const std::vector<std::string> bad = {
+        "",         " ",   "{",    "[1,2", R"({"a":})", R"({"a" 1})", "[1,]",     "{,}",      "tru",
+        "nul",      "01",  "1.",   ".5",   "+1",        "1e",         R"("abc)",  "'a'",      "NaN",
+        "Infinity", "1 2", "{} x", "[1]]", "\"\\x\"",   "{\"a\":1,}", "\"\xff\"", "\"a\nb\"", std::string("[1,\0]", 5),
+    };
+    for (const auto& text : bad) {
+        std::string error;
+        EXPECT_FALSE(json::parse(text, &error)) << "accepted: " << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(JsonTest, TrailingWhitespaceIsAllowedButTrailingGarbageIsNot) {
+    EXPECT_TRUE(json::parse("{\"a\":1} \r\n\t"));
+    EXPECT_FALSE(json::parse("{\"a\":1} ,"));
+    EXPECT_FALSE(json::parse("{\"a\":1}{\"b\":2}"));
+    EXPECT_FALSE(json::parse("12 34"));
+}
+
+TEST(JsonTest, DeepNestingWithinLimitParsesAndBeyondFailsCleanly) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    const auto ok = json::parse(nested(200));
+    ASSERT_TRUE(ok);
+    const Value* inner = &*ok;
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(inner->isArray());
+        inner = &inner->array()->front();
+    }
+    EXPECT_EQ(inner->toInt64(), 1);
+    EXPECT_EQ(json::serialize(*ok), nested(200));
+
+    std::string error;
+    EXPECT_FALSE(json::parse(nested(100000), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(json::parse(std::string(100000, '[')));
+}
+
+TEST(JsonTest, DuplicateKeysKeepTheLastValueAtTheFirstPosition) {
+    const auto v = json::parse(R"({"a":1,"b":2,"a":3})");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(json::serialize(*v), R"({"a":3,"b":2})");
+}
+
+TEST(JsonTest, SerializeKeepsKeyOrderAndEscapes) {
+    Value v;
+    v["zeta"] = "quote\" back\\ slash/ nl\n tab\t ctl\x01 é 中";
+    v["alpha"] = Value(Value::Array{Value(1), Value(true), Value(), Value(2.5)});
+    v["mid"] = Value(Value::Object{});
+    const std::string text = json::serialize(v);
+    EXPECT_EQ(text,
+              "{\"zeta\":\"quote\\\" back\\\\ slash/ nl\\n tab\\t ctl\\u0001 é 中\","
+              "\"alpha\":[1,true,null,2.5],\"mid\":{}}");
+    const auto back = json::parse(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, v);
+    EXPECT_EQ(json::serialize(*back), text);
+}
+
+TEST(JsonTest, PrettyFormIndentsAndStillParses) {
+    const auto v =
+        json::parse(R"({"event":"sub","params":{"channel":"market_btcusdt_ticker","cb_id":1},"list":[],"o":{}})");
+    ASSERT_TRUE(v);
+    const std::string pretty = json::serialize(*v, {.pretty = true});
+    EXPECT_EQ(pretty,
+              "{\n"
+              "  \"event\" : \"sub\",\n"
+              "  \"params\" : {\n"
+              "    \"channel\" : \"market_btcusdt_ticker\",\n"
+              "    \"cb_id\" : 1\n"
+              "  },\n"
+              "  \"list\" : [],\n"
+              "  \"o\" : {}\n"
+              "}");
+    EXPECT_EQ(json::parse(pretty), v);
+}
+
+TEST(JsonTest, SerializeWritesOnlyValidJsonNumbers) {
+    struct Case {
+        Value value;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {Value(std::numeric_limits<double>::quiet_NaN()), "null"},
+        {Value(std::numeric_limits<double>::infinity()), "null"},
+        {Value::numberFromText("+5"), "5"},
+        {Value::numberFromText("007"), "7"},
+        {Value::numberFromText(".5"), "0.5"},
+        {Value::numberFromText("5."), "5"},
+        {Value::numberFromText("inf"), "null"},
+        {Value::numberFromText("1e400"), "1e400"},
+        {Value::numberFromText("-0.10000000000000001"), "-0.10000000000000001"},
+        {Value(1e-7), "1e-07"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = json::serialize(c.value);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_TRUE(json::parse(text)) << text;
+    }
+}
+
+TEST(JsonTest, DataIsWrittenAsBase64Text) {
+    EXPECT_EQ(json::serialize(Value::data({'a', 'b', 'c'})), "\"YWJj\"");
+}
+
+}  // namespace

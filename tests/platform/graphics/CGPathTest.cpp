@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/graphics/CGPath.hpp"
+
+using namespace platform;
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+void expectRectNear(const CGRect& got, const CGRect& want, double tol = 1e-6) {
+    EXPECT_NEAR(got.origin.x, want.origin.x, tol);
+    EXPECT_NEAR(got.origin.y, want.origin.y, tol);
+    EXPECT_NEAR(got.size.width, want.size.width, tol);
+    EXPECT_NEAR(got.size.height, want.size.height, tol);
+}
+
+// Two squares, the inner one drawn in the same direction as the outer.
+CGPath squareWithInnerSquare() {
+    CGPath p;
+    p.addRect({0, 0, 100, 100});
+    p.addRect({25, 25, 50, 50});
+    return p;
+}
+}  // namespace
+
+TEST(CGPath, FillRuleDecidesWhetherANestedSameDirectionSubpathIsAHole) {
+    const CGPath p = squareWithInnerSquare();
+    struct Case {
+        CGPoint point;
+        bool winding, evenOdd;
+    };
+    const std::vector<Case> cases = {
+        {{50, 50}, true, false},    // inside both squares
+        {{10, 10}, true, true},     // only in the outer one
+        {{150, 50}, false, false},  // outside
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(p.contains(c.point, CGPathFillRule::winding), c.winding) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(p.contains(c.point, CGPathFillRule::evenOdd), c.evenOdd) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(CGPath, ClockwiseArcRunsDownwardOnScreen) {
+    // From 0 (pointing right) to pi/2 (pointing down): clockwise is the short
+    // quarter through the lower right; anticlockwise the long way round.
+    CGPath cw;
+    cw.addArc({0, 0}, 10, 0, kPi / 2, true);
+    expectRectNear(cw.pathBoundingBox(), {0, 0, 10, 10}, 1e-3);
+    EXPECT_NEAR(cw.currentPoint().x, 0, 1e-9);
+    EXPECT_NEAR(cw.currentPoint().y, 10, 1e-9);
+
+    CGPath ccw;
+    ccw.addArc({0, 0}, 10, 0, kPi / 2, false);
+    expectRectNear(ccw.pathBoundingBox(), {-10, -10, 20, 20}, 1e-3);
+    EXPECT_NEAR(ccw.currentPoint().y, 10, 1e-9);
+}
+
+TEST(CGPath, ArcsOfAFullTurnOrMoreDrawAWholeCircle) {
+    for (double end : {2 * kPi, 3 * kPi, 7 * kPi / 4}) {
+        CGPath p;
+        p.addArc({50, 50}, 20, 0, end, true);
+        const CGRect b = p.pathBoundingBox();
+        if (end >= 2 * kPi)
+            expectRectNear(b, {30, 30, 40, 40}, 1e-3);
+        else
+            EXPECT_LT(b.origin.y, 31);  // 315 degrees still reaches the top
+    }
+    CGPath zero;
+    zero.addArc({0, 0}, 10, 1, 1, true);
+    EXPECT_EQ(zero.elements().size(), 1u);  // just the move to the start
+}
+
+TEST(CGPath, ArcJoinsTheCurrentPointWithALine) {
+    CGPath p;
+    p.moveTo({0, 0});
+    p.addArc({20, 0}, 5, kPi, 0, true);
+    ASSERT_GE(p.elements().size(), 2u);
+    EXPECT_EQ(p.elements()[1].type, CGPathElementType::addLineToPoint);
+    EXPECT_NEAR(p.elements()[1].points[0].x, 15, 1e-9);
+    // Clockwise from pi to 0 passes over the top (negative y).
+    EXPECT_LT(p.pathBoundingBox().minY(), -4.9);
+}
+
+TEST(CGPath, BoundingBoxIncludesControlPointsButPathBoxDoesNot) {
+    CGPath p;
+    p.moveTo({0, 0});
+    p.addQuadCurveTo({50, 100}, {100, 0});
+    expectRectNear(p.boundingBox(), {0, 0, 100, 100});
+    expectRectNear(p.pathBoundingBox(), {0, 0, 100, 50}, 1e-2);
+}
+
+TEST(CGPath, NonFinitePointsAreDropped) {
+    CGPath p;
+    p.moveTo({NAN, 0});
+    EXPECT_TRUE(p.isEmpty());
+    p.moveTo({0, 0});
+    p.addLineTo({INFINITY, 1});
+    EXPECT_EQ(p.elements().size(), 1u);
+}
+
+TEST(CGPath, ArcToPointRoundsACorner) {
+    CGPath p;
+    p.moveTo({0, 0});
+    p.addArcToPoint({100, 0}, {100, 100}, 10);
+    // Ends on the second tangent, radius below the corner.
+    EXPECT_NEAR(p.currentPoint().x, 100, 1e-9);
+    EXPECT_NEAR(p.currentPoint().y, 10, 1e-9);
+    EXPECT_FALSE(p.contains({99.5, 0.5}));  // the cut-off corner
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/graphics/UIFont.hpp"
+#include "tests/support/TestSupport.hpp"
+
+using namespace platform;
+
+TEST(UIFont, SystemFontHasEveryWeightAndDistinctFacesForTheMainOnes) {
+    std::set<std::string> names;
+    for (auto w : {UIFontWeight::light, UIFontWeight::regular, UIFontWeight::medium, UIFontWeight::semibold,
+                   UIFontWeight::bold}) {
+        const auto f = UIFont::systemFontOfSize(14, w);
+        EXPECT_TRUE(f->isSystemFont());
+        EXPECT_EQ(f->weight(), w);
+        EXPECT_EQ(f->pointSize(), 14);
+        names.insert(f->fontName());
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(UIFont::systemFontOfSize(10, UIFontWeight::semibold)->fontName(), "Manrope-SemiBold");
+    EXPECT_FALSE(*UIFont::systemFontOfSize(10, UIFontWeight::ultraLight) ==
+                 *UIFont::systemFontOfSize(10, UIFontWeight::thin));
+}
+
+TEST(UIFont, MetricsScaleWithSizeAndHaveThePlatformSigns) {
+    const auto f = UIFont::systemFontOfSize(20);
+    EXPECT_GT(f->ascender(), 0);
+    EXPECT_LT(f->descender(), 0);
+    EXPECT_NEAR(f->lineHeight(), f->ascender() - f->descender(), 1e-9);
+    EXPECT_GT(f->lineHeight(), 20);
+    EXPECT_GT(f->capHeight(), f->xHeight());
+    EXPECT_GT(f->xHeight(), 0);
+    const auto big = f->fontWithSize(40);
+    EXPECT_NEAR(big->lineHeight(), 2 * f->lineHeight(), 0.05);
+}
+
+TEST(UIFont, FontByNameFindsBundledFacesAndRefusesUnknownNames) {
+    const auto bold = UIFont::fontWithName("Manrope-Bold", 12);
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->fontName(), "Manrope-Bold");
+    EXPECT_EQ(bold->familyName(), "Manrope");
+    EXPECT_EQ(bold->weight(), UIFontWeight::bold);
+    EXPECT_FALSE(bold->isSystemFont());
+    ASSERT_TRUE(UIFont::fontWithName("NotoSans-Regular", 12));
+    EXPECT_FALSE(UIFont::fontWithName("PingFangSC-Medium", 12));
+    EXPECT_FALSE(UIFont::fontWithName("", 12));
+}
+
+TEST(UIFont, RegisteringAFileAnswersItsPostScriptName) {
+    const auto dir = testsupport::makeTempDir("fonts");
+    const auto copy = dir / "manrope-medium.ttf";
+    std::filesystem::copy_file(testsupport::resourcesDir() / "fonts" / "Manrope-Medium.ttf", copy);
+    const auto name = UIFont::registerFont(copy);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(*name, "Manrope-Medium");
+    EXPECT_EQ(UIFont::registerFont(copy), name);  // again: same answer
+    EXPECT_TRUE(UIFont::fontWithName(*name, 14));
+}
+
+TEST(UIFont, RegisteringAMissingOrBrokenFileGivesNothing) {
+    const auto dir = testsupport::makeTempDir("fonts-bad");
+    EXPECT_FALSE(UIFont::registerFont(dir / "missing.ttf"));
+    const auto junk = dir / "junk.ttf";
+    std::ofstream(junk) << "not a font";
+    EXPECT_FALSE(UIFont::registerFont(junk));
+    EXPECT_FALSE(UIFont::registerFont(dir));
+}
