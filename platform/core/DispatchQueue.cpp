@@ -55,6 +55,11 @@ public:
         return true;
     }
 
+    bool isPending(TaskId id) {
+        std::lock_guard lock(mutex_);
+        return dueById_.count(id) != 0;
+    }
+
     TimeInterval now() {
         std::lock_guard lock(mutex_);
         return nowLocked();
@@ -324,6 +329,8 @@ TaskId DispatchQueue::schedule(TimeInterval delay, Task task) {
 }
 
 bool DispatchQueue::cancel(TaskId id) { return MainQueueState::instance().cancel(id); }
+
+bool DispatchQueue::isPending(TaskId id) const { return MainQueueState::instance().isPending(id); }
 
 bool DispatchQueue::isMainThread() {
     return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();

@@ -30,6 +30,8 @@ public:
     TaskId schedule(TimeInterval delay, Task task);
     // True when the task had not run yet and now never will.
     bool cancel(TaskId id);
+    // True while a scheduled task waits to run.
+    bool isPending(TaskId id) const;
 
     bool isMain() const { return kind_ == Kind::Main; }
     // True on the thread that drives the main queue.
