@@ -295,6 +295,8 @@ std::string md5PngFileName(std::string_view text) {
     return text_detail::md5Hex(text) + "@2x";
 }
 
-void copyToPasteBoard(std::string_view text) { platform::UIPasteboard::general().setString(std::string(text)); }
+void copyToPasteBoard(std::string_view text) {
+    platform::UIPasteboard::general().setString(std::string(text));
+}
 
 }  // namespace Keelbase
