@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -158,4 +159,18 @@ TEST(UIImage, GreyBitmapContextEncodesAsPng) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pixelAt(0, 0), kWhite);
     EXPECT_EQ(back->pixelAt(7, 0), kBlack);
+}
+
+TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
+    const auto dir = testsupport::makeTempDir("bundle-images");
+    const auto png = UIImage::imageWithColor(UIColor::redColor(), {3, 3}, 3)->pngData();
+    std::ofstream(dir / "badge@3x.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const auto bundle = Bundle::withPath(dir);
+    ASSERT_TRUE(bundle);
+    const auto img = UIImage::imageNamed("badge", *bundle, 2);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->scale(), 3);
+    EXPECT_EQ(img->size(), (CGSize{3, 3}));
+    EXPECT_FALSE(UIImage::imageNamed("nothing", *bundle, 2));
 }
