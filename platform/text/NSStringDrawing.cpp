@@ -33,6 +33,14 @@ void insertColor(PangoAttrList* list, const std::shared_ptr<UIColor>& color, std
     if (alpha) insertAttr(list, alpha(std::max<guint16>(1, channel(a))), b0, b1);
 }
 
+// Points to Pango units, kept inside an int: widths such as CGFLOAT_MAX or
+// 1e9 used as "unlimited" would overflow it.
+int units(CGFloat points) {
+    constexpr CGFloat kLimit = 1e6;
+    if (!std::isfinite(points)) return 0;
+    return static_cast<int>(std::lround(std::clamp(points, -kLimit, kLimit) * kScale));
+}
+
 bool isTruncating(NSLineBreakMode m) {
     return m == NSLineBreakMode::byTruncatingHead || m == NSLineBreakMode::byTruncatingTail ||
            m == NSLineBreakMode::byTruncatingMiddle;
@@ -148,10 +156,9 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         }
         insertColor(list, a.foregroundColor, b0, b1, pango_attr_foreground_new, pango_attr_foreground_alpha_new);
         insertColor(list, a.backgroundColor, b0, b1, pango_attr_background_new, pango_attr_background_alpha_new);
-        if (a.kern && std::isfinite(*a.kern))
-            insertAttr(list, pango_attr_letter_spacing_new(static_cast<int>(std::lround(*a.kern * kScale))), b0, b1);
+        if (a.kern && std::isfinite(*a.kern)) insertAttr(list, pango_attr_letter_spacing_new(units(*a.kern)), b0, b1);
         if (a.baselineOffset && std::isfinite(*a.baselineOffset))
-            insertAttr(list, pango_attr_rise_new(static_cast<int>(std::lround(*a.baselineOffset * kScale))), b0, b1);
+            insertAttr(list, pango_attr_rise_new(units(*a.baselineOffset)), b0, b1);
         if (a.underlineStyle && *a.underlineStyle != NSUnderlineStyleNone) {
             const PangoUnderline u =
                 (*a.underlineStyle & 0xF) == NSUnderlineStyleDouble ? PANGO_UNDERLINE_DOUBLE : PANGO_UNDERLINE_SINGLE;
@@ -175,12 +182,11 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
                                          : align == NSTextAlignment::right ? PANGO_ALIGN_RIGHT
                                                                            : PANGO_ALIGN_LEFT);
     pango_layout_set_justify(d.layout, align == NSTextAlignment::justified);
-    if (d.style.firstLineHeadIndent > 0)
-        pango_layout_set_indent(d.layout, static_cast<int>(std::lround(d.style.firstLineHeadIndent * kScale)));
+    if (d.style.firstLineHeadIndent > 0) pango_layout_set_indent(d.layout, units(d.style.firstLineHeadIndent));
 
-    const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e7;
+    const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
     if (wraps) {
-        pango_layout_set_width(d.layout, static_cast<int>(std::lround(options.width * kScale)));
+        pango_layout_set_width(d.layout, units(options.width));
         pango_layout_set_wrap(d.layout,
                               d.breakMode == NSLineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     } else {
@@ -200,7 +206,7 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
     } else if (!wraps && isTruncating(d.breakMode) && options.width > 0 && std::isfinite(options.width)) {
         // One line wider than the width: ellipsize it.
         if (d.size.width > options.width + 1e-6) {
-            pango_layout_set_width(d.layout, static_cast<int>(std::lround(options.width * kScale)));
+            pango_layout_set_width(d.layout, units(options.width));
             pango_layout_set_ellipsize(d.layout, ellipsizeFor(d.breakMode));
             d.stackLines(options.maximumNumberOfLines, maxHeight, nullptr);
             d.truncated = true;
@@ -260,7 +266,7 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
     for (const auto& l : impl_->lines) {
         if (p.y < l.top || p.y >= l.top + l.height) continue;
         int index = 0, trailing = 0;
-        const int x = static_cast<int>(std::lround((p.x - l.x) * kScale));
+        const int x = units(p.x - l.x);
         if (p.x < l.x || p.x >= l.x + l.width) return std::nullopt;
         pango_layout_line_x_to_index(l.line, x, &index, &trailing);
         return TextUnits::utf16Index(impl_->text, static_cast<std::size_t>(index));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
@@ -37,6 +39,9 @@ TEST(NSStringDrawing, WrappingNarrowsWidthAndGrowsHeight) {
     EXPECT_LE(narrow.width, 120);
     EXPECT_LT(narrow.width, wide.width);
     EXPECT_GT(narrow.height, 2 * wide.height);
+    // "Unlimited" widths callers pass measure as no limit at all.
+    for (CGFloat huge : {1e7, 1e300, std::numeric_limits<CGFloat>::max(), std::numeric_limits<CGFloat>::infinity()})
+        EXPECT_EQ(measure(s, huge), wide) << huge;
     // A word longer than the width is broken rather than overflowing.
     const CGSize word = measure(NSAttributedString("Supercalifragilisticexpialidocious", font(14)), 50);
     EXPECT_LE(word.width, 50);
