@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/foundation/NumberText.hpp"
+
 namespace platform {
 namespace {
 
@@ -76,11 +78,7 @@ bool ValueNumber::operator==(const ValueNumber& other) const {
 }
 
 std::string shortestText(double d) {
-    if (std::isnan(d)) return "nan";
-    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, res.ptr);
+    return NumberText::shortest(d);
 }
 
 Value::Value(long long i) {
@@ -117,7 +115,7 @@ Value Value::numberFromText(std::string_view text) {
     double d = 0;
     auto rd = std::from_chars(first, last, d);
     if (rd.ptr != last || (rd.ec != std::errc() && rd.ec != std::errc::result_out_of_range)) return {};
-    if (rd.ec == std::errc::result_out_of_range) d = std::strtod(n.text.c_str(), nullptr);
+    if (rd.ec == std::errc::result_out_of_range) d = NumberText::parseDouble(n.text).value_or(d);
     n.real = d;
     return Value(std::move(n));
 }
@@ -166,7 +164,7 @@ double Value::toDouble() const {
         case Type::Number:
             return number()->real;
         case Type::String:
-            return std::strtod(string()->c_str(), nullptr);
+            return NumberText::leadingDouble(*string());  // in the C locale, whatever the process's
         default:
             return 0.0;
     }
