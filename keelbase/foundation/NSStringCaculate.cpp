@@ -1,5 +1,9 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
+#include <algorithm>
+
+#include "platform/foundation/NumberFormatter.hpp"
+
 namespace Keelbase {
 
 namespace {
@@ -176,6 +180,23 @@ bool isEqualValue(std::string_view self, std::string_view other) {
 int ob_compare(std::string_view self, std::string_view other) {
     const auto order = operand(self) <=> operand(other);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::optional<double> numberFromString(std::string_view self) {
+    return platform::NumberFormatter().number(self);
+}
+
+std::string formatterNumber(double number, std::int64_t fractionDigits) {
+    platform::NumberFormatter formatter;
+    formatter.setUsesGroupingSeparator(false);
+    formatter.setMinimumIntegerDigits(1);
+    formatter.setMaximumFractionDigits(static_cast<int>(std::clamp<std::int64_t>(fractionDigits, 0, 340)));
+    formatter.setMinimumFractionDigits(0);
+    return formatter.string(number);
+}
+
+std::string formatterNumber(double number) {
+    return formatterNumber(number, 2);
 }
 
 }  // namespace Keelbase

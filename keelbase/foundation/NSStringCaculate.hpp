@@ -71,4 +71,13 @@ bool isEqualValue(std::string_view self, std::string_view other);
 // -1, 0 or 1.
 int ob_compare(std::string_view self, std::string_view other);
 
+// The receiver read by a decimal-style formatter of the user's locale
+// (grouping and separator as the locale writes them); nothing when it does not read.
+std::optional<double> numberFromString(std::string_view self);
+// A number for display with at most n fraction digits (half-even), no
+// grouping and the locale's decimal separator; never read it back into arithmetic.
+std::string formatterNumber(double number, std::int64_t fractionDigits);
+// The same with two fraction digits.
+std::string formatterNumber(double number);
+
 }  // namespace Keelbase

@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "platform/foundation/Locale.hpp"
 
 namespace Keelbase {
 namespace {
@@ -187,6 +188,20 @@ TEST(DecimalTextTest, ExponentExpansionGoesThroughADouble) {
     EXPECT_DOUBLE_EQ(stringToFloat("1e2"), 100);
     EXPECT_DOUBLE_EQ(StringToFloat(" 1"), 0);
     EXPECT_DOUBLE_EQ(StringToFloat("1x"), 0);
+}
+
+TEST(DecimalTextTest, LocaleFormattingIsForDisplayOnly) {
+    platform::Locale::setCurrent(platform::Locale::named("en_US"));
+    EXPECT_EQ(formatterNumber(1234.5678), "1234.57");
+    EXPECT_EQ(formatterNumber(2.5, 0), "2");  // half-even
+    EXPECT_EQ(formatterNumber(0.125, 2), "0.12");
+    EXPECT_EQ(formatterNumber(7, 4), "7");
+    EXPECT_EQ(numberFromString("1,234.5"), 1234.5);
+    EXPECT_FALSE(numberFromString("abc"));
+    platform::Locale::setCurrent(platform::Locale::named("de_DE"));
+    EXPECT_EQ(formatterNumber(1234.5678), "1234,57");
+    EXPECT_EQ(numberFromString("1,5"), 1.5);
+    platform::Locale::setCurrent(std::nullopt);
 }
 
 TEST(DecimalTextTest, StringLayerForwardsBothFlagsToTheSameResult) {
