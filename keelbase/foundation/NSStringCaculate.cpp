@@ -119,6 +119,8 @@ std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t deci
 std::string patchZero(std::int64_t decimals, std::string_view number) {
     std::string text(number);
     if (decimals <= 0) return text;
+    // A count from a server can be any size; no decimal has more places than this.
+    decimals = std::min<std::int64_t>(decimals, Decimal::kMaxExponent);
     std::size_t point = text.find('.');
     if (point == std::string::npos) {
         text += '.';

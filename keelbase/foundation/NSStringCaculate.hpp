@@ -52,7 +52,8 @@ std::string DecimalString1(std::string_view self, std::int64_t decimals);
 std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero);
 
 // Zero fill of a text to n decimals: missing decimals become "0", further
-// digits are dropped, never rounded. A count of 0 or less leaves the text.
+// digits are dropped, never rounded. A count of 0 or less leaves the text;
+// counts above 32767 fill to 32767.
 std::string patchZero(std::int64_t decimals, std::string_view number);
 // Trailing-zero trim: only a text with "." loses its final zeros and then its point.
 std::string ridTail(std::string_view self);
