@@ -1,0 +1,87 @@
+#include "platform/foundation/DateFormatter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using platform::DateFormatter;
+using platform::Locale;
+using platform::TimeZone;
+
+namespace {
+
+TimeZone zone(const char* id) {
+    return *TimeZone::named(id);
+}
+
+constexpr double kMonday = 1705320000.25;  // 2024-01-15 12:00:00.250 UTC
+
+TEST(DateFormatterTest, FormatsPatternsInTheGivenZoneAndLocale) {
+    struct Case {
+        std::string pattern;
+        std::string locale;
+        std::string zone;
+        double at;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"yyyy-MM-dd HH:mm:ss", "en_US", "GMT", 0, "1970-01-01 00:00:00"},
+        {"yyyy-MM-dd HH:mm:ss", "en_US", "Asia/Shanghai", 0, "1970-01-01 08:00:00"},
+        {"yyyy-MM-dd HH:mm:ss", "en_US", "America/New_York", 0, "1969-12-31 19:00:00"},
+        {"HH:mm:ss.SSS", "en_US", "GMT", kMonday, "12:00:00.250"},
+        {"EEEE d MMMM", "en_US", "GMT", kMonday, "Monday 15 January"},
+        {"EEEE d MMMM", "de_DE", "GMT", kMonday, "Montag 15 Januar"},
+        {"MM/dd hh:mm a", "en_US", "Asia/Shanghai", kMonday, "01/15 08:00 PM"},
+        {"yyyy-MM-dd HH:mm", "zh_CN", "Asia/Shanghai", kMonday, "2024-01-15 20:00"},
+        // Spring forward in New York: 07:00 UTC is 03:00 EDT.
+        {"yyyy-MM-dd HH:mm zzz", "en_US", "America/New_York", 1710054000, "2024-03-10 03:00 EDT"},
+        {"'at' HH 'o''clock'", "en_US", "GMT", kMonday, "at 12 o'clock"},
+    };
+    for (const auto& c : cases) {
+        const DateFormatter f(c.pattern, Locale::named(c.locale), zone(c.zone.c_str()));
+        EXPECT_EQ(f.string(c.at), c.expected) << c.pattern << " " << c.locale;
+    }
+}
+
+TEST(DateFormatterTest, ParsesOnlyWholeTextsThatFitThePattern) {
+    const DateFormatter f("yyyy-MM-dd HH:mm:ss", Locale::posix(), zone("Asia/Shanghai"));
+    EXPECT_EQ(f.date("1970-01-01 08:00:00"), 0.0);
+    EXPECT_EQ(f.date("2024-01-15 20:00:00"), 1705320000.0);
+    for (const char* bad : {"", "2024-01-15", "2024-01-15 20:00:00x", "2024-02-30 00:00:00", "2024-13-01 00:00:00",
+                            "2024-01-15 25:00:00", "abc"})
+        EXPECT_FALSE(f.date(bad)) << bad;
+
+    const DateFormatter dayOnly("yyyy-MM-dd", Locale::posix(), zone("GMT"));
+    EXPECT_EQ(dayOnly.date("2024-02-29"), 1709164800.0);
+    EXPECT_FALSE(dayOnly.date("2023-02-29"));
+}
+
+TEST(DateFormatterTest, RoundTripsAcrossZones) {
+    for (const char* id : {"GMT", "Asia/Shanghai", "America/New_York", "Europe/Berlin", "Asia/Kolkata"}) {
+        const DateFormatter f("yyyy-MM-dd HH:mm:ss", Locale::posix(), zone(id));
+        for (double at : {0.0, 1705320000.0, 1710054000.0, 1729990800.0}) EXPECT_EQ(f.date(f.string(at)), at) << id;
+    }
+}
+
+TEST(DateFormatterTest, SettersTakeEffectAndCopiesAreIndependent) {
+    DateFormatter f("HH:mm", Locale::posix(), zone("GMT"));
+    EXPECT_EQ(f.string(kMonday), "12:00");
+    DateFormatter copy = f;
+    f.setTimeZone(zone("Asia/Shanghai"));
+    EXPECT_EQ(f.string(kMonday), "20:00");
+    EXPECT_EQ(copy.string(kMonday), "12:00");
+    f.setDateFormat("yyyy");
+    EXPECT_EQ(f.string(kMonday), "2024");
+    f.setDateFormat("MMMM");
+    f.setLocale(Locale::named("fr_FR"));
+    EXPECT_EQ(f.string(kMonday), "janvier");
+}
+
+TEST(DateFormatterTest, NonFiniteInstantsGiveEmptyText) {
+    const DateFormatter f("yyyy", Locale::posix(), zone("GMT"));
+    EXPECT_EQ(f.string(std::numeric_limits<double>::quiet_NaN()), "");
+    EXPECT_EQ(f.string(std::numeric_limits<double>::infinity()), "");
+}
+
+}  // namespace
