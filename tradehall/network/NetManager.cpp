@@ -5,12 +5,14 @@
 #include <mutex>
 #include <vector>
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Digest.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 #ifndef TRADEHALL_SIGN_CONSTANT
@@ -53,8 +55,8 @@ HeaderSources HeaderSources::standard() {
     s.networkStatus = [] {
         return platform::Reachability::statusText(platform::Reachability::shared().currentStatus());
     };
-    s.language = [] { return std::string("en_US"); };
-    s.timeZone = [] { return std::string("UTC"); };
+    s.language = [] { return Keelbase::LanguageHandler::priviatePhoneLanguage(); };
+    s.timeZone = [] { return platform::TimeZone::current().identifier(); };
     return s;
 }
 
