@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Geometry.hpp"
+
+namespace platform {
+
+class UIColor;
+class UIView;
+class CGContext;
+
+// Corners of a layer that `cornerRadius` rounds.
+enum CACornerMask : unsigned {
+    kCALayerMinXMinYCorner = 1u << 0,
+    kCALayerMaxXMinYCorner = 1u << 1,
+    kCALayerMinXMaxYCorner = 1u << 2,
+    kCALayerMaxXMaxYCorner = 1u << 3,
+};
+inline constexpr unsigned kCALayerAllCorners = 0xF;
+
+// A node of the drawing tree. Geometry follows the platform: the layer's
+// `bounds` is its own coordinate space, placed in the superlayer so that the
+// `anchorPoint` (unit coordinates of the bounds) sits at `position`, with
+// `transform` applied around that point. A view's layer is the view's
+// geometry; extra sublayers (shapes, gradients) draw between the view's own
+// content and its subviews in sublayer order.
+class CALayer : public std::enable_shared_from_this<CALayer> {
+public:
+    static std::shared_ptr<CALayer> layer();
+    static std::shared_ptr<CALayer> create() { return layer(); }
+
+    CALayer();
+    virtual ~CALayer();
+    CALayer(const CALayer&) = delete;
+    CALayer& operator=(const CALayer&) = delete;
+
+    // Geometry.
+    CGRect bounds() const { return bounds_; }
+    void setBounds(const CGRect& bounds);
+    CGPoint position() const { return position_; }
+    void setPosition(CGPoint position);
+    CGPoint anchorPoint() const { return anchorPoint_; }
+    void setAnchorPoint(CGPoint anchorPoint);
+    CGAffineTransform affineTransform() const { return transform_; }
+    void setAffineTransform(const CGAffineTransform& t);
+    CGAffineTransform transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& t) { setAffineTransform(t); }
+    // The bounding box of the transformed bounds in the superlayer.
+    CGRect frame() const;
+    void setFrame(const CGRect& frame);
+    // Maps points of this layer's bounds into the superlayer's.
+    CGAffineTransform transformToSuperlayer() const;
+
+    // Tree.
+    std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
+    const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
+    void addSublayer(const std::shared_ptr<CALayer>& layer);
+    void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    void insertSublayerBelow(const std::shared_ptr<CALayer>& layer, const std::shared_ptr<CALayer>& sibling);
+    void insertSublayerAbove(const std::shared_ptr<CALayer>& layer, const std::shared_ptr<CALayer>& sibling);
+    void removeFromSuperlayer();
+    void replaceSublayer(const std::shared_ptr<CALayer>& old, const std::shared_ptr<CALayer>& replacement);
+
+    CGPoint convertPointToLayer(CGPoint p, const CALayer* layer) const;
+    CGPoint convertPointFromLayer(CGPoint p, const CALayer* layer) const;
+    CGRect convertRectToLayer(const CGRect& r, const CALayer* layer) const;
+    CGRect convertRectFromLayer(const CGRect& r, const CALayer* layer) const;
+
+    // The view this layer backs, when it backs one.
+    std::shared_ptr<UIView> delegate() const { return delegate_.lock(); }
+
+    // Appearance.
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity);
+    const std::shared_ptr<UIColor>& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::shared_ptr<UIColor> color) { backgroundColor_ = std::move(color); }
+    CGFloat cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(CGFloat r) { cornerRadius_ = r < 0 ? 0 : r; }
+    unsigned maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(unsigned corners) { maskedCorners_ = corners & kCALayerAllCorners; }
+    CGFloat borderWidth() const { return borderWidth_; }
+    void setBorderWidth(CGFloat w) { borderWidth_ = w < 0 ? 0 : w; }
+    const std::shared_ptr<UIColor>& borderColor() const { return borderColor_; }
+    void setBorderColor(std::shared_ptr<UIColor> color) { borderColor_ = std::move(color); }
+    bool masksToBounds() const { return masksToBounds_; }
+    void setMasksToBounds(bool v) { masksToBounds_ = v; }
+
+    const std::shared_ptr<UIColor>& shadowColor() const { return shadowColor_; }
+    void setShadowColor(std::shared_ptr<UIColor> color) { shadowColor_ = std::move(color); }
+    float shadowOpacity() const { return shadowOpacity_; }
+    void setShadowOpacity(float o);
+    CGSize shadowOffset() const { return shadowOffset_; }
+    void setShadowOffset(CGSize o) { shadowOffset_ = o; }
+    CGFloat shadowRadius() const { return shadowRadius_; }
+    void setShadowRadius(CGFloat r) { shadowRadius_ = r < 0 ? 0 : r; }
+
+    // Only the mask's alpha counts: content shows where the mask is opaque.
+    // The mask lives in this layer's coordinates and belongs to no tree.
+    const std::shared_ptr<CALayer>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<CALayer> mask);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // Marks the layer's own drawing stale; hosts redraw what is marked.
+    void setNeedsDisplay() { needsDisplay_ = true; }
+    bool needsDisplay() const { return needsDisplay_; }
+    void clearNeedsDisplay() { needsDisplay_ = false; }
+
+    // Draws this layer's own content (between background and border) in
+    // its bounds coordinates. Plain layers draw nothing; a view's layer
+    // draws through the view.
+    virtual void drawInContext(CGContext& context);
+
+private:
+    friend class UIView;
+
+    void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
+
+    CGRect bounds_;
+    CGPoint position_;
+    CGPoint anchorPoint_{0.5, 0.5};
+    CGAffineTransform transform_;
+    std::weak_ptr<CALayer> superlayer_;
+    std::vector<std::shared_ptr<CALayer>> sublayers_;
+    std::weak_ptr<UIView> delegate_;
+    UIView* view_ = nullptr;  // the backed view while it lives, for geometry callbacks
+
+    bool hidden_ = false;
+    float opacity_ = 1;
+    std::shared_ptr<UIColor> backgroundColor_;
+    CGFloat cornerRadius_ = 0;
+    unsigned maskedCorners_ = kCALayerAllCorners;
+    CGFloat borderWidth_ = 0;
+    std::shared_ptr<UIColor> borderColor_;
+    bool masksToBounds_ = false;
+    std::shared_ptr<UIColor> shadowColor_;
+    float shadowOpacity_ = 0;
+    CGSize shadowOffset_{0, -3};
+    CGFloat shadowRadius_ = 3;
+    std::shared_ptr<CALayer> mask_;
+    std::string name_;
+    bool needsDisplay_ = false;
+};
+
+using CALayerPtr = std::shared_ptr<CALayer>;
+
+}  // namespace platform

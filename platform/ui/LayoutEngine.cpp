@@ -1,0 +1,250 @@
+#include "platform/ui/LayoutEngine.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+
+namespace cw = cassowary;
+
+namespace {
+
+// The frame a view has before its transform: where layout places it.
+CGRect layoutFrame(const UIView* view) {
+    const CALayer& l = *view->layer();
+    const CGSize s = l.bounds().size;
+    return {l.position().x - l.anchorPoint().x * s.width, l.position().y - l.anchorPoint().y * s.height, s.width,
+            s.height};
+}
+
+cw::Relation relationOf(NSLayoutRelation r) {
+    switch (r) {
+        case NSLayoutRelation::lessThanOrEqual:
+            return cw::Relation::LessOrEqual;
+        case NSLayoutRelation::greaterThanOrEqual:
+            return cw::Relation::GreaterOrEqual;
+        case NSLayoutRelation::equal:
+            break;
+    }
+    return cw::Relation::Equal;
+}
+
+}  // namespace
+
+LayoutEngine::LayoutEngine(UIView* root, bool fitting) : root_(root), fitting_(fitting) {
+    ensureItem(root);
+}
+
+LayoutEngine::Item* LayoutEngine::ensureItem(UIView* view) {
+    if (!view) return nullptr;
+    auto it = items_.find(view);
+    if (it != items_.end()) return &it->second;
+    UIView* parent = nullptr;
+    if (view != root_) {
+        parent = view->superview().get();
+        // Only views of this tree take part.
+        if (!parent || !ensureItem(parent)) return nullptr;
+    }
+    Item& item = items_[view];
+    item.parent = parent;
+    item.translates = view->translatesAutoresizingMaskIntoConstraints();
+    addPins(view, item);
+    addIntrinsic(view, item);
+    return &item;
+}
+
+void LayoutEngine::addPins(UIView* view, Item& item) {
+    if (view == root_) {
+        item.pins.push_back(item.x == 0);
+        item.pins.push_back(item.y == 0);
+        if (!fitting_) {
+            const CGSize s = view->bounds().size;
+            item.pins.push_back(item.w == s.width);
+            item.pins.push_back(item.h == s.height);
+        }
+    } else if (item.translates) {
+        const Item& p = items_.at(item.parent);
+        const CGRect f = layoutFrame(view);
+        item.pins.push_back(item.x == p.x + f.origin.x);
+        item.pins.push_back(item.y == p.y + f.origin.y);
+        item.pins.push_back(item.w == f.size.width);
+        item.pins.push_back(item.h == f.size.height);
+    }
+    for (const auto& c : item.pins) add(c);
+}
+
+void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
+    if (item.translates && !(fitting_ && view == root_)) return;
+    const CGSize size = view->intrinsicContentSize();
+    const auto axis = [&](CGFloat value, const cw::Variable& v, UILayoutConstraintAxis a) {
+        if (value == UIViewNoIntrinsicMetric || value < 0) return;
+        const double hug = cw::strength::fromPriority(view->contentHuggingPriorityForAxis(a));
+        const double resist = cw::strength::fromPriority(view->contentCompressionResistancePriorityForAxis(a));
+        item.intrinsic.push_back(cw::withStrength(v <= value, hug));
+        item.intrinsic.push_back(cw::withStrength(v >= value, resist));
+    };
+    axis(size.width, item.w, UILayoutConstraintAxis::horizontal);
+    axis(size.height, item.h, UILayoutConstraintAxis::vertical);
+    for (const auto& c : item.intrinsic) add(c);
+}
+
+void LayoutEngine::add(const cw::Constraint& c) {
+    if (solver_.addConstraint(c) != cw::SolverResult::Ok)
+        std::fprintf(stderr, "layout: a view's own size or frame conflicts with its constraints; ignoring it\n");
+    dirty_ = true;
+}
+
+cw::Expression LayoutEngine::expressionFor(UIView* view, int attribute) {
+    Item* item = ensureItem(view);
+    if (!item) return {};
+    switch (static_cast<NSLayoutAttribute>(attribute)) {
+        case NSLayoutAttribute::left:
+        case NSLayoutAttribute::leading:
+            return item->x;
+        case NSLayoutAttribute::right:
+        case NSLayoutAttribute::trailing:
+            return item->x + item->w;
+        case NSLayoutAttribute::top:
+            return item->y;
+        case NSLayoutAttribute::bottom:
+            return item->y + item->h;
+        case NSLayoutAttribute::width:
+            return item->w;
+        case NSLayoutAttribute::height:
+            return item->h;
+        case NSLayoutAttribute::centerX:
+            return item->x + item->w * 0.5;
+        case NSLayoutAttribute::centerY:
+            return item->y + item->h * 0.5;
+        case NSLayoutAttribute::notAnAttribute:
+            break;
+    }
+    return {};
+}
+
+void LayoutEngine::addConstraint(NSLayoutConstraint* c) {
+    if (constraints_.count(c)) return;
+    const auto first = c->firstItem();
+    if (!first || c->firstAttribute() == NSLayoutAttribute::notAnAttribute || !ensureItem(first.get())) return;
+    const auto second = c->secondItem();
+    const bool hasSecond = second && c->secondAttribute() != NSLayoutAttribute::notAnAttribute;
+    if (hasSecond && !ensureItem(second.get())) return;
+
+    cw::Expression lhs = expressionFor(first.get(), static_cast<int>(c->firstAttribute()));
+    cw::Expression rhs = hasSecond ? expressionFor(second.get(), static_cast<int>(c->secondAttribute())) *
+                                         static_cast<double>(c->multiplier())
+                                   : cw::Expression();
+    rhs = rhs + cw::Expression(c->constant());
+    const cw::Constraint cc(lhs - rhs, relationOf(c->relation()), cw::strength::fromPriority(c->priority()));
+    const cw::SolverResult r = solver_.addConstraint(cc);
+    dirty_ = true;
+    if (r != cw::SolverResult::Ok) {
+        if (fitting_) return;  // a trial solve leaves the tree's own state alone
+        c->broken_ = true;
+        std::fprintf(stderr, "layout: unable to satisfy constraint %s together with the others; ignoring it\n",
+                     c->identifier().empty() ? "(no identifier)" : c->identifier().c_str());
+        return;
+    }
+    if (!fitting_) c->broken_ = false;
+    constraints_.emplace(c, cc);
+}
+
+void LayoutEngine::removeConstraint(NSLayoutConstraint* c) {
+    auto it = constraints_.find(c);
+    c->broken_ = false;
+    if (it == constraints_.end()) return;
+    solver_.removeConstraint(it->second);
+    constraints_.erase(it);
+    dirty_ = true;
+}
+
+void LayoutEngine::updateConstant(NSLayoutConstraint* c) {
+    auto it = constraints_.find(c);
+    if (it == constraints_.end()) {
+        // A broken constraint may fit with its new constant.
+        if (c->broken_) addConstraint(c);
+        return;
+    }
+    // The solver holds `lhs - rhs`, so the constant enters negated.
+    if (solver_.updateConstant(it->second, -c->constant()) != cw::SolverResult::Ok) {
+        solver_.removeConstraint(it->second);
+        constraints_.erase(it);
+        c->broken_ = true;
+        std::fprintf(stderr, "layout: new constant of constraint %s conflicts; ignoring it\n",
+                     c->identifier().empty() ? "(no identifier)" : c->identifier().c_str());
+    }
+    dirty_ = true;
+}
+
+void LayoutEngine::viewFrameDidChange(UIView* view) {
+    auto it = items_.find(view);
+    if (it == items_.end()) return;
+    Item& item = it->second;
+    if (item.pins.empty()) return;
+    if (view == root_) {
+        if (item.pins.size() == 4) {
+            solver_.updateConstant(item.pins[2], -view->bounds().size.width);
+            solver_.updateConstant(item.pins[3], -view->bounds().size.height);
+        }
+    } else {
+        const CGRect f = layoutFrame(view);
+        const double values[4] = {f.origin.x, f.origin.y, f.size.width, f.size.height};
+        for (int i = 0; i < 4; ++i) solver_.updateConstant(item.pins[i], -values[i]);
+    }
+    dirty_ = true;
+}
+
+void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
+    auto it = items_.find(view);
+    if (it == items_.end()) return;
+    for (const auto& c : it->second.intrinsic) solver_.removeConstraint(c);
+    it->second.intrinsic.clear();
+    addIntrinsic(view, it->second);
+    dirty_ = true;
+}
+
+void LayoutEngine::addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority) {
+    Item& item = items_.at(root_);
+    add(cw::withStrength(item.w == target.width, cw::strength::fromPriority(std::min(horizontalPriority, 999.0f))));
+    add(cw::withStrength(item.h == target.height, cw::strength::fromPriority(std::min(verticalPriority, 999.0f))));
+    add(item.w >= 0);
+    add(item.h >= 0);
+}
+
+bool LayoutEngine::solve() {
+    if (!dirty_) return false;
+    solver_.updateVariables();
+    dirty_ = false;
+    return true;
+}
+
+bool LayoutEngine::solvedFrame(const UIView* view, CGRect& frame) const {
+    auto it = items_.find(view);
+    if (it == items_.end()) return false;
+    const Item& item = it->second;
+    double px = 0, py = 0;
+    if (item.parent) {
+        const Item& p = items_.at(item.parent);
+        px = p.x.value();
+        py = p.y.value();
+    }
+    frame = {item.x.value() - px, item.y.value() - py, item.w.value(), item.h.value()};
+    return true;
+}
+
+CGSize LayoutEngine::solvedRootSize() const {
+    const Item& item = items_.at(root_);
+    return {item.w.value(), item.h.value()};
+}
+
+std::vector<UIView*> LayoutEngine::constrainedViews() const {
+    std::vector<UIView*> out;
+    for (const auto& [view, item] : items_)
+        if (view != root_ && !item.translates) out.push_back(const_cast<UIView*>(view));
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/Geometry.hpp"
+#include "platform/layout/Solver.hpp"
+
+namespace platform {
+
+class UIView;
+class NSLayoutConstraint;
+
+// The solver of one view tree. Each view that takes part has four unknowns
+// (left, top, width, height) in the root's bounds space. Views that
+// translate their autoresizing mask are pinned to their frames by required
+// constraints, updated in place when the frame moves; the others get their
+// frames from the solution.
+class LayoutEngine {
+public:
+    // `fitting`: the root's own size is left to its constraints (no pins).
+    LayoutEngine(UIView* root, bool fitting = false);
+
+    void addConstraint(NSLayoutConstraint* c);
+    void removeConstraint(NSLayoutConstraint* c);
+    void updateConstant(NSLayoutConstraint* c);
+    // Re-reads a translating view's frame into its pins.
+    void viewFrameDidChange(UIView* view);
+    void intrinsicSizeDidChange(UIView* view);
+    // Adds the fitting targets of the root at their priorities.
+    void addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority);
+
+    bool isDirty() const { return dirty_; }
+    // Solves when something changed; true when it did.
+    bool solve();
+    // The frame of `view` in its superview as solved; false when it takes no part.
+    bool solvedFrame(const UIView* view, CGRect& frame) const;
+    CGSize solvedRootSize() const;
+    // Views whose frames come from the solution (taking part, not translating, not the root).
+    std::vector<UIView*> constrainedViews() const;
+    bool contains(const UIView* view) const { return items_.count(view) > 0; }
+
+private:
+    struct Item {
+        cassowary::Variable x, y, w, h;
+        std::vector<cassowary::Constraint> pins;       // x, y, w, h pinned to the frame
+        std::vector<cassowary::Constraint> intrinsic;  // hugging and compression
+        bool translates = true;
+        UIView* parent = nullptr;
+    };
+
+    Item* ensureItem(UIView* view);
+    void addPins(UIView* view, Item& item);
+    void addIntrinsic(UIView* view, Item& item);
+    cassowary::Expression expressionFor(UIView* view, int attribute);
+    void add(const cassowary::Constraint& c);
+
+    UIView* root_;
+    bool fitting_;
+    bool dirty_ = true;
+    cassowary::Solver solver_;
+    std::unordered_map<const UIView*, Item> items_;
+    std::unordered_map<const NSLayoutConstraint*, cassowary::Constraint> constraints_;
+};
+
+}  // namespace platform

@@ -1,0 +1,470 @@
+#include "platform/ui/UIView.hpp"
+
+#include <algorithm>
+
+#include "platform/ui/LayoutEngine.hpp"
+
+namespace platform {
+
+std::shared_ptr<UIView> UIView::create(const CGRect& frame) {
+    return std::make_shared<UIView>(frame);
+}
+
+UIView::UIView(const CGRect& frame) : UIView(frame, CALayer::layer()) {}
+
+UIView::UIView(const CGRect& frame, std::shared_ptr<CALayer> layer)
+    : layer_(layer ? std::move(layer) : CALayer::layer()) {
+    layer_->setFrame(frame);
+    layer_->view_ = this;
+}
+
+UIView::~UIView() {
+    layer_->view_ = nullptr;
+    for (const auto& c : constraints_) {
+        c->active_ = false;
+        c->installedOn_.reset();
+    }
+}
+
+// --- Geometry ---
+
+CGPoint UIView::center() const {
+    // The centre of the untransformed frame, whatever the anchor point.
+    const CALayer& l = *layer_;
+    const CGSize s = l.bounds().size;
+    return {l.position().x + (0.5 - l.anchorPoint().x) * s.width,
+            l.position().y + (0.5 - l.anchorPoint().y) * s.height};
+}
+
+void UIView::setCenter(CGPoint c) {
+    const CGSize s = layer_->bounds().size;
+    layer_->setPosition(
+        {c.x - (0.5 - layer_->anchorPoint().x) * s.width, c.y - (0.5 - layer_->anchorPoint().y) * s.height});
+}
+
+void UIView::layerBoundsDidChange(const CGRect& oldBounds) {
+    if (oldBounds.size != layer_->bounds().size) {
+        // The layer keeps its anchor at `position`, so the frame grows around it.
+        setNeedsLayout();
+        resizeSubviews(oldBounds.size);
+        if (translatesAutoresizingMask_ || !superview()) {
+            UIView* root = rootRaw();
+            if (root->engine_) root->engine_->viewFrameDidChange(this);
+        }
+    }
+}
+
+void UIView::layerPlacementDidChange() {
+    if (!translatesAutoresizingMask_ || !superview()) return;
+    UIView* root = rootRaw();
+    if (root->engine_) root->engine_->viewFrameDidChange(this);
+}
+
+void UIView::resizeSubviews(CGSize oldSize) {
+    if (!autoresizesSubviews_) return;
+    const CGSize newSize = layer_->bounds().size;
+    // Shares the change among the flexible parts in proportion to their
+    // sizes, or evenly when they are all zero.
+    const auto share = [](CGFloat delta, bool fLead, bool fSize, bool fTrail, CGFloat lead, CGFloat size, CGFloat trail,
+                          CGFloat& outLead, CGFloat& outSize) {
+        outLead = lead;
+        outSize = size;
+        const int n = int(fLead) + int(fSize) + int(fTrail);
+        if (n == 0 || delta == 0) return;
+        const CGFloat total = (fLead ? lead : 0) + (fSize ? size : 0) + (fTrail ? trail : 0);
+        if (total > 0) {
+            if (fLead) outLead += delta * lead / total;
+            if (fSize) outSize += delta * size / total;
+        } else {
+            if (fLead) outLead += delta / n;
+            if (fSize) outSize += delta / n;
+        }
+    };
+    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_)) {
+        const unsigned m = sub->autoresizingMask_;
+        if (m == UIViewAutoresizingNone || !sub->translatesAutoresizingMask_) continue;
+        const CALayer& l = *sub->layer_;
+        const CGSize s = l.bounds().size;
+        const CGRect f{l.position().x - l.anchorPoint().x * s.width, l.position().y - l.anchorPoint().y * s.height,
+                       s.width, s.height};
+        CGRect n = f;
+        share(newSize.width - oldSize.width, m & UIViewAutoresizingFlexibleLeftMargin,
+              m & UIViewAutoresizingFlexibleWidth, m & UIViewAutoresizingFlexibleRightMargin, f.origin.x, f.size.width,
+              oldSize.width - f.origin.x - f.size.width, n.origin.x, n.size.width);
+        share(newSize.height - oldSize.height, m & UIViewAutoresizingFlexibleTopMargin,
+              m & UIViewAutoresizingFlexibleHeight, m & UIViewAutoresizingFlexibleBottomMargin, f.origin.y,
+              f.size.height, oldSize.height - f.origin.y - f.size.height, n.origin.y, n.size.height);
+        if (n != f) sub->setFrame(n);
+    }
+}
+
+// --- Appearance ---
+
+void UIView::setHidden(bool hidden) {
+    layer_->setHidden(hidden);
+}
+
+void UIView::setBackgroundColor(std::shared_ptr<UIColor> color) {
+    layer_->setBackgroundColor(std::move(color));
+}
+
+void UIView::setContentMode(UIViewContentMode mode) {
+    contentMode_ = mode;
+}
+
+std::shared_ptr<UIColor> UIView::tintColor() const {
+    for (const UIView* v = this; v;) {
+        if (v->tintColor_) return v->tintColor_;
+        auto parent = v->superview_.lock();
+        v = parent.get();
+    }
+    return nullptr;
+}
+
+namespace {
+void notifyTint(UIView& view) {
+    view.tintColorDidChange();
+    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(view.subviews())) notifyTint(*sub);
+}
+}  // namespace
+
+void UIView::setTintColor(std::shared_ptr<UIColor> color) {
+    tintColor_ = std::move(color);
+    notifyTint(*this);
+}
+
+// --- Hierarchy ---
+
+std::shared_ptr<UIView> UIView::rootView() {
+    std::shared_ptr<UIView> v = shared_from_this();
+    while (auto parent = v->superview()) v = parent;
+    return v;
+}
+
+UIView* UIView::rootRaw() {
+    // Raw walk: also safe while a subclass is still being constructed.
+    UIView* v = this;
+    while (auto parent = v->superview_.lock()) v = parent.get();
+    return v;
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const {
+    if (!view) return false;
+    for (const UIView* v = this; v;) {
+        if (v == view) return true;
+        auto parent = v->superview_.lock();
+        v = parent.get();
+    }
+    return false;
+}
+
+void UIView::invalidateEngine() {
+    UIView* root = rootRaw();
+    root->engine_.reset();
+    root->engineUnneeded_ = false;
+}
+
+void UIView::forgetConstraintsLeaving(const UIView* subtreeRoot) {
+    // Constraints held above the subtree that tie it to the rest go with it.
+    for (auto v = shared_from_this(); v; v = v->superview()) {
+        for (const auto& c : std::vector<NSLayoutConstraintPtr>(v->constraints_)) {
+            const auto a = c->firstItem();
+            const auto b = c->secondItem();
+            if ((a && a->isDescendantOfView(subtreeRoot)) || (b && b->isDescendantOfView(subtreeRoot)))
+                c->setActive(false);
+        }
+    }
+}
+
+void UIView::detachFromSuperview() {
+    auto parent = superview();
+    if (!parent) return;
+    auto keep = shared_from_this();
+    willMoveToSuperview(nullptr);
+    parent->willRemoveSubview(this);
+    parent->invalidateEngine();
+    parent->forgetConstraintsLeaving(this);
+    auto& v = parent->subviews_;
+    v.erase(std::remove(v.begin(), v.end(), keep), v.end());
+    layer_->removeFromSuperlayer();
+    superview_.reset();
+    parent->setNeedsLayout();
+}
+
+void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    if (!view || view.get() == this || isDescendantOfView(view.get())) return;
+    auto keep = view;
+    const bool moving = view->superview().get() != this;
+    if (moving) {
+        view->willMoveToSuperview(this);
+        if (view->superview()) {
+            view->detachFromSuperview();
+        }
+    } else {
+        auto& v = subviews_;
+        auto it = std::find(v.begin(), v.end(), view);
+        if (static_cast<std::size_t>(it - v.begin()) < index) --index;
+        v.erase(it);
+    }
+    index = std::min(index, subviews_.size());
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    // Keep the layer order in step: just below the next subview's layer, or on top.
+    if (index + 1 < subviews_.size())
+        layer_->insertSublayerBelow(view->layer_, subviews_[index + 1]->layer_);
+    else
+        layer_->addSublayer(view->layer_);
+    if (moving) {
+        view->engine_.reset();
+        view->engineUnneeded_ = false;
+        view->superview_ = weak_from_this();
+        invalidateEngine();
+        view->setNeedsLayout();
+        setNeedsLayout();
+        didAddSubview(view.get());
+        view->didMoveToSuperview();
+    }
+}
+
+void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    attachSubview(view, subviews_.size());
+}
+
+void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    attachSubview(view, index);
+}
+
+void UIView::insertSubviewAbove(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    attachSubview(view,
+                  it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
+}
+
+void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    attachSubview(view, it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()));
+}
+
+void UIView::removeFromSuperview() {
+    if (!superview()) return;
+    auto keep = shared_from_this();
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void UIView::bringSubviewToFront(const std::shared_ptr<UIView>& view) {
+    if (view && view->superview().get() == this) attachSubview(view, subviews_.size());
+}
+
+void UIView::sendSubviewToBack(const std::shared_ptr<UIView>& view) {
+    if (view && view->superview().get() == this) attachSubview(view, 0);
+}
+
+void UIView::exchangeSubviewAtIndex(std::size_t index1, std::size_t index2) {
+    if (index1 >= subviews_.size() || index2 >= subviews_.size() || index1 == index2) return;
+    std::swap(subviews_[index1], subviews_[index2]);
+    // Rebuild the relative order of the view layers among the sublayers.
+    auto& layers = layer_->sublayers_;
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i]->view_ && layers[i]->view_->superview().get() == this) slots.push_back(i);
+    for (std::size_t i = 0; i < slots.size() && i < subviews_.size(); ++i) layers[slots[i]] = subviews_[i]->layer_;
+}
+
+std::shared_ptr<UIView> UIView::viewWithTag(int tag) {
+    if (tag_ == tag) return shared_from_this();
+    for (const auto& sub : subviews_)
+        if (auto found = sub->viewWithTag(tag)) return found;
+    return nullptr;
+}
+
+// --- Hit testing and conversion ---
+
+std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event) {
+    if (isHidden() || !userInteractionEnabled_ || layer_->opacity() < 0.01f) return nullptr;
+    if (!pointInside(point, event)) return nullptr;
+    const auto subs = subviews_;
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        const CGPoint local = (*it)->layer_->transformToSuperlayer().inverted().apply(point);
+        if (auto hit = (*it)->hitTest(local, event)) return hit;
+    }
+    return shared_from_this();
+}
+
+bool UIView::pointInside(CGPoint point, const UIEvent* /*event*/) {
+    return bounds().contains(point);
+}
+
+CGPoint UIView::convertPointToView(CGPoint point, const UIView* view) const {
+    return layer_->convertPointToLayer(point, view ? view->layer_.get() : nullptr);
+}
+
+CGPoint UIView::convertPointFromView(CGPoint point, const UIView* view) const {
+    return layer_->convertPointFromLayer(point, view ? view->layer_.get() : nullptr);
+}
+
+CGRect UIView::convertRectToView(const CGRect& rect, const UIView* view) const {
+    return layer_->convertRectToLayer(rect, view ? view->layer_.get() : nullptr);
+}
+
+CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const {
+    return layer_->convertRectFromLayer(rect, view ? view->layer_.get() : nullptr);
+}
+
+void UIView::draw(const CGRect& /*rect*/) {}
+
+bool UIView::hasAssociatedObject(const std::string& key) const {
+    auto it = associated_.find(key);
+    return it != associated_.end() && it->second.has_value();
+}
+
+// --- Layout ---
+
+void UIView::setNeedsLayout() {
+    needsLayout_ = true;
+}
+
+void UIView::layoutIfNeeded() {
+    rootView()->layoutTree();
+}
+
+void UIView::updateConstraintsIfNeeded() {
+    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_)) sub->updateConstraintsIfNeeded();
+    if (needsUpdateConstraints_) {
+        needsUpdateConstraints_ = false;
+        updateConstraints();
+    }
+}
+
+LayoutEngine* UIView::existingEngine() {
+    return rootRaw()->engine_.get();
+}
+
+void UIView::collectConstraints(std::vector<NSLayoutConstraint*>& out) const {
+    for (const auto& c : constraints_) out.push_back(c.get());
+    for (const auto& sub : subviews_) sub->collectConstraints(out);
+}
+
+LayoutEngine* UIView::engine() {
+    if (engine_) return engine_.get();
+    if (engineUnneeded_) return nullptr;
+    std::vector<NSLayoutConstraint*> all;
+    collectConstraints(all);
+    if (all.empty()) {
+        engineUnneeded_ = true;
+        return nullptr;
+    }
+    engine_ = std::make_unique<LayoutEngine>(this);
+    for (auto* c : all) engine_->addConstraint(c);
+    return engine_.get();
+}
+
+void UIView::layoutTree() {
+    auto keep = shared_from_this();
+    updateConstraintsIfNeeded();
+    // Layout code may change constraints or frames of views already laid
+    // out; a few more rounds settle it, and the cap stops a layout that
+    // keeps changing itself.
+    for (int round = 0; round < 8; ++round) {
+        bool changed = false;
+        layoutPass(changed);
+        if (!changed) break;
+    }
+}
+
+void UIView::layoutPass(bool& changed) {
+    auto keep = shared_from_this();
+    UIView* root = rootRaw();
+    if (LayoutEngine* e = root->engine(); e && e->solve()) {
+        for (UIView* v : e->constrainedViews()) {
+            CGRect f;
+            if (!e->solvedFrame(v, f)) continue;
+            const CALayer& l = *v->layer_;
+            const CGSize s = l.bounds().size;
+            const CGRect current{l.position().x - l.anchorPoint().x * s.width,
+                                 l.position().y - l.anchorPoint().y * s.height, s.width, s.height};
+            if (current == f) continue;
+            v->layer_->setBounds({l.bounds().origin, f.size});
+            v->layer_->setPosition(
+                {f.origin.x + l.anchorPoint().x * f.size.width, f.origin.y + l.anchorPoint().y * f.size.height});
+            changed = true;
+        }
+    }
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+        if (LayoutEngine* e = root->existingEngine(); e && e->isDirty()) changed = true;
+    }
+    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_))
+        if (sub->superview().get() == this) sub->layoutPass(changed);
+}
+
+CGSize UIView::sizeThatFits(CGSize /*size*/) const {
+    return bounds().size;
+}
+
+void UIView::sizeToFit() {
+    const CGSize size = sizeThatFits(bounds().size);
+    const CGRect f = frame();
+    setFrame({f.origin, size});
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+    UIView* root = rootRaw();
+    if (root->engine_) root->engine_->intrinsicSizeDidChange(this);
+    if (auto parent = superview()) parent->setNeedsLayout();
+}
+
+UILayoutPriority UIView::contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const {
+    return hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
+    hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority;
+    invalidateIntrinsicContentSize();
+}
+
+UILayoutPriority UIView::contentCompressionResistancePriorityForAxis(UILayoutConstraintAxis axis) const {
+    return compression_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
+    compression_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority;
+    invalidateIntrinsicContentSize();
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+    if (translates == translatesAutoresizingMask_) return;
+    translatesAutoresizingMask_ = translates;
+    invalidateEngine();
+    setNeedsLayout();
+}
+
+void UIView::addConstraint(const NSLayoutConstraintPtr& constraint) {
+    if (constraint) constraint->setActive(true);
+}
+
+void UIView::addConstraints(const std::vector<NSLayoutConstraintPtr>& constraints) {
+    for (const auto& c : constraints) addConstraint(c);
+}
+
+void UIView::removeConstraint(const NSLayoutConstraintPtr& constraint) {
+    if (constraint && constraint->installedView().get() == this) constraint->setActive(false);
+}
+
+void UIView::removeConstraints(const std::vector<NSLayoutConstraintPtr>& constraints) {
+    for (const auto& c : constraints) removeConstraint(c);
+}
+
+CGSize UIView::systemLayoutSizeFittingSize(CGSize target, UILayoutPriority horizontal,
+                                           UILayoutPriority vertical) const {
+    auto* self = const_cast<UIView*>(this);
+    LayoutEngine engine(self, true);
+    std::vector<NSLayoutConstraint*> all;
+    collectConstraints(all);
+    for (auto* c : all) engine.addConstraint(c);
+    engine.addFittingTarget(target, horizontal, vertical);
+    engine.solve();
+    return engine.solvedRootSize();
+}
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/Geometry.hpp"
+#include "platform/ui/CALayer.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
+
+namespace platform {
+
+class UIColor;
+class UIEvent;
+class CGContext;
+class LayoutEngine;
+
+// How a view's content fills its bounds (drawn content and images).
+enum class UIViewContentMode {
+    scaleToFill,
+    scaleAspectFit,
+    scaleAspectFill,
+    redraw,
+    center,
+    top,
+    bottom,
+    left,
+    right,
+    topLeft,
+    topRight,
+    bottomLeft,
+    bottomRight,
+};
+
+// Which margins and sizes follow the superview when its size changes.
+enum UIViewAutoresizing : unsigned {
+    UIViewAutoresizingNone = 0,
+    UIViewAutoresizingFlexibleLeftMargin = 1u << 0,
+    UIViewAutoresizingFlexibleWidth = 1u << 1,
+    UIViewAutoresizingFlexibleRightMargin = 1u << 2,
+    UIViewAutoresizingFlexibleTopMargin = 1u << 3,
+    UIViewAutoresizingFlexibleHeight = 1u << 4,
+    UIViewAutoresizingFlexibleBottomMargin = 1u << 5,
+};
+
+// "No intrinsic size along this axis."
+inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
+// Targets for `systemLayoutSizeFitting`: as small or as large as constraints allow.
+inline constexpr CGSize UILayoutFittingCompressedSize{0, 0};
+inline constexpr CGSize UILayoutFittingExpandedSize{100000, 100000};
+
+// A rectangle of the screen: the node of the view tree. Owns its subviews
+// and its layer; the superview is a weak back reference. Geometry lives in
+// the layer: `frame` is derived from `center`, `bounds` and `transform`.
+//
+// Layout: `setNeedsLayout` marks a view, `layoutIfNeeded` lays out the whole
+// tree of marked views top-down. Views whose `translatesAutoresizingMask
+// IntoConstraints` is off are placed by their constraints, solved once per
+// tree by the root view's incremental solver.
+class UIView : public std::enable_shared_from_this<UIView> {
+public:
+    static std::shared_ptr<UIView> create(const CGRect& frame = CGRect{});
+
+    explicit UIView(const CGRect& frame = CGRect{});
+    // Subclasses that want another kind of backing layer (a gradient, a shape) pass it here.
+    UIView(const CGRect& frame, std::shared_ptr<CALayer> layer);
+    virtual ~UIView();
+    UIView(const UIView&) = delete;
+    UIView& operator=(const UIView&) = delete;
+
+    // --- Geometry ---
+    CGRect frame() const { return layer_->frame(); }
+    void setFrame(const CGRect& frame) { layer_->setFrame(frame); }
+    CGRect bounds() const { return layer_->bounds(); }
+    void setBounds(const CGRect& bounds) { layer_->setBounds(bounds); }
+    CGPoint center() const;
+    void setCenter(CGPoint center);
+    CGAffineTransform transform() const { return layer_->affineTransform(); }
+    void setTransform(const CGAffineTransform& t) { layer_->setAffineTransform(t); }
+    const std::shared_ptr<CALayer>& layer() const { return layer_; }
+
+    // --- Appearance ---
+    bool isHidden() const { return layer_->isHidden(); }
+    void setHidden(bool hidden);
+    CGFloat alpha() const { return layer_->opacity(); }
+    void setAlpha(CGFloat alpha) { layer_->setOpacity(static_cast<float>(alpha)); }
+    const std::shared_ptr<UIColor>& backgroundColor() const { return layer_->backgroundColor(); }
+    virtual void setBackgroundColor(std::shared_ptr<UIColor> color);
+    bool clipsToBounds() const { return layer_->masksToBounds(); }
+    void setClipsToBounds(bool clips) { layer_->setMasksToBounds(clips); }
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    UIViewContentMode contentMode() const { return contentMode_; }
+    void setContentMode(UIViewContentMode mode);
+    // Inherited from the superview when not set; null when no ancestor sets one.
+    std::shared_ptr<UIColor> tintColor() const;
+    void setTintColor(std::shared_ptr<UIColor> color);
+    virtual void tintColorDidChange() {}
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    bool accessibilityViewIsModal() const { return accessibilityViewIsModal_; }
+    void setAccessibilityViewIsModal(bool modal) { accessibilityViewIsModal_ = modal; }
+    // The escape gesture of assistive technologies; true when handled.
+    virtual bool accessibilityPerformEscape() { return false; }
+
+    // --- Hierarchy ---
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void insertSubviewAbove(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling);
+    void insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& sibling);
+    void removeFromSuperview();
+    void bringSubviewToFront(const std::shared_ptr<UIView>& view);
+    void sendSubviewToBack(const std::shared_ptr<UIView>& view);
+    void exchangeSubviewAtIndex(std::size_t index1, std::size_t index2);
+    bool isDescendantOfView(const UIView* view) const;
+    // This view or the first descendant (depth first, in subview order) with the tag.
+    std::shared_ptr<UIView> viewWithTag(int tag);
+    // The topmost ancestor (itself when it has no superview).
+    std::shared_ptr<UIView> rootView();
+
+    // Hooks around hierarchy changes, for subclasses.
+    virtual void willMoveToSuperview(UIView* /*newSuperview*/) {}
+    virtual void didMoveToSuperview() {}
+    virtual void didAddSubview(UIView* /*subview*/) {}
+    virtual void willRemoveSubview(UIView* /*subview*/) {}
+
+    // --- Hit testing and conversion ---
+    // The deepest visible, interactive descendant containing the point (in
+    // this view's bounds coordinates); null when this view takes no touches.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event = nullptr);
+    virtual bool pointInside(CGPoint point, const UIEvent* event = nullptr);
+
+    // A null view means the root of this view's tree (the window).
+    CGPoint convertPointToView(CGPoint point, const UIView* view) const;
+    CGPoint convertPointFromView(CGPoint point, const UIView* view) const;
+    CGRect convertRectToView(const CGRect& rect, const UIView* view) const;
+    CGRect convertRectFromView(const CGRect& rect, const UIView* view) const;
+
+    // --- Drawing ---
+    // Draws the view's own content in bounds coordinates; the default draws nothing.
+    virtual void draw(const CGRect& rect);
+    void drawRect(const CGRect& rect) { draw(rect); }
+    void setNeedsDisplay() { layer_->setNeedsDisplay(); }
+    void setNeedsDisplayInRect(const CGRect&) { layer_->setNeedsDisplay(); }
+
+    // --- Layout ---
+    void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+    // Places subviews; the default does nothing beyond what constraints and
+    // autoresizing already did.
+    virtual void layoutSubviews() {}
+    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
+    void updateConstraintsIfNeeded();
+    virtual void updateConstraints() {}
+
+    // The size that suits the view within `size`; the default keeps the current size.
+    virtual CGSize sizeThatFits(CGSize size) const;
+    void sizeToFit();
+    // The natural size of the content (UIViewNoIntrinsicMetric per axis when none).
+    virtual CGSize intrinsicContentSize() const { return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric}; }
+    void invalidateIntrinsicContentSize();
+
+    UILayoutPriority contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
+    UILayoutPriority contentCompressionResistancePriorityForAxis(UILayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
+
+    unsigned autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool v) { autoresizesSubviews_ = v; }
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+
+    // The constraints this view holds (those whose items' nearest common ancestor it is).
+    const std::vector<NSLayoutConstraintPtr>& constraints() const { return constraints_; }
+    void addConstraint(const NSLayoutConstraintPtr& constraint);
+    void addConstraints(const std::vector<NSLayoutConstraintPtr>& constraints);
+    void removeConstraint(const NSLayoutConstraintPtr& constraint);
+    void removeConstraints(const std::vector<NSLayoutConstraintPtr>& constraints);
+
+    // The smallest (or largest) size the view's constraints allow near
+    // `target`, each axis held to it at the given priority.
+    CGSize systemLayoutSizeFittingSize(CGSize target) const {
+        return systemLayoutSizeFittingSize(target, UILayoutPriorityFittingSizeLevel, UILayoutPriorityFittingSizeLevel);
+    }
+    CGSize systemLayoutSizeFittingSize(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical) const;
+
+    NSLayoutXAxisAnchor leftAnchor() { return {weak_from_this(), NSLayoutAttribute::left}; }
+    NSLayoutXAxisAnchor rightAnchor() { return {weak_from_this(), NSLayoutAttribute::right}; }
+    NSLayoutXAxisAnchor leadingAnchor() { return {weak_from_this(), NSLayoutAttribute::leading}; }
+    NSLayoutXAxisAnchor trailingAnchor() { return {weak_from_this(), NSLayoutAttribute::trailing}; }
+    NSLayoutXAxisAnchor centerXAnchor() { return {weak_from_this(), NSLayoutAttribute::centerX}; }
+    NSLayoutYAxisAnchor topAnchor() { return {weak_from_this(), NSLayoutAttribute::top}; }
+    NSLayoutYAxisAnchor bottomAnchor() { return {weak_from_this(), NSLayoutAttribute::bottom}; }
+    NSLayoutYAxisAnchor centerYAnchor() { return {weak_from_this(), NSLayoutAttribute::centerY}; }
+    NSLayoutDimension widthAnchor() { return {weak_from_this(), NSLayoutAttribute::width}; }
+    NSLayoutDimension heightAnchor() { return {weak_from_this(), NSLayoutAttribute::height}; }
+
+    // --- Side data ---
+    // Values other layers attach to a view by key (a dispose bag, a touch
+    // margin); they live and die with the view.
+    std::any& associatedObject(const std::string& key) { return associated_[key]; }
+    bool hasAssociatedObject(const std::string& key) const;
+    void removeAssociatedObject(const std::string& key) { associated_.erase(key); }
+
+private:
+    friend class CALayer;
+    friend class LayoutEngine;
+    friend class NSLayoutConstraint;
+
+    void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void detachFromSuperview();
+    void layerBoundsDidChange(const CGRect& oldBounds);
+    void layerPlacementDidChange();
+    void resizeSubviews(CGSize oldSize);
+    void layoutTree();
+    void layoutPass(bool& changed);
+    UIView* rootRaw();
+    LayoutEngine* engine();          // the tree's solver, built on demand (root only)
+    LayoutEngine* existingEngine();  // the tree's solver if already built
+    void invalidateEngine();         // the tree changed shape: rebuild on next layout
+    void forgetConstraintsLeaving(const UIView* subtreeRoot);
+    void collectConstraints(std::vector<NSLayoutConstraint*>& out) const;
+
+    std::shared_ptr<CALayer> layer_;
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+
+    bool opaque_ = true;
+    UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
+    std::shared_ptr<UIColor> tintColor_;
+    int tag_ = 0;
+    bool userInteractionEnabled_ = true;
+    bool accessibilityViewIsModal_ = false;
+
+    bool needsLayout_ = true;
+    bool needsUpdateConstraints_ = true;
+    unsigned autoresizingMask_ = UIViewAutoresizingNone;
+    bool autoresizesSubviews_ = true;
+    bool translatesAutoresizingMask_ = true;
+    UILayoutPriority hugging_[2] = {UILayoutPriorityDefaultLow, UILayoutPriorityDefaultLow};
+    UILayoutPriority compression_[2] = {UILayoutPriorityDefaultHigh, UILayoutPriorityDefaultHigh};
+    std::vector<NSLayoutConstraintPtr> constraints_;
+    std::unique_ptr<LayoutEngine> engine_;
+    bool engineUnneeded_ = false;  // the tree held no constraints when last looked at
+    bool applyingLayout_ = false;
+
+    std::unordered_map<std::string, std::any> associated_;
+};
+
+using UIViewPtr = std::shared_ptr<UIView>;
+
+}  // namespace platform

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UIView.hpp"
+
+using namespace platform;
+
+namespace {
+
+using A = NSLayoutAttribute;
+using R = NSLayoutRelation;
+
+void expectRectNear(const CGRect& a, const CGRect& b, const std::string& what = "") {
+    EXPECT_NEAR(a.origin.x, b.origin.x, 1e-6) << what;
+    EXPECT_NEAR(a.origin.y, b.origin.y, 1e-6) << what;
+    EXPECT_NEAR(a.size.width, b.size.width, 1e-6) << what;
+    EXPECT_NEAR(a.size.height, b.size.height, 1e-6) << what;
+}
+
+UIViewPtr autoLayoutView() {
+    auto v = UIView::create();
+    v->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return v;
+}
+
+class FixedIntrinsic : public UIView {
+public:
+    FixedIntrinsic(CGSize s) : size(s) { setTranslatesAutoresizingMaskIntoConstraints(false); }
+    CGSize intrinsicContentSize() const override { return size; }
+    void setSize(CGSize s) {
+        size = s;
+        invalidateIntrinsicContentSize();
+    }
+    CGSize size;
+};
+
+// A 375 x 812 root, as the program's window.
+struct AutoLayout : ::testing::Test {
+    UIViewPtr root = UIView::create({0, 0, 375, 812});
+};
+
+}  // namespace
+
+TEST_F(AutoLayout, EdgesCentreAndSizePlaceViewsInTheirSuperview) {
+    auto box = autoLayoutView();
+    auto inner = autoLayoutView();
+    root->addSubview(box);
+    box->addSubview(inner);
+    NSLayoutConstraint::activateConstraints({
+        box->leftAnchor().constraintEqualToAnchor(root->leftAnchor(), 15),
+        box->rightAnchor().constraintEqualToAnchor(root->rightAnchor(), -15),
+        box->topAnchor().constraintEqualToAnchor(root->topAnchor(), 100),
+        box->heightAnchor().constraintEqualToConstant(200),
+        inner->centerXAnchor().constraintEqualToAnchor(box->centerXAnchor()),
+        inner->centerYAnchor().constraintEqualToAnchor(box->centerYAnchor(), 10),
+        inner->widthAnchor().constraintEqualToAnchor(box->widthAnchor(), 0.4),
+        inner->heightAnchor().constraintEqualToConstant(20),
+    });
+    root->layoutIfNeeded();
+    expectRectNear(box->frame(), {15, 100, 345, 200}, "box");
+    expectRectNear(inner->frame(), {(345 - 138) / 2.0, 100 - 10 + 10, 138, 20}, "inner, in box coordinates");
+}
+
+TEST_F(AutoLayout, ConstantChangeInPlaceMovesViewsOnNextLayout) {
+    auto bar = autoLayoutView();
+    auto below = autoLayoutView();
+    root->addSubview(bar);
+    root->addSubview(below);
+    auto height = bar->heightAnchor().constraintEqualToConstant(44);
+    NSLayoutConstraint::activateConstraints({
+        bar->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        bar->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        bar->widthAnchor().constraintEqualToAnchor(root->widthAnchor()),
+        height,
+        below->topAnchor().constraintEqualToAnchor(bar->bottomAnchor(), 8),
+        below->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        below->rightAnchor().constraintEqualToAnchor(root->rightAnchor()),
+        below->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor()),
+    });
+    root->layoutIfNeeded();
+    expectRectNear(below->frame(), {0, 52, 375, 760});
+
+    for (CGFloat h : {88.0, 0.0, 300.0}) {
+        height->setConstant(h);
+        root->layoutIfNeeded();
+        expectRectNear(bar->frame(), {0, 0, 375, h});
+        expectRectNear(below->frame(), {0, h + 8, 375, 812 - h - 8});
+    }
+
+    // The root's own size is a pin that moves in place too.
+    root->setFrame({0, 0, 320, 480});
+    root->layoutIfNeeded();
+    expectRectNear(below->frame(), {0, 308, 320, 172});
+}
+
+TEST_F(AutoLayout, OptionalConstraintsGiveWayByPriority) {
+    // A label-like view wants 300 wide at 750 but must stay within 200 (required);
+    // a 250 wish for 50 loses to the 750 one.
+    auto v = autoLayoutView();
+    root->addSubview(v);
+    auto wide = v->widthAnchor().constraintEqualToConstant(300);
+    wide->setPriority(UILayoutPriorityDefaultHigh);
+    auto narrow = v->widthAnchor().constraintEqualToConstant(50);
+    narrow->setPriority(UILayoutPriorityDefaultLow);
+    auto cap = v->widthAnchor().constraintLessThanOrEqualToConstant(200);
+    NSLayoutConstraint::activateConstraints({
+        v->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        v->heightAnchor().constraintEqualToConstant(10),
+        wide,
+        narrow,
+    });
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 300, 1e-6);
+
+    cap->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 200, 1e-6);
+
+    wide->setPriority(100);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 50, 1e-6) << "raising the other wish above it flips the outcome";
+
+    narrow->setActive(false);
+    cap->setActive(false);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 300, 1e-6);
+}
+
+TEST_F(AutoLayout, ConflictingRequiredConstraintIsIgnoredNotFatal) {
+    auto v = autoLayoutView();
+    root->addSubview(v);
+    auto w100 = v->widthAnchor().constraintEqualToConstant(100);
+    auto w200 = v->widthAnchor().constraintEqualToConstant(200);
+    w200->setIdentifier("conflict");
+    NSLayoutConstraint::activateConstraints({
+        v->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        v->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        v->heightAnchor().constraintEqualToConstant(10),
+        w100,
+        w200,
+    });
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 100, 1e-6);
+    EXPECT_TRUE(w200->isActive());
+    EXPECT_TRUE(w200->isBroken());
+
+    // Once the other goes, the ignored one applies.
+    w100->setActive(false);
+    w200->setActive(false);
+    w200->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 200, 1e-6);
+    EXPECT_FALSE(w200->isBroken());
+
+    // A constant change into conflict keeps the last good layout.
+    auto cap = v->widthAnchor().constraintLessThanOrEqualToConstant(250);
+    cap->setActive(true);
+    w200->setConstant(300);
+    root->layoutIfNeeded();
+    EXPECT_LE(v->frame().size.width, 250 + 1e-6);
+}
+
+TEST_F(AutoLayout, ActivationNeedsACommonAncestor) {
+    auto inTree = autoLayoutView();
+    root->addSubview(inTree);
+    auto stranger = autoLayoutView();
+    auto c = inTree->widthAnchor().constraintEqualToAnchor(stranger->widthAnchor());
+    c->setActive(true);
+    EXPECT_FALSE(c->isActive());
+    EXPECT_EQ(c->installedView(), nullptr);
+
+    // Installed on the nearest common ancestor.
+    auto a = autoLayoutView(), b = autoLayoutView(), a1 = autoLayoutView();
+    root->addSubview(a);
+    root->addSubview(b);
+    a->addSubview(a1);
+    auto link = a1->leftAnchor().constraintEqualToAnchor(b->leftAnchor());
+    link->setActive(true);
+    EXPECT_EQ(link->installedView(), root);
+    auto own = a1->widthAnchor().constraintEqualToConstant(3);
+    own->setActive(true);
+    EXPECT_EQ(own->installedView(), a1);
+    ASSERT_EQ(root->constraints().size(), 1u);
+    EXPECT_EQ(root->constraints()[0], link);
+}
+
+TEST_F(AutoLayout, RemovingAViewDropsConstraintsThatLeaveIt) {
+    auto card = autoLayoutView();
+    auto title = autoLayoutView();
+    root->addSubview(card);
+    card->addSubview(title);
+    auto toRoot = card->topAnchor().constraintEqualToAnchor(root->topAnchor(), 20);
+    auto titleToRoot = title->leftAnchor().constraintEqualToAnchor(root->leftAnchor());
+    auto inside = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 5);
+    NSLayoutConstraint::activateConstraints({toRoot, titleToRoot, inside});
+    root->layoutIfNeeded();
+
+    card->removeFromSuperview();
+    EXPECT_FALSE(toRoot->isActive());
+    EXPECT_FALSE(titleToRoot->isActive());
+    EXPECT_TRUE(inside->isActive()) << "constraints within the removed subtree stay";
+    EXPECT_TRUE(root->constraints().empty());
+
+    // The subtree lays out on its own, and again once put back.
+    card->layoutIfNeeded();
+    root->addSubview(card);
+    toRoot->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(card->frame().origin.y, 20, 1e-6);
+    EXPECT_NEAR(title->frame().origin.y, 5, 1e-6);
+}
+
+TEST_F(AutoLayout, MultiplierOnEdgesSpreadsViews) {
+    // right = superview.right * k + c, as the even-spread arrangement uses.
+    const int n = 3;
+    const CGFloat L = 16, lead = 8, tail = 8;
+    auto host = UIView::create({0, 0, 200, 40});
+    root->addSubview(host);
+    std::vector<UIViewPtr> items;
+    for (int i = 0; i < n; ++i) {
+        auto v = autoLayoutView();
+        host->addSubview(v);
+        items.push_back(v);
+        v->widthAnchor().constraintEqualToConstant(L)->setActive(true);
+        v->topAnchor().constraintEqualToAnchor(host->topAnchor())->setActive(true);
+        v->heightAnchor().constraintEqualToConstant(10)->setActive(true);
+        const CGFloat k = CGFloat(i) / (n - 1);
+        if (i == 0)
+            v->leftAnchor().constraintEqualToAnchor(host->leftAnchor(), lead)->setActive(true);
+        else if (i == n - 1)
+            v->rightAnchor().constraintEqualToAnchor(host->rightAnchor(), -tail)->setActive(true);
+        else
+            NSLayoutConstraint::create(v, A::right, R::equal, host, A::right, k,
+                                       (L + lead) * (1 - k) - i * tail / (n - 1))
+                ->setActive(true);
+    }
+    root->layoutIfNeeded();
+    EXPECT_NEAR(items[0]->frame().maxX(), 24, 1e-6);
+    EXPECT_NEAR(items[1]->frame().maxX(), 108, 1e-6);
+    EXPECT_NEAR(items[2]->frame().maxX(), 192, 1e-6);
+}
+
+TEST_F(AutoLayout, IntrinsicSizeWithHuggingAndCompression) {
+    auto a = std::make_shared<FixedIntrinsic>(CGSize{120, 20});
+    auto b = std::make_shared<FixedIntrinsic>(CGSize{150, 20});
+    root->addSubview(a);
+    root->addSubview(b);
+    // a | b between the root's edges in 375: someone has to stretch or shrink.
+    NSLayoutConstraint::activateConstraints({
+        a->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        b->leftAnchor().constraintEqualToAnchor(a->rightAnchor()),
+        b->rightAnchor().constraintEqualToAnchor(root->rightAnchor()),
+        a->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        b->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+    });
+    a->setContentHuggingPriority(251, UILayoutConstraintAxis::horizontal);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(a->frame().size.width, 120, 1e-6) << "the view that hugs harder keeps its size";
+    EXPECT_NEAR(b->frame().size.width, 255, 1e-6);
+    EXPECT_NEAR(a->frame().size.height, 20, 1e-6);
+
+    // Too little room: the lower compression resistance gives way.
+    root->setFrame({0, 0, 200, 812});
+    b->setContentCompressionResistancePriority(700, UILayoutConstraintAxis::horizontal);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(a->frame().size.width, 120, 1e-6);
+    EXPECT_NEAR(b->frame().size.width, 80, 1e-6);
+
+    // Invalidation feeds the new size in.
+    a->setSize({60, 30});
+    root->layoutIfNeeded();
+    EXPECT_NEAR(a->frame().size.width, 60, 1e-6);
+    EXPECT_NEAR(a->frame().size.height, 30, 1e-6);
+    EXPECT_NEAR(b->frame().size.width, 140, 1e-6);
+}
+
+TEST_F(AutoLayout, FittingSizeFollowsContentConstraints) {
+    // A cell-like view: a fixed-height header above a label of intrinsic size, with insets.
+    auto cell = UIView::create({0, 0, 375, 10});
+    auto header = autoLayoutView();
+    auto label = std::make_shared<FixedIntrinsic>(CGSize{100, 34});
+    cell->addSubview(header);
+    cell->addSubview(label);
+    NSLayoutConstraint::activateConstraints({
+        header->topAnchor().constraintEqualToAnchor(cell->topAnchor(), 12),
+        header->leftAnchor().constraintEqualToAnchor(cell->leftAnchor(), 16),
+        header->rightAnchor().constraintEqualToAnchor(cell->rightAnchor(), -16),
+        header->heightAnchor().constraintEqualToConstant(20),
+        label->topAnchor().constraintEqualToAnchor(header->bottomAnchor(), 8),
+        label->leftAnchor().constraintEqualToAnchor(cell->leftAnchor(), 16),
+        label->rightAnchor().constraintLessThanOrEqualToAnchor(cell->rightAnchor(), -16),
+        label->bottomAnchor().constraintEqualToAnchor(cell->bottomAnchor(), -12),
+    });
+    const CGSize compressed = cell->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize);
+    EXPECT_NEAR(compressed.height, 12 + 20 + 8 + 34 + 12, 1e-6);
+    EXPECT_NEAR(compressed.width, 16 + 100 + 16, 1e-6);
+
+    const CGSize atWidth =
+        cell->systemLayoutSizeFittingSize({375, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel);
+    EXPECT_NEAR(atWidth.width, 375, 1e-6);
+    EXPECT_NEAR(atWidth.height, 86, 1e-6);
+
+    // Fitting does not disturb the view's own layout.
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->frame(), CGRect(0, 0, 375, 10));
+    EXPECT_NEAR(header->frame().size.width, 343, 1e-6);
+}
+
+TEST_F(AutoLayout, TranslatingViewsKeepTheirFramesAndAnchorOthers) {
+    auto manual = UIView::create({30, 40, 100, 50});
+    auto follower = autoLayoutView();
+    root->addSubview(manual);
+    root->addSubview(follower);
+    NSLayoutConstraint::activateConstraints({
+        follower->topAnchor().constraintEqualToAnchor(manual->bottomAnchor(), 10),
+        follower->leftAnchor().constraintEqualToAnchor(manual->leftAnchor()),
+        follower->widthAnchor().constraintEqualToAnchor(manual->widthAnchor(), 2),
+        follower->heightAnchor().constraintEqualToConstant(5),
+    });
+    root->layoutIfNeeded();
+    expectRectNear(manual->frame(), {30, 40, 100, 50});
+    expectRectNear(follower->frame(), {30, 100, 200, 5});
+
+    manual->setFrame({0, 0, 60, 20});
+    root->layoutIfNeeded();
+    expectRectNear(follower->frame(), {0, 30, 120, 5});
+}
+
+TEST_F(AutoLayout, ConstraintsChangedDuringLayoutSettleInTheSamePass) {
+    class Resizing : public UIView {
+    public:
+        NSLayoutConstraintPtr childWidth;
+        void layoutSubviews() override {
+            if (childWidth) childWidth->setConstant(bounds().size.width / 2);
+        }
+    };
+    auto parent = std::make_shared<Resizing>();
+    parent->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto child = autoLayoutView();
+    root->addSubview(parent);
+    parent->addSubview(child);
+    parent->childWidth = child->widthAnchor().constraintEqualToConstant(1);
+    NSLayoutConstraint::activateConstraints({
+        parent->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        parent->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        parent->widthAnchor().constraintEqualToConstant(300),
+        parent->heightAnchor().constraintEqualToConstant(100),
+        child->leftAnchor().constraintEqualToAnchor(parent->leftAnchor()),
+        child->topAnchor().constraintEqualToAnchor(parent->topAnchor()),
+        child->heightAnchor().constraintEqualToConstant(10),
+        parent->childWidth,
+    });
+    root->layoutIfNeeded();
+    EXPECT_NEAR(child->frame().size.width, 150, 1e-6);
+}
