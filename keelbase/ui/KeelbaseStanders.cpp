@@ -51,9 +51,13 @@ std::string KeelbaseStanders::getDeviceVersion() {
     return info.release;
 }
 
-std::string KeelbaseStanders::getPhoneOS() { return "iOS"; }
+std::string KeelbaseStanders::getPhoneOS() {
+    return "iOS";
+}
 
-std::string KeelbaseStanders::getPhoneModel() { return "iPhone"; }
+std::string KeelbaseStanders::getPhoneModel() {
+    return "iPhone";
+}
 
 std::string KeelbaseStanders::getChannel() {
     auto bundle = platform::Bundle::main();

@@ -22,10 +22,10 @@ namespace Tradehall {
 namespace {
 
 const platform::Regex& ipv4Regex() {
-    static const platform::Regex regex =
-        *platform::Regex::compile("^(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}"
-                                  "(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)$",
-                                  platform::RegexOptions{.caseInsensitive = true});
+    static const platform::Regex regex = *platform::Regex::compile(
+        "^(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}"
+        "(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)$",
+        platform::RegexOptions{.caseInsensitive = true});
     return regex;
 }
 
@@ -63,10 +63,16 @@ std::shared_ptr<EXNetworkDoctor>& sharedSlot() {
 
 }  // namespace
 
-std::string defaultDomain() { return TRADEHALL_DEFAULT_DOMAIN; }
-std::string testDomain() { return TRADEHALL_TEST_DOMAIN; }
+std::string defaultDomain() {
+    return TRADEHALL_DEFAULT_DOMAIN;
+}
+std::string testDomain() {
+    return TRADEHALL_TEST_DOMAIN;
+}
 
-bool isIPv4Line(std::string_view text) { return ipv4Regex().matchesAnywhere(text); }
+bool isIPv4Line(std::string_view text) {
+    return ipv4Regex().matchesAnywhere(text);
+}
 
 std::string rewriteUrlDomain(std::string_view newDomain, std::string_view url) {
     const std::string oldDomain = Keelbase::hostStr(url);
@@ -99,8 +105,8 @@ std::string rewriteUrlDomain(std::string_view newDomain, std::string_view url) {
 
 const std::map<std::string, std::string>& EXNetworkDoctor::labelPortTable() {
     static const std::map<std::string, std::string> table = {
-        {"appapi", "8001"}, {"otcappapi", "8002"}, {"futuresappapi", "8003"},
-        {"futuresws", "8004"}, {"ws", "8005"}, {"ws2", "8006"},
+        {"appapi", "8001"},    {"otcappapi", "8002"}, {"futuresappapi", "8003"},
+        {"futuresws", "8004"}, {"ws", "8005"},        {"ws2", "8006"},
     };
     return table;
 }
@@ -117,7 +123,9 @@ void EXNetworkDoctor::resetShared() {
     sharedSlot() = create();
 }
 
-std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::create() { return std::make_shared<EXNetworkDoctor>(); }
+std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::create() {
+    return std::make_shared<EXNetworkDoctor>();
+}
 
 EXNetworkDoctor::EXNetworkDoctor() {
     const std::string d = defaultDomain();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kSecretService = "tradehall.settings";
 constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "quickToken", "faceIdOrTouchIdPassword",
-                                                          "gesturesPassword"};
+                                                         "gesturesPassword"};
 
 }  // namespace
 

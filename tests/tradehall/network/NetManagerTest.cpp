@@ -35,7 +35,9 @@ HeaderSources fixedSources(std::optional<std::string> token, std::optional<Value
 
 }  // namespace
 
-TEST(RequestSigning, ConstantIsFourteenCharacters) { EXPECT_EQ(Tradehall::requestSigningConstant().size(), 14u); }
+TEST(RequestSigning, ConstantIsFourteenCharacters) {
+    EXPECT_EQ(Tradehall::requestSigningConstant().size(), 14u);
+}
 
 TEST(RequestSigning, SignatureTable) {
     struct Case {
@@ -109,16 +111,35 @@ TEST(CommonHeaders, FullSetWithTokenAndBundleVersion) {
     NetManager manager(fixedSources(std::string("tok"), Value("anything")));
     manager.deviceID = "iPhone 15 Pro";
     const Tradehall::HeaderParams expected = {
-        {"exchange-token", "tok"}, {"ex_token", "tok"}, {"token", "tok"},
-        {"exTrovaneBundleVersion", "5427"}, {"Build-TV", "5427"}, {"Mobile-Model-TV", "iPhone 15 Pro"},
-        {"SysVersion-TV", "17.2"}, {"SysSDK-TV", "17.2"}, {"Channel-TV", "TestFlight"},
-        {"Mobile-Model-C", "iPhone 15 Pro"}, {"Platform-TV", "iOS"}, {"UUID-TV", "UUID-1"},
-        {"Network-TV", "WIFI"}, {"exchange-client", "app"}, {"exchange-language", "en_US"},
-        {"lan", "en_US"}, {"appAcceptLanguage", "en_US"}, {"appChannel", "TestFlight"},
-        {"appNetwork", "WIFI"}, {"timezone", "Asia/Shanghai"}, {"osName", "iOS"},
-        {"os", "iOS"}, {"osVersion", "17.2"}, {"platform", "iOS"},
-        {"device", "UUID-1"}, {"clientType", "ios"}, {"language", "en_US"},
-        {"DEVICE-ID", "UUID-1"}, {"haveCallback", "1"},
+        {"exchange-token", "tok"},
+        {"ex_token", "tok"},
+        {"token", "tok"},
+        {"exTrovaneBundleVersion", "5427"},
+        {"Build-TV", "5427"},
+        {"Mobile-Model-TV", "iPhone 15 Pro"},
+        {"SysVersion-TV", "17.2"},
+        {"SysSDK-TV", "17.2"},
+        {"Channel-TV", "TestFlight"},
+        {"Mobile-Model-C", "iPhone 15 Pro"},
+        {"Platform-TV", "iOS"},
+        {"UUID-TV", "UUID-1"},
+        {"Network-TV", "WIFI"},
+        {"exchange-client", "app"},
+        {"exchange-language", "en_US"},
+        {"lan", "en_US"},
+        {"appAcceptLanguage", "en_US"},
+        {"appChannel", "TestFlight"},
+        {"appNetwork", "WIFI"},
+        {"timezone", "Asia/Shanghai"},
+        {"osName", "iOS"},
+        {"os", "iOS"},
+        {"osVersion", "17.2"},
+        {"platform", "iOS"},
+        {"device", "UUID-1"},
+        {"clientType", "ios"},
+        {"language", "en_US"},
+        {"DEVICE-ID", "UUID-1"},
+        {"haveCallback", "1"},
     };
     EXPECT_EQ(manager.getHeaderParams(), expected);
 }
