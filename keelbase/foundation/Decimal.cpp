@@ -79,78 +79,64 @@ struct DecimalAccess {
         return d;
     }
 
-    // Brings the exact value (-1)^negative * num / den * 10^exp (num >= 0,
-    // den > 0) into range: at most 38 significant digits, rounded halves away
-    // from zero without a rounding, or to the rounding's scale and mode.
-    static Decimal fromExact(bool negative, const cpp_int& num, const cpp_int& den, std::int64_t exp,
-                             std::optional<DecimalRounding> rounding) {
-        if (num == 0) return Decimal();
-
-        // Position of the most significant digit of the value.
-        std::int64_t k = digitCount(num) - digitCount(den);
-        if (k >= 0) {
-            if (num < den * pow10(k)) --k;
-        } else if (num * pow10(-k) < den) {
-            --k;
+    // Whether a rounding moves the cut value one unit away from zero, given
+    // how the dropped part compares with half a unit.
+    static bool roundsAway(RoundingMode mode, bool negative, bool nonZeroRest, int restVersusHalf, bool odd) {
+        if (!nonZeroRest) return false;
+        switch (mode) {
+            case RoundingMode::Plain:
+                return restVersusHalf >= 0;
+            case RoundingMode::Bankers:
+                return restVersusHalf > 0 || (restVersusHalf == 0 && odd);
+            case RoundingMode::Down:
+                return negative;
+            case RoundingMode::Up:
+                return !negative;
         }
-        const std::int64_t msd = k + exp;
-        if (msd > Decimal::kMaxExponent + Decimal::kMaxDigits) return Decimal::notANumber();
+        return false;
+    }
 
-        std::int64_t target = msd - (Decimal::kMaxDigits - 1);
+    // Where the result is cut: the exponent of its last kept digit.
+    struct Plan {
+        std::int64_t msd = 0;  // exponent of the value's most significant digit
+        std::int64_t target = 0;
         RoundingMode mode = RoundingMode::Plain;
+        bool overflow = false;
+    };
+
+    static Plan plan(std::int64_t msd, std::optional<DecimalRounding> rounding) {
+        Plan p;
+        p.msd = msd;
+        p.overflow = msd > Decimal::kMaxExponent + Decimal::kMaxDigits;
+        p.target = msd - (Decimal::kMaxDigits - 1);
         if (rounding) {
-            target = std::max<std::int64_t>(target, -static_cast<std::int64_t>(rounding->scale));
-            mode = rounding->mode;
+            p.target = std::max<std::int64_t>(p.target, -static_cast<std::int64_t>(rounding->scale));
+            p.mode = rounding->mode;
         }
-        target = std::max<std::int64_t>(target, Decimal::kMinExponent);
+        p.target = std::max<std::int64_t>(p.target, Decimal::kMinExponent);
+        return p;
+    }
 
-        cpp_int q;
-        cpp_int rem;
-        cpp_int divisor;
-        const std::int64_t shift = exp - target;
-        bool farBelow = false;  // the value is a tiny non-zero fraction of one unit at the target
-        if (shift >= 0) {
-            divisor = den;
-            boost::multiprecision::divide_qr(cpp_int(num * pow10(shift)), den, q, rem);
-        } else if (msd <= target - 2) {
-            farBelow = true;  // below a tenth of a unit: no need to build 10^-shift
-        } else {
-            divisor = den * pow10(-shift);
-            boost::multiprecision::divide_qr(num, divisor, q, rem);
-        }
-
-        bool increment = false;
-        if (farBelow) {
-            increment = (mode == RoundingMode::Up && !negative) || (mode == RoundingMode::Down && negative);
-        } else if (rem != 0) {
-            switch (mode) {
-                case RoundingMode::Plain:
-                    increment = rem * 2 >= divisor;
-                    break;
-                case RoundingMode::Bankers: {
-                    const cpp_int twice = rem * 2;
-                    increment = twice > divisor || (twice == divisor && (q & 1) != 0);
-                    break;
-                }
-                case RoundingMode::Down:
-                    increment = negative;
-                    break;
-                case RoundingMode::Up:
-                    increment = !negative;
-                    break;
-            }
-        }
-        if (increment) ++q;
-        if (q == 0) return Decimal();
-
-        u128 c = toU128(q);
+    // The cut coefficient (at most 10^38 after a carry) at `target`, made canonical.
+    static Decimal finish(bool negative, u128 c, std::int64_t target) {
+        if (c == 0) return Decimal();
         if (c >= kCoefficientLimit) {  // a carry made 10^38
             c /= 10;
             ++target;
         }
-        while (c % 10 == 0 && target < Decimal::kMaxExponent) {
+        // Trailing zeros go into the exponent; 64-bit division where it fits,
+        // as 128-bit division is a slow library call.
+        while (c > UINT64_MAX && c % 10 == 0 && target < Decimal::kMaxExponent) {
             c /= 10;
             ++target;
+        }
+        if (c <= UINT64_MAX) {
+            auto v = static_cast<std::uint64_t>(c);
+            while (v % 10 == 0 && target < Decimal::kMaxExponent) {
+                v /= 10;
+                ++target;
+            }
+            c = v;
         }
         while (target > Decimal::kMaxExponent && c < kPow10[37]) {
             c *= 10;
@@ -160,10 +146,102 @@ struct DecimalAccess {
         return make(negative, c, static_cast<int>(target));
     }
 
+    // The common case in 128-bit integers: operands and every intermediate
+    // below 10^38. Nothing when they would not fit.
+    static std::optional<Decimal> fromExactFast(bool negative, u128 num, u128 den, std::int64_t exp,
+                                                std::optional<DecimalRounding> rounding) {
+        if (num == 0) return Decimal();
+        if (num >= kCoefficientLimit || den >= kCoefficientLimit) return std::nullopt;
+        const int dn = digitCount(num);
+        const int dd = digitCount(den);
+        std::int64_t k = dn - dd;
+        if (k >= 0 ? num < den * kPow10[static_cast<std::size_t>(k)] : num * kPow10[static_cast<std::size_t>(-k)] < den)
+            --k;
+        const Plan p = plan(k + exp, rounding);
+        if (p.overflow) return Decimal::notANumber();
+
+        std::int64_t target = p.target;
+        std::int64_t shift = exp - target;
+        if (den == 1 && shift > 0) {
+            // An exact value needs no zeros appended only to be stripped again.
+            target = exp;
+            shift = 0;
+        }
+        u128 q = 0;
+        u128 rem = 0;
+        u128 divisor = den;
+        bool farBelow = false;
+        if (den == 1 && shift == 0) {
+            q = num;
+        } else if (shift >= 0) {
+            if (dn + shift > Decimal::kMaxDigits) return std::nullopt;
+            const u128 n = num * kPow10[static_cast<std::size_t>(shift)];
+            q = n / den;
+            rem = n % den;
+        } else if (p.msd <= target - 2) {
+            farBelow = true;
+        } else {
+            if (dd - shift > Decimal::kMaxDigits) return std::nullopt;
+            divisor = den * kPow10[static_cast<std::size_t>(-shift)];
+            q = num / divisor;
+            rem = num % divisor;
+        }
+        const bool away = farBelow ? roundsAway(p.mode, negative, true, -1, false)
+                                   : roundsAway(p.mode, negative, rem != 0,
+                                                rem * 2 < divisor ? -1 : (rem * 2 == divisor ? 0 : 1), (q & 1) != 0);
+        return finish(negative, away ? q + 1 : q, target);
+    }
+
+    // Brings the exact value (-1)^negative * num / den * 10^exp (num >= 0,
+    // den > 0) into range: at most 38 significant digits, rounded halves away
+    // from zero without a rounding, or to the rounding's scale and mode.
+    static Decimal fromExact(bool negative, const cpp_int& num, const cpp_int& den, std::int64_t exp,
+                             std::optional<DecimalRounding> rounding) {
+        if (num == 0) return Decimal();
+        std::int64_t k = digitCount(num) - digitCount(den);
+        if (k >= 0) {
+            if (num < den * pow10(k)) --k;
+        } else if (num * pow10(-k) < den) {
+            --k;
+        }
+        const Plan p = plan(k + exp, rounding);
+        if (p.overflow) return Decimal::notANumber();
+
+        cpp_int q;
+        cpp_int rem;
+        cpp_int divisor = den;
+        const std::int64_t shift = exp - p.target;
+        bool farBelow = false;  // below a tenth of a unit: no need to build 10^-shift
+        if (shift >= 0) {
+            boost::multiprecision::divide_qr(cpp_int(num * pow10(shift)), den, q, rem);
+        } else if (p.msd <= p.target - 2) {
+            farBelow = true;
+        } else {
+            divisor = den * pow10(-shift);
+            boost::multiprecision::divide_qr(num, divisor, q, rem);
+        }
+        bool away = false;
+        if (farBelow) {
+            away = roundsAway(p.mode, negative, true, -1, false);
+        } else {
+            const cpp_int twice = rem * 2;
+            away =
+                roundsAway(p.mode, negative, rem != 0, twice < divisor ? -1 : (twice == divisor ? 0 : 1), (q & 1) != 0);
+        }
+        if (away) ++q;
+        return finish(negative, toU128(q), p.target);
+    }
+
     static Decimal fromExact(bool negative, const cpp_int& num, std::int64_t exp,
                              std::optional<DecimalRounding> rounding) {
         static const cpp_int one = 1;
         return fromExact(negative, num, one, exp, rounding);
+    }
+
+    static Decimal fromExact(bool negative, u128 num, u128 den, std::int64_t exp,
+                             std::optional<DecimalRounding> rounding) {
+        if (auto fast = fromExactFast(negative, num, den, exp, rounding)) return *fast;
+        return fromExact(negative, toBig(num), toBig(den), exp, rounding);
     }
 
     static Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB,
@@ -171,8 +249,25 @@ struct DecimalAccess {
         if (a.nan_ || b.nan_) return Decimal::notANumber();
         const bool negB = b.negative_ != negateB && !b.isZero();
         const std::int64_t exp = std::min<std::int64_t>(a.exponent_, b.exponent_);
-        const cpp_int ca = toBig(coefficient(a)) * pow10(a.exponent_ - exp);
-        const cpp_int cb = toBig(coefficient(b)) * pow10(b.exponent_ - exp);
+        const u128 rawA = coefficient(a);
+        const u128 rawB = coefficient(b);
+        const std::int64_t shiftA = a.exponent_ - exp;
+        const std::int64_t shiftB = b.exponent_ - exp;
+        if ((rawA == 0 || digitCount(rawA) + shiftA <= Decimal::kMaxDigits) &&
+            (rawB == 0 || digitCount(rawB) + shiftB <= Decimal::kMaxDigits)) {
+            const u128 ca = rawA == 0 ? 0 : rawA * kPow10[static_cast<std::size_t>(shiftA)];
+            const u128 cb = rawB == 0 ? 0 : rawB * kPow10[static_cast<std::size_t>(shiftB)];
+            // Both below 10^38, so the sum stays below 2^128.
+            if (a.negative_ == negB) {
+                const u128 sum = ca + cb;
+                if (sum < kCoefficientLimit) return fromExact(a.negative_, sum, 1, exp, rounding);
+                return fromExact(a.negative_, toBig(sum), exp, rounding);
+            }
+            if (ca >= cb) return fromExact(a.negative_, ca - cb, 1, exp, rounding);
+            return fromExact(negB, cb - ca, 1, exp, rounding);
+        }
+        const cpp_int ca = toBig(rawA) * pow10(shiftA);
+        const cpp_int cb = toBig(rawB) * pow10(shiftB);
         if (a.negative_ == negB) return fromExact(a.negative_, cpp_int(ca + cb), exp, rounding);
         if (ca >= cb) return fromExact(a.negative_, cpp_int(ca - cb), exp, rounding);
         return fromExact(negB, cpp_int(cb - ca), exp, rounding);
@@ -188,7 +283,7 @@ Decimal Decimal::notANumber() {
 Decimal Decimal::fromInt64(std::int64_t value) {
     const bool negative = value < 0;
     const u128 magnitude = negative ? static_cast<u128>(-(value + 1)) + 1 : static_cast<u128>(value);
-    return DecimalAccess::fromExact(negative, toBig(magnitude), 0, std::nullopt);
+    return DecimalAccess::fromExact(negative, magnitude, 1, 0, std::nullopt);
 }
 
 namespace {
@@ -207,7 +302,11 @@ Scanned scan(std::string_view text, bool skipSpace) {
         negative = text[i] == '-';
         ++i;
     }
-    std::string digits;
+    // Up to 38 significant digits collect straight into an integer; longer
+    // mantissas are read again as text below.
+    const std::size_t mantissaStart = i;
+    u128 small = 0;
+    std::size_t significant = 0;
     std::int64_t fractionDigits = 0;
     bool sawDigit = false;
     bool sawPoint = false;
@@ -215,7 +314,11 @@ Scanned scan(std::string_view text, bool skipSpace) {
         const char c = text[i];
         if (isDigit(c)) {
             sawDigit = true;
-            if (!(digits.empty() && c == '0')) digits += c;
+            if (significant > 0 || c != '0') {
+                if (significant < static_cast<std::size_t>(Decimal::kMaxDigits))
+                    small = small * 10 + static_cast<unsigned>(c - '0');
+                ++significant;
+            }
             if (sawPoint) ++fractionDigits;
         } else if (c == '.' && !sawPoint) {
             sawPoint = true;
@@ -224,6 +327,7 @@ Scanned scan(std::string_view text, bool skipSpace) {
         }
     }
     if (!sawDigit) return {};
+    const std::size_t mantissaEnd = i;
 
     std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -243,7 +347,19 @@ Scanned scan(std::string_view text, bool skipSpace) {
 
     Scanned out;
     out.length = i;
-    if (digits.empty()) return out;  // zero
+    if (significant == 0) return out;  // zero
+    if (significant <= static_cast<std::size_t>(Decimal::kMaxDigits)) {
+        const std::int64_t exp = exponent - fractionDigits;
+        if (exp + static_cast<std::int64_t>(significant) - 1 > Decimal::kMaxExponent + Decimal::kMaxDigits) {
+            out.value = Decimal::notANumber();
+            return out;
+        }
+        out.value = DecimalAccess::fromExact(negative, small, 1, exp, std::nullopt);
+        return out;
+    }
+    std::string digits;
+    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
+        if (isDigit(text[k]) && !(digits.empty() && text[k] == '0')) digits += text[k];
     // Digits far beyond the 38 kept only decide the rounding; cap their
     // count so a hostile text cannot make the arithmetic huge.
     if (digits.size() > 120) {
@@ -284,14 +400,15 @@ int Decimal::sign() const {
 
 std::string Decimal::coefficientDigits() const {
     if (nan_) return {};
-    u128 c = DecimalAccess::coefficient(*this);
-    std::string s;
-    do {
-        s += static_cast<char>('0' + static_cast<int>(c % 10));
-        c /= 10;
-    } while (c != 0);
-    std::reverse(s.begin(), s.end());
-    return s;
+    const u128 c = DecimalAccess::coefficient(*this);
+    if (c <= UINT64_MAX) return std::to_string(static_cast<std::uint64_t>(c));
+    // Below 10^38: a high part below 10^19 and nineteen low digits.
+    constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ull;
+    const std::string low = std::to_string(static_cast<std::uint64_t>(c % kChunk));
+    std::string out = std::to_string(static_cast<std::uint64_t>(c / kChunk));
+    out.append(19 - low.size(), '0');
+    out += low;
+    return out;
 }
 
 std::string Decimal::toString() const {
@@ -320,7 +437,11 @@ std::string Decimal::toString() const {
 
 double Decimal::toDouble() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
-    const std::string text = (negative_ ? "-" : "") + coefficientDigits() + "e" + std::to_string(exponent_);
+    std::string text;
+    if (negative_) text += '-';
+    text += coefficientDigits();
+    text += 'e';
+    text += std::to_string(exponent_);
     double d = 0;
     std::from_chars(text.data(), text.data() + text.size(), d);
     // Out-of-range values leave d untouched; give the infinities and zeros.
@@ -338,21 +459,26 @@ Decimal Decimal::subtract(const Decimal& other, std::optional<DecimalRounding> r
 
 Decimal Decimal::multiply(const Decimal& other, std::optional<DecimalRounding> rounding) const {
     if (nan_ || other.nan_) return notANumber();
-    const cpp_int product = toBig(DecimalAccess::coefficient(*this)) * toBig(DecimalAccess::coefficient(other));
-    return DecimalAccess::fromExact(negative_ != other.negative_, product,
-                                    static_cast<std::int64_t>(exponent_) + other.exponent_, rounding);
+    const u128 a = DecimalAccess::coefficient(*this);
+    const u128 b = DecimalAccess::coefficient(other);
+    const bool negative = negative_ != other.negative_;
+    const std::int64_t exp = static_cast<std::int64_t>(exponent_) + other.exponent_;
+    if (a == 0 || b == 0) return Decimal();
+    if (digitCount(a) + digitCount(b) <= Decimal::kMaxDigits)
+        return DecimalAccess::fromExact(negative, a * b, 1, exp, rounding);
+    return DecimalAccess::fromExact(negative, cpp_int(toBig(a) * toBig(b)), exp, rounding);
 }
 
 Decimal Decimal::divide(const Decimal& other, std::optional<DecimalRounding> rounding) const {
     if (nan_ || other.nan_ || other.isZero()) return notANumber();
-    return DecimalAccess::fromExact(negative_ != other.negative_, toBig(DecimalAccess::coefficient(*this)),
-                                    toBig(DecimalAccess::coefficient(other)),
+    return DecimalAccess::fromExact(negative_ != other.negative_, DecimalAccess::coefficient(*this),
+                                    DecimalAccess::coefficient(other),
                                     static_cast<std::int64_t>(exponent_) - other.exponent_, rounding);
 }
 
 Decimal Decimal::multiplyByPowerOf10(int power, std::optional<DecimalRounding> rounding) const {
     if (nan_) return notANumber();
-    return DecimalAccess::fromExact(negative_, toBig(DecimalAccess::coefficient(*this)),
+    return DecimalAccess::fromExact(negative_, DecimalAccess::coefficient(*this), 1,
                                     static_cast<std::int64_t>(exponent_) + power, rounding);
 }
 

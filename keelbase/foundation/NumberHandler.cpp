@@ -101,8 +101,10 @@ std::string NumberHandler::dealVolumFormate(std::string_view text) {
 }
 
 std::string plusSymbolStr(std::string_view self) {
-    if (isBig(self, "0")) return "+" + std::string(self);
-    return std::string(self);
+    std::string text;
+    if (isBig(self, "0")) text += '+';
+    text += self;
+    return text;
 }
 
 }  // namespace Keelbase

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/TextPlatform.hpp"
+#include "platform/foundation/TextUnits.hpp"
 #include "platform/services/UIPasteboard.hpp"
 
 namespace Keelbase {
@@ -242,22 +243,10 @@ int positionOf(std::string_view text, std::string_view sub, bool backwards) {
 }
 
 std::string extStringSub(std::string_view text, std::size_t location, std::size_t length) {
-    // Walk code points counting UTF-16 units: four-byte sequences take two.
-    std::size_t units = 0, begin = text.size(), end = text.size();
-    for (std::size_t pos = 0; pos <= text.size();) {
-        if (units == location && begin == text.size()) begin = pos;
-        if (units == location + length) {
-            end = pos;
-            break;
-        }
-        if (pos == text.size()) break;
-        std::size_t cpLength = 1;
-        char32_t cp = decodeAt(text, pos, cpLength);
-        units += cp >= 0x10000 ? 2 : 1;
-        pos += cpLength;
-    }
-    if (begin >= end) return {};
-    return std::string(text.substr(begin, end - begin));
+    auto begin = platform::TextUnits::utf8Offset(text, location);
+    auto end = platform::TextUnits::utf8Offset(text, location + length);
+    if (!begin || !end || *begin >= *end) return {};
+    return std::string(text.substr(*begin, *end - *begin));
 }
 
 std::string util_subString(std::string_view text, int end) {
@@ -295,6 +284,8 @@ std::string md5PngFileName(std::string_view text) {
     return text_detail::md5Hex(text) + "@2x";
 }
 
-void copyToPasteBoard(std::string_view text) { platform::UIPasteboard::general().setString(std::string(text)); }
+void copyToPasteBoard(std::string_view text) {
+    platform::UIPasteboard::general().setString(std::string(text));
+}
 
 }  // namespace Keelbase

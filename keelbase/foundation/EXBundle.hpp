@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keelbase/foundation/UIColorEx.hpp"
+
+namespace platform {
+class Bundle;
+}
+
+namespace Keelbase {
+
+// The base of the kit's resource bundles: a bundle class finds the folder
+// "<name>.bundle" inside the bundle that contains it (for the kit, its
+// framework folder "Frameworks/Keelbase.framework" of the program's
+// resources). Stateless: every lookup opens its bundle anew.
+class EXBundle {
+public:
+    EXBundle() : EXBundle("EXBundle") {}
+    virtual ~EXBundle() = default;
+
+    // The bundle's name; by default the class's own type name.
+    virtual std::string name() const { return typeName_; }
+    // "<name>.bundle" inside `containingBundle()`; null when missing.
+    virtual std::shared_ptr<platform::Bundle> resource() const;
+    virtual std::optional<std::filesystem::path> path(std::optional<std::string_view> forResource,
+                                                      std::optional<std::string_view> ofType = std::nullopt,
+                                                      std::optional<std::string_view> inDirectory = std::nullopt) const;
+    // A file URL ("file://...") of the resource; nothing likewise.
+    virtual std::optional<std::string> url(std::optional<std::string_view> forResource,
+                                           std::optional<std::string_view> withExtension = std::nullopt,
+                                           std::optional<std::string_view> subdirectory = std::nullopt) const;
+
+    // The bundle holding this class: the kit's framework bundle.
+    virtual std::shared_ptr<platform::Bundle> containingBundle() const;
+
+    // A data asset in the mode's variant ("<name>_daytime" / "<name>_night"),
+    // else the plain one; read from `resource()`, or from the main bundle's
+    // assets when there is no resource bundle. Nothing when neither exists.
+    std::optional<std::vector<std::uint8_t>> data(std::string_view named, UIColorEx::Color color) const;
+
+protected:
+    // Subclasses pass their own type name, which `name()` answers by default.
+    explicit EXBundle(std::string typeName) : typeName_(std::move(typeName)) {}
+
+private:
+    std::string typeName_;
+};
+
+// The theme bundle "EXTheme": colour configuration files in "Color" and the
+// theme fonts in "Font".
+class EXThemeBundle : public EXBundle {
+public:
+    EXThemeBundle() : EXBundle("EXThemeBundle") {}
+    std::string name() const override { return "EXTheme"; }
+};
+
+// The folder of an embedded framework: "<main resources>/Frameworks/<podName>.framework".
+std::shared_ptr<platform::Bundle> getCutsomFrameWorkBundle(std::string_view podName);
+std::shared_ptr<platform::Bundle> getPodFrameWorkBundle(std::string_view podName);
+// The kit's image bundle "KeelbaseResource.bundle" inside that framework,
+// whatever the framework's name.
+std::shared_ptr<platform::Bundle> getPodImageBunlde(std::string_view podName);
+
+}  // namespace Keelbase

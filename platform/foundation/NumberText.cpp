@@ -1,0 +1,138 @@
+#include "platform/foundation/NumberText.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include <locale.h>
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// strtod in the C locale, whatever the process locale says.
+double strtodC(const char* text, char** end) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? strtod_l(text, end, c) : std::strtod(text, end);
+}
+
+template <typename T>
+std::string shortestOf(T value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+template <typename T>
+std::string descriptionOf(T value, T exponentFrom) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const T magnitude = std::fabs(value);
+    char buffer[64];
+    if (magnitude != 0 && (magnitude < T(1e-4) || magnitude >= exponentFrom)) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        return std::string(buffer, result.ptr);
+    }
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string out(buffer, result.ptr);
+    if (out.find('.') == std::string::npos) out += ".0";
+    return out;
+}
+
+}  // namespace
+
+std::string NumberText::shortest(double value) {
+    return shortestOf(value);
+}
+std::string NumberText::shortest(float value) {
+    return shortestOf(value);
+}
+std::string NumberText::description(double value) {
+    return descriptionOf(value, 9007199254740992.0);
+}
+std::string NumberText::description(float value) {
+    return descriptionOf(value, 16777216.0f);
+}
+
+std::optional<double> NumberText::parseDouble(std::string_view text) {
+    if (text.empty() || isBlank(text.front()) || isBlank(text.back())) return std::nullopt;
+    const std::string copy(text);  // strtod needs a terminator; an inner NUL fails the length check
+    char* end = nullptr;
+    const double value = strtodC(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+}
+
+double NumberText::leadingDouble(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    // An exponent counts only when digits follow it.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    const std::string number(text.substr(start, i - start));
+    return strtodC(number.c_str(), nullptr);
+}
+
+std::optional<std::int64_t> NumberText::parseInt64(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> NumberText::scanHexUInt64(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        hexDigit(text[i + 2]) >= 0)
+        i += 2;
+    if (i >= text.size() || hexDigit(text[i]) < 0) return std::nullopt;
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (; i < text.size() && hexDigit(text[i]) >= 0; ++i) {
+        if (value > (std::numeric_limits<std::uint64_t>::max() >> 4)) overflow = true;
+        value = (value << 4) | static_cast<std::uint64_t>(hexDigit(text[i]));
+    }
+    return overflow ? std::numeric_limits<std::uint64_t>::max() : value;
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/ThemeColorConfiguration.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace themetest {
+
+inline std::array<double, 4> rgba(const platform::UIColorPtr& color) {
+    std::array<double, 4> out{-1, -1, -1, -1};
+    if (color) color->getRed(&out[0], &out[1], &out[2], &out[3]);
+    return out;
+}
+
+inline std::array<double, 4> rgba(double r, double g, double b, double a = 1) {
+    return {r, g, b, a};
+}
+
+// A fresh process for the theme: empty settings, a light device, nothing
+// computed, and a kit bundle holding the given colour files (or the shipped
+// resources when none are given).
+class ThemeFixture : public testing::Test {
+protected:
+    void SetUp() override { start(); }
+
+    void start(const std::string& light = {}, const std::string& dark = {}) {
+        static int counter = 0;
+        root_ = testsupport::makeTempDir("theme" + std::to_string(++counter));
+        platform::Folders::setDataDirectory(root_ / "data");
+        platform::UserDefaults::resetStandard();
+        if (light.empty() && dark.empty()) {
+            platform::Bundle::setMainPath(testsupport::resourcesDir());
+        } else {
+            writeColorFile("Light", light);
+            writeColorFile("Dark", dark);
+            platform::Bundle::setMainPath(root_ / "res");
+        }
+        platform::UITraitCollection::setCurrentUserInterfaceStyle(platform::UIUserInterfaceStyle::light);
+        Keelbase::EXTheme::resetForTesting();
+        Keelbase::resetColorConfigurationForTesting();
+    }
+
+    void writeColorFile(const std::string& mode, const std::string& content) {
+        auto dir = colorDirectory();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / ("EXThemeColor" + mode + ".json")) << content;
+    }
+
+    std::filesystem::path colorDirectory() const {
+        return root_ / "res" / "Frameworks" / "Keelbase.framework" / "EXTheme.bundle" / "Color";
+    }
+    std::filesystem::path kitBundle() const { return root_ / "res" / "Frameworks" / "Keelbase.framework"; }
+    std::filesystem::path mainBundle() const { return root_ / "res"; }
+
+    void TearDown() override {
+        platform::UITraitCollection::setCurrentUserInterfaceStyle(platform::UIUserInterfaceStyle::light);
+        platform::Bundle::setMainPath({});
+        Keelbase::EXTheme::resetForTesting();
+        Keelbase::resetColorConfigurationForTesting();
+    }
+
+    static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+
+    static std::string storedTheme() {
+        auto bytes = defaults().data("EXTheme");
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+    }
+
+    std::filesystem::path root_;
+};
+
+// Two small colour files: every name has a distinct grey per mode.
+inline const char* kLightColors = R"([
+  {"name": "bBg1", "color": "#101010"},
+  {"name": "rise1", "color": "#00FF00"}, {"name": "fall1", "color": "#FF0000"},
+  {"name": "label.colorLite", "color": "#202020"},
+  {"name": "kline.labelcolorLite", "color": "#303030"},
+  {"name": "pagecontrol.select", "color": "#404040"},
+  {"name": "kline.up", "color": "#00AA00"}, {"name": "kline.down", "color": "#AA0000"},
+  {"name": "kline.up15", "color": "#00BB00", "alpha": "0.15"},
+  {"name": "kline.down15", "color": "#BB0000", "alpha": "0.15"},
+  {"name": "view.mask", "color": "#000000"},
+  {"name": "gradient.default", "colors": ["#FF0000", "#0000FF"]}
+])";
+inline const char* kDarkColors = R"([
+  {"name": "bBg1", "color": "#E0E0E0"},
+  {"name": "rise1", "color": "#00FF00"}, {"name": "fall1", "color": "#FF0000"},
+  {"name": "label.colorLite", "color": "#D0D0D0"},
+  {"name": "kline.labelcolorLite", "color": "#C0C0C0"},
+  {"name": "pagecontrol.select", "color": "#B0B0B0"},
+  {"name": "kline.up", "color": "#00CC00"}, {"name": "kline.down", "color": "#CC0000"},
+  {"name": "kline.up15", "color": "#00DD00"}, {"name": "kline.down15", "color": "#DD0000"},
+  {"name": "view.mask", "color": "#80FFFFFF"}
+])";
+
+inline double grey(int value) {
+    return value / 255.0;
+}
+
+}  // namespace themetest

@@ -1,0 +1,132 @@
+#include "platform/foundation/NumberText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using platform::NumberText;
+
+namespace {
+
+TEST(NumberTextTest, ShortestTextRoundTripsDoublesAndFloats) {
+    EXPECT_EQ(NumberText::shortest(1e-7), "1e-07");
+    EXPECT_EQ(NumberText::shortest(0.1), "0.1");
+    EXPECT_EQ(NumberText::shortest(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(NumberText::shortest(100.0), "100");
+    EXPECT_EQ(NumberText::shortest(0.1f), "0.1");
+    EXPECT_EQ(NumberText::shortest(-0.0), "-0");
+    EXPECT_EQ(NumberText::shortest(std::numeric_limits<double>::quiet_NaN()), "nan");
+    EXPECT_EQ(NumberText::shortest(-std::numeric_limits<double>::infinity()), "-inf");
+}
+
+TEST(NumberTextTest, DescriptionSwitchesToExponentFormAtThePlatformsThresholds) {
+    struct DoubleCase {
+        double value;
+        std::string expected;
+    };
+    const std::vector<DoubleCase> doubles = {
+        {1e-7, "1e-07"}, {0.1, "0.1"}, {100.0, "100.0"}, {0.0001, "0.0001"},           {0.00001, "1e-05"},
+        {1e16, "1e+16"}, {0.0, "0.0"}, {-2.5, "-2.5"},   {1e15, "1000000000000000.0"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(NumberText::description(c.value), c.expected) << c.value;
+    struct FloatCase {
+        float value;
+        std::string expected;
+    };
+    const std::vector<FloatCase> floats = {
+        {123456789.0f, "1.2345679e+08"}, {12.0f, "12.0"}, {1.23f, "1.23"}, {16777215.0f, "16777215.0"},
+        {16777216.0f, "1.6777216e+07"},
+    };
+    for (const auto& c : floats) EXPECT_EQ(NumberText::description(c.value), c.expected) << c.value;
+    EXPECT_EQ(NumberText::description(std::numeric_limits<float>::infinity()), "inf");
+}
+
+TEST(NumberTextTest, StrictDoubleParsingNeedsTheWholeText) {
+    struct Case {
+        std::string text;
+        std::optional<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.5", 1.5},
+        {"-0.25", -0.25},
+        {"+3", 3.0},
+        {"1e-8", 1e-8},
+        {"1E3", 1000.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"0x10", 16.0},
+        {"1e400", INFINITY},
+        {"", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,5", std::nullopt},
+        {"--1", std::nullopt},
+        {std::string("1\0", 2), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::parseDouble(c.text), c.expected) << c.text;
+    EXPECT_TRUE(std::isnan(*NumberText::parseDouble("nan")));
+    EXPECT_EQ(NumberText::parseDouble("-inf"), -INFINITY);
+    EXPECT_EQ(NumberText::parseDouble("infinity"), INFINITY);
+}
+
+TEST(NumberTextTest, LeadingDoubleReadsTheNumberAtTheStart) {
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"12.5abc", 12.5}, {"  \n-3", -3}, {"1e5x", 1e5},  {"1e", 1},     {"1e+", 1}, {"2.5e-1", 0.25},
+        {"abc", 0},        {"", 0},        {".5", 0.5},    {"-.5", -0.5}, {".", 0},   {"+", 0},
+        {"0x10", 0},       {"inf", 0},     {"1.2.3", 1.2}, {"7 8", 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::leadingDouble(c.text), c.expected) << c.text;
+}
+
+TEST(NumberTextTest, Int64ParsingTakesASignAndDigitsWithinRange) {
+    struct Case {
+        std::string text;
+        std::optional<std::int64_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"3661", 3661},
+        {"-3661", -3661},
+        {"+59", 59},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1.0", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::parseInt64(c.text), c.expected) << c.text;
+}
+
+TEST(NumberTextTest, HexScanReadsOnlyLeadingDigits) {
+    struct Case {
+        std::string text;
+        std::optional<std::uint64_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"FF", 255},
+        {"ff00zz", 0xff00},
+        {"0x1A", 0x1a},
+        {"0X1a", 0x1a},
+        {"  7f", 0x7f},
+        {"0x", 0},  // the "0" alone is a digit
+        {"0xg", 0},
+        {"g1", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"FFFFFFFFFFFFFFFFFF", std::numeric_limits<std::uint64_t>::max()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::scanHexUInt64(c.text), c.expected) << c.text;
+}
+
+}  // namespace
