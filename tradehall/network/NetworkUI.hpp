@@ -40,6 +40,13 @@ struct NetworkUI {
     std::function<void(const std::string& event, const std::map<std::string, std::string>& params)> track;
     // Whether the network is reachable now.
     std::function<bool()> networkReachable;
+    // The server configuration's captcha choice ("1", "2" or other) and the
+    // last captcha result's fields.
+    std::function<std::string()> verificationType;
+    std::function<std::map<std::string, std::string>()> captchaParams;
+    // Whether the normal colours are the night ones; the home layout variant (0-3).
+    std::function<bool()> isNightTheme;
+    std::function<int()> homeViewStatus;
 
     static NetworkUI& shared();
     // Back to all-empty hooks (tests).
