@@ -28,6 +28,8 @@ function(project_test_suite name dir)
     GTest::gmock GTest::gtest)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TRADEHALL_RESOURCES=${CMAKE_SOURCE_DIR}/resources;TRADEHALL_SIM=$<TARGET_FILE:exchange-sim>"
+    # One variable per property: the discovery script splits a list value.
+    PROPERTIES ENVIRONMENT "TRADEHALL_RESOURCES=${CMAKE_SOURCE_DIR}/resources"
+               ENVIRONMENT_MODIFICATION "TRADEHALL_SIM=set:$<TARGET_FILE:exchange-sim>"
     DISCOVERY_MODE PRE_TEST)
 endfunction()

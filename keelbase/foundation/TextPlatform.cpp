@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -50,9 +51,8 @@ std::string percentEncodeQuery(std::string_view text) {
 }
 
 std::string formatDate(double seconds, std::string_view pattern) {
-    (void)seconds;
-    (void)pattern;
-    return {};
+    // A fresh formatter each time: it follows the user's current locale and zone.
+    return platform::DateFormatter(std::string(pattern)).string(seconds);
 }
 
 std::string md5Hex(std::string_view text) {

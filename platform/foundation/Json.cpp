@@ -7,6 +7,7 @@
 #include <boost/json/string.hpp>
 
 #include "platform/foundation/Base64.hpp"
+#include "platform/foundation/TextUnits.hpp"
 
 namespace platform::json {
 namespace {
@@ -160,6 +161,13 @@ void writeNumber(std::string& out, const ValueNumber& n) {
 }
 
 void writeString(std::string& out, std::string_view s) {
+    // JSON text is UTF-8; bytes that are not become U+FFFD rather than
+    // making the whole document unreadable.
+    if (!TextUnits::isValidUtf8(s)) {
+        const std::string repaired = TextUnits::toValidUtf8(s);
+        out += boost::json::serialize(boost::json::string_view(repaired.data(), repaired.size()));
+        return;
+    }
     out += boost::json::serialize(boost::json::string_view(s.data(), s.size()));
 }
 

@@ -7,18 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/foundation/TextUnits.hpp"
+
 namespace platform {
-
-// A range of text given both ways: UTF-8 bytes for our strings, UTF-16
-// units for the platform's ranges.
-struct TextRange {
-    std::size_t offset = 0;  // UTF-8 bytes
-    std::size_t length = 0;
-    std::size_t utf16Location = 0;
-    std::size_t utf16Length = 0;
-
-    bool operator==(const TextRange&) const = default;
-};
 
 struct RegexMatch {
     TextRange range;                               // the whole match

@@ -61,6 +61,50 @@ std::optional<std::size_t> TextUnits::utf16Index(std::string_view text, std::siz
     return std::nullopt;
 }
 
+std::optional<TextRange> TextUnits::rangeFromUtf8(std::string_view text, std::size_t offset, std::size_t length) {
+    if (offset > text.size() || length > text.size() - offset) return std::nullopt;
+    const auto start = utf16Index(text, offset);
+    const auto end = utf16Index(text, offset + length);
+    if (!start || !end) return std::nullopt;
+    return TextRange{offset, length, *start, *end - *start};
+}
+
+std::optional<TextRange> TextUnits::rangeFromUtf16(std::string_view text, std::size_t location, std::size_t length) {
+    const auto map = icu_support::utf16ToUtf8Offsets(text);
+    if (location >= map.size() || length > map.size() - 1 - location) return std::nullopt;
+    const std::size_t start = map[location];
+    const std::size_t end = map[location + length];
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    return TextRange{start, end - start, location, length};
+}
+
+std::optional<TextRange> TextUnits::rangeOf(std::string_view text, std::string_view needle, bool backwards) {
+    if (needle.empty()) return std::nullopt;
+    const std::size_t at = backwards ? text.rfind(needle) : text.find(needle);
+    if (at == std::string_view::npos) return std::nullopt;
+    return rangeFromUtf8(text, at, needle.size());
+}
+
+std::vector<TextRange> TextUnits::rangesOf(std::string_view text, std::string_view needle) {
+    std::vector<TextRange> out;
+    if (needle.empty()) return out;
+    // UTF-8 offset -> UTF-16 index, for offsets where a character starts.
+    const auto map = icu_support::utf16ToUtf8Offsets(text);
+    std::vector<std::size_t> index(text.size() + 1, std::string_view::npos);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        if (map[i] != std::string_view::npos) index[map[i]] = i;
+    const auto indexOf = [&index](std::size_t offset) -> std::optional<std::size_t> {
+        if (index[offset] == std::string_view::npos) return std::nullopt;
+        return index[offset];
+    };
+    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + needle.size())) {
+        const auto start = indexOf(at);
+        const auto end = indexOf(at + needle.size());
+        if (start && end) out.push_back(TextRange{at, needle.size(), *start, *end - *start});
+    }
+    return out;
+}
+
 std::size_t TextUnits::graphemeCount(std::string_view text) {
     return graphemeBoundaries(text).size() - 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/foundation/URL.hpp"
 
+#include <boost/url/ipv4_address.hpp>
+#include <boost/url/ipv6_address.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
 
@@ -93,6 +95,11 @@ std::optional<std::uint16_t> portNumber(std::string_view digits) {
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || value > 65535) return std::nullopt;
     return static_cast<std::uint16_t>(value);
+}
+
+bool isIpAddress(std::string_view s) {
+    const boost::urls::string_view text(s.data(), s.size());
+    return boost::urls::parse_ipv4_address(text).has_value() || boost::urls::parse_ipv6_address(text).has_value();
 }
 
 std::string lowerAscii(std::string_view s) {
@@ -320,6 +327,8 @@ bool isHostWithinDomain(std::string_view host, std::string_view domain) {
     const std::string h = lowerAscii(host);
     const std::string d = lowerAscii(domain);
     if (h == d) return true;
+    // An IP address has no subdomains: "1.2.3.4" is not within "2.3.4".
+    if (isIpAddress(h) || isIpAddress(d)) return false;
     return h.size() > d.size() && h.compare(h.size() - d.size(), d.size(), d) == 0 && h[h.size() - d.size() - 1] == '.';
 }
 

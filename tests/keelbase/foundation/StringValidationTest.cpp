@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/services/UIPasteboard.hpp"
 
 using namespace Keelbase;
@@ -185,4 +186,22 @@ TEST(StringValidation, PngFileNameIsTheLowerCaseDigest) {
 TEST(StringValidation, CopyPutsTheTextOnTheGeneralPasteboard) {
     copyToPasteBoard("0xABC");
     EXPECT_EQ(platform::UIPasteboard::general().string(), "0xABC");
+}
+
+TEST(StringValidation, TimestampsReadAsSecondsOrMilliseconds) {
+    platform::TimeZone::setCurrent(platform::TimeZone::named("Asia/Shanghai"));
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"1700000000", "2023-11-15 06:13:20"},
+        {"1700000000123", "2023-11-15 06:13:20"},  // 13 digits: the first ten are seconds
+        {"1700000000999999", "2023-11-15 06:13:20"},
+        {"170000000012", "7357-01-31 22:13:32"},  // 12 characters are still seconds
+        {"abc", "1970-01-01 08:00:00"},           // unreadable: the epoch
+        {"", "1970-01-01 08:00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fmtTimeStr(c.text, "yyyy-MM-dd HH:mm:ss"), c.expected) << c.text;
+    platform::TimeZone::setCurrent(std::nullopt);
 }

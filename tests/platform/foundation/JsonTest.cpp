@@ -148,6 +148,14 @@ TEST(JsonTest, SerializeWritesOnlyValidJsonNumbers) {
     }
 }
 
+TEST(JsonTest, InvalidUtf8InStringsIsReplacedSoTheOutputStaysJson) {
+    Value v;
+    v["k\xff"] = "a\xc3(b";
+    const std::string text = json::serialize(v);
+    EXPECT_EQ(text, "{\"k\xEF\xBF\xBD\":\"a\xEF\xBF\xBD(b\"}");
+    EXPECT_TRUE(json::parse(text));
+}
+
 TEST(JsonTest, DataIsWrittenAsBase64Text) {
     EXPECT_EQ(json::serialize(Value::data({'a', 'b', 'c'})), "\"YWJj\"");
 }

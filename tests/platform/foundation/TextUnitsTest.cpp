@@ -64,6 +64,38 @@ TEST(TextUnitsTest, GraphemeBoundariesAreUtf8Offsets) {
     EXPECT_EQ(TextUnits::graphemeBoundaries(""), (std::vector<std::size_t>{0}));
 }
 
+TEST(TextUnitsTest, LiteralSearchGivesRangesInBothUnits) {
+    using platform::TextRange;
+    // "😀ab中ab"
+    const std::string text =
+        "\xF0\x9F\x98\x80"
+        "ab\xE4\xB8\xAD"
+        "ab";
+    EXPECT_EQ(TextUnits::rangeOf(text, "ab"), (TextRange{4, 2, 2, 2}));
+    EXPECT_EQ(TextUnits::rangeOf(text, "ab", true), (TextRange{9, 2, 5, 2}));
+    EXPECT_EQ(TextUnits::rangesOf(text, "ab"), (std::vector<TextRange>{{4, 2, 2, 2}, {9, 2, 5, 2}}));
+    EXPECT_EQ(TextUnits::rangeOf(text, "\xE4\xB8\xAD"), (TextRange{6, 3, 4, 1}));
+    EXPECT_EQ(TextUnits::rangesOf("aaaa", "aa").size(), 2u);  // not overlapping
+    EXPECT_FALSE(TextUnits::rangeOf(text, ""));
+    EXPECT_TRUE(TextUnits::rangesOf(text, "").empty());
+    EXPECT_FALSE(TextUnits::rangeOf(text, "zz"));
+    // A byte match inside a character is no match: "\xB8" is the middle of "中".
+    EXPECT_FALSE(TextUnits::rangeOf(text, "\xB8"));
+}
+
+TEST(TextUnitsTest, RangesConvertBetweenUnitsAndRefuseSplits) {
+    using platform::TextRange;
+    EXPECT_EQ(TextUnits::rangeFromUtf16(kMixed, 1, 2), (TextRange{1, 5, 1, 2}));
+    EXPECT_EQ(TextUnits::rangeFromUtf16(kMixed, 3, 2), (TextRange{6, 4, 3, 2}));
+    EXPECT_EQ(TextUnits::rangeFromUtf16(kMixed, 5, 0), (TextRange{10, 0, 5, 0}));
+    EXPECT_FALSE(TextUnits::rangeFromUtf16(kMixed, 3, 1));  // half of the emoji
+    EXPECT_FALSE(TextUnits::rangeFromUtf16(kMixed, 4, 1));
+    EXPECT_FALSE(TextUnits::rangeFromUtf16(kMixed, 5, 1));  // past the end
+    EXPECT_EQ(TextUnits::rangeFromUtf8(kMixed, 3, 7), (TextRange{3, 7, 2, 3}));
+    EXPECT_FALSE(TextUnits::rangeFromUtf8(kMixed, 2, 1));
+    EXPECT_FALSE(TextUnits::rangeFromUtf8(kMixed, 10, 1));
+}
+
 TEST(TextUnitsTest, ValidityAndRepair) {
     EXPECT_TRUE(TextUnits::isValidUtf8(kMixed));
     for (const char* bad : {"\xFF", "\xC3", "\xED\xA0\x80", "\xC0\x80", "\xF4\x90\x80\x80"})

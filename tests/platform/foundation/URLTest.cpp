@@ -175,6 +175,11 @@ TEST(URLTest, HostWithinDomainComparesAtADotBoundary) {
         {"ex.com", "", false},
         {"", "ex.com", false},
         {"com", "ex.com", false},
+        {"10.0.0.1", "10.0.0.1", true},
+        {"1.2.3.4", "2.3.4", false},
+        {"1.2.3.4", "3.4", false},
+        {"::1", "::1", true},
+        {"a::1", "::1", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isHostWithinDomain(c.host, c.domain), c.expected) << c.host << " / " << c.domain;

@@ -1,0 +1,435 @@
+#include "platform/net/HTTPClient.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/url/parse.hpp>
+#include <boost/url/url.hpp>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <type_traits>
+
+#include "platform/foundation/Json.hpp"
+#include "platform/net/detail/NetworkThread.hpp"
+
+namespace platform {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+namespace net {
+
+// An exchange as the task sees it; touched only on the network thread.
+class HTTPExchangeBase {
+public:
+    virtual ~HTTPExchangeBase() = default;
+    virtual void abort() = 0;
+};
+
+}  // namespace net
+
+struct HTTPTask::State {
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    std::weak_ptr<net::HTTPExchangeBase> exchange;  // network thread only
+};
+
+namespace {
+
+// Beast's own default is 8 MB; language packs and line lists stay far below this.
+constexpr std::uint64_t kBodyLimit = 64ull * 1024 * 1024;
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void deliver(const std::shared_ptr<HTTPTask::State>& state, HTTPCompletion completion, HTTPResult result) {
+    DispatchQueue::main().async([state, completion = std::move(completion), result = std::move(result)] {
+        if (state->cancelled) return;
+        state->finished = true;
+        if (completion) completion(result);
+    });
+}
+
+NetworkError writeFile(const std::filesystem::path& destination, const std::string& body) {
+    // Written beside the target and renamed, so a failed download never
+    // leaves half a file under the final name.
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = destination;
+    temp += ".part" + std::to_string(++counter);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(body.data(), static_cast<std::streamsize>(body.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return makeNetworkError(NetworkErrorCode::CannotCreateFile);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, destination, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return makeNetworkError(NetworkErrorCode::CannotCreateFile);
+    }
+    return {};
+}
+
+template <class Stream>
+class Exchange : public net::HTTPExchangeBase, public std::enable_shared_from_this<Exchange<Stream>> {
+    static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
+
+public:
+    Exchange(net::Endpoint endpoint, http::request<http::string_body> request, TimeInterval timeout,
+             HTTPRequest original, std::shared_ptr<HTTPTask::State> state, HTTPCompletion completion)
+        : endpoint_(std::move(endpoint)),
+          request_(std::move(request)),
+          timeout_(timeout),
+          original_(std::move(original)),
+          state_(std::move(state)),
+          completion_(std::move(completion)),
+          resolver_(net::NetworkThread::shared().context()),
+          timer_(net::NetworkThread::shared().context()) {
+        auto& thread = net::NetworkThread::shared();
+        if constexpr (kSecure) {
+            stream_.emplace(thread.context(), thread.tls());
+        } else {
+            stream_.emplace(thread.context());
+        }
+    }
+
+    void start() {
+        timer_.expires_after(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout_)));
+        timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+            if (!ec) self->finish(HTTPResult{std::nullopt, makeNetworkError(NetworkErrorCode::TimedOut)});
+        });
+        resolver_.async_resolve(endpoint_.host, endpoint_.port,
+                                [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
+                                    if (self->done_) return;
+                                    if (ec) return self->fail(ec, net::Phase::Resolve);
+                                    self->connect(r);
+                                });
+    }
+
+    void abort() override {
+        if (done_) return;
+        done_ = true;
+        close();
+        // The caller's captures are released on the main thread, where they live.
+        DispatchQueue::main().async([completion = std::move(completion_)] {});
+    }
+
+private:
+    void connect(const tcp::resolver::results_type& results) {
+        beast::get_lowest_layer(*stream_).async_connect(
+            results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
+                if (self->done_) return;
+                if (ec) return self->fail(ec, net::Phase::Connect);
+                if constexpr (kSecure) {
+                    self->handshake();
+                } else {
+                    self->write();
+                }
+            });
+    }
+
+    void handshake() {
+        if constexpr (kSecure) {
+            beast::error_code ec;
+            asio::ip::make_address(endpoint_.host, ec);
+            // Names go in SNI; the verifier checks names and IP addresses alike.
+            if (ec && !SSL_set_tlsext_host_name(stream_->native_handle(), endpoint_.host.c_str())) {
+                return finish(HTTPResult{std::nullopt, makeNetworkError(NetworkErrorCode::SecureConnectionFailed)});
+            }
+            stream_->set_verify_mode(ssl::verify_peer);
+            stream_->set_verify_callback(ssl::host_name_verification(endpoint_.host));
+            stream_->async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
+                if (self->done_) return;
+                if (ec) return self->fail(ec, net::Phase::Handshake);
+                self->write();
+            });
+        }
+    }
+
+    void write() {
+        http::async_write(*stream_, request_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+            if (self->done_) return;
+            if (ec) return self->fail(ec, net::Phase::Transfer);
+            self->read();
+        });
+    }
+
+    void read() {
+        parser_.body_limit(kBodyLimit);
+        if (request_.method() == http::verb::head) parser_.skip(true);
+        http::async_read(*stream_, buffer_, parser_,
+                         [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (self->done_) return;
+                             if (ec) return self->fail(ec, net::Phase::Transfer);
+                             self->complete();
+                         });
+    }
+
+    void complete() {
+        auto message = parser_.release();
+        HTTPResponse response;
+        response.statusCode = static_cast<int>(message.result_int());
+        response.url = original_.url;
+        for (const auto& field : message) {
+            response.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        response.body = std::move(message.body());
+        if (!original_.destination.empty() && response.statusCode >= 200 && response.statusCode < 300) {
+            const NetworkError error = writeFile(original_.destination, response.body);
+            if (error.code != 0) return finish(HTTPResult{std::nullopt, error});
+            response.file = original_.destination;
+            response.body.clear();
+        }
+        finish(HTTPResult{std::move(response), std::nullopt});
+    }
+
+    void fail(const beast::error_code& ec, net::Phase phase) {
+        finish(HTTPResult{std::nullopt, net::mapTransportError(ec, phase)});
+    }
+
+    void finish(HTTPResult result) {
+        if (done_) return;
+        done_ = true;
+        close();
+        deliver(state_, std::move(completion_), std::move(result));
+    }
+
+    void close() {
+        timer_.cancel();
+        resolver_.cancel();
+        beast::error_code ignored;
+        auto& socket = beast::get_lowest_layer(*stream_).socket();
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+    }
+
+    net::Endpoint endpoint_;
+    http::request<http::string_body> request_;
+    TimeInterval timeout_;
+    HTTPRequest original_;
+    std::shared_ptr<HTTPTask::State> state_;
+    HTTPCompletion completion_;
+    tcp::resolver resolver_;
+    asio::steady_timer timer_;
+    std::optional<Stream> stream_;
+    beast::flat_buffer buffer_;
+    http::response_parser<http::string_body> parser_;
+    bool done_ = false;
+};
+
+bool isSafeFilename(std::string_view name) {
+    if (name.empty() || name.front() == '.' || name.size() > 255) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> findHeader(const HTTPHeaders& headers, std::string_view name) {
+    for (const auto& [key, value] : headers) {
+        if (equalsIgnoringCase(key, name)) return value;
+    }
+    return std::nullopt;
+}
+
+void HTTPRequest::setHeader(std::string name, std::string value) {
+    std::erase_if(headers, [&](const auto& header) { return equalsIgnoringCase(header.first, name); });
+    headers.emplace_back(std::move(name), std::move(value));
+}
+
+HTTPRequest HTTPRequest::get(std::string url, const std::vector<std::pair<std::string, std::string>>& query) {
+    HTTPRequest request;
+    request.method = "GET";
+    request.url = std::move(url);
+    if (!query.empty()) {
+        auto parsed = boost::urls::parse_uri_reference(request.url);
+        if (parsed) {
+            boost::urls::url built(*parsed);
+            for (const auto& [name, value] : query) built.params().append({name, value});
+            request.url = std::string(built.buffer());
+        }
+    }
+    return request;
+}
+
+HTTPRequest HTTPRequest::postJSON(std::string url, const Value& body) {
+    HTTPRequest request;
+    request.method = "POST";
+    request.url = std::move(url);
+    request.body = json::serialize(body);
+    request.setHeader("Content-Type", "application/json");
+    return request;
+}
+
+HTTPRequest HTTPRequest::put(std::string url, std::string body, std::string contentType) {
+    HTTPRequest request;
+    request.method = "PUT";
+    request.url = std::move(url);
+    request.body = std::move(body);
+    if (!contentType.empty()) request.setHeader("Content-Type", std::move(contentType));
+    return request;
+}
+
+std::string HTTPResponse::suggestedFilename() const {
+    std::string name;
+    if (auto disposition = header("Content-Disposition")) {
+        const auto pos = disposition->find("filename=");
+        if (pos != std::string::npos) {
+            name = disposition->substr(pos + 9);
+            name = name.substr(0, name.find(';'));
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        }
+    }
+    if (name.empty()) {
+        if (auto parsed = boost::urls::parse_uri(url)) {
+            const std::string path = parsed->path();
+            name = path.substr(path.find_last_of('/') + 1);
+        }
+    }
+    // Only the last component of anything the server sends.
+    const auto slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    return isSafeFilename(name) ? name : std::string();
+}
+
+namespace {
+
+void cancelState(const std::shared_ptr<HTTPTask::State>& state) {
+    if (state->cancelled.exchange(true)) return;
+    asio::post(net::NetworkThread::shared().context(), [state] {
+        if (auto exchange = state->exchange.lock()) exchange->abort();
+    });
+}
+
+}  // namespace
+
+void HTTPTask::cancel() {
+    cancelState(state_);
+}
+
+bool HTTPTask::isCancelled() const {
+    return state_->cancelled;
+}
+bool HTTPTask::isFinished() const {
+    return state_->finished;
+}
+
+std::shared_ptr<HTTPClient> HTTPClient::create(Configuration configuration) {
+    return std::make_shared<HTTPClient>(std::move(configuration));
+}
+
+std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion completion) {
+    auto state = std::make_shared<HTTPTask::State>();
+    auto task = std::make_shared<HTTPTask>(state);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(tasks_, [](const auto& weak) { return weak.expired(); });
+        tasks_.push_back(state);
+    }
+
+    auto parsed = net::parseEndpoint(request.url, false);
+    if (!parsed.endpoint) {
+        deliver(state, std::move(completion), HTTPResult{std::nullopt, parsed.error});
+        return task;
+    }
+    const net::Endpoint& endpoint = *parsed.endpoint;
+
+    http::request<http::string_body> message;
+    message.version(11);
+    const auto verb = http::string_to_verb(request.method);
+    if (verb == http::verb::unknown) {
+        message.method_string(request.method);
+    } else {
+        message.method(verb);
+    }
+    message.target(endpoint.target);
+    message.set(http::field::host, endpoint.hostHeader);
+    message.set(http::field::user_agent, "tradehall");
+    message.set(http::field::accept, "*/*");
+    for (const auto& [name, value] : configuration_.defaultHeaders) {
+        if (!findHeader(request.headers, name)) message.set(name, value);
+    }
+    for (const auto& [name, value] : request.headers) message.set(name, value);
+    // One connection per request; nothing is kept open between them.
+    message.keep_alive(false);
+    message.body() = request.body;
+    if (!request.body.empty() || verb == http::verb::post || verb == http::verb::put) message.prepare_payload();
+
+    TimeInterval timeout = request.timeout.value_or(configuration_.timeout);
+    if (!(timeout > 0)) timeout = configuration_.timeout > 0 ? configuration_.timeout : 60;
+
+    asio::post(net::NetworkThread::shared().context(),
+               [endpoint, message = std::move(message), timeout, request = std::move(request), state,
+                completion = std::move(completion)]() mutable {
+                   std::shared_ptr<net::HTTPExchangeBase> exchange;
+                   auto start = [&](auto typed) {
+                       exchange = typed;
+                       state->exchange = typed;
+                       if (state->cancelled) {
+                           typed->abort();
+                       } else {
+                           typed->start();
+                       }
+                   };
+                   if (endpoint.secure) {
+                       start(std::make_shared<Exchange<beast::ssl_stream<beast::tcp_stream>>>(
+                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion)));
+                   } else {
+                       start(std::make_shared<Exchange<beast::tcp_stream>>(
+                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion)));
+                   }
+               });
+    return task;
+}
+
+std::shared_ptr<HTTPTask> HTTPClient::get(std::string url,
+                                          const std::vector<std::pair<std::string, std::string>>& query,
+                                          HTTPHeaders headers, HTTPCompletion completion) {
+    HTTPRequest request = HTTPRequest::get(std::move(url), query);
+    for (auto& [name, value] : headers) request.setHeader(std::move(name), std::move(value));
+    return send(std::move(request), std::move(completion));
+}
+
+std::shared_ptr<HTTPTask> HTTPClient::postJSON(std::string url, const Value& body, HTTPHeaders headers,
+                                               HTTPCompletion completion) {
+    HTTPRequest request = HTTPRequest::postJSON(std::move(url), body);
+    for (auto& [name, value] : headers) request.setHeader(std::move(name), std::move(value));
+    return send(std::move(request), std::move(completion));
+}
+
+void HTTPClient::cancelAll() {
+    std::vector<std::weak_ptr<HTTPTask::State>> tasks;
+    {
+        std::lock_guard lock(mutex_);
+        tasks.swap(tasks_);
+    }
+    for (const auto& weak : tasks) {
+        if (auto state = weak.lock()) cancelState(state);
+    }
+}
+
+bool addTrustedCertificateFile(const std::filesystem::path& pemFile) {
+    return net::NetworkThread::shared().addTrustedCertificateFile(pemFile);
+}
+
+}  // namespace platform

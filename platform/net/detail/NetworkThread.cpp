@@ -1,0 +1,126 @@
+#include "platform/net/detail/NetworkThread.hpp"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/beast/core/error.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/websocket/error.hpp>
+#include <boost/url/parse.hpp>
+#include <future>
+
+namespace platform::net {
+
+namespace asio = boost::asio;
+
+NetworkThread& NetworkThread::shared() {
+    static NetworkThread thread;
+    return thread;
+}
+
+NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
+    tls_.set_default_verify_paths();
+    tls_.set_verify_mode(asio::ssl::verify_peer);
+    tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    work_.emplace(context_.get_executor());
+    thread_ = std::thread([this] { context_.run(); });
+}
+
+NetworkThread::~NetworkThread() {
+    work_.reset();
+    context_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool NetworkThread::addTrustedCertificateFile(const std::filesystem::path& pemFile) {
+    // On the I/O thread, so no handshake reads the store while it changes.
+    std::promise<bool> done;
+    asio::post(context_, [&] {
+        boost::system::error_code ec;
+        tls_.load_verify_file(pemFile.string(), ec);
+        done.set_value(!ec);
+    });
+    return done.get_future().get();
+}
+
+EndpointResult parseEndpoint(const std::string& url, bool websocket) {
+    EndpointResult result;
+    auto parsed = boost::urls::parse_uri(url);
+    if (!parsed) {
+        result.error = makeNetworkError(NetworkErrorCode::BadURL);
+        return result;
+    }
+    const std::string scheme = parsed->scheme();
+    Endpoint endpoint;
+    if (scheme == (websocket ? "ws" : "http")) {
+        endpoint.secure = false;
+    } else if (scheme == (websocket ? "wss" : "https")) {
+        endpoint.secure = true;
+    } else {
+        result.error = makeNetworkError(NetworkErrorCode::UnsupportedURL);
+        return result;
+    }
+    endpoint.host = parsed->host_address();
+    if (parsed->host_type() == boost::urls::host_type::name) endpoint.host = parsed->encoded_host();
+    if (endpoint.host.empty()) {
+        result.error = makeNetworkError(NetworkErrorCode::BadURL);
+        return result;
+    }
+    if (parsed->host_type() == boost::urls::host_type::name && isPlaceholderHost(endpoint.host)) {
+        result.error = makeNetworkError(NetworkErrorCode::CannotFindHost);
+        return result;
+    }
+    const std::string defaultPort = endpoint.secure ? "443" : "80";
+    endpoint.port = parsed->has_port() && !parsed->port().empty() ? std::string(parsed->port()) : defaultPort;
+    if (parsed->has_port() && parsed->port_number() == 0 && parsed->port() != "0") {
+        result.error = makeNetworkError(NetworkErrorCode::BadURL);
+        return result;
+    }
+    endpoint.hostHeader = parsed->encoded_host_and_port();
+    if (endpoint.port == defaultPort) endpoint.hostHeader = parsed->encoded_host();
+    endpoint.target = parsed->encoded_path().empty() ? "/" : std::string(parsed->encoded_path());
+    if (parsed->has_query()) endpoint.target += "?" + std::string(parsed->encoded_query());
+    result.endpoint = std::move(endpoint);
+    return result;
+}
+
+NetworkError mapTransportError(const boost::system::error_code& ec, Phase phase) {
+    namespace C = NetworkErrorCode;
+    namespace error = asio::error;
+    namespace http = boost::beast::http;
+    if (ec == error::timed_out || ec == boost::beast::error::timeout) return makeNetworkError(C::TimedOut);
+    if (ec == error::network_down || ec == error::network_unreachable || ec == error::host_unreachable ||
+        ec == error::host_not_found_try_again)
+        return makeNetworkError(C::NotConnectedToInternet);
+    if (ec == error::host_not_found || ec == error::no_data) return makeNetworkError(C::CannotFindHost);
+    if (ec == error::connection_refused) return makeNetworkError(C::CannotConnectToHost);
+    if (ec == error::operation_aborted) return makeNetworkError(C::Cancelled);
+    if (ec.category() == asio::error::get_ssl_category() || ec == asio::ssl::error::stream_truncated) {
+        if (ec == asio::ssl::error::stream_truncated && phase == Phase::Transfer)
+            return makeNetworkError(C::NetworkConnectionLost);
+        const auto reason = ERR_GET_REASON(static_cast<unsigned long>(ec.value()));
+        if (ec.category() == asio::error::get_ssl_category() && reason == SSL_R_CERTIFICATE_VERIFY_FAILED)
+            return makeNetworkError(C::ServerCertificateUntrusted);
+        return makeNetworkError(C::SecureConnectionFailed);
+    }
+    if (phase == Phase::Handshake) return makeNetworkError(C::SecureConnectionFailed);
+    if (ec == http::error::body_limit || ec == http::error::header_limit || ec == http::error::buffer_overflow)
+        return makeNetworkError(C::DataLengthExceedsMaximum);
+    if (ec.category() == http::make_error_code(http::error::bad_version).category() &&
+        ec != http::error::end_of_stream && ec != http::error::partial_message)
+        return makeNetworkError(C::BadServerResponse);
+    if (ec == error::eof || ec == error::connection_reset || ec == error::connection_aborted ||
+        ec == error::broken_pipe || ec == error::not_connected || ec == http::error::end_of_stream ||
+        ec == http::error::partial_message || ec == error::shut_down)
+        return makeNetworkError(phase == Phase::Connect ? C::CannotConnectToHost : C::NetworkConnectionLost);
+    if (phase == Phase::Connect) return makeNetworkError(C::CannotConnectToHost);
+    if (phase == Phase::Resolve) return makeNetworkError(C::CannotFindHost);
+    NetworkError unknown = makeNetworkError(C::Unknown);
+    unknown.message += " (" + ec.message() + ")";
+    return unknown;
+}
+
+}  // namespace platform::net

@@ -1,0 +1,65 @@
+#pragma once
+
+// Private to platform/net: the I/O thread and the pieces the HTTP and
+// websocket clients share. Asio and OpenSSL stay behind this header.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/system/error_code.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/net/NetworkError.hpp"
+
+namespace platform::net {
+
+// The one thread that owns every socket of the process. Started on first
+// use; stopped and joined at exit.
+class NetworkThread {
+public:
+    static NetworkThread& shared();
+
+    boost::asio::io_context& context() { return context_; }
+    // Verifies peers against the system's authorities (plus any test ones).
+    boost::asio::ssl::context& tls() { return tls_; }
+    bool addTrustedCertificateFile(const std::filesystem::path& pemFile);
+
+    NetworkThread(const NetworkThread&) = delete;
+    NetworkThread& operator=(const NetworkThread&) = delete;
+    ~NetworkThread();
+
+private:
+    NetworkThread();
+
+    boost::asio::io_context context_;
+    boost::asio::ssl::context tls_;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
+    std::thread thread_;
+};
+
+// What a request needs of its URL.
+struct Endpoint {
+    bool secure = false;
+    std::string host;  // without IPv6 brackets
+    std::string port;  // always set
+    std::string hostHeader;
+    std::string target;  // path and query, at least "/"
+};
+
+// Parses an http(s) URL, or ws(s) when `websocket` is set. Fails with a
+// local error for a bad URL, another scheme or an empty or placeholder host.
+struct EndpointResult {
+    std::optional<Endpoint> endpoint;
+    NetworkError error;
+};
+EndpointResult parseEndpoint(const std::string& url, bool websocket);
+
+// Where in a connection a transport error happened.
+enum class Phase { Resolve, Connect, Handshake, Transfer };
+
+NetworkError mapTransportError(const boost::system::error_code& ec, Phase phase);
+
+}  // namespace platform::net

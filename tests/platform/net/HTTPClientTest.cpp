@@ -1,0 +1,311 @@
+#include "platform/net/HTTPClient.hpp"
+
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using platform::HTTPClient;
+using platform::HTTPRequest;
+using platform::HTTPResult;
+using platform::RunLoop;
+namespace Code = platform::NetworkErrorCode;
+
+constexpr double kWait = 10.0;  // real seconds; only a hung test ever waits this long
+
+class HTTPClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.registerEndpoint("/echo", [](const ExchangeSim::Request& request) {
+            boost::json::object data;
+            data["method"] = request.method;
+            data["params"] = request.params;
+            data["token"] = request.header("exchange-token");
+            data["contentType"] = request.header("content-type");
+            return ExchangeSim::success(data);
+        });
+        ASSERT_TRUE(server.start());
+    }
+
+    // Sends and waits for the one completion; counts every completion seen.
+    HTTPResult sendAndWait(HTTPRequest request) {
+        std::optional<HTTPResult> result;
+        client->send(std::move(request), [&](const HTTPResult& r) {
+            ++completions;
+            onMainThread = platform::DispatchQueue::isMainThread();
+            result = r;
+        });
+        EXPECT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+        return result.value_or(HTTPResult{});
+    }
+
+    static platform::Value parse(const std::string& body) {
+        auto value = platform::json::parse(body);
+        EXPECT_TRUE(value.has_value()) << body;
+        return value.value_or(platform::Value());
+    }
+
+    ExchangeSim::Server server;
+    std::shared_ptr<HTTPClient> client = HTTPClient::create();
+    int completions = 0;
+    bool onMainThread = false;
+};
+
+TEST_F(HTTPClientTest, PostJsonRoundTripAnswersOnceOnTheMainThread) {
+    auto request = HTTPRequest::postJSON(
+        server.httpUrl("/echo"), platform::Value(platform::ValueObject{{"symbol", "btcusdt"}, {"pageSize", 20}}));
+    request.setHeader("exchange-token", "abc");
+    const HTTPResult result = sendAndWait(request);
+
+    ASSERT_TRUE(result.ok());
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.response->statusCode, 200);
+    EXPECT_EQ(result.response->url, server.httpUrl("/echo"));
+    EXPECT_EQ(result.response->header("content-type"), "application/json");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(onMainThread);
+
+    auto body = boost::json::parse(result.response->body).as_object();
+    EXPECT_EQ(body["code"], "0");
+    EXPECT_EQ(body["msg"], "suc");
+    auto& data = body["data"].as_object();
+    EXPECT_EQ(data["method"], "POST");
+    EXPECT_EQ(data["token"], "abc");
+    EXPECT_EQ(data["contentType"], "application/json");
+    EXPECT_EQ(data["params"], boost::json::parse(R"({"symbol":"btcusdt","pageSize":20})"));
+}
+
+TEST_F(HTTPClientTest, GetQueryTextsArriveIntactThroughPercentEncoding) {
+    const HTTPResult result =
+        sendAndWait(HTTPRequest::get(server.httpUrl("/echo"), {{"id", "7"}, {"lan", "zh_CN"}, {"q", "a b&c=d/é?"}}));
+    ASSERT_TRUE(result.ok());
+    auto data = boost::json::parse(result.response->body).at("data");
+    EXPECT_EQ(data.at("method"), "GET");
+    EXPECT_EQ(data.at("params"), boost::json::parse(R"({"id":"7","lan":"zh_CN","q":"a b&c=d/é?"})"));
+}
+
+TEST_F(HTTPClientTest, ErrorStatusesStillDeliverStatusAndBody) {
+    server.registerEndpoint(
+        "/broken", [](const ExchangeSim::Request&) -> ExchangeSim::Reply { throw std::runtime_error("boom"); });
+    server.registerEndpoint("/refused",
+                            [](const ExchangeSim::Request&) { return ExchangeSim::failure("10002", "expired", 401); });
+    struct Case {
+        std::string path;
+        std::string body;
+        int status;
+        std::string code;
+    };
+    const std::vector<Case> cases = {
+        {"/no/such/path", "{}", 404, "404"},
+        {"/broken", "{}", 500, "500"},
+        {"/echo", "{not json", 400, "400"},
+        {"/refused", "{}", 401, "10002"},
+    };
+    for (const auto& c : cases) {
+        HTTPRequest request;
+        request.method = "POST";
+        request.url = server.httpUrl(c.path);
+        request.body = c.body;
+        const HTTPResult result = sendAndWait(request);
+        ASSERT_TRUE(result.ok()) << c.path;
+        EXPECT_EQ(result.response->statusCode, c.status) << c.path;
+        EXPECT_EQ(boost::json::parse(result.response->body).at("code"), c.code.c_str()) << c.path;
+    }
+    EXPECT_EQ(completions, static_cast<int>(cases.size()));
+}
+
+TEST_F(HTTPClientTest, RefusedConnectionFailsWithCannotConnect) {
+    std::uint16_t closedPort = 0;
+    {
+        ExchangeSim::Server gone;
+        ASSERT_TRUE(gone.start());
+        closedPort = gone.port();
+    }
+    const HTTPResult result = sendAndWait(HTTPRequest::get("http://127.0.0.1:" + std::to_string(closedPort) + "/echo"));
+    ASSERT_TRUE(result.error);
+    EXPECT_FALSE(result.response);
+    EXPECT_EQ(result.error->code, Code::CannotConnectToHost);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(HTTPClientTest, ReplySlowerThanTheTimeoutFailsWithTimedOut) {
+    server.setDelay(3.0, "/echo");
+    auto request = HTTPRequest::get(server.httpUrl("/echo"));
+    request.timeout = 0.2;
+    const HTTPResult result = sendAndWait(request);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, Code::TimedOut);
+    EXPECT_EQ(result.error->message, "The request timed out.");
+}
+
+TEST_F(HTTPClientTest, ClientTimeoutAppliesWhenTheRequestSetsNone) {
+    client = HTTPClient::create({.timeout = 0.2, .defaultHeaders = {}});
+    server.setDelay(3.0);
+    const HTTPResult result = sendAndWait(HTTPRequest::get(server.httpUrl("/echo")));
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, Code::TimedOut);
+}
+
+TEST_F(HTTPClientTest, ConnectionClosedWithoutReplyFailsWithConnectionLost) {
+    server.dropRequests(1, "/echo");
+    const HTTPResult result = sendAndWait(HTTPRequest::postJSON(server.httpUrl("/echo"), platform::ValueObject{}));
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, Code::NetworkConnectionLost);
+}
+
+TEST_F(HTTPClientTest, UnusableAddressesFailLocallyAndLater) {
+    struct Case {
+        std::string url;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"", Code::BadURL},
+        {"not a url", Code::BadURL},
+        {"http:///common/kv", Code::BadURL},
+        {"ftp://127.0.0.1/file", Code::UnsupportedURL},
+        {"ws://127.0.0.1/stream", Code::UnsupportedURL},
+        {"https://placeholder.invalid/order/list", Code::CannotFindHost},
+        {"http://API.Invalid./x", Code::CannotFindHost},
+    };
+    for (const auto& c : cases) {
+        std::optional<HTTPResult> result;
+        client->send(HTTPRequest::get(c.url), [&](const HTTPResult& r) { result = r; });
+        EXPECT_FALSE(result) << "the failure must not run inside send: " << c.url;
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait)) << c.url;
+        ASSERT_TRUE(result->error) << c.url;
+        EXPECT_EQ(result->error->code, c.code) << c.url;
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(HTTPClientTest, CancelledRequestNeverCompletes) {
+    server.setDelay(0.3, "/slow");
+    server.registerEndpoint("/slow", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    bool cancelledRan = false;
+    auto task =
+        client->send(HTTPRequest::get(server.httpUrl("/slow")), [&](const HTTPResult&) { cancelledRan = true; });
+    task->cancel();
+    EXPECT_TRUE(task->isCancelled());
+
+    // A later request to the same slow path finishes after the cancelled one would have.
+    const HTTPResult later = sendAndWait(HTTPRequest::get(server.httpUrl("/slow")));
+    EXPECT_TRUE(later.ok());
+    EXPECT_FALSE(cancelledRan);
+    EXPECT_FALSE(task->isFinished());
+}
+
+TEST_F(HTTPClientTest, CancelAfterTheReplyIsQueuedStillSuppressesIt) {
+    bool ran = false;
+    auto task = client->send(HTTPRequest::get(server.httpUrl("/echo")), [&](const HTTPResult&) { ran = true; });
+    // Waits, without running the main queue, until the reply is queued there.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
+    while (RunLoop::pendingCount() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_EQ(RunLoop::pendingCount(), 1u);
+    task->cancel();
+    RunLoop::runPending();
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(task->isFinished());
+}
+
+TEST_F(HTTPClientTest, CancelAllStopsEveryPendingRequestOfTheClient) {
+    server.setDelay(0.3, "/echo");
+    int ran = 0;
+    for (int i = 0; i < 3; ++i)
+        client->send(HTTPRequest::get(server.httpUrl("/echo")), [&](const HTTPResult&) { ++ran; });
+    client->cancelAll();
+
+    auto other = HTTPClient::create();
+    bool otherDone = false;
+    other->send(HTTPRequest::get(server.httpUrl("/echo")), [&](const HTTPResult& r) { otherDone = r.ok(); });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return otherDone; }, kWait));
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(HTTPClientTest, DefaultHeadersGiveWayToTheRequestsOwn) {
+    client = HTTPClient::create({.timeout = 10, .defaultHeaders = {{"exchange-token", "default"}}});
+    auto plain = sendAndWait(HTTPRequest::get(server.httpUrl("/echo")));
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(boost::json::parse(plain.response->body).at("data").at("token"), "default");
+
+    auto request = HTTPRequest::get(server.httpUrl("/echo"));
+    request.setHeader("Exchange-Token", "own");
+    auto own = sendAndWait(request);
+    ASSERT_TRUE(own.ok());
+    EXPECT_EQ(boost::json::parse(own.response->body).at("data").at("token"), "own");
+}
+
+TEST_F(HTTPClientTest, DownloadWritesOnlySuccessfulBodiesToTheDestination) {
+    server.registerEndpoint("/lang/en.json", [](const ExchangeSim::Request&) {
+        ExchangeSim::Reply reply;
+        reply.body = R"({"hello":"Hello"})";
+        return reply;
+    });
+    const auto dir = testsupport::makeTempDir("download");
+    auto request = HTTPRequest::get(server.httpUrl("/lang/en.json"));
+    request.destination = dir / "en.json";
+    auto result = sendAndWait(request);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.response->file, dir / "en.json");
+    std::ifstream in(dir / "en.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), R"({"hello":"Hello"})");
+
+    auto missing = HTTPRequest::get(server.httpUrl("/lang/xx.json"));
+    missing.destination = dir / "xx.json";
+    result = sendAndWait(missing);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.response->statusCode, 404);
+    EXPECT_TRUE(result.response->file.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "xx.json"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no partial files are left";
+}
+
+TEST_F(HTTPClientTest, PutSendsRawBytesWithTheirType) {
+    std::string seen;
+    server.registerEndpoint("/bucket/key.png", [&seen](const ExchangeSim::Request& request) {
+        seen = request.method + " " + request.header("content-type") + " " + request.body;
+        return ExchangeSim::success();
+    });
+    auto result = sendAndWait(HTTPRequest::put(server.httpUrl("/bucket/key.png"), "PNGDATA", "image/png"));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(seen, "PUT image/png PNGDATA");
+}
+
+TEST(HTTPResponseTest, SuggestedFilenameIsAPlainBaseNameOrNothing) {
+    struct Case {
+        std::string disposition;
+        std::string url;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"attachment; filename=\"updateV3.json\"", "https://x.test/a", "updateV3.json"},
+        {"attachment; filename=lines.json; size=3", "https://x.test/a", "lines.json"},
+        {"", "https://x.test/domain/update_7.json?sig=1", "update_7.json"},
+        {"attachment; filename=\"../../etc/passwd\"", "https://x.test/a", "passwd"},
+        {"attachment; filename=\"..\"", "https://x.test/a", ""},
+        {"attachment; filename=\".profile\"", "https://x.test/a", ""},
+        {"attachment; filename=\"a b.json\"", "https://x.test/a", ""},
+        {"", "https://x.test/", ""},
+    };
+    for (const auto& c : cases) {
+        platform::HTTPResponse response;
+        response.url = c.url;
+        if (!c.disposition.empty()) response.headers.emplace_back("Content-Disposition", c.disposition);
+        EXPECT_EQ(response.suggestedFilename(), c.expected) << c.disposition << " " << c.url;
+    }
+}
+
+}  // namespace

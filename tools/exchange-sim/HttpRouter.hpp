@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <boost/json/value.hpp>
+
+namespace ExchangeSim {
+
+// One HTTP request as an endpoint sees it.
+struct Request {
+    std::string method;  // "GET", "POST", ...
+    std::string path;    // normalised: one leading "/", no repeated "/"
+    std::string query;   // raw text after "?", without it
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    // The JSON body of a POST (an empty object when there is none), the
+    // query parameters of a GET as an object of texts, else an empty object.
+    boost::json::value params;
+
+    // The first header of that name (names compare without case), or "".
+    std::string header(std::string_view name) const;
+};
+
+struct Reply {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// The exchange's reply envelope {"code", "msg", "data"}.
+Reply success(boost::json::value data = nullptr);
+Reply failure(std::string code, std::string msg, int httpStatus = 200);
+
+using EndpointHandler = std::function<Reply(const Request&)>;
+
+// Routes requests by path to the endpoints that features register.
+class HttpRouter {
+public:
+    // Replaces an earlier handler of the same path. Paths are normalised, so
+    // "common/kv" and "/common/kv" are the same endpoint.
+    void registerEndpoint(std::string path, EndpointHandler handler);
+    bool hasEndpoint(std::string_view path) const;
+
+    // Fills `params` from the body or query and runs the endpoint. Unknown
+    // paths answer 404, bodies that are not JSON 400, a throwing handler 500,
+    // each with an error envelope.
+    Reply route(Request request) const;
+
+    static std::string normalisePath(std::string_view path);
+    // Decodes "a=1&b=x%20y" into an object of texts.
+    static boost::json::value parseQuery(std::string_view query);
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, EndpointHandler, std::less<>> endpoints_;
+};
+
+}  // namespace ExchangeSim

@@ -1,3 +1,0 @@
-namespace ExchangeSim {
-int placeholder() { return 0; }
-}

@@ -1,0 +1,481 @@
+#include "exchange-sim/Server.hpp"
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/json.hpp>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace ExchangeSim {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
+
+struct Fault {
+    double delay = 0;
+    int drop = 0;
+};
+
+std::string pathOf(std::string_view target) {
+    return std::string(target.substr(0, target.find('?')));
+}
+
+}  // namespace
+
+// A live connection the server closes when it stops.
+struct Connection {
+    virtual ~Connection() = default;
+    virtual void closeNow() = 0;
+};
+
+class Server::Impl {
+public:
+    explicit Impl(ServerOptions options) : options_(options) {}
+
+    asio::io_context ioc;
+    tcp::acceptor acceptor{ioc};
+    std::thread thread;
+    HttpRouter router;
+    std::atomic<std::uint16_t> port{0};
+    std::atomic<std::uint64_t> requests{0};
+    std::atomic<std::uint64_t> nextSessionId{0};
+
+    ServerOptions options() const { return options_; }
+
+    void track(const std::shared_ptr<Connection>& connection) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(connections_, [](const auto& weak) { return weak.expired(); });
+        connections_.push_back(connection);
+    }
+    // Only once the server's thread has stopped.
+    void closeConnections() {
+        std::vector<std::weak_ptr<Connection>> connections;
+        {
+            std::lock_guard lock(mutex_);
+            connections.swap(connections_);
+        }
+        for (const auto& weak : connections) {
+            if (auto connection = weak.lock()) connection->closeNow();
+        }
+    }
+
+    void registerWebSocket(std::string path, WsHandler handler) {
+        std::lock_guard lock(mutex_);
+        wsHandlers_[HttpRouter::normalisePath(path)] = std::move(handler);
+    }
+    void setDefaultWebSocketHandler(WsHandler handler) {
+        std::lock_guard lock(mutex_);
+        defaultWs_ = std::move(handler);
+    }
+    WsHandler wsHandlerFor(std::string_view target) {
+        std::lock_guard lock(mutex_);
+        auto it = wsHandlers_.find(HttpRouter::normalisePath(pathOf(target)));
+        return it != wsHandlers_.end() ? it->second : defaultWs_;
+    }
+
+    void setDelay(double seconds, std::string path) {
+        std::lock_guard lock(mutex_);
+        faults_[HttpRouter::normalisePath(path)].delay = seconds;
+    }
+    void dropRequests(int count, std::string path) {
+        std::lock_guard lock(mutex_);
+        faults_[HttpRouter::normalisePath(path)].drop = count;
+    }
+    void resetFaults() {
+        std::lock_guard lock(mutex_);
+        faults_.clear();
+    }
+
+    // What happens to a request on `path`: a delay before the reply, or a drop.
+    Fault takeFault(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        Fault result;
+        for (const std::string& key : {HttpRouter::normalisePath(path), std::string("/")}) {
+            auto it = faults_.find(key);
+            if (it == faults_.end()) continue;
+            if (it->second.drop > 0) {
+                --it->second.drop;
+                result.drop = 1;
+                return result;
+            }
+            if (result.delay == 0) result.delay = it->second.delay;
+        }
+        return result;
+    }
+
+    Reply control(const Request& request) {
+        if (!request.params.is_object()) return failure("400", "bad request", 400);
+        const auto& params = request.params.as_object();
+        const auto text = [&](std::string_view key) -> std::string {
+            const auto* v = params.if_contains(key);
+            return v && v->is_string() ? std::string(v->as_string()) : std::string();
+        };
+        const auto number = [&](std::string_view key, double fallback) -> double {
+            const auto* v = params.if_contains(key);
+            if (!v) return fallback;
+            if (v->is_double()) return v->as_double();
+            if (v->is_int64()) return static_cast<double>(v->as_int64());
+            if (v->is_uint64()) return static_cast<double>(v->as_uint64());
+            return fallback;
+        };
+        const std::string action = text("action");
+        if (action == "delay") {
+            setDelay(number("seconds", 0), text("path"));
+        } else if (action == "drop") {
+            dropRequests(static_cast<int>(number("count", 1)), text("path"));
+        } else if (action == "reset") {
+            resetFaults();
+        } else {
+            return failure("400", "unknown action", 400);
+        }
+        return success();
+    }
+
+    Reply handle(Request request) {
+        if (HttpRouter::normalisePath(request.path) == kControlPath) {
+            boost::system::error_code ec;
+            request.params =
+                request.body.empty() ? boost::json::value(boost::json::object()) : boost::json::parse(request.body, ec);
+            if (ec) return failure("400", "bad request", 400);
+            return control(request);
+        }
+        return router.route(std::move(request));
+    }
+
+private:
+    ServerOptions options_;
+    std::mutex mutex_;
+    std::map<std::string, WsHandler> wsHandlers_;
+    WsHandler defaultWs_;
+    std::map<std::string, Fault> faults_;
+    std::vector<std::weak_ptr<Connection>> connections_;
+};
+
+namespace {
+
+// One accepted websocket; all its work runs on the server's thread.
+class WsSessionImpl : public WsSession, public Connection, public std::enable_shared_from_this<WsSessionImpl> {
+public:
+    WsSessionImpl(tcp::socket socket, std::uint64_t id, WsHandler handler)
+        : ws_(std::move(socket)), id_(id), handler_(std::move(handler)) {}
+
+    void run(http::request<http::string_body> request) {
+        target_ = std::string(request.target());
+        for (const auto& field : request) {
+            headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) {
+            if (ec) return;
+            self->open_ = true;
+            if (self->handler_.onOpen) self->handler_.onOpen(self);
+            self->read();
+        });
+    }
+
+    void sendText(std::string text) override { enqueue(Op{Op::Text, std::move(text), 0}); }
+    void sendBinary(std::string bytes) override { enqueue(Op{Op::Binary, std::move(bytes), 0}); }
+    void sendPing(std::string payload) override { enqueue(Op{Op::Ping, std::move(payload), 0}); }
+    void close(int code, std::string reason) override { enqueue(Op{Op::Close, std::move(reason), code}); }
+    void drop() override {
+        asio::post(ws_.get_executor(), [self = shared_from_this()] { self->closeNow(); });
+    }
+    void closeNow() override {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+    std::uint64_t id() const override { return id_; }
+    const std::string& target() const override { return target_; }
+    std::string header(std::string_view name) const override {
+        for (const auto& [key, value] : headers_) {
+            if (beast::iequals(key, name)) return value;
+        }
+        return {};
+    }
+
+private:
+    struct Op {
+        enum Kind { Text, Binary, Ping, Close } kind;
+        std::string data;
+        int code;
+    };
+
+    void enqueue(Op op) {
+        asio::post(ws_.get_executor(), [self = shared_from_this(), op = std::move(op)]() mutable {
+            if (self->ended_) return;
+            self->queue_.push_back(std::move(op));
+            if (self->queue_.size() == 1) self->writeNext();
+        });
+    }
+
+    // Beast allows one write at a time, so frames go out in order from one queue.
+    void writeNext() {
+        if (queue_.empty() || ended_) return;
+        Op& op = queue_.front();
+        auto done = [self = shared_from_this()](beast::error_code ec, std::size_t = 0) {
+            if (ec) {
+                self->queue_.clear();
+                return;
+            }
+            self->queue_.pop_front();
+            self->writeNext();
+        };
+        switch (op.kind) {
+            case Op::Text:
+                ws_.text(true);
+                ws_.async_write(asio::buffer(op.data), done);
+                break;
+            case Op::Binary:
+                ws_.binary(true);
+                ws_.async_write(asio::buffer(op.data), done);
+                break;
+            case Op::Ping:
+                ws_.async_ping(websocket::ping_data(op.data.substr(0, 125)),
+                               [done](beast::error_code ec) { done(ec); });
+                break;
+            case Op::Close:
+                ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(op.code), op.data),
+                                [done](beast::error_code ec) { done(ec); });
+                break;
+        }
+    }
+
+    void read() {
+        ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            if (ec) return self->end(ec);
+            std::string message = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            if (self->ws_.got_text()) {
+                if (self->handler_.onText) self->handler_.onText(self, message);
+            } else if (self->handler_.onBinary) {
+                self->handler_.onBinary(self, message);
+            }
+            self->read();
+        });
+    }
+
+    void end(beast::error_code ec) {
+        if (ended_) return;
+        ended_ = true;
+        int code = 1006;
+        std::string reason;
+        if (ec == websocket::error::closed) {
+            const auto& peer = ws_.reason();
+            code = peer.code == websocket::close_code::none ? 1005 : static_cast<int>(peer.code);
+            reason = std::string(peer.reason.data(), peer.reason.size());
+        }
+        if (open_ && handler_.onClose) handler_.onClose(shared_from_this(), code, reason);
+    }
+
+    websocket::stream<beast::tcp_stream> ws_;
+    std::uint64_t id_;
+    WsHandler handler_;
+    std::string target_;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    beast::flat_buffer buffer_;
+    std::deque<Op> queue_;
+    bool open_ = false;
+    bool ended_ = false;
+};
+
+// One HTTP connection: reads requests in turn and answers each, or hands the
+// socket to a websocket session on an upgrade.
+class HttpSession : public Connection, public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, Server::Impl* server)
+        : stream_(std::move(socket)), server_(server), timer_(stream_.get_executor()) {}
+
+    void closeNow() override { shutdown(); }
+
+    void read() {
+        parser_.emplace();
+        parser_->body_limit(kBodyLimit);
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            if (ec) return self->shutdown();
+            self->onRequest(self->parser_->release());
+        });
+    }
+
+private:
+    void onRequest(http::request<http::string_body> request) {
+        if (websocket::is_upgrade(request)) {
+            const auto id = ++server_->nextSessionId;
+            auto session =
+                std::make_shared<WsSessionImpl>(stream_.release_socket(), id, server_->wsHandlerFor(request.target()));
+            server_->track(session);
+            session->run(std::move(request));
+            return;
+        }
+        Request simRequest;
+        simRequest.method = std::string(request.method_string());
+        const std::string_view target = request.target();
+        simRequest.path = pathOf(target);
+        if (const auto q = target.find('?'); q != std::string_view::npos) simRequest.query = target.substr(q + 1);
+        for (const auto& field : request) {
+            simRequest.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        simRequest.body = std::move(request.body());
+        keepAlive_ = request.keep_alive();
+        version_ = request.version();
+
+        const bool isControl = HttpRouter::normalisePath(simRequest.path) == Server::kControlPath;
+        const Fault fault = isControl ? Fault{} : server_->takeFault(simRequest.path);
+        if (!isControl) ++server_->requests;
+        if (fault.drop > 0) return shutdown();
+        if (fault.delay > 0) {
+            timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(fault.delay)));
+            timer_.async_wait([self = shared_from_this(), simRequest = std::move(simRequest)](beast::error_code ec) {
+                if (ec) return;
+                self->respond(self->server_->handle(simRequest));
+            });
+            return;
+        }
+        respond(server_->handle(std::move(simRequest)));
+    }
+
+    void respond(Reply reply) {
+        auto response = std::make_shared<http::response<http::string_body>>();
+        response->version(version_);
+        response->result(static_cast<unsigned>(reply.status));
+        response->set(http::field::server, "exchange-sim");
+        if (!reply.contentType.empty()) response->set(http::field::content_type, reply.contentType);
+        for (const auto& [name, value] : reply.headers) response->set(name, value);
+        response->body() = std::move(reply.body);
+        response->keep_alive(keepAlive_);
+        response->prepare_payload();
+        http::async_write(stream_, *response, [self = shared_from_this(), response](beast::error_code ec, std::size_t) {
+            if (ec || !self->keepAlive_) return self->shutdown();
+            self->read();
+        });
+    }
+
+    void shutdown() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.socket().close(ignored);
+    }
+
+    beast::tcp_stream stream_;
+    Server::Impl* server_;
+    asio::steady_timer timer_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    bool keepAlive_ = false;
+    unsigned version_ = 11;
+};
+
+void accept(Server::Impl* impl) {
+    impl->acceptor.async_accept([impl](beast::error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !impl->acceptor.is_open()) return;
+        if (!ec) {
+            auto session = std::make_shared<HttpSession>(std::move(socket), impl);
+            impl->track(session);
+            session->read();
+        }
+        accept(impl);
+    });
+}
+
+}  // namespace
+
+Server::Server(ServerOptions options) : impl_(std::make_shared<Impl>(options)) {}
+
+Server::~Server() {
+    stop();
+}
+
+bool Server::start(std::string* error) {
+    if (impl_->thread.joinable()) return true;
+    beast::error_code ec;
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), impl_->options().port);
+    impl_->acceptor.open(endpoint.protocol(), ec);
+    if (!ec) impl_->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) impl_->acceptor.bind(endpoint, ec);
+    if (!ec) impl_->acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        beast::error_code ignored;
+        impl_->acceptor.close(ignored);
+        return false;
+    }
+    impl_->port = impl_->acceptor.local_endpoint().port();
+    accept(impl_.get());
+    impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
+    return true;
+}
+
+void Server::stop() {
+    if (!impl_->thread.joinable()) return;
+    impl_->ioc.stop();
+    impl_->thread.join();
+    beast::error_code ignored;
+    impl_->acceptor.close(ignored);
+    // Peers see their connections end now; the sessions themselves go with
+    // the pending handlers when the server is destroyed.
+    impl_->closeConnections();
+}
+
+std::uint16_t Server::port() const {
+    return impl_->port;
+}
+std::uint64_t Server::seed() const {
+    return impl_->options().seed;
+}
+
+std::string Server::httpUrl(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port()) + std::string(path);
+}
+
+std::string Server::wsUrl(std::string_view path) const {
+    return "ws://127.0.0.1:" + std::to_string(port()) + std::string(path);
+}
+
+HttpRouter& Server::router() {
+    return impl_->router;
+}
+
+void Server::registerEndpoint(std::string path, EndpointHandler handler) {
+    impl_->router.registerEndpoint(std::move(path), std::move(handler));
+}
+
+void Server::registerWebSocket(std::string path, WsHandler handler) {
+    impl_->registerWebSocket(std::move(path), std::move(handler));
+}
+
+void Server::setDefaultWebSocketHandler(WsHandler handler) {
+    impl_->setDefaultWebSocketHandler(std::move(handler));
+}
+
+void Server::setDelay(double seconds, std::string path) {
+    impl_->setDelay(seconds, std::move(path));
+}
+void Server::dropRequests(int count, std::string path) {
+    impl_->dropRequests(count, std::move(path));
+}
+void Server::resetFaults() {
+    impl_->resetFaults();
+}
+std::uint64_t Server::requestCount() const {
+    return impl_->requests;
+}
+
+}  // namespace ExchangeSim

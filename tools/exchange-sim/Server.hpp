@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/WsSession.hpp"
+
+namespace ExchangeSim {
+
+struct ServerOptions {
+    std::uint16_t port = 0;  // 0 picks a free port
+    std::uint64_t seed = 1;  // for the deterministic market data of later features
+};
+
+// The local exchange on 127.0.0.1: POST/GET JSON endpoints answering with the
+// {code, msg, data} envelope, websocket streams, and a control endpoint that
+// tests use to script faults. Runs on a thread of its own.
+class Server {
+public:
+    // The control endpoint: POST {"action": "delay", "seconds": S, "path": P}
+    // holds every later reply (or those of P) for S seconds; {"action":
+    // "drop", "path": P, "count": N} closes the connection of the next N
+    // requests without answering; {"action": "reset"} ends both.
+    static constexpr std::string_view kControlPath = "/__control";
+
+    explicit Server(ServerOptions options = {});
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds and starts serving; false (with the reason) when the port is taken.
+    bool start(std::string* error = nullptr);
+    // Closes every connection and joins the thread. Also done on destruction.
+    void stop();
+
+    std::uint16_t port() const;
+    std::uint64_t seed() const;
+    // "http://127.0.0.1:PORT" and "ws://127.0.0.1:PORT" + path.
+    std::string httpUrl(std::string_view path = "") const;
+    std::string wsUrl(std::string_view path = "/ws") const;
+
+    HttpRouter& router();
+    void registerEndpoint(std::string path, EndpointHandler handler);
+    // Connections whose path (without query) is `path`; others go to the
+    // default handler, which by default keeps them open and ignores them.
+    void registerWebSocket(std::string path, WsHandler handler);
+    void setDefaultWebSocketHandler(WsHandler handler);
+
+    // The faults of the control endpoint, for in-process tests. An empty
+    // path means every path.
+    void setDelay(double seconds, std::string path = {});
+    void dropRequests(int count, std::string path = {});
+    void resetFaults();
+
+    // Requests answered or dropped so far, control requests excluded.
+    std::uint64_t requestCount() const;
+
+    class Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace ExchangeSim
