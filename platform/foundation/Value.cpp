@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/foundation/NumberText.hpp"
+
 namespace platform {
 namespace {
 
@@ -117,7 +119,7 @@ Value Value::numberFromText(std::string_view text) {
     double d = 0;
     auto rd = std::from_chars(first, last, d);
     if (rd.ptr != last || (rd.ec != std::errc() && rd.ec != std::errc::result_out_of_range)) return {};
-    if (rd.ec == std::errc::result_out_of_range) d = std::strtod(n.text.c_str(), nullptr);
+    if (rd.ec == std::errc::result_out_of_range) d = NumberText::parseDouble(n.text).value_or(d);
     n.real = d;
     return Value(std::move(n));
 }
@@ -166,7 +168,7 @@ double Value::toDouble() const {
         case Type::Number:
             return number()->real;
         case Type::String:
-            return std::strtod(string()->c_str(), nullptr);
+            return NumberText::leadingDouble(*string());  // in the C locale, whatever the process's
         default:
             return 0.0;
     }

@@ -9,8 +9,17 @@ namespace {
 
 constexpr CGFloat kPi = std::numbers::pi;
 
+// Cosine and sine without the rounding residue at quarter turns, so arcs of
+// rounded rects end exactly on the rect's edges.
+CGFloat snap(CGFloat v) {
+    if (std::abs(v) < 1e-15) return 0;
+    if (std::abs(v - 1) < 1e-15) return 1;
+    if (std::abs(v + 1) < 1e-15) return -1;
+    return v;
+}
+
 CGPoint onCircle(CGPoint c, CGFloat r, CGFloat a) {
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+    return {c.x + r * snap(std::cos(a)), c.y + r * snap(std::sin(a))};
 }
 
 bool finite(CGPoint p) {
@@ -76,8 +85,8 @@ void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat 
     for (int i = 0; i < segments; ++i) {
         const CGFloat b = a + step;
         const CGPoint p0 = onCircle(center, radius, a), p3 = onCircle(center, radius, b);
-        const CGPoint c1{p0.x - k * radius * std::sin(a), p0.y + k * radius * std::cos(a)};
-        const CGPoint c2{p3.x + k * radius * std::sin(b), p3.y - k * radius * std::cos(b)};
+        const CGPoint c1{p0.x - k * radius * snap(std::sin(a)), p0.y + k * radius * snap(std::cos(a))};
+        const CGPoint c2{p3.x + k * radius * snap(std::sin(b)), p3.y - k * radius * snap(std::cos(b))};
         addCurveTo(c1, c2, p3);
         a = b;
     }

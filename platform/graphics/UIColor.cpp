@@ -1,5 +1,7 @@
 #include "platform/graphics/UIColor.hpp"
 
+#include "platform/graphics/UIGraphics.hpp"
+
 #include <atomic>
 #include <cmath>
 
@@ -176,6 +178,19 @@ std::shared_ptr<UIColor> UIColor::withAlphaComponent(CGFloat alpha) const {
     auto c = make(kind_, c_[0], c_[1], c_[2], alpha);
     c->pattern_ = pattern_;
     return c;
+}
+
+void UIColor::setFill() const {
+    if (auto ctx = UIGraphicsGetCurrentContext()) ctx->setFillColor(resolved());
+}
+
+void UIColor::setStroke() const {
+    if (auto ctx = UIGraphicsGetCurrentContext()) ctx->setStrokeColor(resolved());
+}
+
+void UIColor::set() const {
+    setFill();
+    setStroke();
 }
 
 bool UIColor::isEqual(const UIColor& other) const {

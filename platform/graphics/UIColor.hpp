@@ -94,6 +94,11 @@ public:
     // Pattern colours only.
     std::shared_ptr<UIImage> patternImage() const { return pattern_; }
 
+    // Sets the fill, the stroke or both colours of UIGraphicsGetCurrentContext().
+    void setFill() const;
+    void setStroke() const;
+    void set() const;
+
     // Equal kind and components (dynamic colours: same provider object).
     bool isEqual(const UIColor& other) const;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/detail/TextBackend.hpp"
 
 #ifndef TRADEHALL_DEFAULT_RESOURCES
@@ -47,7 +47,7 @@ std::filesystem::path& configuredFontsDir() {
 
 std::filesystem::path defaultFontsDir() {
     if (!configuredFontsDir().empty()) return configuredFontsDir();
-    if (const char* env = std::getenv("TRADEHALL_RESOURCES"); env && *env) return std::filesystem::path(env) / "fonts";
+    if (auto main = Bundle::main()) return main->resourcePath() / "fonts";
     return std::filesystem::path(TRADEHALL_DEFAULT_RESOURCES) / "fonts";
 }
 

@@ -44,7 +44,7 @@ public:
     // Registering the same file again answers the same name.
     static std::optional<std::string> registerFont(const std::filesystem::path& file);
 
-    // Where bundled fonts are read from: $TRADEHALL_RESOURCES/fonts, else the
+    // Where bundled fonts are read from: "fonts" in the main bundle, else the
     // build's resources folder. Call before the first font is used to change it.
     static void setBundledFontsDirectory(const std::filesystem::path& dir);
 

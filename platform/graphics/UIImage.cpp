@@ -10,6 +10,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
 
@@ -294,6 +295,21 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const std:
         return imageWithSVGFile(svg, {}, scale);
     }
     return nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale) {
+    if (name.empty()) return nullptr;
+    if (!(scale > 0)) scale = UIGraphicsDefaultScale();
+    if (auto found = bundle.imagePath(name, scale)) {
+        const auto data = readFile(found->path);
+        if (auto img = imageWithData(data, found->scale)) return img;
+    }
+    return imageNamed(name, bundle.resourcePath(), scale);
+}
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
+    auto main = Bundle::main();
+    return main ? imageNamed(name, *main, 0) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale) {

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Bundle;
+
 // Pixels of an image, rows top to bottom. argb32 holds premultiplied
 // native-endian 32-bit pixels (0xAARRGGBB as a uint32_t), rgb24 the same
 // with the top byte unused, gray8 one byte per pixel.
@@ -46,6 +48,11 @@ public:
     // the preferred variant. nullptr when nothing loads.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const std::filesystem::path& directory,
                                                CGFloat scale = 2);
+    // A named image of a bundle, preferring the variant for `scale` (0: the
+    // default scale); then JPEG and SVG files of that name.
+    static std::shared_ptr<UIImage> imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale = 0);
+    // The same in the main bundle.
+    static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     // SVG rendered to `size` points at `scale` (its own size when size is zero).
     static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size = {}, CGFloat scale = 1);
     static std::shared_ptr<UIImage> imageWithSVGFile(const std::filesystem::path& path, CGSize size = {},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using platform::Regex;
 using platform::TextRange;
 
@@ -128,6 +131,24 @@ TEST(RegexTest, CompiledPatternIsSharedByCopies) {
     EXPECT_EQ(copy.pattern(), "^[A-Z]{2,10}$");
     EXPECT_TRUE(copy.matchesWhole("BTC"));
     EXPECT_FALSE(copy.matchesWhole("B"));
+}
+
+TEST(RegexTest, OneCompiledPatternServesSeveralThreads) {
+    const auto re = Regex::compile(R"(market_(\w+)_ticker)");
+    ASSERT_TRUE(re);
+    std::atomic<int> good{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            const std::string symbol = "sym" + std::to_string(t);
+            for (int i = 0; i < 500; ++i) {
+                const auto m = re->firstMatch("market_" + symbol + "_ticker");
+                if (m && m->groupTexts[0] == symbol) ++good;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(good.load(), 2000);
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ TEST(ValueTest, NumberReadsAsItsSourceTextAndTextAsNumber) {
     EXPECT_EQ(Value().toText(), "");
 
     EXPECT_EQ(Value("12.5").toDouble(), 12.5);
+    EXPECT_EQ(Value(" 12.5abc").toDouble(), 12.5);
+    EXPECT_EQ(Value("0x1A").toDouble(), 0.0);
+    EXPECT_EQ(Value("1e400").toDouble(), HUGE_VAL);
     EXPECT_EQ(Value("-17").toInt64(), -17);
     EXPECT_EQ(Value("abc").toInt64(), 0);
 }
@@ -53,6 +56,8 @@ TEST(ValueTest, NumberFromTextRejectsNonNumbers) {
     for (const char* text : {"", "abc", "1.2.3", "12a", " 1", "1 ", "--1"})
         EXPECT_TRUE(Value::numberFromText(text).isNull()) << text;
     EXPECT_EQ(Value::numberFromText("+5").toInt64(), 5);
+    EXPECT_EQ(Value::numberFromText("1e400").toDouble(), HUGE_VAL);
+    EXPECT_EQ(Value::numberFromText("-1e400").toDouble(), -HUGE_VAL);
     EXPECT_EQ(Value::numberFromText("-9223372036854775808").toInt64(), std::numeric_limits<std::int64_t>::min());
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/Geometry.hpp"
+#include "platform/text/NSAttributedString.hpp"
+
+namespace platform {
+
+enum NSStringDrawingOptions : unsigned {
+    NSStringDrawingTruncatesLastVisibleLine = 1u << 5,
+    NSStringDrawingUsesLineFragmentOrigin = 1u << 0,
+    NSStringDrawingUsesFontLeading = 1u << 1,
+    NSStringDrawingUsesDeviceMetrics = 1u << 3,
+};
+
+// Text laid out by Pango for a width. Runs without a font use the system
+// font of 12 points, runs without a colour draw black.
+//
+// Lines wrap at words (a word longer than the width breaks between
+// characters) unless the paragraph style asks for character wrapping. With
+// a line limit, the truncating break modes put an ellipsis in the last line
+// and clipping just drops the rest.
+class NSTextLayout {
+public:
+    struct Options {
+        CGFloat width = 0;                                            // 0 or less: no wrapping
+        int maximumNumberOfLines = 0;                                 // 0: no limit
+        CGFloat maximumHeight = 0;                                    // 0 or less: no limit; at least one line shows
+        std::optional<NSLineBreakMode> lineBreakMode = std::nullopt;  // overrides the paragraph style's
+        std::optional<NSTextAlignment> alignment = std::nullopt;      // overrides the paragraph style's
+        bool singleLine = false;                                      // line breaks in the text are not honoured
+    };
+
+    NSTextLayout(const NSAttributedString& text, const Options& options);
+    ~NSTextLayout();
+    NSTextLayout(const NSTextLayout&) = delete;
+    NSTextLayout& operator=(const NSTextLayout&) = delete;
+
+    // The size of the lines shown (widest line, sum of line heights and spacing).
+    CGSize size() const;
+    int lineCount() const;          // lines shown
+    bool isTruncated() const;       // lines or characters were left out
+    CGFloat firstBaseline() const;  // from the top
+    // Draws with the layout's top-left at `origin`; lines are placed within
+    // the layout width by the alignment.
+    void draw(CGContext& ctx, CGPoint origin) const;
+    // The UTF-16 index of the character under a point relative to the
+    // layout's origin; nothing outside the text.
+    std::optional<std::size_t> characterIndexAtPoint(CGPoint point) const;
+    // The rects (relative to the origin) covering a UTF-16 range, one per line.
+    std::vector<CGRect> rectsForRange(NSRange range) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The rect the text takes when drawn in `size` with the options: without
+// NSStringDrawingUsesLineFragmentOrigin the text is set as one line.
+// Unrounded, origin zero.
+CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigned options);
+CGRect boundingRectWithSize(std::string_view text, CGSize size, unsigned options, const NSTextAttributes& attributes);
+// The size of the text with no width limit (line breaks in it are kept).
+CGSize sizeOfAttributedString(const NSAttributedString& text);
+CGSize sizeWithAttributes(std::string_view text, const NSTextAttributes& attributes);
+
+// Draws wrapped to the rect's width, lines past its height are left out.
+void drawInRect(const NSAttributedString& text, CGContext& ctx, const CGRect& rect);
+void drawAtPoint(const NSAttributedString& text, CGContext& ctx, CGPoint point);
+void drawWithRect(const NSAttributedString& text, CGContext& ctx, const CGRect& rect, unsigned options);
+// The same into UIGraphicsGetCurrentContext() (nothing without one).
+void drawInRect(const NSAttributedString& text, const CGRect& rect);
+void drawAtPoint(const NSAttributedString& text, CGPoint point);
+void drawInRect(std::string_view text, const CGRect& rect, const NSTextAttributes& attributes);
+void drawAtPoint(std::string_view text, CGPoint point, const NSTextAttributes& attributes);
+
+}  // namespace platform

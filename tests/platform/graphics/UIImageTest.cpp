@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "tests/support/TestSupport.hpp"
+
+using namespace platform;
+
+namespace {
+
+const RGBA8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+    kBlack{0, 0, 0, 255};
+
+// 6 x 6 pixels: 2 x 2 corners red, blue, white, black; everything else green.
+std::shared_ptr<UIImage> cornersImage() {
+    auto ctx = CGContext::createBitmap(6, 6);
+    ctx->setFillColor(UIColor::greenColor());
+    ctx->fill({0, 0, 6, 6});
+    ctx->setFillColor(UIColor::redColor());
+    ctx->fill({0, 0, 2, 2});
+    ctx->setFillColor(UIColor::blueColor());
+    ctx->fill({4, 0, 2, 2});
+    ctx->setFillColor(UIColor::whiteColor());
+    ctx->fill({0, 4, 2, 2});
+    ctx->setFillColor(UIColor::blackColor());
+    ctx->fill({4, 4, 2, 2});
+    return ctx->makeImage();
+}
+
+std::shared_ptr<UIImage> drawn(const std::shared_ptr<UIImage>& img, CGSize size) {
+    auto ctx = CGContext::createBitmap(size, 1, false);
+    ctx->drawImage(img, {0, 0, size.width, size.height});
+    return ctx->makeImage();
+}
+
+}  // namespace
+
+TEST(UIImage, NineSliceKeepsCornersAndStretchesTheMiddle) {
+    for (auto mode : {UIImageResizingMode::stretch, UIImageResizingMode::tile}) {
+        const auto img = cornersImage()->resizableImageWithCapInsets({2, 2, 2, 2}, mode);
+        const auto out = drawn(img, {30, 20});
+        EXPECT_EQ(out->pixelAt(0, 0), kRed);
+        EXPECT_EQ(out->pixelAt(1, 1), kRed);
+        EXPECT_EQ(out->pixelAt(2, 2), kGreen);
+        EXPECT_EQ(out->pixelAt(28, 0), kBlue);
+        EXPECT_EQ(out->pixelAt(27, 0), kGreen);
+        EXPECT_EQ(out->pixelAt(0, 19), kWhite);
+        EXPECT_EQ(out->pixelAt(29, 19), kBlack);
+        EXPECT_EQ(out->pixelAt(15, 10), kGreen);
+        EXPECT_EQ(out->pixelAt(15, 0), kGreen);
+    }
+    // Without cap insets the whole image stretches, corners included.
+    const auto plain = drawn(cornersImage(), {30, 30});
+    EXPECT_EQ(plain->pixelAt(3, 3), kRed);
+}
+
+TEST(UIImage, ImageContextScaleAndColourImageSizes) {
+    const auto one = UIImage::imageWithColor(UIColor::redColor());
+    EXPECT_EQ(one->size(), (CGSize{1, 1}));
+    EXPECT_EQ(one->pixelWidth(), 1);
+    EXPECT_EQ(one->pixelAt(0, 0), kRed);
+    const auto big = UIImage::imageWithColor(UIColor::blueColor(), {10, 4}, 3);
+    EXPECT_EQ(big->pixelWidth(), 30);
+    EXPECT_EQ(big->size(), (CGSize{10, 4}));
+    EXPECT_TRUE(UIImage::imageWithColor(UIColor::blueColor(), {0, 4})->isEmpty());
+}
+
+TEST(UIImage, PngRoundTripKeepsPixelsAndJpegQualityChangesSize) {
+    const auto img = cornersImage();
+    const auto png = img->pngData();
+    ASSERT_FALSE(png.empty());
+    const auto back = UIImage::imageWithData(png, 2);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->scale(), 2);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(back->pixelAt(x, y), img->pixelAt(x, y));
+
+    // A noisy picture so quality matters.
+    auto ctx = CGContext::createBitmap(64, 64);
+    for (int i = 0; i < 64; ++i) {
+        ctx->setFillColor(UIColor::rgba((i * 37 % 64) / 64.0, (i * 11 % 64) / 64.0, (i % 7) / 7.0, 1));
+        ctx->fill({double(i % 8) * 8, double(i / 8) * 8, 8, 8});
+    }
+    const auto photo = ctx->makeImage();
+    const auto high = photo->jpegData(1.0), low = photo->jpegData(0.1);
+    ASSERT_FALSE(high.empty());
+    EXPECT_LT(low.size(), high.size());
+    const auto decoded = UIImage::imageWithData(high);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixelWidth(), 64);
+    EXPECT_FALSE(UIImage::imageWithData({1, 2, 3}));
+    EXPECT_TRUE(UIImage::create()->jpegData(1).empty());
+}
+
+TEST(UIImage, CropClipsToTheImageAndRotateTurnsClockwise) {
+    const auto img = cornersImage();
+    const auto crop = img->croppedToPixelRect({4, 4, 10, 10});
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->pixelWidth(), 2);
+    EXPECT_EQ(crop->pixelAt(0, 0), kBlack);
+    EXPECT_FALSE(img->croppedToPixelRect({10, 10, 5, 5}));
+    const auto turned = img->rotated(UIImageOrientation::right);
+    EXPECT_EQ(turned->pixelAt(5, 0), kRed);    // top-left went to top-right
+    EXPECT_EQ(turned->pixelAt(0, 0), kWhite);  // bottom-left came to top-left
+}
+
+TEST(UIImage, TintFillsTheShapeWithOneColour) {
+    auto ctx = CGContext::createBitmap(4, 1);
+    ctx->setFillColor(UIColor::rgba(0, 1, 0, 1));
+    ctx->fill({0, 0, 2, 1});
+    const auto shape = ctx->makeImage()->withTintColor(UIColor::redColor());
+    const auto out = drawn(shape, {4, 1});
+    EXPECT_EQ(out->pixelAt(0, 0), kRed);
+    EXPECT_EQ(out->pixelAt(3, 0), RGBA8{});
+}
+
+TEST(UIImage, SvgRendersAtTheAskedSizeAndScale) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                            R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)";
+    const auto own = UIImage::imageWithSVGData(svg);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->size(), (CGSize{10, 10}));
+    const auto big = UIImage::imageWithSVGData(svg, {20, 20}, 2);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->pixelWidth(), 40);
+    EXPECT_EQ(big->pixelAt(5, 20), kRed);
+    EXPECT_EQ(big->pixelAt(35, 20), RGBA8{});
+    EXPECT_FALSE(UIImage::imageWithSVGData("<svg broken"));
+}
+
+TEST(UIImage, ImageNamedPrefersTheScreenScaleVariant) {
+    const auto dir = testsupport::makeTempDir("images");
+    const auto write = [&](const std::string& name, const std::shared_ptr<UIImage>& img) {
+        const auto png = img->pngData();
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    };
+    write("icon.png", UIImage::imageWithColor(UIColor::redColor(), {4, 4}, 1));
+    write("icon@2x.png", UIImage::imageWithColor(UIColor::blueColor(), {4, 4}, 2));
+    const auto at2 = UIImage::imageNamed("icon", dir, 2);
+    ASSERT_TRUE(at2);
+    EXPECT_EQ(at2->scale(), 2);
+    EXPECT_EQ(at2->size(), (CGSize{4, 4}));
+    EXPECT_EQ(at2->pixelAt(0, 0), kBlue);
+    EXPECT_EQ(UIImage::imageNamed("icon", dir, 1)->pixelAt(0, 0), kRed);
+    EXPECT_FALSE(UIImage::imageNamed("missing", dir));
+}
+
+TEST(UIImage, GreyBitmapContextEncodesAsPng) {
+    auto ctx = CGContext::createBitmap(8, 8, CGBitmapFormat::gray8);
+    ctx->setInterpolationQuality(CGInterpolationQuality::none);
+    ctx->setFillColor(UIColor::whiteColor());
+    ctx->fill({0, 0, 4, 8});
+    const auto img = ctx->makeImage();
+    const auto back = UIImage::imageWithData(img->pngData());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixelAt(0, 0), kWhite);
+    EXPECT_EQ(back->pixelAt(7, 0), kBlack);
+}
+
+TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
+    const auto dir = testsupport::makeTempDir("bundle-images");
+    const auto png = UIImage::imageWithColor(UIColor::redColor(), {3, 3}, 3)->pngData();
+    std::ofstream(dir / "badge@3x.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const auto bundle = Bundle::withPath(dir);
+    ASSERT_TRUE(bundle);
+    const auto img = UIImage::imageNamed("badge", *bundle, 2);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->scale(), 3);
+    EXPECT_EQ(img->size(), (CGSize{3, 3}));
+    EXPECT_FALSE(UIImage::imageNamed("nothing", *bundle, 2));
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+
+using namespace platform;
+
+namespace {
+
+const std::string kLong = "The quick brown fox jumps over the lazy dog and keeps on running far away";
+
+NSTextAttributes font(CGFloat size, UIFontWeight w = UIFontWeight::regular) {
+    NSTextAttributes a;
+    a.font = UIFont::systemFontOfSize(size, w);
+    return a;
+}
+
+CGSize measure(const NSAttributedString& s, CGFloat width) {
+    return boundingRectWithSize(s, {width, 1e6}, NSStringDrawingUsesLineFragmentOrigin).size;
+}
+
+}  // namespace
+
+TEST(NSStringDrawing, OneLineIsAsTallAsTheFontLine) {
+    const auto f = UIFont::systemFontOfSize(14);
+    const CGSize s = sizeWithAttributes("Hello", font(14));
+    EXPECT_NEAR(s.height, f->lineHeight(), 0.01);
+    EXPECT_GT(s.width, 20);
+    EXPECT_EQ(sizeWithAttributes("", font(14)), CGSizeZero);
+}
+
+TEST(NSStringDrawing, WrappingNarrowsWidthAndGrowsHeight) {
+    const NSAttributedString s(kLong, font(14));
+    const CGSize wide = measure(s, 10000);
+    const CGSize narrow = measure(s, 120);
+    EXPECT_LE(narrow.width, 120);
+    EXPECT_LT(narrow.width, wide.width);
+    EXPECT_GT(narrow.height, 2 * wide.height);
+    // "Unlimited" widths callers pass measure as no limit at all.
+    for (CGFloat huge : {1e7, 1e300, std::numeric_limits<CGFloat>::max(), std::numeric_limits<CGFloat>::infinity()})
+        EXPECT_EQ(measure(s, huge), wide) << huge;
+    // A word longer than the width is broken rather than overflowing.
+    const CGSize word = measure(NSAttributedString("Supercalifragilisticexpialidocious", font(14)), 50);
+    EXPECT_LE(word.width, 50);
+}
+
+TEST(NSStringDrawing, WithoutLineFragmentOriginTheTextIsOneLine) {
+    const NSAttributedString s(kLong + "\nsecond", font(14));
+    const CGRect single = boundingRectWithSize(s, {100, 1e6}, 0);
+    EXPECT_NEAR(single.size.height, UIFont::systemFontOfSize(14)->lineHeight(), 0.01);
+    EXPECT_GT(single.size.width, 100);
+}
+
+TEST(NSStringDrawing, LineSpacingAddsHeightBetweenLines) {
+    NSTextAttributes plain = font(14), spaced = font(14);
+    NSParagraphStyle style;
+    style.lineSpacing = 10;
+    spaced.paragraphStyle = style;
+    const CGSize a = measure(NSAttributedString(kLong, plain), 120);
+    const CGSize b = measure(NSAttributedString(kLong, spaced), 120);
+    NSTextLayout layout(NSAttributedString(kLong, plain), {.width = 120});
+    ASSERT_GT(layout.lineCount(), 1);
+    EXPECT_NEAR(b.height - a.height, 10.0 * (layout.lineCount() - 1), 0.01);
+    // One line gets no spacing.
+    EXPECT_NEAR(measure(NSAttributedString("Hi", spaced), 120).height,
+                measure(NSAttributedString("Hi", plain), 120).height, 0.01);
+}
+
+TEST(NSStringDrawing, KernWidensTheText) {
+    NSTextAttributes kerned = font(14);
+    kerned.kern = 2;
+    const CGFloat plain = sizeWithAttributes("ABCDEFGH", font(14)).width;
+    const CGFloat wide = sizeWithAttributes("ABCDEFGH", kerned).width;
+    EXPECT_GT(wide, plain + 10);
+}
+
+TEST(NSStringDrawing, HeavierAndLargerFontsMeasureWider) {
+    const CGFloat regular = sizeWithAttributes("Balance 1,234.56", font(14)).width;
+    EXPECT_GT(sizeWithAttributes("Balance 1,234.56", font(14, UIFontWeight::bold)).width, regular);
+    EXPECT_NEAR(sizeWithAttributes("Balance 1,234.56", font(28)).width, 2 * regular, 0.5);
+}
+
+TEST(NSStringDrawing, LineLimitTruncatesWithAnEllipsisOrClips) {
+    NSAttributedString s(kLong, font(14));
+    NSTextLayout all(s, {.width = 120});
+    NSTextLayout two(s, {.width = 120, .maximumNumberOfLines = 2, .lineBreakMode = NSLineBreakMode::byTruncatingTail});
+    EXPECT_EQ(two.lineCount(), 2);
+    EXPECT_TRUE(two.isTruncated());
+    EXPECT_FALSE(all.isTruncated());
+    EXPECT_LT(two.size().height, all.size().height);
+    NSTextLayout clipped(s, {.width = 120, .maximumNumberOfLines = 2});
+    EXPECT_EQ(clipped.lineCount(), 2);
+    EXPECT_NEAR(clipped.size().height, two.size().height, 0.01);
+}
+
+TEST(NSStringDrawing, HeightLimitShowsTheLinesThatFitButAtLeastOne) {
+    const NSAttributedString s(kLong, font(14));
+    const CGFloat line = UIFont::systemFontOfSize(14)->lineHeight();
+    EXPECT_NEAR(boundingRectWithSize(s, {120, line * 2.5}, NSStringDrawingUsesLineFragmentOrigin).size.height, 2 * line,
+                0.01);
+    EXPECT_NEAR(boundingRectWithSize(s, {120, 1}, NSStringDrawingUsesLineFragmentOrigin).size.height, line, 0.01);
+}
+
+TEST(NSStringDrawing, CharacterIndexAtPointCountsUtf16Units) {
+    // An emoji (two units) then "ab": a point over "b" is index 3.
+    const NSAttributedString s(
+        "\xF0\x9F\x98\x80"
+        "ab",
+        font(20));
+    NSTextLayout layout(s, {});
+    const auto rects = layout.rectsForRange({3, 1});
+    ASSERT_EQ(rects.size(), 1u);
+    const auto index = layout.characterIndexAtPoint({rects[0].midX(), rects[0].midY()});
+    ASSERT_TRUE(index);
+    EXPECT_EQ(*index, 3u);
+    EXPECT_FALSE(layout.characterIndexAtPoint({-5, 5}));
+    EXPECT_FALSE(layout.characterIndexAtPoint({5, 500}));
+}
+
+TEST(NSStringDrawing, DrawingInRectPaintsTheForegroundColour) {
+    NSTextAttributes a = font(20, UIFontWeight::bold);
+    a.foregroundColor = UIColor::redColor();
+    UIGraphicsBeginImageContextWithOptions({60, 30}, false, 1);
+    drawInRect(NSAttributedString("MMM", a), CGRect{0, 0, 60, 30});
+    auto img = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    ASSERT_TRUE(img);
+    int red = 0, other = 0;
+    for (int y = 0; y < img->pixelHeight(); ++y)
+        for (int x = 0; x < img->pixelWidth(); ++x) {
+            const RGBA8 p = img->pixelAt(x, y);
+            if (p.a == 255 && p.r == 255 && p.g == 0)
+                ++red;
+            else if (p.a > 0 && p.g > 0)
+                ++other;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(other, 0);
+}
