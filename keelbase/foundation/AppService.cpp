@@ -1,8 +1,8 @@
 #include "keelbase/foundation/AppService.hpp"
 
-#include "keelbase/foundation/NumberText.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Digest.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
 
@@ -19,7 +19,7 @@ std::string AppService::dateFormatter(double milliseconds) {
 }
 
 std::string AppService::dateFormatter(std::string_view milliseconds) {
-    return dateFormatter(NumberText::leadingDouble(milliseconds));
+    return dateFormatter(platform::NumberText::leadingDouble(milliseconds));
 }
 
 }  // namespace Keelbase

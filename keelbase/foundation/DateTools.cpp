@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "keelbase/foundation/NumberText.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
 
@@ -53,7 +53,7 @@ std::string DateTools::getMillTimeInterval() {
 
 std::string DateTools::strToTimeString(std::string_view timestamp, std::string_view dateFormat) {
     const std::string_view seconds = timestamp.size() > 12 ? timestamp.substr(0, 10) : timestamp;
-    return format(NumberText::wholeDouble(seconds).value_or(0), dateFormat);
+    return format(platform::NumberText::parseDouble(seconds).value_or(0), dateFormat);
 }
 
 std::string DateTools::dateToString(double seconds, std::string_view dateFormat) {
@@ -74,12 +74,12 @@ double DateTools::getNow() {
 }
 
 std::string DateTools::nowSubTime(std::string_view seconds) {
-    std::string result = stringBySubtracting(NumberText::shortestDouble(now()), seconds, 0);
+    std::string result = stringBySubtracting(platform::NumberText::shortest(now()), seconds, 0);
     return result.empty() ? "0" : result;
 }
 
 DateTools::HourMinSec DateTools::stringToHourMinSec(std::string_view text) {
-    const auto s = NumberText::wholeInt64(text);
+    const auto s = platform::NumberText::parseInt64(text);
     if (!s) return {};
     return {*s / 3600, (*s % 3600) / 60, *s % 60};
 }

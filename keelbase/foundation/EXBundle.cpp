@@ -1,9 +1,11 @@
 #include "keelbase/foundation/EXBundle.hpp"
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
 
@@ -26,6 +28,24 @@ std::optional<std::vector<std::uint8_t>> dataAsset(const platform::Bundle& bundl
     auto path = bundle.path(name, "", kAssetDirectory);
     if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
     return readBytes(*path);
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != "..";
+}
+
+// Step one of both image lookups: an override in the main bundle wins, at scale 1.
+std::shared_ptr<platform::UIImage> mainBundleOverride(std::string_view named, const std::string& bundleName) {
+    auto main = platform::Bundle::main();
+    if (!main) return nullptr;
+    auto image = platform::UIImage::imageNamed(std::string(named), main->resourcePath() / (bundleName + ".bundle"));
+    if (!image || image->isEmpty()) return nullptr;
+    return platform::UIImage::imageWithBitmap(image->bitmap(), 1);
+}
+
+std::shared_ptr<platform::UIImage> imageInFolder(std::string_view named, const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) return nullptr;
+    return platform::UIImage::imageNamed(std::string(named), folder);
 }
 
 }  // namespace
@@ -90,6 +110,30 @@ std::shared_ptr<platform::Bundle> getPodImageBunlde(std::string_view podName) {
     auto framework = getCutsomFrameWorkBundle(podName);
     if (!framework) return nullptr;
     return framework->bundle(kImageBundle);
+}
+
+std::shared_ptr<platform::UIImage> imageNamed(std::string_view named, const EXBundle& podClass,
+                                              std::optional<std::string> bundleName) {
+    auto name = bundleName.value_or(podClass.typeName());
+    if (!isPlainName(named) || !isPlainName(name)) return nullptr;
+    if (auto image = mainBundleOverride(named, name)) return image;
+    auto container = podClass.containingBundle();
+    if (!container) return nullptr;
+    return imageInFolder(named, container->resourcePath() / (name + ".bundle"));
+}
+
+std::shared_ptr<platform::UIImage> imageNamed(std::string_view named, std::string_view podName,
+                                              std::optional<std::string> bundleName) {
+    auto name = bundleName.value_or(std::string(podName));
+    if (!isPlainName(named) || !isPlainName(name) || !isPlainName(podName)) return nullptr;
+    if (auto image = mainBundleOverride(named, name)) return image;
+    auto main = platform::Bundle::main();
+    if (!main) return nullptr;
+    auto path = main->resourcePath() / "Frameworks" / (std::string(podName) + ".framework") / (name + ".bundle");
+#ifdef TRADEHALL_DEBUG
+    std::cout << "pod filePath =>" << path.string() << std::endl;
+#endif
+    return imageInFolder(named, path);
 }
 
 }  // namespace Keelbase

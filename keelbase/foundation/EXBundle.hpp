@@ -11,7 +11,8 @@
 
 namespace platform {
 class Bundle;
-}
+class UIImage;
+}  // namespace platform
 
 namespace Keelbase {
 
@@ -44,6 +45,9 @@ public:
     // assets when there is no resource bundle. Nothing when neither exists.
     std::optional<std::vector<std::uint8_t>> data(std::string_view named, UIColorEx::Color color) const;
 
+    // The class's own type name.
+    const std::string& typeName() const { return typeName_; }
+
 protected:
     // Subclasses pass their own type name, which `name()` answers by default.
     explicit EXBundle(std::string typeName) : typeName_(std::move(typeName)) {}
@@ -66,5 +70,16 @@ std::shared_ptr<platform::Bundle> getPodFrameWorkBundle(std::string_view podName
 // The kit's image bundle "KeelbaseResource.bundle" inside that framework,
 // whatever the framework's name.
 std::shared_ptr<platform::Bundle> getPodImageBunlde(std::string_view podName);
+
+// An image "<bundleName>.bundle/<named>" of the main bundle when one exists
+// there (taken at scale 1), else the image of that name in the bundle
+// "<bundleName>.bundle" beside the class (`bundleName` defaults to the
+// class's type name). Null when neither exists.
+std::shared_ptr<platform::UIImage> imageNamed(std::string_view named, const EXBundle& podClass,
+                                              std::optional<std::string> bundleName = std::nullopt);
+// The same, with the bundle "<bundleName>.bundle" inside the embedded
+// framework "<podName>" (`bundleName` defaults to the framework name).
+std::shared_ptr<platform::UIImage> imageNamed(std::string_view named, std::string_view podName,
+                                              std::optional<std::string> bundleName = std::nullopt);
 
 }  // namespace Keelbase

@@ -1,5 +1,9 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
+#include <algorithm>
+
+#include "platform/foundation/NumberFormatter.hpp"
+
 namespace Keelbase {
 
 namespace {
@@ -115,6 +119,8 @@ std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t deci
 std::string patchZero(std::int64_t decimals, std::string_view number) {
     std::string text(number);
     if (decimals <= 0) return text;
+    // A count from a server can be any size; no decimal has more places than this.
+    decimals = std::min<std::int64_t>(decimals, Decimal::kMaxExponent);
     std::size_t point = text.find('.');
     if (point == std::string::npos) {
         text += '.';
@@ -176,6 +182,23 @@ bool isEqualValue(std::string_view self, std::string_view other) {
 int ob_compare(std::string_view self, std::string_view other) {
     const auto order = operand(self) <=> operand(other);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::optional<double> numberFromString(std::string_view self) {
+    return platform::NumberFormatter().number(self);
+}
+
+std::string formatterNumber(double number, std::int64_t fractionDigits) {
+    platform::NumberFormatter formatter;
+    formatter.setUsesGroupingSeparator(false);
+    formatter.setMinimumIntegerDigits(1);
+    formatter.setMaximumFractionDigits(static_cast<int>(std::clamp<std::int64_t>(fractionDigits, 0, 340)));
+    formatter.setMinimumFractionDigits(0);
+    return formatter.string(number);
+}
+
+std::string formatterNumber(double number) {
+    return formatterNumber(number, 2);
 }
 
 }  // namespace Keelbase

@@ -52,7 +52,8 @@ std::string DecimalString1(std::string_view self, std::int64_t decimals);
 std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero);
 
 // Zero fill of a text to n decimals: missing decimals become "0", further
-// digits are dropped, never rounded. A count of 0 or less leaves the text.
+// digits are dropped, never rounded. A count of 0 or less leaves the text;
+// counts above 32767 fill to 32767.
 std::string patchZero(std::int64_t decimals, std::string_view number);
 // Trailing-zero trim: only a text with "." loses its final zeros and then its point.
 std::string ridTail(std::string_view self);
@@ -70,5 +71,14 @@ bool isSmall(std::string_view self, std::string_view other);
 bool isEqualValue(std::string_view self, std::string_view other);
 // -1, 0 or 1.
 int ob_compare(std::string_view self, std::string_view other);
+
+// The receiver read by a decimal-style formatter of the user's locale
+// (grouping and separator as the locale writes them); nothing when it does not read.
+std::optional<double> numberFromString(std::string_view self);
+// A number for display with at most n fraction digits (half-even), no
+// grouping and the locale's decimal separator; never read it back into arithmetic.
+std::string formatterNumber(double number, std::int64_t fractionDigits);
+// The same with two fraction digits.
+std::string formatterNumber(double number);
 
 }  // namespace Keelbase

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "keelbase/foundation/NumberText.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
 
@@ -19,14 +21,19 @@ struct Shortening {
 };
 constexpr Shortening kShortenings[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
 
-// The quotient's text read as a float, as the thresholds compare it.
+// The quotient's text read whole as a single-precision float, as the
+// thresholds compare it.
 std::optional<float> quotientAsFloat(std::string_view text, const char* divisor) {
-    return NumberText::wholeFloat(stringByDividingBy(text, divisor, 2));
+    const auto value = platform::NumberText::parseDouble(stringByDividingBy(text, divisor, 2));
+    if (!value) return std::nullopt;
+    if (std::abs(*value) > std::numeric_limits<float>::max() && std::isfinite(*value))
+        return *value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(*value);
 }
 
 std::string orderBookVolume(std::string_view text, const char* zero, const char* limit, const char* belowLimit,
                             std::int64_t digits, std::int64_t precision) {
-    const auto value = NumberText::wholeDouble(text);
+    const auto value = platform::NumberText::parseDouble(text);
     if (value && *value == 0) return zero;
     if (stringBySubtracting(text, limit, 8).find('-') != std::string::npos) return belowLimit;
     const auto thousands = quotientAsFloat(text, "1000");
@@ -37,7 +44,7 @@ std::string orderBookVolume(std::string_view text, const char* zero, const char*
 }  // namespace
 
 double NumberHandler::handleDouble(std::string_view text) {
-    return NumberText::leadingDouble(text);
+    return platform::NumberText::leadingDouble(text);
 }
 
 double NumberHandler::handleDouble(const platform::Value& value) {
@@ -87,7 +94,7 @@ std::string NumberHandler::dealDataFormate(std::string_view text) {
 std::string NumberHandler::privateDealDataFormate(std::string_view text) {
     for (const auto& s : kShortenings) {
         const auto q = quotientAsFloat(text, s.divisor);
-        if (q && *q >= 1) return formatAmountUseDecimal(NumberText::shortestFloat(*q), "2", true) + s.letter;
+        if (q && *q >= 1) return formatAmountUseDecimal(platform::NumberText::description(*q), "2", true) + s.letter;
     }
     return formatAmountUseDecimal(text, "2", true);
 }
@@ -98,6 +105,19 @@ std::string NumberHandler::dealPanKouVolume(std::string_view text) {
 
 std::string NumberHandler::dealVolumFormate(std::string_view text) {
     return orderBookVolume(text, "0", "0.001", "0.000", 5, 3);
+}
+
+ThemeColor NumberHandler::dealNumColor(std::string_view text) {
+    if (text.find('-') != std::string_view::npos) return ThemekLine::down();
+    const auto whole = platform::NumberText::parseInt64(text);
+    if (whole && *whole > 0) return ThemekLine::up();
+    return ThemeLabel::colorLite();
+}
+
+ThemeColor getValueColor(std::string_view self) {
+    if (isBig(self, "0")) return ThemekLine::up();
+    if (isEqualValue(self, "0")) return ThemeLabel::colorLite();
+    return ThemekLine::down();
 }
 
 std::string plusSymbolStr(std::string_view self) {

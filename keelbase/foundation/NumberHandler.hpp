@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/foundation/Value.hpp"
 
 namespace Keelbase {
@@ -44,7 +45,14 @@ public:
     // to `digits` characters of which the integer part always stays whole;
     // a trailing point is removed.
     static std::string dealDecimalPoint(std::string_view text, std::int64_t digits, std::int64_t precision);
+    // The fall colour for a text with "-" anywhere, the rise colour for a
+    // whole number above 0, the neutral text colour otherwise.
+    static ThemeColor dealNumColor(std::string_view text);
 };
+
+// The rise colour above zero, the neutral text colour at zero (and for the
+// empty text), the fall colour below zero and for texts that are not numbers.
+ThemeColor getValueColor(std::string_view self);
 
 // Self with "+" in front when it is above zero; otherwise self unchanged.
 std::string plusSymbolStr(std::string_view self);

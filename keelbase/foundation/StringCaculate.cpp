@@ -5,7 +5,7 @@
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "keelbase/foundation/NumberText.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
 
@@ -35,7 +35,7 @@ std::string decimalString(std::string_view self, std::int64_t value, bool always
 std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return {};
     if (self == "--") return std::string(self);
-    const auto count = NumberText::wholeInt64(decimals);
+    const auto count = platform::NumberText::parseInt64(decimals);
     if (!count) return std::string(self);
     return holdZero ? DecimalString1(self, *count) : DecimalString(self, *count);
 }
@@ -54,10 +54,10 @@ std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDow
 }
 
 std::string decimalNumberWithDouble(std::string_view self) {
-    const auto value = NumberText::wholeDouble(self);
+    const auto value = platform::NumberText::parseDouble(self);
     if (!value) return std::string(self);
     if (!std::isfinite(*value)) return "NaN";
-    return Decimal::parse(NumberText::shortestDouble(*value)).toString();
+    return Decimal::parse(platform::NumberText::shortest(*value)).toString();
 }
 
 std::string removeTrailingZeros(std::string_view self) {
@@ -85,7 +85,7 @@ bool isBiggerThan(std::string_view self, std::string_view other) {
 }
 
 platform::CGFloat StringToFloat(std::string_view self) {
-    return NumberText::wholeDouble(self).value_or(0);
+    return platform::NumberText::parseDouble(self).value_or(0);
 }
 
 platform::CGFloat stringToFloat(std::string_view self) {

@@ -346,21 +346,9 @@ public:
     // Subscribes to the source only after `dueTime` seconds.
     Observable delaySubscription(platform::TimeInterval dueTime) const {
         return create([source = *this, dueTime](const Observer<T>& o) {
-            auto state = std::make_shared<detail::DelayedStart>();
-            {
-                std::lock_guard lock(state->mutex);
-                state->task = detail::mainQueue().schedule(dueTime, [state, source, o] {
-                    {
-                        std::lock_guard inner(state->mutex);
-                        state->task = 0;
-                    }
-                    state->subscription.set(source.subscribe(o));
-                });
-            }
-            return Disposable::create([state] {
-                state->cancel();
-                state->subscription.dispose();
-            });
+            auto state = std::make_shared<detail::DelayedStart>([source, o] { return source.subscribe(o); });
+            state->schedule(dueTime);
+            return Disposable::create([state] { state->dispose(); });
         });
     }
 
@@ -399,10 +387,8 @@ private:
             }
             auto state = std::make_shared<detail::Ticker<T>>(o, firstDelay, period);
             state->start();
-            std::weak_ptr<detail::Ticker<T>> weak = state;
-            return Disposable::create([weak] {
-                if (auto s = weak.lock()) s->dispose();
-            });
+            // The subscription owns the ticker; its pending tick only points at it.
+            return Disposable::create([state] { state->dispose(); });
         });
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -31,7 +32,7 @@ InflateResult inflateWith(std::span<const std::uint8_t> input, std::size_t limit
     std::vector<std::uint8_t>& out = result.bytes;
     // Grow geometrically from 1.5 times the input; never past the cap plus
     // one byte, which is enough to tell that the cap was crossed.
-    const std::size_t hardEnd = limit + 1;
+    const std::size_t hardEnd = limit == SIZE_MAX ? limit : limit + 1;
     out.resize(std::min(hardEnd, input.size() + input.size() / 2 + 64));
     std::size_t produced = 0;
     int status = Z_OK;

@@ -78,11 +78,7 @@ bool ValueNumber::operator==(const ValueNumber& other) const {
 }
 
 std::string shortestText(double d) {
-    if (std::isnan(d)) return "nan";
-    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, res.ptr);
+    return NumberText::shortest(d);
 }
 
 Value::Value(long long i) {

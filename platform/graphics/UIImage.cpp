@@ -4,11 +4,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -316,6 +319,71 @@ std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSiz
     if (!std::isfinite(scale) || scale <= 0) scale = 1;
     auto b = renderSVG(std::vector<std::uint8_t>(svg.begin(), svg.end()), size, scale, nullptr);
     return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
+}
+
+namespace {
+
+std::string attributeKey(xmlAttrPtr a) {
+    std::string key;
+    if (a->ns && a->ns->prefix) key = std::string(reinterpret_cast<const char*>(a->ns->prefix)) + ":";
+    return key + reinterpret_cast<const char*>(a->name);
+}
+
+void visitElements(xmlNodePtr parent, const SVGElementHook& hook) {
+    for (xmlNodePtr n = parent->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        std::map<std::string, std::string> attrs;
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
+            attrs[attributeKey(a)] = v ? reinterpret_cast<const char*>(v) : "";
+            xmlFree(v);
+        }
+        const auto before = attrs;
+        hook(reinterpret_cast<const char*>(n->name), attrs);
+        if (attrs != before) {
+            // Rewrite what changed; namespaced attributes keep their namespace.
+            for (xmlAttrPtr a = n->properties; a;) {
+                xmlAttrPtr next = a->next;
+                if (!attrs.contains(attributeKey(a))) xmlRemoveProp(a);
+                a = next;
+            }
+            for (const auto& [key, value] : attrs) {
+                if (auto it = before.find(key); it != before.end() && it->second == value) continue;
+                xmlAttrPtr existing = nullptr;
+                for (xmlAttrPtr a = n->properties; a; a = a->next)
+                    if (attributeKey(a) == key) existing = a;
+                const auto* v = reinterpret_cast<const xmlChar*>(value.c_str());
+                if (existing && existing->ns)
+                    xmlSetNsProp(n, existing->ns, existing->name, v);
+                else
+                    xmlSetProp(n, reinterpret_cast<const xmlChar*>(key.c_str()), v);
+            }
+        }
+        visitElements(n, hook);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale,
+                                                   const SVGElementHook& hook) {
+    if (!hook) return imageWithSVGData(svg, size, scale);
+    if (svg.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+    xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "image.svg", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return nullptr;
+    std::string rewritten;
+    if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
+        visitElements(root, hook);
+        xmlChar* out = nullptr;
+        int len = 0;
+        xmlDocDumpMemory(doc, &out, &len);
+        if (out) rewritten.assign(reinterpret_cast<const char*>(out), static_cast<std::size_t>(len));
+        xmlFree(out);
+    }
+    xmlFreeDoc(doc);
+    if (rewritten.empty()) return nullptr;
+    return imageWithSVGData(rewritten, size, scale);
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithSVGFile(const std::filesystem::path& path, CGSize size, CGFloat scale) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,11 @@ struct RGBA8 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const RGBA8&) const = default;
 };
+
+// Called for every element of an SVG document except the root, in document
+// order and before the element is read, with its name and attributes
+// ("prefix:name" for namespaced ones); changes to the map are kept.
+using SVGElementHook = std::function<void(const std::string& element, std::map<std::string, std::string>& attributes)>;
 
 enum class UIImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
 enum class UIImageResizingMode { tile, stretch };
@@ -55,6 +62,10 @@ public:
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     // SVG rendered to `size` points at `scale` (its own size when size is zero).
     static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size = {}, CGFloat scale = 1);
+    // The same with a hook that may rewrite elements first. The document is read
+    // without network access or external entities.
+    static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale,
+                                                     const SVGElementHook& hook);
     static std::shared_ptr<UIImage> imageWithSVGFile(const std::filesystem::path& path, CGSize size = {},
                                                      CGFloat scale = 1);
     // A `size` image filled with the colour (1 x 1 at scale 1 by default).

@@ -80,8 +80,10 @@ struct NSTextLayout::Impl {
         const int count = pango_layout_get_line_count(layout);
         CGFloat top = 0;
         int fit = 0;
+        PangoLayoutIter* it = pango_layout_get_iter(layout);
         for (int i = 0; i < count; ++i) {
-            PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+            if (i > 0 && !pango_layout_iter_next_line(it)) break;
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
             PangoRectangle logical;
             pango_layout_line_get_extents(line, nullptr, &logical);
             CGFloat height = logical.height / kScale;
@@ -115,15 +117,13 @@ struct NSTextLayout::Impl {
             }
             PangoRectangle placed;
             // x as placed by the alignment within the layout width.
-            PangoLayoutIter* it = pango_layout_get_iter(layout);
-            for (int k = 0; k < i; ++k) pango_layout_iter_next_line(it);
             pango_layout_iter_get_line_extents(it, nullptr, &placed);
-            pango_layout_iter_free(it);
             lines.push_back({line, top, top + extraAbove + ascent, height, placed.x / kScale, logical.width / kScale});
             size.width = std::max(size.width, logical.width / kScale + std::max(0.0, logical.x / kScale));
             top += height;
             ++fit;
         }
+        pango_layout_iter_free(it);
         size.height = lines.empty() ? 0 : top;
         if (fitting) *fitting = fit;
     }

@@ -16,9 +16,12 @@
 #include "platform/core/RunLoop.hpp"
 
 // State of the timed operators. Every timer runs on the main queue and so on
-// its clock, which tests drive virtually. A scheduled task holds its state
-// strongly; whoever cancels a task holds the state too, so cancelling never
-// destroys it inside the queue.
+// its clock, which tests drive virtually. The queue destroys a cancelled or
+// dropped task while holding its own lock, so a task must never hold the last
+// reference to anything whose teardown could reach the queue again: tasks of
+// debounce and throttle are cancelled only by code that holds the state too,
+// and the tasks of timers and delayed starts hold their state weakly (the
+// subscription owns it).
 namespace rx::detail {
 
 inline platform::DispatchQueue& mainQueue() {
@@ -192,8 +195,7 @@ public:
     void start() {
         std::lock_guard lock(mutex_);
         start_ = platform::RunLoop::now();
-        auto self = this->shared_from_this();
-        task_ = mainQueue().schedule(firstDelay_, [self] { self->tick(); });
+        task_ = mainQueue().schedule(firstDelay_, ticking());
     }
 
     void dispose() {
@@ -203,6 +205,12 @@ public:
     }
 
 private:
+    std::function<void()> ticking() {
+        return [weak = this->weak_from_this()] {
+            if (auto self = weak.lock()) self->tick();
+        };
+    }
+
     void tick() {
         T value{};
         {
@@ -212,8 +220,7 @@ private:
             value = static_cast<T>(count_++);
             if (period_) {
                 const auto due = start_ + firstDelay_ + *period_ * static_cast<double>(count_);
-                auto self = this->shared_from_this();
-                task_ = mainQueue().schedule(due - platform::RunLoop::now(), [self] { self->tick(); });
+                task_ = mainQueue().schedule(due - platform::RunLoop::now(), ticking());
             } else {
                 stopped_ = true;
             }
@@ -283,15 +290,42 @@ private:
 };
 
 // delaySubscription: subscribes the source once `dueTime` has passed.
-struct DelayedStart {
-    std::mutex mutex;
-    platform::TaskId task = 0;
-    Serial subscription;
+class DelayedStart : public std::enable_shared_from_this<DelayedStart> {
+public:
+    explicit DelayedStart(std::function<Disposable()> start) : start_(std::move(start)) {}
 
-    void cancel() {
-        std::lock_guard lock(mutex);
-        if (task != 0) mainQueue().cancel(std::exchange(task, 0));
+    void schedule(platform::TimeInterval dueTime) {
+        std::lock_guard lock(mutex_);
+        task_ = mainQueue().schedule(dueTime, [weak = weak_from_this()] {
+            if (auto self = weak.lock()) self->fire();
+        });
     }
+
+    void dispose() {
+        std::function<Disposable()> start;
+        {
+            std::lock_guard lock(mutex_);
+            if (task_ != 0) mainQueue().cancel(std::exchange(task_, 0));
+            start.swap(start_);
+        }
+        subscription_.dispose();
+    }
+
+private:
+    void fire() {
+        std::function<Disposable()> start;
+        {
+            std::lock_guard lock(mutex_);
+            task_ = 0;
+            start.swap(start_);
+        }
+        if (start) subscription_.set(start());
+    }
+
+    std::mutex mutex_;
+    platform::TaskId task_ = 0;
+    std::function<Disposable()> start_;
+    Serial subscription_;
 };
 
 }  // namespace rx::detail

@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "platform/foundation/Locale.hpp"
 
 namespace Keelbase {
 namespace {
@@ -82,6 +83,9 @@ TEST(DecimalTextTest, ZeroFillCutsWithoutRoundingAndTrimDropsOnlyFractionZeros) 
         {"patchZero 2 on NaN", [] { return patchZero(2, "NaN"); }, "NaN.00"},
         {"patchZero 0 on 7", [] { return patchZero(0, "7"); }, "7"},
         {"patchZero -1 on 7.5", [] { return patchZero(-1, "7.5"); }, "7.5"},
+        {"huge count fills a bounded text", [] { return std::to_string(patchZero(INT64_MAX, "1").size()); }, "32769"},
+        {"amount with a huge count",
+         [] { return std::to_string(formatAmountUseDecimal("1", "9223372036854775807", true).size()); }, "32769"},
         {"DecimalString1 0 adds no point", [] { return DecimalString1("5", 0); }, "5"},
         {"x with hold fills", [] { return stringByMultiplyingBy("2", "1.5", 4, true); }, "3.0000"},
         {"x1 with hold cuts", [] { return stringByMultiplyingBy1("0.123456", "100", 2, true); }, "12.34"},
@@ -187,6 +191,20 @@ TEST(DecimalTextTest, ExponentExpansionGoesThroughADouble) {
     EXPECT_DOUBLE_EQ(stringToFloat("1e2"), 100);
     EXPECT_DOUBLE_EQ(StringToFloat(" 1"), 0);
     EXPECT_DOUBLE_EQ(StringToFloat("1x"), 0);
+}
+
+TEST(DecimalTextTest, LocaleFormattingIsForDisplayOnly) {
+    platform::Locale::setCurrent(platform::Locale::named("en_US"));
+    EXPECT_EQ(formatterNumber(1234.5678), "1234.57");
+    EXPECT_EQ(formatterNumber(2.5, 0), "2");  // half-even
+    EXPECT_EQ(formatterNumber(0.125, 2), "0.12");
+    EXPECT_EQ(formatterNumber(7, 4), "7");
+    EXPECT_EQ(numberFromString("1,234.5"), 1234.5);
+    EXPECT_FALSE(numberFromString("abc"));
+    platform::Locale::setCurrent(platform::Locale::named("de_DE"));
+    EXPECT_EQ(formatterNumber(1234.5678), "1234,57");
+    EXPECT_EQ(numberFromString("1,5"), 1.5);
+    platform::Locale::setCurrent(std::nullopt);
 }
 
 TEST(DecimalTextTest, StringLayerForwardsBothFlagsToTheSameResult) {

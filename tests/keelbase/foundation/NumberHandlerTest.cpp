@@ -1,5 +1,7 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +96,30 @@ TEST(NumberHandlerTest, HandleDoubleReadsNumbersAndLeadingText) {
     testing::internal::CaptureStdout();
     EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value(true)), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "error double\n");
+}
+
+TEST(NumberHandlerTest, SignedValuesTakeTheRiseFallOrNeutralColour) {
+    ASSERT_NE(ThemekLine::up(), ThemekLine::down());
+    struct ColorCase {
+        std::string text;
+        ThemeColor deal;   // dealNumColor: whole numbers above zero rise
+        ThemeColor value;  // getValueColor: compared by value with zero
+    };
+    const std::vector<ColorCase> cases = {
+        {"12", ThemekLine::up(), ThemekLine::up()},
+        {"+3", ThemekLine::up(), ThemekLine::up()},
+        {"0.5", ThemeLabel::colorLite(), ThemekLine::up()},
+        {"0", ThemeLabel::colorLite(), ThemeLabel::colorLite()},
+        {"0.00", ThemeLabel::colorLite(), ThemeLabel::colorLite()},
+        {"", ThemeLabel::colorLite(), ThemeLabel::colorLite()},
+        {"-1.5", ThemekLine::down(), ThemekLine::down()},
+        {"--", ThemekLine::down(), ThemekLine::down()},
+        {"abc", ThemeLabel::colorLite(), ThemekLine::down()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberHandler::dealNumColor(c.text), c.deal) << c.text;
+        EXPECT_EQ(getValueColor(c.text), c.value) << c.text;
+    }
 }
 
 TEST(NumberHandlerTest, PlusSignOnlyForValuesAboveZero) {

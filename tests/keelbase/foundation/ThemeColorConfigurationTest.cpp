@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
 using namespace Keelbase;
@@ -314,4 +315,45 @@ TEST(ShippedThemeColors, BothModesHoldEveryKeyAndAccessorName) {
     }
     platform::Bundle::setMainPath({});
     resetColorConfigurationForTesting();
+}
+
+TEST_F(ThemeColorConfigurationTest, BundleImagesPreferTheMainBundleCopyAtScaleOne) {
+    auto writePng = [](const std::filesystem::path& file, platform::UIColorPtr color) {
+        std::filesystem::create_directories(file.parent_path());
+        auto png = platform::UIImage::imageWithColor(color, {2, 2}, 1)->pngData();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    };
+    auto red = platform::UIColor::colorWithRed(1, 0, 0, 1);
+    auto blue = platform::UIColor::colorWithRed(0, 0, 1, 1);
+    writePng(kitBundle() / "EXBundle.bundle" / "remind.png", red);
+    writePng(kitBundle() / "KeelbaseResource.bundle" / "enterwhite.png", red);
+
+    auto own = imageNamed("remind", EXBundle());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->pixelAt(0, 0), (platform::RGBA8{255, 0, 0, 255}));
+    EXPECT_EQ(imageNamed("missing", EXBundle()), nullptr);
+
+    auto pod = imageNamed("enterwhite", "Keelbase", "KeelbaseResource");
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(imageNamed("enterwhite", "Keelbase"), nullptr);  // "Keelbase.bundle" holds nothing
+    EXPECT_EQ(imageNamed("enterwhite", "Other", "KeelbaseResource"), nullptr);
+
+    // The application can replace a kit image by shipping it in its own bundle.
+    writePng(mainBundle() / "EXBundle.bundle" / "remind@2x.png", blue);
+    auto replaced = imageNamed("remind", EXBundle());
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->pixelAt(0, 0), (platform::RGBA8{0, 0, 255, 255}));
+    EXPECT_EQ(replaced->scale(), 1);
+    EXPECT_EQ(imageNamed("../remind", EXBundle()), nullptr);
+}
+
+TEST(ShippedKitImages, NetworkBannerImagesLoadFromTheKitImageBundle) {
+    platform::Bundle::setMainPath(testsupport::resourcesDir());
+    for (const char* name : {"remind", "enterwhite"}) {
+        auto image = imageNamed(name, "Keelbase", "KeelbaseResource");
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->size().width, 16) << name;
+    }
+    platform::Bundle::setMainPath({});
 }

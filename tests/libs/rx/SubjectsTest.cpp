@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "libs/rx/Rx.hpp"
@@ -187,6 +189,23 @@ TEST(Subjects, AcceptingInsideAHandlerReachesEverySubscriber) {
     relay.accept(1);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 2), 1);
+}
+
+TEST(Subjects, SubscribersComingAndGoingOnAnotherThreadDuringEmissionsAreSafe) {
+    PublishRelay<int> relay;
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::thread worker([&] {
+        while (!stop) {
+            auto d = relay.map([](int v) { return v + 1; }).filter([](int) { return true; }).subscribe([](int) {});
+            d.dispose();
+            ++rounds;
+        }
+    });
+    for (int i = 0; i < 20000 || rounds < 100; ++i) relay.accept(i);
+    stop = true;
+    worker.join();
+    EXPECT_FALSE(relay.hasObservers());
 }
 
 }  // namespace

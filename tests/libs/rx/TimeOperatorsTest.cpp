@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,22 @@ TEST(TimeOperators, IntervalWithoutAPositivePeriodFailsInsteadOfSpinning) {
         EXPECT_EQ(rec->error->code, rx::Error::InvalidArgument);
         EXPECT_EQ(RunLoop::pendingCount(), 0u);
     }
+}
+
+// The queue destroys dropped tasks under its own lock; a timer's task must not
+// be what tears a subscription down, or teardown that reaches the queue would
+// deadlock there.
+TEST(TimeOperators, ClearingTheMainQueueLeavesTimerSubscriptionsToTheirOwners) {
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> weakToken = token;
+    auto interval = Observable<int>::interval(1.0).subscribe([token](int) {});
+    auto delayed = Observable<int>::just(1).delaySubscription(1.0).subscribe([token](int) {});
+    token.reset();
+    RunLoop::reset();
+    EXPECT_FALSE(weakToken.expired());
+    interval.dispose();
+    delayed.dispose();
+    EXPECT_TRUE(weakToken.expired());
 }
 
 TEST(TimeOperators, TimerSendsOnceAfterTheDelayOrThenRepeats) {

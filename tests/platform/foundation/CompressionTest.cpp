@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -121,6 +122,15 @@ TEST(CompressionTest, OutputCapDropsTheInputAtOneBytePastTheLimit) {
         Compression::inflateRaw(Compression::deflateRaw(std::vector<std::uint8_t>(zeros.begin(), zeros.end())), 10)
             .error,
         InflateError::TooLarge);
+}
+
+TEST(CompressionTest, ExtremeLimitsBehave) {
+    const auto compressed = Compression::gzip(kFrame);
+    const auto unlimited = Compression::inflate(compressed, SIZE_MAX);
+    ASSERT_TRUE(unlimited.ok());
+    EXPECT_EQ(text(unlimited.bytes), kFrame);
+    EXPECT_EQ(Compression::inflate(compressed, 0).error, InflateError::TooLarge);
+    EXPECT_TRUE(Compression::inflate(Compression::gzip(std::string_view()), 0).ok());
 }
 
 TEST(CompressionTest, DefaultCapStopsADecompressionBomb) {

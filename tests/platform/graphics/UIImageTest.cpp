@@ -174,3 +174,22 @@ TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
     EXPECT_EQ(img->size(), (CGSize{3, 3}));
     EXPECT_FALSE(UIImage::imageNamed("nothing", *bundle, 2));
 }
+
+TEST(UIImage, SvgElementHookRecoloursElementsBelowTheRoot) {
+    // The root's own fill is left alone; a nested group's child is recoloured.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2" fill="#0295FD">)"
+                            R"(<g><rect x="0" y="0" width="2" height="2" fill="#0295FD"/></g>)"
+                            R"(<rect x="2" y="0" width="2" height="2" stroke="#0295FD" fill="#0295fd"/></svg>)";
+    std::vector<std::string> seen;
+    const auto img = UIImage::imageWithSVGData(svg, {}, 1, [&](const std::string& name, auto& attrs) {
+        seen.push_back(name);
+        if (auto it = attrs.find("fill"); it != attrs.end() && it->second == "#0295FD") it->second = "#FF0000";
+        attrs.erase("stroke");
+    });
+    ASSERT_TRUE(img);
+    EXPECT_EQ(seen, (std::vector<std::string>{"g", "rect", "rect"}));
+    EXPECT_EQ(img->pixelAt(0, 0), kRed);
+    // Only the exact text matches: the lower-case form keeps its colour.
+    EXPECT_EQ(img->pixelAt(3, 1), (RGBA8{0x02, 0x95, 0xFD, 255}));
+    EXPECT_FALSE(UIImage::imageWithSVGData("<svg", {}, 1, [](const std::string&, auto&) {}));
+}
