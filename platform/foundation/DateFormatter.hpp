@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +11,13 @@ namespace platform {
 
 // Formats and parses instants (seconds since 1970 UTC) with an LDML
 // pattern ("yyyy-MM-dd HH:mm:ss") in a locale and time zone, Gregorian
-// calendar. Like the platform's formatter, one instance is used by one
-// thread at a time; copies are independent.
+// calendar. Cheap to make per call: each thread keeps the built ICU
+// formatters it used last, so instances are just settings and may be
+// used from any thread.
 class DateFormatter {
 public:
     explicit DateFormatter(std::string pattern = "yyyy-MM-dd HH:mm:ss", Locale locale = Locale::current(),
                            TimeZone timeZone = TimeZone::current());
-    DateFormatter(const DateFormatter& other);
-    DateFormatter& operator=(const DateFormatter& other);
-    DateFormatter(DateFormatter&&) noexcept;
-    DateFormatter& operator=(DateFormatter&&) noexcept;
-    ~DateFormatter();
 
     const std::string& dateFormat() const { return pattern_; }
     void setDateFormat(std::string pattern);
@@ -37,13 +32,10 @@ public:
     // the pattern or names no real date ("2024-02-30").
     std::optional<double> date(std::string_view text) const;
 
-    struct Impl;
-
 private:
     std::string pattern_;
     Locale locale_;
     TimeZone timeZone_;
-    mutable std::unique_ptr<Impl> impl_;  // built on first use
 };
 
 }  // namespace platform

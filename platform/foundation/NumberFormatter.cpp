@@ -5,6 +5,8 @@
 #include <unicode/numberformatter.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "platform/foundation/IcuSupport.hpp"
 
@@ -85,6 +87,21 @@ void NumberFormatter::setRoundingMode(NumberRoundingMode mode) {
 }
 
 void NumberFormatter::rebuild() {
+    // Building one costs tens of microseconds (locale data, symbols) and
+    // callers make formatters per call; built ones are immutable, so share them.
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Impl>> built;
+    constexpr std::size_t kMaxBuilt = 64;
+    const std::string key = locale_.identifier() + '/' + std::to_string(minFraction_) + '/' +
+                            std::to_string(maxFraction_) + '/' + std::to_string(minInteger_) + '/' +
+                            (grouping_ ? "g" : "-") + '/' + std::to_string(static_cast<int>(rounding_));
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = built.find(key); it != built.end()) {
+            impl_ = it->second;
+            return;
+        }
+    }
     using namespace icu::number;
     auto impl = std::make_shared<Impl>();
     impl->locale = icu::Locale(locale_.identifier().c_str());
@@ -96,7 +113,10 @@ void NumberFormatter::rebuild() {
     UErrorCode status = U_ZERO_ERROR;
     impl->symbols = std::make_unique<icu::DecimalFormatSymbols>(impl->locale, status);
     if (U_FAILURE(status)) impl->symbols.reset();
-    impl_ = std::move(impl);
+    impl_ = impl;
+    std::lock_guard lock(mutex);
+    if (built.size() >= kMaxBuilt) built.clear();
+    built.emplace(key, std::move(impl));
 }
 
 std::string NumberFormatter::string(double value) const {

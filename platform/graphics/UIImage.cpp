@@ -115,11 +115,21 @@ bool looksLikeSVG(const std::vector<std::uint8_t>& data) {
 std::optional<CGBitmap> decodeRaster(const std::vector<std::uint8_t>& data) {
     if (data.empty()) return std::nullopt;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    // Images come from the network too: refuse a declared size past our limits
+    // before the decoder allocates it.
+    bool tooBig = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(+[](GdkPixbufLoader* l, gint w, gint h, gpointer flag) {
+                         if (!detail::bitmapSizeAllowed(w, h)) {
+                             *static_cast<bool*>(flag) = true;
+                             gdk_pixbuf_loader_set_size(l, 1, 1);
+                         }
+                     }),
+                     &tooBig);
     GError* err = nullptr;
     const bool ok = gdk_pixbuf_loader_write(loader, data.data(), data.size(), &err) &&
                     gdk_pixbuf_loader_close(loader, err ? nullptr : &err);
     if (err) g_error_free(err);
-    GdkPixbuf* pb = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    GdkPixbuf* pb = ok && !tooBig ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
     std::optional<CGBitmap> out;
     if (pb && gdk_pixbuf_get_colorspace(pb) == GDK_COLORSPACE_RGB && gdk_pixbuf_get_bits_per_sample(pb) == 8) {
         // Honour an EXIF orientation, as the platform's decoders do.

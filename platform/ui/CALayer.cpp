@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cairo.h>
+
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -168,6 +173,142 @@ CGRect CALayer::convertRectFromLayer(const CGRect& r, const CALayer* layer) cons
     return t.apply(r);
 }
 
-void CALayer::drawInContext(CGContext& /*context*/) {}
+void CALayer::drawInContext(CGContext& /*context*/) {
+    // A view's layer draws what the view draws, with the context current.
+    if (view_) view_->draw(bounds_);
+}
+
+// --- Rendering ---
+
+namespace {
+
+constexpr CGFloat kPi = 3.14159265358979323846;
+
+CGPath roundedRectPath(const CGRect& r, CGFloat radius, unsigned corners) {
+    CGPath p;
+    radius = std::min(radius, std::min(r.width(), r.height()) / 2);
+    if (radius <= 0 || corners == 0) {
+        p.addRect(r);
+        return p;
+    }
+    const bool tl = corners & kCALayerMinXMinYCorner, tr = corners & kCALayerMaxXMinYCorner;
+    const bool bl = corners & kCALayerMinXMaxYCorner, br = corners & kCALayerMaxXMaxYCorner;
+    const CGFloat x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
+    p.moveTo({x0 + (tl ? radius : 0), y0});
+    p.addLineTo({x1 - (tr ? radius : 0), y0});
+    if (tr) p.addArc({x1 - radius, y0 + radius}, radius, -kPi / 2, 0, true);
+    p.addLineTo({x1, y1 - (br ? radius : 0)});
+    if (br) p.addArc({x1 - radius, y1 - radius}, radius, 0, kPi / 2, true);
+    p.addLineTo({x0 + (bl ? radius : 0), y1});
+    if (bl) p.addArc({x0 + radius, y1 - radius}, radius, kPi / 2, kPi, true);
+    p.addLineTo({x0, y0 + (tl ? radius : 0)});
+    if (tl) p.addArc({x0 + radius, y0 + radius}, radius, kPi, 3 * kPi / 2, true);
+    p.closeSubpath();
+    return p;
+}
+
+cairo_t* cairoOf(CGContext& context) {
+    return static_cast<cairo_t*>(context.nativeHandle());
+}
+
+}  // namespace
+
+CGPath CALayer::roundedBoundsPath() const {
+    return roundedRectPath(bounds_, cornerRadius_, maskedCorners_);
+}
+
+void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
+    CGContext& ctx = *context;
+    ctx.saveGState();
+    if (masksToBounds_) {
+        ctx.beginPath();
+        ctx.addPath(roundedBoundsPath());
+        ctx.clip();
+    }
+    if (backgroundColor_) {
+        ctx.beginPath();
+        ctx.addPath(roundedBoundsPath());
+        ctx.setFillColor(backgroundColor_);
+        ctx.fillPath();
+    }
+    UIGraphicsPushContext(context);
+    ctx.saveGState();
+    drawInContext(ctx);
+    ctx.restoreGState();
+    UIGraphicsPopContext();
+    for (const auto& sub : std::vector<std::shared_ptr<CALayer>>(sublayers_)) {
+        ctx.saveGState();
+        ctx.concatCTM(sub->transformToSuperlayer());
+        sub->renderInContext(context);
+        ctx.restoreGState();
+    }
+    ctx.restoreGState();
+    if (borderWidth_ > 0 && borderColor_) {
+        // The border lies inside the bounds, over everything else.
+        ctx.saveGState();
+        const CGFloat half = borderWidth_ / 2;
+        ctx.beginPath();
+        ctx.addPath(
+            roundedRectPath(bounds_.insetBy(half, half), std::max<CGFloat>(0, cornerRadius_ - half), maskedCorners_));
+        ctx.setStrokeColor(borderColor_);
+        ctx.setLineWidth(borderWidth_);
+        ctx.strokePath();
+        ctx.restoreGState();
+    }
+}
+
+void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
+    if (!context || hidden_ || opacity_ <= 0) return;
+    const bool shadow = shadowOpacity_ > 0 && shadowColor_;
+    if (opacity_ >= 1 && !mask_ && !shadow) {
+        renderContent(context);
+        return;
+    }
+    cairo_t* cr = cairoOf(*context);
+    cairo_push_group(cr);
+    renderContent(context);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+
+    if (mask_) {
+        cairo_push_group(cr);
+        context->saveGState();
+        context->concatCTM(mask_->transformToSuperlayer());
+        mask_->renderInContext(context);
+        context->restoreGState();
+        cairo_pattern_t* maskPattern = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, maskPattern);
+        cairo_pattern_destroy(content);
+        cairo_pattern_destroy(maskPattern);
+        content = cairo_pop_group(cr);
+    }
+
+    cairo_push_group(cr);
+    if (shadow) {
+        // A soft shadow from the content's own alpha: copies spread over a
+        // disc of the shadow radius, faded to the shadow's opacity.
+        CGFloat r = 0, g = 0, b = 0, a = 1;
+        shadowColor_->getRed(&r, &g, &b, &a);
+        const int rings = shadowRadius_ > 0 ? 3 : 0;
+        std::vector<CGPoint> taps{{0, 0}};
+        for (int ring = 1; ring <= rings; ++ring) {
+            const CGFloat d = shadowRadius_ * ring / rings;
+            for (int k = 0; k < 8; ++k) taps.push_back({d * std::cos(k * kPi / 4), d * std::sin(k * kPi / 4)});
+        }
+        cairo_set_source_rgba(cr, r, g, b, a * shadowOpacity_ / static_cast<double>(taps.size()) * 2);
+        for (const auto& t : taps) {
+            cairo_save(cr);
+            cairo_translate(cr, shadowOffset_.width + t.x, shadowOffset_.height + t.y);
+            cairo_mask(cr, content);
+            cairo_restore(cr);
+        }
+    }
+    cairo_set_source(cr, content);
+    cairo_paint(cr);
+    cairo_pattern_destroy(content);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, opacity_);
+}
 
 }  // namespace platform

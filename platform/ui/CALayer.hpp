@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/CGPath.hpp"
 #include "platform/graphics/Geometry.hpp"
 
 namespace platform {
@@ -117,10 +118,19 @@ public:
     // draws through the view.
     virtual void drawInContext(CGContext& context);
 
+    // Renders the layer and its sublayers into `context`, in this layer's
+    // coordinate space: shadow, background, content, sublayers, border;
+    // clipped when masking to bounds, then masked and faded as a group.
+    void renderInContext(const std::shared_ptr<CGContext>& context);
+
+    // The outline of the bounds with `cornerRadius` on `maskedCorners`.
+    CGPath roundedBoundsPath() const;
+
 private:
     friend class UIView;
 
     void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    void renderContent(const std::shared_ptr<CGContext>& context);
 
     CGRect bounds_;
     CGPoint position_;

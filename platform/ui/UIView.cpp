@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 
 namespace platform {
@@ -311,6 +314,52 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
 }
 
 void UIView::draw(const CGRect& /*rect*/) {}
+
+bool UIView::drawViewHierarchyInRect(const CGRect& rect, bool afterScreenUpdates) {
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context) return false;
+    if (afterScreenUpdates) layoutIfNeeded();
+    const CGRect b = bounds();
+    if (b.isEmpty()) return true;
+    context->saveGState();
+    context->translateBy(rect.origin.x, rect.origin.y);
+    context->scaleBy(rect.size.width / b.size.width, rect.size.height / b.size.height);
+    context->translateBy(-b.origin.x, -b.origin.y);
+    layer_->renderInContext(context);
+    context->restoreGState();
+    return true;
+}
+
+namespace {
+
+// Shows a fixed image of another view.
+class SnapshotView : public UIView {
+public:
+    SnapshotView(const CGRect& frame, std::shared_ptr<UIImage> image) : UIView(frame), image_(std::move(image)) {}
+    void draw(const CGRect&) override {
+        if (image_) image_->drawInRect(bounds());
+    }
+
+private:
+    std::shared_ptr<UIImage> image_;
+};
+
+}  // namespace
+
+std::shared_ptr<UIView> UIView::snapshotViewAfterScreenUpdates(bool afterUpdates) {
+    if (afterUpdates) layoutIfNeeded();
+    const CGRect b = bounds();
+    std::shared_ptr<UIImage> image;
+    if (auto context = CGContext::createBitmap(b.size, UIGraphicsDefaultScale(), false)) {
+        context->translateBy(-b.origin.x, -b.origin.y);
+        layer_->renderInContext(context);
+        image = context->makeImage();
+    }
+    auto view = std::make_shared<SnapshotView>(CGRect{0, 0, b.size.width, b.size.height}, std::move(image));
+    view->setCenter(center());
+    view->setOpaque(false);
+    return view;
+}
 
 bool UIView::hasAssociatedObject(const std::string& key) const {
     auto it = associated_.find(key);

@@ -150,6 +150,12 @@ public:
     void drawRect(const CGRect& rect) { draw(rect); }
     void setNeedsDisplay() { layer_->setNeedsDisplay(); }
     void setNeedsDisplayInRect(const CGRect&) { layer_->setNeedsDisplay(); }
+    // Draws the view and its subviews into the current context, scaled into
+    // `rect`; false when there is no current context.
+    bool drawViewHierarchyInRect(const CGRect& rect, bool afterScreenUpdates);
+    // A plain view showing an image of this view as it looks now (its bounds,
+    // at the default scale); later changes to this view do not show in it.
+    std::shared_ptr<UIView> snapshotViewAfterScreenUpdates(bool afterUpdates);
 
     // --- Layout ---
     void setNeedsLayout();

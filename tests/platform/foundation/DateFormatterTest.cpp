@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 using platform::DateFormatter;
 using platform::Locale;
@@ -82,6 +84,24 @@ TEST(DateFormatterTest, NonFiniteInstantsGiveEmptyText) {
     const DateFormatter f("yyyy", Locale::posix(), zone("GMT"));
     EXPECT_EQ(f.string(std::numeric_limits<double>::quiet_NaN()), "");
     EXPECT_EQ(f.string(std::numeric_limits<double>::infinity()), "");
+}
+
+TEST(DateFormatterTest, FreshFormattersOnSeveralThreadsKeepTheirOwnSettings) {
+    const std::vector<std::pair<const char*, std::string>> zones = {
+        {"GMT", "12:00"}, {"Asia/Shanghai", "20:00"}, {"America/New_York", "07:00"}, {"Asia/Kolkata", "17:30"}};
+    std::atomic<int> good{0};
+    std::vector<std::thread> threads;
+    for (const auto& [id, expected] : zones) {
+        threads.emplace_back([&, id = id, expected = expected] {
+            for (int i = 0; i < 200; ++i) {
+                const DateFormatter f("HH:mm", Locale::posix(), zone(id));
+                const DateFormatter other("yyyy", Locale::posix(), zone(id));
+                if (f.string(kMonday) == expected && other.string(kMonday) == "2024") ++good;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(good.load(), 800);
 }
 
 }  // namespace

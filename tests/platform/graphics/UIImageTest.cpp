@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <zlib.h>
+
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -192,4 +194,47 @@ TEST(UIImage, SvgElementHookRecoloursElementsBelowTheRoot) {
     // Only the exact text matches: the lower-case form keeps its colour.
     EXPECT_EQ(img->pixelAt(3, 1), (RGBA8{0x02, 0x95, 0xFD, 255}));
     EXPECT_FALSE(UIImage::imageWithSVGData("<svg", {}, 1, [](const std::string&, auto&) {}));
+}
+
+namespace {
+
+void appendChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& body) {
+    const auto be32 = [&](std::uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<std::uint8_t>(v >> s));
+    };
+    be32(static_cast<std::uint32_t>(body.size()));
+    std::vector<std::uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), body.begin(), body.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    be32(static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+// A valid grey PNG of width x 1 pixels.
+std::vector<std::uint8_t> greyPng(std::uint32_t width) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    for (std::uint32_t v : {width, 1u})
+        for (int s = 24; s >= 0; s -= 8) ihdr.push_back(static_cast<std::uint8_t>(v >> s));
+    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});  // 8-bit grey, no interlace
+    appendChunk(png, "IHDR", ihdr);
+    std::vector<std::uint8_t> raw(width + 1, 0);
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> idat(size);
+    compress(idat.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+    idat.resize(size);
+    appendChunk(png, "IDAT", idat);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+}  // namespace
+
+TEST(UIImage, DecodingRefusesImagesPastTheSizeLimit) {
+    const auto small = UIImage::imageWithData(greyPng(100));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pixelWidth(), 100);
+    EXPECT_FALSE(UIImage::imageWithData(greyPng(20000)));
+    const auto whole = greyPng(100);
+    const std::vector<std::uint8_t> truncated(whole.begin(), whole.begin() + 40);
+    EXPECT_FALSE(UIImage::imageWithData(truncated));
 }

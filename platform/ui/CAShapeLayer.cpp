@@ -1,0 +1,148 @@
+#include "platform/ui/CAShapeLayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/UIColor.hpp"
+
+namespace platform {
+
+std::shared_ptr<CAShapeLayer> CAShapeLayer::layer() {
+    return std::make_shared<CAShapeLayer>();
+}
+
+CAShapeLayer::CAShapeLayer() : fillColor_(UIColor::blackColor()) {}
+
+void CAShapeLayer::setStrokeStart(CGFloat v) {
+    strokeStart_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0;
+}
+void CAShapeLayer::setStrokeEnd(CGFloat v) {
+    strokeEnd_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 1;
+}
+
+namespace {
+
+// The path as polylines, one per subpath, closing segments included only
+// where the path closes.
+std::vector<std::vector<CGPoint>> polylines(const CGPath& path) {
+    std::vector<std::vector<CGPoint>> out;
+    CGPoint current{}, start{};
+    auto ensure = [&] {
+        if (out.empty()) out.push_back({current});
+    };
+    const auto curve = [&](auto point, int steps) {
+        ensure();
+        for (int i = 1; i <= steps; ++i) out.back().push_back(point(CGFloat(i) / steps));
+    };
+    for (const auto& e : path.elements()) {
+        switch (e.type) {
+            case CGPathElementType::moveToPoint:
+                current = start = e.points[0];
+                out.push_back({current});
+                break;
+            case CGPathElementType::addLineToPoint:
+                ensure();
+                current = e.points[0];
+                out.back().push_back(current);
+                break;
+            case CGPathElementType::addQuadCurveToPoint: {
+                const CGPoint p0 = current, c = e.points[0], p1 = e.points[1];
+                curve(
+                    [&](CGFloat t) {
+                        const CGFloat u = 1 - t;
+                        return CGPoint{u * u * p0.x + 2 * u * t * c.x + t * t * p1.x,
+                                       u * u * p0.y + 2 * u * t * c.y + t * t * p1.y};
+                    },
+                    16);
+                current = p1;
+                break;
+            }
+            case CGPathElementType::addCurveToPoint: {
+                const CGPoint p0 = current, c1 = e.points[0], c2 = e.points[1], p1 = e.points[2];
+                curve(
+                    [&](CGFloat t) {
+                        const CGFloat u = 1 - t;
+                        return CGPoint{
+                            u * u * u * p0.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p1.x,
+                            u * u * u * p0.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p1.y};
+                    },
+                    24);
+                current = p1;
+                break;
+            }
+            case CGPathElementType::closeSubpath:
+                ensure();
+                out.back().push_back(start);
+                current = start;
+                // Drawing after a close starts a new subpath at the same point.
+                out.push_back({current});
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+CGPath CAShapeLayer::trimmedPath(const CGPath& path, CGFloat start, CGFloat end) {
+    CGPath out;
+    const auto lines = polylines(path);
+    CGFloat total = 0;
+    for (const auto& l : lines)
+        for (std::size_t i = 1; i < l.size(); ++i) total += std::hypot(l[i].x - l[i - 1].x, l[i].y - l[i - 1].y);
+    if (total <= 0 || end <= start) return out;
+    const CGFloat from = start * total, to = end * total;
+    CGFloat at = 0;
+    for (const auto& l : lines) {
+        bool open = false;
+        for (std::size_t i = 1; i < l.size(); ++i) {
+            const CGPoint a = l[i - 1], b = l[i];
+            const CGFloat len = std::hypot(b.x - a.x, b.y - a.y);
+            const CGFloat s = std::max(from, at), e = std::min(to, at + len);
+            if (len > 0 && e > s) {
+                const auto lerp = [&](CGFloat d) {
+                    const CGFloat t = (d - at) / len;
+                    return CGPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                };
+                if (!open) {
+                    out.moveTo(lerp(s));
+                    open = true;
+                }
+                out.addLineTo(lerp(e));
+            } else if (at >= to) {
+                return out;
+            }
+            at += len;
+        }
+    }
+    return out;
+}
+
+void CAShapeLayer::drawInContext(CGContext& context) {
+    if (!path_ || path_->isEmpty()) return;
+    if (fillColor_) {
+        context.beginPath();
+        context.addPath(*path_);
+        context.setFillColor(fillColor_);
+        context.fillPath(fillRule_ == CAShapeLayerFillRule::evenOdd ? CGPathFillRule::evenOdd
+                                                                    : CGPathFillRule::winding);
+    }
+    if (strokeColor_ && lineWidth_ > 0 && strokeEnd_ > strokeStart_) {
+        context.saveGState();
+        context.beginPath();
+        if (strokeStart_ > 0 || strokeEnd_ < 1)
+            context.addPath(trimmedPath(*path_, strokeStart_, strokeEnd_));
+        else
+            context.addPath(*path_);
+        context.setStrokeColor(strokeColor_);
+        context.setLineWidth(lineWidth_);
+        context.setLineCap(lineCap_);
+        context.setLineJoin(lineJoin_);
+        context.setMiterLimit(miterLimit_);
+        context.setLineDash(lineDashPhase_, lineDashPattern_);
+        context.strokePath();
+        context.restoreGState();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/CGPath.hpp"
+#include "platform/ui/CALayer.hpp"
+
+namespace platform {
+
+enum class CAShapeLayerFillRule { nonZero, evenOdd };
+
+// A layer that fills and strokes a path in its own coordinates. Often used
+// as another layer's mask, where only the filled area lets content show.
+class CAShapeLayer : public CALayer {
+public:
+    static std::shared_ptr<CAShapeLayer> layer();
+    CAShapeLayer();
+
+    const std::optional<CGPath>& path() const { return path_; }
+    void setPath(std::optional<CGPath> path) { path_ = std::move(path); }
+
+    // Black by default; null fills nothing.
+    const std::shared_ptr<UIColor>& fillColor() const { return fillColor_; }
+    void setFillColor(std::shared_ptr<UIColor> color) { fillColor_ = std::move(color); }
+    // None by default.
+    const std::shared_ptr<UIColor>& strokeColor() const { return strokeColor_; }
+    void setStrokeColor(std::shared_ptr<UIColor> color) { strokeColor_ = std::move(color); }
+    CGFloat lineWidth() const { return lineWidth_; }
+    void setLineWidth(CGFloat w) { lineWidth_ = w < 0 ? 0 : w; }
+    CAShapeLayerFillRule fillRule() const { return fillRule_; }
+    void setFillRule(CAShapeLayerFillRule rule) { fillRule_ = rule; }
+    CGLineCap lineCap() const { return lineCap_; }
+    void setLineCap(CGLineCap cap) { lineCap_ = cap; }
+    CGLineJoin lineJoin() const { return lineJoin_; }
+    void setLineJoin(CGLineJoin join) { lineJoin_ = join; }
+    CGFloat miterLimit() const { return miterLimit_; }
+    void setMiterLimit(CGFloat limit) { miterLimit_ = limit; }
+    const std::vector<CGFloat>& lineDashPattern() const { return lineDashPattern_; }
+    void setLineDashPattern(std::vector<CGFloat> pattern) { lineDashPattern_ = std::move(pattern); }
+    CGFloat lineDashPhase() const { return lineDashPhase_; }
+    void setLineDashPhase(CGFloat phase) { lineDashPhase_ = phase; }
+
+    // The part of the path's length that is stroked, 0...1 (fills ignore it).
+    CGFloat strokeStart() const { return strokeStart_; }
+    void setStrokeStart(CGFloat v);
+    CGFloat strokeEnd() const { return strokeEnd_; }
+    void setStrokeEnd(CGFloat v);
+
+    void drawInContext(CGContext& context) override;
+
+    // The stretch of `path` from `start` to `end` (fractions of its length) as lines.
+    static CGPath trimmedPath(const CGPath& path, CGFloat start, CGFloat end);
+
+private:
+    std::optional<CGPath> path_;
+    std::shared_ptr<UIColor> fillColor_;
+    std::shared_ptr<UIColor> strokeColor_;
+    CGFloat lineWidth_ = 1;
+    CAShapeLayerFillRule fillRule_ = CAShapeLayerFillRule::nonZero;
+    CGLineCap lineCap_ = CGLineCap::butt;
+    CGLineJoin lineJoin_ = CGLineJoin::miter;
+    CGFloat miterLimit_ = 10;
+    std::vector<CGFloat> lineDashPattern_;
+    CGFloat lineDashPhase_ = 0;
+    CGFloat strokeStart_ = 0;
+    CGFloat strokeEnd_ = 1;
+};
+
+using CAShapeLayerPtr = std::shared_ptr<CAShapeLayer>;
+
+}  // namespace platform

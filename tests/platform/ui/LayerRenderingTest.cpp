@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/CAGradientLayer.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
+#include "platform/ui/UIView.hpp"
+
+using namespace platform;
+
+namespace {
+
+// Renders a layer tree at scale 1 and reads pixels back.
+struct Rendered {
+    std::shared_ptr<UIImage> image;
+    RGBA8 at(int x, int y) const { return image->pixelAt(x, y); }
+};
+
+Rendered render(const CALayerPtr& layer, CGSize size) {
+    auto ctx = CGContext::createBitmap(size, 1, false);
+    layer->renderInContext(ctx);
+    return {ctx->makeImage()};
+}
+
+constexpr RGBA8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0}, kGreen{0, 255, 0, 255};
+
+class Cross : public UIView {
+public:
+    using UIView::UIView;
+    void draw(const CGRect& rect) override {
+        auto ctx = UIGraphicsGetCurrentContext();
+        ASSERT_TRUE(ctx);
+        ctx->setFillColor(UIColor::greenColor());
+        ctx->fill({rect.size.width / 2 - 1, 0, 2, rect.size.height});
+    }
+};
+
+}  // namespace
+
+TEST(LayerRendering, ViewsDrawBackgroundsContentAndSubviewsInOrder) {
+    auto root = UIView::create({0, 0, 40, 40});
+    root->setBackgroundColor(UIColor::redColor());
+    auto cross = std::make_shared<Cross>(CGRect{10, 10, 20, 20});
+    auto cover = UIView::create({0, 0, 5, 5});
+    cover->setBackgroundColor(UIColor::blueColor());
+    auto hidden = UIView::create({0, 30, 10, 10});
+    hidden->setBackgroundColor(UIColor::blueColor());
+    hidden->setHidden(true);
+    root->addSubview(cross);
+    cross->addSubview(cover);
+    root->addSubview(hidden);
+    const auto r = render(root->layer(), {40, 40});
+    EXPECT_EQ(r.at(2, 2), kRed);
+    EXPECT_EQ(r.at(20, 25), kGreen) << "the view's own drawing, in its coordinates";
+    EXPECT_EQ(r.at(12, 12), kBlue) << "subviews draw over their superview's content";
+    EXPECT_EQ(r.at(5, 35), kRed) << "hidden views draw nothing";
+}
+
+TEST(LayerRendering, CornerClippingBorderAndAlpha) {
+    auto root = UIView::create({0, 0, 40, 40});
+    root->layer()->setCornerRadius(10);
+    root->setClipsToBounds(true);
+    root->setBackgroundColor(UIColor::redColor());
+    auto child = UIView::create({-10, 20, 60, 30});
+    child->setBackgroundColor(UIColor::blueColor());
+    root->addSubview(child);
+    root->layer()->setBorderWidth(2);
+    root->layer()->setBorderColor(UIColor::greenColor());
+    const auto r = render(root->layer(), {40, 40});
+    EXPECT_EQ(r.at(0, 0), kClear) << "rounded corner cut";
+    EXPECT_EQ(r.at(0, 39), kClear) << "the child is clipped at the rounded corner too";
+    EXPECT_EQ(r.at(20, 30), kBlue);
+    EXPECT_EQ(r.at(20, 0), kGreen) << "border on top";
+    EXPECT_EQ(r.at(20, 10), kRed);
+
+    child->setAlpha(0.5);
+    const auto faded = render(root->layer(), {40, 40});
+    const RGBA8 mix = faded.at(20, 30);
+    EXPECT_NEAR(mix.r, 128, 2);
+    EXPECT_NEAR(mix.b, 128, 2);
+    EXPECT_EQ(mix.a, 255);
+}
+
+TEST(LayerRendering, ShapeLayersFillWithEvenOddAndTrimStrokes) {
+    auto layer = CAShapeLayer::layer();
+    layer->setFrame({0, 0, 40, 40});
+    CGPath path;
+    path.addRect({0, 0, 40, 40});
+    path.addRect({10, 10, 20, 20});
+    layer->setPath(path);
+    layer->setFillColor(UIColor::redColor());
+    auto r = render(layer, {40, 40});
+    EXPECT_EQ(r.at(20, 20), kRed) << "non-zero fills the inner square";
+    layer->setFillRule(CAShapeLayerFillRule::evenOdd);
+    r = render(layer, {40, 40});
+    EXPECT_EQ(r.at(20, 20), kClear) << "even-odd leaves a hole";
+    EXPECT_EQ(r.at(5, 5), kRed);
+
+    // The first half of a line's length only.
+    auto line = CAShapeLayer::layer();
+    line->setFrame({0, 0, 40, 10});
+    CGPath l;
+    l.moveTo({0, 5});
+    l.addLineTo({40, 5});
+    line->setPath(l);
+    line->setFillColor(nullptr);
+    line->setStrokeColor(UIColor::blueColor());
+    line->setLineWidth(4);
+    line->setStrokeEnd(0.5);
+    r = render(line, {40, 10});
+    EXPECT_EQ(r.at(10, 5), kBlue);
+    EXPECT_EQ(r.at(30, 5), kClear);
+
+    const CGPath part = CAShapeLayer::trimmedPath(l, 0.25, 0.75);
+    EXPECT_EQ(part.boundingBox(), CGRect(10, 5, 20, 0));
+}
+
+TEST(LayerRendering, GradientsAndMasks) {
+    auto gradient = CAGradientLayer::layer();
+    gradient->setFrame({0, 0, 10, 100});
+    gradient->setColors({UIColor::redColor(), UIColor::blueColor()});
+    auto r = render(gradient, {10, 100});
+    EXPECT_GT(r.at(5, 2).r, 240);
+    EXPECT_GT(r.at(5, 97).b, 240);
+    EXPECT_NEAR(r.at(5, 50).r, 128, 6);
+
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    gradient->setLocations({0.5, 0.5});
+    r = render(gradient, {10, 100});
+    EXPECT_EQ(r.at(1, 50), kRed) << "a hard stop at the middle";
+    EXPECT_EQ(r.at(8, 50), kBlue);
+
+    // A shape mask over a view: only its filled part shows.
+    auto view = UIView::create({0, 0, 40, 40});
+    view->setBackgroundColor(UIColor::redColor());
+    auto mask = CAShapeLayer::layer();
+    CGPath top;
+    top.addRect({0, 0, 40, 20});
+    mask->setPath(top);
+    view->layer()->setMask(mask);
+    r = render(view->layer(), {40, 40});
+    EXPECT_EQ(r.at(20, 10), kRed);
+    EXPECT_EQ(r.at(20, 30), kClear);
+}
+
+TEST(LayerRendering, TransformsAndSnapshots) {
+    auto root = UIView::create({0, 0, 40, 40});
+    auto bar = UIView::create({10, 0, 20, 4});
+    bar->setBackgroundColor(UIColor::blueColor());
+    root->addSubview(bar);
+    bar->setCenter({20, 20});
+    bar->setTransform(CGAffineTransform::rotation(std::numbers::pi / 2));
+    auto r = render(root->layer(), {40, 40});
+    EXPECT_EQ(r.at(20, 12), kBlue) << "a quarter turn stands the bar up";
+    EXPECT_EQ(r.at(12, 20), kClear);
+
+    auto snap = root->snapshotViewAfterScreenUpdates(false);
+    EXPECT_EQ(snap->frame(), root->frame());
+    bar->setHidden(true);  // later changes do not reach the snapshot
+    auto host = UIView::create({0, 0, 40, 40});
+    host->addSubview(snap);
+    UIGraphicsSetDefaultScale(1);
+    r = render(host->layer(), {40, 40});
+    EXPECT_EQ(r.at(20, 12), kBlue);
+    UIGraphicsSetDefaultScale(2);
+}
+
+TEST(LayerRendering, ShadowFallsOutsideTheOffsetContent) {
+    auto root = UIView::create({0, 0, 60, 60});
+    auto card = UIView::create({10, 10, 20, 20});
+    card->setBackgroundColor(UIColor::whiteColor());
+    card->layer()->setShadowColor(UIColor::blackColor());
+    card->layer()->setShadowOpacity(1);
+    card->layer()->setShadowOffset({10, 10});
+    card->layer()->setShadowRadius(0);
+    root->addSubview(card);
+    const auto r = render(root->layer(), {60, 60});
+    EXPECT_EQ(r.at(20, 20), (RGBA8{255, 255, 255, 255}));
+    EXPECT_GT(r.at(35, 35).a, 200) << "shadow below and to the right";
+    EXPECT_EQ(r.at(5, 5).a, 0);
+}
