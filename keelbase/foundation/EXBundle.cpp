@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
@@ -77,7 +78,8 @@ std::optional<std::string> EXBundle::url(std::optional<std::string_view> forReso
                                          std::optional<std::string_view> subdirectory) const {
     auto found = path(forResource, withExtension, subdirectory);
     if (!found) return std::nullopt;
-    return "file://" + std::filesystem::absolute(*found).string();
+    return "file://" +
+           platform::percentEncode(std::filesystem::absolute(*found).string(), platform::PercentEncodeSet::PathAllowed);
 }
 
 std::optional<std::vector<std::uint8_t>> EXBundle::data(std::string_view named, UIColorEx::Color color) const {

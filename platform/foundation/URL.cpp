@@ -6,14 +6,21 @@
 #include <boost/url/url_view.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace platform {
 namespace {
 
+// ASCII classes written out: <cctype> follows the process locale.
+bool isAsciiAlpha(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiAlnum(unsigned char c) {
+    return isAsciiAlpha(c) || (c >= '0' && c <= '9');
+}
+
 bool isUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    return isAsciiAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 bool isSubDelim(unsigned char c) {
     return std::string_view("!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
@@ -82,9 +89,9 @@ std::string encodeQueryItems(const std::vector<URLQueryItem>& items) {
 }
 
 bool isValidScheme(std::string_view s) {
-    if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+    if (s.empty() || !isAsciiAlpha(static_cast<unsigned char>(s[0]))) return false;
     return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+        return isAsciiAlnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
     });
 }
 
@@ -104,7 +111,8 @@ bool isIpAddress(std::string_view s) {
 
 std::string lowerAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

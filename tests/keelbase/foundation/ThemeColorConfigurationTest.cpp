@@ -193,6 +193,10 @@ TEST_F(ThemeColorConfigurationTest, BundleClassesFindTheirResourceBundleByName) 
     EXPECT_TRUE(EXBundle().path("x", "txt"));
     EXPECT_FALSE(EXBundle().path("y", "txt"));
     EXPECT_EQ(EXBundle().url("x", "txt")->rfind("file://", 0), 0u);
+    std::ofstream(kitBundle() / "EXBundle.bundle" / "a b#.txt") << "x";
+    auto spaced = EXBundle().url("a b#", "txt");
+    ASSERT_TRUE(spaced);
+    EXPECT_NE(spaced->find("a%20b%23.txt"), std::string::npos) << *spaced;
     EXPECT_TRUE(EXThemeBundle().path("EXThemeColorLight", "json", "Color"));
 
     ASSERT_NE(getPodImageBunlde("Keelbase"), nullptr);
