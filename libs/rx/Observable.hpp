@@ -16,6 +16,7 @@
 #include "libs/rx/detail/Composite.hpp"
 #include "libs/rx/detail/Forward.hpp"
 #include "libs/rx/detail/Merge.hpp"
+#include "libs/rx/detail/Retry.hpp"
 #include "libs/rx/detail/Sink.hpp"
 #include "libs/rx/detail/Timed.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -50,8 +51,8 @@ using StreamElement = typename std::decay_t<decltype(std::declval<const R&>().as
 // operators run on the main queue's clock. Copies share the producer.
 //
 // Lifetime: a subscription lives as long as its producer holds it (a subject,
-// a pending timer, a request in flight) and ends on its first error or
-// completion or on `dispose`. Callbacks should capture owners weakly and the
+// a request in flight), a timer's until it is disposed, and each ends on its
+// first error or completion or on `dispose`. Callbacks should capture owners weakly and the
 // handle should go into the owner's DisposeBag.
 template <typename T>
 class Observable {
@@ -302,6 +303,16 @@ public:
 
     Observable catchErrorJustReturn(T value) const {
         return catchError([value = std::move(value)](const Error&) { return just(value); });
+    }
+
+    // On failure subscribes the source again, for at most `attempts`
+    // subscriptions in all (the first included); the last failure goes on.
+    Observable retry(std::size_t attempts) const {
+        return create([source = *this, attempts](const Observer<T>& o) {
+            auto state = std::make_shared<detail::Retry<Observable, T>>(source, o, attempts);
+            state->subscribe();
+            return Disposable::create([state] { state->dispose(); });
+        });
     }
 
     Observable doOn(DoHooks<T> hooks) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -85,6 +86,9 @@ public:
     Single catchError(F handler) const {
         return Single(source_.catchError(std::move(handler)));
     }
+
+    // Runs the producer again after a failure, `attempts` times in all.
+    Single retry(std::size_t attempts) const { return Single(source_.retry(attempts)); }
 
     Single catchErrorJustReturn(T value) const { return Single(source_.catchErrorJustReturn(std::move(value))); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,54 @@ TEST(Single, DoHooksShowAndHideAroundTheRequestInEveryEnding) {
         platform::RunLoop::advance(1.0);
         EXPECT_EQ(log, c.expected) << c.name;
     }
+}
+
+TEST(Single, RetrySendsAgainAfterFailuresUntilTheAttemptsRunOut) {
+    struct Case {
+        const char* name;
+        int failuresFirst;
+        std::size_t attempts;
+        bool async;
+        int expectedSends;
+        bool succeeds;
+    };
+    const std::vector<Case> cases = {
+        {"success needs no retry", 0, 3, true, 1, true},
+        {"two failures then success within three attempts", 2, 3, true, 3, true},
+        {"three failures exhaust three attempts", 3, 3, true, 3, false},
+        {"failing at once retries without piling up", 5, 4, false, 4, false},
+        {"immediate failure then immediate success", 1, 2, false, 2, true},
+    };
+    for (const auto& c : cases) {
+        int sends = 0;
+        auto request = Single<int>::create([&sends, &c](const SingleObserver<int>& o) {
+            const bool fail = sends++ < c.failuresFirst;
+            auto reply = [o, fail] { fail ? o.onFailure(Error{-1, "", {}}) : o.onSuccess(1); };
+            if (!c.async) {
+                reply();
+                return rx::Disposable();
+            }
+            auto id = platform::DispatchQueue::main().schedule(0.1, reply);
+            return rx::Disposable::create([id] { platform::DispatchQueue::main().cancel(id); });
+        });
+        Recorder<int> rec;
+        rec.subscribe(request.retry(c.attempts));
+        platform::RunLoop::advance(1.0);
+        EXPECT_EQ(sends, c.expectedSends) << c.name;
+        EXPECT_EQ(rec->values.size(), c.succeeds ? 1u : 0u) << c.name;
+        EXPECT_EQ(rec->errors, c.succeeds ? 0 : 1) << c.name;
+    }
+}
+
+TEST(Single, DisposingARetriedRequestStopsFurtherAttempts) {
+    FakeRequest server;
+    auto d = server.request("x", true).retry(5).subscribe([](const std::string&) {});
+    platform::RunLoop::advance(0.5);
+    EXPECT_EQ(server.sent, 2);
+    d.dispose();
+    platform::RunLoop::advance(5.0);
+    EXPECT_EQ(server.sent, 2);
+    EXPECT_EQ(server.cancelled, 1);
 }
 
 TEST(Single, AsSingleTakesTheFirstElementOrFailsWhenThereIsNone) {
