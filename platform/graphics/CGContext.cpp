@@ -128,6 +128,21 @@ std::shared_ptr<CGContext> CGContext::createBitmap(int pixelWidth, int pixelHeig
     return std::make_shared<CGContext>(Private{}, s, format, scale);
 }
 
+std::shared_ptr<CGContext> CGContext::createWithData(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride,
+                                                     CGFloat scale) {
+    if (!pixels || pixelWidth <= 0 || pixelHeight <= 0 || !detail::bitmapSizeAllowed(pixelWidth, pixelHeight))
+        return nullptr;
+    if (!finite(scale) || scale <= 0 || stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixelWidth))
+        return nullptr;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return std::make_shared<CGContext>(Private{}, s, CGBitmapFormat::argb32, scale);
+}
+
 std::shared_ptr<CGContext> CGContext::createBitmap(CGSize size, CGFloat scale, bool opaque) {
     if (!finite(size.width) || !finite(size.height) || !finite(scale) || scale <= 0) return nullptr;
     const double w = std::ceil(size.width * scale - 1e-9), h = std::ceil(size.height * scale - 1e-9);
@@ -154,6 +169,7 @@ CGContext::CGContext(Private, void* surface, CGBitmapFormat format, CGFloat scal
 }
 
 CGContext::~CGContext() {
+    cairo_surface_flush(static_cast<cairo_surface_t*>(surface_));
     cairo_destroy(C(cr_));
     cairo_surface_destroy(static_cast<cairo_surface_t*>(surface_));
 }

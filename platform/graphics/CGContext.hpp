@@ -80,6 +80,12 @@ public:
     // A context of `size` points at `scale` (pixel sides rounded up).
     static std::shared_ptr<CGContext> createBitmap(CGSize size, CGFloat scale, bool opaque);
 
+    // A context drawing straight into caller-owned premultiplied ARGB32 pixels
+    // (a window's frame buffer). The pixels must outlive the context; nullptr
+    // when the stride is too short for the width.
+    static std::shared_ptr<CGContext> createWithData(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride,
+                                                     CGFloat scale);
+
     ~CGContext();
     CGContext(const CGContext&) = delete;
     CGContext& operator=(const CGContext&) = delete;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,62 @@ TEST(DecimalTest, ConvertsToTheNearestDouble) {
     EXPECT_TRUE(std::isnan(Decimal::notANumber().toDouble()));
     EXPECT_TRUE(std::isinf(Decimal::parse("1e400").toDouble()));
     EXPECT_EQ(Decimal::fromInt64(INT64_MIN).toString(), "-9223372036854775808");
+}
+
+}  // namespace
+}  // namespace Keelbase
+
+namespace Keelbase {
+namespace {
+
+// Random values of up to 18 digits within twenty decimal places of each
+// other: every sum, difference and product stays exact within 38 digits, so
+// the arithmetic must obey the identities of exact arithmetic.
+class DecimalIdentities : public testing::Test {
+protected:
+    Decimal next() {
+        std::uniform_int_distribution<std::uint64_t> digits(0, 999'999'999'999'999'999ull);
+        std::uniform_int_distribution<int> exponent(-10, 10);
+        std::bernoulli_distribution negative(0.5);
+        std::string text =
+            (negative(rng_) ? "-" : "") + std::to_string(digits(rng_)) + "e" + std::to_string(exponent(rng_));
+        return Decimal::parse(text);
+    }
+    std::mt19937_64 rng_{20261216};
+};
+
+TEST_F(DecimalIdentities, ExactArithmeticRoundTrips) {
+    for (int i = 0; i < 3000; ++i) {
+        const Decimal a = next();
+        const Decimal b = next();
+        SCOPED_TRACE(a.toString() + " and " + b.toString());
+        EXPECT_EQ(Decimal::parse(a.toString()), a);
+        EXPECT_EQ(a.add(b).subtract(b), a);
+        EXPECT_EQ(a.subtract(b).add(b), a);
+        EXPECT_EQ(a.add(b), b.add(a));
+        const int order = a.subtract(b).sign();
+        EXPECT_EQ(order < 0, a < b);
+        EXPECT_EQ(order == 0, a == b);
+        if (!b.isZero()) {
+            EXPECT_EQ(a.multiply(b).divide(b), a);
+        }
+    }
+}
+
+TEST_F(DecimalIdentities, DirectedRoundingsBracketTheValueWithinOneUnit) {
+    for (int i = 0; i < 3000; ++i) {
+        const Decimal a = next();
+        const auto scale = static_cast<std::int16_t>(i % 25 - 12);
+        const Decimal down = a.rounded({scale, RoundingMode::Down});
+        const Decimal up = a.rounded({scale, RoundingMode::Up});
+        SCOPED_TRACE(a.toString() + " at " + std::to_string(scale));
+        EXPECT_LE(down, a);
+        EXPECT_GE(up, a);
+        const Decimal unit = Decimal::parse("1").multiplyByPowerOf10(-scale);
+        EXPECT_EQ(down == up ? Decimal() : unit, up.subtract(down));
+        const Decimal plain = a.rounded({scale, RoundingMode::Plain});
+        EXPECT_TRUE(plain == down || plain == up);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -195,4 +197,22 @@ TEST(CGContext, PatternColourTilesTheImage) {
     auto img = ctx->makeImage();
     EXPECT_EQ(img->pixelAt(4, 0), kRed);
     EXPECT_EQ(img->pixelAt(5, 0), kClear);
+}
+
+TEST(CGContext, DrawsStraightIntoCallerPixels) {
+    std::vector<std::uint8_t> pixels(8 * 4 * 4, 0);
+    {
+        auto ctx = CGContext::createWithData(pixels.data(), 8, 4, 32, 2);
+        ASSERT_TRUE(ctx);
+        EXPECT_EQ(ctx->size(), (CGSize{4, 2}));
+        ctx->setFillColor(UIColor::redColor());
+        ctx->fill({0, 0, 1, 2});  // two pixels wide at scale 2
+    }
+    std::uint32_t first, third;
+    std::memcpy(&first, &pixels[0], 4);
+    std::memcpy(&third, &pixels[8], 4);
+    EXPECT_EQ(first, 0xFFFF0000u);
+    EXPECT_EQ(third, 0u);
+    EXPECT_FALSE(CGContext::createWithData(pixels.data(), 8, 4, 16, 1));  // stride too short
+    EXPECT_FALSE(CGContext::createWithData(nullptr, 8, 4, 32, 1));
 }
