@@ -9,6 +9,7 @@
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NumberText.hpp"
+#include "platform/foundation/TextUnits.hpp"
 
 namespace Keelbase {
 
@@ -52,7 +53,10 @@ std::string DateTools::getMillTimeInterval() {
 }
 
 std::string DateTools::strToTimeString(std::string_view timestamp, std::string_view dateFormat) {
-    const std::string_view seconds = timestamp.size() > 12 ? timestamp.substr(0, 10) : timestamp;
+    // Lengths count as the platform's text does, in UTF-16 units.
+    std::string_view seconds = timestamp;
+    if (platform::TextUnits::utf16Length(timestamp) > 12)
+        seconds = timestamp.substr(0, platform::TextUnits::utf8Offset(timestamp, 10).value_or(0));
     return format(platform::NumberText::parseDouble(seconds).value_or(0), dateFormat);
 }
 

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "keelbase/foundation/DateTools.hpp"
-#include "keelbase/foundation/TextEncoding.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/TextUnits.hpp"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +70,8 @@ std::optional<std::vector<std::uint8_t>> EXSwapLogManger::readFile() {
         std::cout << "readFile error " << std::endl;
         return std::nullopt;
     }
-    if (!isValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    if (!platform::TextUnits::isValidUtf8(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
         std::cout << "readFile error " << std::endl;
         return std::nullopt;
     }

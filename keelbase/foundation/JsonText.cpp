@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "keelbase/foundation/TextEncoding.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/foundation/TextUnits.hpp"
 
 namespace Keelbase {
 
@@ -18,7 +18,7 @@ bool writable(const platform::Value& v) {
         case Type::Number:
             return std::isfinite(v.number()->real);
         case Type::String:
-            return isValidUtf8(*v.string());
+            return platform::TextUnits::isValidUtf8(*v.string());
         case Type::Data:
             return false;
         case Type::Array:
@@ -27,7 +27,7 @@ bool writable(const platform::Value& v) {
             return true;
         case Type::Object:
             for (const auto& [key, item] : *v.object())
-                if (!isValidUtf8(key) || !writable(item)) return false;
+                if (!platform::TextUnits::isValidUtf8(key) || !writable(item)) return false;
             return true;
     }
     return false;

@@ -47,10 +47,14 @@ TEST_F(DateToolsTest, TimestampTextsInSecondsOrMilliseconds) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"1700000000", "2023-11-15 06:13:20"},   {"1700000000123", "2023-11-15 06:13:20"},
+        {"1700000000", "2023-11-15 06:13:20"},
+        {"1700000000123", "2023-11-15 06:13:20"},
         {"1700000000.5", "2023-11-15 06:13:20"},  // 12 characters are read whole as seconds
-        {"170000000099", "7357-01-31 22:14:59"}, {"", "1970-01-01 08:00:00"},
-        {"abc", "1970-01-01 08:00:00"},          {" 1700000000", "1970-01-01 08:00:00"},
+        {"170000000099", "7357-01-31 22:14:59"},
+        {"", "1970-01-01 08:00:00"},
+        {"abc", "1970-01-01 08:00:00"},
+        {" 1700000000", "1970-01-01 08:00:00"},
+        {"1700000000\xc3\xa9\xc3\xa9", "1970-01-01 08:00:00"},  // 12 characters, 14 bytes: read whole
     };
     for (const auto& c : cases) EXPECT_EQ(DateTools::strToTimeString(c.text, kFormat), c.expected) << c.text;
     EXPECT_EQ(DateTools::dateToString(kStart, "yyyy/MM/dd"), "2023/11/15");
