@@ -39,6 +39,9 @@ protected:
         ASSERT_TRUE(server.start());
     }
 
+    // Endpoints may point into the test, so the server's thread ends with it.
+    void TearDown() override { server.stop(); }
+
     // Sends and waits for the one completion; counts every completion seen.
     HTTPResult sendAndWait(HTTPRequest request) {
         std::optional<HTTPResult> result;

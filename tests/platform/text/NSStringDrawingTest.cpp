@@ -140,3 +140,28 @@ TEST(NSStringDrawing, DrawingInRectPaintsTheForegroundColour) {
     EXPECT_GT(red, 50);
     EXPECT_EQ(other, 0);
 }
+
+TEST(NSStringDrawing, ParagraphSpacingAndLineHeightLimitsShapeTheHeight) {
+    const CGFloat line = UIFont::systemFontOfSize(14)->lineHeight();
+    struct Case {
+        const char* text;
+        NSParagraphStyle style;
+        CGFloat height;
+    };
+    NSParagraphStyle paragraphs, tall, shortLines;
+    paragraphs.paragraphSpacing = 8;
+    paragraphs.lineSpacing = 2;
+    tall.minimumLineHeight = 40;
+    shortLines.maximumLineHeight = 10;
+    const std::vector<Case> cases = {
+        {"one\ntwo\nthree", paragraphs, 3 * line + 2 * (8 + 2)},  // each new paragraph adds both spacings
+        {"one", paragraphs, line},
+        {"one\ntwo", tall, 80},
+        {"one\ntwo", shortLines, 20},
+    };
+    for (const auto& c : cases) {
+        NSTextAttributes a = font(14);
+        a.paragraphStyle = c.style;
+        EXPECT_NEAR(measure(NSAttributedString(c.text, a), 300).height, c.height, 0.01) << c.text;
+    }
+}

@@ -1,0 +1,404 @@
+#include "platform/net/WebSocket.hpp"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <chrono>
+#include <deque>
+#include <type_traits>
+
+#include "platform/net/detail/NetworkThread.hpp"
+
+namespace platform {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+// What the network thread reports to the main thread.
+struct WebSocket::Event {
+    enum Kind { Open, Text, Binary, Pong, Closed, Failed, Written } kind;
+    std::string data;
+    int code = 0;
+    NetworkError error;
+    std::function<void()> completion;
+};
+
+namespace {
+
+enum OpKind { kText, kBinary, kPing, kClose };
+
+struct Op {
+    OpKind kind;
+    std::string data;
+    int code = 0;
+    bool wantsCompletion = false;
+    std::function<void()> completion;
+};
+
+using Sink = std::function<void(WebSocket::Event)>;
+
+}  // namespace
+
+// The socket side of one connection; lives on the network thread.
+class WebSocket::Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void start() = 0;
+    virtual void send(Op op) = 0;
+    // Ends the connection at once and reports nothing more.
+    virtual void abort() = 0;
+};
+
+namespace {
+
+template <class Next>
+class Connection final : public WebSocket::Connection, public std::enable_shared_from_this<Connection<Next>> {
+    static constexpr bool kSecure = !std::is_same_v<Next, beast::tcp_stream>;
+
+public:
+    Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, Sink sink)
+        : endpoint_(std::move(endpoint)),
+          headers_(std::move(headers)),
+          timeout_(timeout),
+          sink_(std::move(sink)),
+          resolver_(net::NetworkThread::shared().context()),
+          timer_(net::NetworkThread::shared().context()) {
+        auto& thread = net::NetworkThread::shared();
+        if constexpr (kSecure) {
+            ws_.emplace(thread.context(), thread.tls());
+        } else {
+            ws_.emplace(thread.context());
+        }
+    }
+
+    void start() override {
+        timer_.expires_after(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout_)));
+        timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+            if (!ec && !self->open_) self->fail(makeNetworkError(NetworkErrorCode::TimedOut));
+        });
+        resolver_.async_resolve(endpoint_.host, endpoint_.port,
+                                [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
+                                    if (self->done_) return;
+                                    if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Resolve));
+                                    self->connect(r);
+                                });
+    }
+
+    void send(Op op) override {
+        if (done_ || !open_ || closing_) return;
+        if (op.kind == kClose) closing_ = true;
+        queue_.push_back(std::move(op));
+        if (queue_.size() == 1) writeNext();
+    }
+
+    void abort() override {
+        if (done_) return;
+        done_ = true;
+        close();
+    }
+
+private:
+    void connect(const tcp::resolver::results_type& results) {
+        beast::get_lowest_layer(*ws_).async_connect(
+            results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
+                if (self->done_) return;
+                if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Connect));
+                if constexpr (kSecure) {
+                    self->tlsHandshake();
+                } else {
+                    self->upgrade();
+                }
+            });
+    }
+
+    void tlsHandshake() {
+        if constexpr (kSecure) {
+            auto& tls = ws_->next_layer();
+            beast::error_code ec;
+            asio::ip::make_address(endpoint_.host, ec);
+            if (ec && !SSL_set_tlsext_host_name(tls.native_handle(), endpoint_.host.c_str())) {
+                return fail(makeNetworkError(NetworkErrorCode::SecureConnectionFailed));
+            }
+            tls.set_verify_mode(ssl::verify_peer);
+            tls.set_verify_callback(ssl::host_name_verification(endpoint_.host));
+            tls.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
+                if (self->done_) return;
+                if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Handshake));
+                self->upgrade();
+            });
+        }
+    }
+
+    void upgrade() {
+        // The connect timer guards the upgrade; Beast's own timeouts only the close.
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = std::chrono::seconds(30);
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        ws_->set_option(timeouts);
+        ws_->set_option(websocket::stream_base::decorator([headers = headers_](websocket::request_type& request) {
+            request.set(beast::http::field::user_agent, "tradehall");
+            for (const auto& [name, value] : headers) request.set(name, value);
+        }));
+        ws_->control_callback([weak = this->weak_from_this()](websocket::frame_type kind, beast::string_view payload) {
+            auto self = weak.lock();
+            if (self && kind == websocket::frame_type::pong && !self->done_) {
+                self->sink_(WebSocket::Event{WebSocket::Event::Pong, std::string(payload), 0, {}, {}});
+            }
+        });
+        ws_->async_handshake(response_, endpoint_.hostHeader, endpoint_.target,
+                             [self = this->shared_from_this()](beast::error_code ec) {
+                                 if (self->done_) return;
+                                 if (ec == websocket::error::upgrade_declined) {
+                                     return self->fail(makeNetworkError(NetworkErrorCode::BadServerResponse));
+                                 }
+                                 if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
+                                 self->open_ = true;
+                                 self->timer_.cancel();
+                                 self->sink_(WebSocket::Event{WebSocket::Event::Open, {}, 0, {}, {}});
+                                 self->read();
+                             });
+    }
+
+    void read() {
+        ws_->async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+            if (self->done_) return;
+            if (ec) {
+                // Our own close reports when its handshake ends.
+                if (self->closing_ && ec != websocket::error::closed) return;
+                if (ec == websocket::error::closed) return self->closed();
+                return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
+            }
+            WebSocket::Event event{self->ws_->got_text() ? WebSocket::Event::Text : WebSocket::Event::Binary,
+                                   beast::buffers_to_string(self->buffer_.data()),
+                                   0,
+                                   {},
+                                   {}};
+            self->buffer_.consume(self->buffer_.size());
+            self->sink_(std::move(event));
+            // Once our close is under way it reads up to the peer's close itself;
+            // a second read here would hold that handshake up.
+            if (!self->closing_) self->read();
+        });
+    }
+
+    // Beast takes one write at a time, so frames leave in order from one queue.
+    void writeNext() {
+        if (queue_.empty() || done_) return;
+        Op& op = queue_.front();
+        auto written = [self = this->shared_from_this()](beast::error_code ec) {
+            if (self->done_) return;
+            Op finished = std::move(self->queue_.front());
+            self->queue_.pop_front();
+            if (finished.kind == kClose) return self->closed(finished.code);
+            if (ec) return;  // the read side reports the broken connection
+            if (finished.wantsCompletion) {
+                self->sink_(WebSocket::Event{WebSocket::Event::Written, {}, 0, {}, std::move(finished.completion)});
+            }
+            self->writeNext();
+        };
+        switch (op.kind) {
+            case kText:
+            case kBinary:
+                ws_->text(op.kind == kText);
+                ws_->async_write(asio::buffer(op.data), [written](beast::error_code ec, std::size_t) { written(ec); });
+                break;
+            case kPing:
+                ws_->async_ping(websocket::ping_data(op.data.substr(0, 125)), written);
+                break;
+            case kClose:
+                ws_->async_close(
+                    websocket::close_reason(static_cast<websocket::close_code>(op.code), op.data.substr(0, 123)),
+                    written);
+                break;
+        }
+    }
+
+    void closed(int ownCode = 1005) {
+        if (done_) return;
+        const auto& peer = ws_->reason();
+        int code = peer.code == websocket::close_code::none ? ownCode : static_cast<int>(peer.code);
+        std::string reason(peer.reason.data(), peer.reason.size());
+        done_ = true;
+        close();
+        sink_(WebSocket::Event{WebSocket::Event::Closed, std::move(reason), code, {}, {}});
+    }
+
+    void fail(NetworkError error) {
+        if (done_) return;
+        done_ = true;
+        close();
+        sink_(WebSocket::Event{WebSocket::Event::Failed, {}, 0, std::move(error), {}});
+    }
+
+    void close() {
+        // Queued frames stay until their writes return: Beast reads them while masking.
+        timer_.cancel();
+        resolver_.cancel();
+        beast::error_code ignored;
+        auto& socket = beast::get_lowest_layer(*ws_).socket();
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+    }
+
+    net::Endpoint endpoint_;
+    HTTPHeaders headers_;
+    TimeInterval timeout_;
+    Sink sink_;
+    tcp::resolver resolver_;
+    asio::steady_timer timer_;
+    std::optional<websocket::stream<Next>> ws_;
+    websocket::response_type response_;
+    beast::flat_buffer buffer_;
+    std::deque<Op> queue_;
+    bool open_ = false;
+    bool closing_ = false;
+    bool done_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<WebSocket> WebSocket::create(std::string url, HTTPHeaders headers) {
+    return std::make_shared<WebSocket>(std::move(url), std::move(headers));
+}
+
+WebSocket::WebSocket(std::string url, HTTPHeaders headers) : url_(std::move(url)), headers_(std::move(headers)) {}
+
+WebSocket::~WebSocket() {
+    abortConnection();
+}
+
+void WebSocket::abortConnection() {
+    if (!connection_) return;
+    asio::post(net::NetworkThread::shared().context(), [connection = std::move(connection_)] { connection->abort(); });
+    connection_.reset();
+}
+
+void WebSocket::connect() {
+    if (state_ == State::Connecting || state_ == State::Open) return;
+    abortConnection();
+    const std::uint64_t generation = ++generation_;
+    std::weak_ptr<WebSocket> weak = weak_from_this();
+    auto post = [weak, generation](Event event) {
+        DispatchQueue::main().async([weak, generation, event = std::move(event)]() mutable {
+            if (auto self = weak.lock()) self->handle(generation, event);
+        });
+    };
+
+    state_ = State::Connecting;
+    auto parsed = net::parseEndpoint(url_, true);
+    if (!parsed.endpoint) {
+        post(Event{Event::Failed, {}, 0, parsed.error, {}});
+        return;
+    }
+    if (parsed.endpoint->secure) {
+        connection_ = std::make_shared<platform::Connection<beast::ssl_stream<beast::tcp_stream>>>(
+            *parsed.endpoint, headers_, connectTimeout_, post);
+    } else {
+        connection_ = std::make_shared<platform::Connection<beast::tcp_stream>>(*parsed.endpoint, headers_,
+                                                                                connectTimeout_, post);
+    }
+    asio::post(net::NetworkThread::shared().context(), [connection = connection_] { connection->start(); });
+}
+
+void WebSocket::disconnect(int closeCode, std::string reason) {
+    if (state_ == State::Closed || state_ == State::Closing) return;
+    if (state_ == State::Connecting) {
+        // Nothing to hand shake with yet: stop, and tell the delegate it closed.
+        abortConnection();
+        state_ = State::Closed;
+        const std::uint64_t generation = ++generation_;
+        DispatchQueue::main().async([weak = weak_from_this(), generation, closeCode]() {
+            auto self = weak.lock();
+            if (!self || self->generation_ != generation) return;
+            if (auto delegate = self->delegate_.lock()) delegate->webSocketDidClose(*self, closeCode, {});
+        });
+        return;
+    }
+    state_ = State::Closing;
+    closeCode_ = closeCode;
+    enqueue(kClose, std::move(reason), closeCode, {});
+}
+
+void WebSocket::sendText(std::string text, std::function<void()> completion) {
+    if (state_ != State::Open) return;
+    enqueue(kText, std::move(text), 0, std::move(completion));
+}
+
+void WebSocket::sendData(std::vector<std::uint8_t> bytes) {
+    if (state_ != State::Open) return;
+    enqueue(kBinary, std::string(bytes.begin(), bytes.end()), 0, {});
+}
+
+void WebSocket::sendPing(std::string payload) {
+    if (state_ != State::Open) return;
+    enqueue(kPing, std::move(payload), 0, {});
+}
+
+void WebSocket::enqueue(int kind, std::string data, int code, std::function<void()> completion) {
+    if (!connection_) return;
+    Op op{static_cast<OpKind>(kind), std::move(data), code, static_cast<bool>(completion), std::move(completion)};
+    asio::post(net::NetworkThread::shared().context(),
+               [connection = connection_, op = std::move(op)]() mutable { connection->send(std::move(op)); });
+}
+
+void WebSocket::handle(std::uint64_t generation, Event& event) {
+    if (generation != generation_) return;
+    // Keeps the socket alive through a delegate that releases it.
+    auto self = shared_from_this();
+    switch (event.kind) {
+        case Event::Open:
+            state_ = State::Open;
+            break;
+        case Event::Closed:
+        case Event::Failed:
+            state_ = State::Closed;
+            // Socket objects are released on the thread that runs them.
+            if (connection_) {
+                asio::post(net::NetworkThread::shared().context(), [connection = std::move(connection_)] {});
+                connection_.reset();
+            }
+            break;
+        default:
+            break;
+    }
+    if (event.kind == Event::Written) {
+        if (event.completion) event.completion();
+        return;
+    }
+    auto delegate = delegate_.lock();
+    if (!delegate) return;
+    switch (event.kind) {
+        case Event::Open:
+            delegate->webSocketDidOpen(*this);
+            break;
+        case Event::Text:
+            delegate->webSocketDidReceiveText(*this, event.data);
+            break;
+        case Event::Binary:
+            delegate->webSocketDidReceiveData(*this, std::vector<std::uint8_t>(event.data.begin(), event.data.end()));
+            break;
+        case Event::Pong:
+            delegate->webSocketDidReceivePong(*this, event.data);
+            break;
+        case Event::Closed:
+            delegate->webSocketDidClose(*this, event.code, event.data);
+            break;
+        case Event::Failed:
+            delegate->webSocketDidFail(*this, event.error);
+            break;
+        case Event::Written:
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/net/WebSocket.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+
+namespace {
+
+using platform::RunLoop;
+using platform::WebSocket;
+namespace Code = platform::NetworkErrorCode;
+
+constexpr double kWait = 10.0;  // real seconds; only a hung test ever waits this long
+
+// Writes down every event as a line, and whether all came on the main thread.
+class Recorder : public platform::WebSocketDelegate {
+public:
+    std::vector<std::string> events;
+    bool allOnMain = true;
+
+    void webSocketDidOpen(WebSocket& socket) override { add("open " + std::to_string(socket.isConnected())); }
+    void webSocketDidReceiveText(WebSocket&, const std::string& text) override { add("text " + text); }
+    void webSocketDidReceiveData(WebSocket&, const std::vector<std::uint8_t>& bytes) override {
+        std::string hex;
+        for (auto b : bytes) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
+        add("data " + hex);
+    }
+    void webSocketDidReceivePong(WebSocket&, const std::string& payload) override { add("pong " + payload); }
+    void webSocketDidClose(WebSocket&, int code, const std::string& reason) override {
+        add("close " + std::to_string(code) + " " + reason);
+    }
+    void webSocketDidFail(WebSocket&, const platform::NetworkError& error) override {
+        add("fail " + std::to_string(error.code));
+    }
+
+    bool has(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+    bool waitFor(const std::string& event) {
+        return RunLoop::runUntil([&] { return has(event); }, kWait);
+    }
+
+private:
+    void add(std::string event) {
+        allOnMain = allOnMain && platform::DispatchQueue::isMainThread();
+        events.push_back(std::move(event));
+    }
+};
+
+class WebSocketTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ExchangeSim::WsHandler echo;
+        echo.onOpen = [this](const ExchangeSim::WsSessionPtr& session) {
+            serverSaw("open " + session->target() + " " + session->header("exchange-token"));
+        };
+        echo.onText = [this](const ExchangeSim::WsSessionPtr& session, const std::string& text) {
+            if (text == "close me") return session->close(4002, "bye");
+            if (text == "drop me") return session->drop();
+            session->sendText("echo " + text);
+        };
+        echo.onBinary = [](const ExchangeSim::WsSessionPtr& session, const std::string& bytes) {
+            session->sendBinary(bytes);
+        };
+        echo.onClose = [this](const ExchangeSim::WsSessionPtr&, int code, const std::string&) {
+            serverSaw("close " + std::to_string(code));
+        };
+        server.registerWebSocket("/ws", echo);
+        ASSERT_TRUE(server.start());
+        socket = WebSocket::create(server.wsUrl("/ws?lang=en"), {{"exchange-token", "abc"}});
+        socket->setDelegate(recorder);
+    }
+
+    // The server's thread calls into this fixture, so it stops first.
+    void TearDown() override {
+        socket.reset();
+        server.stop();
+    }
+
+    void serverSaw(std::string event) {
+        std::lock_guard lock(mutex);
+        serverEvents.push_back(std::move(event));
+    }
+    bool serverHas(const std::string& event) {
+        return RunLoop::runUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                return std::find(serverEvents.begin(), serverEvents.end(), event) != serverEvents.end();
+            },
+            kWait);
+    }
+
+    bool serverHasAny(const std::vector<std::string>& events) {
+        return RunLoop::runUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                return std::any_of(events.begin(), events.end(), [&](const std::string& e) {
+                    return std::find(serverEvents.begin(), serverEvents.end(), e) != serverEvents.end();
+                });
+            },
+            kWait);
+    }
+
+    ExchangeSim::Server server;
+    std::mutex mutex;
+    std::vector<std::string> serverEvents;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::shared_ptr<WebSocket> socket;
+};
+
+TEST_F(WebSocketTest, TextBinaryAndPingRoundTripOnTheMainThread) {
+    EXPECT_FALSE(socket->isConnected());
+    socket->connect();
+    EXPECT_EQ(socket->state(), WebSocket::State::Connecting);
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    EXPECT_TRUE(socket->isConnected());
+    EXPECT_EQ(socket->currentURL(), server.wsUrl("/ws?lang=en"));
+    EXPECT_TRUE(serverHas("open /ws?lang=en abc")) << "the extra header rides on the upgrade";
+
+    bool written = false;
+    socket->sendText("{\"event\":\"sub\"}", [&] { written = true; });
+    socket->sendData({0x1f, 0x8b, 0x00, 0xff});
+    socket->sendPing("p1");
+    ASSERT_TRUE(recorder->waitFor("pong p1"));
+    ASSERT_TRUE(recorder->waitFor("data 1f8b00ff"));
+    ASSERT_TRUE(recorder->waitFor("text echo {\"event\":\"sub\"}"));
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(recorder->allOnMain);
+}
+
+TEST_F(WebSocketTest, CloseCodesTravelBothWays) {
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->disconnect(4000, "leaving");
+    EXPECT_EQ(socket->state(), WebSocket::State::Closing);
+    EXPECT_FALSE(socket->isConnected());
+    ASSERT_TRUE(serverHas("close 4000"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return socket->state() == WebSocket::State::Closed; }, kWait));
+    EXPECT_EQ(recorder->events.back().rfind("close 4000", 0), 0u) << recorder->events.back();
+
+    // Reconnecting the same socket, then the server closes with its own code.
+    socket->connect();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return socket->isConnected(); }, kWait));
+    socket->sendText("close me");
+    ASSERT_TRUE(recorder->waitFor("close 4002 bye"));
+    EXPECT_FALSE(socket->isConnected());
+    EXPECT_EQ(std::count(recorder->events.begin(), recorder->events.end(), "open 1"), 2);
+}
+
+TEST_F(WebSocketTest, BrokenAndImpossibleConnectionsFailWithPlatformCodes) {
+    std::uint16_t closedPort = 0;
+    {
+        ExchangeSim::Server gone;
+        ASSERT_TRUE(gone.start());
+        closedPort = gone.port();
+    }
+    struct Case {
+        std::string url;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"ws://127.0.0.1:" + std::to_string(closedPort) + "/ws", Code::CannotConnectToHost},
+        {"wss://placeholder.invalid/kline-api/ws", Code::CannotFindHost},
+        {"https://127.0.0.1/ws", Code::UnsupportedURL},
+        {"not a url", Code::BadURL},
+        {"wss://127.0.0.1:" + std::to_string(server.port()) + "/ws", Code::SecureConnectionFailed},
+    };
+    for (const auto& c : cases) {
+        auto other = WebSocket::create(c.url);
+        auto seen = std::make_shared<Recorder>();
+        other->setDelegate(seen);
+        other->connect();
+        ASSERT_TRUE(seen->waitFor("fail " + std::to_string(c.code))) << c.url;
+        EXPECT_EQ(seen->events.size(), 1u) << c.url;
+        EXPECT_EQ(other->state(), WebSocket::State::Closed) << c.url;
+    }
+
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->sendText("drop me");
+    ASSERT_TRUE(recorder->waitFor("fail " + std::to_string(Code::NetworkConnectionLost)));
+    EXPECT_FALSE(socket->isConnected());
+}
+
+TEST_F(WebSocketTest, ADetachedDelegateHearsNothingMore) {
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->sendText("one");
+    auto next = std::make_shared<Recorder>();
+    socket->setDelegate(next);
+    ASSERT_TRUE(next->waitFor("text echo one"));
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"open 1"});
+
+    socket->detachDelegate();
+    socket->sendText("two");
+    socket->disconnect();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return socket->state() == WebSocket::State::Closed; }, kWait));
+    EXPECT_EQ(next->events, std::vector<std::string>{"text echo one"});
+}
+
+TEST_F(WebSocketTest, AnewConnectSilencesTheOldConnection) {
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->disconnect(1000);
+    socket->connect();  // while the first is still closing
+    ASSERT_TRUE(RunLoop::runUntil([&] { return socket->isConnected(); }, kWait));
+    ASSERT_TRUE(serverHasAny({"close 1000", "close 1006"})) << "the first connection ended";
+    socket->sendText("still here");
+    ASSERT_TRUE(recorder->waitFor("text echo still here"));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"open 1", "open 1", "text echo still here"}));
+}
+
+TEST_F(WebSocketTest, DisconnectWhileConnectingReportsTheCloseOnce) {
+    socket->connect();
+    socket->disconnect(1000);
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+    ASSERT_TRUE(recorder->waitFor("close 1000 "));
+    // A later request proves the stopped connection never opens.
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"close 1000 ", "open 1"}));
+}
+
+TEST_F(WebSocketTest, FramesSentWhileNotOpenAreDropped) {
+    bool written = false;
+    socket->sendText("early", [&] { written = true; });
+    socket->sendPing();
+    socket->disconnect();
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->sendText("late");
+    ASSERT_TRUE(recorder->waitFor("text echo late"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"open 1", "text echo late"}));
+}
+
+TEST_F(WebSocketTest, ReleasingAnOpenSocketEndsItsConnection) {
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket.reset();
+    ASSERT_TRUE(serverHas("close 1006"));
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"open 1"});
+}
+
+}  // namespace
