@@ -180,7 +180,7 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
     }
 
     std::lock_guard lock(detail::textMutex());
-    PangoFontDescription* baseFont = detail::newFontDescription(*UIFont::systemFontOfSize(12));
+    const auto defaultFont = UIFont::systemFontOfSize(12);
     const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
     for (const Span& span : spans) {
         Impl::Block block;
@@ -192,18 +192,25 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         const bool last = &span == &spans.back();
         const std::size_t shownEnd = !last && d.text[span.end - 1] == '\n' ? span.end - 1 : span.end;
         pango_layout_set_text(layout, d.text.data() + span.begin, static_cast<int>(shownEnd - span.begin));
-        pango_layout_set_font_description(layout, baseFont);
-
-        PangoAttrList* list = pango_attr_list_new();
+        // The block's first font becomes the layout's own, so runs in it need
+        // no font attribute (Pango itemises those far faster).
         const std::size_t u0 = *TextUnits::utf16Index(d.text, span.begin);
         const std::size_t u1 = *TextUnits::utf16Index(d.text, span.end);
+        std::shared_ptr<UIFont> baseFont = source.attributesAtIndex(u0).font;
+        if (!baseFont) baseFont = defaultFont;
+        PangoFontDescription* baseDesc = detail::newFontDescription(*baseFont);
+        pango_layout_set_font_description(layout, baseDesc);
+        pango_font_description_free(baseDesc);
+
+        PangoAttrList* list = pango_attr_list_new();
         source.enumerateAttributes({u0, u1 - u0}, [&](const NSTextAttributes& a, NSRange r) {
             auto [b0, b1] = source.utf8Range(r);
             b0 = std::max(b0, span.begin) - span.begin;
             b1 = std::min(b1, shownEnd) - span.begin;
             if (b0 >= b1) return;
-            if (a.font) {
-                PangoFontDescription* desc = detail::newFontDescription(*a.font);
+            const UIFont& runFont = a.font ? *a.font : *defaultFont;
+            if (!runFont.isEqual(*baseFont)) {
+                PangoFontDescription* desc = detail::newFontDescription(runFont);
                 insertAttr(list, pango_attr_font_desc_new(desc), b0, b1);
                 pango_font_description_free(desc);
             }
@@ -243,7 +250,6 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         }
         d.blocks.push_back(block);
     }
-    pango_font_description_free(baseFont);
 
     const CGFloat maxHeight = std::isfinite(options.maximumHeight) ? options.maximumHeight : 0;
     d.stackLines(options.maximumNumberOfLines, maxHeight);
