@@ -121,7 +121,11 @@ bool WindowHost::pump(double maxWait) {
             }
             default: break;
         }
-        dirty_ = true;
+        // Input may change what the screen shows; other window chatter does not.
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL ||
+            e.type == SDL_TEXTINPUT || e.type == SDL_KEYDOWN || (e.type == SDL_MOUSEMOTION && pressed_)) {
+            dirty_ = true;
+        }
         have = SDL_PollEvent(&e) != 0;
     }
     if (RunLoop::runPending() > 0) dirty_ = true;
