@@ -8,11 +8,15 @@ namespace platform {
 namespace {
 
 std::mutex& standInMutex() {
-    static std::mutex m;
-    return m;
+    return DeviceStandIns::mutex();
 }
 
 }  // namespace
+
+std::mutex& DeviceStandIns::mutex() {
+    static std::mutex m;
+    return m;
+}
 
 DeviceStandIns& DeviceStandIns::shared() {
     static DeviceStandIns standIns;

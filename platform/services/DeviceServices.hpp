@@ -1,11 +1,17 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class UIImage;
 
 // Stand-ins for the phone's device services that a desktop lacks. Each
 // records what it is asked and answers what a test (or the program's
@@ -90,10 +96,32 @@ struct DeviceStandIns {
     AuthorizationStatus photos = AuthorizationStatus::NotDetermined;
     AuthorizationStatus photosGrant = AuthorizationStatus::Authorized;
     LABiometryType biometry = LABiometryType::FaceID;
-    LAError biometryError = LAError::None;  // what canEvaluatePolicy reports
+    LAError biometryError = LAError::None;   // what canEvaluatePolicy reports
     LAError nextEvaluation = LAError::None;  // the next evaluation's outcome
     bool pushGrant = true;
     bool urlsOpen = true;
+
+    // Share sheet: the activity the user picks, none when they close it.
+    std::optional<std::string> shareActivity = "copyToPasteboard";
+    bool shareCompletes = true;
+    // Pickers: the image files the user picks from the library or takes
+    // with the camera, and the crop that editing yields (empty: the
+    // original). An empty library path means the user cancels.
+    std::filesystem::path libraryImage;
+    std::filesystem::path cameraImage;
+    std::filesystem::path editedImage;
+    bool cameraAvailable = true;
+
+    // What a share sheet was handed.
+    struct Share {
+        std::vector<std::string> texts;
+        std::vector<std::string> urls;
+        std::vector<std::shared_ptr<UIImage>> images;
+        std::vector<std::string> excludedActivityTypes;
+    };
+    std::vector<Share> shares;
+    std::vector<std::filesystem::path> savedPhotos;
+    int pickerPresentations = 0;
 
     std::vector<std::string> biometricReasons;
     std::vector<std::string> openedURLs;
@@ -103,6 +131,8 @@ struct DeviceStandIns {
 
     static DeviceStandIns& shared();
     static void reset();
+    // Guards `shared()` for stand-ins that read it off the main thread.
+    static std::mutex& mutex();
     // Delivers a payload to the notification delegate on the main queue.
     static void injectPush(const UNUserNotificationCenter::Payload& payload, bool userOpened);
 };

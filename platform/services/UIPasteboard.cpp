@@ -13,7 +13,9 @@ std::optional<std::string> UIPasteboard::string() const {
     return strings_.front();
 }
 
-void UIPasteboard::setString(std::string text) { setStrings({std::move(text)}); }
+void UIPasteboard::setString(std::string text) {
+    setStrings({std::move(text)});
+}
 
 std::vector<std::string> UIPasteboard::strings() const {
     std::lock_guard lock(mutex_);
