@@ -188,20 +188,22 @@ void WKWebView::loadRequest(const std::string& url, const HTTPHeaders& headers) 
 
     std::weak_ptr<UIView> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<WKWebView>(weak.lock()); };
+    // Posted before sending, so that it precedes even a failure the client
+    // reports without going to the network.
+    const auto generation = ++generation_;
+    DispatchQueue::main().async([self, generation] {
+        auto view = self();
+        if (!view || view->generation_ != generation) return;
+        if (auto delegate = view->navigationDelegate.lock()) delegate->webViewDidStartProvisionalNavigation(*view);
+    });
     task_ = client_->send(std::move(request), [self](const HTTPResult& result) {
         if (auto view = self()) view->finishLoad(result);
-    });
-    // Started before any answer can arrive: both run on the main queue in order.
-    auto task = task_;
-    DispatchQueue::main().async([self, task] {
-        auto view = self();
-        if (!view || task->isCancelled()) return;
-        if (auto delegate = view->navigationDelegate.lock()) delegate->webViewDidStartProvisionalNavigation(*view);
     });
 }
 
 void WKWebView::stopLoading() {
     if (!task_) return;
+    ++generation_;
     task_->cancel();
     task_.reset();
     if (auto delegate = navigationDelegate.lock()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -148,6 +149,7 @@ private:
     WKWebViewConfiguration configuration_;
     std::shared_ptr<HTTPClient> client_;
     std::shared_ptr<HTTPTask> task_;
+    std::uint64_t generation_ = 0;  // which load a posted start belongs to
     std::string url_;
     HTTPHeaders headers_;
     std::string title_;

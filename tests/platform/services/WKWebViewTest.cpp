@@ -1,0 +1,273 @@
+#include "platform/services/WKWebView.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kWait = 10.0;  // real seconds; only a hung test waits this long
+
+struct NavigationLog : WKNavigationDelegate {
+    std::vector<std::string> events;
+    std::optional<NetworkError> error;
+    void webViewDidStartProvisionalNavigation(WKWebView&) override { events.push_back("start"); }
+    void webViewDidFinishNavigation(WKWebView&) override { events.push_back("finish"); }
+    void webViewDidFailNavigation(WKWebView&, const NetworkError& e) override {
+        events.push_back("fail");
+        error = e;
+    }
+};
+
+struct MessageLog : WKScriptMessageHandler {
+    std::vector<WKScriptMessage> messages;
+    bool onMain = false;
+    void userContentControllerDidReceiveScriptMessage(WKUserContentController&, const WKScriptMessage& m) override {
+        onMain = DispatchQueue::isMainThread();
+        messages.push_back(m);
+    }
+};
+
+class WKWebViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        server.registerEndpoint("/page", [this](const ExchangeSim::Request& request) {
+            {
+                std::lock_guard lock(mutex);
+                seenCookies.push_back(request.header("cookie"));
+                seenHeaders.push_back(request.header("x-lang"));
+            }
+            ExchangeSim::Reply reply;
+            reply.contentType = "text/html";
+            reply.body = "<html><head><TITLE>\n  Deposit &amp;  Withdraw\n</TITLE></head><body>hi</body></html>";
+            reply.headers = {{"Set-Cookie", "session=s1; Path=/; HttpOnly"}};
+            return reply;
+        });
+        server.registerEndpoint("/missing-page", [](const ExchangeSim::Request&) {
+            ExchangeSim::Reply reply;
+            reply.status = 404;
+            reply.contentType = "text/html";
+            reply.body = "<title>Not here</title>";
+            // A cookie for a domain the page does not belong to.
+            reply.headers = {{"Set-Cookie", "foreign=x; Domain=evil.test"}};
+            return reply;
+        });
+        ASSERT_TRUE(server.start());
+        webView = WKWebView::create({0, 0, 375, 600});
+        webView->navigationDelegate = navigation;
+    }
+    void TearDown() override { server.stop(); }
+
+    void loadAndWait(const std::string& url, const HTTPHeaders& headers = {}) {
+        const auto before = navigation->events.size();
+        webView->loadRequest(url, headers);
+        EXPECT_TRUE(webView->isLoading());
+        ASSERT_TRUE(RunLoop::runUntil([&] { return navigation->events.size() >= before + 2; }, kWait));
+    }
+
+    ExchangeSim::Server server;
+    std::mutex mutex;
+    std::vector<std::string> seenCookies;
+    std::vector<std::string> seenHeaders;
+    std::shared_ptr<NavigationLog> navigation = std::make_shared<NavigationLog>();
+    std::shared_ptr<WKWebView> webView;
+};
+
+}  // namespace
+
+TEST_F(WKWebViewTest, LoadKeepsUrlTitleAndTheHostsOwnCookies) {
+    const std::string url = server.httpUrl("/page");
+    webView->configuration().httpCookieStore->store({"token", "t1", "127.0.0.1", "/", false});
+    webView->configuration().httpCookieStore->store({"other", "o", "example.test", "/", false});
+    webView->configuration().httpCookieStore->store({"secureOnly", "s", "127.0.0.1", "/", true});
+    loadAndWait(url, {{"X-Lang", "en_US"}});
+
+    EXPECT_EQ(navigation->events, (std::vector<std::string>{"start", "finish"}));
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_EQ(webView->url(), url);
+    EXPECT_EQ(webView->title(), "Deposit & Withdraw");
+    EXPECT_EQ(webView->statusCode(), 200);
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(seenCookies.size(), 1u);
+        // Only this host's cookies, and no secure cookie over plain http.
+        EXPECT_EQ(seenCookies[0], "token=t1");
+        EXPECT_EQ(seenHeaders[0], "en_US");
+    }
+
+    // The page's own cookie is kept; one for another domain is refused.
+    std::vector<WKHTTPCookie> cookies;
+    webView->configuration().httpCookieStore->getAllCookies([&](std::vector<WKHTTPCookie> all) { cookies = all; });
+    RunLoop::runPending();
+    const auto has = [&](const std::string& name) {
+        return std::any_of(cookies.begin(), cookies.end(), [&](const WKHTTPCookie& c) { return c.name == name; });
+    };
+    EXPECT_TRUE(has("session"));
+
+    webView->reload();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return navigation->events.size() >= 4; }, kWait));
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(seenCookies.size(), 2u);
+    EXPECT_EQ(seenCookies[1], "token=t1; session=s1");
+    EXPECT_EQ(seenHeaders[1], "en_US");  // a reload repeats the request
+}
+
+TEST_F(WKWebViewTest, ErrorStatusFinishesWhileTransportFailuresFailWithTheirCode) {
+    loadAndWait(server.httpUrl("/missing-page"));
+    EXPECT_EQ(navigation->events.back(), "finish");
+    EXPECT_EQ(webView->statusCode(), 404);
+    EXPECT_EQ(webView->title(), "Not here");
+    for (const auto& cookie : webView->configuration().httpCookieStore->all()) EXPECT_NE(cookie.name, "foreign");
+
+    loadAndWait("https://placeholder.invalid/page");
+    EXPECT_EQ(navigation->events.back(), "fail");
+    ASSERT_TRUE(navigation->error);
+    EXPECT_NE(navigation->error->code, 0);
+
+    server.stop();
+    loadAndWait(server.httpUrl("/page"));
+    EXPECT_EQ(navigation->events.back(), "fail");
+    EXPECT_EQ(navigation->error->code, NetworkErrorCode::CannotConnectToHost);
+}
+
+TEST_F(WKWebViewTest, StoppingOrReplacingALoadReportsCancelledAndDropsTheAnswer) {
+    server.setDelay(0.5, "/page");
+    webView->loadRequest(server.httpUrl("/page"));
+    webView->stopLoading();
+    EXPECT_FALSE(webView->isLoading());
+    ASSERT_EQ(navigation->events, std::vector<std::string>{"fail"});
+    EXPECT_EQ(navigation->error->code, NetworkErrorCode::Cancelled);
+
+    // The page that replaces it is the only one that finishes.
+    webView->loadRequest(server.httpUrl("/page"));
+    loadAndWait(server.httpUrl("/missing-page"));
+    RunLoop::runUntil([] { return false; }, 0.8);  // the delayed page would have answered by now
+    EXPECT_EQ(navigation->events.back(), "finish");
+    EXPECT_EQ(std::count(navigation->events.begin(), navigation->events.end(), "finish"), 1);
+    EXPECT_EQ(webView->title(), "Not here");
+}
+
+TEST_F(WKWebViewTest, CookieStoreKeepsOnePerNameDomainAndPathAndSendsByDomainAndPath) {
+    auto store = WKHTTPCookieStore::create();
+    store->setCookie({"a", "1", "ex.test", "/", false});
+    store->setCookie({"a", "2", "EX.test", "/", false});  // replaces: domains compare without case
+    store->setCookie({"b", "3", "api.ex.test", "/", false});
+    store->setCookie({"c", "4", "ex.test", "/app", false});
+    store->setCookie({"d", "5", "ex.test", "/", true});
+    int done = 0;
+    store->deleteCookie({"gone", "", "ex.test", "/", false}, [&] { ++done; });
+    RunLoop::runPending();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(store->all().size(), 4u);
+
+    struct Row {
+        std::string url;
+        std::string header;
+    };
+    const std::vector<Row> rows = {
+        {"http://ex.test/", "a=2"},
+        {"https://ex.test/", "a=2; d=5"},
+        {"https://api.ex.test/x", "a=2; b=3; d=5"},
+        {"http://ex.test/app/deep", "a=2; c=4"},
+        {"http://ex.test/application", "a=2"},  // not below "/app"
+        {"http://badex.test/", ""},
+        {"http://ex.test.evil.net/", ""},
+        {"not a url", ""},
+    };
+    for (const auto& row : rows) EXPECT_EQ(store->cookieHeader(row.url), row.header) << row.url;
+
+    store->deleteCookie({"a", "", "ex.test", "/", false});
+    EXPECT_EQ(store->cookieHeader("http://ex.test/"), "");
+}
+
+TEST_F(WKWebViewTest, ScriptsAreRecordedAndAnsweredByTheHook) {
+    int calls = 0;
+    Value result;
+    std::optional<std::string> error;
+    webView->evaluateJavaScript("document.title", [&](const Value& r, const std::optional<std::string>& e) {
+        ++calls;
+        result = r;
+        error = e;
+    });
+    EXPECT_EQ(calls, 0);  // never inline
+    RunLoop::runPending();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(result.isNull());
+    EXPECT_FALSE(error);
+
+    webView->setJavaScriptHook([](const std::string& script) {
+        if (script == "boom()") return WKWebView::JavaScriptResult{Value(), "ReferenceError"};
+        return WKWebView::JavaScriptResult{Value("ok:" + script), std::nullopt};
+    });
+    webView->evaluateJavaScript("setToken('x')", [&](const Value& r, const std::optional<std::string>& e) {
+        result = r;
+        error = e;
+    });
+    RunLoop::runPending();
+    ASSERT_TRUE(result.string());
+    EXPECT_EQ(*result.string(), "ok:setToken('x')");
+    webView->evaluateJavaScript("boom()", [&](const Value&, const std::optional<std::string>& e) { error = e; });
+    RunLoop::runPending();
+    EXPECT_EQ(error, "ReferenceError");
+    webView->evaluateJavaScript("noCompletion()");
+    EXPECT_EQ(webView->evaluatedScripts(),
+              (std::vector<std::string>{"document.title", "setToken('x')", "boom()", "noCompletion()"}));
+}
+
+TEST_F(WKWebViewTest, PageMessagesReachOnlyARegisteredLiveHandlerOnMain) {
+    auto controller = webView->configuration().userContentController;
+    auto handler = std::make_shared<MessageLog>();
+    controller->addScriptMessageHandler(handler, "bridge");
+    loadAndWait(server.httpUrl("/page"));
+
+    webView->postMessageFromPage("bridge", Value("hello"));
+    webView->postMessageFromPage("unknown", Value("lost"));
+    EXPECT_TRUE(handler->messages.empty());  // delivered later, on the main queue
+    RunLoop::runPending();
+    ASSERT_EQ(handler->messages.size(), 1u);
+    EXPECT_TRUE(handler->onMain);
+    EXPECT_EQ(handler->messages[0].name, "bridge");
+    EXPECT_EQ(*handler->messages[0].body.string(), "hello");
+    EXPECT_EQ(handler->messages[0].url, server.httpUrl("/page"));  // so the receiver can check the origin
+
+    // Removed before delivery: the page's message goes nowhere.
+    webView->postMessageFromPage("bridge", Value("late"));
+    controller->removeScriptMessageHandlerForName("bridge");
+    EXPECT_FALSE(controller->hasScriptMessageHandler("bridge"));
+    RunLoop::runPending();
+    EXPECT_EQ(handler->messages.size(), 1u);
+
+    // Handlers are held weakly: a gone handler is not called and not kept.
+    {
+        auto shortLived = std::make_shared<MessageLog>();
+        controller->addScriptMessageHandler(shortLived, "bridge");
+        EXPECT_TRUE(controller->hasScriptMessageHandler("bridge"));
+    }
+    EXPECT_FALSE(controller->hasScriptMessageHandler("bridge"));
+    webView->postMessageFromPage("bridge", Value("to nobody"));
+    RunLoop::runPending();
+}
+
+TEST_F(WKWebViewTest, TitleComesFromTheFirstTitleElement) {
+    struct Row {
+        std::string html;
+        std::string title;
+    };
+    const std::vector<Row> rows = {
+        {"<title>Plain</title>", "Plain"},
+        {"<TITLE lang=\"en\"> A &lt;b&gt; &quot;c&quot; </TITLE>", "A <b> \"c\""},
+        {"<titlebar>no</titlebar><title>Yes</title>", "Yes"},
+        {"<title>Unclosed", ""},
+        {"no title at all", ""},
+        {"<title>One</title><title>Two</title>", "One"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(WKWebView::titleOfPage(row.html), row.title) << row.html;
+}
