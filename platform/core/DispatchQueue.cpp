@@ -47,11 +47,17 @@ public:
     }
 
     bool cancel(TaskId id) {
-        std::lock_guard lock(mutex_);
-        auto it = dueById_.find(id);
-        if (it == dueById_.end()) return false;
-        tasks_.erase(Key{it->second, id});
-        dueById_.erase(it);
+        DispatchQueue::Task doomed;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = dueById_.find(id);
+            if (it == dueById_.end()) return false;
+            auto task = tasks_.find(Key{it->second, id});
+            doomed = std::move(task->second);
+            tasks_.erase(task);
+            dueById_.erase(it);
+        }
+        // Destroyed unlocked: a closure's captures may call back into the queue.
         return true;
     }
 
@@ -174,11 +180,16 @@ public:
     }
 
     void reset() {
-        std::lock_guard lock(mutex_);
-        tasks_.clear();
-        immediate_.clear();
-        dueById_.clear();
-        stopRequested_ = false;
+        std::map<Key, DispatchQueue::Task> doomedTimed;
+        std::deque<Item> doomedNow;
+        {
+            std::lock_guard lock(mutex_);
+            doomedTimed.swap(tasks_);
+            doomedNow.swap(immediate_);
+            dueById_.clear();
+            stopRequested_ = false;
+        }
+        // Destroyed unlocked, for the same reason as in cancel.
     }
 
     std::optional<TimeInterval> nextDueIn() {

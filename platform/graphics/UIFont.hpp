@@ -29,7 +29,8 @@ enum UIFontDescriptorSymbolicTraits : unsigned {
 // ("resources/fonts") or that the program registers at run time, so text
 // measures and renders the same on every machine. The system font is the
 // Manrope family (ExtraLight for ultraLight and thin, ExtraBold for heavy and
-// black), with Noto Sans behind it for characters Manrope lacks.
+// black), with Noto Sans (and Noto Sans Thai) behind it for characters
+// Manrope lacks.
 class UIFont {
 public:
     static std::shared_ptr<UIFont> systemFontOfSize(CGFloat size, UIFontWeight weight = UIFontWeight::regular);

@@ -158,3 +158,27 @@ TEST(RunLoop, NextDueInTellsHowLongTheLoopMaySleep) {
     DispatchQueue::main().async([] {});
     EXPECT_DOUBLE_EQ(*RunLoop::nextDueIn(), 0.0);
 }
+
+TEST(DispatchQueue, DroppingATaskWhoseCapturesTouchTheQueueDoesNotDeadlock) {
+    // A capture whose destructor cancels other work, as a dispose bag does.
+    struct CancelsOnDestruction {
+        explicit CancelsOnDestruction(TaskId id) : other(id) {}
+        CancelsOnDestruction(const CancelsOnDestruction&) = delete;
+        TaskId other;
+        ~CancelsOnDestruction() { DispatchQueue::main().cancel(other); }
+    };
+    auto& main = DispatchQueue::main();
+    const TaskId other = main.schedule(5.0, [] {});
+    auto guard = std::make_shared<CancelsOnDestruction>(other);
+    EXPECT_TRUE(main.isPending(other));
+    const TaskId id = main.schedule(1.0, [guard] {});
+    guard.reset();
+    EXPECT_TRUE(main.cancel(id));
+    EXPECT_FALSE(main.isPending(other));
+
+    auto again = std::make_shared<CancelsOnDestruction>(main.schedule(5.0, [] {}));
+    main.schedule(1.0, [again] {});
+    again.reset();
+    RunLoop::reset();
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
+}

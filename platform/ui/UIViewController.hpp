@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Geometry.hpp"
+
+namespace platform {
+
+class UIView;
+class UINavigationController;
+class UITabBarController;
+class UIWindow;
+
+enum class UIModalPresentationStyle { fullScreen, overFullScreen, overCurrentContext, pageSheet, automatic };
+enum class UIStatusBarStyle { defaultStyle, lightContent, darkContent };
+
+// A screen: owns a view loaded on first use and tells its subclass, in the
+// platform's order, when the view loads, appears and disappears.
+//
+// Appearance: a controller appears when its view enters a visible window
+// (as a window's root, through a container, or presented) and disappears
+// when it leaves. Transitions run "will" on both sides first, then "did"
+// on both sides, the leaving side first each time. Children added with
+// `addChildViewController` get their parent's appearance calls unless a
+// container manages them itself.
+class UIViewController : public std::enable_shared_from_this<UIViewController> {
+public:
+    enum class Appearance { disappeared, appearing, appeared, disappearing };
+
+    static std::shared_ptr<UIViewController> create() { return std::make_shared<UIViewController>(); }
+    UIViewController();
+    virtual ~UIViewController();
+    UIViewController(const UIViewController&) = delete;
+    UIViewController& operator=(const UIViewController&) = delete;
+
+    // --- View ---
+    // Loads the view on first access (loadView then viewDidLoad).
+    const std::shared_ptr<UIView>& view();
+    bool isViewLoaded() const { return static_cast<bool>(view_); }
+    void loadViewIfNeeded() { view(); }
+    // Replaces the view; before load this skips loadView.
+    void setView(std::shared_ptr<UIView> view);
+
+    // --- Lifecycle hooks for subclasses ---
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
+
+    Appearance appearance() const { return appearance_; }
+    bool isVisible() const { return appearance_ == Appearance::appeared; }
+    // Drives the hooks; containers call these for the children they manage.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+    // --- Titles and bars ---
+    const std::string& title() const { return title_; }
+    virtual void setTitle(std::string title) { title_ = std::move(title); }
+    bool hidesBottomBarWhenPushed = false;
+    virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::defaultStyle; }
+    virtual bool prefersStatusBarHidden() const { return false; }
+
+    // --- Containment ---
+    std::shared_ptr<UIViewController> parentViewController() const { return parent_.lock(); }
+    const std::vector<std::shared_ptr<UIViewController>>& childViewControllers() const { return children_; }
+    void addChildViewController(const std::shared_ptr<UIViewController>& child);
+    void removeFromParentViewController();
+    virtual void willMoveToParentViewController(UIViewController* /*parent*/) {}
+    virtual void didMoveToParentViewController(UIViewController* /*parent*/) {}
+    // The nearest navigation or tab bar controller above, itself included.
+    std::shared_ptr<UINavigationController> navigationController() const;
+    std::shared_ptr<UITabBarController> tabBarController() const;
+
+    // --- Presentation ---
+    UIModalPresentationStyle modalPresentationStyle = UIModalPresentationStyle::automatic;
+    // Presents over this controller. Refused (with a log line) when this
+    // controller already presents one; the completion then never runs.
+    void presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
+                               std::function<void()> completion = {});
+    // Dismisses what this controller presents (with everything above it), or
+    // this controller itself when it presents nothing.
+    void dismissViewControllerAnimated(bool animated, std::function<void()> completion = {});
+    // What is presented over this controller's outermost container.
+    std::shared_ptr<UIViewController> presentedViewController() const;
+    std::shared_ptr<UIViewController> presentingViewController() const { return presenting_.lock(); }
+    bool isBeingPresented() const { return beingPresented_; }
+    bool isBeingDismissed() const { return beingDismissed_; }
+
+    // The window this controller's view is in, if any.
+    std::shared_ptr<UIWindow> window() const;
+
+    // Seconds an animated transition takes.
+    static constexpr double kTransitionDuration = 0.35;
+
+protected:
+    // Which children get this controller's appearance calls. Containers
+    // return only the child they show.
+    virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearanceForwarding() const;
+
+private:
+    friend class UIWindow;
+    void setAppearance(bool appearing, bool animated);
+    std::shared_ptr<UIViewController> effectiveRootForPresentation();
+    UIModalPresentationStyle resolvedStyle() const;
+
+    std::shared_ptr<UIView> view_;
+    std::string title_;
+    Appearance appearance_ = Appearance::disappeared;
+    bool pendingAppearing_ = false;
+    bool pendingAnimated_ = false;
+    std::weak_ptr<UIViewController> parent_;
+    std::vector<std::shared_ptr<UIViewController>> children_;
+    std::shared_ptr<UIViewController> presented_;
+    std::weak_ptr<UIViewController> presenting_;
+    bool beingPresented_ = false;
+    bool beingDismissed_ = false;
+};
+
+using UIViewControllerPtr = std::shared_ptr<UIViewController>;
+
+// Runs `done` now or, for an animated transition, after the transition time.
+void runTransition(bool animated, std::function<void()> done);
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/ui/UIWindow.hpp"
+
+#include <algorithm>
+
+#include "platform/ui/UIViewController.hpp"
+
+namespace platform {
+
+std::shared_ptr<UIWindow> UIWindow::create(const CGRect& frame) { return std::make_shared<UIWindow>(frame); }
+
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {}
+
+UIWindow::~UIWindow() { UIApplication::shared().remove(this); }
+
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    if (controller == root_) return;
+    auto old = std::move(root_);
+    root_ = std::move(controller);
+    if (old && visible_) old->beginAppearanceTransition(false, false);
+    if (old && old->isViewLoaded()) old->view()->removeFromSuperview();
+    if (root_) {
+        auto view = root_->view();
+        view->setFrame(bounds());
+        insertSubview(view, 0);
+        if (visible_) root_->beginAppearanceTransition(true, false);
+    }
+    if (old && visible_) old->endAppearanceTransition();
+    if (root_ && visible_) root_->endAppearanceTransition();
+}
+
+void UIWindow::makeKeyAndVisible() {
+    setHidden(false);
+    if (!visible_) {
+        visible_ = true;
+        UIApplication::shared().add(std::static_pointer_cast<UIWindow>(shared_from_this()));
+        if (root_) {
+            root_->beginAppearanceTransition(true, false);
+            root_->endAppearanceTransition();
+        }
+    }
+    makeKeyWindow();
+}
+
+void UIWindow::makeKeyWindow() {
+    UIApplication::shared().key_ = std::static_pointer_cast<UIWindow>(shared_from_this());
+}
+
+bool UIWindow::isKeyWindow() const { return UIApplication::shared().keyWindow().get() == this; }
+
+void UIWindow::resignVisible() {
+    if (!visible_) return;
+    visible_ = false;
+    if (root_) {
+        root_->beginAppearanceTransition(false, false);
+        root_->endAppearanceTransition();
+    }
+    UIApplication::shared().remove(this);
+}
+
+bool UIWindow::endEditing(bool /*force*/) { return true; }
+
+UIApplication& UIApplication::shared() {
+    static UIApplication app;
+    return app;
+}
+
+std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
+    std::vector<std::shared_ptr<UIWindow>> out;
+    for (const auto& w : windows_) {
+        if (auto window = w.lock(); window && !window->isHidden()) out.push_back(window);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+    return out;
+}
+
+void UIApplication::add(const std::shared_ptr<UIWindow>& window) {
+    remove(window.get());
+    windows_.push_back(window);
+}
+
+void UIApplication::remove(const UIWindow* window) {
+    std::erase_if(windows_, [&](const std::weak_ptr<UIWindow>& w) {
+        auto locked = w.lock();
+        return !locked || locked.get() == window;
+    });
+    if (auto key = key_.lock(); !key || key.get() == window) {
+        key_.reset();
+        // The highest remaining window takes over as key.
+        auto remaining = windows();
+        if (!remaining.empty()) key_ = remaining.back();
+    }
+}
+
+void UIApplication::reset() {
+    windows_.clear();
+    key_.reset();
+}
+
+}  // namespace platform
+

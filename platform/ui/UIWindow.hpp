@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+
+class UIViewController;
+
+using UIWindowLevel = double;
+inline constexpr UIWindowLevel UIWindowLevelNormal = 0;
+inline constexpr UIWindowLevel UIWindowLevelStatusBar = 1000;
+inline constexpr UIWindowLevel UIWindowLevelAlert = 2000;
+
+// A top-level view shown by the host. Windows stack by level; one of them is
+// the key window. The root controller's view fills the window, and
+// presented controllers stack above it.
+class UIWindow : public UIView {
+public:
+    static std::shared_ptr<UIWindow> create(const CGRect& frame);
+    explicit UIWindow(const CGRect& frame);
+    ~UIWindow() override;
+
+    std::shared_ptr<UIViewController> rootViewController() const { return root_; }
+    // On a visible window the old root disappears and the new one appears.
+    void setRootViewController(std::shared_ptr<UIViewController> controller);
+
+    UIWindowLevel windowLevel() const { return level_; }
+    void setWindowLevel(UIWindowLevel level) { level_ = level; }
+
+    // Shows the window and makes it the key window.
+    void makeKeyAndVisible();
+    void makeKeyWindow();
+    bool isKeyWindow() const;
+    // Shown by the host: in the application's window list and not hidden.
+    bool isVisible() const { return visible_; }
+    // Takes the window off the screen; its controllers disappear.
+    void resignVisible();
+
+    // Ends editing in the window: the first responder resigns.
+    bool endEditing(bool force = true);
+
+private:
+    std::shared_ptr<UIViewController> root_;
+    UIWindowLevel level_ = UIWindowLevelNormal;
+    bool visible_ = false;
+};
+
+// The running program's windows.
+class UIApplication {
+public:
+    static UIApplication& shared();
+
+    // Visible windows, lowest level first (the order the host draws them).
+    std::vector<std::shared_ptr<UIWindow>> windows() const;
+    std::shared_ptr<UIWindow> keyWindow() const { return key_.lock(); }
+
+    // Forgets every window (between tests).
+    void reset();
+
+private:
+    friend class UIWindow;
+    void add(const std::shared_ptr<UIWindow>& window);
+    void remove(const UIWindow* window);
+    std::vector<std::weak_ptr<UIWindow>> windows_;
+    std::weak_ptr<UIWindow> key_;
+};
+
+}  // namespace platform
