@@ -28,8 +28,7 @@ enum class NSLineBreakMode {
     byTruncatingMiddle,
 };
 
-// Line and paragraph layout. A text takes the paragraph style of its first
-// character for all its lines.
+// Line and paragraph layout. A paragraph takes the style of its first character.
 struct NSParagraphStyle {
     CGFloat lineSpacing = 0;       // added between lines
     CGFloat paragraphSpacing = 0;  // added after each paragraph but the last
