@@ -77,6 +77,7 @@ void SvgConfigManger::resetForTesting() {
 void SvgConfigManger::updateThemeColor() {
     auto hex = rgbString(*UIColorEx().main1());
     if (!hex) return;
+    memory_.clear();
     if (svgImageCache) svgImageCache->removeAll();
     setNewThemeColor("#" + *hex);
 }
@@ -88,8 +89,12 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     auto key = cacheKey(imageUrl, size, scale);
     auto& cache = manager->svgImageCache;
     if (cache) {
+        if (auto it = manager->memory_.find(key); it != manager->memory_.end()) return it->second;
         if (auto entry = cache->entry(key)) {
-            if (auto image = platform::UIImage::imageWithData(entry->data, entry->scale)) return image;
+            if (auto image = platform::UIImage::imageWithData(entry->data, entry->scale)) {
+                manager->memory_[key] = image;
+                return image;
+            }
         }
     }
 
@@ -123,6 +128,7 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     if (cache) {
         auto png = image->pngData();
         if (!png.empty()) cache->setEntry(key, {std::move(png), image->scale()});
+        manager->memory_[key] = image;
     }
     return image;
 }

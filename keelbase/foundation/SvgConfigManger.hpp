@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/graphics/Geometry.hpp"
 
@@ -48,7 +49,11 @@ public:
     SvgConfigManger();
 
 private:
+    friend std::shared_ptr<platform::UIImage> themeImage(std::string_view, std::optional<platform::CGSize>,
+                                                         std::optional<ImageType>);
     std::string newThemeColor_ = "#0295FD";
+    // Decoded icons of the disk cache, so a warm icon is not decoded again.
+    std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> memory_;
 };
 
 // An icon file (a "file://" URL) as an image. PNG files are read as they

@@ -98,8 +98,7 @@ TEST_F(SvgConfigMangerTest, OneFileAtTwoSizesGivesTwoRenderingsAndARepeatComesFr
     EXPECT_EQ(large->size().width, 24);
     std::filesystem::remove(root_ / "sized.svg");
     auto again = themeImage(url, platform::CGSize{16, 16});
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->size().width, 16);
+    EXPECT_EQ(again, small);
     EXPECT_EQ(SvgConfigManger::shared()->svgImageCache->count(), 2u);
 }
 
@@ -140,6 +139,19 @@ TEST_F(SvgConfigMangerTest, UnreadableOrMalformedFilesGiveNoImage) {
 TEST_F(SvgConfigMangerTest, AnEmptyNewColourLeavesThePlaceholder) {
     SvgConfigManger::shared()->setNewThemeColor("");
     EXPECT_EQ(centre(themeImage(icon("empty", "fill='#0295FD'"))), kPlaceholder);
+}
+
+TEST_F(SvgConfigMangerTest, RenderingsOutliveTheProcessInTheDiskCache) {
+    auto url = icon("kept", "fill='#0295FD'");
+    auto first = themeImage(url, platform::CGSize{12, 12});
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(root_ / "kept.svg");
+    SvgConfigManger::resetForTesting();  // as a new launch
+    auto restored = themeImage(url, platform::CGSize{12, 12});
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->size().width, 12);
+    EXPECT_EQ(restored->scale(), 2);
+    EXPECT_EQ(centre(restored), kPlaceholder);
 }
 
 TEST(ImageEnumsTest, RawValuesAreTheFolderAndTypeNames) {
