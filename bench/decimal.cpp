@@ -67,6 +67,14 @@ void BM_StringByDividing(benchmark::State& state) {
 }
 BENCHMARK(BM_StringByDividing);
 
+// Two 18-decimal values: the product needs more than 38 digits before it is cut.
+void BM_WideProductAt18Decimals(benchmark::State& state) {
+    const std::string a = "27.123456789012345678";
+    const std::string b = "1.987654321098765432";
+    for (auto _ : state) benchmark::DoNotOptimize(Keelbase::stringByMultiplyingBy(a, b, 18));
+}
+BENCHMARK(BM_WideProductAt18Decimals);
+
 void BM_IsBig(benchmark::State& state) {
     runTextOp(state, [](const std::string& a, const std::string& b) { return Keelbase::isBig(a, b); });
 }

@@ -22,7 +22,7 @@ struct Grid {
     std::vector<UIViewPtr> views;
     NSLayoutConstraintPtr firstWidth;
 
-    Grid() {
+    explicit Grid(bool laidOut = true) {
         for (int i = 0; i < kViews; ++i) {
             auto v = UIView::create();
             v->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -45,7 +45,7 @@ struct Grid {
             if (i == 0) firstWidth = cs[2];
             NSLayoutConstraint::activateConstraints(cs);
         }
-        root->layoutIfNeeded();
+        if (laidOut) root->layoutIfNeeded();
     }
 };
 
@@ -63,17 +63,17 @@ void IncrementalConstantChange(benchmark::State& state) {
 BENCHMARK(IncrementalConstantChange)->Unit(benchmark::kMicrosecond);
 
 void FromScratchSolve(benchmark::State& state) {
-    Grid grid;
-    CGFloat w = 60;
     for (auto _ : state) {
-        // Changing the translation flag of the root's child drops the tree's
-        // solver; the next layout rebuilds it from all 500 constraints.
-        w = w == 60 ? 61 : 60;
-        grid.firstWidth->setConstant(w);
-        grid.views[0]->setTranslatesAutoresizingMaskIntoConstraints(true);
-        grid.views[0]->setTranslatesAutoresizingMaskIntoConstraints(false);
-        grid.root->layoutIfNeeded();
-        benchmark::DoNotOptimize(grid.views.back()->frame());
+        // Building the views and activating constraints solves nothing; the
+        // first layout adds all 500 constraints to a new solver.
+        state.PauseTiming();
+        auto grid = std::make_unique<Grid>(false);
+        state.ResumeTiming();
+        grid->root->layoutIfNeeded();
+        benchmark::DoNotOptimize(grid->views.back()->frame());
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kViews * 4);
 }

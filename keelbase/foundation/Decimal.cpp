@@ -192,6 +192,43 @@ struct DecimalAccess {
         return finish(negative, away ? q + 1 : q, target);
     }
 
+    // A product of two coefficients (up to 76 digits) in fixed 256-bit
+    // integers, which need no allocation, cut to its scale in one division.
+    static Decimal fromWideProduct(bool negative, u128 a, u128 b, std::int64_t exp,
+                                   std::optional<DecimalRounding> rounding) {
+        using u256 = boost::multiprecision::uint256_t;
+        static const std::array<u256, 78> powers = [] {
+            std::array<u256, 78> t;
+            t[0] = 1;
+            for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+            return t;
+        }();
+        const auto wide = [](u128 v) {
+            return (u256(static_cast<std::uint64_t>(v >> 64)) << 64) | u256(static_cast<std::uint64_t>(v));
+        };
+        const u256 product = wide(a) * wide(b);
+        std::int64_t digits = Decimal::kMaxDigits;
+        while (digits < 77 && product >= powers[static_cast<std::size_t>(digits)]) ++digits;
+        const Plan p = plan(exp + digits - 1, rounding);
+        if (p.overflow) return Decimal::notANumber();
+
+        // The target lies above exp, as the product has more than 38 digits.
+        const std::int64_t drop = p.target - exp;
+        if (p.msd <= p.target - 2)
+            return finish(negative, roundsAway(p.mode, negative, true, -1, false) ? 1 : 0, p.target);
+        const u256& divisor = powers[static_cast<std::size_t>(drop)];
+        u256 q;
+        u256 rem;
+        boost::multiprecision::divide_qr(product, divisor, q, rem);
+        const u256 rest = divisor - rem;  // rem compared with half the divisor, without overflow
+        const int versusHalf = rem < rest ? -1 : (rem == rest ? 0 : 1);
+        const auto low = static_cast<std::uint64_t>(q & u256(~std::uint64_t{0}));
+        const auto high = static_cast<std::uint64_t>(q >> 64);
+        const u128 cut = (static_cast<u128>(high) << 64) | low;
+        const bool away = roundsAway(p.mode, negative, rem != 0, versusHalf, (low & 1) != 0);
+        return finish(negative, away ? cut + 1 : cut, p.target);
+    }
+
     // Brings the exact value (-1)^negative * num / den * 10^exp (num >= 0,
     // den > 0) into range: at most 38 significant digits, rounded halves away
     // from zero without a rounding, or to the rounding's scale and mode.
@@ -466,7 +503,7 @@ Decimal Decimal::multiply(const Decimal& other, std::optional<DecimalRounding> r
     if (a == 0 || b == 0) return Decimal();
     if (digitCount(a) + digitCount(b) <= Decimal::kMaxDigits)
         return DecimalAccess::fromExact(negative, a * b, 1, exp, rounding);
-    return DecimalAccess::fromExact(negative, cpp_int(toBig(a) * toBig(b)), exp, rounding);
+    return DecimalAccess::fromWideProduct(negative, a, b, exp, rounding);
 }
 
 Decimal Decimal::divide(const Decimal& other, std::optional<DecimalRounding> rounding) const {

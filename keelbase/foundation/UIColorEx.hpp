@@ -78,19 +78,19 @@ public:
     static bool kLineTrendReversed();
 
     // Named accessors, each reading the entry of its own name.
-#define KEELBASE_THEME_NAMED_ACCESSORS(X)                                                                          \
-    X(bBg1)                                                                                                        \
-    X(bBg2) X(bTabbar) X(bCard) X(bSeperator) X(bMask) X(bButton) X(bButtonDisabled) X(bText1) X(bText2) X(bText4) \
-        X(bText5) X(bMain) X(bRise) X(bFall) X(bPrompt) X(bBorder) X(bTabBarShadow) X(fill1) X(fill2) X(fill3)     \
-            X(fill4) X(fill5) X(fill6) X(fill7) X(fill8) X(fill9) X(text1) X(text2) X(text3) X(text4) X(special1)  \
-                X(special2) X(special3) X(main) X(main1) X(main2) X(main3) X(main4) X(rise1) X(rise2) X(rise3)     \
-                    X(fall1) X(fall2) X(fall3) X(warning1) X(warning2) X(error1) X(line1) X(line2) X(line3) X(line4)
-#define KEELBASE_DECLARE_ACCESSOR(name) \
-    const ThemeColor& name() const {    \
-        return named(#name);            \
-    }
+    // clang-format off
+#define KEELBASE_THEME_NAMED_ACCESSORS(X)                                                                    \
+    X(bBg1) X(bBg2) X(bTabbar) X(bCard) X(bSeperator) X(bMask) X(bButton) X(bButtonDisabled)                 \
+    X(bText1) X(bText2) X(bText4) X(bText5) X(bMain) X(bRise) X(bFall) X(bPrompt) X(bBorder) X(bTabBarShadow) \
+    X(fill1) X(fill2) X(fill3) X(fill4) X(fill5) X(fill6) X(fill7) X(fill8) X(fill9)                          \
+    X(text1) X(text2) X(text3) X(text4) X(special1) X(special2) X(special3)                                   \
+    X(main) X(main1) X(main2) X(main3) X(main4)                                                               \
+    X(rise1) X(rise2) X(rise3) X(fall1) X(fall2) X(fall3)                                                     \
+    X(warning1) X(warning2) X(error1) X(line1) X(line2) X(line3) X(line4)
+#define KEELBASE_DECLARE_ACCESSOR(name) const ThemeColor& name() const { return named(#name); }
     KEELBASE_THEME_NAMED_ACCESSORS(KEELBASE_DECLARE_ACCESSOR)
 #undef KEELBASE_DECLARE_ACCESSOR
+    // clang-format on
 
     // Rise and fall that follow the trend convention: while it is reversed,
     // "up" reads the fall colours and "down" the rise colours.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/ui/UIScreen.hpp"
+
 namespace Keelbase {
 
 namespace {
@@ -168,6 +170,14 @@ UIDeviceEx::ScreenType UIDeviceEx::screenType(double nativeHeight) {
 
 bool UIDeviceEx::iPhoneX(double nativeHeight) {
     return nativeHeight == 2436;
+}
+
+UIDeviceEx::ScreenType UIDeviceEx::screenType() {
+    return screenType(platform::UIScreen::mainScreen().nativeBounds().size.height);
+}
+
+bool UIDeviceEx::iPhoneX() {
+    return iPhoneX(platform::UIScreen::mainScreen().nativeBounds().size.height);
 }
 
 }  // namespace Keelbase

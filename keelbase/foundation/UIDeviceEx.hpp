@@ -33,10 +33,15 @@ public:
     // the simulated model, or "iOS" when none is given.
     static std::string modelName(std::string_view identifier, const char* simulatorModelIdentifier);
 
-    // The class of a screen by its native height in pixels.
+    // The class of the main screen by its native height in pixels.
+    static ScreenType screenType();
     static ScreenType screenType(double nativeHeight);
-    // Whether a screen of that native height is the notched 2436-pixel one.
+    // Whether the main screen (or a screen of that native height) is the
+    // notched 2436-pixel one.
+    static bool iPhoneX();
     static bool iPhoneX(double nativeHeight);
+    // Whether the device is a phone: the program only ever runs as one.
+    static bool iPhone() { return true; }
 };
 
 }  // namespace Keelbase

@@ -164,6 +164,14 @@ private:
     std::vector<Cell> cells_;
 };
 
+struct SymbolHash {
+    std::size_t operator()(const Symbol& s) const { return std::hash<std::uint64_t>()(s.id); }
+};
+
+// Rows by basic symbol. Hashed for speed; every choice made while walking
+// them breaks ties by symbol id, so results do not depend on the order.
+using RowMap = std::unordered_map<Symbol, Row, SymbolHash>;
+
 struct Tag {
     Symbol marker;
     Symbol other;
@@ -180,7 +188,7 @@ struct EditInfo {
 
 struct Solver::Impl {
     std::map<Constraint, Tag> constraints;
-    std::map<Symbol, Row> rows;
+    RowMap rows;
     std::map<Variable, Symbol> variables;
     std::map<Variable, EditInfo> edits;
     std::vector<Symbol> infeasible;
@@ -259,7 +267,10 @@ struct Solver::Impl {
 
     // The symbol the new row is solved for, or invalid when an artificial
     // variable is needed. `unsatisfiable` is set for a redundant row that contradicts.
-    Symbol chooseSubject(const Row& row, const Tag& tag, bool& unsatisfiable) {
+    Symbol chooseSubject(const Row& row, const Tag& tag, std::uint64_t freshFrom, bool& unsatisfiable) {
+        // A variable no other row mentions yet needs no substitution at all.
+        for (const auto& c : row.cells())
+            if (c.symbol.type == SymbolType::External && c.symbol.id >= freshFrom) return c.symbol;
         for (const auto& c : row.cells())
             if (c.symbol.type == SymbolType::External) return c.symbol;
         if (tag.marker.isPivotable() && row.coefficientFor(tag.marker) < 0) return tag.marker;
@@ -286,7 +297,7 @@ struct Solver::Impl {
         return {};
     }
 
-    std::map<Symbol, Row>::iterator leavingRow(Symbol entering) {
+    RowMap::iterator leavingRow(Symbol entering) {
         double ratio = std::numeric_limits<double>::max();
         auto found = rows.end();
         for (auto it = rows.begin(); it != rows.end(); ++it) {
@@ -294,7 +305,7 @@ struct Solver::Impl {
             const double k = it->second.coefficientFor(entering);
             if (k < 0) {
                 const double r = -it->second.constant() / k;
-                if (r < ratio) {
+                if (r < ratio || (r == ratio && it->first.id < found->first.id)) {
                     ratio = r;
                     found = it;
                 }
@@ -385,15 +396,18 @@ struct Solver::Impl {
     // Adds without any rollback; false when the constraint cannot hold, in
     // which case the tableau is no longer trustworthy and must be rebuilt.
     bool addUnchecked(const Constraint& c, Tag& tag) {
+        const std::uint64_t freshFrom = nextId;
         Row row = createRow(c, tag);
         bool unsatisfiable = false;
-        Symbol subject = chooseSubject(row, tag, unsatisfiable);
+        Symbol subject = chooseSubject(row, tag, freshFrom, unsatisfiable);
         if (unsatisfiable) return false;
         if (!subject.valid()) {
             if (!addWithArtificialVariable(row)) return false;
         } else {
             row.solveFor(subject);
-            substitute(subject, row);
+            // Error and slack symbols are in the objective even when new; a new
+            // variable is nowhere else yet.
+            if (subject.type != SymbolType::External || subject.id < freshFrom) substitute(subject, row);
             rows.emplace(subject, std::move(row));
         }
         return optimize(objective);
@@ -407,7 +421,7 @@ struct Solver::Impl {
             objective.insert(marker, -strength);
     }
 
-    std::map<Symbol, Row>::iterator markerLeavingRow(Symbol marker) {
+    RowMap::iterator markerLeavingRow(Symbol marker) {
         const double dmax = std::numeric_limits<double>::max();
         double r1 = dmax, r2 = dmax;
         auto first = rows.end(), second = rows.end(), third = rows.end();
@@ -415,16 +429,16 @@ struct Solver::Impl {
             const double k = it->second.coefficientFor(marker);
             if (k == 0) continue;
             if (it->first.type == SymbolType::External) {
-                third = it;
+                if (third == rows.end() || it->first.id < third->first.id) third = it;
             } else if (k < 0) {
                 const double r = -it->second.constant() / k;
-                if (r < r1) {
+                if (r < r1 || (r == r1 && it->first.id < first->first.id)) {
                     r1 = r;
                     first = it;
                 }
             } else {
                 const double r = it->second.constant() / k;
-                if (r < r2) {
+                if (r < r2 || (r == r2 && it->first.id < second->first.id)) {
                     r2 = r;
                     second = it;
                 }

@@ -13,22 +13,9 @@
 #include "platform/graphics/Geometry.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSString.hpp"
 
 namespace platform {
-
-inline constexpr std::size_t NSNotFound = static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max());
-
-// A range of UTF-16 units, as the platform counts text.
-struct NSRange {
-    std::size_t location = 0;
-    std::size_t length = 0;
-    std::size_t max() const { return location + length; }
-    bool operator==(const NSRange&) const = default;
-};
-
-inline NSRange NSMakeRange(std::size_t location, std::size_t length) {
-    return {location, length};
-}
 
 enum class NSTextAlignment { left, center, right, justified, natural };
 
@@ -41,8 +28,7 @@ enum class NSLineBreakMode {
     byTruncatingMiddle,
 };
 
-// Line and paragraph layout. A text takes the paragraph style of its first
-// character for all its lines.
+// Line and paragraph layout. A paragraph takes the style of its first character.
 struct NSParagraphStyle {
     CGFloat lineSpacing = 0;       // added between lines
     CGFloat paragraphSpacing = 0;  // added after each paragraph but the last

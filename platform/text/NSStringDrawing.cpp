@@ -1,5 +1,6 @@
 #include "platform/text/NSStringDrawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,70 +63,89 @@ PangoEllipsizeMode ellipsizeFor(NSLineBreakMode m) {
 }  // namespace
 
 struct NSTextLayout::Impl {
+    // A run of paragraphs sharing one paragraph style, laid out together.
+    struct Block {
+        PangoLayout* layout = nullptr;
+        std::size_t byteOffset = 0;  // of the block's text in the whole text
+        NSParagraphStyle style;
+    };
     struct Line {
-        PangoLayoutLine* line;  // owned by the layout
+        PangoLayoutLine* line;  // owned by its block's layout
+        std::size_t block;
         CGFloat top, baseline, height, x, width;
     };
     std::string text;
-    PangoLayout* layout = nullptr;
+    std::vector<Block> blocks;
     std::vector<Line> lines;  // shown lines
     CGSize size{};
     bool truncated = false;
-    NSParagraphStyle style;
-    NSLineBreakMode breakMode = NSLineBreakMode::byWordWrapping;
 
-    void stackLines(int limitLines, CGFloat maxHeight, int* fitting) {
+    ~Impl() {
+        for (Block& b : blocks) g_object_unref(b.layout);
+    }
+
+    void stackLines(int limitLines, CGFloat maxHeight) {
         lines.clear();
         size = {};
-        const int count = pango_layout_get_line_count(layout);
+        truncated = false;
         CGFloat top = 0;
-        int fit = 0;
-        PangoLayoutIter* it = pango_layout_get_iter(layout);
-        for (int i = 0; i < count; ++i) {
-            if (i > 0 && !pango_layout_iter_next_line(it)) break;
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-            PangoRectangle logical;
-            pango_layout_line_get_extents(line, nullptr, &logical);
-            CGFloat height = logical.height / kScale;
-            const CGFloat ascent = -logical.y / kScale;
-            CGFloat extraAbove = 0;
-            if (style.lineHeightMultiple > 0) {
-                const CGFloat h = height * style.lineHeightMultiple;
-                extraAbove += h - height;
-                height = h;
+        int shown = 0;
+        const NSParagraphStyle* previous = nullptr;
+        for (std::size_t bi = 0; bi < blocks.size() && !truncated; ++bi) {
+            const Block& block = blocks[bi];
+            const NSParagraphStyle& style = block.style;
+            const std::string_view blockText(pango_layout_get_text(block.layout));
+            PangoLayoutIter* it = pango_layout_get_iter(block.layout);
+            for (bool more = true; more; more = pango_layout_iter_next_line(it)) {
+                PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+                PangoRectangle logical;
+                pango_layout_line_get_extents(line, nullptr, &logical);
+                CGFloat height = logical.height / kScale;
+                const CGFloat ascent = -logical.y / kScale;
+                CGFloat extraAbove = 0;
+                if (style.lineHeightMultiple > 0) {
+                    const CGFloat h = height * style.lineHeightMultiple;
+                    extraAbove += h - height;
+                    height = h;
+                }
+                if (style.minimumLineHeight > 0 && height < style.minimumLineHeight) {
+                    extraAbove += style.minimumLineHeight - height;
+                    height = style.minimumLineHeight;
+                }
+                if (style.maximumLineHeight > 0 && height > style.maximumLineHeight) {
+                    extraAbove -= height - style.maximumLineHeight;
+                    height = style.maximumLineHeight;
+                }
+                if (shown > 0) {
+                    // A line that starts a paragraph is also set off by the
+                    // paragraph spacing of the paragraph before it.
+                    const int start = line->start_index;
+                    const bool newBlock = start == 0;
+                    const bool newParagraph =
+                        newBlock || (start <= static_cast<int>(blockText.size()) && blockText[start - 1] == '\n');
+                    const NSParagraphStyle& before = newBlock && previous ? *previous : style;
+                    top += before.lineSpacing;
+                    if (newParagraph) top += before.paragraphSpacing;
+                }
+                const bool limitedByLines = limitLines > 0 && shown >= limitLines;
+                const bool limitedByHeight = maxHeight > 0 && shown > 0 && top + height > maxHeight + 1e-6;
+                if (limitedByLines || limitedByHeight) {
+                    truncated = true;
+                    break;
+                }
+                PangoRectangle placed;
+                // x as placed by the alignment within the layout width.
+                pango_layout_iter_get_line_extents(it, nullptr, &placed);
+                lines.push_back(
+                    {line, bi, top, top + extraAbove + ascent, height, placed.x / kScale, logical.width / kScale});
+                size.width = std::max(size.width, logical.width / kScale + std::max(0.0, logical.x / kScale));
+                top += height;
+                ++shown;
             }
-            if (style.minimumLineHeight > 0 && height < style.minimumLineHeight) {
-                extraAbove += style.minimumLineHeight - height;
-                height = style.minimumLineHeight;
-            }
-            if (style.maximumLineHeight > 0 && height > style.maximumLineHeight) {
-                extraAbove -= height - style.maximumLineHeight;
-                height = style.maximumLineHeight;
-            }
-            if (i > 0) {
-                top += style.lineSpacing;
-                // A line that starts a paragraph is set off by the paragraph spacing.
-                const int start = line->start_index;
-                if (start > 0 && start <= static_cast<int>(text.size()) && text[start - 1] == '\n')
-                    top += style.paragraphSpacing;
-            }
-            const bool limitedByLines = limitLines > 0 && i >= limitLines;
-            const bool limitedByHeight = maxHeight > 0 && i > 0 && top + height > maxHeight + 1e-6;
-            if (limitedByLines || limitedByHeight) {
-                truncated = true;
-                break;
-            }
-            PangoRectangle placed;
-            // x as placed by the alignment within the layout width.
-            pango_layout_iter_get_line_extents(it, nullptr, &placed);
-            lines.push_back({line, top, top + extraAbove + ascent, height, placed.x / kScale, logical.width / kScale});
-            size.width = std::max(size.width, logical.width / kScale + std::max(0.0, logical.x / kScale));
-            top += height;
-            ++fit;
+            pango_layout_iter_free(it);
+            previous = &style;
         }
-        pango_layout_iter_free(it);
         size.height = lines.empty() ? 0 : top;
-        if (fitting) *fitting = fit;
     }
 };
 
@@ -136,93 +156,132 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         for (char& c : d.text)
             if (c == '\n' || c == '\r') c = ' ';
     }
+    if (d.text.empty()) return;
+
+    // Paragraphs take the style of their first character; neighbours with
+    // equal styles share one layout.
+    struct Span {
+        std::size_t begin, end;  // bytes
+        NSParagraphStyle style;
+    };
+    std::vector<Span> spans;
+    for (std::size_t begin = 0; begin < d.text.size();) {
+        std::size_t end = d.text.find('\n', begin);
+        end = end == std::string::npos ? d.text.size() : end + 1;
+        NSParagraphStyle style;
+        if (auto i16 = TextUnits::utf16Index(d.text, begin)) {
+            if (auto ps = source.attributesAtIndex(*i16).paragraphStyle) style = *ps;
+        }
+        if (!spans.empty() && spans.back().style == style)
+            spans.back().end = end;
+        else
+            spans.push_back({begin, end, style});
+        begin = end;
+    }
+
     std::lock_guard lock(detail::textMutex());
-    d.layout = pango_layout_new(detail::layoutContext());
-    pango_layout_set_text(d.layout, d.text.data(), static_cast<int>(d.text.size()));
-    {
-        auto base = UIFont::systemFontOfSize(12);
-        PangoFontDescription* desc = detail::newFontDescription(*base);
-        pango_layout_set_font_description(d.layout, desc);
-        pango_font_description_free(desc);
-    }
-    PangoAttrList* list = pango_attr_list_new();
-    source.enumerateAttributes({0, source.length()}, [&](const NSTextAttributes& a, NSRange r) {
-        const auto [b0, b1] = source.utf8Range(r);
-        if (b0 >= b1) return;
-        if (a.font) {
-            PangoFontDescription* desc = detail::newFontDescription(*a.font);
-            insertAttr(list, pango_attr_font_desc_new(desc), b0, b1);
-            pango_font_description_free(desc);
-        }
-        insertColor(list, a.foregroundColor, b0, b1, pango_attr_foreground_new, pango_attr_foreground_alpha_new);
-        insertColor(list, a.backgroundColor, b0, b1, pango_attr_background_new, pango_attr_background_alpha_new);
-        if (a.kern && std::isfinite(*a.kern)) insertAttr(list, pango_attr_letter_spacing_new(units(*a.kern)), b0, b1);
-        if (a.baselineOffset && std::isfinite(*a.baselineOffset))
-            insertAttr(list, pango_attr_rise_new(units(*a.baselineOffset)), b0, b1);
-        if (a.underlineStyle && *a.underlineStyle != NSUnderlineStyleNone) {
-            const PangoUnderline u =
-                (*a.underlineStyle & 0xF) == NSUnderlineStyleDouble ? PANGO_UNDERLINE_DOUBLE : PANGO_UNDERLINE_SINGLE;
-            insertAttr(list, pango_attr_underline_new(u), b0, b1);
-            insertColor(list, a.underlineColor, b0, b1, pango_attr_underline_color_new, nullptr);
-        }
-        if (a.strikethroughStyle && *a.strikethroughStyle != NSUnderlineStyleNone) {
-            insertAttr(list, pango_attr_strikethrough_new(TRUE), b0, b1);
-            insertColor(list, a.strikethroughColor, b0, b1, pango_attr_strikethrough_color_new, nullptr);
-        }
-    });
-    pango_layout_set_attributes(d.layout, list);
-    pango_attr_list_unref(list);
-
-    if (source.length() > 0) {
-        if (auto ps = source.attributesAtIndex(0).paragraphStyle) d.style = *ps;
-    }
-    d.breakMode = options.lineBreakMode.value_or(d.style.lineBreakMode);
-    const NSTextAlignment align = options.alignment.value_or(d.style.alignment);
-    pango_layout_set_alignment(d.layout, align == NSTextAlignment::center  ? PANGO_ALIGN_CENTER
-                                         : align == NSTextAlignment::right ? PANGO_ALIGN_RIGHT
-                                                                           : PANGO_ALIGN_LEFT);
-    pango_layout_set_justify(d.layout, align == NSTextAlignment::justified);
-    if (d.style.firstLineHeadIndent > 0) pango_layout_set_indent(d.layout, units(d.style.firstLineHeadIndent));
-
+    const auto defaultFont = UIFont::systemFontOfSize(12);
     const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
-    if (wraps) {
-        pango_layout_set_width(d.layout, units(options.width));
-        pango_layout_set_wrap(d.layout,
-                              d.breakMode == NSLineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-    } else {
-        pango_layout_set_width(d.layout, -1);
+    for (const Span& span : spans) {
+        Impl::Block block;
+        block.byteOffset = span.begin;
+        block.style = span.style;
+        block.layout = pango_layout_new(detail::layoutContext());
+        PangoLayout* layout = block.layout;
+        // The break closing a block belongs to no line: Pango would start an empty one after it.
+        const bool last = &span == &spans.back();
+        const std::size_t shownEnd = !last && d.text[span.end - 1] == '\n' ? span.end - 1 : span.end;
+        pango_layout_set_text(layout, d.text.data() + span.begin, static_cast<int>(shownEnd - span.begin));
+        // The block's first font becomes the layout's own, so runs in it need
+        // no font attribute (Pango itemises those far faster).
+        const std::size_t u0 = *TextUnits::utf16Index(d.text, span.begin);
+        const std::size_t u1 = *TextUnits::utf16Index(d.text, span.end);
+        std::shared_ptr<UIFont> baseFont = source.attributesAtIndex(u0).font;
+        if (!baseFont) baseFont = defaultFont;
+        PangoFontDescription* baseDesc = detail::newFontDescription(*baseFont);
+        pango_layout_set_font_description(layout, baseDesc);
+        pango_font_description_free(baseDesc);
+
+        PangoAttrList* list = pango_attr_list_new();
+        source.enumerateAttributes({u0, u1 - u0}, [&](const NSTextAttributes& a, NSRange r) {
+            auto [b0, b1] = source.utf8Range(r);
+            b0 = std::max(b0, span.begin) - span.begin;
+            b1 = std::min(b1, shownEnd) - span.begin;
+            if (b0 >= b1) return;
+            const UIFont& runFont = a.font ? *a.font : *defaultFont;
+            if (!runFont.isEqual(*baseFont)) {
+                PangoFontDescription* desc = detail::newFontDescription(runFont);
+                insertAttr(list, pango_attr_font_desc_new(desc), b0, b1);
+                pango_font_description_free(desc);
+            }
+            insertColor(list, a.foregroundColor, b0, b1, pango_attr_foreground_new, pango_attr_foreground_alpha_new);
+            insertColor(list, a.backgroundColor, b0, b1, pango_attr_background_new, pango_attr_background_alpha_new);
+            if (a.kern && std::isfinite(*a.kern))
+                insertAttr(list, pango_attr_letter_spacing_new(units(*a.kern)), b0, b1);
+            if (a.baselineOffset && std::isfinite(*a.baselineOffset))
+                insertAttr(list, pango_attr_rise_new(units(*a.baselineOffset)), b0, b1);
+            if (a.underlineStyle && *a.underlineStyle != NSUnderlineStyleNone) {
+                const PangoUnderline u = (*a.underlineStyle & 0xF) == NSUnderlineStyleDouble ? PANGO_UNDERLINE_DOUBLE
+                                                                                             : PANGO_UNDERLINE_SINGLE;
+                insertAttr(list, pango_attr_underline_new(u), b0, b1);
+                insertColor(list, a.underlineColor, b0, b1, pango_attr_underline_color_new, nullptr);
+            }
+            if (a.strikethroughStyle && *a.strikethroughStyle != NSUnderlineStyleNone) {
+                insertAttr(list, pango_attr_strikethrough_new(TRUE), b0, b1);
+                insertColor(list, a.strikethroughColor, b0, b1, pango_attr_strikethrough_color_new, nullptr);
+            }
+        });
+        pango_layout_set_attributes(layout, list);
+        pango_attr_list_unref(list);
+
+        const NSTextAlignment align = options.alignment.value_or(span.style.alignment);
+        pango_layout_set_alignment(layout, align == NSTextAlignment::center  ? PANGO_ALIGN_CENTER
+                                           : align == NSTextAlignment::right ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+        pango_layout_set_justify(layout, align == NSTextAlignment::justified);
+        if (span.style.firstLineHeadIndent > 0) pango_layout_set_indent(layout, units(span.style.firstLineHeadIndent));
+        const NSLineBreakMode mode = options.lineBreakMode.value_or(span.style.lineBreakMode);
+        if (wraps) {
+            pango_layout_set_width(layout, units(options.width));
+            pango_layout_set_wrap(layout,
+                                  mode == NSLineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        } else {
+            pango_layout_set_width(layout, -1);
+        }
+        d.blocks.push_back(block);
     }
 
     const CGFloat maxHeight = std::isfinite(options.maximumHeight) ? options.maximumHeight : 0;
-    int fitting = 0;
-    d.stackLines(options.maximumNumberOfLines, maxHeight, &fitting);
-    if (d.truncated && isTruncating(d.breakMode) && wraps && fitting > 0) {
-        // Lay out again with an ellipsis closing the last line shown.
-        pango_layout_set_ellipsize(d.layout, ellipsizeFor(d.breakMode));
-        pango_layout_set_height(d.layout, -fitting);
-        d.truncated = false;
-        d.stackLines(fitting, 0, nullptr);
+    d.stackLines(options.maximumNumberOfLines, maxHeight);
+    const auto modeOf = [&](const Impl::Block& b) { return options.lineBreakMode.value_or(b.style.lineBreakMode); };
+    if (d.truncated && wraps && !d.lines.empty() && isTruncating(modeOf(d.blocks[d.lines.back().block]))) {
+        // Lay the last block shown out again with an ellipsis closing its last line.
+        const std::size_t bi = d.lines.back().block;
+        const int kept = static_cast<int>(
+            std::count_if(d.lines.begin(), d.lines.end(), [bi](const Impl::Line& l) { return l.block == bi; }));
+        pango_layout_set_ellipsize(d.blocks[bi].layout, ellipsizeFor(modeOf(d.blocks[bi])));
+        pango_layout_set_height(d.blocks[bi].layout, -kept);
+        d.stackLines(static_cast<int>(d.lines.size()), 0);
         d.truncated = true;
-    } else if (!wraps && isTruncating(d.breakMode) && options.width > 0 && std::isfinite(options.width)) {
-        // One line wider than the width: ellipsize it.
-        if (d.size.width > options.width + 1e-6) {
-            pango_layout_set_width(d.layout, units(options.width));
-            pango_layout_set_ellipsize(d.layout, ellipsizeFor(d.breakMode));
-            d.stackLines(options.maximumNumberOfLines, maxHeight, nullptr);
+    } else if (!wraps && options.width > 0 && std::isfinite(options.width) && d.size.width > options.width + 1e-6) {
+        // Unwrapped lines wider than the width: ellipsize them.
+        bool any = false;
+        for (Impl::Block& b : d.blocks) {
+            if (!isTruncating(modeOf(b))) continue;
+            pango_layout_set_width(b.layout, units(options.width));
+            pango_layout_set_ellipsize(b.layout, ellipsizeFor(modeOf(b)));
+            any = true;
+        }
+        if (any) {
+            d.stackLines(options.maximumNumberOfLines, maxHeight);
             d.truncated = true;
         }
-    }
-    if (d.text.empty()) {
-        d.lines.clear();
-        d.size = {};
     }
 }
 
 NSTextLayout::~NSTextLayout() {
-    if (impl_->layout) {
-        std::lock_guard lock(detail::textMutex());
-        g_object_unref(impl_->layout);
-    }
+    std::lock_guard lock(detail::textMutex());
+    impl_.reset();
 }
 
 CGSize NSTextLayout::size() const {
@@ -233,7 +292,10 @@ int NSTextLayout::lineCount() const {
 }
 bool NSTextLayout::isTruncated() const {
     std::lock_guard lock(detail::textMutex());
-    return impl_->truncated || pango_layout_is_ellipsized(impl_->layout);
+    if (impl_->truncated) return true;
+    for (const auto& b : impl_->blocks)
+        if (pango_layout_is_ellipsized(b.layout)) return true;
+    return false;
 }
 CGFloat NSTextLayout::firstBaseline() const {
     return impl_->lines.empty() ? 0 : impl_->lines.front().baseline;
@@ -265,11 +327,10 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
     std::lock_guard lock(detail::textMutex());
     for (const auto& l : impl_->lines) {
         if (p.y < l.top || p.y >= l.top + l.height) continue;
-        int index = 0, trailing = 0;
-        const int x = units(p.x - l.x);
         if (p.x < l.x || p.x >= l.x + l.width) return std::nullopt;
-        pango_layout_line_x_to_index(l.line, x, &index, &trailing);
-        return TextUnits::utf16Index(impl_->text, static_cast<std::size_t>(index));
+        int index = 0, trailing = 0;
+        pango_layout_line_x_to_index(l.line, units(p.x - l.x), &index, &trailing);
+        return TextUnits::utf16Index(impl_->text, impl_->blocks[l.block].byteOffset + static_cast<std::size_t>(index));
     }
     return std::nullopt;
 }
@@ -277,17 +338,20 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
 std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
     std::vector<CGRect> out;
     const std::string& text = impl_->text;
-    const auto b0 = TextUnits::utf8Offset(text, std::min(range.location, TextUnits::utf16Length(text)));
-    const auto b1 = TextUnits::utf8Offset(text, std::min(range.max(), TextUnits::utf16Length(text)));
+    const std::size_t len = TextUnits::utf16Length(text);
+    const auto b0 = TextUnits::utf8Offset(text, std::min(range.location, len));
+    const auto b1 = TextUnits::utf8Offset(text, std::min(range.location + std::min(range.length, len), len));
     if (!b0 || !b1 || *b0 >= *b1) return out;
     std::lock_guard lock(detail::textMutex());
     for (const auto& l : impl_->lines) {
-        const int s = std::max<int>(l.line->start_index, static_cast<int>(*b0));
-        const int e = std::min<int>(l.line->start_index + l.line->length, static_cast<int>(*b1));
+        const std::size_t offset = impl_->blocks[l.block].byteOffset;
+        const long s = std::max<long>(l.line->start_index, static_cast<long>(*b0) - static_cast<long>(offset));
+        const long e =
+            std::min<long>(l.line->start_index + l.line->length, static_cast<long>(*b1) - static_cast<long>(offset));
         if (s >= e) continue;
         int* ranges = nullptr;
         int n = 0;
-        pango_layout_line_get_x_ranges(l.line, s, e, &ranges, &n);
+        pango_layout_line_get_x_ranges(l.line, static_cast<int>(s), static_cast<int>(e), &ranges, &n);
         for (int i = 0; i < n; ++i) {
             const CGFloat x0 = ranges[2 * i] / kScale, x1 = ranges[2 * i + 1] / kScale;
             out.push_back({x0, l.top, x1 - x0, l.height});

@@ -18,7 +18,8 @@ enum NSStringDrawingOptions : unsigned {
 };
 
 // Text laid out by Pango for a width. Runs without a font use the system
-// font of 12 points, runs without a colour draw black.
+// font of 12 points, runs without a colour draw black. Each paragraph takes
+// the paragraph style of its first character.
 //
 // Lines wrap at words (a word longer than the width breaks between
 // characters) unless the paragraph style asks for character wrapping. With

@@ -236,7 +236,10 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
     drawInContext(ctx);
     ctx.restoreGState();
     UIGraphicsPopContext();
-    for (const auto& sub : std::vector<std::shared_ptr<CALayer>>(sublayers_)) {
+    auto ordered = sublayers_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->zPosition_ < b->zPosition_; });
+    for (const auto& sub : ordered) {
         ctx.saveGState();
         ctx.concatCTM(sub->transformToSuperlayer());
         sub->renderInContext(context);

@@ -105,6 +105,13 @@ public:
     const std::shared_ptr<CALayer>& mask() const { return mask_; }
     void setMask(std::shared_ptr<CALayer> mask);
 
+    // Sublayers draw in order of zPosition, then in sublayer order.
+    CGFloat zPosition() const { return zPosition_; }
+    void setZPosition(CGFloat z) { zPosition_ = z; }
+    // Pixels per point of the layer's drawing; hosts render at their own scale.
+    CGFloat contentsScale() const { return contentsScale_; }
+    void setContentsScale(CGFloat scale) { contentsScale_ = scale > 0 ? scale : contentsScale_; }
+
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -154,6 +161,8 @@ private:
     CGSize shadowOffset_{0, -3};
     CGFloat shadowRadius_ = 3;
     std::shared_ptr<CALayer> mask_;
+    CGFloat zPosition_ = 0;
+    CGFloat contentsScale_ = 1;
     std::string name_;
     bool needsDisplay_ = false;
 };

@@ -206,6 +206,51 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     dirty_ = true;
 }
 
+void LayoutEngine::dropPinsAndIntrinsic(Item& item) {
+    for (const auto& c : item.pins) solver_.removeConstraint(c);
+    for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
+    item.pins.clear();
+    item.intrinsic.clear();
+    dirty_ = true;
+}
+
+void LayoutEngine::translationDidChange(UIView* view) {
+    auto it = items_.find(view);
+    if (it == items_.end()) return;
+    Item& item = it->second;
+    dropPinsAndIntrinsic(item);
+    item.translates = view->translatesAutoresizingMaskIntoConstraints();
+    addPins(view, item);
+    addIntrinsic(view, item);
+}
+
+namespace {
+void collectSubtree(UIView* v, std::vector<UIView*>& views) {
+    views.push_back(v);
+    for (const auto& sub : v->subviews()) collectSubtree(sub.get(), views);
+}
+}  // namespace
+
+void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
+    std::vector<UIView*> views;
+    collectSubtree(subtreeRoot, views);
+    for (UIView* v : views)
+        for (const auto& c : v->constraints()) removeConstraint(c.get());
+    for (UIView* v : views) {
+        auto it = items_.find(v);
+        if (it == items_.end()) continue;
+        dropPinsAndIntrinsic(it->second);
+        items_.erase(it);
+    }
+}
+
+void LayoutEngine::addSubtree(UIView* subtreeRoot) {
+    std::vector<UIView*> views;
+    collectSubtree(subtreeRoot, views);
+    for (UIView* v : views)
+        for (const auto& c : v->constraints()) addConstraint(c.get());
+}
+
 void LayoutEngine::addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority) {
     Item& item = items_.at(root_);
     add(cw::withStrength(item.w == target.width, cw::strength::fromPriority(std::min(horizontalPriority, 999.0f))));

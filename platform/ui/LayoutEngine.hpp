@@ -28,6 +28,12 @@ public:
     // Re-reads a translating view's frame into its pins.
     void viewFrameDidChange(UIView* view);
     void intrinsicSizeDidChange(UIView* view);
+    // The view switched between translating its frame and being placed by constraints.
+    void translationDidChange(UIView* view);
+    // A subtree leaves the tree: its constraints and views go.
+    void removeSubtree(UIView* subtreeRoot);
+    // A subtree joined the tree: its constraints come in.
+    void addSubtree(UIView* subtreeRoot);
     // Adds the fitting targets of the root at their priorities.
     void addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority);
 
@@ -54,6 +60,7 @@ private:
     void addPins(UIView* view, Item& item);
     void addIntrinsic(UIView* view, Item& item);
     cassowary::Expression expressionFor(UIView* view, int attribute);
+    void dropPinsAndIntrinsic(Item& item);
     void add(const cassowary::Constraint& c);
 
     UIView* root_;

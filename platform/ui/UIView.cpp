@@ -161,12 +161,6 @@ bool UIView::isDescendantOfView(const UIView* view) const {
     return false;
 }
 
-void UIView::invalidateEngine() {
-    UIView* root = rootRaw();
-    root->engine_.reset();
-    root->engineUnneeded_ = false;
-}
-
 void UIView::forgetConstraintsLeaving(const UIView* subtreeRoot) {
     // Constraints held above the subtree that tie it to the rest go with it.
     for (auto v = shared_from_this(); v; v = v->superview()) {
@@ -185,8 +179,8 @@ void UIView::detachFromSuperview() {
     auto keep = shared_from_this();
     willMoveToSuperview(nullptr);
     parent->willRemoveSubview(this);
-    parent->invalidateEngine();
     parent->forgetConstraintsLeaving(this);
+    if (LayoutEngine* e = parent->existingEngine()) e->removeSubtree(this);
     auto& v = parent->subviews_;
     v.erase(std::remove(v.begin(), v.end(), keep), v.end());
     layer_->removeFromSuperlayer();
@@ -220,7 +214,11 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         view->engine_.reset();
         view->engineUnneeded_ = false;
         view->superview_ = weak_from_this();
-        invalidateEngine();
+        UIView* root = rootRaw();
+        if (root->engine_)
+            root->engine_->addSubtree(view.get());
+        else
+            root->engineUnneeded_ = false;
         view->setNeedsLayout();
         setNeedsLayout();
         didAddSubview(view.get());
@@ -415,14 +413,13 @@ void UIView::layoutTree() {
     // keeps changing itself.
     for (int round = 0; round < 8; ++round) {
         bool changed = false;
-        layoutPass(changed);
+        layoutPass(this, changed);
         if (!changed) break;
     }
 }
 
-void UIView::layoutPass(bool& changed) {
+void UIView::layoutPass(UIView* root, bool& changed) {
     auto keep = shared_from_this();
-    UIView* root = rootRaw();
     if (LayoutEngine* e = root->engine(); e && e->solve()) {
         for (UIView* v : e->constrainedViews()) {
             CGRect f;
@@ -441,10 +438,10 @@ void UIView::layoutPass(bool& changed) {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
-        if (LayoutEngine* e = root->existingEngine(); e && e->isDirty()) changed = true;
+        if (LayoutEngine* e = root->engine_.get(); e && e->isDirty()) changed = true;
     }
     for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_))
-        if (sub->superview().get() == this) sub->layoutPass(changed);
+        if (sub->superview().get() == this) sub->layoutPass(root, changed);
 }
 
 CGSize UIView::sizeThatFits(CGSize /*size*/) const {
@@ -484,7 +481,7 @@ void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, 
 void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     if (translates == translatesAutoresizingMask_) return;
     translatesAutoresizingMask_ = translates;
-    invalidateEngine();
+    if (LayoutEngine* e = existingEngine()) e->translationDidChange(this);
     setNeedsLayout();
 }
 

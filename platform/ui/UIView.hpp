@@ -230,11 +230,10 @@ private:
     void layerPlacementDidChange();
     void resizeSubviews(CGSize oldSize);
     void layoutTree();
-    void layoutPass(bool& changed);
+    void layoutPass(UIView* root, bool& changed);
     UIView* rootRaw();
     LayoutEngine* engine();          // the tree's solver, built on demand (root only)
     LayoutEngine* existingEngine();  // the tree's solver if already built
-    void invalidateEngine();         // the tree changed shape: rebuild on next layout
     void forgetConstraintsLeaving(const UIView* subtreeRoot);
     void collectConstraints(std::vector<NSLayoutConstraint*>& out) const;
 

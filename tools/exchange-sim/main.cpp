@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     ExchangeSim::Server server(options);
+    auto api = ExchangeSim::ApiEndpoints::create();
+    api->install(server);
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

@@ -209,3 +209,99 @@ TEST_F(DecimalIdentities, DirectedRoundingsBracketTheValueWithinOneUnit) {
 
 }  // namespace
 }  // namespace Keelbase
+
+namespace Keelbase {
+namespace {
+
+// Schoolbook product of two digit strings, for an exact reference.
+std::string multiplyDigits(const std::string& a, const std::string& b) {
+    std::vector<int> out(a.size() + b.size(), 0);
+    for (std::size_t i = a.size(); i-- > 0;)
+        for (std::size_t j = b.size(); j-- > 0;) {
+            const int sum = out[i + j + 1] + (a[i] - '0') * (b[j] - '0');
+            out[i + j + 1] = sum % 10;
+            out[i + j] += sum / 10;
+        }
+    std::string text;
+    for (const int d : out) text += static_cast<char>('0' + d);
+    return text;
+}
+
+// The exact digits rounded once, written out digit by digit: the reference
+// a product beyond 38 digits must match.
+Decimal roundDigits(bool negative, std::string digits, std::int64_t exponent, std::optional<DecimalRounding> r) {
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) return Decimal();
+    const auto size = static_cast<std::int64_t>(digits.size());
+    const std::int64_t msd = exponent + size - 1;
+    std::int64_t target = msd - 37;
+    RoundingMode mode = RoundingMode::Plain;
+    if (r) {
+        target = std::max<std::int64_t>(target, -r->scale);
+        mode = r->mode;
+    }
+    const std::string sign = negative ? "-" : "";
+    const std::int64_t drop = target - exponent;
+    if (drop <= 0) return Decimal::parse(sign + digits + "e" + std::to_string(exponent));
+    std::string keep = drop >= size ? "0" : digits.substr(0, static_cast<std::size_t>(size - drop));
+    const std::string rest = drop >= size ? std::string(static_cast<std::size_t>(drop - size), '0') + digits
+                                          : digits.substr(static_cast<std::size_t>(size - drop));
+    const bool nonZero = rest.find_first_not_of('0') != std::string::npos;
+    int versusHalf = rest[0] > '5' ? 1 : (rest[0] < '5' ? -1 : 0);
+    if (versusHalf == 0 && rest.find_first_not_of('0', 1) != std::string::npos) versusHalf = 1;
+    const bool odd = (keep.back() - '0') % 2 == 1;
+    bool away = false;
+    if (nonZero) {
+        switch (mode) {
+            case RoundingMode::Plain:
+                away = versusHalf >= 0;
+                break;
+            case RoundingMode::Bankers:
+                away = versusHalf > 0 || (versusHalf == 0 && odd);
+                break;
+            case RoundingMode::Down:
+                away = negative;
+                break;
+            case RoundingMode::Up:
+                away = !negative;
+                break;
+        }
+    }
+    if (away) {
+        std::size_t i = keep.size();
+        while (i > 0 && keep[i - 1] == '9') keep[--i] = '0';
+        if (i == 0)
+            keep.insert(keep.begin(), '1');
+        else
+            ++keep[i - 1];
+    }
+    return Decimal::parse(sign + keep + "e" + std::to_string(target));
+}
+
+TEST(DecimalWideProducts, CutsProductsBeyond38DigitsLikeTheExactValue) {
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> leading(1, 9);
+    std::uniform_int_distribution<int> length(15, 38);
+    std::uniform_int_distribution<int> exponent(-40, 10);
+    const RoundingMode modes[] = {RoundingMode::Plain, RoundingMode::Down, RoundingMode::Up, RoundingMode::Bankers};
+    for (int i = 0; i < 2000; ++i) {
+        std::string a = std::to_string(leading(rng));
+        std::string b = std::to_string(leading(rng));
+        for (int k = length(rng); k > 1; --k) a += static_cast<char>('0' + digit(rng));
+        for (int k = length(rng); k > 1; --k) b += static_cast<char>('0' + digit(rng));
+        const int ea = exponent(rng);
+        const int eb = exponent(rng);
+        const bool negative = i % 3 == 0;
+        const Decimal x = Decimal::parse((negative ? "-" : "") + a + "e" + std::to_string(ea));
+        const Decimal y = Decimal::parse(b + "e" + std::to_string(eb));
+        const std::string exact = multiplyDigits(a, b);
+        const DecimalRounding rounding{static_cast<std::int16_t>(i % 40 - 5), modes[i % 4]};
+        SCOPED_TRACE(x.toString() + " x " + y.toString() + " at " + std::to_string(rounding.scale));
+        EXPECT_EQ(x.multiply(y, rounding), roundDigits(negative, exact, ea + eb, rounding));
+        EXPECT_EQ(x.multiply(y), roundDigits(negative, exact, ea + eb, std::nullopt));
+    }
+}
+
+}  // namespace
+}  // namespace Keelbase

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UIScreen.hpp"
+
 namespace Keelbase {
 namespace {
 
@@ -54,6 +56,19 @@ TEST(UIDeviceExTest, ClassifiesScreensByNativeHeight) {
     for (const auto& [height, type] : cases) EXPECT_EQ(UIDeviceEx::screenType(height), type) << height;
     EXPECT_TRUE(UIDeviceEx::iPhoneX(2436));
     EXPECT_FALSE(UIDeviceEx::iPhoneX(2426));
+}
+
+TEST(UIDeviceExTest, TheMainScreenAtThreeTimesTheDesignSizeIsTheNotchedPhone) {
+    auto& screen = platform::UIScreen::mainScreen();
+    const double scale = screen.scale();
+    screen.setScale(3);
+    EXPECT_EQ(UIDeviceEx::screenType(), Type::iPhones_X_XS);
+    EXPECT_TRUE(UIDeviceEx::iPhoneX());
+    screen.setScale(2);
+    EXPECT_EQ(UIDeviceEx::screenType(), Type::unknown);
+    EXPECT_FALSE(UIDeviceEx::iPhoneX());
+    screen.setScale(scale);
+    EXPECT_TRUE(UIDeviceEx::iPhone());
 }
 
 TEST(UIDeviceExTest, ScreenTypesRoundTripThroughTheirRawValues) {

@@ -165,3 +165,37 @@ TEST(NSStringDrawing, ParagraphSpacingAndLineHeightLimitsShapeTheHeight) {
         EXPECT_NEAR(measure(NSAttributedString(c.text, a), 300).height, c.height, 0.01) << c.text;
     }
 }
+
+TEST(NSStringDrawing, EachParagraphKeepsItsOwnAlignmentAndSpacing) {
+    NSMutableAttributedString s("Left\nRight\nCentre", font(14));
+    NSParagraphStyle right, centre;
+    right.alignment = NSTextAlignment::right;
+    right.paragraphSpacing = 10;
+    centre.alignment = NSTextAlignment::center;
+    s.addAttributes({.paragraphStyle = right}, {5, 6});
+    s.addAttributes({.paragraphStyle = centre}, {11, 6});
+    NSTextLayout layout(s, {.width = 300});
+    ASSERT_EQ(layout.lineCount(), 3);
+    const CGRect left = layout.rectsForRange({0, 4}).at(0);
+    const CGRect r = layout.rectsForRange({5, 5}).at(0);
+    const CGRect c = layout.rectsForRange({11, 6}).at(0);
+    EXPECT_NEAR(left.minX(), 0, 0.5);
+    EXPECT_NEAR(r.maxX(), 300, 0.5);
+    EXPECT_NEAR(c.midX(), 150, 0.5);
+    const CGFloat line = UIFont::systemFontOfSize(14)->lineHeight();
+    EXPECT_NEAR(c.minY() - r.minY(), line + 10, 0.01);  // the right-aligned paragraph's spacing follows it
+    EXPECT_NEAR(layout.size().height, 3 * line + 10, 0.01);
+    // Hit testing maps back into the whole text.
+    EXPECT_EQ(layout.characterIndexAtPoint({c.midX(), c.midY()}).value_or(0) >= 11, true);
+}
+
+TEST(NSStringDrawing, TruncationClosesTheLastShownParagraph) {
+    NSMutableAttributedString s(kLong + "\n" + kLong, font(14));
+    NSParagraphStyle centre;
+    centre.alignment = NSTextAlignment::center;
+    s.addAttributes({.paragraphStyle = centre}, {0, kLong.size()});
+    NSTextLayout layout(s,
+                        {.width = 120, .maximumNumberOfLines = 3, .lineBreakMode = NSLineBreakMode::byTruncatingTail});
+    EXPECT_EQ(layout.lineCount(), 3);
+    EXPECT_TRUE(layout.isTruncated());
+}

@@ -354,3 +354,50 @@ TEST_F(AutoLayout, ConstraintsChangedDuringLayoutSettleInTheSamePass) {
     root->layoutIfNeeded();
     EXPECT_NEAR(child->frame().size.width, 150, 1e-6);
 }
+
+TEST_F(AutoLayout, TreeChangesAfterTheFirstLayoutAreFollowed) {
+    auto header = autoLayoutView();
+    root->addSubview(header);
+    NSLayoutConstraint::activateConstraints({
+        header->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        header->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        header->rightAnchor().constraintEqualToAnchor(root->rightAnchor()),
+        header->heightAnchor().constraintEqualToConstant(50),
+    });
+    root->layoutIfNeeded();
+
+    // A subtree built apart, with its own constraints, joins later.
+    auto card = UIView::create({0, 0, 100, 100});
+    auto badge = autoLayoutView();
+    card->addSubview(badge);
+    NSLayoutConstraint::activateConstraints({
+        badge->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), -4),
+        badge->topAnchor().constraintEqualToAnchor(card->topAnchor(), 4),
+        badge->widthAnchor().constraintEqualToConstant(10),
+        badge->heightAnchor().constraintEqualToConstant(10),
+    });
+    card->layoutIfNeeded();
+    expectRectNear(badge->frame(), {86, 4, 10, 10}, "laid out alone");
+    header->addSubview(card);
+    card->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        card->leftAnchor().constraintEqualToAnchor(header->leftAnchor()),
+        card->topAnchor().constraintEqualToAnchor(header->topAnchor()),
+        card->bottomAnchor().constraintEqualToAnchor(header->bottomAnchor()),
+        card->widthAnchor().constraintEqualToAnchor(header->heightAnchor(), 4),
+    });
+    root->layoutIfNeeded();
+    expectRectNear(card->frame(), {0, 0, 200, 50});
+    expectRectNear(badge->frame(), {186, 4, 10, 10});
+
+    // Moved to another parent: constraints to the old one go, its own stay.
+    auto footer = UIView::create({0, 700, 375, 112});
+    root->addSubview(footer);
+    footer->addSubview(card);
+    card->setTranslatesAutoresizingMaskIntoConstraints(true);
+    card->setFrame({10, 10, 60, 60});
+    root->layoutIfNeeded();
+    expectRectNear(card->frame(), {10, 10, 60, 60});
+    expectRectNear(badge->frame(), {46, 4, 10, 10});
+    EXPECT_EQ(header->constraints().size(), 1u) << "only its own height is left";
+}

@@ -8,6 +8,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/CAGradientLayer.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
+#include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIView.hpp"
 
 using namespace platform;
@@ -183,4 +184,80 @@ TEST(LayerRendering, ShadowFallsOutsideTheOffsetContent) {
     EXPECT_EQ(r.at(20, 20), (RGBA8{255, 255, 255, 255}));
     EXPECT_GT(r.at(35, 35).a, 200) << "shadow below and to the right";
     EXPECT_EQ(r.at(5, 5).a, 0);
+}
+
+namespace {
+
+// Columns holding any ink, as the horizontal extent of what was drawn.
+struct Ink {
+    int first, last;
+};
+
+Ink inkColumns(const Rendered& r, int width, int height) {
+    int first = -1, last = -1;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (r.at(x, y).a > 0) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(LayerRendering, TextLayersDrawAlignedClippedText) {
+    auto text = CATextLayer::layer();
+    text->setFrame({0, 0, 200, 30});
+    text->setFontSize(14);
+    text->setForegroundColor(UIColor::redColor());
+    EXPECT_EQ(inkColumns(render(text, {200, 30}), 200, 30).first, -1) << "no string, no ink";
+
+    text->setString("88.5");
+    const auto left = inkColumns(render(text, {200, 30}), 200, 30);
+    ASSERT_GE(left.first, 0);
+    EXPECT_LT(left.last, 100);
+    text->setAlignmentMode(CATextLayerAlignmentMode::right);
+    const auto right = inkColumns(render(text, {200, 30}), 200, 30);
+    EXPECT_GT(right.first, 100);
+    EXPECT_NEAR(right.last - right.first, left.last - left.first, 2) << "same text, moved";
+
+    // Unwrapped text stays on one line and inside the bounds.
+    text->setFrame({0, 0, 30, 30});
+    text->setString("a long label that does not fit");
+    text->setAlignmentMode(CATextLayerAlignmentMode::left);
+    auto root = CALayer::layer();
+    root->setFrame({0, 0, 100, 60});
+    root->addSublayer(text);
+    const auto r = render(root, {100, 60});
+    EXPECT_LE(inkColumns(r, 100, 60).last, 29);
+}
+
+TEST(LayerRendering, ZPositionOrdersSiblings) {
+    auto root = CALayer::layer();
+    root->setFrame({0, 0, 10, 10});
+    auto a = CALayer::layer(), b = CALayer::layer();
+    a->setFrame({0, 0, 10, 10});
+    b->setFrame({0, 0, 10, 10});
+    a->setBackgroundColor(UIColor::redColor());
+    b->setBackgroundColor(UIColor::blueColor());
+    root->addSublayer(a);
+    root->addSublayer(b);
+    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kBlue);
+    a->setZPosition(101);
+    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kRed);
+    EXPECT_EQ(root->sublayers().front(), a) << "order of the list is unchanged";
+}
+
+TEST(LayerRendering, GradientAsAViewsBackingLayer) {
+    class GradientView : public UIView {
+    public:
+        explicit GradientView(const CGRect& frame) : UIView(frame, CAGradientLayer::layer()) {}
+        CAGradientLayer& gradient() { return static_cast<CAGradientLayer&>(*layer()); }
+    };
+    auto view = std::make_shared<GradientView>(CGRect{0, 0, 20, 20});
+    view->gradient().setColors({UIColor::redColor(), UIColor::redColor()});
+    EXPECT_EQ(view->frame(), CGRect(0, 0, 20, 20));
+    EXPECT_EQ(render(view->layer(), {20, 20}).at(10, 10), kRed);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Keelbase {
+
+// Facts about the device and the installed build that requests and reports carry.
+class KeelbaseStanders {
+public:
+    // The device identifier kept under "XUUID" in the settings; made on first
+    // use as an upper-case 36-character UUID text and stored.
+    static std::string getUUID();
+    // The operating-system version text.
+    static std::string getDeviceVersion();
+    // The operating-system name.
+    static std::string getPhoneOS();
+    // The generic model of the device (its class, not the marketing name).
+    static std::string getPhoneModel();
+    // "TestFlight" unless the bundle carries the resource "embedded.mobileprovision".
+    static std::string getChannel();
+};
+
+}  // namespace Keelbase

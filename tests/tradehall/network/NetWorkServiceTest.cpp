@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+using namespace Tradehall;
+using platform::Value;
+
+namespace {
+
+struct RawModel {
+    Value::Object dict;
+    static RawModel fromDictionary(const Value::Object& d) { return {d}; }
+};
+
+// A set of arbitrary paths on the main host, for replies no real case has.
+struct ProbeSet : EndpointCase {
+    static std::string baseURL(const ProbeSet&) { return EXNetworkDoctor::shared()->appApihost; }
+    static bool isQuiet(const std::string&) { return false; }
+    static ProbeSet post(std::string path) {
+        ProbeSet s;
+        s.name = "probe";
+        s.path = std::move(path);
+        return s;
+    }
+};
+
+class Provider : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui.install();
+        EXLoadingOverlay::shared().resetForTesting();
+        api = ExchangeSim::ApiEndpoints::create();
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        EXNetworkDoctor::resetShared();
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void TearDown() override {
+        server.stop();
+        EXLoadingOverlay::shared().resetForTesting();
+    }
+
+    template <typename T>
+    std::shared_ptr<nettest::Outcome<T>> await(const rx::Single<T>& single) {
+        auto out = nettest::observe(single);
+        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return out->calls > 0; }, 10.0));
+        platform::RunLoop::runPending();
+        EXPECT_EQ(out->calls, 1);
+        return out;
+    }
+
+    static std::shared_ptr<NetWorkService<AppAPIEndPoint>> app() { return NetWorkService<AppAPIEndPoint>::shared(); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Server server;
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+};
+
+}  // namespace
+
+TEST_F(Provider, SignedRequestIsAnsweredWithCommonHeaders) {
+    XUserDefault::setObject(Value("tok-1"), "token");
+    auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+    ASSERT_TRUE(out->value) << (out->error ? out->error->message : "");
+    EXPECT_TRUE(out->value->dict.contains("coinList"));
+    auto seen = api->lastRequest("common/public_info_v5");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->method, "POST");
+    EXPECT_EQ(seen->header("exchange-token"), "tok-1");
+    EXPECT_EQ(seen->header("clientType"), "ios");
+    EXPECT_EQ(seen->header("haveCallback"), "1");
+    EXPECT_TRUE(seen->params.as_object().contains("sign"));
+    EXPECT_EQ(api->refusedCount(), 0u);
+}
+
+TEST_F(Provider, GetAboutCarriesTimeAndSignInTheQuery) {
+    auto out = await(mapModel<CommonAryModel>(app()->request(AppAPIEndPoint::getAbout())));
+    ASSERT_TRUE(out->value) << (out->error ? out->error->message : "");
+    EXPECT_EQ(out->value->dictAry.size(), 1u);
+    auto seen = api->lastRequest("common/aboutUS");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->method, "GET");
+    EXPECT_TRUE(seen->body.empty());
+    EXPECT_NE(seen->query.find("sign="), std::string::npos);
+    EXPECT_NE(seen->query.find("time="), std::string::npos);
+}
+
+TEST_F(Provider, BadSignatureIsRefusedWithAnErrorEnvelope) {
+    // A signed body changed after signing, as a tampering proxy would.
+    auto params = signRequestParams({{"symbol", "btcusdt"}});
+    params.set("symbol", "ethusdt");
+    auto client = platform::HTTPClient::create();
+    std::optional<platform::HTTPResult> result;
+    client->postJSON(server.httpUrl("/common/public_info_v5"), Value(params), {},
+                     [&](const platform::HTTPResult& r) { result = r; });
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return result.has_value(); }, 10.0));
+    ASSERT_TRUE(result->response);
+    NetResponse reply{result->response->statusCode, result->response->body, server.httpUrl("/x"), "POST"};
+    auto out = await(mapModel<RawModel>(rx::Single<NetResponse>::just(reply)));
+    ASSERT_TRUE(out->error);
+    ASSERT_TRUE(serverError(*out->error));
+    EXPECT_EQ(serverError(*out->error)->code, 10007);
+    EXPECT_EQ(ui.toasts, std::vector<std::string>{"signature invalid"});
+    EXPECT_EQ(api->refusedCount(), 1u);
+}
+
+TEST_F(Provider, LineSwitchReachesTheNextRequest) {
+    ExchangeSim::Server second;
+    auto secondApi = ExchangeSim::ApiEndpoints::create();
+    ASSERT_TRUE(second.start());
+    secondApi->install(second);
+    await(app()->request(AppAPIEndPoint::publicInfo()));
+    EXNetworkDoctor::shared()->appApihost = second.httpUrl("/");
+    await(app()->request(AppAPIEndPoint::publicInfo()));
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(second.requestCount(), 1u);
+    second.stop();
+}
+
+TEST_F(Provider, ExpiredTokenIsClearedAndLoginAskedFor) {
+    XUserDefault::setObject(Value("old"), "token");
+    api->setValidToken("current");
+    auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::userInfo())));
+    ASSERT_TRUE(out->error);
+    ASSERT_TRUE(customError(*out->error));
+    EXPECT_EQ(*customError(*out->error), CustomNetworkError::ExpireTokenError);
+    EXPECT_FALSE(savedLoginToken().has_value());
+    EXPECT_EQ(ui.logins, 0);
+    platform::RunLoop::advance(1.5);
+    EXPECT_EQ(ui.logins, 1);
+    // The next request goes out logged out.
+    await(app()->request(AppAPIEndPoint::publicInfo()));
+    EXPECT_EQ(api->lastRequest("common/public_info_v5")->header("token"), "");
+}
+
+TEST_F(Provider, ScriptedServerCodesReachTheirRules) {
+    api->forceCode("109109", "too many", "common/public_info_v5", 2);
+    for (int i = 0; i < 2; ++i) {
+        auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+        EXPECT_EQ(*customError(*out->error), CustomNetworkError::ParseJSONError);
+    }
+    EXPECT_EQ(ui.limitAlerts, std::vector<std::string>{"too many"});
+
+    api->forceCode("110501", "deleted", "common/public_info_v5");
+    auto deleted = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+    EXPECT_EQ(*customError(*deleted->error), CustomNetworkError::accountdeleted);
+
+    api->forceCode("10055", "captcha", "common/public_info_v5");
+    auto captcha = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+    EXPECT_EQ(*customError(*captcha->error), CustomNetworkError::CaptchaError);
+    EXPECT_EQ(ui.configFetches, 1);
+}
+
+TEST_F(Provider, MalformedBodyFailsAsJsonDecodingWithoutToast) {
+    api->sendMalformed("common/public_info_v5");
+    auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+    ASSERT_TRUE(out->error);
+    ASSERT_TRUE(requestLayerError(*out->error));
+    EXPECT_EQ(requestLayerError(*out->error)->kind, RequestLayerError::Kind::JSONDecoding);
+    EXPECT_TRUE(ui.toasts.empty());
+}
+
+TEST_F(Provider, ServerErrorStatusIsAReplyNotAFailure) {
+    server.registerEndpoint("boom",
+                            [](const ExchangeSim::Request&) { return ExchangeSim::failure("5000", "broken", 500); });
+    auto raw = await(NetWorkService<ProbeSet>::shared()->request(ProbeSet::post("boom")));
+    ASSERT_TRUE(raw->value);
+    EXPECT_EQ(raw->value->statusCode, 500);
+    EXPECT_NE(raw->value->body.find("broken"), std::string::npos);
+}
+
+TEST_F(Provider, RefusedConnectionFailsWithTheTransportError) {
+    const std::string url = server.httpUrl("/");
+    server.stop();
+    EXNetworkDoctor::shared()->appApihost = url;
+    auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
+    ASSERT_TRUE(out->error);
+    ASSERT_TRUE(requestLayerError(*out->error));
+    EXPECT_EQ(requestLayerError(*out->error)->code, -1004);
+    EXPECT_EQ(ui.eventCount("httpError"), 1);
+}
+
+TEST_F(Provider, UnbuildableRequestFailsOnceWithoutSending) {
+    EXNetworkDoctor::shared()->appApihost = "not a url";
+    auto out = await(app()->request(AppAPIEndPoint::publicInfo()));
+    ASSERT_TRUE(out->error);
+    EXPECT_EQ(requestLayerError(*out->error)->kind, RequestLayerError::Kind::RequestMapping);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(Provider, DisposingCancelsAndNoHandlerRuns) {
+    server.setDelay(1.0, "common/rate");
+    rx::Disposable keep;
+    auto out = nettest::observe(app()->request(AppAPIEndPoint::publicRate("USD")), &keep);
+    platform::RunLoop::advance(0.6);  // long enough for the overlay
+    EXPECT_TRUE(ui.overlayVisible);
+    keep.dispose();
+    EXPECT_FALSE(ui.overlayVisible);
+    platform::RunLoop::runUntil([] { return false; }, 1.5);
+    EXPECT_EQ(out->calls, 0);
+    EXPECT_TRUE(app()->plugin->loadings.empty());
+}
+
+TEST_F(Provider, OverlayShowsForASlowRequestAndNotWhenSilenced) {
+    server.setDelay(0.5, "common/rate");
+    auto slow = nettest::observe(app()->request(AppAPIEndPoint::publicRate("USD")));
+    platform::RunLoop::advance(0.6);
+    EXPECT_TRUE(ui.overlayVisible);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return slow->calls > 0; }, 10.0));
+    EXPECT_FALSE(ui.overlayVisible);
+
+    app()->plugin->needLoading = false;
+    auto silent = nettest::observe(app()->request(AppAPIEndPoint::publicRate("USD")));
+    platform::RunLoop::advance(0.6);
+    EXPECT_EQ(ui.overlayShows, 1);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return silent->calls > 0; }, 10.0));
+    EXPECT_TRUE(app()->plugin->needLoading);
+}
+
+TEST_F(Provider, TwoIdenticalRequestsAreBothSent) {
+    auto a = nettest::observe(app()->request(AppAPIEndPoint::publicInfo()));
+    auto b = nettest::observe(app()->request(AppAPIEndPoint::publicInfo()));
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return a->calls > 0 && b->calls > 0; }, 10.0));
+    EXPECT_EQ(server.requestCount(), 2u);
+}

@@ -1,0 +1,213 @@
+#include "exchange-sim/ApiEndpoints.hpp"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include "exchange-sim/Server.hpp"
+
+#ifndef EXCHANGE_SIM_SIGN_CONSTANT
+#error "EXCHANGE_SIM_SIGN_CONSTANT must be defined by the build"
+#endif
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+namespace {
+
+std::string md5Upper(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02X", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+std::string textOf(const json::value& v) {
+    if (v.is_string()) return std::string(v.as_string());
+    if (v.is_int64()) return std::to_string(v.as_int64());
+    if (v.is_uint64()) return std::to_string(v.as_uint64());
+    if (v.is_bool()) return v.as_bool() ? "true" : "false";
+    if (v.is_null()) return "";
+    return json::serialize(v);
+}
+
+std::string paramText(const Request& request, std::string_view key) {
+    if (!request.params.is_object()) return {};
+    const auto* v = request.params.as_object().if_contains(key);
+    return v ? textOf(*v) : std::string();
+}
+
+double nowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::shared_ptr<ApiEndpoints> ApiEndpoints::create() {
+    return std::make_shared<ApiEndpoints>();
+}
+
+std::string ApiEndpoints::expectedSign(const json::object& params) {
+    std::vector<std::string> keys;
+    for (const auto& entry : params) {
+        if (entry.key() != "sign") keys.emplace_back(entry.key());
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string text;
+    for (const auto& key : keys) text += key + textOf(params.at(key));
+    return md5Upper(text + EXCHANGE_SIM_SIGN_CONSTANT);
+}
+
+void ApiEndpoints::forceCode(std::string code, std::string msg, std::string path, int count) {
+    std::lock_guard lock(mutex_);
+    scripted_[path.empty() ? "" : HttpRouter::normalisePath(path)] = {std::move(code), std::move(msg), false, count};
+}
+
+void ApiEndpoints::sendMalformed(std::string path, int count) {
+    std::lock_guard lock(mutex_);
+    scripted_[path.empty() ? "" : HttpRouter::normalisePath(path)] = {{}, {}, true, count};
+}
+
+void ApiEndpoints::setValidToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    token_ = std::move(token);
+}
+
+void ApiEndpoints::setMaxClockSkew(std::optional<double> seconds) {
+    std::lock_guard lock(mutex_);
+    skew_ = seconds;
+}
+
+void ApiEndpoints::resetFaults() {
+    std::lock_guard lock(mutex_);
+    scripted_.clear();
+    skew_.reset();
+}
+
+std::optional<Request> ApiEndpoints::lastRequest(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = last_.find(HttpRouter::normalisePath(path));
+    if (it == last_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint64_t ApiEndpoints::refusedCount() const {
+    std::lock_guard lock(mutex_);
+    return refused_;
+}
+
+std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin) {
+    std::lock_guard lock(mutex_);
+    last_[HttpRouter::normalisePath(request.path)] = request;
+    if (!request.params.is_object()) {
+        ++refused_;
+        return failure(std::string(kBadSignCode), "parameters missing");
+    }
+    const auto& params = request.params.as_object();
+    const auto* time = params.if_contains("time");
+    const auto* sign = params.if_contains("sign");
+    const std::string timeText = time ? textOf(*time) : std::string();
+    const bool timeOk = time && time->is_string() && !timeText.empty() &&
+                        timeText.find_first_not_of("0123456789") == std::string::npos && timeText.size() <= 12;
+    if (!timeOk || !sign || !sign->is_string() || sign->as_string() != expectedSign(params)) {
+        ++refused_;
+        return failure(std::string(kBadSignCode), "signature invalid");
+    }
+    if (skew_ && std::fabs(std::stod(timeText) - nowSeconds()) > *skew_) {
+        ++refused_;
+        return failure(std::string(kBadSignCode), "request expired");
+    }
+    for (const std::string& key : {HttpRouter::normalisePath(request.path), std::string()}) {
+        auto it = scripted_.find(key);
+        if (it == scripted_.end() || it->second.count <= 0) continue;
+        --it->second.count;
+        if (it->second.malformed) return Reply{200, "application/json", "{\"code\":\"0\",\"data\":{", {}};
+        return failure(it->second.code, it->second.msg);
+    }
+    if (needsLogin && (token_.empty() || request.header("exchange-token") != token_)) {
+        return failure("10002", "login expired");
+    }
+    return std::nullopt;
+}
+
+void ApiEndpoints::add(Server& server, std::string path, Handler handler, bool needsLogin) {
+    std::weak_ptr<ApiEndpoints> weak = weak_from_this();
+    server.registerEndpoint(std::move(path), [weak, handler = std::move(handler), needsLogin](const Request& r) {
+        auto self = weak.lock();
+        if (!self) return failure("500", "server stopping", 500);
+        if (auto refused = self->check(r, needsLogin)) return *refused;
+        return handler(r);
+    });
+}
+
+Reply ApiEndpoints::control(const Request& request) {
+    if (!request.params.is_object()) return failure("400", "bad request", 400);
+    const std::string action = paramText(request, "action");
+    const std::string path = paramText(request, "path");
+    const std::string countText = paramText(request, "count");
+    const int count = countText.empty() ? 1 : std::stoi(countText);
+    if (action == "code") {
+        forceCode(paramText(request, "code"), paramText(request, "msg"), path, count);
+    } else if (action == "malformed") {
+        sendMalformed(path, count);
+    } else if (action == "token") {
+        setValidToken(paramText(request, "token"));
+    } else if (action == "skew") {
+        setMaxClockSkew(std::stod(paramText(request, "seconds")));
+    } else if (action == "reset") {
+        resetFaults();
+    } else {
+        return failure("400", "unknown action", 400);
+    }
+    return success();
+}
+
+void ApiEndpoints::install(Server& server) {
+    std::weak_ptr<ApiEndpoints> weak = weak_from_this();
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& r) {
+        auto self = weak.lock();
+        return self ? self->control(r) : failure("500", "server stopping", 500);
+    });
+    add(server, "common/public_info_v5", [](const Request&) {
+        return success(json::object{{"coinList", json::array{"BTC", "USDT"}}, {"marketCount", 2}});
+    });
+    add(server, "common/aboutUS", [](const Request&) {
+        return success(json::array{json::object{{"title", "About"}, {"content", "Tradehall"}}});
+    });
+    add(server, "common/index_v6", [](const Request& r) {
+        return success(json::object{{"timeType", paramText(r, "timeType")}, {"banner", json::array{}}});
+    });
+    add(server, "save_interface_data", [](const Request&) { return success(nullptr); });
+    add(server, "common/rate", [](const Request&) {
+        return success(json::object{{"rate", json::object{{"USD", "1"}, {"CNY", "7.1"}}}});
+    });
+    add(
+        server, "common/user_info",
+        [](const Request&) {
+            return success(json::object{{"id", 1001}, {"nickName", "trader"}, {"email", "t***@example.com"}});
+        },
+        true);
+    add(
+        server, "finance/v5/account_balance",
+        [](const Request&) {
+            return success(json::object{{"totalBalance", "1234.5678"}, {"allCoinMap", json::object{}}});
+        },
+        true);
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tradehall {
+
+// The build's default domain and test domain (settings of the deployment).
+std::string defaultDomain();
+std::string testDomain();
+
+// Moves an address onto another line: a domain, or an IPv4 address whose
+// ports stand for the host labels.
+std::string rewriteUrlDomain(std::string_view newDomain, std::string_view url);
+
+// The IPv4 test of the lines (dots escaped, so "1-2-3-4" is no address).
+bool isIPv4Line(std::string_view text);
+
+// The host holder: every server address, the candidate lines and the selected
+// ones. One shared instance, used on the main thread.
+class EXNetworkDoctor {
+public:
+    static std::shared_ptr<EXNetworkDoctor> shared();
+    // A fresh holder with the defaults (tests).
+    static void resetShared();
+    static std::shared_ptr<EXNetworkDoctor> create();
+
+    std::string appApihost;
+    std::string otcApi;
+    std::string redpackApi;
+    std::string wsKline;
+    std::string wsTalk;
+    std::string contractApiV2;
+    std::string wsContractV2;
+
+    std::optional<std::vector<std::string>> hosts;
+    std::optional<std::vector<std::string>> wshosts;
+    std::string currentHost;
+    std::string currentWs;
+
+    static constexpr const char* assetName = "updateV3.json";
+    static constexpr const char* regexStr = "00\\d{5}";
+    static constexpr const char* downloadCer = "ioscer.cer";
+    bool useDownload = false;
+
+    // Called with (true, new line) after an API line change.
+    std::function<void(bool, const std::string&)> onListenerHostStatus;
+    // Called after a websocket line change: the market stream reconnects to `wsKline`.
+    std::function<void()> onWsLineChanged;
+    // Called after either change: the contract framework re-points its stream.
+    std::function<void()> reloadContractSdkAfterLineChange;
+
+    // host label -> port of an IPv4 line.
+    static const std::map<std::string, std::string>& labelPortTable();
+
+    // Whether the address is one of the exchange's: its host equals a listed
+    // line or ends in one at a dot; without lines, a host label carries "00"
+    // and five digits.
+    bool isOwnHost(std::string_view text) const;
+    void applyDomain(std::string_view domain);
+    void useTestEnvironment(std::string_view number);
+
+    void selectApiLine(const std::string& line);
+    void selectWsLine(const std::string& line);
+    void reapplyApiLine();
+    void reapplyWsLine();
+    void saveLineState();
+    // "update_<company>.json", or "" when no company is known.
+    std::string customLineListFileName() const;
+    // The company of the server configuration; the Info property is the fallback.
+    std::function<std::string()> configuredCompanyId;
+
+    EXNetworkDoctor();
+};
+
+}  // namespace Tradehall

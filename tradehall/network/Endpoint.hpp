@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tradehall/network/NetManager.hpp"
+
+namespace Tradehall {
+
+enum class HTTPMethod { GET, POST };
+
+// How a request carries its parameters.
+enum class ParameterEncoding {
+    JSONBody,  // the signed map as a JSON object
+    Query,     // the signed map in the query string, no body
+    Plain,     // nothing added: no parameters, no signature, no common headers
+};
+
+// One concrete request of an endpoint set, built afresh for every send.
+struct Endpoint {
+    std::string caseName;  // the set's case, as the set names it
+    std::string baseURL;   // absolute text, read from the host holder when built
+    std::string path;      // appended to the base unchanged
+    HTTPMethod method = HTTPMethod::POST;
+    RequestParams params;  // signed, unless Plain
+    ParameterEncoding encoding = ParameterEncoding::JSONBody;
+    HeaderParams headers;
+    // One of the main set's cases that never show the loading indicator.
+    bool quiet = false;
+
+    // base + "/" + path, one "/" between them; nothing when the base is no URL.
+    std::optional<std::string> url() const;
+    // The plugin's key of the request: base text directly followed by the path.
+    std::string requestKey() const { return baseURL + path; }
+};
+
+// One case of an endpoint set before it is sent: what the set's table gives.
+struct EndpointCase {
+    std::string name;
+    std::string path;
+    HTTPMethod method = HTTPMethod::POST;
+    RequestParams params;  // unsigned
+    // The case merges the captcha fields of the server's captcha choice.
+    bool mergesCaptcha = false;
+    // The case's own base address instead of the set's.
+    std::optional<std::string> ownBaseURL;
+
+    bool operator==(const EndpointCase&) const = default;
+};
+
+}  // namespace Tradehall
+
+namespace Tradehall {
+
+// Writes an endpoint's parameters in table order, honouring each key's condition.
+class ParamBuilder {
+public:
+    void add(const std::string& key, const std::string& value) { params_.set(key, value); }
+    void add(const std::string& key, const char* value) { params_.set(key, std::string(value)); }
+    void add(const std::string& key, long long value) { params_.set(key, value); }
+    // Only when the optional value is there (an empty text counts).
+    void ifPresent(const std::string& key, const std::optional<std::string>& value) {
+        if (value) add(key, *value);
+    }
+    void ifPresent(const std::string& key, const std::optional<long long>& value) {
+        if (value) add(key, *value);
+    }
+    void ifNotEmpty(const std::string& key, const std::string& value) {
+        if (!value.empty()) add(key, value);
+    }
+    // Only when there and not empty.
+    void ifGiven(const std::string& key, const std::optional<std::string>& value) {
+        if (value && !value->empty()) add(key, *value);
+    }
+    RequestParams take() { return std::move(params_); }
+
+private:
+    RequestParams params_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Value.hpp"
+
+namespace Tradehall {
+
+// A request's parameters: text values, and a few integers that travel as
+// JSON numbers. Signing adds "time" and "sign".
+using RequestParams = platform::Value::Object;
+// The common request headers, name to value.
+using HeaderParams = std::map<std::string, std::string>;
+
+// Where the common headers take their values from. Each is read afresh on
+// every request; tests replace them.
+struct HeaderSources {
+    std::function<std::optional<std::string>()> savedLoginToken;
+    // The Info property "exTrovaneBundleVersion", if any.
+    std::function<std::optional<platform::Value>()> bundleVersionProperty;
+    std::function<std::string()> deviceVersion;
+    std::function<std::string()> phoneModel;
+    std::function<std::string()> channel;
+    std::function<std::string()> uuid;
+    std::function<std::string()> networkStatus;  // "WIFI", "WWAN" or "NONE"
+    std::function<std::string()> language;
+    std::function<std::string()> timeZone;
+
+    // The program's own sources: settings, bundle, device, reachability, language.
+    static HeaderSources standard();
+};
+
+// Builds the common headers and sends the direct requests. One shared instance.
+class NetManager {
+public:
+    // Reading it writes the device's marketing model name into `deviceID`.
+    static std::shared_ptr<NetManager> sharedInstance();
+    static std::shared_ptr<NetManager> create(HeaderSources sources = HeaderSources::standard());
+
+    // Replaces the sources of the shared instance (tests), or restores the
+    // standard ones when given none.
+    static void setSharedSources(std::optional<HeaderSources> sources);
+
+    std::optional<std::string> deviceID;
+
+    // 28 entries, 29 when the build names its bundle version.
+    HeaderParams getHeaderParams() const;
+
+    explicit NetManager(HeaderSources sources) : sources_(std::move(sources)) {}
+
+private:
+    HeaderSources sources_;
+};
+
+// Adds "time" (whole epoch seconds, as text) and "sign" to the parameters.
+RequestParams signRequestParams(RequestParams params);
+// Upper-case hex MD5 of the keys in code-point order, each followed by its
+// value's text, then the signing constant.
+std::string requestSign(const RequestParams& params);
+// The text the signature digests, without the constant: for tests and the
+// benchmark, never for logs.
+std::string requestSignText(const RequestParams& params);
+
+// The signing constant of this build. Never print it.
+const std::string& requestSigningConstant();
+
+}  // namespace Tradehall

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "libs/rx/Single.hpp"
+#include "tradehall/network/EXLoadingPlugin.hpp"
+#include "tradehall/network/Endpoint.hpp"
+#include "tradehall/network/NetResponse.hpp"
+
+namespace Tradehall {
+
+// Sends built endpoints over its own HTTP client and runs its plugin around
+// each exchange. The typed providers below share it.
+class RequestSender {
+public:
+    static std::shared_ptr<RequestSender> create(std::shared_ptr<EXLoadingPlugin> plugin);
+    ~RequestSender();
+
+    // Cold: `build` runs when the result is subscribed, so the base address,
+    // headers and signature are those of that moment. Exactly one reply or
+    // failure is emitted on the main queue; disposal cancels the request.
+    rx::Single<NetResponse> send(std::function<std::optional<Endpoint>()> build);
+
+    const std::shared_ptr<EXLoadingPlugin>& plugin() const { return plugin_; }
+
+    struct Impl;
+    explicit RequestSender(std::shared_ptr<Impl> impl, std::shared_ptr<EXLoadingPlugin> plugin)
+        : impl_(std::move(impl)), plugin_(std::move(plugin)) {}
+
+private:
+    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<EXLoadingPlugin> plugin_;
+};
+
+// The endpoint of a signed case: base, path, method, signed parameters and the
+// common headers, all read now.
+std::optional<Endpoint> buildSignedEndpoint(const EndpointCase& c, const std::string& baseURL, bool quiet);
+
+// The request provider of one endpoint set. A set type offers
+// `static std::string baseURL(const Set&)` and `static bool isQuiet(const std::string&)`.
+template <typename Set>
+class NetWorkService {
+public:
+    // One provider per set, made on first use and kept for the run.
+    static std::shared_ptr<NetWorkService> shared() {
+        static std::once_flag once;
+        static std::shared_ptr<NetWorkService> instance;
+        std::call_once(once, [] { instance = std::make_shared<NetWorkService>(EXLoadingPlugin::create()); });
+        return instance;
+    }
+
+    explicit NetWorkService(std::shared_ptr<EXLoadingPlugin> plugin)
+        : plugin(plugin), sender_(RequestSender::create(std::move(plugin))) {}
+
+    // The loading and timing plugin; callers may clear `needLoading` just
+    // before a request that must show no indicator.
+    std::shared_ptr<EXLoadingPlugin> plugin;
+
+    rx::Single<NetResponse> request(const Set& c) const {
+        return sender_->send([c] { return buildSignedEndpoint(c, Set::baseURL(c), Set::isQuiet(c.name)); });
+    }
+
+private:
+    std::shared_ptr<RequestSender> sender_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,71 @@
+#include "tradehall/network/NetworkUI.hpp"
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Reachability.hpp"
+
+namespace Tradehall {
+
+NetworkUI& NetworkUI::shared() {
+    static NetworkUI ui;
+    return ui;
+}
+
+void NetworkUI::reset() {
+    shared() = NetworkUI{};
+    EXIPLimitManger::shared().resetForTesting();
+}
+
+void NetworkUI::fail(const std::string& msg) const {
+    if (showFail) showFail(msg);
+}
+
+void NetworkUI::dismiss() const {
+    if (dismissAlerts) dismissAlerts();
+}
+
+void NetworkUI::dismissThen(std::function<void()> completion, double delay) const {
+    if (dismissEnd) {
+        dismissEnd(std::move(completion), delay);
+        return;
+    }
+    dismiss();
+    platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
+}
+
+void NetworkUI::resetToRoot() const {
+    if (resetToRootAfterLogout) resetToRootAfterLogout();
+}
+
+void NetworkUI::login() const {
+    if (presentLogin) presentLogin("");
+}
+
+void NetworkUI::clearContract() const {
+    if (clearContractAccount) clearContractAccount();
+}
+
+std::string NetworkUI::localized(const std::string& key) const {
+    return localizedString ? localizedString(key) : key;
+}
+
+void NetworkUI::event(const std::string& name, const std::map<std::string, std::string>& params) const {
+    if (track) track(name, params);
+}
+
+bool NetworkUI::reachable() const {
+    return networkReachable ? networkReachable() : platform::Reachability::shared().isReachable();
+}
+
+EXIPLimitManger& EXIPLimitManger::shared() {
+    static EXIPLimitManger manager;
+    return manager;
+}
+
+void EXIPLimitManger::showLimitAlert(const platform::Value& reply) {
+    const auto* msg = reply.find("msg");
+    if (!msg || !msg->string() || shown_) return;
+    shown_ = true;
+    if (auto& hook = NetworkUI::shared().showLimitAlert) hook(*msg->string());
+}
+
+}  // namespace Tradehall
