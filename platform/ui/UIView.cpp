@@ -6,6 +6,8 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "platform/ui/UIViewController.hpp"
 
 namespace platform {
 
@@ -173,11 +175,11 @@ void UIView::forgetConstraintsLeaving(const UIView* subtreeRoot) {
     }
 }
 
-void UIView::detachFromSuperview() {
+void UIView::detachFromSuperview(UIView* newSuperview) {
     auto parent = superview();
     if (!parent) return;
     auto keep = shared_from_this();
-    willMoveToSuperview(nullptr);
+    if (!newSuperview) willMoveToSuperview(nullptr);
     parent->willRemoveSubview(this);
     parent->forgetConstraintsLeaving(this);
     if (LayoutEngine* e = parent->existingEngine()) e->removeSubtree(this);
@@ -195,7 +197,7 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
     if (moving) {
         view->willMoveToSuperview(this);
         if (view->superview()) {
-            view->detachFromSuperview();
+            view->detachFromSuperview(this);
         }
     } else {
         auto& v = subviews_;
@@ -248,7 +250,7 @@ void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::
 void UIView::removeFromSuperview() {
     if (!superview()) return;
     auto keep = shared_from_this();
-    detachFromSuperview();
+    detachFromSuperview(nullptr);
     didMoveToSuperview();
 }
 
@@ -312,6 +314,26 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
 }
 
 void UIView::draw(const CGRect& /*rect*/) {}
+
+UIResponder* UIView::nextResponder() const {
+    if (auto vc = controller_.lock()) return vc.get();
+    return superview_.lock().get();
+}
+
+void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (!recognizer) return;
+    if (auto old = recognizer->view(); old && old.get() != this) old->removeGestureRecognizer(recognizer);
+    if (std::find(recognizers_.begin(), recognizers_.end(), recognizer) != recognizers_.end()) return;
+    recognizer->view_ = weak_from_this();
+    recognizers_.push_back(recognizer);
+}
+
+void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    auto it = std::find(recognizers_.begin(), recognizers_.end(), recognizer);
+    if (it == recognizers_.end()) return;
+    (*it)->view_.reset();
+    recognizers_.erase(it);
+}
 
 bool UIView::drawViewHierarchyInRect(const CGRect& rect, bool afterScreenUpdates) {
     auto context = UIGraphicsGetCurrentContext();

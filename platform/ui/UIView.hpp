@@ -9,6 +9,7 @@
 #include "platform/graphics/Geometry.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UIResponder.hpp"
 
 namespace platform {
 
@@ -16,6 +17,8 @@ class UIColor;
 class UIEvent;
 class CGContext;
 class LayoutEngine;
+class UIGestureRecognizer;
+class UIViewController;
 
 // How a view's content fills its bounds (drawn content and images).
 enum class UIViewContentMode {
@@ -59,7 +62,7 @@ inline constexpr CGSize UILayoutFittingExpandedSize{100000, 100000};
 // tree of marked views top-down. Views whose `translatesAutoresizingMask
 // IntoConstraints` is off are placed by their constraints, solved once per
 // tree by the root view's incremental solver.
-class UIView : public std::enable_shared_from_this<UIView> {
+class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     static std::shared_ptr<UIView> create(const CGRect& frame = CGRect{});
 
@@ -212,6 +215,16 @@ public:
     NSLayoutDimension widthAnchor() { return {weak_from_this(), NSLayoutAttribute::width}; }
     NSLayoutDimension heightAnchor() { return {weak_from_this(), NSLayoutAttribute::height}; }
 
+    // --- Events ---
+    // A controller's root view passes events to its controller, others to the superview.
+    UIResponder* nextResponder() const override;
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+    // The controller whose root view this is, if any.
+    std::shared_ptr<UIViewController> viewController() const { return controller_.lock(); }
+    void setViewController(std::weak_ptr<UIViewController> controller) { controller_ = std::move(controller); }
+
     // --- Side data ---
     // Values other layers attach to a view by key (a dispose bag, a touch
     // margin); they live and die with the view.
@@ -225,7 +238,8 @@ private:
     friend class NSLayoutConstraint;
 
     void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);
-    void detachFromSuperview();
+    // Leaves the superview; `newSuperview` is where it goes (hooks then run once, for the move).
+    void detachFromSuperview(UIView* newSuperview);
     void layerBoundsDidChange(const CGRect& oldBounds);
     void layerPlacementDidChange();
     void resizeSubviews(CGSize oldSize);
@@ -261,6 +275,8 @@ private:
     bool applyingLayout_ = false;
 
     std::unordered_map<std::string, std::any> associated_;
+    std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers_;
+    std::weak_ptr<UIViewController> controller_;
 };
 
 using UIViewPtr = std::shared_ptr<UIView>;

@@ -28,15 +28,25 @@ UIViewController::~UIViewController() = default;
 const std::shared_ptr<UIView>& UIViewController::view() {
     if (!view_) {
         loadView();
-        if (!view_) view_ = UIView::create(UIScreen::mainScreen().bounds());
+        if (!view_) setView(UIView::create(UIScreen::mainScreen().bounds()));
         viewDidLoad();
     }
     return view_;
 }
 
-void UIViewController::setView(std::shared_ptr<UIView> view) { view_ = std::move(view); }
+void UIViewController::setView(std::shared_ptr<UIView> view) {
+    if (view_) view_->setViewController({});
+    view_ = std::move(view);
+    if (view_) view_->setViewController(weak_from_this());
+}
 
-void UIViewController::loadView() { view_ = UIView::create(UIScreen::mainScreen().bounds()); }
+UIResponder* UIViewController::nextResponder() const {
+    if (!view_) return nullptr;
+    if (auto parent = view_->superview()) return parent.get();
+    return nullptr;
+}
+
+void UIViewController::loadView() { setView(UIView::create(UIScreen::mainScreen().bounds())); }
 
 void UIViewController::setAppearance(bool appearing, bool animated) {
     if (appearing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/ui/UIResponder.hpp"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ enum class UIStatusBarStyle { defaultStyle, lightContent, darkContent };
 // on both sides, the leaving side first each time. Children added with
 // `addChildViewController` get their parent's appearance calls unless a
 // container manages them itself.
-class UIViewController : public std::enable_shared_from_this<UIViewController> {
+class UIViewController : public UIResponder, public std::enable_shared_from_this<UIViewController> {
 public:
     enum class Appearance { disappeared, appearing, appeared, disappearing };
 
@@ -90,6 +91,9 @@ public:
     std::shared_ptr<UIViewController> presentingViewController() const { return presenting_.lock(); }
     bool isBeingPresented() const { return beingPresented_; }
     bool isBeingDismissed() const { return beingDismissed_; }
+
+    // Events the view did not handle go on to where the view sits.
+    UIResponder* nextResponder() const override;
 
     // The window this controller's view is in, if any.
     std::shared_ptr<UIWindow> window() const;

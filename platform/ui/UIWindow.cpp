@@ -57,7 +57,26 @@ void UIWindow::resignVisible() {
     UIApplication::shared().remove(this);
 }
 
-bool UIWindow::endEditing(bool /*force*/) { return true; }
+bool UIWindow::endEditing(bool /*force*/) {
+    // Only a responder inside this window is asked to resign.
+    auto* current = UIResponder::current();
+    auto* view = dynamic_cast<UIView*>(current);
+    if (!view || !view->isDescendantOfView(this)) return true;
+    return current->resignFirstResponder();
+}
+
+void UIWindow::tap(CGPoint point) {
+    sendTouch(UITouch::Phase::began, point);
+    sendTouch(UITouch::Phase::ended, point);
+}
+
+void UIWindow::sendText(const std::string& text) {
+    if (auto* r = UIResponder::current()) r->insertText(text);
+}
+
+void UIWindow::sendBackspace() {
+    if (auto* r = UIResponder::current()) r->deleteBackward();
+}
 
 UIApplication& UIApplication::shared() {
     static UIApplication app;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -41,6 +42,15 @@ public:
 
     // Ends editing in the window: the first responder resigns.
     bool endEditing(bool force = true);
+
+    // Touches from the host or a test, in window points.
+    void sendTouches(const std::vector<TouchInput>& inputs) { TouchDispatcher::dispatch(*this, inputs); }
+    void sendTouch(UITouch::Phase phase, CGPoint point, long finger = 1) { sendTouches({{finger, phase, point}}); }
+    // A whole tap at one point.
+    void tap(CGPoint point);
+    // Keys from the host or a test go to the first responder.
+    static void sendText(const std::string& text);
+    static void sendBackspace();
 
 private:
     std::shared_ptr<UIViewController> root_;

@@ -4,6 +4,8 @@
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/TouchDispatcher.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -11,7 +13,8 @@ namespace {
 // Every test starts on a fresh virtual clock with an empty main queue, so
 // timed behaviour is exact and no work leaks from one test to the next. It
 // also gets its own empty data folder, so settings and credentials never
-// touch the user's and never carry over between tests.
+// touch the user's and never carry over between tests, and no window,
+// focus or finger outlives its test.
 class VirtualClockListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         platform::RunLoop::reset();
@@ -19,8 +22,13 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::Folders::setDataDirectory(testsupport::makeTempDir("data"));
         platform::UserDefaults::resetStandard();
         platform::CredentialStore::resetStandard();
+        platform::TouchDispatcher::reset();
     }
-    void OnTestEnd(const testing::TestInfo&) override { platform::RunLoop::reset(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        platform::RunLoop::reset();
+        platform::UIApplication::shared().reset();
+        if (auto* focused = platform::UIResponder::current()) focused->resignFirstResponder();
+    }
 };
 
 }  // namespace

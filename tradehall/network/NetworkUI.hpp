@@ -38,6 +38,9 @@ struct NetworkUI {
     std::function<std::string(const std::string& key)> localizedString;
     // An analytics event with its parameters (the label is always empty).
     std::function<void(const std::string& event, const std::map<std::string, std::string>& params)> track;
+    // The analytics service: its start and the global values of every event.
+    std::function<void(const std::string& appKey, const std::string& channel)> startAnalytics;
+    std::function<void(const std::string& key, const std::string& value)> setAnalyticsGlobal;
     // Whether the network is reachable now.
     std::function<bool()> networkReachable;
     // The server configuration's captcha choice ("1", "2" or other) and the

@@ -1,0 +1,75 @@
+#include "platform/ui/UIResponder.hpp"
+
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UIScreen.hpp"
+
+namespace platform {
+namespace {
+
+UIResponder* gFirstResponder = nullptr;
+bool gHandingOver = false;  // focus moves straight to another responder
+
+void postKeyboard(const char* will, const char* did) {
+    auto& center = NotificationCenter::defaultCenter();
+    const UserInfo info{{UIKeyboardFrameEndUserInfoKey, UIResponder::keyboardFrame()},
+                        {UIKeyboardAnimationDurationUserInfoKey, UIResponder::kKeyboardAnimationDuration}};
+    center.post(will, nullptr, info);
+    center.post(did, nullptr, info);
+}
+
+}  // namespace
+
+UIResponder::~UIResponder() {
+    if (gFirstResponder == this) {
+        gFirstResponder = nullptr;
+        if (isTextInput()) postKeyboard(UIKeyboardWillHideNotification, UIKeyboardDidHideNotification);
+    }
+}
+
+void UIResponder::touchesBegan(const UITouchSet& touches, const UIEvent* event) {
+    if (auto* next = nextResponder()) next->touchesBegan(touches, event);
+}
+void UIResponder::touchesMoved(const UITouchSet& touches, const UIEvent* event) {
+    if (auto* next = nextResponder()) next->touchesMoved(touches, event);
+}
+void UIResponder::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
+    if (auto* next = nextResponder()) next->touchesEnded(touches, event);
+}
+void UIResponder::touchesCancelled(const UITouchSet& touches, const UIEvent* event) {
+    if (auto* next = nextResponder()) next->touchesCancelled(touches, event);
+}
+
+UIResponder* UIResponder::current() { return gFirstResponder; }
+
+bool UIResponder::becomeFirstResponder() {
+    if (gFirstResponder == this) return true;
+    if (!canBecomeFirstResponder()) return false;
+    UIResponder* old = gFirstResponder;
+    const bool oldTyped = old && old->isTextInput();
+    if (old) {
+        // Moving focus between two text responders keeps the keyboard up.
+        gHandingOver = isTextInput();
+        const bool resigned = old->resignFirstResponder();
+        gHandingOver = false;
+        if (!resigned) return false;
+    }
+    gFirstResponder = this;
+    if (isTextInput() && !oldTyped) postKeyboard(UIKeyboardWillShowNotification, UIKeyboardDidShowNotification);
+    return true;
+}
+
+bool UIResponder::resignFirstResponder() {
+    if (gFirstResponder != this) return true;
+    if (!canResignFirstResponder()) return false;
+    gFirstResponder = nullptr;
+    if (isTextInput() && !gHandingOver) postKeyboard(UIKeyboardWillHideNotification, UIKeyboardDidHideNotification);
+    return true;
+}
+
+CGRect UIResponder::keyboardFrame() {
+    const CGRect screen = UIScreen::mainScreen().bounds();
+    const CGFloat height = 291 + UIScreen::mainScreen().safeAreaInsets().bottom;
+    return {0, screen.height() - height, screen.width(), height};
+}
+
+}  // namespace platform
