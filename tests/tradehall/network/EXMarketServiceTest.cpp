@@ -277,8 +277,15 @@ protected:
         server.stop();
     }
 
-    bool waitConnected() {
-        return RunLoop::runUntil([&] { return service->webSocket() && service->webSocket()->isConnected(); }, kWait);
+    // Until the client is open and the server has taken its `accepted`-th
+    // connection: the server's side may settle after the client's.
+    bool waitConnected(std::size_t accepted = 1) {
+        return RunLoop::runUntil(
+            [&] {
+                return service->webSocket() && service->webSocket()->isConnected() &&
+                       market->acceptedCount() >= accepted;
+            },
+            kWait);
     }
     bool waitDisconnected() {
         return RunLoop::runUntil([&] { return !service->webSocket()->isConnected(); }, kWait);
@@ -375,13 +382,14 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysOnlyBatchSubscrip
 
     market->dropConnections();
     ASSERT_TRUE(waitDisconnected());
+    // Counted through the analytics event: the reconnection may already be
+    // done once the clock has moved.
+    const std::string trackError = "wsTrackError " + host;
     RunLoop::advance(0.99);
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), trackError), 0);
     RunLoop::advance(0.01);
-    EXPECT_EQ(service->retryTime, 1);
-    EXPECT_FALSE(service->isHeartbeatRunning());
-    EXPECT_EQ(recorder.tracked.back(), "wsTrackError " + host);
-    ASSERT_TRUE(waitConnected());
+    EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), trackError), 1);
+    ASSERT_TRUE(waitConnected(2));
 
     EXPECT_EQ(recorder.notifications, (std::vector<std::string>{"NOTI_WS_CONNECTED", "NOTI_WS_RECONNECTED"}));
     EXPECT_EQ(service->retryTime, 0);
@@ -398,15 +406,17 @@ TEST_F(MarketServiceLive, GivesUpAfterThreeRetriesAndLineChangeConnectsAgain) {
     const std::string deadHost = closed.wsUrl(ExchangeSim::MarketStream::kPath);
     closed.stop();
     service->connect(deadHost);
+    const auto waitClosed = [&] {
+        return RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; },
+                                 kWait);
+    };
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        ASSERT_TRUE(waitDisconnected());
-        RunLoop::runUntil([] { return RunLoop::pendingCount() > 0; }, kWait);
+        ASSERT_TRUE(waitClosed());
         RunLoop::advance(1.0);
         EXPECT_EQ(service->retryTime, attempt);
         EXPECT_EQ(recorder.alarms, 0);
     }
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
+    ASSERT_TRUE(waitClosed());
     RunLoop::advance(1.0);
     EXPECT_EQ(recorder.alarms, 1);
     EXPECT_EQ(service->retryTime, 3);
@@ -428,7 +438,7 @@ TEST_F(MarketServiceLive, LineChangeClosesTheOldSocketWithoutStartingARecovery) 
     auto old = service->webSocket();
     service->reconnectToMarketHost();
     EXPECT_NE(service->webSocket(), old);
-    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(waitConnected(2));
     ASSERT_TRUE(RunLoop::runUntil([&] { return market->sessionCount() == 1 && market->acceptedCount() == 2; }, kWait));
     RunLoop::advance(5.0);
     EXPECT_EQ(service->retryTime, 0);
@@ -448,15 +458,14 @@ TEST_F(MarketServiceLive, NetworkReturnReconnectsOnTheMainQueue) {
     EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
     RunLoop::runPending();
     EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Connecting);
-    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(waitConnected(2));
     EXPECT_EQ(service->retryTime, 0);
 
     // The event bus's background delivery takes the same road.
     market->dropConnections();
     ASSERT_TRUE(waitDisconnected());
     eventbus::EventBus::shared().post(EXMarketService::kNetworkConnectedEvent);
-    ASSERT_TRUE(waitConnected());
-    EXPECT_EQ(market->acceptedCount(), 3u);
+    ASSERT_TRUE(waitConnected(3));
 }
 
 TEST_F(MarketServiceLive, MalformedFramesFromTheServerAreDroppedAndTheStreamGoesOn) {
