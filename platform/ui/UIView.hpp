@@ -238,7 +238,8 @@ private:
     friend class NSLayoutConstraint;
 
     void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);
-    void detachFromSuperview();
+    // Leaves the superview; `newSuperview` is where it goes (hooks then run once, for the move).
+    void detachFromSuperview(UIView* newSuperview);
     void layerBoundsDidChange(const CGRect& oldBounds);
     void layerPlacementDidChange();
     void resizeSubviews(CGSize oldSize);
