@@ -274,7 +274,6 @@ private:
     std::vector<NSLayoutConstraintPtr> constraints_;
     std::unique_ptr<LayoutEngine> engine_;
     bool engineUnneeded_ = false;  // the tree held no constraints when last looked at
-    bool applyingLayout_ = false;
 
     std::unordered_map<std::string, std::any> associated_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers_;
