@@ -361,8 +361,9 @@ void UITableView::layoutVisible() {
     if (tableHeaderView_) {
         tableHeaderView_->setFrame({0, 0, w, tableHeaderView_->frame().size.height});
     }
-    // Measuring rows that come on screen moves the rows below them; a few rounds settle it.
-    for (int round = 0; round < 4; ++round) {
+    // Measuring a row that comes on screen moves the rows below it, so rows
+    // are measured one at a time from the top and the screen worked out again.
+    for (int round = 0; round < 256; ++round) {
         const CGRect vis = bounds();
         const CGFloat top = vis.origin.y, bottom = vis.maxY();
         std::set<NSIndexPath> wanted;
@@ -392,14 +393,15 @@ void UITableView::layoutVisible() {
             Row& row = sections_[ip.section].rows[ip.row];
             if (!row.measured) {
                 const CGFloat h = measureCell(*cell);
+                heightsChanged = h != row.height;
                 row = {h, true};
-                heightsChanged = true;
             }
             visible_[ip] = cell;
             if (cell->superview().get() != this) insertSubview(cell, 0);
             cell->setHidden(false);
             cell->setSelected(selected_.count(ip) != 0);
             if (auto d = delegate()) d->willDisplayCell(*this, *cell, ip);
+            if (heightsChanged) break;
         }
         if (!heightsChanged) break;
         updateOffsets();

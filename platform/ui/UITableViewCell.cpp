@@ -12,7 +12,29 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseId
     contentView_ = UIView::create(bounds());
     contentView_->setOpaque(false);
     contentView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    addSubview(contentView_);
+}
+
+namespace {
+
+// A constructor has no shared owner to be the content view's superview, so
+// the content view joins its cell the first time it is asked for with one.
+void attachContentView(const UIView& owner, const std::shared_ptr<UIView>& contentView) {
+    if (contentView->superview().get() == &owner) return;
+    auto self = const_cast<UIView&>(owner).weak_from_this().lock();
+    if (!self) return;
+    contentView->setFrame(self->bounds());
+    self->insertSubview(contentView, 0);
+}
+
+}  // namespace
+
+const std::shared_ptr<UIView>& UITableViewCell::contentView() const {
+    attachContentView(*this, contentView_);
+    return contentView_;
+}
+
+void UITableViewCell::didMoveToSuperview() {
+    attachContentView(*this, contentView_);
 }
 
 UITableViewCell::~UITableViewCell() = default;
@@ -41,6 +63,7 @@ void UITableViewCell::layoutSubviews() {
         if (!wanted && bg->superview().get() == this) bg->removeFromSuperview();
         if (wanted) bg->setFrame(b);
     }
+    attachContentView(*this, contentView_);
     contentView_->setFrame({b.origin.x - swipeOffset_, b.origin.y, b.size.width, b.size.height});
 }
 
@@ -53,10 +76,19 @@ UITableViewHeaderFooterView::UITableViewHeaderFooterView(std::string reuseIdenti
     contentView_ = UIView::create(bounds());
     contentView_->setOpaque(false);
     contentView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    addSubview(contentView_);
+}
+
+const std::shared_ptr<UIView>& UITableViewHeaderFooterView::contentView() const {
+    attachContentView(*this, contentView_);
+    return contentView_;
+}
+
+void UITableViewHeaderFooterView::didMoveToSuperview() {
+    attachContentView(*this, contentView_);
 }
 
 void UITableViewHeaderFooterView::layoutSubviews() {
+    attachContentView(*this, contentView_);
     contentView_->setFrame(bounds());
 }
 

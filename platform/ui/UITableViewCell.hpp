@@ -23,7 +23,7 @@ public:
 
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     UITableViewCellStyle style() const { return style_; }
-    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    const std::shared_ptr<UIView>& contentView() const;
     // Shown under the content while the cell is selected or highlighted.
     std::shared_ptr<UIView> selectedBackgroundView;
     std::shared_ptr<UIView> backgroundView;
@@ -42,6 +42,7 @@ public:
     virtual void prepareForReuse() {}
 
     void layoutSubviews() override;
+    void didMoveToSuperview() override;
 
 private:
     friend class UITableView;
@@ -60,9 +61,10 @@ public:
     explicit UITableViewHeaderFooterView(std::string reuseIdentifier = {});
 
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
-    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    const std::shared_ptr<UIView>& contentView() const;
     virtual void prepareForReuse() {}
     void layoutSubviews() override;
+    void didMoveToSuperview() override;
 
 private:
     std::string reuseIdentifier_;
