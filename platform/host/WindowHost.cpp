@@ -62,7 +62,8 @@ void WindowHost::repaint() {
 
 bool WindowHost::pump(double maxWait) {
     if (closed_) return false;
-    RunLoop::runPending();
+    // Anything that ran may have changed what the screen shows.
+    if (RunLoop::runPending() > 0) dirty_ = true;
     double wait = maxWait;
     if (auto due = RunLoop::nextDueIn()) wait = std::min(wait, *due);
     // Work posted from other threads does not wake SDL, so never wait long.
@@ -120,9 +121,14 @@ bool WindowHost::pump(double maxWait) {
             }
             default: break;
         }
+        // Input may change what the screen shows; other window chatter does not.
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL ||
+            e.type == SDL_TEXTINPUT || e.type == SDL_KEYDOWN || (e.type == SDL_MOUSEMOTION && pressed_)) {
+            dirty_ = true;
+        }
         have = SDL_PollEvent(&e) != 0;
     }
-    RunLoop::runPending();
+    if (RunLoop::runPending() > 0) dirty_ = true;
     if (dirty_ && !closed_) repaint();
     return !closed_;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
 #include "platform/graphics/detail/TextBackend.hpp"
@@ -60,6 +59,43 @@ PangoEllipsizeMode ellipsizeFor(NSLineBreakMode m) {
     }
 }
 
+// UTF-16 indexes of one (valid UTF-8) text against its byte offsets, built
+// once per layout: converting run by run would rescan the text each time.
+class Utf16Map {
+public:
+    explicit Utf16Map(std::string_view text) {
+        for (std::size_t b = 0; b < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[b]);
+            const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            byteAt_.push_back(b);
+            inside_.push_back(0);
+            if (n == 4) {  // a surrogate pair: its second unit sits inside the character
+                byteAt_.push_back(b);
+                inside_.push_back(1);
+            }
+            b += n;
+        }
+        byteAt_.push_back(text.size());
+        inside_.push_back(0);
+    }
+    std::size_t length() const { return byteAt_.size() - 1; }
+    // The byte offset of a UTF-16 index, moved back to the start of a split character.
+    std::size_t floor(std::size_t i) const { return byteAt_[std::min(i, length())]; }
+    // The same, moved forward past a split character.
+    std::size_t ceil(std::size_t i) const {
+        i = std::min(i, length());
+        return inside_[i] ? byteAt_[i + 1] : byteAt_[i];
+    }
+    // The UTF-16 index of a character's byte offset.
+    std::size_t index(std::size_t byte) const {
+        return static_cast<std::size_t>(std::lower_bound(byteAt_.begin(), byteAt_.end(), byte) - byteAt_.begin());
+    }
+
+private:
+    std::vector<std::size_t> byteAt_;
+    std::vector<std::uint8_t> inside_;
+};
+
 }  // namespace
 
 struct NSTextLayout::Impl {
@@ -75,6 +111,7 @@ struct NSTextLayout::Impl {
         CGFloat top, baseline, height, x, width;
     };
     std::string text;
+    std::optional<Utf16Map> map;
     std::vector<Block> blocks;
     std::vector<Line> lines;  // shown lines
     CGSize size{};
@@ -157,6 +194,8 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
             if (c == '\n' || c == '\r') c = ' ';
     }
     if (d.text.empty()) return;
+    d.map.emplace(d.text);
+    const Utf16Map& map = *d.map;
 
     // Paragraphs take the style of their first character; neighbours with
     // equal styles share one layout.
@@ -169,9 +208,7 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         std::size_t end = d.text.find('\n', begin);
         end = end == std::string::npos ? d.text.size() : end + 1;
         NSParagraphStyle style;
-        if (auto i16 = TextUnits::utf16Index(d.text, begin)) {
-            if (auto ps = source.attributesAtIndex(*i16).paragraphStyle) style = *ps;
-        }
+        if (auto ps = source.attributesAtIndex(map.index(begin)).paragraphStyle) style = *ps;
         if (!spans.empty() && spans.back().style == style)
             spans.back().end = end;
         else
@@ -194,8 +231,8 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         pango_layout_set_text(layout, d.text.data() + span.begin, static_cast<int>(shownEnd - span.begin));
         // The block's first font becomes the layout's own, so runs in it need
         // no font attribute (Pango itemises those far faster).
-        const std::size_t u0 = *TextUnits::utf16Index(d.text, span.begin);
-        const std::size_t u1 = *TextUnits::utf16Index(d.text, span.end);
+        const std::size_t u0 = map.index(span.begin);
+        const std::size_t u1 = map.index(span.end);
         std::shared_ptr<UIFont> baseFont = source.attributesAtIndex(u0).font;
         if (!baseFont) baseFont = defaultFont;
         PangoFontDescription* baseDesc = detail::newFontDescription(*baseFont);
@@ -204,7 +241,7 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
 
         PangoAttrList* list = pango_attr_list_new();
         source.enumerateAttributes({u0, u1 - u0}, [&](const NSTextAttributes& a, NSRange r) {
-            auto [b0, b1] = source.utf8Range(r);
+            std::size_t b0 = map.floor(r.location), b1 = map.ceil(r.max());
             b0 = std::max(b0, span.begin) - span.begin;
             b1 = std::min(b1, shownEnd) - span.begin;
             if (b0 >= b1) return;
@@ -330,24 +367,25 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
         if (p.x < l.x || p.x >= l.x + l.width) return std::nullopt;
         int index = 0, trailing = 0;
         pango_layout_line_x_to_index(l.line, units(p.x - l.x), &index, &trailing);
-        return TextUnits::utf16Index(impl_->text, impl_->blocks[l.block].byteOffset + static_cast<std::size_t>(index));
+        return impl_->map->index(impl_->blocks[l.block].byteOffset + static_cast<std::size_t>(index));
     }
     return std::nullopt;
 }
 
 std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
     std::vector<CGRect> out;
-    const std::string& text = impl_->text;
-    const std::size_t len = TextUnits::utf16Length(text);
-    const auto b0 = TextUnits::utf8Offset(text, std::min(range.location, len));
-    const auto b1 = TextUnits::utf8Offset(text, std::min(range.location + std::min(range.length, len), len));
-    if (!b0 || !b1 || *b0 >= *b1) return out;
+    if (!impl_->map) return out;
+    const Utf16Map& map = *impl_->map;
+    const std::size_t from = std::min(range.location, map.length());
+    const std::size_t b0 = map.floor(from);
+    const std::size_t b1 = map.ceil(from + std::min(range.length, map.length() - from));
+    if (b0 >= b1) return out;
     std::lock_guard lock(detail::textMutex());
     for (const auto& l : impl_->lines) {
         const std::size_t offset = impl_->blocks[l.block].byteOffset;
-        const long s = std::max<long>(l.line->start_index, static_cast<long>(*b0) - static_cast<long>(offset));
+        const long s = std::max<long>(l.line->start_index, static_cast<long>(b0) - static_cast<long>(offset));
         const long e =
-            std::min<long>(l.line->start_index + l.line->length, static_cast<long>(*b1) - static_cast<long>(offset));
+            std::min<long>(l.line->start_index + l.line->length, static_cast<long>(b1) - static_cast<long>(offset));
         if (s >= e) continue;
         int* ranges = nullptr;
         int n = 0;

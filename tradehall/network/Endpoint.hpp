@@ -7,8 +7,6 @@
 
 namespace Tradehall {
 
-enum class HTTPMethod { GET, POST };
-
 // How a request carries its parameters.
 enum class ParameterEncoding {
     JSONBody,  // the signed map as a JSON object

@@ -8,11 +8,17 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Digest.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/TimeZone.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "tradehall/network/EXLoadingPlugin.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 #ifndef TRADEHALL_SIGN_CONSTANT
@@ -149,6 +155,174 @@ RequestParams signRequestParams(RequestParams params) {
     params.set("time", std::to_string(seconds));
     params.set("sign", requestSign(params));
     return params;
+}
+
+}  // namespace Tradehall
+
+namespace Tradehall {
+
+namespace {
+
+constexpr double kOverlayDelay = 0.5;
+
+}  // namespace
+
+std::string rawValue(NetRequestResultState state) {
+    switch (state) {
+        case NetRequestResultState::Success:
+            return "Success";
+        case NetRequestResultState::NetFailure:
+            return "NetFailure";
+        case NetRequestResultState::ServerFailure:
+            return "ServerFailure";
+        case NetRequestResultState::SendRequestFailure:
+            return "SendRequestFailure";
+    }
+    return {};
+}
+
+std::optional<NetRequestResultState> netRequestResultStateFromRaw(std::string_view raw) {
+    for (auto s : {NetRequestResultState::Success, NetRequestResultState::NetFailure,
+                   NetRequestResultState::ServerFailure, NetRequestResultState::SendRequestFailure}) {
+        if (rawValue(s) == raw) return s;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The toast of a transport failure, "" for none.
+std::string transportToast(const NetError& error) {
+    auto& ui = NetworkUI::shared();
+    if (error.code == -1009) return ui.localized("common_tip_networkDisconnect");
+    if (!error.statusCode) return {};
+    const int status = *error.statusCode;
+    if (status == 403 || status == 404 || (status >= 500 && status <= 599)) {
+        return ui.localized("common_tip_networkDisconnect") + "\n" + std::to_string(status);
+    }
+    if (status == 408) return ui.localized("long_time");
+    return {};
+}
+
+NetError serverError(std::int64_t code) {
+    return NetError{"1", code, {}, std::nullopt};
+}
+
+std::optional<std::int64_t> integerCode(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t start = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (start == text.size() || text.find_first_not_of("0123456789", start) != std::string::npos) return std::nullopt;
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void handleDecoded(const platform::Value& reply, const NetManager::Success& success,
+                   const NetManager::Failure& failure) {
+    auto& ui = NetworkUI::shared();
+    const platform::Value* codeValue = reply.find("code");
+    std::string code;
+    if (codeValue && codeValue->string()) {
+        code = *codeValue->string();
+    } else if (codeValue && codeValue->number()) {
+        code = codeValue->number()->text;
+    }
+    if (!reply.isObject() || reply.object()->empty() || code.empty()) {
+        // An unusable reply still ends the request for its caller.
+        failure(NetRequestResultState::NetFailure, serverError(10001));
+        return;
+    }
+    const platform::Value* msgValue = reply.find("msg");
+    const std::optional<std::string> msg =
+        msgValue && msgValue->string() ? std::optional<std::string>(*msgValue->string()) : std::nullopt;
+    if (code == "0") {
+        success(reply);
+    } else if (code == "110501") {
+        XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
+        XUserDefault::setObject(platform::Value(""), "gesturesPassword");
+        XUserDefault::removeObject("quickToken");
+        // The caller still hears of it, once.
+        failure(NetRequestResultState::NetFailure, serverError(110501));
+    } else if (code == "10002" || code == "10021" || code == "3") {
+        failure(NetRequestResultState::NetFailure, NetError{});
+        XUserDefault::removeObject("token");
+        ui.clearContract();
+        ui.resetToRoot();
+        ui.login();
+    } else if (code == "10089") {
+        if (msg) ui.fail(*msg);
+        failure(NetRequestResultState::NetFailure, serverError(10089));
+    } else if (code == "104008" || code == "108001") {
+        if (msg) ui.fail(*msg);
+        failure(NetRequestResultState::NetFailure, serverError(104008));
+    } else {
+        if (msg) ui.fail(*msg + "(" + code + ")");
+        failure(NetRequestResultState::NetFailure, serverError(integerCode(code).value_or(10001)));
+    }
+}
+
+}  // namespace
+
+void NetManager::request(const std::string& url, std::optional<HeaderParams> headers,
+                         std::optional<RequestParams> params, HTTPMethod method, bool showLoading, double timeout,
+                         Success success, Failure failure) {
+    if (!success) success = [](const platform::Value&) {};
+    if (!failure) failure = [](NetRequestResultState, const std::optional<NetError>&) {};
+    platform::HTTPRequest request;
+    if (method == HTTPMethod::GET) {
+        request = platform::HTTPRequest::get(url);
+    } else {
+        request = platform::HTTPRequest::postJSON(url, platform::Value(params.value_or(RequestParams{})));
+    }
+    request.timeout = timeout;
+    for (const auto& [name, value] : headers ? *headers : getHeaderParams()) request.setHeader(name, value);
+
+    struct State {
+        bool ended = false;
+        bool overlayShown = false;
+    };
+    auto state = std::make_shared<State>();
+    ++inFlight_;
+    if (showLoading) {
+        platform::DispatchQueue::main().asyncAfter(kOverlayDelay, [state] {
+            if (state->ended) return;
+            state->overlayShown = true;
+            EXLoadingOverlay::shared().acquire();
+        });
+    }
+    auto client = platform::HTTPClient::create();
+    std::weak_ptr<NetManager> weakSelf = weak_from_this();
+    client->send(std::move(request), [client, state, weakSelf, url, showLoading, success,
+                                      failure](const platform::HTTPResult& result) {
+        if (state->ended) return;
+        state->ended = true;
+        if (auto self = weakSelf.lock()) --self->inFlight_;
+        if (state->overlayShown) EXLoadingOverlay::shared().release();
+        std::optional<platform::Value> body;
+        std::optional<NetError> transport;
+        if (result.error) {
+            transport = NetError{{}, result.error->code, result.error->message, std::nullopt};
+        } else if (result.response->statusCode < 200 || result.response->statusCode > 299) {
+            transport = NetError{{}, 0, "HTTP status", result.response->statusCode};
+        } else {
+            body = platform::json::parse(result.response->body);
+            if (!body) transport = NetError{{}, 0, "The reply is not JSON", result.response->statusCode};
+        }
+        platform::log(platform::LogLevel::Debug,
+                      "urlString=" + url + ",status=" +
+                          (result.response ? std::to_string(result.response->statusCode) : std::string("none")));
+        if (transport) {
+            platform::log(platform::LogLevel::Debug, "response =" + url + " failure");
+            failure(NetRequestResultState::NetFailure, transport);
+            if (showLoading) {
+                if (auto text = transportToast(*transport); !text.empty()) NetworkUI::shared().fail(text);
+            }
+            return;
+        }
+        handleDecoded(*body, success, failure);
+    });
 }
 
 }  // namespace Tradehall

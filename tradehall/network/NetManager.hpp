@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.hpp"
 
@@ -34,8 +36,25 @@ struct HeaderSources {
     static HeaderSources standard();
 };
 
+enum class NetRequestResultState { Success, NetFailure, ServerFailure, SendRequestFailure };
+std::string rawValue(NetRequestResultState state);
+std::optional<NetRequestResultState> netRequestResultStateFromRaw(std::string_view raw);
+
+// A failure of a direct request: the server's code under domain "1", an empty
+// error for an expired login, or the transport error's code and text.
+struct NetError {
+    std::string domain;
+    std::int64_t code = 0;
+    std::string message;
+    std::optional<int> statusCode;  // the HTTP status, when a reply came
+
+    bool operator==(const NetError&) const = default;
+};
+
+enum class HTTPMethod { GET, POST };
+
 // Builds the common headers and sends the direct requests. One shared instance.
-class NetManager {
+class NetManager : public std::enable_shared_from_this<NetManager> {
 public:
     // Reading it writes the device's marketing model name into `deviceID`.
     static std::shared_ptr<NetManager> sharedInstance();
@@ -50,10 +69,24 @@ public:
     // 28 entries, 29 when the build names its bundle version.
     HeaderParams getHeaderParams() const;
 
+    using Success = std::function<void(const platform::Value& reply)>;
+    using Failure = std::function<void(NetRequestResultState, const std::optional<NetError>&)>;
+
+    // Sends one request outside the endpoint sets and answers through exactly
+    // one of the callbacks, on the main queue. No headers given: the common
+    // ones. GET sends no parameters (callers put theirs in the address).
+    // `showLoading` shows the shared overlay after half a second and toasts
+    // transport failures.
+    void request(const std::string& url, std::optional<HeaderParams> headers, std::optional<RequestParams> params,
+                 HTTPMethod method, bool showLoading, double timeout, Success success, Failure failure);
+    // Requests in flight.
+    std::size_t inFlight() const { return inFlight_; }
+
     explicit NetManager(HeaderSources sources) : sources_(std::move(sources)) {}
 
 private:
     HeaderSources sources_;
+    std::size_t inFlight_ = 0;
 };
 
 // Adds "time" (whole epoch seconds, as text) and "sign" to the parameters.

@@ -98,7 +98,7 @@ rx::Single<NetResponse> RequestSender::send(std::function<std::optional<Endpoint
 std::optional<Endpoint> buildSignedEndpoint(const EndpointCase& c, const std::string& baseURL, bool quiet) {
     Endpoint endpoint;
     endpoint.caseName = c.name;
-    endpoint.baseURL = c.ownBaseURL ? *c.ownBaseURL : baseURL;
+    endpoint.baseURL = baseURL;
     endpoint.path = c.path;
     endpoint.method = c.method;
     endpoint.encoding = c.method == HTTPMethod::GET ? ParameterEncoding::Query : ParameterEncoding::JSONBody;

@@ -15,6 +15,10 @@ namespace Tradehall {
 struct NetworkUI {
     // A short failure toast.
     std::function<void(const std::string& msg)> showFail;
+    // A short success toast.
+    std::function<void(const std::string& msg)> showSuccess;
+    // The server configuration's image-upload route ("1": object storage).
+    std::function<std::string()> uploadImageType;
     // Closes every alert, sheet and drop message.
     std::function<void()> dismissAlerts;
     // As dismissAlerts, then runs `completion` on the main queue `delay` seconds later.
@@ -38,6 +42,9 @@ struct NetworkUI {
     std::function<std::string(const std::string& key)> localizedString;
     // An analytics event with its parameters (the label is always empty).
     std::function<void(const std::string& event, const std::map<std::string, std::string>& params)> track;
+    // The analytics service: its start and the global values of every event.
+    std::function<void(const std::string& appKey, const std::string& channel)> startAnalytics;
+    std::function<void(const std::string& key, const std::string& value)> setAnalyticsGlobal;
     // Whether the network is reachable now.
     std::function<bool()> networkReachable;
     // The server configuration's captcha choice ("1", "2" or other) and the

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.hpp"
+#include "tradehall/network/ContractAPIEndPoint.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/EXTaskCenterApiEndpoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/network/Web3APIEndpoint.hpp"
+
+using namespace Tradehall;
+using platform::Value;
+
+namespace {
+
+using S = std::optional<std::string>;
+const S none = std::nullopt;
+
+struct Row {
+    EndpointCase endpoint;
+    std::string baseURL;  // as the set reads it
+    std::string url;
+    std::string body;
+    HTTPMethod method = HTTPMethod::POST;
+};
+
+template <typename Set>
+Row row(const Set& c, std::string url, std::string body, HTTPMethod method = HTTPMethod::POST) {
+    return Row{c, Set::baseURL(c), std::move(url), std::move(body), method};
+}
+
+void checkRows(const std::vector<Row>& rows) {
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.endpoint.name);
+        auto endpoint = buildSignedEndpoint(r.endpoint, r.baseURL, false);
+        ASSERT_TRUE(endpoint);
+        EXPECT_EQ(endpoint->url().value_or("<none>"), r.url);
+        EXPECT_EQ(endpoint->method, r.method);
+        EXPECT_EQ(platform::json::serialize(Value(r.endpoint.params)), r.body);
+        EXPECT_EQ(endpoint->params.size(), r.endpoint.params.size() + 2);
+    }
+}
+
+class EndpointSets : public ::testing::Test {
+protected:
+    void SetUp() override { EXNetworkDoctor::resetShared(); }
+    void TearDown() override { EXNetworkDoctor::resetShared(); }
+};
+
+const std::string OTC = "https://otcappapi.tradehall.example/";
+const std::string CO = "https://futuresappapi.tradehall.example/";
+const std::string RP = "https://dev5redpacket.tradehall.example/app-redPacket-api/";
+const std::string API = "https://appapi.tradehall.example/";
+
+}  // namespace
+
+TEST_F(EndpointSets, OtcCases) {
+    OTCPaymentExtras extras;
+    extras.googleCode = "g";
+    extras.isOpen = "";
+    checkRows({
+        row(OTCAPIEndPoint::otcSearch("1", "USDT", 2, S("ALL"), S(""), S("ALL"), S("ALL"), none), OTC + "otc/search",
+            R"({"side":"1","symbol":"USDT","page":2,"pageSize":"20","payCoin":"CNY","isBlockTrade":"0"})"),
+        row(OTCAPIEndPoint::otcSearch("2", "BTC", 1, none, S("7.1"), S("bank"), S("86"), S("1")), OTC + "otc/search",
+            R"({"side":"2","symbol":"BTC","page":1,"pageSize":"20","payCoin":"CNY","price":"7.1","payments":"bank",)"
+            R"("numberCode":"86","isBlockTrade":"1"})"),
+        row(OTCAPIEndPoint::otcSearch("2", "BTC", 1, S("USD"), none, none, none, none), OTC + "otc/search",
+            R"({"side":"2","symbol":"BTC","page":1,"pageSize":"20","payCoin":"USD","isBlockTrade":"0"})"),
+        row(OTCAPIEndPoint::otcBuyOrderSave("a", "10", "1", "10", "1", none), OTC + "v4/otc/buy_order_save",
+            R"({"advertId":"a","totalPrice":"10","volume":"1","price":"10","type":"1","description":""})"),
+        row(OTCAPIEndPoint::otcWantedSave("c", "s", "p", "v", "pr", "r", "rt", "1", "9", "15", "d", "3", "", "", "w"),
+            OTC + "otc/wanted_save",
+            R"({"coin":"c","side":"s","payCoin":"p","volume":"v","price":"pr","priceRate":"r","priceRateType":"rt",)"
+            R"("minTrade":"1","maxTrade":"9","limitTime":"15","dealVolume":"d","days":"3","payments":"w"})"),
+        row(OTCAPIEndPoint::otcPaymentAdd("otc.payment.western.union", "n", "X", extras), OTC + "otc/payment/add",
+            R"({"payment":"otc.payment.western.union","userName":"n","remittanceInformation":"X","account":"X",)"
+            R"("googleCode":"g","isOpen":""})"),
+        row(OTCAPIEndPoint::otcPaymentUpdate("otc.payment.alipay", "5", "n", "X", {}), OTC + "otc/payment/update",
+            R"({"payment":"otc.payment.alipay","id":"5","userName":"n","account":"X"})"),
+        row(OTCAPIEndPoint::paymentFind(none), OTC + "otc/payment/find", "{}"),
+        row(OTCAPIEndPoint::publicInfo(), OTC + "otc/public_info", "{}"),
+        row(OTCAPIEndPoint::getPersonAds("u", "20", "1", "2", "1"), OTC + "otc/v4/person_ads",
+            R"({"uid":"u","pageSize":"20","page":"1","adType":"2","closeHide":"1"})"),
+    });
+}
+
+TEST_F(EndpointSets, ContractCases) {
+    checkRows({
+        row(ContractAPIEndPoint::orderList("1"), CO + "order_list", R"({"order_type":"1"})"),
+        row(ContractAPIEndPoint::changeLevel("7", "20"), CO + "change_level",
+            R"({"contractId":"7","leverageLevel":"20"})"),
+        row(ContractAPIEndPoint::capitalTransfer("1", "2", "5", "USDT"), CO + "capital_transfer",
+            R"({"fromType":"1","toType":"2","amount":"5","bond":"USDT"})"),
+        row(ContractAPIEndPoint::businessTxList("i", "c", S("1"), none, S("50"), "3"),
+            CO + "business_transaction_list_v2", R"({"item":"i","childItem":"c","pageSize":"20","page":"3"})"),
+        row(ContractAPIEndPoint::initTakeOrder("7", S(""), S(""), none, S("")), CO + "init_take_order",
+            R"({"contractId":"7","orderType":"","volume":"1"})"),
+        row(ContractAPIEndPoint::initTakeOrder("7", S("3"), S("9"), S("10"), none), CO + "init_take_order",
+            R"({"contractId":"7","volume":"3","level":"10","price":"9"})"),
+        row(ContractAPIEndPoint::getHistoryList("", "", "20", "1", "", "", "", "", "", ""), CO + "order_list_history",
+            R"({"symbol":"","contractType":"","pageSize":"20","page":"1"})"),
+        row(ContractAPIEndPoint::swapTransfer("1", "5", "USDT"), CO + "app/co_transfer",
+            R"({"transferType":"1","amount":"5","coinSymbol":"USDT"})"),
+        row(ContractAPIEndPoint::accountBalance(), CO + "account_balance", "{}"),
+        row(ContractAPIEndPoint::contractAccountList(), CO + "account_balance", "{}"),
+    });
+}
+
+TEST_F(EndpointSets, RedPacketCases) {
+    checkRows({
+        row(RedPacketAPIEndPoint::newVersionToPay("o", none, none), RP + "red_packet/toPay", R"({"orderNum":"o"})"),
+        row(RedPacketAPIEndPoint::newVersionToPay("o", S(""), S("1")), RP + "red_packet/toPay",
+            R"({"orderNum":"o","smsAuthCode":"1","googleCode":""})"),
+        row(RedPacketAPIEndPoint::index(), RP + "red_packet/index", "{}"),
+        row(RedPacketAPIEndPoint::grantRecordList("20", "1"), RP + "red_packet/grant_record_list",
+            R"({"pageSize":"20","pageNum":"1"})"),
+        row(RedPacketAPIEndPoint::toPayUrl("https://pay.tradehall.example/cashier/", {{"orderNum", "o"}}),
+            "https://pay.tradehall.example/cashier/toPay", R"({"orderNum":"o"})"),
+    });
+}
+
+TEST_F(EndpointSets, PaymentAddressOutsideOurHostsIsNeverSent) {
+    for (const char* url : {"https://evil.example/", "http://pay.tradehall.example/",
+                            "https://tradehall.example.evil.net/", "not a url"}) {
+        SCOPED_TRACE(url);
+        auto c = RedPacketAPIEndPoint::toPayUrl(url, {});
+        auto endpoint = buildSignedEndpoint(c, RedPacketAPIEndPoint::baseURL(c), false);
+        EXPECT_FALSE(endpoint && endpoint->url());
+    }
+}
+
+TEST_F(EndpointSets, TaskCentreAndWalletCases) {
+    checkRows({
+        row(EXTaskCenterApiEndpoint::taskHome(true), API + "task_center_index", "{}"),
+        row(EXTaskCenterApiEndpoint::taskList(TaskType::all), API + "user_task_info_list", "{}"),
+        row(EXTaskCenterApiEndpoint::taskList(TaskType::novice), API + "user_task_info_list", R"({"type":"1"})"),
+        row(EXTaskCenterApiEndpoint::taskList(TaskType::daily), API + "user_task_info_list", R"({"type":"0"})"),
+        row(EXTaskCenterApiEndpoint::collectTaskRewards("t", true), API + "receive_reward", R"({"taskId":"t"})"),
+        row(EXTaskCenterApiEndpoint::userRewardRecords(2, 20), API + "user_reward_records",
+            R"({"page":2,"pageSize":20})"),
+        row(Web3APIEndpoint::wallet_register({{"walletAddress", "0xab"}}), API + "web3/wallet/register",
+            R"({"walletAddress":"0xab"})"),
+        row(Web3APIEndpoint::wallet_bind_list(), API + "web3/wallet/bind_list", "{}", HTTPMethod::GET),
+        row(Web3APIEndpoint::wallet_login_protection_open(), API + "three/party/login-protection/open", "{}"),
+    });
+}
+
+TEST_F(EndpointSets, BaseAddressesFollowTheSelectedLine) {
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->hosts = std::vector<std::string>{"10.0.0.8"};
+    doctor->selectApiLine("10.0.0.8");
+    auto c = OTCAPIEndPoint::publicInfo();
+    EXPECT_EQ(buildSignedEndpoint(c, OTCAPIEndPoint::baseURL(c), false)->url(),
+              "https://10.0.0.8:8002/otc/public_info");
+    auto co = ContractAPIEndPoint::tagPrice("1");
+    EXPECT_EQ(buildSignedEndpoint(co, ContractAPIEndPoint::baseURL(co), false)->url(),
+              "https://10.0.0.8:8003/tag_price");
+}

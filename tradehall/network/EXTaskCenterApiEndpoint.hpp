@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tradehall/network/Endpoint.hpp"
+
+namespace Tradehall {
+
+enum class TaskType { all, novice, daily };
+
+// The task centre's operations on the API host; paths begin with "/", all POST.
+class EXTaskCenterApiEndpoint : public EndpointCase {
+public:
+    // The base address of the selected line, read now.
+    static std::string baseURL(const EXTaskCenterApiEndpoint& endpoint);
+    static bool isQuiet(const std::string&) { return false; }
+    static EXTaskCenterApiEndpoint taskHome(bool signSuccessed);
+    static EXTaskCenterApiEndpoint taskList(TaskType task);
+    static EXTaskCenterApiEndpoint collectTaskRewards(const std::string& taskId, std::optional<bool> success);
+    static EXTaskCenterApiEndpoint overviewOfUserRewards(long long page, long long pageSize);
+    static EXTaskCenterApiEndpoint userRewardRecords(long long page, long long pageSize);
+    static EXTaskCenterApiEndpoint userRewardUnWithdraw(long long page, long long pageSize);
+    static EXTaskCenterApiEndpoint userWithdrawRecords(long long page, long long pageSize);
+    static EXTaskCenterApiEndpoint signDaily();
+    static EXTaskCenterApiEndpoint unCollectTask();
+    static EXTaskCenterApiEndpoint rewardCenter();
+    static EXTaskCenterApiEndpoint withdrawInfo();
+    static EXTaskCenterApiEndpoint doWithdraw();
+
+private:
+    explicit EXTaskCenterApiEndpoint(EndpointCase c) : EndpointCase(std::move(c)) {}
+    static EXTaskCenterApiEndpoint make(std::string name, std::string path, RequestParams params, HTTPMethod method,
+                                        bool captcha);
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,104 @@
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+
+#include "keelbase/foundation/StringValidation.hpp"
+#include "platform/foundation/URL.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+
+namespace Tradehall {
+
+std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) {
+    auto doctor = EXNetworkDoctor::shared();
+    if (!endpoint.ownBaseURL) return doctor->redpackApi;
+    // The payment address comes from a reply and the request carries the login
+    // token, so it goes only to an https address of the exchange's own hosts.
+    auto url = platform::URL::parse(*endpoint.ownBaseURL);
+    if (!url || url->scheme() != "https" || !url->hasHost()) return {};
+    const std::string host = url->host();
+    for (const auto* address : {&doctor->redpackApi, &doctor->appApihost}) {
+        if (platform::isHostWithinDomain(host, Keelbase::hostStr(*address))) return *endpoint.ownBaseURL;
+    }
+    return doctor->isOwnHost(*endpoint.ownBaseURL) ? *endpoint.ownBaseURL : std::string();
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, std::string path, RequestParams params,
+                                                HTTPMethod method, bool captcha) {
+    EndpointCase c;
+    c.name = std::move(name);
+    c.path = std::move(path);
+    c.params = std::move(params);
+    c.method = method;
+    c.mergesCaptcha = captcha;
+    return RedPacketAPIEndPoint(std::move(c));
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& type, const std::string& coinSymbol,
+                                                           const std::string& amount, const std::string& count,
+                                                           const std::string& tip, const std::string& onlyNew) {
+    ParamBuilder p;
+    p.add("type", type);
+    p.add("coinSymbol", coinSymbol);
+    p.add("amount", amount);
+    p.add("count", count);
+    p.add("tip", tip);
+    p.add("onlyNew", onlyNew);
+    return make("createRedpacket", "red_packet/create_new", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordInfo(const std::string& packetSn) {
+    ParamBuilder p;
+    p.add("packetSn", packetSn);
+    return make("grantRecordInfo", "red_packet/grant_record_info", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordList(const std::string& pageSize, const std::string& pageNum) {
+    ParamBuilder p;
+    p.add("pageSize", pageSize);
+    p.add("pageNum", pageNum);
+    return make("grantRecordList", "red_packet/grant_record_list", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecordList(const std::string& pageSize, const std::string& pageNum) {
+    ParamBuilder p;
+    p.add("pageSize", pageSize);
+    p.add("pageNum", pageNum);
+    return make("receiveRecordList", "red_packet/receive_record_list", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::redPacketInfo(const std::string& packetSn) {
+    ParamBuilder p;
+    p.add("packetSn", packetSn);
+    return make("redPacketInfo", "red_packet/red_packet_info", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::newVersionToPay(const std::string& orderNum,
+                                                           const std::optional<std::string>& goolgeCode,
+                                                           const std::optional<std::string>& smsAuthCode) {
+    ParamBuilder p;
+    p.add("orderNum", orderNum);
+    p.ifPresent("smsAuthCode", smsAuthCode);
+    p.ifPresent("googleCode", goolgeCode);
+    return make("newVersionToPay", "red_packet/toPay", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::index() {
+    ParamBuilder p;
+    return make("index", "red_packet/index", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecord() {
+    ParamBuilder p;
+    return make("grantRecord", "red_packet/grant_record", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecord() {
+    ParamBuilder p;
+    return make("receiveRecord", "red_packet/receive_record", p.take(), HTTPMethod::POST, false);
+}
+
+RedPacketAPIEndPoint RedPacketAPIEndPoint::toPayUrl(const std::string& url, const RequestParams& params) {
+    auto c = make("toPayUrl", "toPay", params, HTTPMethod::POST, false);
+    c.ownBaseURL = url;
+    return c;
+}
+
+}  // namespace Tradehall
