@@ -2,10 +2,10 @@
 #include <iostream>
 
 #include "keelbase/foundation/AppService.hpp"
-#include "keelbase/foundation/SystemAlertController.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -62,8 +62,10 @@ void AppService::checkCameraPrivacyWithCallback(std::function<void(bool)> callba
             return;
         case platform::AuthorizationStatus::Denied: {
             if (auto top = topViewController()) {
-                auto alert = SystemAlertController::create("", mainTableText("open_seting"));
-                alert->addAction({mainTableText("confirm"), SystemAlertController::ActionStyle::defaultStyle, {}});
+                auto alert = platform::UIAlertController::alertControllerWithTitle(
+                    "", mainTableText("open_seting"), platform::UIAlertController::Style::alert);
+                alert->addAction(platform::UIAlertAction::actionWithTitle(mainTableText("confirm"),
+                                                                          platform::UIAlertAction::Style::defaultStyle));
                 top->presentViewController(alert, true);
             }
             callback(false);

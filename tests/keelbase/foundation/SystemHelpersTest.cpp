@@ -2,11 +2,11 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/ShareHandler.hpp"
-#include "keelbase/foundation/SystemAlertController.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -102,12 +102,12 @@ TEST_F(SystemHelpersTest, DeniedCameraShowsTheSettingsAlertOnTheTopControllerAnd
     std::vector<bool> answers;
     AppService::checkCameraPrivacyWithCallback([&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(answers, std::vector<bool>{false});
-    auto alert = std::dynamic_pointer_cast<SystemAlertController>(root->presentedViewController());
+    auto alert = std::dynamic_pointer_cast<platform::UIAlertController>(root->presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), "");
     EXPECT_EQ(alert->message(), "Go to Settings");
     ASSERT_EQ(alert->actions().size(), 1u);
-    EXPECT_EQ(alert->actions()[0].title, "Confirm");
+    EXPECT_EQ(alert->actions()[0]->title(), "Confirm");
 }
 
 TEST_F(SystemHelpersTest, DeniedCameraWithoutAControllerAnswersNoWithoutAnAlert) {
