@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
 #include <random>
 
 #include "platform/foundation/Bundle.hpp"
@@ -62,8 +64,17 @@ std::string KeelbaseStanders::getPhoneModel() {
 std::string KeelbaseStanders::getChannel() {
     auto bundle = platform::Bundle::main();
     if (!bundle) return "TestFlight";
-    auto path = bundle->path("embedded", "mobileprovision");
-    return path && !path->empty() ? "Enterprise" : "TestFlight";
+    // Every request asks; the answer changes only with the bundle.
+    static std::mutex mutex;
+    static std::filesystem::path checkedBundle;
+    static std::string channel;
+    std::lock_guard lock(mutex);
+    if (channel.empty() || checkedBundle != bundle->bundlePath()) {
+        auto path = bundle->path("embedded", "mobileprovision");
+        channel = path && !path->empty() ? "Enterprise" : "TestFlight";
+        checkedBundle = bundle->bundlePath();
+    }
+    return channel;
 }
 
 }  // namespace Keelbase

@@ -175,11 +175,11 @@ void UIView::forgetConstraintsLeaving(const UIView* subtreeRoot) {
     }
 }
 
-void UIView::detachFromSuperview() {
+void UIView::detachFromSuperview(UIView* newSuperview) {
     auto parent = superview();
     if (!parent) return;
     auto keep = shared_from_this();
-    willMoveToSuperview(nullptr);
+    if (!newSuperview) willMoveToSuperview(nullptr);
     parent->willRemoveSubview(this);
     parent->forgetConstraintsLeaving(this);
     if (LayoutEngine* e = parent->existingEngine()) e->removeSubtree(this);
@@ -197,7 +197,7 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
     if (moving) {
         view->willMoveToSuperview(this);
         if (view->superview()) {
-            view->detachFromSuperview();
+            view->detachFromSuperview(this);
         }
     } else {
         auto& v = subviews_;
@@ -250,7 +250,7 @@ void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::
 void UIView::removeFromSuperview() {
     if (!superview()) return;
     auto keep = shared_from_this();
-    detachFromSuperview();
+    detachFromSuperview(nullptr);
     didMoveToSuperview();
 }
 

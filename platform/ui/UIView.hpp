@@ -238,7 +238,8 @@ private:
     friend class NSLayoutConstraint;
 
     void attachSubview(const std::shared_ptr<UIView>& view, std::size_t index);
-    void detachFromSuperview();
+    // Leaves the superview; `newSuperview` is where it goes (hooks then run once, for the move).
+    void detachFromSuperview(UIView* newSuperview);
     void layerBoundsDidChange(const CGRect& oldBounds);
     void layerPlacementDidChange();
     void resizeSubviews(CGSize oldSize);
@@ -271,7 +272,6 @@ private:
     std::vector<NSLayoutConstraintPtr> constraints_;
     std::unique_ptr<LayoutEngine> engine_;
     bool engineUnneeded_ = false;  // the tree held no constraints when last looked at
-    bool applyingLayout_ = false;
 
     std::unordered_map<std::string, std::any> associated_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers_;

@@ -317,12 +317,19 @@ public:
 private:
     void onRequest(http::request<http::string_body> request) {
         if (websocket::is_upgrade(request)) {
-            const auto id = ++server_->nextSessionId;
-            auto session =
-                std::make_shared<WsSessionImpl>(stream_.release_socket(), id, server_->wsHandlerFor(request.target()));
-            server_->track(session);
-            session->run(std::move(request));
-            return;
+            // Upgrades take the faults of their path too, for connect timeouts and refusals.
+            const Fault fault = server_->takeFault(pathOf(request.target()));
+            if (fault.drop > 0) return shutdown();
+            if (fault.delay > 0) {
+                auto held = std::make_shared<http::request<http::string_body>>(std::move(request));
+                timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(fault.delay)));
+                timer_.async_wait([self = shared_from_this(), held](beast::error_code ec) {
+                    if (!ec) self->upgrade(std::move(*held));
+                });
+                return;
+            }
+            return upgrade(std::move(request));
         }
         Request simRequest;
         simRequest.method = std::string(request.method_string());
@@ -350,6 +357,14 @@ private:
             return;
         }
         respond(server_->handle(std::move(simRequest)));
+    }
+
+    void upgrade(http::request<http::string_body> request) {
+        const auto id = ++server_->nextSessionId;
+        auto session =
+            std::make_shared<WsSessionImpl>(stream_.release_socket(), id, server_->wsHandlerFor(request.target()));
+        server_->track(session);
+        session->run(std::move(request));
     }
 
     void respond(Reply reply) {

@@ -50,7 +50,7 @@ public:
     void setDefaultWebSocketHandler(WsHandler handler);
 
     // The faults of the control endpoint, for in-process tests. An empty
-    // path means every path.
+    // path means every path. Websocket upgrades take them as requests do.
     void setDelay(double seconds, std::string path = {});
     void dropRequests(int count, std::string path = {});
     void resetFaults();

@@ -15,6 +15,10 @@ namespace Tradehall {
 struct NetworkUI {
     // A short failure toast.
     std::function<void(const std::string& msg)> showFail;
+    // A short success toast.
+    std::function<void(const std::string& msg)> showSuccess;
+    // The server configuration's image-upload route ("1": object storage).
+    std::function<std::string()> uploadImageType;
     // Closes every alert, sheet and drop message.
     std::function<void()> dismissAlerts;
     // As dismissAlerts, then runs `completion` on the main queue `delay` seconds later.

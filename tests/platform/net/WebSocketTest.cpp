@@ -184,6 +184,20 @@ TEST_F(WebSocketTest, BrokenAndImpossibleConnectionsFailWithPlatformCodes) {
     EXPECT_FALSE(socket->isConnected());
 }
 
+TEST_F(WebSocketTest, UpgradeSlowerThanTheConnectTimeoutFailsWithTimedOut) {
+    server.setDelay(3.0, "/ws");
+    socket->setConnectTimeout(0.2);
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("fail " + std::to_string(Code::TimedOut)));
+    EXPECT_EQ(recorder->events.size(), 1u);
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+
+    server.resetFaults();
+    server.dropRequests(1, "/ws");
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("fail " + std::to_string(Code::NetworkConnectionLost)));
+}
+
 TEST_F(WebSocketTest, ADetachedDelegateHearsNothingMore) {
     socket->connect();
     ASSERT_TRUE(recorder->waitFor("open 1"));

@@ -153,6 +153,21 @@ TEST_F(AutoLayout, ConflictingRequiredConstraintIsIgnoredNotFatal) {
     EXPECT_NEAR(v->frame().size.width, 200, 1e-6);
     EXPECT_FALSE(w200->isBroken());
 
+    // Lowering a conflicting constraint's priority lets it in as a wish.
+    auto w150 = v->widthAnchor().constraintEqualToConstant(150);
+    w150->setActive(true);
+    EXPECT_TRUE(w150->isBroken());
+    w150->setPriority(UILayoutPriorityDefaultHigh);
+    EXPECT_FALSE(w150->isBroken());
+    root->layoutIfNeeded();
+    EXPECT_NEAR(v->frame().size.width, 200, 1e-6);
+    // A broken constraint whose new constant fits comes back.
+    w150->setPriority(UILayoutPriorityRequired);
+    EXPECT_TRUE(w150->isBroken());
+    w150->setConstant(200);
+    EXPECT_FALSE(w150->isBroken());
+    w150->setActive(false);
+
     // A constant change into conflict keeps the last good layout.
     auto cap = v->widthAnchor().constraintLessThanOrEqualToConstant(250);
     cap->setActive(true);

@@ -313,3 +313,25 @@ TEST(UIViewSideData, AssociatedObjectsLiveWithTheView) {
     }
     EXPECT_TRUE(watch.expired());
 }
+
+TEST(UIViewHierarchy, MoveHooksRunOncePerMove) {
+    class Recorder : public UIView {
+    public:
+        std::vector<std::string> log;
+        void willMoveToSuperview(UIView* s) override {
+            log.push_back(s ? "will:" + std::to_string(s->tag()) : "will:none");
+        }
+        void didMoveToSuperview() override {
+            auto s = superview();
+            log.push_back(s ? "did:" + std::to_string(s->tag()) : "did:none");
+        }
+    };
+    auto a = UIView::create(), b = UIView::create();
+    a->setTag(1);
+    b->setTag(2);
+    auto v = std::make_shared<Recorder>();
+    a->addSubview(v);
+    b->addSubview(v);
+    v->removeFromSuperview();
+    EXPECT_EQ(v->log, (std::vector<std::string>{"will:1", "did:1", "will:2", "did:2", "will:none", "did:none"}));
+}
