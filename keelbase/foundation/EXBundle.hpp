@@ -45,6 +45,14 @@ public:
     // assets when there is no resource bundle. Nothing when neither exists.
     std::optional<std::vector<std::uint8_t>> data(std::string_view named, UIColorEx::Color color) const;
 
+    // The day or night image of a name in `resource()`: "<named>_daytime" or
+    // "<named>_night" for the mode (unspecified follows the device), else the
+    // bare name. Found images of a resource bundle are kept in a process-wide
+    // memory cache by name, mode and bundle path; the main bundle (also when
+    // there is no resource bundle) is read uncached. An empty name, or no
+    // image, gives null.
+    std::shared_ptr<platform::UIImage> image(std::string_view named, UIColorEx::Color color) const;
+
     // The class's own type name.
     const std::string& typeName() const { return typeName_; }
 

@@ -19,6 +19,8 @@ std::shared_ptr<CGContext> screenContext(double scale) {
 void ScreenRenderer::renderWindow(UIWindow& window, CGContext& context) {
     window.layoutIfNeeded();
     context.saveGState();
+    // Animations show their current values while drawing.
+    CALayer::PresentationScope presentation(*window.layer());
     context.concatCTM(window.layer()->transformToSuperlayer());
     // Render takes shared ownership of the context for the layer tree walk.
     std::shared_ptr<CGContext> borrowed(&context, [](CGContext*) {});
@@ -42,6 +44,7 @@ std::vector<std::uint8_t> ScreenRenderer::screenPNG(double scale) {
 
 std::vector<std::uint8_t> ScreenRenderer::snapshotPNG(UIView& view, double scale) {
     view.layoutIfNeeded();
+    CALayer::PresentationScope presentation(*view.layer());
     auto ctx = CGContext::createBitmap(view.bounds().size, scale, false);
     if (!ctx) return {};
     const CGRect b = view.bounds();

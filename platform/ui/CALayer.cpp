@@ -1,5 +1,8 @@
 #include "platform/ui/CALayer.hpp"
 
+#include "platform/animation/AnimationSet.hpp"
+#include "platform/animation/UIViewAnimation.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,18 +19,154 @@ std::shared_ptr<CALayer> CALayer::layer() {
     return std::make_shared<CALayer>();
 }
 
+struct CALayer::ModelBackup {
+    CGRect bounds;
+    CGPoint position;
+    CGAffineTransform transform;
+    float opacity;
+    std::shared_ptr<UIColor> backgroundColor;
+    CGFloat cornerRadius;
+    float shadowOpacity;
+};
+
 CALayer::CALayer() = default;
 CALayer::~CALayer() = default;
+
+namespace {
+
+AnimationValue colorValue(const std::shared_ptr<UIColor>& color) {
+    CGFloat r = 0, g = 0, b = 0, a = 0;
+    if (color) color->getRed(&r, &g, &b, &a);
+    return AnimationColor{r, g, b, a};
+}
+
+}  // namespace
+
+void CALayer::recordChange(const char* keyPath, const AnimationValue& from, const AnimationValue& to) {
+    // Only a view's own layer animates its changes inside an animation block.
+    if (view_ && UIViewAnimation::isCapturing()) UIViewAnimation::recordChange(animations(), keyPath, from, to);
+}
+
+void CALayer::setBackgroundColor(std::shared_ptr<UIColor> color) {
+    if (view_ && UIViewAnimation::isCapturing()) recordChange("backgroundColor", colorValue(backgroundColor_), colorValue(color));
+    backgroundColor_ = std::move(color);
+}
+
+const std::shared_ptr<AnimationSet>& CALayer::animations() {
+    if (!animations_) animations_ = AnimationSet::create();
+    return animations_;
+}
+
+void CALayer::addAnimation(std::shared_ptr<CAAnimation> animation, const std::string& key) {
+    animations()->add(std::move(animation), key);
+}
+
+void CALayer::removeAnimationForKey(const std::string& key) {
+    if (animations_) animations_->remove(key);
+}
+
+void CALayer::removeAllAnimations() {
+    if (animations_) animations_->removeAll();
+}
+
+std::shared_ptr<CAAnimation> CALayer::animationForKey(const std::string& key) const {
+    return animations_ ? animations_->animation(key) : nullptr;
+}
+
+std::vector<std::string> CALayer::animationKeys() const { return animations_ ? animations_->keys() : std::vector<std::string>{}; }
+
+std::optional<AnimationValue> CALayer::valueForKeyPath(const std::string& k) const {
+    if (k == "opacity") return static_cast<double>(opacity_);
+    if (k == "position") return position_;
+    if (k == "position.x") return position_.x;
+    if (k == "position.y") return position_.y;
+    if (k == "bounds") return bounds_;
+    if (k == "bounds.size") return bounds_.size;
+    if (k == "transform") return transform_;
+    if (k == "backgroundColor") return colorValue(backgroundColor_);
+    if (k == "cornerRadius") return cornerRadius_;
+    if (k == "shadowOpacity") return static_cast<double>(shadowOpacity_);
+    // Sub-paths of the transform animate on top of it, from zero (one for scales).
+    if (k == "transform.rotation" || k == "transform.rotation.z" || k == "transform.translation.x" ||
+        k == "transform.translation.y") {
+        return 0.0;
+    }
+    if (k == "transform.scale" || k == "transform.scale.x" || k == "transform.scale.y") return 1.0;
+    return std::nullopt;
+}
+
+bool CALayer::setPresentedValue(const std::string& k, const AnimationValue& v) {
+    const double* d = std::get_if<double>(&v);
+    if (k == "opacity" && d) opacity_ = static_cast<float>(std::clamp(*d, 0.0, 1.0));
+    else if (k == "position" && std::holds_alternative<CGPoint>(v)) position_ = std::get<CGPoint>(v);
+    else if (k == "position.x" && d) position_.x = *d;
+    else if (k == "position.y" && d) position_.y = *d;
+    else if (k == "bounds" && std::holds_alternative<CGRect>(v)) bounds_ = std::get<CGRect>(v);
+    else if (k == "bounds.size" && std::holds_alternative<CGSize>(v)) bounds_.size = std::get<CGSize>(v);
+    else if (k == "transform" && std::holds_alternative<CGAffineTransform>(v)) transform_ = std::get<CGAffineTransform>(v);
+    else if ((k == "transform.rotation" || k == "transform.rotation.z") && d) transform_ = transform_.rotatedBy(*d);
+    else if (k == "transform.translation.x" && d) transform_ = transform_.translatedBy(*d, 0);
+    else if (k == "transform.translation.y" && d) transform_ = transform_.translatedBy(0, *d);
+    else if (k == "transform.scale" && d) transform_ = transform_.scaledBy(*d, *d);
+    else if (k == "transform.scale.x" && d) transform_ = transform_.scaledBy(*d, 1);
+    else if (k == "transform.scale.y" && d) transform_ = transform_.scaledBy(1, *d);
+    else if (k == "backgroundColor" && std::holds_alternative<AnimationColor>(v)) {
+        const auto c = std::get<AnimationColor>(v);
+        backgroundColor_ = UIColor::colorWithRed(c.r, c.g, c.b, c.a);
+    } else if (k == "cornerRadius" && d) cornerRadius_ = std::max(0.0, *d);
+    else if (k == "shadowOpacity" && d) shadowOpacity_ = static_cast<float>(std::clamp(*d, 0.0, 1.0));
+    else return false;
+    return true;
+}
+
+void CALayer::saveModel() {
+    backup_ = std::make_unique<ModelBackup>(
+        ModelBackup{bounds_, position_, transform_, opacity_, backgroundColor_, cornerRadius_, shadowOpacity_});
+}
+
+void CALayer::restoreModel() {
+    if (!backup_) return;
+    bounds_ = backup_->bounds;
+    position_ = backup_->position;
+    transform_ = backup_->transform;
+    opacity_ = backup_->opacity;
+    backgroundColor_ = backup_->backgroundColor;
+    cornerRadius_ = backup_->cornerRadius;
+    shadowOpacity_ = backup_->shadowOpacity;
+    backup_.reset();
+}
+
+CALayer::PresentationScope::PresentationScope(CALayer& root) {
+    std::vector<CALayer*> stack{&root};
+    while (!stack.empty()) {
+        CALayer* layer = stack.back();
+        stack.pop_back();
+        if (layer->mask_) stack.push_back(layer->mask_.get());
+        for (const auto& sub : layer->sublayers_) stack.push_back(sub.get());
+        if (!layer->animations_ || layer->animations_->empty()) continue;
+        layer->saveModel();
+        presented_.push_back(layer);
+        layer->animations_->presentation(
+            [layer](const std::string& k) { return layer->valueForKeyPath(k); },
+            [layer](const std::string& k, const AnimationValue& v) { layer->setPresentedValue(k, v); });
+    }
+}
+
+CALayer::PresentationScope::~PresentationScope() {
+    for (auto it = presented_.rbegin(); it != presented_.rend(); ++it) (*it)->restoreModel();
+}
 
 void CALayer::setBounds(const CGRect& bounds) {
     if (bounds == bounds_) return;
     const CGRect old = bounds_;
+    recordChange("bounds", old, bounds);
     bounds_ = bounds;
     if (view_) view_->layerBoundsDidChange(old);
 }
 
 void CALayer::setPosition(CGPoint position) {
     if (position == position_) return;
+    recordChange("position", position_, position);
     position_ = position;
     if (view_) view_->layerPlacementDidChange();
 }
@@ -40,6 +179,7 @@ void CALayer::setAnchorPoint(CGPoint anchorPoint) {
 
 void CALayer::setAffineTransform(const CGAffineTransform& t) {
     if (t == transform_) return;
+    recordChange("transform", transform_, t);
     transform_ = t;
     if (view_) view_->layerPlacementDidChange();
 }
@@ -60,8 +200,11 @@ void CALayer::setFrame(const CGRect& frame) {
     // As on the platform, a frame under a non-identity transform is taken as
     // the untransformed placement.
     const CGRect r = frame.standardized();
-    position_ = {r.origin.x + anchorPoint_.x * r.size.width, r.origin.y + anchorPoint_.y * r.size.height};
+    const CGPoint position{r.origin.x + anchorPoint_.x * r.size.width, r.origin.y + anchorPoint_.y * r.size.height};
     const CGRect old = bounds_;
+    recordChange("position", position_, position);
+    recordChange("bounds", old, CGRect{old.origin, r.size});
+    position_ = position;
     bounds_.size = r.size;
     if (view_) {
         if (old != bounds_) view_->layerBoundsDidChange(old);
@@ -70,7 +213,9 @@ void CALayer::setFrame(const CGRect& frame) {
 }
 
 void CALayer::setOpacity(float opacity) {
-    opacity_ = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 1.0f;
+    const float value = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 1.0f;
+    recordChange("opacity", static_cast<double>(opacity_), static_cast<double>(value));
+    opacity_ = value;
 }
 
 void CALayer::setShadowOpacity(float o) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/CGPath.hpp"
+#include "platform/animation/AnimationValue.hpp"
 #include "platform/graphics/Geometry.hpp"
 
 namespace platform {
 
 class UIColor;
+class CAAnimation;
+class AnimationSet;
 class UIView;
 class CGContext;
 
@@ -79,7 +83,7 @@ public:
     float opacity() const { return opacity_; }
     void setOpacity(float opacity);
     const std::shared_ptr<UIColor>& backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::shared_ptr<UIColor> color) { backgroundColor_ = std::move(color); }
+    void setBackgroundColor(std::shared_ptr<UIColor> color);
     CGFloat cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(CGFloat r) { cornerRadius_ = r < 0 ? 0 : r; }
     unsigned maskedCorners() const { return maskedCorners_; }
@@ -133,6 +137,42 @@ public:
     // The outline of the bounds with `cornerRadius` on `maskedCorners`.
     CGPath roundedBoundsPath() const;
 
+    // --- Animations ---
+    // Runs `animation` on this layer under `key` (replacing one with the same key).
+    void addAnimation(std::shared_ptr<CAAnimation> animation, const std::string& key);
+    void removeAnimationForKey(const std::string& key);
+    void removeAllAnimations();
+    std::shared_ptr<CAAnimation> animationForKey(const std::string& key) const;
+    std::vector<std::string> animationKeys() const;
+    // The layer's running animations, made on first use.
+    const std::shared_ptr<AnimationSet>& animations();
+
+    // Model values of the animatable key paths ("opacity", "position",
+    // "bounds", "transform", "backgroundColor", "cornerRadius", ...).
+    virtual std::optional<AnimationValue> valueForKeyPath(const std::string& keyPath) const;
+
+    // While one lives, every layer of the tree shows its animated values
+    // (for drawing); the model values come back when it ends.
+    class PresentationScope {
+    public:
+        explicit PresentationScope(CALayer& root);
+        ~PresentationScope();
+        PresentationScope(const PresentationScope&) = delete;
+        PresentationScope& operator=(const PresentationScope&) = delete;
+
+    private:
+        std::vector<CALayer*> presented_;
+    };
+
+protected:
+    // Shows an animated value without telling the view; false for unknown paths.
+    virtual bool setPresentedValue(const std::string& keyPath, const AnimationValue& value);
+    // Saves and restores what setPresentedValue may change.
+    virtual void saveModel();
+    virtual void restoreModel();
+    // Turns a change made inside a view animation block into an animation.
+    void recordChange(const char* keyPath, const AnimationValue& from, const AnimationValue& to);
+
 private:
     friend class UIView;
 
@@ -165,6 +205,9 @@ private:
     CGFloat contentsScale_ = 1;
     std::string name_;
     bool needsDisplay_ = false;
+    std::shared_ptr<AnimationSet> animations_;
+    struct ModelBackup;
+    std::unique_ptr<ModelBackup> backup_;
 };
 
 using CALayerPtr = std::shared_ptr<CALayer>;

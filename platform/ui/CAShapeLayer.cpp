@@ -20,6 +20,37 @@ void CAShapeLayer::setStrokeEnd(CGFloat v) {
     strokeEnd_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 1;
 }
 
+std::optional<AnimationValue> CAShapeLayer::valueForKeyPath(const std::string& keyPath) const {
+    if (keyPath == "strokeStart") return strokeStart_;
+    if (keyPath == "strokeEnd") return strokeEnd_;
+    return CALayer::valueForKeyPath(keyPath);
+}
+
+bool CAShapeLayer::setPresentedValue(const std::string& keyPath, const AnimationValue& value) {
+    const double* d = std::get_if<double>(&value);
+    if (keyPath == "strokeStart" && d) {
+        strokeStart_ = std::clamp(*d, 0.0, 1.0);
+        return true;
+    }
+    if (keyPath == "strokeEnd" && d) {
+        strokeEnd_ = std::clamp(*d, 0.0, 1.0);
+        return true;
+    }
+    return CALayer::setPresentedValue(keyPath, value);
+}
+
+void CAShapeLayer::saveModel() {
+    CALayer::saveModel();
+    savedStrokeStart_ = strokeStart_;
+    savedStrokeEnd_ = strokeEnd_;
+}
+
+void CAShapeLayer::restoreModel() {
+    CALayer::restoreModel();
+    strokeStart_ = savedStrokeStart_;
+    strokeEnd_ = savedStrokeEnd_;
+}
+
 namespace {
 
 // The path as polylines, one per subpath, closing segments included only

@@ -54,6 +54,13 @@ public:
     // The stretch of `path` from `start` to `end` (fractions of its length) as lines.
     static CGPath trimmedPath(const CGPath& path, CGFloat start, CGFloat end);
 
+    std::optional<AnimationValue> valueForKeyPath(const std::string& keyPath) const override;
+
+protected:
+    bool setPresentedValue(const std::string& keyPath, const AnimationValue& value) override;
+    void saveModel() override;
+    void restoreModel() override;
+
 private:
     std::optional<CGPath> path_;
     std::shared_ptr<UIColor> fillColor_;
@@ -67,6 +74,7 @@ private:
     CGFloat lineDashPhase_ = 0;
     CGFloat strokeStart_ = 0;
     CGFloat strokeEnd_ = 1;
+    CGFloat savedStrokeStart_ = 0, savedStrokeEnd_ = 1;
 };
 
 using CAShapeLayerPtr = std::shared_ptr<CAShapeLayer>;

@@ -13,6 +13,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";
         return 1;
     }
+    auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
 
     int received = 0;
     sigwait(&signals, &received);
+    market->stop();
     server.stop();
     return 0;
 }

@@ -1,0 +1,133 @@
+#include "keelbase/foundation/UIImageTheme.hpp"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "keelbase/foundation/EXBundle.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIImage.hpp"
+
+namespace Keelbase {
+
+namespace {
+
+using ImagePtr = std::shared_ptr<platform::UIImage>;
+
+// Kept for the process; keys carry the mode, so a theme change just reads other keys.
+struct ImageCache {
+    std::mutex mutex;
+    std::unordered_map<std::string, ImagePtr> entries;
+};
+
+ImageCache& imageCache() {
+    static ImageCache cache;
+    return cache;
+}
+
+ImagePtr nonEmpty(ImagePtr image) {
+    return image && !image->isEmpty() ? image : nullptr;
+}
+
+ImagePtr mainImage(const std::string& name) {
+    return nonEmpty(platform::UIImage::imageNamed(name));
+}
+
+ImagePtr bundleImage(const std::string& name, const platform::Bundle& bundle) {
+    return nonEmpty(platform::UIImage::imageNamed(name, bundle));
+}
+
+// Suffixed name, else bare name, in the main bundle or in `bundle`.
+ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::Bundle* bundle) {
+    if (name.empty()) return nullptr;
+    std::string bare(name);
+    std::string suffixed = bare + std::string(suffix);
+    if (bundle) {
+        if (auto image = bundleImage(suffixed, *bundle)) return image;
+        return bundleImage(bare, *bundle);
+    }
+    if (auto image = mainImage(suffixed)) return image;
+    return mainImage(bare);
+}
+
+ImagePtr orEmpty(ImagePtr image) {
+    return image ? image : platform::UIImage::create();
+}
+
+std::string globalSuffix() {
+    return UIColorEx::Color::global().resolved().resourceSuffix();
+}
+
+std::string klineSuffix(bool kline) {
+    auto current = EXThemeManager::current();
+    bool night = current == EXThemeManager::night || (kline && current == EXThemeManager::dayKlinenight);
+    return night ? "_night" : "_daytime";
+}
+
+bool isMainBundle(const platform::Bundle& bundle) {
+    auto main = platform::Bundle::main();
+    if (!main) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(main->bundlePath(), bundle.bundlePath(), ec);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::UIImage> EXBundle::image(std::string_view named, UIColorEx::Color color) const {
+    if (named.empty()) return nullptr;
+    auto mode = color.resolved();
+    auto suffix = mode.resourceSuffix();
+    auto bundle = resource();
+    if (!bundle || isMainBundle(*bundle)) return lookup(named, suffix, nullptr);
+
+    auto key = std::string(named) + "_" + mode.description() + "_" + bundle->bundlePath().string();
+    auto& cache = imageCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.entries.find(key); it != cache.entries.end()) return it->second;
+    }
+    auto image = lookup(named, suffix, bundle.get());
+    if (image) {
+        std::lock_guard lock(cache.mutex);
+        cache.entries.emplace(key, image);
+    }
+    return image;
+}
+
+std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamed(std::string_view imageName) {
+    return orEmpty(lookup(imageName, globalSuffix(), nullptr));
+}
+
+std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamed(std::string_view imageName, bool kline) {
+    return orEmpty(lookup(imageName, klineSuffix(kline), nullptr));
+}
+
+std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamedFromPod(std::string_view imageName) {
+    auto bundle = getPodImageBunlde("Keelbase");
+    if (!bundle) return platform::UIImage::create();
+    return orEmpty(lookup(imageName, globalSuffix(), bundle.get()));
+}
+
+std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamedFromPod(std::string_view imageName, bool kline) {
+    return themeImageNamed(imageName, kline);
+}
+
+std::shared_ptr<platform::UIImage> UIImageTheme::yythemeImageNamed(std::string_view imageName) {
+    return themeImageNamed(imageName);
+}
+
+std::size_t themedImageCacheCount() {
+    auto& cache = imageCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.entries.size();
+}
+
+void resetThemedImageCacheForTesting() {
+    auto& cache = imageCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,636 @@
+#include "exchange-sim/market/MarketStream.hpp"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/json.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace ExchangeSim {
+
+namespace asio = boost::asio;
+namespace json = boost::json;
+
+namespace {
+
+constexpr int kKlinePage = 300;
+constexpr std::size_t kOversize = 33u * 1024u * 1024u;
+
+std::uint64_t splitmix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t hashText(std::string_view text, std::uint64_t seed) {
+    std::uint64_t h = 1469598103934665603ULL ^ seed;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::int64_t nowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// "market_btcusdt_ticker" -> "btcusdt"; "" when the channel names no symbol.
+std::string symbolOf(std::string_view channel) {
+    constexpr std::string_view prefix = "market_";
+    if (channel.substr(0, prefix.size()) != prefix) return {};
+    const auto rest = channel.substr(prefix.size());
+    return std::string(rest.substr(0, rest.find('_')));
+}
+
+std::string_view kindOf(std::string_view channel) {
+    if (channel.find("_depth_step") != std::string_view::npos) return "depth";
+    if (channel.find("_trade_ticker") != std::string_view::npos) return "trade";
+    if (channel.find("_kline_") != std::string_view::npos) return "kline";
+    if (channel.find("_ticker") != std::string_view::npos) return "ticker";
+    if (channel == "review" || channel == "reviewV2") return "review";
+    return {};
+}
+
+// K-line interval in seconds; unknown intervals count as one minute.
+std::int64_t intervalSeconds(std::string_view channel) {
+    const auto at = channel.rfind('_');
+    const std::string_view interval = at == std::string_view::npos ? channel : channel.substr(at + 1);
+    static const std::map<std::string_view, std::int64_t> table = {
+        {"1min", 60},  {"5min", 300},   {"15min", 900},    {"30min", 1800},     {"60min", 3600},
+        {"4h", 14400}, {"1day", 86400}, {"1week", 604800}, {"1month", 2592000},
+    };
+    auto it = table.find(interval);
+    return it == table.end() ? 60 : it->second;
+}
+
+std::vector<std::string> splitChannels(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        auto piece = text.substr(start, comma - start);
+        if (!piece.empty()) out.emplace_back(piece);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+const std::vector<std::string>& reviewSymbols() {
+    static const std::vector<std::string> symbols = {"btcusdt", "ethusdt", "ltcusdt", "xrpusdt",  "eosusdt",
+                                                     "dotusdt", "adausdt", "trxusdt", "linkusdt", "ethbtc"};
+    return symbols;
+}
+
+}  // namespace
+
+class MarketStream::Impl {
+public:
+    explicit Impl(MarketStreamOptions options)
+        : options(options), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
+
+    struct Walk {
+        double price = 0;
+        std::uint64_t rng = 0;
+        std::uint64_t tradeId = 0;
+    };
+    struct SessionState {
+        WsSessionPtr session;
+        std::set<std::string> channels;
+    };
+
+    MarketStreamOptions options;
+    asio::io_context ioc;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    asio::steady_timer pingTimer;
+    asio::steady_timer pushTimer;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    std::map<std::uint64_t, SessionState> sessions;
+    std::map<std::string, Walk> walks;
+    std::vector<std::string> received;
+    std::size_t accepted = 0;
+    double delay = 0;
+    bool stopped = false;
+
+    // Next step of a symbol's price walk; the caller holds the mutex.
+    Walk& walk(const std::string& symbol) {
+        auto [it, inserted] = walks.try_emplace(symbol);
+        if (inserted) {
+            it->second.rng = hashText(symbol, options.seed);
+            it->second.price = 1.0 + static_cast<double>(splitmix(it->second.rng) % 5000000) / 100.0;
+        }
+        return it->second;
+    }
+    double step(Walk& w) {
+        const double r = static_cast<double>(splitmix(w.rng) % 2001) / 1000.0 - 1.0;  // -1 .. 1
+        w.price = std::max(0.01, w.price * (1.0 + r * 0.002));
+        return w.price;
+    }
+    double unit(Walk& w) { return static_cast<double>(splitmix(w.rng) % 1000000) / 1000000.0; }
+
+    json::object ticker(const std::string& symbol) {
+        Walk& w = walk(symbol);
+        const double open = w.price;
+        const double close = step(w);
+        const double high = std::max(open, close) * (1.0 + unit(w) * 0.01);
+        const double low = std::min(open, close) * (1.0 - unit(w) * 0.01);
+        const double vol = 1000.0 + unit(w) * 100000.0;
+        return json::object{
+            {"amount", fixed(vol * close, 4)},
+            {"close", fixed(close, 2)},
+            {"high", fixed(high, 2)},
+            {"low", fixed(low, 2)},
+            {"open", fixed(open, 2)},
+            {"rose", fixed((close - open) / open, 4)},
+            {"vol", fixed(vol, 4)},
+        };
+    }
+
+    void schedule(double seconds, std::function<void()> task) {
+        if (seconds <= 0) {
+            asio::post(ioc, std::move(task));
+            return;
+        }
+        auto timer = std::make_shared<asio::steady_timer>(ioc);
+        timer->expires_after(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+        timer->async_wait([timer, task = std::move(task)](boost::system::error_code ec) {
+            if (!ec) task();
+        });
+    }
+
+    // Sends a frame compressed, after the scripted delay.
+    void send(const WsSessionPtr& session, const json::object& frame) {
+        std::string bytes = gzip(json::serialize(frame), -1);
+        double wait;
+        {
+            std::lock_guard lock(mutex);
+            wait = delay;
+        }
+        if (wait <= 0) {
+            session->sendBinary(std::move(bytes));
+            return;
+        }
+        schedule(wait, [session, bytes = std::move(bytes)]() mutable { session->sendBinary(std::move(bytes)); });
+    }
+
+    std::vector<WsSessionPtr> openSessions() const {
+        std::lock_guard lock(mutex);
+        std::vector<WsSessionPtr> out;
+        for (const auto& [id, state] : sessions) out.push_back(state.session);
+        return out;
+    }
+
+    void armPing() {
+        if (options.pingInterval <= 0) return;
+        pingTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(options.pingInterval)));
+        pingTimer.async_wait([this](boost::system::error_code ec) {
+            if (ec) return;
+            for (const auto& session : openSessions()) send(session, json::object{{"ping", nowMillis()}});
+            armPing();
+        });
+    }
+};
+
+MarketStream::MarketStream(MarketStreamOptions options) : impl_(std::make_shared<Impl>(options)) {}
+
+MarketStream::~MarketStream() {
+    stop();
+}
+
+std::shared_ptr<MarketStream> MarketStream::install(Server& server, MarketStreamOptions options) {
+    auto stream = std::make_shared<MarketStream>(options);
+    std::weak_ptr<MarketStream> weak = stream;
+
+    WsHandler handler;
+    handler.onOpen = [weak](const WsSessionPtr& session) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::lock_guard lock(self->impl_->mutex);
+        if (self->impl_->stopped) return;
+        self->impl_->sessions[session->id()] = Impl::SessionState{session, {}};
+        ++self->impl_->accepted;
+    };
+    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::lock_guard lock(self->impl_->mutex);
+        self->impl_->sessions.erase(session->id());
+    };
+    handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
+        if (auto self = weak.lock()) self->handleText(session, text);
+    };
+    server.registerWebSocket(std::string(kPath), handler);
+
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& request) -> Reply {
+        auto self = weak.lock();
+        if (!self) return failure("500", "market stream stopped", 500);
+        if (!request.params.is_object()) return failure("400", "bad request", 400);
+        const auto& params = request.params.as_object();
+        const auto text = [&](std::string_view key) -> std::string {
+            const auto* v = params.if_contains(key);
+            return v && v->is_string() ? std::string(v->as_string()) : std::string();
+        };
+        const auto number = [&](std::string_view key, double fallback) -> double {
+            const auto* v = params.if_contains(key);
+            if (!v) return fallback;
+            if (v->is_double()) return v->as_double();
+            if (v->is_int64()) return static_cast<double>(v->as_int64());
+            if (v->is_uint64()) return static_cast<double>(v->as_uint64());
+            return fallback;
+        };
+        const std::string action = text("action");
+        if (action == "drop") {
+            self->dropConnections();
+        } else if (action == "close") {
+            self->closeConnections(static_cast<int>(number("code", 1000)));
+        } else if (action == "delay") {
+            self->setDelay(number("seconds", 0));
+        } else if (action == "malformed") {
+            if (!self->sendMalformed(text("kind"))) return failure("400", "unknown kind", 400);
+        } else if (action == "ping") {
+            self->sendPing();
+        } else if (action == "push") {
+            self->pushNow();
+        } else if (action == "pingInterval") {
+            self->setPingInterval(number("seconds", 0));
+        } else if (action == "pushInterval") {
+            self->setPushInterval(number("seconds", 0));
+        } else if (action == "reset") {
+            self->setDelay(0);
+        } else {
+            return failure("400", "unknown action", 400);
+        }
+        return success();
+    });
+
+    auto* impl = stream->impl_.get();
+    impl->thread = std::thread([impl] { impl->ioc.run(); });
+    asio::post(impl->ioc, [impl] { impl->armPing(); });
+    stream->setPushInterval(options.pushInterval);
+    return stream;
+}
+
+void MarketStream::stop() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->stopped) return;
+        impl_->stopped = true;
+        impl_->sessions.clear();
+    }
+    impl_->work.reset();
+    impl_->ioc.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void MarketStream::handleText(const WsSessionPtr& session, const std::string& text) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->received.push_back(text);
+    }
+    boost::system::error_code ec;
+    const json::value message = json::parse(text, ec);
+    if (ec || !message.is_object()) return;
+    const auto& object = message.as_object();
+    const auto* event = object.if_contains("event");
+    const auto* params = object.if_contains("params");
+    if (!event || !event->is_string() || !params || !params->is_object()) return;
+    const auto& p = params->as_object();
+    const auto text_ = [&](std::string_view key) -> std::string {
+        const auto* v = p.if_contains(key);
+        if (!v) return {};
+        if (v->is_string()) return std::string(v->as_string());
+        if (v->is_int64()) return std::to_string(v->as_int64());
+        return {};
+    };
+    const auto integer = [&](std::string_view key, std::int64_t fallback) -> std::int64_t {
+        const auto* v = p.if_contains(key);
+        if (v && v->is_int64()) return v->as_int64();
+        if (v && v->is_string()) {
+            try {
+                return std::stoll(std::string(v->as_string()));
+            } catch (...) {
+                return fallback;
+            }
+        }
+        return fallback;
+    };
+    const std::string name(event->as_string());
+    const std::vector<std::string> channels = splitChannels(text_("channel"));
+    const std::string cbid = text_("cb_id");
+
+    if (name == "sub" || name == "sub_batch") {
+        {
+            std::lock_guard lock(impl_->mutex);
+            auto it = impl_->sessions.find(session->id());
+            if (it == impl_->sessions.end()) return;
+            it->second.channels.insert(channels.begin(), channels.end());
+        }
+        // A first frame at once, so a subscriber need not wait for the next round.
+        for (const auto& channel : channels) {
+            const auto symbol = symbolOf(channel);
+            const auto kind = kindOf(channel);
+            if (kind == "ticker") {
+                impl_->send(session, tickerFrame(channel, symbol));
+            } else if (kind == "depth") {
+                const auto asks = integer("asks", 150);
+                impl_->send(session,
+                            depthFrame(channel, symbol, static_cast<int>(std::clamp<std::int64_t>(asks, 1, 500))));
+            } else if (kind == "trade") {
+                impl_->send(session, tradeFrame(channel, symbol, 1, false));
+            } else if (kind == "kline") {
+                impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
+            }
+        }
+    } else if (name == "unsub" || name == "unsub_batch") {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->sessions.find(session->id());
+        if (it == impl_->sessions.end()) return;
+        for (const auto& channel : channels) it->second.channels.erase(channel);
+    } else if (name == "req") {
+        for (const auto& channel : channels) {
+            const auto symbol = symbolOf(channel);
+            const auto kind = kindOf(channel);
+            json::object frame;
+            if (kind == "kline") {
+                const auto size = std::clamp<std::int64_t>(integer("pageSize", kKlinePage), 0, 1000);
+                frame = klineFrame(channel, symbol, static_cast<int>(size), integer("endIdx", -1), true);
+            } else if (kind == "trade") {
+                frame = tradeFrame(channel, symbol,
+                                   static_cast<int>(std::clamp<std::int64_t>(integer("top", 20), 0, 500)), true);
+            } else if (kind == "review") {
+                frame = reviewFrame(channel);
+            } else if (kind == "ticker") {
+                frame = tickerFrame(channel, symbol);
+                frame["event_rep"] = "rep";
+                frame["status"] = "ok";
+            } else if (kind == "depth") {
+                frame = depthFrame(channel, symbol,
+                                   static_cast<int>(std::clamp<std::int64_t>(integer("asks", 150), 1, 500)));
+            } else {
+                continue;
+            }
+            if (!cbid.empty()) frame["cb_id"] = cbid;
+            impl_->send(session, frame);
+        }
+    }
+}
+
+void MarketStream::dropConnections() {
+    for (const auto& session : impl_->openSessions()) session->drop();
+}
+
+void MarketStream::closeConnections(int code) {
+    for (const auto& session : impl_->openSessions()) session->close(code, "closed by control");
+}
+
+void MarketStream::setDelay(double seconds) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->delay = std::max(0.0, seconds);
+}
+
+bool MarketStream::sendMalformed(std::string_view kind) {
+    std::string bytes;
+    bool text = false;
+    if (kind == "garbage") {
+        bytes = "this is not a compressed frame";
+    } else if (kind == "truncated") {
+        const std::string whole = gzip(json::serialize(tickerFrame("market_btcusdt_ticker", "btcusdt")));
+        bytes = whole.substr(0, whole.size() / 2);
+    } else if (kind == "notjson") {
+        bytes = gzip("{\"channel\": market_btcusdt_ticker");
+    } else if (kind == "array") {
+        bytes = gzip("[{\"channel\":\"market_btcusdt_ticker\"}]");
+    } else if (kind == "nochannel") {
+        bytes = gzip("{\"tick\":{\"close\":\"1\"}}");
+    } else if (kind == "oversize") {
+        // Valid JSON on a subscribed-looking channel, only too large.
+        static const std::string bomb = [] {
+            std::string body = "{\"channel\":\"market_btcusdt_ticker\",\"tick\":{\"close\":\"1\"},\"pad\":\"";
+            body.append(kOversize, 'a');
+            body.append("\"}");
+            return gzip(body, 9);
+        }();
+        bytes = bomb;
+    } else if (kind == "text") {
+        bytes = "{\"channel\":\"market_btcusdt_ticker\"}";
+        text = true;
+    } else {
+        return false;
+    }
+    for (const auto& session : impl_->openSessions()) {
+        if (text) {
+            session->sendText(bytes);
+        } else {
+            session->sendBinary(bytes);
+        }
+    }
+    return true;
+}
+
+void MarketStream::sendPing() {
+    for (const auto& session : impl_->openSessions()) impl_->send(session, json::object{{"ping", nowMillis()}});
+}
+
+void MarketStream::pushNow() {
+    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, state] : impl_->sessions) {
+            targets.emplace_back(state.session, std::vector<std::string>(state.channels.begin(), state.channels.end()));
+        }
+    }
+    for (const auto& [session, channels] : targets) {
+        for (const auto& channel : channels) {
+            const auto symbol = symbolOf(channel);
+            const auto kind = kindOf(channel);
+            if (kind == "ticker") {
+                impl_->send(session, tickerFrame(channel, symbol));
+            } else if (kind == "depth") {
+                impl_->send(session, depthFrame(channel, symbol, 20));
+            } else if (kind == "trade") {
+                impl_->send(session, tradeFrame(channel, symbol, 3, false));
+            } else if (kind == "kline") {
+                impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
+            }
+        }
+    }
+}
+
+void MarketStream::setPingInterval(double seconds) {
+    auto* impl = impl_.get();
+    asio::post(impl->ioc, [impl, seconds] {
+        impl->options.pingInterval = seconds;
+        impl->pingTimer.cancel();
+        impl->armPing();
+    });
+}
+
+void MarketStream::setPushInterval(double seconds) {
+    std::weak_ptr<MarketStream> weak = weak_from_this();
+    auto* impl = impl_.get();
+    asio::post(impl->ioc, [impl, weak, seconds] {
+        impl->options.pushInterval = seconds;
+        impl->pushTimer.cancel();
+        if (seconds <= 0) return;
+        // Re-arms itself while the stream lives.
+        auto arm = std::make_shared<std::function<void()>>();
+        *arm = [impl, weak, seconds, arm] {
+            impl->pushTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds)));
+            impl->pushTimer.async_wait([weak, arm](boost::system::error_code ec) {
+                if (ec) return;
+                auto self = weak.lock();
+                if (!self) return;
+                self->pushNow();
+                (*arm)();
+            });
+        };
+        (*arm)();
+    });
+}
+
+std::size_t MarketStream::sessionCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sessions.size();
+}
+
+std::size_t MarketStream::acceptedCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accepted;
+}
+
+std::vector<std::string> MarketStream::receivedTexts() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+std::vector<std::string> MarketStream::subscribedChannels() const {
+    std::lock_guard lock(impl_->mutex);
+    std::set<std::string> all;
+    for (const auto& [id, state] : impl_->sessions) all.insert(state.channels.begin(), state.channels.end());
+    return {all.begin(), all.end()};
+}
+
+json::object MarketStream::tickerFrame(const std::string& channel, const std::string& symbol) {
+    std::lock_guard lock(impl_->mutex);
+    return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", impl_->ticker(symbol)}};
+}
+
+json::object MarketStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {
+    std::lock_guard lock(impl_->mutex);
+    auto& w = impl_->walk(symbol);
+    const double mid = impl_->step(w);
+    json::array asks;
+    json::array buys;
+    for (int i = 0; i < levels; ++i) {
+        const double gap = mid * 0.0005 * (i + 1);
+        asks.push_back(json::array{fixed(mid + gap, 2), fixed(impl_->unit(w) * 10.0, 4)});
+        buys.push_back(json::array{fixed(mid - gap, 2), fixed(impl_->unit(w) * 10.0, 4)});
+    }
+    return json::object{{"channel", channel},
+                        {"ts", nowMillis()},
+                        {"tick", json::object{{"asks", std::move(asks)}, {"buys", std::move(buys)}}}};
+}
+
+json::object MarketStream::tradeFrame(const std::string& channel, const std::string& symbol, int count, bool reply) {
+    std::lock_guard lock(impl_->mutex);
+    auto& w = impl_->walk(symbol);
+    json::array deals;
+    const auto now = nowMillis();
+    for (int i = 0; i < count; ++i) {
+        const double price = impl_->step(w);
+        const double vol = impl_->unit(w) * 5.0;
+        deals.push_back(json::object{{"id", static_cast<std::int64_t>(++w.tradeId)},
+                                     {"side", impl_->unit(w) < 0.5 ? "BUY" : "SELL"},
+                                     {"price", fixed(price, 2)},
+                                     {"vol", fixed(vol, 4)},
+                                     {"amount", fixed(price * vol, 4)},
+                                     {"ts", now - (count - 1 - i) * 1000},
+                                     {"ds", ""}});
+    }
+    if (reply) {
+        return json::object{
+            {"event_rep", "rep"}, {"channel", channel}, {"ts", now}, {"status", "ok"}, {"data", std::move(deals)}};
+    }
+    return json::object{{"channel", channel}, {"ts", now}, {"tick", json::object{{"data", std::move(deals)}}}};
+}
+
+json::object MarketStream::klineFrame(const std::string& channel, const std::string& symbol, int count,
+                                      std::int64_t endIdx, bool reply) {
+    std::lock_guard lock(impl_->mutex);
+    auto& w = impl_->walk(symbol);
+    const std::int64_t interval = intervalSeconds(channel);
+    const std::int64_t nowSeconds = nowMillis() / 1000;
+    // Bars end before `endIdx` when given, else at the current bar.
+    const std::int64_t last =
+        endIdx >= 0 ? (endIdx / interval) * interval - interval : (nowSeconds / interval) * interval;
+    json::array bars;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::int64_t id = last - static_cast<std::int64_t>(i) * interval;
+        if (id < 0) continue;
+        const double open = w.price;
+        const double close = impl_->step(w);
+        const double vol = impl_->unit(w) * 100.0;
+        bars.push_back(json::object{{"id", id},
+                                    {"open", fixed(open, 2)},
+                                    {"close", fixed(close, 2)},
+                                    {"high", fixed(std::max(open, close) * (1 + impl_->unit(w) * 0.002), 2)},
+                                    {"low", fixed(std::min(open, close) * (1 - impl_->unit(w) * 0.002), 2)},
+                                    {"vol", fixed(vol, 4)},
+                                    {"amount", fixed(vol * close, 4)}});
+    }
+    if (reply) {
+        return json::object{{"event_rep", "rep"},
+                            {"channel", channel},
+                            {"ts", nowMillis()},
+                            {"status", "ok"},
+                            {"data", std::move(bars)}};
+    }
+    json::value tick = bars.empty() ? json::value(json::object()) : bars.back();
+    return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", std::move(tick)}};
+}
+
+json::object MarketStream::reviewFrame(const std::string& channel) {
+    std::lock_guard lock(impl_->mutex);
+    json::object data;
+    for (const auto& symbol : reviewSymbols()) data[symbol] = impl_->ticker(symbol);
+    return json::object{
+        {"event_rep", "rep"}, {"channel", channel}, {"ts", nowMillis()}, {"status", "ok"}, {"data", std::move(data)}};
+}
+
+std::string MarketStream::gzip(std::string_view text, int level) {
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out;
+    out.resize(deflateBound(&stream, static_cast<uLong>(text.size())) + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/json/object.hpp>
+
+#include "exchange-sim/Server.hpp"
+
+namespace ExchangeSim {
+
+struct MarketStreamOptions {
+    std::uint64_t seed = 1;
+    // Seconds between the server's {"ping": ms} frames, and between rounds of
+    // pushes to subscribed channels; 0 stops either.
+    double pingInterval = 5.0;
+    double pushInterval = 1.0;
+};
+
+// The spot-market stream: gzip-compressed JSON binary frames out, JSON text
+// messages in ("sub", "unsub", "req", "sub_batch", "unsub_batch", "pong"),
+// with ticker, depth, deal and K-line channels of a deterministic price walk
+// and the "review" snapshot. Tests script its faults in process or through
+// the control endpoint.
+//
+// Install it after starting the server and destroy it before the server.
+class MarketStream : public std::enable_shared_from_this<MarketStream> {
+public:
+    static constexpr std::string_view kPath = "/kline-api/ws";
+    // POST {"action": A, ...}: "drop" ends every connection without a close
+    // frame; "close" with "code" closes them; "delay" with "seconds" holds
+    // every later frame; "malformed" with "kind" (see sendMalformed) sends one
+    // bad frame to every connection; "ping" sends a ping now; "push" sends one
+    // round of pushes now; "pingInterval" / "pushInterval" with "seconds";
+    // "reset" ends the delay.
+    static constexpr std::string_view kControlPath = "/__control/market";
+
+    static std::shared_ptr<MarketStream> install(Server& server, MarketStreamOptions options = {});
+    ~MarketStream();
+
+    // Stops the timers and forgets the connections.
+    void stop();
+
+    void dropConnections();
+    void closeConnections(int code);
+    void setDelay(double seconds);
+    // "garbage" (not compressed), "truncated" (a stream cut short), "notjson",
+    // "array" (JSON that is no object), "nochannel", "oversize" (inflates past
+    // 32 MiB), "text" (a text frame).
+    bool sendMalformed(std::string_view kind);
+    void sendPing();
+    void pushNow();
+    void setPingInterval(double seconds);
+    void setPushInterval(double seconds);
+
+    // Open connections, and connections accepted so far.
+    std::size_t sessionCount() const;
+    std::size_t acceptedCount() const;
+    // Every text message received, in arrival order.
+    std::vector<std::string> receivedTexts() const;
+    // Channels the open connections are subscribed to.
+    std::vector<std::string> subscribedChannels() const;
+
+    // The frames the stream sends, as JSON objects (before compression).
+    boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
+    boost::json::object depthFrame(const std::string& channel, const std::string& symbol, int levels);
+    boost::json::object tradeFrame(const std::string& channel, const std::string& symbol, int count, bool reply);
+    boost::json::object klineFrame(const std::string& channel, const std::string& symbol, int count,
+                                   std::int64_t endIdx, bool reply);
+    boost::json::object reviewFrame(const std::string& channel);
+
+    // gzip of the text, as the stream sends it.
+    static std::string gzip(std::string_view text, int level = -1);
+
+    class Impl;
+    explicit MarketStream(MarketStreamOptions options);
+
+private:
+    void handleText(const WsSessionPtr& session, const std::string& text);
+
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace ExchangeSim

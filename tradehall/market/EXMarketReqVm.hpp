@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "libs/rx/BehaviorRelay.hpp"
+#include "platform/foundation/Value.hpp"
+
+namespace Tradehall {
+
+// The market review: symbol -> latest ticker dictionary of every spot pair.
+// The stream's router updates the one dictionary in place and hands it back
+// to the relay, so a review of hundreds of pairs is not copied for every
+// ticker frame. Used on the main thread only.
+using EXMarketReview = std::shared_ptr<platform::ValueObject>;
+
+// Holder of the market review, one shared instance.
+class EXMarketReqVm {
+public:
+    static std::shared_ptr<EXMarketReqVm> shared();
+    // A fresh holder (tests).
+    static void resetShared();
+
+    rx::BehaviorRelay<EXMarketReview> rx_wsReviewData{std::make_shared<platform::ValueObject>()};
+};
+
+}  // namespace Tradehall
