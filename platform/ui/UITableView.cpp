@@ -1,0 +1,799 @@
+#include "platform/ui/UITableView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr CGFloat kDefaultRowHeight = 44;
+constexpr CGFloat kGroupedSectionSpacing = 18;
+constexpr CGFloat kSwipeButtonWidth = 74;
+// Past this share of the row, a swipe runs the first action on release.
+constexpr CGFloat kFullSwipeShare = 0.6;
+
+CGFloat heightOfView(UIView* view, CGFloat width) {
+    if (!view) return 0;
+    const CGSize fit =
+        view->systemLayoutSizeFittingSize({width, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel);
+    return fit.height > 0 ? fit.height : view->frame().size.height;
+}
+
+}  // namespace
+
+std::shared_ptr<UIContextualAction> UIContextualAction::create(Style style, std::string title, Handler handler) {
+    return std::make_shared<UIContextualAction>(style, std::move(title), std::move(handler));
+}
+
+std::shared_ptr<UISwipeActionsConfiguration> UISwipeActionsConfiguration::create(
+    std::vector<std::shared_ptr<UIContextualAction>> actions) {
+    return std::make_shared<UISwipeActionsConfiguration>(std::move(actions));
+}
+
+std::shared_ptr<UITableView> UITableView::create(const CGRect& frame, UITableViewStyle style) {
+    return std::make_shared<UITableView>(frame, style);
+}
+
+UITableView::UITableView(const CGRect& frame, UITableViewStyle style) : UIScrollView(frame), style_(style) {
+    alwaysBounceVertical = true;
+    if (style_ != UITableViewStyle::plain) {
+        sectionHeaderHeight = UITableViewAutomaticDimension;
+        sectionFooterHeight = UITableViewAutomaticDimension;
+    }
+    tap_ = std::make_shared<UITapGestureRecognizer>([](UIGestureRecognizer& g) {
+        if (auto t = std::dynamic_pointer_cast<UITableView>(g.view()))
+            t->handleTap(static_cast<UITapGestureRecognizer&>(g));
+    });
+    // Buttons inside cells keep their own touches.
+    tap_->cancelsTouchesInView = false;
+}
+
+UITableView::~UITableView() = default;
+
+void UITableView::didMoveToSuperview() {
+    UIScrollView::didMoveToSuperview();
+    const auto& rs = gestureRecognizers();
+    if (std::find(rs.begin(), rs.end(), tap_) == rs.end()) addGestureRecognizer(tap_);
+}
+
+void UITableView::setDataSource(std::weak_ptr<UITableViewDataSource> dataSource) {
+    dataSource_ = std::move(dataSource);
+    modelValid_ = false;
+    setNeedsLayout();
+}
+
+void UITableView::setDelegate(std::weak_ptr<UITableViewDelegate> delegate) {
+    UIScrollView::setDelegate(delegate);
+    delegate_ = std::move(delegate);
+    modelValid_ = false;
+    setNeedsLayout();
+}
+
+// --- Registration and reuse ---
+
+void UITableView::registerCell(const std::string& identifier, CellFactory factory) {
+    cellPool_.registerFactory(identifier, std::move(factory));
+}
+
+void UITableView::registerHeaderFooterView(const std::string& identifier, HeaderFooterFactory factory) {
+    headerFooterPool_.registerFactory(identifier, std::move(factory));
+}
+
+UITableViewCellPtr UITableView::dequeueReusableCell(const std::string& identifier) {
+    return cellPool_.dequeue(identifier, true, [](UITableViewCell& c) { c.prepareForReuse(); });
+}
+
+UITableViewCellPtr UITableView::dequeueReusableCell(const std::string& identifier, const NSIndexPath& /*indexPath*/) {
+    auto cell = dequeueReusableCell(identifier);
+    if (cell && cell->bounds().size.width != bounds().size.width)
+        cell->setFrame({0, 0, bounds().size.width, cell->bounds().size.height});
+    return cell;
+}
+
+std::shared_ptr<UITableViewHeaderFooterView> UITableView::dequeueReusableHeaderFooterView(
+    const std::string& identifier) {
+    return headerFooterPool_.dequeue(identifier, true, [](UITableViewHeaderFooterView& v) { v.prepareForReuse(); });
+}
+
+void UITableView::setTableHeaderView(std::shared_ptr<UIView> view) {
+    if (tableHeaderView_ && tableHeaderView_->superview().get() == this) tableHeaderView_->removeFromSuperview();
+    tableHeaderView_ = std::move(view);
+    if (tableHeaderView_) addSubview(tableHeaderView_);
+    modelValid_ = false;
+    setNeedsLayout();
+}
+
+void UITableView::setTableFooterView(std::shared_ptr<UIView> view) {
+    if (tableFooterView_ && tableFooterView_->superview().get() == this) tableFooterView_->removeFromSuperview();
+    tableFooterView_ = std::move(view);
+    if (tableFooterView_) addSubview(tableFooterView_);
+    modelValid_ = false;
+    setNeedsLayout();
+}
+
+// --- Model: heights and offsets ---
+
+int UITableView::numberOfSections() {
+    ensureModel();
+    return static_cast<int>(sections_.size());
+}
+
+int UITableView::numberOfRowsInSection(int section) {
+    ensureModel();
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+    return static_cast<int>(sections_[section].rows.size());
+}
+
+bool UITableView::validIndexPath(const NSIndexPath& ip) const {
+    return ip.section >= 0 && ip.section < static_cast<int>(sections_.size()) && ip.row >= 0 &&
+           ip.row < static_cast<int>(sections_[ip.section].rows.size());
+}
+
+void UITableView::ensureModel() {
+    if (modelValid_) return;
+    modelValid_ = true;  // set first: building may ask for cells, which must not rebuild
+    modelWidth_ = bounds().size.width;
+    sections_.clear();
+    auto ds = dataSource();
+    const int count = ds ? std::max(0, ds->numberOfSectionsInTableView(*this)) : 0;
+    sections_.resize(count);
+    for (int s = 0; s < count; ++s) buildSection(s);
+    // Selections of rows that no longer exist are dropped.
+    for (auto it = selected_.begin(); it != selected_.end();)
+        it = validIndexPath(*it) ? std::next(it) : selected_.erase(it);
+    updateOffsets();
+}
+
+void UITableView::buildSection(int s) {
+    auto ds = dataSource();
+    Section& sec = sections_[s];
+    const int rows = ds ? std::max(0, ds->numberOfRowsInSection(*this, s)) : 0;
+    sec.rows.assign(rows, Row{});
+    for (int r = 0; r < rows; ++r) sections_[s].rows[r] = rowFor({s, r}, false);
+    auto d = delegate();
+    {
+        auto view = d ? d->viewForHeaderInSection(*this, s) : nullptr;
+        sections_[s].headerHeight = headerHeightFor(s, view.get());
+        if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view);
+            hf && !hf->reuseIdentifier().empty())
+            headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
+    }
+    {
+        auto view = d ? d->viewForFooterInSection(*this, s) : nullptr;
+        sections_[s].footerHeight = footerHeightFor(s, view.get());
+        if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view);
+            hf && !hf->reuseIdentifier().empty())
+            headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
+    }
+}
+
+CGFloat UITableView::headerHeightFor(int s, UIView* view) {
+    auto d = delegate();
+    CGFloat h = sectionHeaderHeight;
+    if (d) {
+        if (auto v = d->heightForHeaderInSection(*this, s)) h = *v;
+    }
+    if (h >= 0) return h + (view || h > 0 ? sectionHeaderTopPadding : 0);
+    if (view) return heightOfView(view, bounds().size.width) + sectionHeaderTopPadding;
+    return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
+}
+
+CGFloat UITableView::footerHeightFor(int s, UIView* view) {
+    auto d = delegate();
+    CGFloat h = sectionFooterHeight;
+    if (d) {
+        if (auto v = d->heightForFooterInSection(*this, s)) h = *v;
+    }
+    if (h >= 0) return h;
+    if (view) return heightOfView(view, bounds().size.width);
+    return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
+}
+
+UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow) {
+    auto d = delegate();
+    CGFloat h = rowHeight;
+    if (d) {
+        if (auto v = d->heightForRowAtIndexPath(*this, ip)) h = *v;
+    }
+    if (h >= 0) return {h, true};
+    CGFloat estimate = estimatedRowHeight;
+    if (d) {
+        if (auto v = d->estimatedHeightForRowAtIndexPath(*this, ip)) estimate = *v;
+    }
+    if (estimate > 0 && !measureNow) return {estimate, false};
+    // Self-sizing without an estimate: measure a cell now and keep it for reuse.
+    auto ds = dataSource();
+    auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
+    if (!cell) return {kDefaultRowHeight, true};
+    const CGFloat measured = measureCell(*cell);
+    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
+    return {measured, true};
+}
+
+CGFloat UITableView::measureCell(UITableViewCell& cell) const {
+    const CGFloat w = bounds().size.width;
+    cell.setFrame({0, 0, w, cell.bounds().size.height});
+    const CGSize fit = cell.contentView()->systemLayoutSizeFittingSize({w, 0}, UILayoutPriorityRequired,
+                                                                       UILayoutPriorityFittingSizeLevel);
+    if (fit.height > 0) return fit.height;
+    const CGFloat own = cell.sizeThatFits({w, 0}).height;
+    return own > 0 ? own : kDefaultRowHeight;
+}
+
+void UITableView::updateOffsets() {
+    const CGFloat w = bounds().size.width;
+    CGFloat y = 0;
+    if (tableHeaderView_) y += tableHeaderView_->frame().size.height;
+    for (auto& sec : sections_) {
+        sec.top = y;
+        y += sec.headerHeight;
+        sec.rowTops.resize(sec.rows.size());
+        for (std::size_t r = 0; r < sec.rows.size(); ++r) {
+            sec.rowTops[r] = y;
+            y += sec.rows[r].height;
+        }
+        y += sec.footerHeight;
+    }
+    if (tableFooterView_) y += tableFooterView_->frame().size.height;
+    setContentSize({w, y});
+}
+
+// --- Data ---
+
+void UITableView::reloadData() {
+    closeSwipeActions();
+    recycleAll();
+    modelValid_ = false;
+    setNeedsLayout();
+    layoutVisible();
+}
+
+void UITableView::reloadSections(const std::set<int>& sections, UITableViewRowAnimation /*animation*/) {
+    if (!modelValid_) {
+        reloadData();
+        return;
+    }
+    auto ds = dataSource();
+    if (ds && ds->numberOfSectionsInTableView(*this) != static_cast<int>(sections_.size())) {
+        // The section count changed under us: only a full reload is sound.
+        reloadData();
+        return;
+    }
+    if (swipe_ && sections.count(swipe_->indexPath.section)) closeSwipeActions();
+    std::vector<NSIndexPath> drop;
+    for (const auto& [ip, cell] : visible_)
+        if (sections.count(ip.section)) drop.push_back(ip);
+    for (const auto& ip : drop) recycleCell(ip);
+    for (int s : sections) {
+        if (s < 0 || s >= static_cast<int>(sections_.size())) continue;
+        recycleSupplementary(headers_, s);
+        recycleSupplementary(footers_, s);
+        for (auto it = selected_.begin(); it != selected_.end();)
+            it = it->section == s ? selected_.erase(it) : std::next(it);
+        buildSection(s);
+    }
+    updateOffsets();
+    layoutVisible();
+}
+
+void UITableView::reloadRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                         UITableViewRowAnimation /*animation*/) {
+    if (!modelValid_) {
+        reloadData();
+        return;
+    }
+    for (const auto& ip : indexPaths) {
+        if (!validIndexPath(ip)) continue;
+        if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
+        if (visible_.count(ip)) recycleCell(ip);
+        sections_[ip.section].rows[ip.row] = rowFor(ip, false);
+    }
+    updateOffsets();
+    layoutVisible();
+}
+
+// --- Showing rows ---
+
+void UITableView::layoutSubviews() {
+    if (modelValid_ && bounds().size.width != modelWidth_) {
+        // Heights depend on the width: measure again.
+        recycleAll();
+        modelValid_ = false;
+    }
+    layoutVisible();
+}
+
+void UITableView::contentOffsetDidChange() {
+    layoutVisible();
+}
+
+UITableViewCellPtr UITableView::makeCell(const NSIndexPath& ip) {
+    auto ds = dataSource();
+    auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
+    // A data source that gives no cell gets an empty row rather than a crash.
+    if (!cell) cell = UITableViewCell::create();
+    return cell;
+}
+
+void UITableView::recycleCell(const NSIndexPath& ip) {
+    auto it = visible_.find(ip);
+    if (it == visible_.end()) return;
+    auto cell = it->second;
+    visible_.erase(it);
+    if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
+    cell->swipeOffset_ = 0;
+    cell->setHighlighted(false);
+    if (cell->superview().get() == this) cell->removeFromSuperview();
+    if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, ip);
+    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
+}
+
+void UITableView::recycleAll() {
+    std::vector<NSIndexPath> all;
+    for (const auto& [ip, cell] : visible_) all.push_back(ip);
+    for (const auto& ip : all) recycleCell(ip);
+    std::vector<int> hs, fs;
+    for (const auto& [s, v] : headers_) hs.push_back(s);
+    for (const auto& [s, v] : footers_) fs.push_back(s);
+    for (int s : hs) recycleSupplementary(headers_, s);
+    for (int s : fs) recycleSupplementary(footers_, s);
+}
+
+void UITableView::recycleSupplementary(std::map<int, std::shared_ptr<UIView>>& views, int section) {
+    auto it = views.find(section);
+    if (it == views.end()) return;
+    auto view = it->second;
+    views.erase(it);
+    if (view->superview().get() == this) view->removeFromSuperview();
+    if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view); hf && !hf->reuseIdentifier().empty())
+        headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
+}
+
+void UITableView::layoutVisible() {
+    if (laying_) return;
+    laying_ = true;
+    ensureModel();
+    const CGFloat w = bounds().size.width;
+    if (tableHeaderView_) {
+        tableHeaderView_->setFrame({0, 0, w, tableHeaderView_->frame().size.height});
+    }
+    // Measuring a row that comes on screen moves the rows below it, so rows
+    // are measured one at a time from the top and the screen worked out again.
+    for (int round = 0; round < 256; ++round) {
+        const CGRect vis = bounds();
+        const CGFloat top = vis.origin.y, bottom = vis.maxY();
+        std::set<NSIndexPath> wanted;
+        for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+            const Section& sec = sections_[s];
+            if (sec.rows.empty()) continue;
+            const CGFloat rowsEnd = sec.rowTops.back() + sec.rows.back().height;
+            if (rowsEnd <= top || sec.rowTops.front() >= bottom) continue;
+            auto first = std::upper_bound(sec.rowTops.begin(), sec.rowTops.end(), top);
+            std::size_t r =
+                first == sec.rowTops.begin() ? 0 : static_cast<std::size_t>(first - sec.rowTops.begin()) - 1;
+            for (; r < sec.rows.size() && sec.rowTops[r] < bottom; ++r) {
+                if (sec.rows[r].height <= 0 && sec.rowTops[r] < top) continue;
+                if (sec.rowTops[r] + sec.rows[r].height > top || sec.rows[r].height <= 0)
+                    wanted.insert({s, static_cast<int>(r)});
+            }
+        }
+        std::vector<NSIndexPath> gone;
+        for (const auto& [ip, cell] : visible_)
+            if (!wanted.count(ip)) gone.push_back(ip);
+        for (const auto& ip : gone) recycleCell(ip);
+
+        bool heightsChanged = false;
+        for (const auto& ip : wanted) {
+            if (visible_.count(ip)) continue;
+            auto cell = makeCell(ip);
+            Row& row = sections_[ip.section].rows[ip.row];
+            if (!row.measured) {
+                const CGFloat h = measureCell(*cell);
+                heightsChanged = h != row.height;
+                row = {h, true};
+            }
+            visible_[ip] = cell;
+            if (cell->superview().get() != this) insertSubview(cell, 0);
+            cell->setHidden(false);
+            cell->setSelected(selected_.count(ip) != 0);
+            if (auto d = delegate()) d->willDisplayCell(*this, *cell, ip);
+            if (heightsChanged) break;
+        }
+        if (!heightsChanged) break;
+        updateOffsets();
+    }
+    for (const auto& [ip, cell] : visible_) {
+        const Section& sec = sections_[ip.section];
+        cell->setFrame({0, sec.rowTops[ip.row], w, sec.rows[ip.row].height});
+    }
+    placeHeadersAndFooters(bounds());
+    if (tableFooterView_) {
+        const CGFloat h = tableFooterView_->frame().size.height;
+        tableFooterView_->setFrame({0, contentSize().height - h, w, h});
+    }
+    if (swipe_) placeSwipeButtons();
+    laying_ = false;
+}
+
+void UITableView::placeHeadersAndFooters(const CGRect& vis) {
+    auto d = delegate();
+    const CGFloat w = vis.size.width;
+    const bool pins = style_ == UITableViewStyle::plain;
+    const CGFloat pinTop = vis.origin.y + adjustedContentInset().top;
+    for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+        const Section& sec = sections_[s];
+        CGFloat rowsHeight = 0;
+        for (const auto& r : sec.rows) rowsHeight += r.height;
+        const CGFloat footerTop = sec.top + sec.headerHeight + rowsHeight;
+        // Header: in a plain table it stays at the top while its section shows.
+        CGFloat hy = sec.top;
+        if (pins) hy = std::max(hy, std::min(pinTop, footerTop - sec.headerHeight));
+        const CGRect headerRect{0, hy, w, sec.headerHeight};
+        const CGRect footerRect{0, footerTop, w, sec.footerHeight};
+        auto place = [&](std::map<int, std::shared_ptr<UIView>>& views, const CGRect& rect, bool header) {
+            const bool shows = rect.size.height > 0 && rect.intersects(vis);
+            if (!shows) {
+                recycleSupplementary(views, s);
+                return;
+            }
+            auto it = views.find(s);
+            if (it == views.end()) {
+                auto view =
+                    d ? (header ? d->viewForHeaderInSection(*this, s) : d->viewForFooterInSection(*this, s)) : nullptr;
+                if (!view) return;
+                it = views.emplace(s, view).first;
+            }
+            if (it->second->superview().get() != this) addSubview(it->second);
+            // Headers ride above the rows that scroll under them.
+            bringSubviewToFront(it->second);
+            CGRect r = rect;
+            if (header && sectionHeaderTopPadding > 0) {
+                r.origin.y += sectionHeaderTopPadding;
+                r.size.height -= sectionHeaderTopPadding;
+            }
+            it->second->setFrame(r);
+        };
+        place(headers_, headerRect, true);
+        place(footers_, footerRect, false);
+    }
+}
+
+// --- Geometry ---
+
+CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& ip) {
+    ensureModel();
+    if (!validIndexPath(ip)) return {};
+    const Section& sec = sections_[ip.section];
+    return {0, sec.rowTops[ip.row], bounds().size.width, sec.rows[ip.row].height};
+}
+
+CGRect UITableView::rectForHeaderInSection(int s) {
+    ensureModel();
+    if (s < 0 || s >= static_cast<int>(sections_.size())) return {};
+    return {0, sections_[s].top, bounds().size.width, sections_[s].headerHeight};
+}
+
+CGRect UITableView::rectForFooterInSection(int s) {
+    ensureModel();
+    if (s < 0 || s >= static_cast<int>(sections_.size())) return {};
+    const Section& sec = sections_[s];
+    CGFloat y = sec.top + sec.headerHeight;
+    for (const auto& r : sec.rows) y += r.height;
+    return {0, y, bounds().size.width, sec.footerHeight};
+}
+
+CGRect UITableView::rectForSection(int s) {
+    const CGRect h = rectForHeaderInSection(s), f = rectForFooterInSection(s);
+    return {0, h.origin.y, h.size.width, f.maxY() - h.origin.y};
+}
+
+std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(CGPoint p) {
+    ensureModel();
+    if (p.x < 0 || p.x >= bounds().size.width) return std::nullopt;
+    for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+        const Section& sec = sections_[s];
+        if (sec.rows.empty()) continue;
+        if (p.y < sec.rowTops.front() || p.y >= sec.rowTops.back() + sec.rows.back().height) continue;
+        auto it = std::upper_bound(sec.rowTops.begin(), sec.rowTops.end(), p.y);
+        return NSIndexPath{s, static_cast<int>(it - sec.rowTops.begin()) - 1};
+    }
+    return std::nullopt;
+}
+
+std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell& cell) const {
+    for (const auto& [ip, c] : visible_)
+        if (c.get() == &cell) return ip;
+    return std::nullopt;
+}
+
+UITableViewCellPtr UITableView::cellForRowAtIndexPath(const NSIndexPath& ip) const {
+    auto it = visible_.find(ip);
+    return it == visible_.end() ? nullptr : it->second;
+}
+
+std::vector<UITableViewCellPtr> UITableView::visibleCells() const {
+    std::vector<UITableViewCellPtr> out;
+    for (const auto& [ip, c] : visible_) out.push_back(c);
+    return out;
+}
+
+std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() const {
+    std::vector<NSIndexPath> out;
+    for (const auto& [ip, c] : visible_) out.push_back(ip);
+    return out;
+}
+
+std::shared_ptr<UIView> UITableView::headerViewForSection(int section) const {
+    auto it = headers_.find(section);
+    return it == headers_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<UIView> UITableView::footerViewForSection(int section) const {
+    auto it = footers_.find(section);
+    return it == footers_.end() ? nullptr : it->second;
+}
+
+// --- Scrolling to rows ---
+
+std::optional<CGPoint> UITableView::offsetForRow(const NSIndexPath& ip, UITableViewScrollPosition position) {
+    if (!validIndexPath(ip)) return std::nullopt;
+    const CGRect row = rectForRowAtIndexPath(ip);
+    const CGRect b = bounds();
+    const UIEdgeInsets in = adjustedContentInset();
+    // A plain table's pinned header covers the top of its section.
+    const CGFloat cover = style_ == UITableViewStyle::plain ? sections_[ip.section].headerHeight : 0;
+    const CGFloat visibleHeight = b.size.height - in.top - in.bottom;
+    CGFloat y = b.origin.y;
+    switch (position) {
+        case UITableViewScrollPosition::top:
+            y = row.origin.y - in.top - cover;
+            break;
+        case UITableViewScrollPosition::middle:
+            y = row.origin.y + row.size.height / 2 - in.top - visibleHeight / 2;
+            break;
+        case UITableViewScrollPosition::bottom:
+            y = row.maxY() + in.bottom - b.size.height;
+            break;
+        case UITableViewScrollPosition::none:
+            if (row.origin.y - cover < b.origin.y + in.top) {
+                y = row.origin.y - in.top - cover;
+            } else if (row.maxY() > b.maxY() - in.bottom) {
+                y = row.maxY() + in.bottom - b.size.height;
+            }
+            break;
+    }
+    const CGPoint lo = minimumContentOffset(), hi = maximumContentOffset();
+    return CGPoint{b.origin.x, std::clamp(y, lo.y, hi.y)};
+}
+
+void UITableView::scrollToRowAtIndexPath(const NSIndexPath& ip, UITableViewScrollPosition position, bool animated) {
+    ensureModel();
+    // A row that does not exist is ignored rather than fatal.
+    if (!validIndexPath(ip)) return;
+    const CGPoint start = contentOffset();
+    std::optional<CGPoint> target;
+    // Estimated rows change height as they show; settle on where the row really is.
+    for (int round = 0; round < 4; ++round) {
+        target = offsetForRow(ip, position);
+        if (!target || *target == contentOffset()) break;
+        UIScrollView::setContentOffset(*target);
+    }
+    if (!target) return;
+    if (animated && *target != start) {
+        UIScrollView::setContentOffset(start);
+        UIScrollView::setContentOffset(*target, true);
+    }
+}
+
+// --- Section index ---
+
+std::vector<std::string> UITableView::sectionIndexTitles() {
+    auto ds = dataSource();
+    return ds ? ds->sectionIndexTitlesForTableView(*this) : std::vector<std::string>{};
+}
+
+void UITableView::selectSectionIndexTitle(int index) {
+    auto ds = dataSource();
+    const auto titles = sectionIndexTitles();
+    if (!ds || index < 0 || index >= static_cast<int>(titles.size())) return;
+    const int s = ds->sectionForSectionIndexTitle(*this, titles[index], index);
+    ensureModel();
+    if (s < 0 || s >= static_cast<int>(sections_.size())) return;
+    const CGPoint lo = minimumContentOffset(), hi = maximumContentOffset();
+    const CGFloat y = std::clamp(sections_[s].top - adjustedContentInset().top, lo.y, hi.y);
+    UIScrollView::setContentOffset({contentOffset().x, y});
+}
+
+// --- Selection ---
+
+std::optional<NSIndexPath> UITableView::indexPathForSelectedRow() const {
+    if (selected_.empty()) return std::nullopt;
+    return *selected_.begin();
+}
+
+std::vector<NSIndexPath> UITableView::indexPathsForSelectedRows() const {
+    return {selected_.begin(), selected_.end()};
+}
+
+void UITableView::selectRowAtIndexPath(const std::optional<NSIndexPath>& ip, bool animated,
+                                       UITableViewScrollPosition position) {
+    ensureModel();
+    if (!allowsMultipleSelection || !ip) {
+        for (const auto& old : std::set<NSIndexPath>(selected_))
+            if (!ip || old != *ip) deselectRowAtIndexPath(old, animated);
+    }
+    if (!ip || !validIndexPath(*ip)) return;
+    selected_.insert(*ip);
+    if (auto cell = cellForRowAtIndexPath(*ip)) cell->setSelected(true, animated);
+    if (position != UITableViewScrollPosition::none) scrollToRowAtIndexPath(*ip, position, animated);
+}
+
+void UITableView::deselectRowAtIndexPath(const NSIndexPath& ip, bool animated) {
+    selected_.erase(ip);
+    if (auto cell = cellForRowAtIndexPath(ip)) cell->setSelected(false, animated);
+}
+
+void UITableView::handleTap(UITapGestureRecognizer& tap) {
+    const CGPoint p = tap.locationInView(this);
+    if (swipe_) {
+        for (std::size_t i = 0; i < swipe_->buttons.size(); ++i) {
+            const auto& button = swipe_->buttons[i];
+            if (button->pointInside(button->convertPointFromView(p, this))) {
+                runSwipeAction(i);
+                return;
+            }
+        }
+        // A tap elsewhere only closes the open row.
+        closeSwipeActions();
+        return;
+    }
+    if (!allowsSelection) return;
+    auto ip = indexPathForRowAtPoint(p);
+    if (!ip) return;
+    auto d = delegate();
+    if (d && !d->shouldHighlightRowAtIndexPath(*this, *ip)) return;
+    if (allowsMultipleSelection && selected_.count(*ip)) {
+        deselectRowAtIndexPath(*ip, false);
+        if (d) d->didDeselectRowAtIndexPath(*this, *ip);
+        return;
+    }
+    std::optional<NSIndexPath> target = d ? d->willSelectRowAtIndexPath(*this, *ip) : ip;
+    if (!target || !validIndexPath(*target)) return;
+    if (!allowsMultipleSelection) {
+        for (const auto& old : std::set<NSIndexPath>(selected_)) {
+            if (old == *target) continue;
+            deselectRowAtIndexPath(old, false);
+            if (d) d->didDeselectRowAtIndexPath(*this, old);
+        }
+    }
+    selected_.insert(*target);
+    if (auto cell = cellForRowAtIndexPath(*target)) cell->setSelected(true);
+    if (d) d->didSelectRowAtIndexPath(*this, *target);
+}
+
+// --- Swipe actions ---
+
+std::vector<std::shared_ptr<UIView>> UITableView::swipeActionViews() const {
+    return swipe_ ? swipe_->buttons : std::vector<std::shared_ptr<UIView>>{};
+}
+
+bool UITableView::panBegan(UIPanGestureRecognizer& pan) {
+    const CGPoint t = pan.translationInView(nullptr);
+    if (std::abs(t.x) <= std::abs(t.y)) {
+        closeSwipeActions();
+        return false;
+    }
+    const CGPoint here = pan.locationInView(this);
+    auto ip = indexPathForRowAtPoint({here.x - t.x, here.y - t.y});
+    if (!ip || !visible_.count(*ip)) return false;
+    if (swipe_ && swipe_->indexPath == *ip) {
+        // Dragging an open row moves it on from where it is.
+        swipeStart_ = swipe_->offset;
+        return true;
+    }
+    closeSwipeActions();
+    const bool trailing = t.x < 0;
+    auto d = delegate();
+    if (!d) return false;
+    auto config = trailing ? d->trailingSwipeActionsConfigurationForRowAtIndexPath(*this, *ip)
+                           : d->leadingSwipeActionsConfigurationForRowAtIndexPath(*this, *ip);
+    if (!config || config->actions.empty()) return false;
+    Swipe swipe;
+    swipe.indexPath = *ip;
+    swipe.config = config;
+    swipe.trailing = trailing;
+    auto cell = visible_[*ip];
+    for (const auto& action : config->actions) {
+        auto button = UIView::create();
+        auto color = action->backgroundColor;
+        if (!color)
+            color = action->style == UIContextualAction::Style::destructive ? UIColor::hex(0xFF3B30)
+                                                                            : UIColor::hex(0xC7C7CC);
+        button->setBackgroundColor(color);
+        button->setClipsToBounds(true);
+        cell->insertSubview(button, 0);
+        swipe.buttons.push_back(button);
+    }
+    swipe_ = std::move(swipe);
+    swipeStart_ = 0;
+    return true;
+}
+
+void UITableView::panChanged(UIPanGestureRecognizer& pan) {
+    if (!swipe_) return;
+    const CGFloat dx = pan.translationInView(nullptr).x;
+    setSwipeOffset(swipeStart_ + (swipe_->trailing ? -dx : dx));
+}
+
+void UITableView::panEnded(UIPanGestureRecognizer& /*pan*/) {
+    if (!swipe_) return;
+    const CGFloat full = static_cast<CGFloat>(swipe_->buttons.size()) * kSwipeButtonWidth;
+    const CGFloat width = bounds().size.width;
+    if (swipe_->config->performsFirstActionWithFullSwipe && swipe_->offset > width * kFullSwipeShare) {
+        runSwipeAction(0);
+    } else if (swipe_->offset > full / 2) {
+        swipe_->open = true;
+        setSwipeOffset(full);
+    } else {
+        closeSwipeActions();
+    }
+}
+
+void UITableView::setSwipeOffset(CGFloat offset) {
+    if (!swipe_) return;
+    swipe_->offset = std::clamp(offset, CGFloat(0), bounds().size.width);
+    auto it = visible_.find(swipe_->indexPath);
+    if (it == visible_.end()) return;
+    it->second->swipeOffset_ = swipe_->trailing ? swipe_->offset : -swipe_->offset;
+    it->second->setNeedsLayout();
+    it->second->layoutIfNeeded();
+    placeSwipeButtons();
+}
+
+void UITableView::placeSwipeButtons() {
+    auto it = visible_.find(swipe_->indexPath);
+    if (it == visible_.end()) return;
+    const CGRect b = it->second->bounds();
+    const CGFloat o = swipe_->offset;
+    const CGFloat each = swipe_->buttons.empty() ? 0 : o / static_cast<CGFloat>(swipe_->buttons.size());
+    for (std::size_t i = 0; i < swipe_->buttons.size(); ++i) {
+        // The first action sits nearest the edge the row was swiped from.
+        const CGFloat x =
+            swipe_->trailing ? b.size.width - each * static_cast<CGFloat>(i + 1) : each * static_cast<CGFloat>(i);
+        swipe_->buttons[i]->setFrame({x, 0, each, b.size.height});
+    }
+}
+
+void UITableView::runSwipeAction(std::size_t index) {
+    if (!swipe_ || index >= swipe_->config->actions.size()) return;
+    auto action = swipe_->config->actions[index];
+    auto button = swipe_->buttons[index];
+    if (!action->handler) {
+        closeSwipeActions();
+        return;
+    }
+    std::weak_ptr<UIView> weak = weak_from_this();
+    const NSIndexPath ip = swipe_->indexPath;
+    action->handler(*action, *button, [weak, ip](bool) {
+        auto table = std::static_pointer_cast<UITableView>(weak.lock());
+        if (table && table->swipe_ && table->swipe_->indexPath == ip) table->closeSwipeActions();
+    });
+}
+
+void UITableView::closeSwipeActions() {
+    if (!swipe_) return;
+    auto it = visible_.find(swipe_->indexPath);
+    if (it != visible_.end()) {
+        it->second->swipeOffset_ = 0;
+        it->second->setNeedsLayout();
+        it->second->layoutIfNeeded();
+    }
+    for (const auto& button : swipe_->buttons) button->removeFromSuperview();
+    swipe_.reset();
+}
+
+}  // namespace platform

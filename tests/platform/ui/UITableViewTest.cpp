@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+using namespace platform;
+using Phase = UITouch::Phase;
+
+namespace {
+
+// A cell whose content height comes from a constrained block, as a
+// self-sizing cell's would; it counts its reuses.
+class BlockCell : public UITableViewCell {
+public:
+    BlockCell(UITableViewCellStyle style, std::string id) : UITableViewCell(style, std::move(id)) {
+        block = UIView::create();
+        block->setTranslatesAutoresizingMaskIntoConstraints(false);
+        contentView()->addSubview(block);
+        NSLayoutConstraint::activateConstraints({
+            block->topAnchor().constraintEqualToAnchor(contentView()->topAnchor(), 8),
+            block->bottomAnchor().constraintEqualToAnchor(contentView()->bottomAnchor(), -8),
+            block->leadingAnchor().constraintEqualToAnchor(contentView()->leadingAnchor(), 16),
+            block->trailingAnchor().constraintEqualToAnchor(contentView()->trailingAnchor(), -16),
+        });
+        height = block->heightAnchor().constraintEqualToConstant(20);
+        height->setPriority(999);  // fixed-height rows win over the content
+        height->setActive(true);
+    }
+    void prepareForReuse() override { ++reuses; }
+    void setBlockHeight(CGFloat h) { height->setConstant(h); }
+
+    std::shared_ptr<UIView> block;
+    NSLayoutConstraintPtr height;
+    int reuses = 0;
+    NSIndexPath shows;
+};
+
+class Source : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<int> rows{1000};
+    std::map<NSIndexPath, CGFloat> blockHeights;  // self-sizing content heights
+    std::optional<CGFloat> fixedHeight;
+    std::vector<std::string> log;
+    std::shared_ptr<UISwipeActionsConfiguration> trailing;
+    std::vector<std::string> indexTitles;
+    int cellRequests = 0;
+
+    int numberOfSectionsInTableView(UITableView&) override { return static_cast<int>(rows.size()); }
+    int numberOfRowsInSection(UITableView&, int s) override { return rows[s]; }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
+        ++cellRequests;
+        auto cell = std::static_pointer_cast<BlockCell>(t.dequeueReusableCell("Block", ip));
+        cell->shows = ip;
+        auto h = blockHeights.find(ip);
+        cell->setBlockHeight(h == blockHeights.end() ? 20 : h->second);
+        return cell;
+    }
+    std::vector<std::string> sectionIndexTitlesForTableView(UITableView&) override { return indexTitles; }
+    std::optional<CGFloat> heightForRowAtIndexPath(UITableView&, const NSIndexPath&) override { return fixedHeight; }
+    void didSelectRowAtIndexPath(UITableView&, const NSIndexPath& ip) override {
+        log.push_back("select " + std::to_string(ip.section) + "." + std::to_string(ip.row));
+    }
+    void didDeselectRowAtIndexPath(UITableView&, const NSIndexPath& ip) override {
+        log.push_back("deselect " + std::to_string(ip.section) + "." + std::to_string(ip.row));
+    }
+    std::shared_ptr<UISwipeActionsConfiguration> trailingSwipeActionsConfigurationForRowAtIndexPath(
+        UITableView&, const NSIndexPath&) override {
+        return trailing;
+    }
+};
+
+class TableTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = UIWindow::create({0, 0, 375, 812});
+        table = UITableView::create({0, 0, 375, 600});
+        table->registerClass<BlockCell>("Block");
+        source = std::make_shared<Source>();
+        window->addSubview(table);
+        window->makeKeyAndVisible();
+    }
+    void show() {
+        table->setDataSource(source);
+        table->setDelegate(source);
+        table->reloadData();
+        window->layoutIfNeeded();
+    }
+    void drag(CGPoint from, CGPoint to, int steps = 10, double stepSeconds = 0.05) {
+        window->sendTouch(Phase::began, from);
+        for (int i = 1; i <= steps; ++i) {
+            RunLoop::advance(stepSeconds);
+            window->sendTouch(Phase::moved,
+                              {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        }
+        window->sendTouch(Phase::ended, to);
+        RunLoop::runPending();
+    }
+    void tap(CGPoint p) {
+        window->tap(p);
+        RunLoop::advance(1);
+    }
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UITableView> table;
+    std::shared_ptr<Source> source;
+};
+
+}  // namespace
+
+TEST_F(TableTest, ScrollingThroughAThousandRowsMakesOnlyAScreenOfCells) {
+    source->fixedHeight = 50;
+    show();
+    EXPECT_EQ(table->contentSize().height, 50000);
+    EXPECT_EQ(table->visibleCells().size(), 12u);
+    for (int i = 0; i < 500; ++i) table->scrollBy(0, 100);
+    EXPECT_EQ(table->contentOffset().y, 50000 - 600);
+    EXPECT_LE(table->createdCellCount(), 14u);
+    EXPECT_EQ(table->indexPathsForVisibleRows().back(), (NSIndexPath{0, 999}));
+    // Only on-screen rows have cells, and each shows its own row.
+    for (const auto& cell : table->visibleCells()) {
+        auto block = std::static_pointer_cast<BlockCell>(cell);
+        EXPECT_EQ(cell->superview(), table);
+        EXPECT_EQ(table->indexPathForCell(*cell), block->shows);
+        EXPECT_EQ(cell->frame(), table->rectForRowAtIndexPath(block->shows));
+        EXPECT_GT(block->reuses, 0);
+    }
+}
+
+TEST_F(TableTest, SelfSizingRowsTakeTheirHeightFromConstraints) {
+    source->rows = {3};
+    source->blockHeights = {{{0, 0}, 20}, {{0, 1}, 64}, {{0, 2}, 5}};
+    table->rowHeight = UITableViewAutomaticDimension;
+    show();
+    // Block plus 8 above and 8 below.
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}), (CGRect{0, 0, 375, 36}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}), (CGRect{0, 36, 375, 80}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}), (CGRect{0, 116, 375, 21}));
+    EXPECT_EQ(table->contentSize().height, 137);
+    auto cell = std::static_pointer_cast<BlockCell>(table->cellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(cell);
+    window->layoutIfNeeded();
+    window->layoutIfNeeded();
+    EXPECT_EQ(cell->block->frame(), (CGRect{16, 8, 343, 64}));
+}
+
+TEST_F(TableTest, EstimatedHeightsAreCorrectedAsRowsShowWithoutMeasuringTheRest) {
+    source->rows = {500};
+    for (int r = 0; r < 500; ++r) source->blockHeights[{0, r}] = 84;  // rows of 100
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 50;
+    show();
+    // Six real rows fill the screen; the rest still count at the estimate.
+    EXPECT_EQ(table->visibleCells().size(), 6u);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 5}), (CGRect{0, 500, 375, 100}));
+    EXPECT_EQ(table->contentSize().height, 600 + 494 * 50);
+    EXPECT_LE(source->cellRequests, 12);
+    table->scrollToRowAtIndexPath({0, 300}, UITableViewScrollPosition::top, false);
+    const CGRect row = table->rectForRowAtIndexPath({0, 300});
+    EXPECT_EQ(row.size.height, 100);
+    EXPECT_EQ(table->contentOffset().y, row.origin.y);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 300})->frame(), row);
+}
+
+TEST_F(TableTest, ScrollToRowAlignsTopMiddleOrBottomAndStaysInRange) {
+    source->fixedHeight = 50;
+    source->rows = {100};
+    table->setContentInset({20, 0, 10, 0});
+    show();
+    struct Case {
+        NSIndexPath row;
+        UITableViewScrollPosition position;
+        CGFloat offset;
+    };
+    const std::vector<Case> cases = {
+        {{0, 40}, UITableViewScrollPosition::top, 2000 - 20},
+        {{0, 40}, UITableViewScrollPosition::middle, 2025 - 20 - 285},
+        {{0, 40}, UITableViewScrollPosition::bottom, 2050 + 10 - 600},
+        {{0, 0}, UITableViewScrollPosition::bottom, -20},        // cannot go above the top
+        {{0, 99}, UITableViewScrollPosition::top, 5010 - 600},   // nor past the end
+        {{0, 500}, UITableViewScrollPosition::top, 5010 - 600},  // unknown row: stays
+    };
+    for (const auto& c : cases) {
+        table->scrollToRowAtIndexPath(c.row, c.position, false);
+        EXPECT_EQ(table->contentOffset().y, c.offset) << c.row.row << " " << static_cast<int>(c.position);
+        if (c.row.row < 100) {
+            EXPECT_TRUE(table->cellForRowAtIndexPath(c.row));
+        }
+    }
+}
+
+TEST_F(TableTest, ReloadingOneSectionKeepsTheCellsOfOthers) {
+    source->fixedHeight = 40;
+    source->rows = {3, 3};
+    show();
+    auto kept = table->cellForRowAtIndexPath({0, 1});
+    auto replaced = table->cellForRowAtIndexPath({1, 1});
+    source->rows[1] = 5;
+    table->reloadSections({1});
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1}), kept);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 5);
+    EXPECT_EQ(table->visibleCells().size(), 8u);
+    EXPECT_EQ(std::static_pointer_cast<BlockCell>(table->cellForRowAtIndexPath({1, 4}))->shows, (NSIndexPath{1, 4}));
+    // The reloaded section's cells went through the queue again.
+    EXPECT_GT(std::static_pointer_cast<BlockCell>(replaced)->reuses, 0);
+}
+
+TEST_F(TableTest, ReloadingARowRemeasuresOnlyThatRow) {
+    source->rows = {4};
+    table->rowHeight = UITableViewAutomaticDimension;
+    show();
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).size.height, 36);
+    source->blockHeights[{0, 1}] = 100;
+    table->reloadRowsAtIndexPaths({{0, 1}});
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).size.height, 116);
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).origin.y, 36 + 116);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->frame().origin.y, 36 + 116);
+}
+
+TEST_F(TableTest, TapsSelectOneRowAtATimeAndTellTheDelegate) {
+    source->fixedHeight = 50;
+    source->rows = {10};
+    show();
+    tap({100, 75});
+    tap({100, 175});
+    EXPECT_EQ(source->log, (std::vector<std::string>{"select 0.1", "deselect 0.1", "select 0.3"}));
+    EXPECT_EQ(table->indexPathForSelectedRow(), (NSIndexPath{0, 3}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 3})->isSelected());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 1})->isSelected());
+    // Programmatic changes tell the delegate nothing.
+    table->deselectRowAtIndexPath({0, 3}, false);
+    EXPECT_EQ(source->log.size(), 3u);
+    table->allowsSelection = false;
+    tap({100, 75});
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(TableTest, SwipeRevealsActionsAndTappingOneRunsItsHandler) {
+    source->fixedHeight = 60;
+    source->rows = {5};
+    std::vector<std::string> ran;
+    source->trailing = UISwipeActionsConfiguration::create({
+        UIContextualAction::create(UIContextualAction::Style::destructive, "Delete",
+                                   [&](UIContextualAction& a, UIView&, std::function<void(bool)> done) {
+                                       ran.push_back(a.title);
+                                       done(true);
+                                   }),
+        UIContextualAction::create(UIContextualAction::Style::normal, "More", {}),
+    });
+    show();
+    drag({300, 90}, {200, 92});
+    ASSERT_EQ(table->swipedRow(), (NSIndexPath{0, 1}));
+    const auto buttons = table->swipeActionViews();
+    ASSERT_EQ(buttons.size(), 2u);
+    // Two buttons of 74 at the trailing edge, the first outermost; the content moved aside.
+    EXPECT_EQ(buttons[0]->frame(), (CGRect{375 - 74, 0, 74, 60}));
+    EXPECT_EQ(buttons[1]->frame(), (CGRect{375 - 148, 0, 74, 60}));
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->contentView()->frame().origin.x, -148);
+    EXPECT_TRUE(source->log.empty());
+    tap({375 - 30, 90});
+    EXPECT_EQ(ran, (std::vector<std::string>{"Delete"}));
+    EXPECT_FALSE(table->swipedRow());
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->contentView()->frame().origin.x, 0);
+    EXPECT_TRUE(source->log.empty());  // the tap on the action selected nothing
+}
+
+TEST_F(TableTest, ShortSwipeClosesAndFullSwipeRunsTheFirstAction) {
+    source->fixedHeight = 60;
+    source->rows = {5};
+    int deletes = 0;
+    source->trailing = UISwipeActionsConfiguration::create(
+        {UIContextualAction::create(UIContextualAction::Style::destructive, "Delete",
+                                    [&](UIContextualAction&, UIView&, std::function<void(bool)> done) {
+                                        ++deletes;
+                                        done(true);
+                                    })});
+    show();
+    drag({300, 90}, {270, 90});
+    EXPECT_FALSE(table->swipedRow());
+    drag({360, 90}, {20, 90});
+    EXPECT_EQ(deletes, 1);
+    EXPECT_FALSE(table->swipedRow());
+}
+
+TEST_F(TableTest, PlainHeadersPinWhileTheirSectionShowsAndGroupedDoNot) {
+    class Headers : public Source {
+    public:
+        std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 30; }
+        std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) override { return UIView::create(); }
+    };
+    for (auto style : {UITableViewStyle::plain, UITableViewStyle::grouped}) {
+        table->removeFromSuperview();
+        table = UITableView::create({0, 0, 375, 600}, style);
+        table->registerClass<BlockCell>("Block");
+        window->addSubview(table);
+        source = std::make_shared<Headers>();
+        source->fixedHeight = 50;
+        source->rows = {20, 20};
+        show();
+        table->setContentOffset({0, 300});
+        const bool plain = style == UITableViewStyle::plain;
+        ASSERT_TRUE(table->headerViewForSection(0) || !plain);
+        if (plain) {
+            EXPECT_EQ(table->headerViewForSection(0)->frame().origin.y, 300);
+        }
+        // Near the section's end the next header pushes it up.
+        // Grouped sections end with a default footer gap.
+        const CGFloat sectionHeight = plain ? 1030 : 1048;
+        table->setContentOffset({0, sectionHeight - 10});
+        if (plain) {
+            EXPECT_EQ(table->headerViewForSection(0)->frame().origin.y, sectionHeight - 30);
+        }
+        EXPECT_EQ(table->headerViewForSection(1)->frame().origin.y, sectionHeight);
+        EXPECT_EQ(table->rectForSection(1), (CGRect{0, sectionHeight, 375, sectionHeight}));
+    }
+}
+
+TEST_F(TableTest, SectionIndexScrollsToTheSectionItNames) {
+    source->fixedHeight = 50;
+    source->rows = {10, 10, 10};
+    source->indexTitles = {"A", "B", "C"};
+    show();
+    EXPECT_EQ(table->sectionIndexTitles(), source->indexTitles);
+    table->selectSectionIndexTitle(1);
+    EXPECT_EQ(table->contentOffset().y, 500);
+    table->selectSectionIndexTitle(7);  // no such entry
+    EXPECT_EQ(table->contentOffset().y, 500);
+}
+
+TEST_F(TableTest, ATableWithoutADataSourceIsEmpty) {
+    table->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->numberOfSections(), 0);
+    EXPECT_TRUE(table->visibleCells().empty());
+    table->scrollToRowAtIndexPath({0, 0}, UITableViewScrollPosition::top, false);
+    EXPECT_EQ(table->contentOffset().y, 0);
+}
