@@ -106,7 +106,9 @@ void UIView::resizeSubviews(CGSize oldSize) {
 // --- Appearance ---
 
 void UIView::setHidden(bool hidden) {
+    if (layer_->isHidden() == hidden) return;
     layer_->setHidden(hidden);
+    if (auto parent = superview()) parent->subviewHiddenDidChange(this);
 }
 
 void UIView::setBackgroundColor(std::shared_ptr<UIColor> color) {

@@ -134,6 +134,8 @@ public:
     virtual void didMoveToSuperview() {}
     virtual void didAddSubview(UIView* /*subview*/) {}
     virtual void willRemoveSubview(UIView* /*subview*/) {}
+    // A subview was shown or hidden (a stack view collapses hidden views).
+    virtual void subviewHiddenDidChange(UIView* /*subview*/) {}
 
     // --- Hit testing and conversion ---
     // The deepest visible, interactive descendant containing the point (in

@@ -1,0 +1,202 @@
+#include "platform/ui/UILabel.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+
+namespace platform {
+
+namespace {
+constexpr CGFloat kDefaultFontSize = 17;
+}
+
+std::shared_ptr<UILabel> UILabel::create(const CGRect& frame) {
+    return std::make_shared<UILabel>(frame);
+}
+
+UILabel::UILabel(const CGRect& frame)
+    : UIView(frame), font_(UIFont::systemFontOfSize(kDefaultFontSize)), textColor_(UIColor::blackColor()) {
+    setOpaque(false);
+    setUserInteractionEnabled(false);
+    setContentHuggingPriority(UILayoutPriorityDefaultLow + 1, UILayoutConstraintAxis::horizontal);
+    setContentHuggingPriority(UILayoutPriorityDefaultLow + 1, UILayoutConstraintAxis::vertical);
+}
+
+const std::string& UILabel::text() const {
+    return attributed_ ? attributed_->string() : text_;
+}
+
+void UILabel::setText(std::string text) {
+    attributed_.reset();
+    text_ = std::move(text);
+    textDidChange();
+}
+
+std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
+    if (attributed_) return attributed_;
+    if (text_.empty()) return nullptr;
+    return std::make_shared<NSAttributedString>(effectiveText(1));
+}
+
+void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
+    text_.clear();
+    attributed_ = std::move(text);
+    textDidChange();
+}
+
+void UILabel::setFont(std::shared_ptr<UIFont> font) {
+    font_ = font ? std::move(font) : UIFont::systemFontOfSize(kDefaultFontSize);
+    textDidChange();
+}
+
+void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
+    textColor_ = color ? std::move(color) : UIColor::blackColor();
+    setNeedsDisplay();
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    alignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+    lineBreakMode_ = mode;
+    textDidChange();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+    numberOfLines_ = std::max(0, lines);
+    textDidChange();
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+    preferredMaxLayoutWidth_ = width;
+    textDidChange();
+}
+
+void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    adjustsFontSize_ = adjusts;
+    setNeedsDisplay();
+}
+
+void UILabel::setMinimumScaleFactor(CGFloat factor) {
+    minimumScaleFactor_ = std::clamp<CGFloat>(factor, 0, 1);
+    setNeedsDisplay();
+}
+
+void UILabel::setHighlighted(bool highlighted) {
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
+
+void UILabel::setHighlightedTextColor(std::shared_ptr<UIColor> color) {
+    highlightedTextColor_ = std::move(color);
+    setNeedsDisplay();
+}
+
+void UILabel::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    setNeedsDisplay();
+}
+
+void UILabel::textDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+NSAttributedString UILabel::effectiveText(CGFloat scale) const {
+    auto color = textColor_;
+    if (highlighted_ && highlightedTextColor_) color = highlightedTextColor_;
+    if (!enabled_) color = color->colorWithAlphaComponent(color->alpha() * 0.5);
+    if (!attributed_) {
+        NSTextAttributes attrs;
+        attrs.font = scale == 1 ? font_ : font_->fontWithSize(font_->pointSize() * scale);
+        attrs.foregroundColor = color;
+        NSParagraphStyle style;
+        style.alignment = alignment_;
+        style.lineBreakMode = lineBreakMode_;
+        attrs.paragraphStyle = style;
+        return NSAttributedString(text_, attrs);
+    }
+    NSMutableAttributedString out(*attributed_);
+    attributed_->enumerateAttributes({0, attributed_->length()}, [&](const NSTextAttributes& attrs, NSRange range) {
+        NSTextAttributes fill;
+        const auto& font = attrs.font ? attrs.font : font_;
+        fill.font = scale == 1 ? font : font->fontWithSize(font->pointSize() * scale);
+        if (!attrs.foregroundColor) fill.foregroundColor = color;
+        out.addAttributes(fill, range);
+    });
+    return out;
+}
+
+CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
+    if (text().empty()) return {0, 0};
+    NSTextLayout::Options options;
+    options.width = width;
+    options.maximumNumberOfLines = lines;
+    options.lineBreakMode = lineBreakMode_;
+    NSTextLayout layout(effectiveText(scale), options);
+    const CGSize s = layout.size();
+    return {std::ceil(s.width), std::ceil(s.height)};
+}
+
+CGFloat UILabel::actualScaleFactor() const {
+    const CGFloat width = bounds().size.width;
+    if (!adjustsFontSize_ || numberOfLines_ != 1 || width <= 0 || text().empty()) return 1;
+    const CGFloat natural = measure(0, 1, 1).width;
+    if (natural <= width) return 1;
+    const CGFloat floor = minimumScaleFactor_ > 0 ? minimumScaleFactor_ : 0.01;
+    // Text width is close to linear in the font size; step down until it fits.
+    CGFloat scale = std::max(floor, width / natural);
+    for (int i = 0; i < 20 && scale > floor && measure(0, 1, scale).width > width; ++i)
+        scale = std::max(floor, scale * 0.97);
+    return scale;
+}
+
+CGRect UILabel::textRectForBounds(const CGRect& bounds, int lines) const {
+    const CGSize s = measure(bounds.size.width, lines, actualScaleFactor());
+    return {bounds.origin, {std::min(s.width, bounds.size.width), std::min(s.height, bounds.size.height)}};
+}
+
+CGSize UILabel::intrinsicContentSize() const {
+    CGFloat width = preferredMaxLayoutWidth_;
+    if (width <= 0 && numberOfLines_ != 1 && lastLaidOutWidth_ > 0) width = lastLaidOutWidth_;
+    return measure(width, numberOfLines_, 1);
+}
+
+CGSize UILabel::sizeThatFits(CGSize size) const {
+    const CGFloat width = size.width > 0 && numberOfLines_ != 1 ? size.width : 0;
+    return measure(width, numberOfLines_, 1);
+}
+
+void UILabel::layoutSubviews() {
+    const CGFloat width = bounds().size.width;
+    // A wrapping label's height depends on the width it gets.
+    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0 && width != lastLaidOutWidth_) {
+        lastLaidOutWidth_ = width;
+        invalidateIntrinsicContentSize();
+    }
+}
+
+void UILabel::drawTextInRect(const CGRect& rect) {
+    auto ctx = UIGraphicsGetCurrentContext();
+    if (!ctx || text().empty()) return;
+    NSTextLayout::Options options;
+    options.width = rect.size.width;
+    options.maximumNumberOfLines = numberOfLines_;
+    options.maximumHeight = rect.size.height;
+    options.lineBreakMode = lineBreakMode_;
+    if (!attributed_) options.alignment = alignment_;
+    NSTextLayout layout(effectiveText(actualScaleFactor()), options);
+    const CGFloat height = layout.size().height;
+    const CGFloat y = rect.origin.y + std::max<CGFloat>(0, (rect.size.height - height) / 2);
+    layout.draw(*ctx, {rect.origin.x, y});
+}
+
+void UILabel::draw(const CGRect&) {
+    drawTextInRect(bounds());
+}
+
+}  // namespace platform

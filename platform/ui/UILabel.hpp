@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+
+// Read-only text: plain text in the label's font, colour and alignment, or
+// attributed text whose runs without a font or colour take the label's.
+//
+// `numberOfLines` limits the lines (0: no limit; 1 by default); the text
+// wraps at the bounds width, or at `preferredMaxLayoutWidth` for the
+// intrinsic size. With `adjustsFontSizeToFitWidth` a one-line label shrinks
+// its fonts to fit the width, down to `minimumScaleFactor`. Text is centred
+// vertically in the bounds.
+class UILabel : public UIView {
+public:
+    static std::shared_ptr<UILabel> create(const CGRect& frame = CGRect{});
+    explicit UILabel(const CGRect& frame = CGRect{});
+
+    const std::string& text() const;
+    void setText(std::string text);
+    // The text as attributed text (built from the plain properties when
+    // plain text was set); null when there is no text.
+    std::shared_ptr<NSAttributedString> attributedText() const;
+    void setAttributedText(std::shared_ptr<NSAttributedString> text);
+
+    const std::shared_ptr<UIFont>& font() const { return font_; }
+    void setFont(std::shared_ptr<UIFont> font);
+    const std::shared_ptr<UIColor>& textColor() const { return textColor_; }
+    void setTextColor(std::shared_ptr<UIColor> color);
+    NSTextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(NSTextAlignment alignment);
+    NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(NSLineBreakMode mode);
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines);
+    CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
+    void setPreferredMaxLayoutWidth(CGFloat width);
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
+    void setMinimumScaleFactor(CGFloat factor);
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted);
+    const std::shared_ptr<UIColor>& highlightedTextColor() const { return highlightedTextColor_; }
+    void setHighlightedTextColor(std::shared_ptr<UIColor> color);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // The font scale used to draw in the current bounds (1 unless shrinking).
+    CGFloat actualScaleFactor() const;
+    // The rect the text takes within `bounds` for at most `lines` lines (0: no limit).
+    virtual CGRect textRectForBounds(const CGRect& bounds, int lines) const;
+    virtual void drawTextInRect(const CGRect& rect);
+
+    CGSize intrinsicContentSize() const override;
+    CGSize sizeThatFits(CGSize size) const override;
+    void draw(const CGRect& rect) override;
+    void layoutSubviews() override;
+
+private:
+    // The text to lay out, with label defaults filled in and fonts scaled.
+    NSAttributedString effectiveText(CGFloat scale) const;
+    CGSize measure(CGFloat width, int lines, CGFloat scale) const;
+    void textDidChange();
+
+    std::string text_;
+    std::shared_ptr<NSAttributedString> attributed_;  // set by the caller, or null
+    std::shared_ptr<UIFont> font_;
+    std::shared_ptr<UIColor> textColor_;
+    std::shared_ptr<UIColor> highlightedTextColor_;
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
+    NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
+    int numberOfLines_ = 1;
+    CGFloat preferredMaxLayoutWidth_ = 0;
+    bool adjustsFontSize_ = false;
+    CGFloat minimumScaleFactor_ = 0;
+    bool highlighted_ = false;
+    bool enabled_ = true;
+    CGFloat lastLaidOutWidth_ = -1;
+};
+
+using UILabelPtr = std::shared_ptr<UILabel>;
+
+}  // namespace platform

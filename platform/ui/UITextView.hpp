@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+
+class UITextView;
+
+// Posted with the text view as the object.
+inline constexpr const char* UITextViewTextDidBeginEditingNotification = "UITextViewTextDidBeginEditingNotification";
+inline constexpr const char* UITextViewTextDidChangeNotification = "UITextViewTextDidChangeNotification";
+inline constexpr const char* UITextViewTextDidEndEditingNotification = "UITextViewTextDidEndEditingNotification";
+
+class UITextViewDelegate {
+public:
+    virtual ~UITextViewDelegate() = default;
+    virtual bool textViewShouldBeginEditing(UITextView&) { return true; }
+    virtual void textViewDidBeginEditing(UITextView&) {}
+    virtual bool textViewShouldEndEditing(UITextView&) { return true; }
+    virtual void textViewDidEndEditing(UITextView&) {}
+    // `range` is in UTF-16 units of the current text; `replacement` is UTF-8.
+    virtual bool shouldChangeTextIn(UITextView&, NSRange /*range*/, const std::string& /*replacement*/) { return true; }
+    virtual void textViewDidChange(UITextView&) {}
+};
+
+// Multi-line editable text. Typing reaches it through `insertText` and
+// `deleteBackward` while it is first responder (line breaks are text here);
+// edits go at the end, each offered to the delegate first as a UTF-16 range,
+// then reported by textViewDidChange and the change notification. Setting
+// `text` in code reports nothing.
+class UITextView : public UIView {
+public:
+    static std::shared_ptr<UITextView> create(const CGRect& frame = CGRect{});
+    explicit UITextView(const CGRect& frame = CGRect{});
+    ~UITextView() override;
+
+    const std::string& text() const { return text_; }
+    virtual void setText(std::string text);
+    std::shared_ptr<NSAttributedString> attributedText() const;
+    void setAttributedText(const std::shared_ptr<NSAttributedString>& text);
+    const std::shared_ptr<UIFont>& font() const { return font_; }
+    void setFont(std::shared_ptr<UIFont> font);
+    const std::shared_ptr<UIColor>& textColor() const { return textColor_; }
+    void setTextColor(std::shared_ptr<UIColor> color);
+    NSTextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(NSTextAlignment alignment);
+    // Space around the text inside the bounds; lines also keep
+    // `lineFragmentPadding` from each side.
+    UIEdgeInsets textContainerInset() const { return inset_; }
+    void setTextContainerInset(UIEdgeInsets inset);
+    CGFloat lineFragmentPadding() const { return padding_; }
+    void setLineFragmentPadding(CGFloat padding);
+
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable) { editable_ = editable; }
+    bool isSelectable() const { return selectable_; }
+    void setSelectable(bool selectable) { selectable_ = selectable; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled);
+
+    std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { delegate_ = delegate; }
+
+    // Brings a range into view. Text that does not fit is clipped, so this
+    // records the request, clamped to the text; a location past the end
+    // (such as all bits set) means the end.
+    void scrollRangeToVisible(NSRange range);
+    NSRange lastScrolledRange() const { return lastScrolled_; }
+
+    // --- Responder ---
+    bool canBecomeFirstResponder() const override { return editable_; }
+    bool isTextInput() const override { return true; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    bool hasText() const override { return !text_.empty(); }
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+
+    // The height the text needs at the given width (the width is kept).
+    CGSize sizeThatFits(CGSize size) const override;
+    CGSize intrinsicContentSize() const override;
+    void draw(const CGRect& rect) override;
+
+private:
+    bool replace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement);
+    NSAttributedString displayText() const;
+    CGFloat textWidthFor(CGFloat width) const;
+
+    std::string text_;
+    std::shared_ptr<NSAttributedString> attributedText_;
+    std::shared_ptr<UIFont> font_;
+    std::shared_ptr<UIColor> textColor_;
+    NSTextAlignment alignment_ = NSTextAlignment::natural;
+    UIEdgeInsets inset_{8, 0, 8, 0};
+    CGFloat padding_ = 5;
+    bool editable_ = true;
+    bool selectable_ = true;
+    bool scrollEnabled_ = true;
+    bool editing_ = false;
+    NSRange lastScrolled_{};
+    std::weak_ptr<UITextViewDelegate> delegate_;
+};
+
+using UITextViewPtr = std::shared_ptr<UITextView>;
+
+}  // namespace platform

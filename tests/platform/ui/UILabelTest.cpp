@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/UILabel.hpp"
+
+using namespace platform;
+
+namespace {
+const std::string kLong = "The quick brown fox jumps over the lazy dog near the river bank";
+}
+
+TEST(UILabelSize, IntrinsicSizeIsTheOneLineTextSize) {
+    auto label = UILabel::create();
+    EXPECT_EQ(label->intrinsicContentSize(), (CGSize{0, 0}));
+    label->setFont(UIFont::systemFontOfSize(14));
+    label->setText("Price");
+    const CGSize natural = sizeWithAttributes("Price", NSTextAttributes{.font = UIFont::systemFontOfSize(14)});
+    const CGSize s = label->intrinsicContentSize();
+    EXPECT_EQ(s.width, std::ceil(natural.width));
+    EXPECT_EQ(s.height, std::ceil(natural.height));
+}
+
+TEST(UILabelSize, WrappingLabelGrowsInLinesAtItsPreferredWidth) {
+    auto label = UILabel::create();
+    label->setText(kLong);
+    const CGSize oneLine = label->intrinsicContentSize();
+    label->setNumberOfLines(0);
+    label->setPreferredMaxLayoutWidth(120);
+    const CGSize wrapped = label->intrinsicContentSize();
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_GE(wrapped.height, oneLine.height * 3);
+    label->setNumberOfLines(2);
+    const CGSize twoLines = label->intrinsicContentSize();
+    EXPECT_LT(twoLines.height, wrapped.height);
+    EXPECT_GE(twoLines.height, oneLine.height * 2 - 1);
+    // sizeThatFits wraps at the width it is offered.
+    label->setNumberOfLines(0);
+    EXPECT_LE(label->sizeThatFits({200, 1000}).width, 200);
+}
+
+TEST(UILabelShrink, OneLineLabelShrinksToFitDownToItsMinimumScale) {
+    auto label = UILabel::create();
+    label->setText(kLong);
+    const CGFloat natural = label->intrinsicContentSize().width;
+    label->setFrame({0, 0, natural / 2, 30});
+    EXPECT_EQ(label->actualScaleFactor(), 1);  // only when asked
+    label->setAdjustsFontSizeToFitWidth(true);
+    const CGFloat scale = label->actualScaleFactor();
+    EXPECT_LT(scale, 0.55);
+    EXPECT_GT(scale, 0.3);
+    label->setMinimumScaleFactor(0.8);
+    EXPECT_EQ(label->actualScaleFactor(), 0.8);
+    label->setFrame({0, 0, natural + 10, 30});
+    EXPECT_EQ(label->actualScaleFactor(), 1);
+}
+
+TEST(UILabelText, AttributedRunsKeepTheirOwnFontAndOthersTakeTheLabels) {
+    auto label = UILabel::create();
+    label->setFont(UIFont::systemFontOfSize(20));
+    auto text = NSMutableAttributedString::create("12.5 USDT");
+    text->addAttributes({.font = UIFont::systemFontOfSize(10)}, {5, 4});
+    label->setAttributedText(text);
+    EXPECT_EQ(label->text(), "12.5 USDT");
+    const CGSize mixed = label->intrinsicContentSize();
+    label->setText("12.5 USDT");
+    const CGSize plain = label->intrinsicContentSize();
+    EXPECT_LT(mixed.width, plain.width);
+    EXPECT_EQ(label->attributedText()->attributesAtIndex(0).font->pointSize(), 20);
+}
