@@ -3,9 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/animation/CAAnimation.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 
 namespace platform {
+
+namespace {
+constexpr const char* kSpinKey = "spin";
+}
 
 std::shared_ptr<UIActivityIndicatorView> UIActivityIndicatorView::create(UIActivityIndicatorViewStyle style) {
     return std::make_shared<UIActivityIndicatorView>(style);
@@ -42,12 +47,22 @@ void UIActivityIndicatorView::setHidesWhenStopped(bool hides) {
 }
 
 void UIActivityIndicatorView::startAnimating() {
+    if (!animating_) {
+        // One turn a second, for as long as it runs.
+        auto spin = CABasicAnimation::animation("transform.rotation.z");
+        spin->fromValue = 0.0;
+        spin->toValue = 2 * std::numbers::pi;
+        spin->duration = 1;
+        spin->repeatCount = CAAnimation::kRepeatForever;
+        layer()->addAnimation(spin, kSpinKey);
+    }
     animating_ = true;
     setHidden(false);
     setNeedsDisplay();
 }
 
 void UIActivityIndicatorView::stopAnimating() {
+    layer()->removeAnimationForKey(kSpinKey);
     animating_ = false;
     if (hidesWhenStopped_) setHidden(true);
     setNeedsDisplay();

@@ -8,7 +8,8 @@ namespace platform {
 
 enum class UIActivityIndicatorViewStyle { medium, large, white, whiteLarge, gray };
 
-// A spinner: twelve spokes, 20 points across (37 for the large styles).
+// A spinner: twelve spokes, 20 points across (37 for the large styles),
+// turning once a second while animating (a repeat-forever layer animation).
 // Hidden while stopped when `hidesWhenStopped` (the default).
 class UIActivityIndicatorView : public UIView {
 public:

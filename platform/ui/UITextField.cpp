@@ -63,6 +63,22 @@ UITextField::~UITextField() {
     if (isFirstResponder()) UIResponder::resignFirstResponder();
 }
 
+namespace {
+UITextField::TextReadHook& textReadHook() {
+    static UITextField::TextReadHook hook;
+    return hook;
+}
+}  // namespace
+
+void UITextField::setTextReadHook(TextReadHook hook) {
+    textReadHook() = std::move(hook);
+}
+
+std::string UITextField::text() const {
+    const auto& hook = textReadHook();
+    return hook ? hook(*this, text_) : text_;
+}
+
 void UITextField::setText(std::string text) {
     text_ = TextUnits::toValidUtf8(text);
     attributedText_.reset();

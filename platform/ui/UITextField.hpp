@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,8 +62,15 @@ public:
     explicit UITextField(const CGRect& frame = CGRect{});
     ~UITextField() override;
 
-    const std::string& text() const { return text_; }
+    // The text as code reads it: the stored text passed through the text read hook.
+    std::string text() const;
+    // The text exactly as typed or set.
+    const std::string& storedText() const { return text_; }
     virtual void setText(std::string text);
+    // A process-wide filter over every read of `text` (the kit uses it to read
+    // decimal commas as points); empty for none. Main thread only.
+    using TextReadHook = std::function<std::string(const UITextField& field, const std::string& stored)>;
+    static void setTextReadHook(TextReadHook hook);
     std::shared_ptr<NSAttributedString> attributedText() const;
     void setAttributedText(const std::shared_ptr<NSAttributedString>& text);
     const std::string& placeholder() const;

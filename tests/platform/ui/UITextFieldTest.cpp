@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,4 +173,26 @@ TEST(UITextFieldDisplay, SideViewsFollowTheirModesAndNarrowTheText) {
     EXPECT_EQ(field->placeholder(), "Amount");
     field->setKeyboardType(UIKeyboardType::decimalPad);
     EXPECT_EQ(field->keyboardType(), UIKeyboardType::decimalPad);
+}
+
+TEST(UITextFieldDisplay, TextReadHookFiltersEveryReadButNotTheStoredText) {
+    struct ClearHook {
+        ~ClearHook() { UITextField::setTextReadHook(nullptr); }
+    } clearHook;
+    UITextField::setTextReadHook([](const UITextField& f, const std::string& stored) {
+        if (f.keyboardType() != UIKeyboardType::decimalPad) return stored;
+        std::string out = stored;
+        std::replace(out.begin(), out.end(), ',', '.');
+        return out;
+    });
+    auto amount = UITextField::create();
+    auto name = UITextField::create();
+    amount->setKeyboardType(UIKeyboardType::decimalPad);
+    amount->setText("1,5");
+    name->setText("a,b");
+    EXPECT_EQ(amount->text(), "1.5");
+    EXPECT_EQ(amount->storedText(), "1,5");
+    EXPECT_EQ(name->text(), "a,b");
+    UITextField::setTextReadHook(nullptr);
+    EXPECT_EQ(amount->text(), "1,5");
 }

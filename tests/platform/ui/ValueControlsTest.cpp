@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/animation/CAAnimation.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
 #include "platform/ui/UIPageControl.hpp"
 #include "platform/ui/UISlider.hpp"
@@ -142,8 +143,13 @@ TEST(UIActivityIndicator, HiddenWhileStoppedUnlessToldOtherwise) {
     spinner->startAnimating();
     EXPECT_TRUE(spinner->isAnimating());
     EXPECT_FALSE(spinner->isHidden());
+    ASSERT_TRUE(spinner->layer()->animationForKey("spin"));
+    EXPECT_EQ(spinner->layer()->animationForKey("spin")->repeatCount, CAAnimation::kRepeatForever);
+    spinner->startAnimating();  // a second start keeps the one spin
+    EXPECT_EQ(spinner->layer()->animationKeys().size(), 1u);
     spinner->stopAnimating();
     EXPECT_TRUE(spinner->isHidden());
+    EXPECT_TRUE(spinner->layer()->animationKeys().empty());
     spinner->setHidesWhenStopped(false);
     EXPECT_FALSE(spinner->isHidden());
 }
