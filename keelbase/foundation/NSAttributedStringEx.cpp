@@ -1,6 +1,15 @@
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
 
+#include "platform/ui/UILabel.hpp"
+
 namespace Keelbase {
+
+std::shared_ptr<platform::NSAttributedString> ex_NSAttributedString(const platform::UILabel& label) {
+    if (auto attributed = label.attributedText()) return attributed;
+    if (label.text().empty()) return nullptr;
+    return ex_toNSAttributedString(label.text(), label.font(), label.textColor());
+}
+
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSAttributedString.hpp"
 
+namespace platform {
+class UILabel;
+}  // namespace platform
+
 namespace Keelbase {
 
 // Readers and chainable writers of styled text. Ranges are UTF-16; an absent
@@ -31,6 +35,10 @@ std::shared_ptr<platform::NSAttributedString> ex_toNSAttributedString(std::strin
                                                                       const platform::UIColorPtr& textColor);
 std::shared_ptr<platform::NSAttributedString> ex_toNSAttributedString(std::string_view text,
                                                                       const platform::NSTextAttributes& attributes);
+
+// A label's attributed text when it has one; else its plain text with the
+// label's font and text colour; else nothing.
+std::shared_ptr<platform::NSAttributedString> ex_NSAttributedString(const platform::UILabel& label);
 
 // --- Readers (index 0 unless given; nothing for an empty text or an index outside it) ---
 

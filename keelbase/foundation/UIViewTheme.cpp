@@ -1,8 +1,13 @@
 #include "keelbase/foundation/UIViewTheme.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace Keelbase {
@@ -24,6 +29,48 @@ void setBorderC(platform::UIView& view, std::optional<std::string_view> key) {
 std::string borderC(const platform::UIView&) {
     return {};
 }
+
+void setThemeIcon(platform::UIImageView& view, std::optional<std::string_view> imageName) {
+    if (!imageName) return;
+    view.setImage(UIImageTheme::themeImageNamed(*imageName));
+}
+
+std::string themeIcon(const platform::UIImageView&) { return {}; }
+
+void setThemeIcon(platform::UIButton& button, std::optional<std::string_view> imageName) {
+    if (!imageName) return;
+    button.setImage(UIImageTheme::themeImageNamed(*imageName), platform::UIControlStateNormal);
+}
+
+std::string themeIcon(const platform::UIButton&) { return {}; }
+
+void setTitleC(platform::UIButton& button, std::optional<std::string_view> key) {
+    if (!key) return;
+    button.setTitleColor(themeColor(*key), platform::UIControlStateNormal);
+}
+
+std::string titleC(const platform::UIButton&) { return {}; }
+
+void setHtitleC(platform::UIButton& button, std::optional<std::string_view> key) {
+    if (!key) return;
+    button.setTitleColor(themeColor(*key), platform::UIControlStateHighlighted);
+}
+
+std::string htitleC(const platform::UIButton&) { return {}; }
+
+void setThemeTxtColor(platform::UILabel& label, std::optional<std::string_view> key) {
+    if (!key) return;
+    label.setTextColor(themeColor(*key));
+}
+
+std::string themeTxtColor(const platform::UILabel&) { return {}; }
+
+void setTitleC(platform::UITextField& field, std::optional<std::string_view> key) {
+    if (!key) return;
+    field.setTextColor(themeColor(*key));
+}
+
+std::string titleC(const platform::UITextField&) { return {}; }
 
 void setCorneradius(platform::UIView& view, platform::CGFloat radius) {
     view.layer()->setCornerRadius(radius);

@@ -9,6 +9,10 @@
 
 namespace platform {
 class UIView;
+class UIImageView;
+class UIButton;
+class UILabel;
+class UITextField;
 }  // namespace platform
 
 namespace Keelbase {
@@ -34,6 +38,24 @@ platform::CGFloat corneradius(const platform::UIView& view);
 // The layer's border width.
 void setBorderW(platform::UIView& view, platform::CGFloat width);
 platform::CGFloat borderW(const platform::UIView& view);
+
+// An image view's image = the themed image of the name.
+void setThemeIcon(platform::UIImageView& view, std::optional<std::string_view> imageName);
+std::string themeIcon(const platform::UIImageView& view);
+// A button's normal-state image = the themed image of the name.
+void setThemeIcon(platform::UIButton& button, std::optional<std::string_view> imageName);
+std::string themeIcon(const platform::UIButton& button);
+// A button's title colour for the normal (`titleC`) or highlighted (`htitleC`) state.
+void setTitleC(platform::UIButton& button, std::optional<std::string_view> key);
+std::string titleC(const platform::UIButton& button);
+void setHtitleC(platform::UIButton& button, std::optional<std::string_view> key);
+std::string htitleC(const platform::UIButton& button);
+// A label's text colour.
+void setThemeTxtColor(platform::UILabel& label, std::optional<std::string_view> key);
+std::string themeTxtColor(const platform::UILabel& label);
+// A text field's text colour.
+void setTitleC(platform::UITextField& field, std::optional<std::string_view> key);
+std::string titleC(const platform::UITextField& field);
 
 // Replaces an active constraint by an equal one with the new multiplier (same
 // items, attributes, relation, constant, priority, archiving flag and

@@ -3,6 +3,10 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -115,3 +119,39 @@ TEST_F(UIViewThemeTest, SetMultiplierWithoutAFirstItemReturnsTheConstraintUnchan
 }
 
 }  // namespace
+
+TEST_F(UIViewThemeTest, ControlBindingsNeverSwapTheTrendAndIgnoreAbsentKeys) {
+    EXTheme::KLineTrend(EXTheme::KLineTrend::reversed).active();
+    auto label = platform::UILabel::create();
+    setThemeTxtColor(*label, "kline.up");
+    EXPECT_EQ(rgba(label->textColor()), rgba(0, grey(0xAA), 0));  // not swapped, unlike themebg
+    setThemeTxtColor(*label, std::nullopt);
+    EXPECT_EQ(rgba(label->textColor()), rgba(0, grey(0xAA), 0));
+    EXPECT_EQ(themeTxtColor(*label), "");
+
+    auto button = platform::UIButton::create();
+    setTitleC(*button, "bBg1");
+    setHtitleC(*button, "kline.down");
+    EXPECT_EQ(rgba(button->titleColorForState(platform::UIControlStateNormal)),
+              rgba(grey(0x10), grey(0x10), grey(0x10)));
+    EXPECT_EQ(rgba(button->titleColorForState(platform::UIControlStateHighlighted)), rgba(grey(0xAA), 0, 0));
+    EXPECT_EQ(titleC(*button), "");
+    EXPECT_EQ(htitleC(*button), "");
+
+    auto field = platform::UITextField::create();
+    setTitleC(*field, "bBg1");
+    EXPECT_EQ(rgba(field->textColor()), rgba(grey(0x10), grey(0x10), grey(0x10)));
+}
+
+TEST_F(UIViewThemeTest, LabelAttributedTextPrefersItsOwnThenBuildsFromPlainText) {
+    auto label = platform::UILabel::create();
+    EXPECT_EQ(ex_NSAttributedString(*label), nullptr);
+    label->setText("BTC");
+    auto built = ex_NSAttributedString(*label);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->string(), "BTC");
+    EXPECT_EQ(ex_font(*built), label->font());
+    auto own = std::make_shared<platform::NSAttributedString>("ETH");
+    label->setAttributedText(own);
+    EXPECT_EQ(ex_NSAttributedString(*label)->string(), "ETH");
+}
