@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.hpp"
 
@@ -25,7 +27,40 @@ public:
 
     // "automaticallyLines": true when missing, not text, empty or "1".
     static bool isAutomaticLineSwitching();
+
+    // The gesture password, else the current user's `gesturePwd`; none when
+    // both are empty.
+    static std::optional<std::string> getGesturePassword();
+
+    // Local favourites ("collectionCoinMap") without empty entries.
+    static std::vector<std::string> getCollectionCoinMap();
+    static void addCollectionSymbol(const std::string& symbol);
+    static void removeCollectionCoin(const std::string& symbol);
+
+    // Flags are the texts "1"/"0"; on only for exactly "1".
+    static void setFlag(bool on, std::string_view key);
+    static bool isFlagOn(std::string_view key);
+    static bool isAssetsHidden() { return isFlagOn("assets"); }
+    static void setAssetsHidden(bool on) { setFlag(on, "assets"); }
+    static bool isHideZeroAssets() { return isFlagOn("hideZeroAssets"); }
+    static void setRateFlag(bool on) { setFlag(on, "rate"); }
+
+    // True, and stored, when the version differs from the stored one.
+    static bool updateStoredVersion(const std::string& version);
+    // Whole seconds since 1970 under "loginTime".
+    static void saveLoginTime();
+
+    // Shows a short success message for a text key (the favourites messages);
+    // the alert layer installs it, none means no message.
+    static std::function<void(const std::string& textKey)>& successMessageHook();
 };
+
+std::string savedFaceIdOrTouchIdPassword();
+void addSearchHistoryKeyword(const std::string& keyword);
+void setHideZeroAssets(bool on);
+bool isRateSettingOn();
+// Removes every "swap_dl" key (contract keys) or every "dl_" key.
+void removeDefaultsWithPrefix(bool contractKeys);
 
 // The saved login token, or none when missing or empty: the program's
 // is-logged-in test.

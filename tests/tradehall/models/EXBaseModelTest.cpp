@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.hpp"
+#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/models/SuperEntity.hpp"
+
+using platform::Value;
+using namespace Tradehall;
+
+namespace {
+
+struct Inner : EXBaseModel {
+    std::string name;
+    int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(Inner, (), (name, count))
+
+struct Sample : EXBaseModel {
+    std::string price;
+    std::string status = "0";
+    std::string uid;
+    int sort = 7;
+    bool open = false;
+    Inner inner;
+    std::vector<Inner> items;
+    Value::Object extra;
+    int hookRuns = 0;
+    std::string derived;
+
+    static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[] = {{"uid", "id"}};
+    void afterFill() {
+        ++hookRuns;
+        derived = price + "/" + inner.name;
+    }
+};
+BOOST_DESCRIBE_STRUCT(Sample, (EXBaseModel), (price, status, uid, sort, open, inner, items, extra))
+
+class Abc : public SuperEntityOf<Abc> {
+public:
+    std::string a;
+    std::string b = "keep";
+    std::string c = "keep";
+    BOOST_DESCRIBE_CLASS(Abc, (SuperEntityOf<Abc>), (a, b, c), (), ())
+};
+
+Sample fromJson(std::string_view text) {
+    auto r = makeRecordFromJson<Sample>(text);
+    EXPECT_TRUE(r.has_value());
+    return r.value_or(Sample{});
+}
+
+}  // namespace
+
+TEST(EXBaseModel, NumbersReachTextFieldsAsTheirWrittenDecimalText) {
+    struct Case {
+        const char* json;
+        const char* price;
+    };
+    const std::vector<Case> cases = {
+        {R"({"price": 1})", "1"},
+        {R"({"price": 0.5})", "0.5"},
+        {R"({"price": 0.10000000000000001})", "0.10000000000000001"},
+        {R"({"price": 123456789012345678901234.5678})", "123456789012345678901234.5678"},
+        {R"({"price": true})", "1"},
+        {R"({"price": "12.30"})", "12.30"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fromJson(c.json).price, c.price) << c.json;
+}
+
+TEST(EXBaseModel, MissingNullAndUndeclaredKeysKeepDefaults) {
+    auto s = fromJson(R"({"status": null, "unknown": 5, "hookRuns": 9, "derived": "x"})");
+    EXPECT_EQ(s.status, "0");
+    EXPECT_EQ(s.sort, 7);
+    EXPECT_EQ(s.price, "");
+    // Fields that are not declared to the mapper cannot be set from outside.
+    EXPECT_EQ(s.hookRuns, 1);
+    EXPECT_EQ(s.derived, "/");
+}
+
+TEST(EXBaseModel, RenamedKeysNestedRecordsListsAndHookRunOnce) {
+    auto s = fromJson(R"({"id": 1001, "uid": "ignored", "sort": "12", "open": "1", "price": "3",
+        "inner": {"name": "n", "count": 2}, "items": [{"name": "x"}, 5, {"name": "y", "count": "4"}],
+        "extra": {"k": [1, 2]}})");
+    EXPECT_EQ(s.uid, "1001");
+    EXPECT_EQ(s.sort, 12);
+    EXPECT_TRUE(s.open);
+    EXPECT_EQ(s.inner.name, "n");
+    EXPECT_EQ(s.inner.count, 2);
+    ASSERT_EQ(s.items.size(), 2u);
+    EXPECT_EQ(s.items[1].count, 4);
+    EXPECT_TRUE(s.extra.contains("k"));
+    EXPECT_EQ(s.hookRuns, 1);
+    EXPECT_EQ(s.derived, "3/n");
+}
+
+TEST(EXBaseModel, WrongTypesLeaveTheFieldAsItWas) {
+    auto s = fromJson(R"({"sort": "12a", "inner": "text", "items": {"a": 1}, "extra": [1]})");
+    EXPECT_EQ(s.sort, 7);
+    EXPECT_EQ(s.inner.name, "");
+    EXPECT_TRUE(s.items.empty());
+    EXPECT_TRUE(s.extra.empty());
+}
+
+TEST(EXBaseModel, NonDictionaryInputMakesNoRecord) {
+    EXPECT_FALSE(makeRecordFromJson<Sample>("[1,2]"));
+    EXPECT_FALSE(makeRecordFromJson<Sample>("not json"));
+    EXPECT_FALSE(makeRecord<Sample>(Value("text")));
+    auto list = makeRecords<Inner>(*platform::json::parse(R"([{"name":"a"}, 1, {"name":"b"}])"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 2u);
+    EXPECT_FALSE(makeRecords<Inner>(Value::Object{}));
+}
+
+TEST(EXBaseModel, ExportUsesRenamedKeysAndRoundTrips) {
+    auto s =
+        fromJson(R"({"id": "u1", "price": 0.10000000000000001, "inner": {"name": "n"}, "items": [{"name": "x"}]})");
+    auto json = exportJson(s);
+    auto back = fromJson(json);
+    EXPECT_EQ(back.uid, "u1");
+    EXPECT_EQ(back.price, "0.10000000000000001");
+    EXPECT_EQ(back.inner.name, "n");
+    ASSERT_EQ(back.items.size(), 1u);
+    EXPECT_TRUE(exportRecord(s).contains("id"));
+    EXPECT_FALSE(exportRecord(s).contains("uid"));
+}
+
+TEST(SuperEntity, DictContainsTable) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"status": 2})", "2"},         {R"({"status": null})", ""},   {R"({"status": "null"})", ""},
+        {R"({"status": "NULL"})", "NULL"}, {R"({"other": 1})", ""},       {R"({})", ""},
+        {R"({"status": 0.5})", "0.5"},     {R"({"status": false})", "0"},
+    };
+    for (const auto& c : cases) {
+        Abc e;
+        e.setEntityWithDict(*platform::json::parse(c.json)->object());
+        EXPECT_EQ(e.dictContains("status", ""), c.expected) << c.json;
+        EXPECT_EQ(e.dictContains("missing", "dflt"), "dflt");
+    }
+}
+
+TEST(SuperEntity, SetValueOfDictSkipsListedUndeclaredAndNullEntries) {
+    Abc e;
+    e.setValueOfDict(*platform::json::parse(R"({"a": 1, "b": null, "c": "s", "dict": {"x": 1}, "key": "k"})")->object(),
+                     {"c"});
+    EXPECT_EQ(e.a, "1");
+    EXPECT_EQ(e.b, "keep");
+    EXPECT_EQ(e.c, "keep");
+    // Base state is never reachable from a dictionary.
+    EXPECT_TRUE(e.dict.empty());
+    EXPECT_EQ(e.key, "");
+    e.config(*platform::json::parse(R"({"b": 2, "value": "v", "c": null})")->object());
+    EXPECT_EQ(e.b, "2");
+    EXPECT_EQ(e.c, "keep");
+    EXPECT_EQ(e.value, "");
+}
+
+TEST(SuperEntity, PropertyAccessCoversOnlyOwnFields) {
+    Abc e;
+    EXPECT_EQ(e.getAllPropertys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(e.setValueOfProperty("a", Value(3)));
+    EXPECT_EQ(e.a, "3");
+    EXPECT_FALSE(e.setValueOfProperty("dict", Value("x")));
+    EXPECT_FALSE(e.setValueOfProperty("nope", Value("x")));
+    EXPECT_EQ(e.getValueOfProperty("a"), Value("3"));
+    EXPECT_FALSE(e.getValueOfProperty("key"));
+    EXPECT_TRUE(e.getDicWithKeys(Value::Object{{"a", 1}}).empty());
+}

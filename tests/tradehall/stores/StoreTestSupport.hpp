@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/foundation/CredentialStore.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
+
+namespace storetest {
+
+// Gives each test empty settings, credentials and current user in a folder of its own.
+inline void freshDataFolder(const char* name) {
+    platform::Folders::setDataDirectory(testsupport::makeTempDir(name));
+    platform::UserDefaults::resetStandard();
+    platform::CredentialStore::resetStandard();
+    Tradehall::UserInfoEntity::removeAllData();
+    Tradehall::UserInfoEntity::hooks() = {};
+}
+
+}  // namespace storetest

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/Value.hpp"
+
+namespace Tradehall {
+
+// Root of the records filled by key name. A record is a struct that derives
+// from it, declares its fields with BOOST_DESCRIBE_STRUCT/CLASS and gives each
+// a default. Optional hooks:
+//   static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[]
+//       = {{"field", "key"}};      // fields whose key differs from their name
+//   void afterFill();              // runs once after a fill from one dictionary
+struct EXBaseModel {};
+BOOST_DESCRIBE_STRUCT(EXBaseModel, (), ())
+
+// Records of the second mapper family fill the same way; the kind is kept for
+// the callers that name it.
+struct EXBaseHanyJsonModel {};
+BOOST_DESCRIBE_STRUCT(EXBaseHanyJsonModel, (), ())
+
+namespace mapper {
+
+using platform::Value;
+
+template <typename T>
+concept Described = boost::describe::has_describe_members<T>::value;
+
+template <typename T>
+concept HasRenames = requires {
+    std::size(T::kRenamedKeys);
+};
+
+template <typename T>
+concept HasAfterFill = requires(T& t) {
+    t.afterFill();
+};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E>
+struct IsVector<std::vector<E>> : std::true_type {};
+
+// Every public field, inherited ones included; never a base's private state.
+template <typename T>
+using AllFields = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+// The fields the record's own class declares.
+template <typename T>
+using OwnFields = boost::describe::describe_members<T, boost::describe::mod_public>;
+
+template <typename T>
+std::string_view keyFor(std::string_view field) {
+    if constexpr (HasRenames<T>) {
+        for (const auto& [name, key] : T::kRenamedKeys) {
+            if (name == field) return key;
+        }
+    }
+    return field;
+}
+
+// Text form of a value: text as it is, a number as the text it was written
+// with (never through a double), a switch as "1"/"0".
+inline std::optional<std::string> textOf(const Value& v) {
+    if (const auto* s = v.string()) return *s;
+    if (const auto* n = v.number()) return n->text;
+    if (const auto* b = v.boolean()) return std::string(*b ? "1" : "0");
+    if (v.isArray() || v.isObject()) return platform::json::serialize(v);
+    return std::nullopt;
+}
+
+template <typename I>
+std::optional<I> integerOf(const Value& v) {
+    if (const auto* n = v.number()) {
+        if (n->isInteger) return static_cast<I>(n->integer);
+        return static_cast<I>(n->real);
+    }
+    if (const auto* b = v.boolean()) return static_cast<I>(*b ? 1 : 0);
+    if (const auto* s = v.string()) {
+        I out{};
+        auto [p, ec] = std::from_chars(s->data(), s->data() + s->size(), out);
+        if (ec == std::errc() && p == s->data() + s->size()) return out;
+        auto num = Value::numberFromText(*s);
+        if (num.isNumber()) return integerOf<I>(num);
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+bool fill(T& record, const Value::Object& dict);
+
+// Stores `v` into a field of type F when it can be converted; false otherwise
+// (the field keeps what it had). Null never overwrites.
+template <typename F>
+bool assign(F& field, const Value& v) {
+    if (v.isNull()) return false;
+    if constexpr (std::is_same_v<F, std::string>) {
+        auto text = textOf(v);
+        if (!text) return false;
+        field = std::move(*text);
+        return true;
+    } else if constexpr (std::is_same_v<F, bool>) {
+        if (const auto* b = v.boolean()) return field = *b, true;
+        if (auto i = integerOf<std::int64_t>(v)) return field = *i != 0, true;
+        if (const auto* s = v.string()) return field = (*s == "true"), true;
+        return false;
+    } else if constexpr (std::is_integral_v<F>) {
+        auto i = integerOf<F>(v);
+        if (!i) return false;
+        field = *i;
+        return true;
+    } else if constexpr (std::is_floating_point_v<F>) {
+        if (v.isNumber() || v.isBool()) return field = static_cast<F>(v.toDouble()), true;
+        if (const auto* s = v.string()) {
+            auto num = Value::numberFromText(*s);
+            if (!num.isNumber()) return false;
+            field = static_cast<F>(num.toDouble());
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_same_v<F, Value>) {
+        field = v;
+        return true;
+    } else if constexpr (std::is_same_v<F, Value::Object>) {
+        if (!v.object()) return false;
+        field = *v.object();
+        return true;
+    } else if constexpr (std::is_same_v<F, Value::Array>) {
+        if (!v.array()) return false;
+        field = *v.array();
+        return true;
+    } else if constexpr (IsVector<F>::value) {
+        using E = typename F::value_type;
+        if (!v.array()) return false;
+        F out;
+        for (const auto& item : *v.array()) {
+            E e{};
+            if (assign(e, item)) out.push_back(std::move(e));
+        }
+        field = std::move(out);
+        return true;
+    } else if constexpr (Described<F>) {
+        if (!v.object()) return false;
+        F fresh{};
+        fill(fresh, *v.object());
+        field = std::move(fresh);
+        return true;
+    } else {
+        static_assert(sizeof(F) == 0, "field type the mapper cannot fill");
+    }
+}
+
+template <typename F>
+Value exportValue(const F& field);
+
+template <typename T>
+Value::Object exportObject(const T& record) {
+    Value::Object out;
+    boost::mp11::mp_for_each<AllFields<T>>(
+        [&](auto d) { out.set(std::string(keyFor<T>(d.name)), exportValue(record.*d.pointer)); });
+    return out;
+}
+
+template <typename F>
+Value exportValue(const F& field) {
+    if constexpr (std::is_same_v<F, std::string> || std::is_same_v<F, bool> || std::is_same_v<F, Value> ||
+                  std::is_same_v<F, Value::Object> || std::is_same_v<F, Value::Array>) {
+        return Value(field);
+    } else if constexpr (std::is_integral_v<F>) {
+        return Value(static_cast<long long>(field));
+    } else if constexpr (std::is_floating_point_v<F>) {
+        return Value(static_cast<double>(field));
+    } else if constexpr (IsVector<F>::value) {
+        Value::Array out;
+        out.reserve(field.size());
+        for (const auto& item : field) out.push_back(exportValue(item));
+        return Value(std::move(out));
+    } else {
+        return Value(exportObject(field));
+    }
+}
+
+// Fills every declared field whose key the dictionary holds; missing keys and
+// nulls leave the initialiser's defaults, undeclared keys are ignored. Then
+// the after-fill hook runs. Answers whether any field was set.
+template <typename T>
+bool fill(T& record, const Value::Object& dict) {
+    bool any = false;
+    boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {
+        if (const auto* v = dict.find(keyFor<T>(d.name))) any = assign(record.*d.pointer, *v) || any;
+    });
+    if constexpr (HasAfterFill<T>) record.afterFill();
+    return any;
+}
+
+}  // namespace mapper
+
+// Makes a record from a dictionary; nothing when the input is not one.
+template <typename T>
+std::optional<T> makeRecord(const platform::Value& value) {
+    const auto* object = value.object();
+    if (!object) return std::nullopt;
+    T record{};
+    mapper::fill(record, *object);
+    return record;
+}
+
+template <typename T>
+std::optional<T> makeRecord(const platform::Value::Object& object) {
+    T record{};
+    mapper::fill(record, object);
+    return record;
+}
+
+// From JSON text; nothing when it does not parse to an object.
+template <typename T>
+std::optional<T> makeRecordFromJson(std::string_view text) {
+    auto parsed = platform::json::parse(text);
+    if (!parsed) return std::nullopt;
+    return makeRecord<T>(*parsed);
+}
+
+// Records of an element type from a list; items that are not dictionaries are
+// left out. Nothing when the input is not a list.
+template <typename T>
+std::optional<std::vector<T>> makeRecords(const platform::Value& value) {
+    const auto* array = value.array();
+    if (!array) return std::nullopt;
+    std::vector<T> out;
+    out.reserve(array->size());
+    for (const auto& item : *array) {
+        if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
+    }
+    return out;
+}
+
+template <typename T>
+platform::Value::Object exportRecord(const T& record) {
+    return mapper::exportObject(record);
+}
+
+template <typename T>
+std::string exportJson(const T& record) {
+    return platform::json::serialize(platform::Value(mapper::exportObject(record)));
+}
+
+// The record of replies whose data is a bare string, wrapped as {"msg": data}.
+struct CommonStringModel {
+    std::string msg;
+    static CommonStringModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<CommonStringModel>(d).value_or(CommonStringModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(CommonStringModel, (), (msg))
+
+struct EXCommonPublicModel : EXBaseModel {
+    std::string coAgentStatus;
+};
+BOOST_DESCRIBE_STRUCT(EXCommonPublicModel, (EXBaseModel), (coAgentStatus))
+
+struct EXPostAppayModel : EXBaseModel {
+    std::string code;
+    std::string msg;
+};
+BOOST_DESCRIBE_STRUCT(EXPostAppayModel, (EXBaseModel), (code, msg))
+
+}  // namespace Tradehall

@@ -1,0 +1,155 @@
+#include "tradehall/models/UserInfoEntity.hpp"
+
+#include <iostream>
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/foundation/CredentialStore.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// The saved profile's secret lives beside the other secrets, not in "userInfo".
+constexpr std::string_view kProfileSecretService = "tradehall.userInfo";
+constexpr std::string_view kProfileGestureAccount = "gesturePwd";
+
+std::string localized(const std::string& key) {
+    const auto& hook = UserInfoEntity::hooks().localizedString;
+    return hook ? hook(key) : key;
+}
+
+}  // namespace
+
+void UserInfoEntity::afterFill() {
+    if (auto m = makeRecord<OtcCompanyInfoEntity>(otcCompanyInfo)) otcCompanyInfoModel = std::move(*m);
+    if (auto m = makeRecord<UserCompanyInfoEntity>(userCompanyInfo)) userCompanyInfoModel = std::move(*m);
+}
+
+UserInfoEntity UserInfoEntity::fromDictionary(const platform::Value::Object& d) {
+    UserInfoEntity e;
+    mapper::fill(e, d);
+    e.SuperEntity::setEntityWithDict(d);
+    return e;
+}
+
+std::shared_ptr<UserInfoEntity>& UserInfoEntity::entity() {
+    static std::shared_ptr<UserInfoEntity> current;
+    return current;
+}
+
+std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
+    auto& current = entity();
+    if (!current) current = std::make_shared<UserInfoEntity>();
+    return current;
+}
+
+UserInfoHooks& UserInfoEntity::hooks() {
+    static UserInfoHooks h;
+    return h;
+}
+
+void UserInfoEntity::setTmpDict() {
+    auto user = sharedInstance();
+    auto object = exportRecord(*user);
+    object.erase("token");
+    object.erase("gesturePwd");
+    auto& secrets = platform::CredentialStore::standard();
+    if (user->gesturePwd.empty()) {
+        secrets.removeSecret(kProfileSecretService, kProfileGestureAccount);
+    } else {
+        secrets.setSecret(kProfileSecretService, kProfileGestureAccount, user->gesturePwd);
+    }
+    const auto json = platform::json::serialize(platform::Value(std::move(object)));
+    platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
+}
+
+void UserInfoEntity::getTmpDict() {
+    auto data = platform::UserDefaults::standard().data("userInfo");
+    if (!data) return;
+    auto record =
+        makeRecordFromJson<UserInfoEntity>(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    if (!record) return;
+    record->gesturePwd =
+        platform::CredentialStore::standard().secret(kProfileSecretService, kProfileGestureAccount).value_or("");
+    record->token.clear();
+    entity() = std::make_shared<UserInfoEntity>(std::move(*record));
+}
+
+void UserInfoEntity::loginSuccess(const std::string& newToken, const std::string& quickToken,
+                                  const std::string& account, const std::string&) {
+    XUserDefault::saveLoginTime();
+    if (XUserDefault::string("mobileNumber").value_or("") != account) {
+        XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
+    }
+    if (!account.empty()) XUserDefault::setObject(platform::Value(account), "mobileNumber");
+    if (!quickToken.empty()) XUserDefault::setObject(platform::Value(quickToken), "quickToken");
+    XUserDefault::setObject(platform::Value(newToken), "token");
+    entity().reset();
+    if (hooks().fetchFavorites) hooks().fetchFavorites();
+    platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
+}
+
+void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<void(const std::string&)> failure) {
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userInfo());
+    mapModel<UserInfoEntity>(reply).subscribe(
+        [success](const UserInfoEntity& received) {
+            auto user = std::make_shared<UserInfoEntity>(received);
+            entity() = user;
+            user->dealEntity();
+            if (success) success();
+            if (auto saved = savedLoginToken(); saved && hooks().setContractAccount) {
+                hooks().setContractAccount(*saved, user->inviteUrl);
+            }
+            auto& center = platform::NotificationCenter::defaultCenter();
+            center.post("EXLoginSuccess");
+            center.post("EXGetUserInfoSuccess");
+        },
+        [failure](const rx::Error& error) {
+            if (failure) failure(error.message);
+            std::clog << "user info failed: " << error.message << '\n';
+        });
+}
+
+void UserInfoEntity::logout() {
+    XUserDefault::removeObject("token");
+    // The profile stays for the screens, but not a copy of a token that no
+    // longer exists.
+    if (auto& current = entity()) current->token.clear();
+    if (hooks().setContractAccount) hooks().setContractAccount(std::nullopt, "");
+}
+
+void UserInfoEntity::clearQuickToken() {
+    XUserDefault::setObject(platform::Value(""), "quickToken");
+}
+
+void UserInfoEntity::dealEntity() {
+    setTmpDict();
+    XUserDefault::setObject(platform::Value(gesturePwd), "gesturesPassword");
+    lastLoginTime = lastLoginTime.empty() ? localized("temp_none")
+                                          : Keelbase::DateTools::strToTimeString(lastLoginTime, "yyyy-MM-dd HH:mm:ss");
+    if (lastLoginIp.empty()) lastLoginIp = localized("temp_none");
+    token = XUserDefault::string("token").value_or("");
+    const auto remaining = Keelbase::stringBySubtracting("1", creditGrade.empty() ? "0" : creditGrade, 2);
+    creditGrade = Keelbase::stringByMultiplyingBy(remaining, "100", 0);
+}
+
+void UserInfoEntity::reloadTmpDict(const std::string& k, const platform::Value&) {
+    const auto* v = dict.find(k);
+    if (!v) return;
+    sharedInstance()->tmpDict.set(k, *v);
+    setTmpDict();
+}
+
+bool UserInfoEntity::canEditOtcRealName() const {
+    const auto& status = userCompanyInfoModel.status;
+    return savedLoginToken().has_value() && (status == "1" || status == "3");
+}
+
+}  // namespace Tradehall
