@@ -456,8 +456,8 @@ TEST_F(MarketServiceLive, NetworkReturnReconnectsOnTheMainQueue) {
     // From a background thread nothing touches the socket until main runs.
     std::thread([&] { service->networkDidReturn(); }).join();
     EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
-    RunLoop::runPending();
-    EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Connecting);
+    RunLoop::runPending();  // on loopback the connection may even be open by now
+    EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
     ASSERT_TRUE(waitConnected(2));
     EXPECT_EQ(service->retryTime, 0);
 

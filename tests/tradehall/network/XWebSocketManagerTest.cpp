@@ -91,7 +91,8 @@ TEST_F(WebSocketManagerTest, ReconnectsOneSecondAfterEveryDisconnection) {
     ASSERT_NE(m->socket, nullptr);
     EXPECT_NE(m->socket, dropped);
     EXPECT_EQ(m->socket->currentURL(), url);
-    ASSERT_TRUE(waitFor([&] { return owner->count("dealSharedInstance connect") == 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return owner->count("dealSharedInstance connect") == 2 && market->acceptedCount() == 2; }));
 
     // An orderly close is reported without an error, and reconnects too.
     market->closeConnections(1000);
