@@ -1,5 +1,11 @@
 #include "platform/ui/UITableViewCell.hpp"
 
+#include <algorithm>
+
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+
 namespace platform {
 
 std::shared_ptr<UITableViewCell> UITableViewCell::create(UITableViewCellStyle style,
@@ -31,6 +37,38 @@ void attachContentView(const UIView& owner, const std::shared_ptr<UIView>& conte
 const std::shared_ptr<UIView>& UITableViewCell::contentView() const {
     attachContentView(*this, contentView_);
     return contentView_;
+}
+
+std::shared_ptr<UILabel> UITableViewCell::textLabel() {
+    if (!textLabel_) {
+        textLabel_ = UILabel::create();
+        textLabel_->setFont(UIFont::systemFontOfSize(17));
+        contentView()->addSubview(textLabel_);
+        setNeedsLayout();
+    }
+    return textLabel_;
+}
+
+std::shared_ptr<UILabel> UITableViewCell::detailTextLabel() {
+    // The default style has no detail line.
+    if (style_ == UITableViewCellStyle::defaultStyle) return nullptr;
+    if (!detailTextLabel_) {
+        detailTextLabel_ = UILabel::create();
+        detailTextLabel_->setFont(UIFont::systemFontOfSize(style_ == UITableViewCellStyle::subtitle ? 12 : 17));
+        if (style_ == UITableViewCellStyle::value1) detailTextLabel_->setTextAlignment(NSTextAlignment::right);
+        contentView()->addSubview(detailTextLabel_);
+        setNeedsLayout();
+    }
+    return detailTextLabel_;
+}
+
+std::shared_ptr<UIImageView> UITableViewCell::imageView() {
+    if (!imageView_) {
+        imageView_ = UIImageView::create();
+        contentView()->addSubview(imageView_);
+        setNeedsLayout();
+    }
+    return imageView_;
 }
 
 void UITableViewCell::didMoveToSuperview() {
@@ -65,6 +103,31 @@ void UITableViewCell::layoutSubviews() {
     }
     attachContentView(*this, contentView_);
     contentView_->setFrame({b.origin.x - swipeOffset_, b.origin.y, b.size.width, b.size.height});
+    // The style's subviews: image at the leading edge, then the text lines.
+    constexpr CGFloat kMargin = 16;
+    const CGFloat h = b.size.height;
+    CGFloat x = kMargin;
+    if (imageView_) {
+        const CGSize s = imageView_->sizeThatFits({h, h});
+        imageView_->setFrame({x, (h - s.height) / 2, s.width, s.height});
+        if (s.width > 0) x += s.width + kMargin;
+    }
+    const CGFloat width = std::max<CGFloat>(0, b.size.width - x - kMargin);
+    const bool hasDetail = detailTextLabel_ && !detailTextLabel_->text().empty();
+    if (style_ == UITableViewCellStyle::subtitle && hasDetail) {
+        const CGFloat th = textLabel_ ? textLabel_->sizeThatFits({width, h}).height : 0;
+        const CGFloat dh = detailTextLabel_->sizeThatFits({width, h}).height;
+        const CGFloat top = (h - th - dh) / 2;
+        if (textLabel_) textLabel_->setFrame({x, top, width, th});
+        detailTextLabel_->setFrame({x, top + th, width, dh});
+    } else if (style_ == UITableViewCellStyle::value1 && hasDetail) {
+        const CGFloat dw = std::min(width, detailTextLabel_->sizeThatFits({width, h}).width);
+        detailTextLabel_->setFrame({x + width - dw, 0, dw, h});
+        if (textLabel_) textLabel_->setFrame({x, 0, std::max<CGFloat>(0, width - dw - 8), h});
+    } else {
+        if (textLabel_) textLabel_->setFrame({x, 0, width, h});
+        if (detailTextLabel_) detailTextLabel_->setFrame({x + width, 0, 0, h});
+    }
 }
 
 std::shared_ptr<UITableViewHeaderFooterView> UITableViewHeaderFooterView::create(const std::string& reuseIdentifier) {

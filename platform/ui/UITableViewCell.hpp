@@ -13,6 +13,9 @@ enum class UITableViewCellAccessoryType { none, disclosureIndicator, detailDiscl
 
 // A row of a table. Subviews go into `contentView`, which fills the cell
 // and is what self-sizing rows measure.
+class UILabel;
+class UIImageView;
+
 class UITableViewCell : public UIView {
 public:
     static std::shared_ptr<UITableViewCell> create(UITableViewCellStyle style = UITableViewCellStyle::defaultStyle,
@@ -24,6 +27,10 @@ public:
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     UITableViewCellStyle style() const { return style_; }
     const std::shared_ptr<UIView>& contentView() const;
+    // The style's own subviews, made on first use inside the content view.
+    std::shared_ptr<UILabel> textLabel();
+    std::shared_ptr<UILabel> detailTextLabel();
+    std::shared_ptr<UIImageView> imageView();
     // Shown under the content while the cell is selected or highlighted.
     std::shared_ptr<UIView> selectedBackgroundView;
     std::shared_ptr<UIView> backgroundView;
@@ -49,6 +56,8 @@ private:
     UITableViewCellStyle style_;
     std::string reuseIdentifier_;
     std::shared_ptr<UIView> contentView_;
+    std::shared_ptr<UILabel> textLabel_, detailTextLabel_;
+    std::shared_ptr<UIImageView> imageView_;
     bool selected_ = false;
     bool highlighted_ = false;
     CGFloat swipeOffset_ = 0;  // how far a row swipe moved the content

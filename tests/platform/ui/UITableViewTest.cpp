@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -337,4 +338,31 @@ TEST_F(TableTest, ATableWithoutADataSourceIsEmpty) {
     EXPECT_TRUE(table->visibleCells().empty());
     table->scrollToRowAtIndexPath({0, 0}, UITableViewScrollPosition::top, false);
     EXPECT_EQ(table->contentOffset().y, 0);
+}
+
+TEST(TableCellStyles, StyleLabelsSitInTheContentViewByStyle) {
+    auto plain = UITableViewCell::create(UITableViewCellStyle::defaultStyle, "c");
+    plain->setFrame({0, 0, 375, 44});
+    plain->textLabel()->setText("Title");
+    EXPECT_FALSE(plain->detailTextLabel());
+    plain->layoutIfNeeded();
+    EXPECT_EQ(plain->textLabel()->superview(), plain->contentView());
+    EXPECT_EQ(plain->textLabel()->frame(), (CGRect{16, 0, 343, 44}));
+
+    auto value = UITableViewCell::create(UITableViewCellStyle::value1, "v");
+    value->setFrame({0, 0, 375, 44});
+    value->textLabel()->setText("Fee");
+    value->detailTextLabel()->setText("0.1%");
+    value->layoutIfNeeded();
+    const CGRect detail = value->detailTextLabel()->frame();
+    EXPECT_EQ(detail.maxX(), 359);
+    EXPECT_GT(detail.size.width, 0);
+    EXPECT_LE(value->textLabel()->frame().maxX(), detail.origin.x);
+
+    auto subtitle = UITableViewCell::create(UITableViewCellStyle::subtitle, "s");
+    subtitle->setFrame({0, 0, 375, 60});
+    subtitle->textLabel()->setText("Title");
+    subtitle->detailTextLabel()->setText("Detail");
+    subtitle->layoutIfNeeded();
+    EXPECT_EQ(subtitle->detailTextLabel()->frame().origin.y, subtitle->textLabel()->frame().maxY());
 }
