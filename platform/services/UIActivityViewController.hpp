@@ -32,6 +32,7 @@ inline constexpr const char* message = "message";
 inline constexpr const char* mail = "mail";
 inline constexpr const char* print = "print";
 inline constexpr const char* airDrop = "airDrop";
+inline constexpr const char* assignToContact = "assignToContact";
 }  // namespace UIActivityType
 
 // The share sheet. Presented like any controller; once it shows, the

@@ -373,7 +373,8 @@ private:
         response->result(static_cast<unsigned>(reply.status));
         response->set(http::field::server, "exchange-sim");
         if (!reply.contentType.empty()) response->set(http::field::content_type, reply.contentType);
-        for (const auto& [name, value] : reply.headers) response->set(name, value);
+        // Repeated headers (several Set-Cookie lines) must all go out.
+        for (const auto& [name, value] : reply.headers) response->insert(name, value);
         response->body() = std::move(reply.body);
         response->keep_alive(keepAlive_);
         response->prepare_payload();

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/ShareHandler.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -140,16 +141,15 @@ TEST_F(SystemHelpersTest, ShareSheetHoldsTheValidItemsAndAlwaysCompletes) {
         show(root);
         int completions = 0;
         auto image = row.image ? platform::UIImage::imageWithColor(platform::UIColor::redColor()) : nullptr;
+        // The user closes the sheet without choosing a service.
+        DeviceStandIns::shared().shareActivity = std::nullopt;
+        testing::internal::CaptureStdout();
         ShareHandler::share(root, row.text, row.url, image, [&] { ++completions; });
-        auto sheet = std::dynamic_pointer_cast<ShareSheetController>(root->presentedViewController());
+        auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(root->presentedViewController());
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->activityItems().size(), row.items);
-        EXPECT_EQ(sheet->applicationActivityCount(), 1u);
         EXPECT_EQ(sheet->modalPresentationStyle, platform::UIModalPresentationStyle::fullScreen);
         EXPECT_EQ(sheet->excludedActivityTypes.size(), 2u);
-        RunLoop::advance(1);
-        testing::internal::CaptureStdout();
-        sheet->finish("", false);
         RunLoop::advance(1);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "失败\n");
         EXPECT_EQ(completions, 1);
@@ -160,12 +160,15 @@ TEST_F(SystemHelpersTest, ShareKeepsItemOrderTextLinkImage) {
     auto root = UIViewController::create();
     show(root);
     ShareHandler::share(root, "t", "https://a.b/c", platform::UIImage::create(), {});
-    auto sheet = std::dynamic_pointer_cast<ShareSheetController>(root->presentedViewController());
+    auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(root->presentedViewController());
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->activityItems().size(), 3u);
-    EXPECT_EQ(std::get<std::string>(sheet->activityItems()[0]), "t");
-    EXPECT_EQ(std::get<ShareSheetController::Link>(sheet->activityItems()[1]).absoluteString, "https://a.b/c");
-    EXPECT_TRUE(std::holds_alternative<std::shared_ptr<platform::UIImage>>(sheet->activityItems()[2]));
+    using Kind = platform::UIActivityItem::Kind;
+    EXPECT_EQ(sheet->activityItems()[0].kind, Kind::text);
+    EXPECT_EQ(sheet->activityItems()[0].text, "t");
+    EXPECT_EQ(sheet->activityItems()[1].kind, Kind::url);
+    EXPECT_EQ(sheet->activityItems()[1].text, "https://a.b/c");
+    EXPECT_EQ(sheet->activityItems()[2].kind, Kind::image);
 }
 
 class PresenterController : public UIViewController, public EXNavigationPresenter {
