@@ -9,7 +9,7 @@ namespace {
 // What the current block animates; a null frame suspends capture.
 struct Capture {
     const UIViewAnimationOptions* options;
-    struct Group* group;
+    std::shared_ptr<struct Group> group;
 };
 
 // Collects the animations of one block and reports once all have stopped.
@@ -52,15 +52,11 @@ CAMediaTimingFunction curveFunction(UIViewAnimationOptions::Curve curve) {
 
 void UIViewAnimation::animate(const UIViewAnimationOptions& options, const std::function<void()>& animations,
                               std::function<void(bool)> completion) {
+    // The group lives as long as an animation of it or the pending
+    // completion holds it; nothing holds it in a cycle.
     auto group = std::make_shared<Group>();
     group->completion = std::move(completion);
-    // Keep the group alive until its completion has run.
-    auto keep = group;
-    group->completion = [keep, inner = std::move(group->completion)](bool finished) mutable {
-        if (inner) inner(finished);
-        keep.reset();
-    };
-    captures().push_back(Capture{&options, group.get()});
+    captures().push_back(Capture{&options, group});
     if (animations) animations();
     captures().pop_back();
     group->sealed = true;
@@ -103,10 +99,8 @@ void UIViewAnimation::recordChange(const std::shared_ptr<AnimationSet>& layerAni
     if (o.dampingRatio) animation->spring = SpringTiming(o.duration, *o.dampingRatio, o.initialSpringVelocity);
     if (o.repeat) animation->repeatCount = CAAnimation::kRepeatForever;
     animation->autoreverses = o.autoreverse;
-    Group* group = capture.group;
+    auto group = capture.group;
     ++group->running;
-    // The set owns the animation and the animation's callback reaches the group
-    // through the completion it keeps alive.
     animation->didStop = [group](bool finished) { group->stopped(finished); };
     // A newer animation of the same property replaces the older one.
     layerAnimations->add(animation, keyPath);
