@@ -43,13 +43,7 @@ bool AppAPIEndPoint::isQuiet(const std::string& caseName) {
 
 AppAPIEndPoint AppAPIEndPoint::make(std::string name, std::string path, RequestParams params, HTTPMethod method,
                                     bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return AppAPIEndPoint(std::move(c));
+    return AppAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 void mergeCaptchaParams(RequestParams& params) {

@@ -10,13 +10,7 @@ std::string ContractAPIEndPoint::baseURL(const ContractAPIEndPoint&) {
 
 ContractAPIEndPoint ContractAPIEndPoint::make(std::string name, std::string path, RequestParams params,
                                               HTTPMethod method, bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return ContractAPIEndPoint(std::move(c));
+    return ContractAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::orderList(const std::string& orderType) {

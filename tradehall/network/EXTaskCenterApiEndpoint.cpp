@@ -10,13 +10,7 @@ std::string EXTaskCenterApiEndpoint::baseURL(const EXTaskCenterApiEndpoint&) {
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, std::string path, RequestParams params,
                                                       HTTPMethod method, bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return EXTaskCenterApiEndpoint(std::move(c));
+    return EXTaskCenterApiEndpoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::overviewOfUserRewards(long long page, long long pageSize) {

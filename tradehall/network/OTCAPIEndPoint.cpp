@@ -10,13 +10,7 @@ std::string OTCAPIEndPoint::baseURL(const OTCAPIEndPoint&) {
 
 OTCAPIEndPoint OTCAPIEndPoint::make(std::string name, std::string path, RequestParams params, HTTPMethod method,
                                     bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return OTCAPIEndPoint(std::move(c));
+    return OTCAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcWantedSave(const std::string& coin, const std::string& side,

@@ -22,13 +22,7 @@ std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) 
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, std::string path, RequestParams params,
                                                 HTTPMethod method, bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return RedPacketAPIEndPoint(std::move(c));
+    return RedPacketAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& type, const std::string& coinSymbol,

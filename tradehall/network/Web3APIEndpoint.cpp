@@ -10,13 +10,7 @@ std::string Web3APIEndpoint::baseURL(const Web3APIEndpoint&) {
 
 Web3APIEndpoint Web3APIEndpoint::make(std::string name, std::string path, RequestParams params, HTTPMethod method,
                                       bool captcha) {
-    EndpointCase c;
-    c.name = std::move(name);
-    c.path = std::move(path);
-    c.params = std::move(params);
-    c.method = method;
-    c.mergesCaptcha = captcha;
-    return Web3APIEndpoint(std::move(c));
+    return Web3APIEndpoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_protection_open() {
