@@ -55,6 +55,22 @@ Reply envelope(std::string_view code, std::string_view msg, boost::json::value d
 
 }  // namespace
 
+std::string Request::textParam(std::string_view key) const {
+    if (!params.is_object()) return {};
+    const auto* v = params.as_object().if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+double Request::numberParam(std::string_view key, double fallback) const {
+    if (!params.is_object()) return fallback;
+    const auto* v = params.as_object().if_contains(key);
+    if (!v) return fallback;
+    if (v->is_double()) return v->as_double();
+    if (v->is_int64()) return static_cast<double>(v->as_int64());
+    if (v->is_uint64()) return static_cast<double>(v->as_uint64());
+    return fallback;
+}
+
 std::string Request::header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
         if (equalsIgnoringCase(key, name)) return value;

@@ -25,6 +25,10 @@ struct Request {
 
     // The first header of that name (names compare without case), or "".
     std::string header(std::string_view name) const;
+    // A text parameter, or "" when absent or not a text.
+    std::string textParam(std::string_view key) const;
+    // A numeric parameter, or `fallback` when absent or not a number.
+    double numberParam(std::string_view key, double fallback) const;
 };
 
 struct Reply {

@@ -121,19 +121,8 @@ public:
 
     Reply control(const Request& request) {
         if (!request.params.is_object()) return failure("400", "bad request", 400);
-        const auto& params = request.params.as_object();
-        const auto text = [&](std::string_view key) -> std::string {
-            const auto* v = params.if_contains(key);
-            return v && v->is_string() ? std::string(v->as_string()) : std::string();
-        };
-        const auto number = [&](std::string_view key, double fallback) -> double {
-            const auto* v = params.if_contains(key);
-            if (!v) return fallback;
-            if (v->is_double()) return v->as_double();
-            if (v->is_int64()) return static_cast<double>(v->as_int64());
-            if (v->is_uint64()) return static_cast<double>(v->as_uint64());
-            return fallback;
-        };
+        const auto text = [&](std::string_view key) { return request.textParam(key); };
+        const auto number = [&](std::string_view key, double fallback) { return request.numberParam(key, fallback); };
         const std::string action = text("action");
         if (action == "delay") {
             setDelay(number("seconds", 0), text("path"));
