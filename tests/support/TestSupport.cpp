@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <random>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -38,6 +41,23 @@ std::filesystem::path makeTempDir(const std::string& name) {
 std::filesystem::path resourcesDir() {
     if (const char* env = std::getenv("TRADEHALL_RESOURCES")) return env;
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+}
+
+RefusingPort::RefusingPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t length = sizeof addr;
+    if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) == 0) {
+        port_ = ntohs(addr.sin_port);
+    }
+}
+
+RefusingPort::~RefusingPort() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::filesystem::path simulatorPath() {

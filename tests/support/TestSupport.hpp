@@ -14,4 +14,20 @@ std::filesystem::path resourcesDir();
 // The exchange simulator's program, for tests that run it as a process.
 std::filesystem::path simulatorPath();
 
+// A loopback port that refuses connections for as long as this lives: the
+// port is bound but never listened on, so no test running beside this one
+// can take it over (a port freed by a stopped server can be).
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    unsigned short port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    unsigned short port_ = 0;
+};
+
 }  // namespace testsupport

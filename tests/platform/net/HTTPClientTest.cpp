@@ -130,12 +130,9 @@ TEST_F(HTTPClientTest, ErrorStatusesStillDeliverStatusAndBody) {
 }
 
 TEST_F(HTTPClientTest, RefusedConnectionFailsWithCannotConnect) {
-    std::uint16_t closedPort = 0;
-    {
-        ExchangeSim::Server gone;
-        ASSERT_TRUE(gone.start());
-        closedPort = gone.port();
-    }
+    const testsupport::RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    const std::uint16_t closedPort = refusing.port();
     const HTTPResult result = sendAndWait(HTTPRequest::get("http://127.0.0.1:" + std::to_string(closedPort) + "/echo"));
     ASSERT_TRUE(result.error);
     EXPECT_FALSE(result.response);

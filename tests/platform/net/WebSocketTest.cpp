@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestSupport.hpp"
+
 #include <algorithm>
 #include <mutex>
 
@@ -150,12 +152,9 @@ TEST_F(WebSocketTest, CloseCodesTravelBothWays) {
 }
 
 TEST_F(WebSocketTest, BrokenAndImpossibleConnectionsFailWithPlatformCodes) {
-    std::uint16_t closedPort = 0;
-    {
-        ExchangeSim::Server gone;
-        ASSERT_TRUE(gone.start());
-        closedPort = gone.port();
-    }
+    const testsupport::RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    const std::uint16_t closedPort = refusing.port();
     struct Case {
         std::string url;
         int code;
