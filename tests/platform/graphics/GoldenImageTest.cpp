@@ -10,6 +10,7 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "tests/support/GoldenImage.hpp"
 
 using namespace platform;
 
@@ -21,48 +22,8 @@ std::filesystem::path goldenDir() {
     return std::filesystem::path(__FILE__).parent_path() / "golden";
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Compares with the stored image: every channel within `tolerance`, except a
-// few edge pixels (antialiasing may differ between Cairo builds). On a
-// mismatch the actual image is written beside the golden one;
-// TRADEHALL_UPDATE_GOLDEN=1 rewrites the golden image instead.
 void expectMatchesGolden(const std::shared_ptr<UIImage>& actual, const std::string& name) {
-    ASSERT_TRUE(actual && !actual->isEmpty());
-    const auto golden = goldenDir() / (name + ".png");
-    const auto actualPath = goldenDir() / (name + ".actual.png");
-    if (const char* update = std::getenv("TRADEHALL_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        writeFile(golden, actual->pngData());
-        return;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto expected = UIImage::imageWithData(bytes);
-    if (!expected || expected->pixelWidth() != actual->pixelWidth() ||
-        expected->pixelHeight() != actual->pixelHeight()) {
-        writeFile(actualPath, actual->pngData());
-        FAIL() << "missing or different size: " << golden << " (actual written to " << actualPath << ")";
-    }
-    constexpr int tolerance = 24;
-    int bad = 0;
-    for (int y = 0; y < actual->pixelHeight(); ++y) {
-        for (int x = 0; x < actual->pixelWidth(); ++x) {
-            const RGBA8 a = actual->pixelAt(x, y), e = expected->pixelAt(x, y);
-            if (std::abs(a.r - e.r) > tolerance || std::abs(a.g - e.g) > tolerance || std::abs(a.b - e.b) > tolerance ||
-                std::abs(a.a - e.a) > tolerance)
-                ++bad;
-        }
-    }
-    const int allowed = actual->pixelWidth() * actual->pixelHeight() / 1000;
-    if (bad > allowed) {
-        writeFile(actualPath, actual->pngData());
-        FAIL() << bad << " pixels differ from " << golden << " (actual written to " << actualPath << ")";
-    }
-    std::error_code ec;
-    std::filesystem::remove(actualPath, ec);
+    testsupport::expectMatchesGolden(actual, goldenDir(), name);
 }
 
 NSTextAttributes attrs(CGFloat size, UIFontWeight weight, std::shared_ptr<UIColor> color) {
