@@ -17,9 +17,13 @@ std::shared_ptr<EXImagePicker> EXImagePicker::create() {
     return picker;
 }
 
-void EXImagePicker::openCamera(Host host, RefusalHandler refused) { open(std::move(host), std::move(refused), false); }
+void EXImagePicker::openCamera(Host host, RefusalHandler refused) {
+    open(std::move(host), std::move(refused), false);
+}
 
-void EXImagePicker::openAlbum(Host host, RefusalHandler refused) { open(std::move(host), std::move(refused), true); }
+void EXImagePicker::openAlbum(Host host, RefusalHandler refused) {
+    open(std::move(host), std::move(refused), true);
+}
 
 namespace {
 
@@ -40,7 +44,8 @@ void EXImagePicker::open(Host host, RefusalHandler refused, bool album) {
         DispatchQueue::main().asyncAfter(0.4, [album] { SheetUI::shared().authAlert(album); });
         return;
     }
-    auto source = album ? UIImagePickerController::SourceType::photoLibrary : UIImagePickerController::SourceType::camera;
+    auto source =
+        album ? UIImagePickerController::SourceType::photoLibrary : UIImagePickerController::SourceType::camera;
     if (!UIImagePickerController::isSourceTypeAvailable(source)) return;
     imagePickerController->sourceType = source;
 
