@@ -315,7 +315,8 @@ void ProgressHUD::layoutSubviews() {
 
     // The text wraps inside the bezel's inner width, which keeps its own margins off the host's sides.
     const CGFloat maxContentWidth = std::max<CGFloat>(0, b.size.width - 4 * hm);
-    const bool hasText = !label_->text().empty() || (label_->attributedText() && label_->attributedText()->length() > 0);
+    const bool hasText =
+        !label_->text().empty() || (label_->attributedText() && label_->attributedText()->length() > 0);
     const bool showLabel = mode_ == ProgressHUDMode::text || hasText;
     label_->setHidden(!showLabel);
     CGSize labelSize;

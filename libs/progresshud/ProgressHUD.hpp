@@ -154,9 +154,9 @@ private:
     CGFloat contentSpacing_ = 4;
 
     bool finished_ = true;
-    bool visible_ = false;       // has appeared since the last show
-    double shownAt_ = 0;         // clock time it appeared
-    unsigned generation_ = 0;    // bumps on every show and hide; stale animation ends do nothing
+    bool visible_ = false;     // has appeared since the last show
+    double shownAt_ = 0;       // clock time it appeared
+    unsigned generation_ = 0;  // bumps on every show and hide; stale animation ends do nothing
     platform::TaskId graceTask_ = 0;
     platform::TaskId minShowTask_ = 0;
     platform::TaskId delayedHideTask_ = 0;
