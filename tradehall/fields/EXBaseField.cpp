@@ -1,5 +1,7 @@
 #include "tradehall/fields/EXBaseField.hpp"
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "tradehall/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
@@ -24,6 +26,22 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
         }
     }
     return false;
+}
+
+void EXBaseField::reportBeginEditing(platform::UITextField* input) {
+    if (input) {
+        const std::string placeholder = input->placeholder();
+        if (!placeholder.empty()) setPlaceHolderAttributes(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
+    }
+    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+}
+
+void EXBaseField::reportValueChanged(const std::string& value) {
+    if (textfieldValueChangeBlock) textfieldValueChangeBlock(value);
+}
+
+void EXBaseField::reportEndEditing() {
+    if (textfieldDidEndBlock) textfieldDidEndBlock();
 }
 
 }  // namespace Tradehall

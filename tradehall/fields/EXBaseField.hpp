@@ -43,6 +43,13 @@ public:
                                   const std::string& replacement) override;
 
 protected:
+    // What the titled fields do when their presenter reports the start of
+    // editing: the placeholder back in "label.colorDark" at 14 points, then
+    // the begin callback.
+    void reportBeginEditing(platform::UITextField* input);
+    void reportValueChanged(const std::string& value);
+    void reportEndEditing();
+
     // Makes a subclass's view and runs its set-up once.
     template <typename T, typename... Args>
     static std::shared_ptr<T> make(Args&&... args) {
