@@ -191,7 +191,7 @@ TEST_F(SegmentedTitleViewTest, DataSourcesRegisterTheirOwnCellKindsAndIndicators
     struct TaggedCell : SegmentedTitleCell {};
     struct CustomSource : SegmentedTitleDataSource {
         void registerCellClass(SegmentedTitleView& view) override {
-            view.registerCellClass("Tagged", [] { return std::make_shared<TaggedCell>(); });
+            view.registerCellClass("Tagged", [] { return SegmentedTitleCell::make<TaggedCell>(); });
         }
         std::shared_ptr<SegmentedTitleCell> cellForItemAt(SegmentedTitleView& view, int index) override {
             return view.dequeueReusableCell("Tagged", index);
