@@ -15,6 +15,7 @@
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
 namespace {
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     ExchangeSim::Server server(options);
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
+    ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
     std::string error;
