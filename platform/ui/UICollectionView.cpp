@@ -314,6 +314,7 @@ void UICollectionView::reloadData() {
     layoutValid_ = false;
     setNeedsLayout();
     layoutVisible();
+    dataDidReload();
 }
 
 void UICollectionView::reloadSections(const std::set<int>& sections) {

@@ -60,6 +60,8 @@ void UIScrollView::setContentSize(CGSize size) {
     if (contentSize_ == size) return;
     contentSize_ = size;
     setNeedsLayout();
+    const auto observers = sizeObservers_;
+    for (const auto& [id, fn] : observers) fn(size);
 }
 
 void UIScrollView::setContentInset(const UIEdgeInsets& inset) {
@@ -149,6 +151,31 @@ std::size_t UIScrollView::addContentOffsetObserver(std::function<void(CGPoint)> 
 
 void UIScrollView::removeContentOffsetObserver(std::size_t id) {
     observers_.erase(id);
+}
+
+std::size_t UIScrollView::addContentSizeObserver(std::function<void(CGSize)> observer) {
+    const std::size_t id = nextObserver_++;
+    sizeObservers_[id] = std::move(observer);
+    return id;
+}
+
+void UIScrollView::removeContentSizeObserver(std::size_t id) {
+    sizeObservers_.erase(id);
+}
+
+std::size_t UIScrollView::addReloadObserver(std::function<void()> observer) {
+    const std::size_t id = nextObserver_++;
+    reloadObservers_[id] = std::move(observer);
+    return id;
+}
+
+void UIScrollView::removeReloadObserver(std::size_t id) {
+    reloadObservers_.erase(id);
+}
+
+void UIScrollView::dataDidReload() {
+    const auto observers = reloadObservers_;
+    for (const auto& [id, fn] : observers) fn();
 }
 
 CGPoint UIScrollView::targetContentOffsetForProposedContentOffset(CGPoint proposed, CGPoint /*velocity*/) {

@@ -104,6 +104,12 @@ public:
     // Called with the new offset after every change; for bindings. The id removes it.
     std::size_t addContentOffsetObserver(std::function<void(CGPoint)> observer);
     void removeContentOffsetObserver(std::size_t id);
+    // Called with the new size after every change of the content size.
+    std::size_t addContentSizeObserver(std::function<void(CGSize)> observer);
+    void removeContentSizeObserver(std::size_t id);
+    // Called after a list (table, collection) reloaded all its data.
+    std::size_t addReloadObserver(std::function<void()> observer);
+    void removeReloadObserver(std::size_t id);
 
     // Where a drag released at `proposed` comes to rest; a collection view
     // asks its layout. `velocity` is in points per millisecond.
@@ -114,6 +120,8 @@ public:
 protected:
     // After every offset change, before the delegate hears of it: lists show rows here.
     virtual void contentOffsetDidChange() {}
+    // Lists call it at the end of a full reload.
+    void dataDidReload();
     // A pan that subclasses take for themselves (a row swipe); true keeps it from scrolling.
     virtual bool panBegan(UIPanGestureRecognizer&) { return false; }
     virtual void panChanged(UIPanGestureRecognizer&) {}
@@ -153,6 +161,8 @@ private:
     std::shared_ptr<UIPanGestureRecognizer> pan_;
     std::shared_ptr<UIPinchGestureRecognizer> pinch_;
     std::map<std::size_t, std::function<void(CGPoint)>> observers_;
+    std::map<std::size_t, std::function<void(CGSize)>> sizeObservers_;
+    std::map<std::size_t, std::function<void()>> reloadObservers_;
     std::size_t nextObserver_ = 1;
 };
 

@@ -250,6 +250,7 @@ void UITableView::reloadData() {
     modelValid_ = false;
     setNeedsLayout();
     layoutVisible();
+    dataDidReload();
 }
 
 void UITableView::reloadSections(const std::set<int>& sections, UITableViewRowAnimation /*animation*/) {

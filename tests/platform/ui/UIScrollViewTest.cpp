@@ -4,6 +4,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
@@ -161,4 +162,39 @@ TEST_F(ScrollViewTest, ZoomWithoutAViewDoesNothing) {
     scroll->setZoomScale(2);
     EXPECT_EQ(scroll->zoomScale(), 1);
     EXPECT_TRUE(delegate->events.empty());
+}
+
+namespace {
+
+class CountingRows : public UITableViewDataSource {
+public:
+    int rows = 0;
+    int numberOfRowsInSection(UITableView&, int) override { return rows; }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView&, const NSIndexPath&) override {
+        return std::make_shared<UITableViewCell>();
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollViewTest, SizeAndReloadObserversHearEachChangeUntilRemoved) {
+    std::vector<CGSize> sizes;
+    const auto sizeId = scroll->addContentSizeObserver([&](CGSize s) { sizes.push_back(s); });
+    scroll->setContentSize({300, 2000});  // unchanged: no call
+    scroll->setContentSize({300, 50});
+    scroll->removeContentSizeObserver(sizeId);
+    scroll->setContentSize({300, 70});
+    EXPECT_EQ(sizes, (std::vector<CGSize>{{300, 50}}));
+
+    auto table = UITableView::create({0, 0, 300, 400});
+    auto rows = std::make_shared<CountingRows>();
+    table->setDataSource(rows);
+    window->addSubview(table);
+    std::vector<int> seenRows;
+    const auto reloadId = table->addReloadObserver([&] { seenRows.push_back(table->numberOfRowsInSection(0)); });
+    rows->rows = 3;
+    table->reloadData();
+    table->removeReloadObserver(reloadId);
+    table->reloadData();
+    EXPECT_EQ(seenRows, (std::vector<int>{3}));
 }

@@ -1,0 +1,120 @@
+#include "keelbase/ui/lists/EXToast.hpp"
+
+#include <utility>
+
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIActivityIndicatorView.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+namespace Keelbase {
+
+using platform::DispatchQueue;
+using platform::UIView;
+using progresshud::ProgressHUD;
+using progresshud::ProgressHUDMode;
+
+namespace {
+
+void setTextMode(ProgressHUD& hud, const std::string& text) {
+    hud.setMode(ProgressHUDMode::text);
+    auto& label = *hud.label();
+    label.setText(text);
+    label.setFont(platform::UIFont::systemFontOfSize(16));
+    label.setTextColor(platform::UIColor::whiteColor());
+    label.setNumberOfLines(0);
+    hud.setNeedsLayout();
+}
+
+void setLoadingMode(ProgressHUD& hud) {
+    hud.setMode(ProgressHUDMode::customView);
+    auto spinner = platform::UIActivityIndicatorView::create(platform::UIActivityIndicatorViewStyle::whiteLarge);
+    spinner->setFrame({0, 0, 60, 60});
+    spinner->setHidesWhenStopped(true);
+    spinner->startAnimating();
+    hud.setCustomView(spinner);
+}
+
+std::shared_ptr<ProgressHUD> createIndicator(UIView& host, platform::CGFloat offsetY) {
+    auto hud = std::make_shared<ProgressHUD>(host.bounds());
+    hud->bezelView()->setStyle(progresshud::ProgressHUDBackgroundStyle::solidColor);
+    hud->bezelView()->setColor(platform::UIColor::colorWithWhite(0, 0.5));
+    hud->bezelView()->setCornerRadius(5);
+    hud->animationType = progresshud::ProgressHUDAnimation::zoom;
+    hud->setOffset({hud->offset().x, offsetY});
+    hud->removeFromSuperViewOnHide = true;
+    hud->setHorizontalMargin(16);
+    hud->setVerticalMargin(12);
+    hud->setTag(kToastIndicatorTag);
+    host.addSubview(hud);
+    return hud;
+}
+
+// Runs `work` with the key window on a later turn of the main queue.
+void onKeyWindow(std::function<void(UIView&)> work) {
+    DispatchQueue::main().async([work = std::move(work)] {
+        if (auto window = platform::UIApplication::shared().keyWindow()) work(*window);
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<ProgressHUD> findIndicator(const UIView& host) {
+    for (const auto& sub : host.subviews()) {
+        if (sub->tag() == kToastIndicatorTag) return std::dynamic_pointer_cast<ProgressHUD>(sub);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ProgressHUD> createTextIndicator(UIView& host, const std::string& text, platform::CGFloat offsetY) {
+    auto hud = createIndicator(host, offsetY);
+    setTextMode(*hud, text);
+    return hud;
+}
+
+std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFloat offsetY) {
+    auto hud = createIndicator(host, offsetY);
+    setLoadingMode(*hud);
+    return hud;
+}
+
+void makeLoading(UIView& host) {
+    auto hud = findIndicator(host);
+    if (hud) {
+        setLoadingMode(*hud);
+    } else {
+        hud = createLoadingIndicator(host, 0);
+    }
+    hud->showAnimated(true);
+}
+
+void makeToast(UIView& host, const std::string& text, std::function<void()> completion) {
+    auto hud = findIndicator(host);
+    if (!hud) hud = createTextIndicator(host, text, 0);
+    setTextMode(*hud, text);
+    hud->showAnimated(true);
+    hud->hideAnimated(true, kToastDuration);
+    DispatchQueue::main().asyncAfter(kToastDuration, [completion = std::move(completion)] {
+        if (completion) completion();
+    });
+}
+
+void hideProgressHUD(UIView& host, bool animated) {
+    if (auto hud = findIndicator(host)) hud->hideAnimated(animated);
+}
+
+void makeToast(const std::string& text, std::function<void()> completion) {
+    onKeyWindow([text, completion = std::move(completion)](UIView& window) { makeToast(window, text, completion); });
+}
+
+void makeLoading() {
+    onKeyWindow([](UIView& window) { makeLoading(window); });
+}
+
+void hideProgressHUD() {
+    onKeyWindow([](UIView& window) { hideProgressHUD(window, true); });
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/graphics/Geometry.hpp"
+
+namespace platform {
+class UIView;
+}
+
+namespace progresshud {
+class ProgressHUD;
+}
+
+namespace Keelbase {
+
+// One overlay per host view carries both the toast and the spinner; it is
+// found again by this tag and removes itself once hidden.
+inline constexpr int kToastIndicatorTag = 1293433;
+// Seconds a toast stays before it hides itself and its completion runs.
+inline constexpr double kToastDuration = 2.0;
+
+// The host's overlay: its first direct subview with the tag, when that
+// subview is an overlay; otherwise none.
+std::shared_ptr<progresshud::ProgressHUD> findIndicator(const platform::UIView& host);
+// A new overlay on top of the host with the kit's settings, in text or spinner mode.
+std::shared_ptr<progresshud::ProgressHUD> createTextIndicator(platform::UIView& host, const std::string& text,
+                                                              platform::CGFloat offsetY);
+std::shared_ptr<progresshud::ProgressHUD> createLoadingIndicator(platform::UIView& host, platform::CGFloat offsetY);
+
+// On a view, synchronously (main thread only).
+void makeLoading(platform::UIView& host);
+// Shows the text and hides it after two seconds; the completion runs on the
+// main queue two seconds after the call, whatever became of the message.
+void makeToast(platform::UIView& host, const std::string& text, std::function<void()> completion = {});
+void hideProgressHUD(platform::UIView& host, bool animated);
+
+// On the key window, queued on the main queue; without a key window nothing happens.
+void makeToast(const std::string& text, std::function<void()> completion = {});
+void makeLoading();
+void hideProgressHUD();
+
+}  // namespace Keelbase

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelbase/ui/lists/EXToast.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIActivityIndicatorView.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+using namespace platform;
+using Keelbase::findIndicator;
+using progresshud::ProgressHUD;
+using progresshud::ProgressHUDMode;
+
+namespace {
+
+// The overlay's hide animation; removal comes when it ends.
+constexpr double kHideAnimation = 0.3;
+constexpr double kGone = Keelbase::kToastDuration + kHideAnimation;
+
+struct ToastFixture : testing::Test {
+    std::shared_ptr<UIWindow> window = UIWindow::create({0, 0, 375, 812});
+    UIViewPtr host = UIView::create({0, 0, 375, 600});
+    void SetUp() override { window->addSubview(host); }
+
+    std::shared_ptr<ProgressHUD> overlay() const { return findIndicator(*host); }
+    bool showsSpinner() const {
+        auto hud = overlay();
+        return hud && hud->mode() == ProgressHUDMode::customView &&
+               std::dynamic_pointer_cast<UIActivityIndicatorView>(hud->customView());
+    }
+    bool showsText(const std::string& text) const {
+        auto hud = overlay();
+        return hud && hud->mode() == ProgressHUDMode::text && hud->label()->text() == text;
+    }
+};
+
+}  // namespace
+
+TEST_F(ToastFixture, OverlayCarriesTheKitSettings) {
+    Keelbase::makeToast(*host, "hello");
+    auto hud = overlay();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->tag(), Keelbase::kToastIndicatorTag);
+    EXPECT_EQ(hud->bezelView()->style(), progresshud::ProgressHUDBackgroundStyle::solidColor);
+    EXPECT_EQ(*hud->bezelView()->backgroundColor(), *UIColor::colorWithWhite(0, 0.5));
+    EXPECT_DOUBLE_EQ(hud->bezelView()->cornerRadius(), 5);
+    EXPECT_EQ(hud->animationType, progresshud::ProgressHUDAnimation::zoom);
+    EXPECT_TRUE(hud->removeFromSuperViewOnHide);
+    EXPECT_DOUBLE_EQ(hud->horizontalMargin(), 16);
+    EXPECT_DOUBLE_EQ(hud->verticalMargin(), 12);
+    EXPECT_DOUBLE_EQ(hud->offset().y, 0);
+    EXPECT_EQ(host->subviews().back(), hud);
+    const auto& label = *hud->label();
+    EXPECT_EQ(label.font()->pointSize(), 16);
+    EXPECT_EQ(*label.textColor(), *UIColor::whiteColor());
+    EXPECT_EQ(label.numberOfLines(), 0);
+
+    Keelbase::makeLoading(*host);
+    ASSERT_TRUE(showsSpinner());
+    auto spinner = std::static_pointer_cast<UIActivityIndicatorView>(hud->customView());
+    EXPECT_EQ(spinner->style(), UIActivityIndicatorViewStyle::whiteLarge);
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_TRUE(spinner->hidesWhenStopped());
+    EXPECT_EQ(overlay(), hud);  // the same overlay changes mode
+}
+
+TEST_F(ToastFixture, ToastOverASpinnerTurnsItIntoTheMessageAndEndsIt) {
+    Keelbase::makeLoading(*host);
+    auto hud = overlay();
+    RunLoop::advance(5);
+    Keelbase::makeToast(*host, "done");
+    EXPECT_EQ(overlay(), hud);
+    EXPECT_TRUE(showsText("done"));
+    RunLoop::advance(kGone - 0.01);
+    EXPECT_TRUE(overlay());
+    RunLoop::advance(0.05);  // animations end on a display frame
+    EXPECT_FALSE(overlay());
+    EXPECT_EQ(hud->superview(), nullptr);
+}
+
+TEST_F(ToastFixture, SpinnerDuringAToastCancelsItsHide) {
+    Keelbase::makeToast(*host, "note");
+    RunLoop::advance(1);
+    Keelbase::makeLoading(*host);
+    RunLoop::advance(10);
+    EXPECT_TRUE(showsSpinner());
+    Keelbase::hideProgressHUD(*host, true);
+    RunLoop::advance(1);
+    EXPECT_FALSE(overlay());
+}
+
+// Each completion runs two seconds after its own call, whatever happened to its message.
+TEST_F(ToastFixture, CompletionsRunTwoSecondsAfterTheirOwnCall) {
+    struct Event {
+        double at;
+        enum { toast, hideNow, hideAnimated, spinner } what;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<double> completionsAt;
+        double removedAt;  // 0: still there at the end
+    };
+    const std::vector<Case> cases = {
+        {"one toast", {{0, Event::toast}}, {2.0}, kGone},
+        {"second toast restarts the hide", {{0, Event::toast}, {1.5, Event::toast}}, {2.0, 3.5}, 1.5 + kGone},
+        {"hide at once right after", {{0, Event::toast}, {0.1, Event::hideNow}}, {2.0}, 0.1},
+        {"animated hide right after", {{0, Event::toast}, {0.1, Event::hideAnimated}}, {2.0}, 0.1 + kHideAnimation},
+        {"spinner over the toast", {{0, Event::toast}, {1, Event::spinner}}, {2.0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunLoop::reset();
+        const double start = RunLoop::now();
+        std::vector<double> completions;
+        double removed = 0;
+        std::size_t next = 0;
+        int calls = 0;
+        for (double t = 0; t < 8; t += 0.05) {
+            while (next < c.events.size() && c.events[next].at <= t + 1e-9) {
+                switch (c.events[next].what) {
+                    case Event::toast:
+                        Keelbase::makeToast(*host, "m" + std::to_string(calls++),
+                                            [&] { completions.push_back(RunLoop::now() - start); });
+                        break;
+                    case Event::hideNow:
+                        Keelbase::hideProgressHUD(*host, false);
+                        break;
+                    case Event::hideAnimated:
+                        Keelbase::hideProgressHUD(*host, true);
+                        break;
+                    case Event::spinner:
+                        Keelbase::makeLoading(*host);
+                        break;
+                }
+                ++next;
+            }
+            if (!removed && next > 0 && !overlay()) removed = RunLoop::now() - start;
+            RunLoop::advance(0.05);
+        }
+        ASSERT_EQ(completions.size(), c.completionsAt.size());
+        for (std::size_t i = 0; i < completions.size(); ++i) EXPECT_NEAR(completions[i], c.completionsAt[i], 1e-6);
+        if (c.removedAt == 0) {
+            EXPECT_TRUE(overlay());
+        } else {
+            // Seen gone at the first look after it went.
+            EXPECT_GE(removed, c.removedAt - 1e-6);
+            EXPECT_LE(removed, c.removedAt + 0.051);
+        }
+        Keelbase::hideProgressHUD(*host, false);
+    }
+}
+
+TEST_F(ToastFixture, LongMessageWrapsOverAsManyLinesAsItNeeds) {
+    Keelbase::makeToast(*host, "short");
+    window->layoutIfNeeded();
+    const CGFloat oneLine = overlay()->label()->frame().size.height;
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "word ";
+    Keelbase::makeToast(*host, text);
+    window->layoutIfNeeded();
+    const CGRect label = overlay()->label()->frame();
+    EXPECT_GT(label.size.height, 3 * oneLine);
+    EXPECT_LE(label.size.width, 375 - 4 * 16);
+}
+
+TEST_F(ToastFixture, TaggedViewOfAnotherKindIsNoOverlay) {
+    auto foreign = UIView::create();
+    foreign->setTag(Keelbase::kToastIndicatorTag);
+    host->addSubview(foreign);
+    EXPECT_FALSE(findIndicator(*host));
+    Keelbase::hideProgressHUD(*host, false);  // nothing to hide
+    Keelbase::makeToast(*host, "x");
+    EXPECT_EQ(host->subviews().size(), 2u);
+    EXPECT_FALSE(findIndicator(*host));  // the foreign view still comes first
+}
+
+TEST_F(ToastFixture, KeyWindowFormsRunOnALaterTurnAndNeedAKeyWindow) {
+    bool completed = false;
+    Keelbase::makeToast("queued", [&] { completed = true; });
+    RunLoop::advance(5);  // no key window: nothing, not even the completion
+    EXPECT_FALSE(completed);
+
+    window->makeKeyAndVisible();
+    Keelbase::makeLoading();
+    EXPECT_FALSE(findIndicator(*window));
+    RunLoop::runPending();
+    ASSERT_TRUE(findIndicator(*window));
+    Keelbase::makeToast("queued", [&] { completed = true; });
+    RunLoop::runPending();
+    EXPECT_EQ(findIndicator(*window)->label()->text(), "queued");
+    Keelbase::hideProgressHUD();
+    RunLoop::advance(1);
+    EXPECT_FALSE(findIndicator(*window));
+    RunLoop::advance(1.5);
+    EXPECT_TRUE(completed);
+}

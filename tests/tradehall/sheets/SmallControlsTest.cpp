@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UICollectionView.hpp"
+#include "platform/ui/UIPageControl.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/sheets/CMLocalizedControls.hpp"
+#include "tradehall/sheets/EXDropMenuBtn.hpp"
+#include "tradehall/sheets/ImagePreviewPaging.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+
+using namespace Tradehall;
+using namespace platform;
+
+TEST(DropMenuButton, BackgroundIsClearUntilSelectionIsSetThenTintedOrWhite) {
+    auto button = EXDropMenuBtn::create({0, 0, 80, 30});
+    Keelbase::UIColorEx ex;
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(button->titleColorForState(UIControlStateNormal), ex.named("bText2"));
+    EXPECT_EQ(button->layer()->borderWidth(), 1);
+    EXPECT_EQ(button->layer()->cornerRadius(), 4);
+    EXPECT_EQ(button->layer()->borderColor(), ex.named("bBorder"));
+    EXPECT_TRUE(!button->backgroundColor() || button->backgroundColor()->alpha() == 0);
+
+    button->setSelected(true);
+    ASSERT_TRUE(button->backgroundColor());
+    EXPECT_NEAR(button->backgroundColor()->alpha(), 0.08, 1e-6);
+    EXPECT_EQ(button->layer()->borderColor(), Keelbase::ThemekLine::viewHighlight());
+    EXPECT_EQ(button->currentTitleColor(), ex.named("main"));
+
+    button->setSelected(false);
+    ASSERT_TRUE(button->backgroundColor());
+    EXPECT_EQ(button->backgroundColor()->alpha(), 1);
+    EXPECT_EQ(button->layer()->borderColor(), ex.named("bBorder"));
+}
+
+TEST(DropDownRecords, SectionTypeOutsideZeroToFiveGivesNoValue) {
+    EXPECT_EQ(dropDownSectionTypeFromRaw(5), DropDownSectionType::inputExpandMixStyle);
+    EXPECT_EQ(dropDownSectionTypeFromRaw(6), std::nullopt);
+    EXPECT_EQ(dropDownSectionTypeFromRaw(-1), std::nullopt);
+}
+
+namespace {
+
+class Pages : public UICollectionViewDataSource {
+public:
+    int numberOfItemsInSection(UICollectionView&, int) override { return 3; }
+    std::shared_ptr<UICollectionViewCell> cellForItemAtIndexPath(UICollectionView& view,
+                                                                 const NSIndexPath& indexPath) override {
+        return view.dequeueReusableCell("page", indexPath);
+    }
+};
+
+}  // namespace
+
+TEST(ImagePreview, PageCountFollowsTheBrowserType) {
+    EXPECT_EQ(ImagePreviewPaging::numberOfPages(ImagePreviewVCType::image, 2, 3), 3);
+    EXPECT_EQ(ImagePreviewPaging::numberOfPages(ImagePreviewVCType::urlString, 2, 3), 2);
+}
+
+TEST(ImagePreview, IndicatorFollowsTheFirstVisiblePageAfterASwipe) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    layout->itemSize = {375, 400};
+    layout->minimumLineSpacing = 0;
+    layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
+    auto collection = UICollectionView::create({0, 0, 375, 400}, layout);
+    collection->registerClass<UICollectionViewCell>("page");
+    auto pages = std::make_shared<Pages>();
+    collection->setDataSource(pages);
+    window->addSubview(collection);
+    window->makeKeyAndVisible();
+    collection->layoutIfNeeded();
+    auto control = UIPageControl::create();
+    control->setNumberOfPages(3);
+
+    collection->setContentOffset({375, 0});
+    collection->layoutIfNeeded();
+    ImagePreviewPaging::pageDidEndDisplaying(*collection, control.get());
+    EXPECT_EQ(control->currentPage(), 1);
+    // Without an indicator nothing happens (and nothing breaks).
+    ImagePreviewPaging::pageDidEndDisplaying(*collection, nullptr);
+}
+
+namespace {
+
+class Localised : public testing::Test {
+protected:
+    void SetUp() override {
+        SheetUI::reset();
+        SheetUI::shared().localizedString = [](const std::string& key) {
+            static const std::map<std::string, std::string> texts = {
+                {"common_text_btnCancel", "cancel NOW"},
+                {"cp_text_title", "contract TITLE"},
+            };
+            auto it = texts.find(key);
+            return it == texts.end() ? key : it->second;
+        };
+    }
+    void TearDown() override { SheetUI::reset(); }
+};
+
+}  // namespace
+
+TEST_F(Localised, CaseOptionsApplyToTheTranslation) {
+    struct Row {
+        unsigned function;
+        std::string expected;
+    };
+    for (const auto& row : std::vector<Row>{
+             {0, "cancel NOW"}, {1, "Cancel Now"}, {2, "CANCEL NOW"}, {3, "cancel now"}, {9, "cancel NOW"}}) {
+        auto label = CMLocalizedLabel::create();
+        label->setText("common_text_btnCancel");
+        label->function = row.function;
+        label->awakeFromNib();
+        EXPECT_EQ(label->text(), row.expected) << row.function;
+
+        auto button = CMLocalizedButton::create();
+        button->setTitle("common_text_btnCancel", UIControlStateNormal);
+        button->function = row.function;
+        button->awakeFromNib();
+        EXPECT_EQ(button->titleForState(UIControlStateNormal), row.expected);
+
+        auto field = CMLocalizedTextField::create();
+        field->setPlaceholder("common_text_btnCancel");
+        field->function = row.function;
+        field->awakeFromNib();
+        EXPECT_EQ(field->placeholder(), row.expected);
+
+        auto item = CMLocalizedBarButtonItem::create();
+        item->title = "common_text_btnCancel";
+        item->function = row.function;
+        item->awakeFromNib();
+        EXPECT_EQ(item->title, row.expected);
+    }
+}
+
+TEST_F(Localised, StyledLabelKeepsItsFirstCharacterStyleUnlessItHoldsAContractKey) {
+    NSTextAttributes style;
+    style.foregroundColor = UIColor::redColor();
+    style.kern = 2;
+    auto label = CMLocalizedLabel::create();
+    label->setAttributedText(NSAttributedString::create("common_text_btnCancel", style));
+    label->function = 2;
+    label->awakeFromNib();
+    EXPECT_EQ(label->text(), "cancel NOW");  // the case option is not applied to styled text
+    auto attributes = label->attributedText()->attributesAtIndex(0);
+    EXPECT_EQ(attributes.foregroundColor, style.foregroundColor);
+    EXPECT_EQ(attributes.kern, 2);
+
+    auto contract = CMLocalizedLabel::create();
+    contract->setAttributedText(NSAttributedString::create("cp_text_title", style));
+    contract->function = 2;
+    contract->awakeFromNib();
+    EXPECT_EQ(contract->text(), "CONTRACT TITLE");
+
+    auto unknown = CMLocalizedLabel::create();
+    unknown->setText("no_such_key");
+    unknown->awakeFromNib();
+    EXPECT_EQ(unknown->text(), "no_such_key");
+}
