@@ -225,7 +225,9 @@ TEST_F(FilterPanel, EveryForcedSectionMustBeFilledBeforeConfirming) {
         EXPECT_EQ(screen->confirmed.size(), r.confirms ? 1u : 0u) << r.forced.size() << r.params.size();
         EXPECT_EQ(panel->isShow, !r.confirms);
         EXPECT_EQ(screen->emptyReports, r.reports);
-        if (!r.handler && !r.confirms) EXPECT_EQ(presenter.log, r.log);
+        if (!r.handler && !r.confirms) {
+            EXPECT_EQ(presenter.log, r.log);
+        }
         panel->dismiss();
         RunLoop::advance(0.3);
     }
