@@ -27,9 +27,26 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<std:
 // except a few edge pixels (antialiasing may differ between Cairo builds). On
 // a mismatch the actual image is written beside the golden one;
 // TRADEHALL_UPDATE_GOLDEN=1 rewrites the golden image instead.
-inline void expectMatchesGolden(const std::shared_ptr<platform::UIImage>& actual, const std::filesystem::path& dir,
+// Compilers behind ccache see sources by paths relative to the build folder,
+// so a folder taken from __FILE__ may be relative; under CTest it is found
+// again from the source tree that holds the resources.
+inline std::filesystem::path sourceRelative(const std::filesystem::path& dir) {
+    const char* resources = std::getenv("TRADEHALL_RESOURCES");
+    if (dir.is_absolute() || !resources) return dir;
+    std::filesystem::path rest;
+    bool leading = true;
+    for (const auto& part : dir) {
+        if (leading && part == "..") continue;
+        leading = false;
+        rest /= part;
+    }
+    return std::filesystem::path(resources).parent_path() / rest;
+}
+
+inline void expectMatchesGolden(const std::shared_ptr<platform::UIImage>& actual, const std::filesystem::path& given,
                                 const std::string& name) {
     ASSERT_TRUE(actual && !actual->isEmpty());
+    const auto dir = sourceRelative(given);
     const auto golden = dir / (name + ".png");
     const auto actualPath = dir / (name + ".actual.png");
     if (const char* update = std::getenv("TRADEHALL_UPDATE_GOLDEN"); update && std::string(update) == "1") {

@@ -50,6 +50,10 @@ public:
     std::optional<Request> lastRequest(std::string_view path) const;
     std::uint64_t refusedCount() const;
 
+    // Registers an endpoint of a feature behind the same checks.
+    using Handler = std::function<Reply(const Request&)>;
+    void add(Server& server, std::string path, Handler handler, bool needsLogin = false);
+
 private:
     struct Scripted {
         std::string code;
@@ -57,8 +61,6 @@ private:
         bool malformed = false;
         int count = 0;
     };
-    using Handler = std::function<Reply(const Request&)>;
-    void add(Server& server, std::string path, Handler handler, bool needsLogin = false);
     std::optional<Reply> check(const Request& request, bool needsLogin);
     Reply control(const Request& request);
 

@@ -13,6 +13,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     ExchangeSim::Server server(options);
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
+    ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

@@ -195,6 +195,9 @@ TEST_F(CurrentUser, GetUserInfoAgainstTheExchangeInstallsProfileInOrder) {
     EXPECT_EQ(user->nickName, "trader");
     EXPECT_EQ(user->token, "tok-9");
     EXPECT_TRUE(UserDefaults::standard().data("userInfo"));
+    // The live token is a secret: in the credential store, never in the settings.
+    EXPECT_EQ(platform::CredentialStore::standard().secret("tradehall.settings", "token"), "tok-9");
+    EXPECT_FALSE(UserDefaults::standard().contains("token"));
 
     user->logout();
     EXPECT_FALSE(savedLoginToken());

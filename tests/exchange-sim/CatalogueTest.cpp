@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <boost/json/serialize.hpp>
+#include <set>
+
+#include "exchange-sim/catalogue/Catalogue.hpp"
+
+using ExchangeSim::Catalogue;
+using ExchangeSim::CatalogueOptions;
+
+TEST(Catalogue, SameSeedSameCatalogueOtherSeedAnother) {
+    const auto a = boost::json::serialize(Catalogue({.seed = 3}).marketReply());
+    EXPECT_EQ(a, boost::json::serialize(Catalogue({.seed = 3}).marketReply()));
+    EXPECT_NE(a, boost::json::serialize(Catalogue({.seed = 4}).marketReply()));
+}
+
+TEST(Catalogue, RequestedSizeWithPairsUnderEveryQuoteAndChainedCoins) {
+    const auto reply =
+        Catalogue({.seed = 1, .coins = 1500, .quotes = 10, .pairs = 3000, .multiChainCoins = 300}).marketReply();
+    const auto& market = reply.at("market").as_object();
+    EXPECT_EQ(market.size(), 10u);
+    EXPECT_EQ(reply.at("marketSort").as_array().size(), 10u);
+    std::size_t pairs = 0;
+    std::set<std::string> names;
+    for (const auto& quote : market) {
+        EXPECT_GT(quote.value().as_object().size(), 0u) << quote.key();
+        pairs += quote.value().as_object().size();
+        for (const auto& p : quote.value().as_object()) {
+            const std::string name(p.value().at("name").as_string());
+            EXPECT_TRUE(names.insert(name).second) << name;
+            EXPECT_EQ(name.substr(name.find('/') + 1), std::string(quote.key()));
+        }
+    }
+    EXPECT_GE(pairs, 3000u);
+    EXPECT_LE(pairs, 3010u);
+    EXPECT_EQ(reply.at("coinList").as_object().size(), 1500u);
+    EXPECT_EQ(reply.at("followCoinList").as_object().size(), 300u);
+    EXPECT_EQ(reply.at("followCoinList").at("USDT").as_object().size(), 4u);
+}
+
+TEST(Catalogue, RatesHaveLanguageTablesAndTheAskedFiat) {
+    Catalogue catalogue;
+    const auto usd = catalogue.rateReply("").at("rate").as_object();
+    EXPECT_TRUE(usd.contains("en_US"));
+    EXPECT_FALSE(usd.contains("EUR"));
+    const auto eur = catalogue.rateReply("EUR").at("rate").as_object();
+    ASSERT_TRUE(eur.contains("EUR"));
+    EXPECT_EQ(eur.at("EUR").at("lang_coin").as_string(), "EUR");
+    EXPECT_EQ(eur.at("en_US").at("BTC").as_string(), "43125.37");
+    EXPECT_FALSE(catalogue.recommendReply().at("recommendCoin").as_string().empty());
+}

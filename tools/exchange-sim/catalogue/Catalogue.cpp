@@ -1,0 +1,296 @@
+#include "exchange-sim/catalogue/Catalogue.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <boost/json/array.hpp>
+#include <boost/json/value.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+namespace {
+
+// splitmix64: small, fast and the same on every machine.
+struct Random {
+    std::uint64_t state;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    bool chance(double p) { return unit() < p; }
+};
+
+constexpr const char* kQuotes[] = {"USDT", "BTC", "ETH", "USDC", "EUR", "TRY", "BRL", "DAI", "BNB", "TUSD"};
+constexpr const char* kKnownCoins[] = {
+    "BTC",  "ETH",  "USDT", "USDC", "BNB",  "XRP",  "ADA",   "SOL",   "DOGE", "DOT",  "TRX",  "LTC",  "LINK",
+    "AVAX", "ATOM", "XLM",  "ETC",  "BCH",  "FIL",  "NEAR",  "APT",   "ARB",  "OP",   "INJ",  "UNI",  "AAVE",
+    "MKR",  "SNX",  "CRV",  "COMP", "SAND", "MANA", "AXS",   "GALA",  "APE",  "SHIB", "PEPE", "FTM",  "EGLD",
+    "ALGO", "VET",  "ICP",  "HBAR", "GRT",  "EOS",  "XTZ",   "THETA", "FLOW", "KAVA", "ZEC",  "DASH", "NEO",
+    "QTUM", "ZIL",  "ONE",  "CHZ",  "ENJ",  "BAT",  "1INCH", "SUSHI", "YFI",  "LDO",  "RPL",  "DYDX", "GMX",
+    "IMX",  "BLUR", "SUI",  "SEI",  "TIA",  "WLD",  "DAI",   "TUSD",  "EUR",  "TRY",  "BRL"};
+struct Fiat {
+    const char* code;
+    const char* logo;
+    double perUsd;
+    const char* precision;
+};
+constexpr Fiat kFiats[] = {{"USD", "$", 1.0, "2"},    {"EUR", "€", 0.92, "2"},  {"CNY", "¥", 7.19, "2"},
+                           {"KRW", "₩", 1321.5, "0"}, {"JPY", "¥", 148.2, "0"}, {"TRY", "₺", 30.12, "2"},
+                           {"BRL", "R$", 4.95, "2"},  {"RUB", "₽", 90.4, "2"}};
+// Language tables: the language code and the fiat it shows.
+constexpr std::pair<const char*, const char*> kLanguages[] = {{"en_US", "USD"}, {"zh_CN", "CNY"}, {"ko_KR", "KRW"},
+                                                              {"ja_JP", "JPY"}, {"tr_TR", "TRY"}, {"ru_RU", "RUB"}};
+constexpr const char* kChains[] = {"ERC20", "TRC20", "BEP20", "OMNI", "SOL", "ARB"};
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(decimals, 0), value);
+    return buffer;
+}
+
+std::string lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Decimal places that show a price to about six significant digits.
+int pricePrecision(double price) {
+    if (price >= 1000) return 2;
+    if (price >= 1) return 4;
+    return std::min(10, 4 + static_cast<int>(std::ceil(-std::log10(price))));
+}
+
+std::string depthSteps(int precision, double price) {
+    // Large prices merge by whole units and tens as well.
+    if (price >= 10000) return "0.01,0.1,1,10";
+    std::string out;
+    for (int p = precision; p >= std::max(precision - 2, 0); --p) {
+        if (!out.empty()) out += ",";
+        out += p == 0 ? "1" : "0." + std::string(static_cast<std::size_t>(p - 1), '0') + "1";
+    }
+    return out;
+}
+
+}  // namespace
+
+struct Catalogue::Data {
+    json::object market;
+    std::map<std::string, json::object> rateTables;  // by language or fiat code
+    std::vector<std::string> languageKeys;
+    std::string recommend;
+};
+
+Catalogue::Catalogue(CatalogueOptions options) {
+    auto data = std::make_shared<Data>();
+    Random rng{options.seed * 0x2545F4914F6CDD1DULL + 7};
+    const int quoteCount = std::clamp(options.quotes, 1, 10);
+
+    // Coins: the well-known names first, then made-up tickers.
+    std::vector<std::string> coins;
+    std::set<std::string> taken;
+    for (const char* q : kQuotes) {
+        if (static_cast<int>(coins.size()) < quoteCount && taken.insert(q).second) coins.emplace_back(q);
+    }
+    for (const char* c : kKnownCoins) {
+        if (static_cast<int>(coins.size()) >= options.coins) break;
+        if (taken.insert(c).second) coins.emplace_back(c);
+    }
+    while (static_cast<int>(coins.size()) < options.coins) {
+        std::string name;
+        const int length = 3 + rng.below(3);
+        for (int i = 0; i < length; ++i) name += static_cast<char>('A' + rng.below(26));
+        if (taken.insert(name).second) coins.push_back(name);
+    }
+    std::map<std::string, double> usdPrice{{"BTC", 43125.37}, {"ETH", 2287.41}, {"USDT", 1.0},  {"USDC", 1.0},
+                                           {"DAI", 1.0},      {"TUSD", 1.0},    {"EUR", 1.087}, {"TRY", 0.0332},
+                                           {"BRL", 0.202},    {"BNB", 312.6}};
+    for (const auto& coin : coins) {
+        if (!usdPrice.contains(coin)) usdPrice[coin] = std::pow(10.0, -4.0 + rng.unit() * 7.0);
+    }
+
+    json::object coinList;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        const auto& name = coins[i];
+        json::object coin{{"name", name},
+                          {"showName", name},
+                          {"longName", name + " Token"},
+                          {"showPrecision", std::to_string(2 + rng.below(7))},
+                          {"sort", static_cast<std::int64_t>(i + 1)},
+                          {"otcOpen", i < 6 ? "1" : "0"},
+                          {"depositOpen", rng.chance(0.95) ? "1" : "0"},
+                          {"withdrawOpen", rng.chance(0.9) ? "1" : "0"},
+                          {"icon", "https://static.tradehall.test/coin/" + lower(name) + ".png"},
+                          {"coinTag", rng.chance(0.1) ? "NEW" : ""},
+                          {"tagType", "0"},
+                          {"isOvercharge", "0"},
+                          {"isOverchargeMsg", json::object{{"en_US", "Deposit above the limit is credited late"}}},
+                          {"mainChainName", ""},
+                          {"tokenBase", ""}};
+        coinList[lower(name)] = std::move(coin);
+    }
+    data->market["coinList"] = std::move(coinList);
+
+    // Chains: the stable coins and the first coins after them live on several chains.
+    json::object follow;
+    const int chained = std::min(options.multiChainCoins, static_cast<int>(coins.size()));
+    std::vector<std::string> chainedCoins{"USDT"};
+    for (const auto& c : coins) {
+        if (static_cast<int>(chainedCoins.size()) >= chained) break;
+        if (c != "USDT") chainedCoins.push_back(c);
+    }
+    for (const auto& name : chainedCoins) {
+        json::object chains;
+        const int count = name == "USDT" ? 4 : 2 + rng.below(2);
+        for (int k = 0; k < count; ++k) {
+            const std::string chain = name == "USDT" ? kChains[k] : kChains[(k * 2 + rng.below(2)) % 6];
+            if (chains.contains(chain)) continue;
+            chains[chain] = json::object{{"name", name},
+                                         {"showName", name + "-" + chain},
+                                         {"mainChainName", chain},
+                                         {"mainChainType", std::to_string(k + 1)},
+                                         {"mainChainSymbol", lower(chain)},
+                                         {"showPrecision", name == "USDT" ? "4" : "6"},
+                                         {"sort", static_cast<std::int64_t>(k + 1)},
+                                         {"depositOpen", chain == "OMNI" ? "0" : "1"},
+                                         {"withdrawOpen", (chain == "OMNI" || k == 2) ? "0" : "1"}};
+        }
+        follow[name] = std::move(chains);
+    }
+    data->market["followCoinList"] = std::move(follow);
+
+    // Pairs: every quote gets a share, the first quote the largest.
+    json::array sort;
+    json::object markets;
+    int made = 0;
+    std::vector<std::string> recommended;
+    for (int q = 0; q < quoteCount; ++q) {
+        const std::string quote = kQuotes[q];
+        sort.emplace_back(quote);
+        const int remaining = options.pairs - made;
+        const int share =
+            q + 1 == quoteCount ? remaining : std::max(1, remaining * (q == 0 ? 2 : 1) / (quoteCount - q + 1));
+        json::object pairs;
+        int placed = 0;
+        for (std::size_t i = 0; i < coins.size() && placed < share; ++i) {
+            const auto& base = coins[(i + static_cast<std::size_t>(q) * 7) % coins.size()];
+            if (base == quote) continue;
+            const double price = usdPrice[base] / usdPrice[quote];
+            const int precision = pricePrecision(price);
+            const std::string symbol = lower(base + quote);
+            json::object pair{{"symbol", symbol},
+                              {"name", base + "/" + quote},
+                              {"showName", ""},
+                              {"price", precision},
+                              {"volume", std::to_string(std::clamp(6 - precision / 2, 0, 8))},
+                              {"depth", depthSteps(precision, price)},
+                              {"sort", static_cast<std::int64_t>(placed + 1)},
+                              {"limitPriceMin", fixed(std::pow(10.0, -precision), precision)},
+                              {"limitVolumeMin", "0.0001"},
+                              {"marketBuyMin", "5"},
+                              {"marketSellMin", "0.0001"},
+                              {"newcoinFlag", rng.chance(0.05) ? "1" : "0"},
+                              {"isShow", "1"},
+                              {"multiple", ""},
+                              {"isOpenLever", rng.chance(0.25) ? "1" : "0"},
+                              {"etfOpen", "0"},
+                              {"is_grid_open", rng.chance(0.2) ? "1" : "0"},
+                              {"fundRate", ""},
+                              {"longName", base + " Token"},
+                              {"etfUpAndDown", json::array{}}};
+            pairs[symbol] = std::move(pair);
+            if (q == 0 && recommended.size() < 6) recommended.push_back(symbol);
+            ++placed;
+        }
+        // The leveraged tokens of the first quote's leading coins.
+        if (q == 0) {
+            for (const char* base : {"BTC", "ETH"}) {
+                for (const char* side : {"L", "S"}) {
+                    const std::string name = std::string(base) + "3" + side;
+                    const std::string symbol = lower(name + quote);
+                    pairs[symbol] = json::object{{"symbol", symbol},
+                                                 {"name", name + "/" + quote},
+                                                 {"price", "4"},
+                                                 {"volume", "2"},
+                                                 {"depth", "0.0001,0.001,0.01"},
+                                                 {"sort", "900"},
+                                                 {"etfOpen", "1"},
+                                                 {"etfBase", base},
+                                                 {"etfMultiple", "3"},
+                                                 {"etfSide", side},
+                                                 {"isShow", "1"}};
+                    ++placed;
+                }
+            }
+        }
+        made += placed;
+        markets[quote] = std::move(pairs);
+    }
+    data->market["marketSort"] = std::move(sort);
+    data->market["market"] = std::move(markets);
+
+    // Rate tables: one per fiat, and one per language showing that language's fiat.
+    for (const auto& fiat : kFiats) {
+        json::object table{{"lang_logo", fiat.logo},
+                           {"lang_coin", fiat.code},
+                           {"coin_precision", fiat.precision},
+                           {"coin_fiat_precision", "2"}};
+        for (const auto& coin : coins) {
+            const double value = usdPrice[coin] * fiat.perUsd;
+            table[coin] = fixed(value, std::max(2, pricePrecision(value)));
+        }
+        data->rateTables[fiat.code] = std::move(table);
+    }
+    for (const auto& [language, fiat] : kLanguages) {
+        data->rateTables[language] = data->rateTables[fiat];
+        data->languageKeys.emplace_back(language);
+    }
+    json::object rate;
+    for (const auto& key : data->languageKeys) rate[key] = data->rateTables[key];
+    rate["USD"] = data->rateTables["USD"];
+    data->market["rate"] = std::move(rate);
+
+    for (const auto& s : recommended) data->recommend += (data->recommend.empty() ? "" : ",") + s;
+    data_ = std::move(data);
+}
+
+json::object Catalogue::marketReply() const {
+    return data_->market;
+}
+
+json::object Catalogue::rateReply(std::string_view fiat) const {
+    json::object rate;
+    for (const auto& key : data_->languageKeys) rate[key] = data_->rateTables.at(key);
+    if (auto it = data_->rateTables.find(std::string(fiat)); it != data_->rateTables.end())
+        rate[it->first] = it->second;
+    return json::object{{"rate", std::move(rate)}};
+}
+
+json::object Catalogue::recommendReply() const {
+    return json::object{{"recommendCoin", data_->recommend}};
+}
+
+std::shared_ptr<Catalogue> Catalogue::install(Server& server, ApiEndpoints& api, CatalogueOptions options) {
+    auto catalogue = std::make_shared<Catalogue>(options);
+    api.add(server, "common/public_info_market",
+            [catalogue](const Request&) { return success(catalogue->marketReply()); });
+    api.add(server, "common/rate",
+            [catalogue](const Request& r) { return success(catalogue->rateReply(r.textParam("fiat"))); });
+    api.add(server, "common/recommend_coin",
+            [catalogue](const Request&) { return success(catalogue->recommendReply()); });
+    return catalogue;
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <boost/json/object.hpp>
+
+namespace ExchangeSim {
+
+class Server;
+class ApiEndpoints;
+
+// The size of the generated catalogue. Everything in it follows from the seed.
+struct CatalogueOptions {
+    std::uint64_t seed = 1;
+    int coins = 160;
+    int quotes = 5;            // at most 10
+    int pairs = 360;           // spread over the quotes
+    int multiChainCoins = 12;  // coins listed once per chain as well
+};
+
+// The public market catalogue: quote markets with their pairs, coins and their
+// chains, and fiat rate tables keyed by language and by fiat code.
+class Catalogue {
+public:
+    explicit Catalogue(CatalogueOptions options = {});
+
+    // The data of "common/public_info_market".
+    boost::json::object marketReply() const;
+    // The data of "common/rate": the language tables, plus the table of the
+    // asked fiat code when it is one of ours.
+    boost::json::object rateReply(std::string_view fiat) const;
+    // The data of "common/recommend_coin".
+    boost::json::object recommendReply() const;
+
+    // Registers the three endpoints behind the API's parameter check.
+    static std::shared_ptr<Catalogue> install(Server& server, ApiEndpoints& api, CatalogueOptions options = {});
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace ExchangeSim

@@ -1,0 +1,47 @@
+#include "tradehall/fields/EXBaseField.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "tradehall/fields/EXTextFieldPresenter.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+
+namespace Tradehall {
+
+EXBaseField::EXBaseField(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+EXInputRule EXBaseField::inputRule(platform::UIKeyboardType keyboard) const {
+    return EXInputRule{keyboard, decimalType, symbol, decimal, maxLenth, forceInputLenth};
+}
+
+bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                           const std::string& replacement) {
+    switch (decideInput(inputRule(field.keyboardType()), field.storedText(), range, replacement)) {
+        case EXInputVerdict::accept:
+            return true;
+        case EXInputVerdict::refuse:
+            return false;
+        case EXInputVerdict::refuseNotDigits: {
+            auto& ui = NetworkUI::shared();
+            ui.fail(ui.localized("userinfo_tip_inputPhone"));
+            return false;
+        }
+    }
+    return false;
+}
+
+void EXBaseField::reportBeginEditing(platform::UITextField* input) {
+    if (input) {
+        const std::string placeholder = input->placeholder();
+        if (!placeholder.empty()) setPlaceHolderAttributes(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
+    }
+    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+}
+
+void EXBaseField::reportValueChanged(const std::string& value) {
+    if (textfieldValueChangeBlock) textfieldValueChangeBlock(value);
+}
+
+void EXBaseField::reportEndEditing() {
+    if (textfieldDidEndBlock) textfieldDidEndBlock();
+}
+
+}  // namespace Tradehall

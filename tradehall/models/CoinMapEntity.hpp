@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tradehall/models/EXBaseModel.hpp"
+
+namespace platform {
+class NSMutableAttributedString;
+}
+
+namespace Tradehall {
+
+// The reply of the rate request: one table per language or fiat code.
+struct CoinRateEntity : EXBaseModel {
+    platform::Value::Object rate;
+
+    static CoinRateEntity fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<CoinRateEntity>(d).value_or(CoinRateEntity{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(CoinRateEntity, (EXBaseModel), (rate))
+
+// One coin, or one chain of a coin that lives on several chains.
+struct CoinListEntity : EXBaseModel {
+    std::string showPrecision = "0";
+    std::string otcOpen;
+    std::string depositOpen;
+    std::string icon;
+    std::string name;
+    int sort = 0;
+    std::string tokenBase;
+    std::string tagType;
+    std::string showName;
+    std::string isOvercharge = "0";
+    platform::Value::Object isOverchargeMsg;
+    std::string mainChainType;
+    std::string mainChainSymbol;
+    std::string mainChainName;
+    std::string coinTag;
+    std::string withdrawOpen;
+    std::string originCoin;
+    std::string longName;
+
+    // The overcharge message in the server language; "" when missing or not text.
+    std::string getOverchargeMsg() const;
+};
+BOOST_DESCRIBE_STRUCT(CoinListEntity, (EXBaseModel),
+                      (showPrecision, otcOpen, depositOpen, icon, name, sort, tokenBase, tagType, showName,
+                       isOvercharge, isOverchargeMsg, mainChainType, mainChainSymbol, mainChainName, coinTag,
+                       withdrawOpen, originCoin, longName))
+
+// One spot trading pair. Completes itself after a fill: display name, numeric
+// sort key, base and quote coin, depth steps.
+struct CoinMapEntity : EXBaseModel {
+    int app_serial_number = -1;
+    std::string volume;
+    std::string symbol;
+    std::string name;
+    std::string limitPriceMin;
+    std::string marketSellMin;
+    std::string sort;
+    double doubleSort = 1000.0;
+    std::string price;
+    std::string marketBuyMin;
+    std::string limitVolumeMin;
+    std::string depth;
+    std::vector<int> depthArray;
+    std::vector<std::string> depthArrayShow;
+    std::string coinName;
+    std::string marketName;
+    std::string newcoinFlag = "0";
+    std::string isShow = "1";
+    std::string showName;
+    std::string multiple;
+    std::string isOpenLever;
+    std::string etfOpen;
+    std::string is_grid_open;
+    std::string fundRate;
+    std::string longName;
+    std::string etfBase;
+    std::string etfMultiple;
+    std::string etfSide;
+    std::vector<std::string> etfUpAndDown;
+
+    void afterFill();
+
+    // Decimal places of prices and quantities; 8 when the text is no integer.
+    int priceDecimal() const;
+    int volDecimal() const;
+    std::vector<std::string> getAllSymbolsAndETFs() const;
+    // The coin records of the quote and the base coin in the market store's
+    // catalogue; a default record when the store has none.
+    CoinListEntity marketEntity() const;
+    CoinListEntity coinListEntity() const;
+    // Appends the decimal count of each comma-separated step.
+    void truncationDepth(std::string_view steps);
+    // The ETF notice of a text key with the ETF's names highlighted; empty
+    // when the pair lacks its base, multiple or side.
+    std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const std::string& key) const;
+
+    // Decimal places of one depth step: the digits after its point, 0 for a
+    // whole step ("10" merges by tens and has no decimals), -1 for "".
+    static int depthDecimals(std::string_view step);
+    // The display text of a step precision: 0 -> "1", 2 -> "0.01", negative -> "".
+    static std::string mapPrecision(int precision);
+};
+BOOST_DESCRIBE_STRUCT(CoinMapEntity, (EXBaseModel),
+                      (app_serial_number, volume, symbol, name, limitPriceMin, marketSellMin, sort, doubleSort, price,
+                       marketBuyMin, limitVolumeMin, depth, depthArray, depthArrayShow, coinName, marketName,
+                       newcoinFlag, isShow, showName, multiple, isOpenLever, etfOpen, is_grid_open, fundRate, longName,
+                       etfBase, etfMultiple, etfSide, etfUpAndDown))
+
+// Base-10 integer text with an optional sign, nothing else.
+std::optional<int> integerText(std::string_view text);
+// A whole-text C-locale floating-point parse.
+std::optional<double> doubleText(std::string_view text);
+// The parts of a text between the separators, empty parts kept.
+std::vector<std::string> splitText(std::string_view text, char separator);
+
+}  // namespace Tradehall

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tradehall/models/CoinMapEntity.hpp"
+
+namespace Tradehall {
+
+// The public market reply as it arrives and as the disk cache keeps it.
+struct EXAppMarketModel : EXBaseModel {
+    std::vector<std::string> marketSort;
+    platform::Value::Object market;          // quote -> {any: pair dictionary}
+    platform::Value::Object coinList;        // any -> coin dictionary
+    platform::Value::Object followCoinList;  // coin -> {any: chain dictionary}
+    platform::Value::Object rate;            // language or fiat code -> rate table
+
+    static EXAppMarketModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXAppMarketModel>(d).value_or(EXAppMarketModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXAppMarketModel, (EXBaseModel), (marketSort, market, coinList, followCoinList, rate))
+
+using CoinMapPtr = std::shared_ptr<CoinMapEntity>;
+using CoinListPtr = std::shared_ptr<CoinListEntity>;
+using CoinMapList = std::vector<CoinMapPtr>;
+using CoinListList = std::vector<CoinListPtr>;
+
+// The market catalogue built from one reply: pair lists and per-quote maps,
+// coin and chain lists, the rate tables and the one in use. A record may sit
+// in several lists and maps; they share it.
+class EXAppMarketVM {
+public:
+    static std::shared_ptr<EXAppMarketVM> create() { return std::make_shared<EXAppMarketVM>(); }
+
+    EXAppMarketModel marketModel;
+    CoinMapList marketList;
+    CoinMapList leverMarketList;
+    CoinMapList etfMarketList;
+    CoinMapList quantMarketList;
+    std::map<std::string, CoinMapList, std::less<>> market;
+    std::map<std::string, CoinMapList, std::less<>> leverMarket;
+    std::map<std::string, CoinMapList, std::less<>> quantMarket;
+    CoinListList coinList;
+    CoinListList otcCoinList;
+    CoinListList followCoinList;
+    std::map<std::string, CoinListList, std::less<>> followCoinDict;
+    platform::Value::Object appCoinRate;
+    platform::Value::Object currentRateMap;
+    std::string fiatSymbol;
+
+    // Stores the tables and the fiat code they were asked for, picks the table
+    // in use (server language, then "en_US", then the fiat code) and posts
+    // "AppRateUpdated". A rate whose values are not all tables changes only
+    // the stored tables and code, and posts nothing.
+    void updateRate(const platform::Value::Object& rate, const std::string& fiat);
+    // Empties the seven lists; maps and rates stay.
+    void clearLists();
+    // Rebuilds the whole catalogue from a reply. The maps are rebuilt too, so
+    // quotes, margin and grid markets and chains missing from the reply are gone.
+    void setMarketModel(const EXAppMarketModel& model);
+
+    // Lookups the screens call per frame, answered from indexes built with
+    // the catalogue; they give what a scan of the lists would.
+    struct CoinEntry {
+        CoinListPtr coin;
+        std::optional<int> showPrecision;
+    };
+    // The first coin of `coinList` then `followCoinList` with this name.
+    const CoinEntry* coinNamed(std::string_view name) const;
+    // The first pair, quotes in `marketSort` order, whose base coin is this one.
+    const CoinMapPtr* pairWithBase(std::string_view coin) const;
+    // The first pair of `marketList` named "BTC/USDT".
+    const CoinMapPtr& btcUsdtPair() const { return btcUsdt_; }
+    // Builds the indexes again after the lists or maps were changed by hand.
+    void rebuildIndexes();
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, CoinEntry, TextHash, std::equal_to<>> coinIndex_;
+    std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> pairIndex_;
+    CoinMapPtr btcUsdt_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,296 @@
+#include "tradehall/sheets/EXActionSheetView.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+
+namespace Tradehall {
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<UIImage> colorImage(const std::shared_ptr<UIColor>& color) {
+    return UIImage::imageWithColor(color);
+}
+
+// The state backgrounds of a filled button (normal and highlighted share the fill).
+void setFill(UIButton& button, const std::shared_ptr<UIColor>& color) {
+    button.setBackgroundImage(colorImage(color), UIControlStateNormal);
+    button.setBackgroundImage(colorImage(color), UIControlStateHighlighted);
+}
+
+}  // namespace
+
+// --- option row ---
+
+std::shared_ptr<EXActionSheetButtonItem> EXActionSheetButtonItem::create() {
+    auto item = std::make_shared<EXActionSheetButtonItem>();
+    item->onCreate();
+    return item;
+}
+
+EXActionSheetButtonItem::EXActionSheetButtonItem() : UIView(CGRect{0, 0, 375, 58}) {}
+
+void EXActionSheetButtonItem::onCreate() {
+    Keelbase::UIColorEx ex;
+    actionBtn = UIButton::buttonWithType(UIButtonType::custom);
+    actionBtn->setFrame(bounds());
+    actionBtn->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    actionBtn->layer()->setCornerRadius(8);
+    actionBtn->setClipsToBounds(true);
+    actionBtn->setBackgroundColor(ex.named("bCard"));
+    actionBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), UIControlStateNormal);
+    actionBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), UIControlStateHighlighted);
+    actionBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), UIControlStateSelected);
+    actionBtn->setBackgroundImage(colorImage(ex.named("bCard")), UIControlStateNormal);
+    addSubview(actionBtn);
+
+    titleLabel = UILabel::create();
+    titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+    titleLabel->setTextColor(ex.named("bText1"));
+    titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    titleLabel->setUserInteractionEnabled(false);
+    addSubview(titleLabel);
+
+    checkImg = UIImageView::create();
+    checkImg->setContentMode(UIViewContentMode::scaleAspectFit);
+    checkImg->setImage(svgIconImage("public_checked", true));
+    checkImg->setTranslatesAutoresizingMaskIntoConstraints(false);
+    checkImg->setUserInteractionEnabled(false);
+    addSubview(checkImg);
+    NSLayoutConstraint::activateConstraints({
+        titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor(), 16),
+        titleLabel->centerYAnchor().constraintEqualToAnchor(centerYAnchor()),
+        checkImg->rightAnchor().constraintEqualToAnchor(rightAnchor(), -16),
+        checkImg->centerYAnchor().constraintEqualToAnchor(centerYAnchor()),
+        checkImg->widthAnchor().constraintEqualToConstant(20),
+        checkImg->heightAnchor().constraintEqualToConstant(20),
+    });
+}
+
+void EXActionSheetButtonItem::applyOnlyBtn() {
+    if (!onlyBtn) {
+        actionBtn->setTitle("", UIControlStateNormal);
+        actionBtn->setTitle("", UIControlStateSelected);
+    }
+    titleLabel->setHidden(onlyBtn);
+    checkImg->setHidden(onlyBtn);
+}
+
+// --- sheet ---
+
+std::shared_ptr<EXActionSheetView> EXActionSheetView::create() {
+    auto sheet = std::make_shared<EXActionSheetView>();
+    sheet->onCreate();
+    return sheet;
+}
+
+EXActionSheetView::EXActionSheetView()
+    : UIView(CGRect{0, 0, EXAppUIDefines::screenWidth(), 300}), maxHeight(EXAppUIDefines::contentHeight()) {}
+
+EXActionSheetView::~EXActionSheetView() = default;
+
+void EXActionSheetView::onCreate() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    titleView = UIView::create();
+    addSubview(titleView);
+    actionTitle = UILabel::create();
+    actionTitle->setFont(Keelbase::ThemeFont::HeadBold());
+    actionTitle->setTextColor(Keelbase::ThemeLabel::colorLite());
+    titleView->addSubview(actionTitle);
+    cancelBtn = EnlargedButton::create();
+    cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
+    cancelBtn->setEnlargeEdgeWithTop(10, 20, 10, 20);
+    titleView->addSubview(cancelBtn);
+
+    scrollContainer = UIScrollView::create();
+    addSubview(scrollContainer);
+    contentStacks = UIStackView::create();
+    contentStacks->setAxis(UILayoutConstraintAxis::vertical);
+    contentStacks->setSpacing(10);
+    scrollContainer->addSubview(contentStacks);
+
+    footerView = UIView::create();
+    footerView->setClipsToBounds(true);
+    addSubview(footerView);
+    seperator = UIView::create();
+    seperator->setBackgroundColor(Keelbase::ThemeView::seperator());
+    footerView->addSubview(seperator);
+    footerCancelBtn = UIButton::buttonWithType(UIButtonType::custom);
+    footerCancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
+    footerCancelBtn->layer()->setCornerRadius(4);
+    footerCancelBtn->setClipsToBounds(true);
+    footerView->addSubview(footerCancelBtn);
+
+    // Only the constants are read: the sheet places its areas itself.
+    sheetTitleConstraint = titleView->heightAnchor().constraintEqualToConstant(kTitleAreaHeight);
+    sheetFooterHeight = footerView->heightAnchor().constraintEqualToConstant(60);
+
+    std::weak_ptr<EXActionSheetView> weak = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+    cancelBtn->addTarget(
+        [weak](UIControl&, const UIEvent*) {
+            if (auto self = weak.lock()) self->cancelAction();
+        },
+        UIControlEventTouchUpInside);
+    footerCancelBtn->addTarget(
+        [weak](UIControl&, const UIEvent*) {
+            if (auto self = weak.lock()) self->confirmAction();
+        },
+        UIControlEventTouchUpInside);
+    configFooterButtons(false);
+}
+
+void EXActionSheetView::layoutSubviews() {
+    UIView::layoutSubviews();
+    auto w = bounds().size.width;
+    auto h = bounds().size.height;
+    auto titleH = sheetTitleConstraint->constant();
+    auto footerH = sheetFooterHeight->constant();
+    CGFloat inset = EXAppUIDefines::hasBottomInset() ? 34 : 0;
+    titleView->setFrame({0, 0, w, titleH});
+    titleView->setClipsToBounds(true);
+    actionTitle->setFrame({15, 0, w - 100, titleH});
+    auto cancelSize = cancelBtn->intrinsicContentSize();
+    cancelBtn->setFrame(
+        {w - 15 - cancelSize.width, (titleH - cancelSize.height) / 2, cancelSize.width, cancelSize.height});
+    footerView->setFrame({0, h - inset - footerH, w, footerH});
+    seperator->setFrame({0, 0, w, 0.5});
+    if (footerH >= 104) {
+        footerCancelBtn->setFrame({15, 30, w - 30, 44});
+    } else {
+        footerCancelBtn->setFrame({0, 0.5, w, footerH - 0.5});
+    }
+    scrollContainer->setFrame({0, titleH, w, std::max<CGFloat>(0, h - inset - footerH - titleH)});
+    auto stackH = contentStacks->sizeThatFits({w, 100000}).height;
+    contentStacks->setFrame({0, 0, w, stackH});
+    scrollContainer->setContentSize({w, stackH});
+    // Rounded top corners, through the layer's radius on a clipped sheet.
+    layer()->setCornerRadius(10);
+}
+
+void EXActionSheetView::configFooterButtons(bool isConfirm) {
+    seperator->setHidden(isConfirm);
+    if (!isConfirm) {
+        sheetFooterHeight->setConstant(60);
+        setFill(*footerCancelBtn, UIColor::clearColor());
+        footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnCancel"), UIControlStateNormal);
+        footerCancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
+    } else {
+        sheetFooterHeight->setConstant(104);
+        footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
+        setFill(*footerCancelBtn, Keelbase::ThemeView::highlight());
+        footerCancelBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+    }
+    setNeedsLayout();
+}
+
+void EXActionSheetView::setSheetHeight(CGFloat total) {
+    auto frame = this->frame();
+    frame.size.height = total < maxHeight ? total : maxHeight;
+    setFrame(frame);
+    setNeedsLayout();
+}
+
+void EXActionSheetView::showOptions(const std::optional<std::string>& title, const std::vector<std::string>& options,
+                                    int selectedIndex) {
+    if (options.empty()) return;
+    inputSheetMode = false;
+    if (!onlybtn) {
+        footerCancelBtn->setHidden(true);
+        seperator->setHidden(true);
+    }
+    if (title) {
+        actionTitle->setText(*title);
+        sheetFooterHeight->setConstant(0);
+        footerCancelBtn->setHidden(true);
+        seperator->setHidden(true);
+    } else {
+        sheetTitleConstraint->setConstant(0);
+    }
+    std::weak_ptr<EXActionSheetView> weak = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+    // A negative index read as unsigned is past every row.
+    auto marked = static_cast<std::size_t>(static_cast<unsigned>(selectedIndex));
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto row = EXActionSheetButtonItem::create();
+        row->onlyBtn = onlybtn;
+        row->applyOnlyBtn();
+        if (onlybtn) {
+            row->actionBtn->setTitle(options[i], UIControlStateNormal);
+        } else {
+            row->titleLabel->setText(options[i]);
+        }
+        contentStacks->addArrangedSubview(row);
+        row->actionBtn->setTag(static_cast<int>(i));
+        row->actionBtn->addTarget(
+            [weak](UIControl& sender, const UIEvent*) {
+                if (auto self = weak.lock()) self->onClickAction(static_cast<UIButton&>(sender));
+            },
+            UIControlEventTouchUpInside);
+        bool isMarked = marked < options.size() && marked == i;
+        if (isMarked && onlybtn) {
+            row->actionBtn->setSelected(true);
+        } else if (isMarked) {
+            row->checkImg->setHidden(false);
+        } else {
+            row->checkImg->setHidden(true);
+            row->actionBtn->setSelected(false);
+        }
+        if (onlybtn) {
+            row->actionBtn->titleLabel()->setFont(row->actionBtn->isSelected() ? Keelbase::ThemeFont::HeadMedium()
+                                                                               : Keelbase::ThemeFont::HeadRegular());
+        }
+    }
+    contentStacks->setSpacing(0);
+    CGFloat total = sheetFooterHeight->constant() + ButtonStyleHeight * static_cast<CGFloat>(options.size()) +
+                    sheetTitleConstraint->constant() + (EXAppUIDefines::hasBottomInset() ? 34 : 0);
+    setSheetHeight(total);
+}
+
+void EXActionSheetView::onClickAction(UIButton& sender) {
+    if (!manualDismiss) SheetUI::shared().dismiss();
+    auto self = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+    int tag = sender.tag();
+    // The result follows the closing; the task keeps the sheet until it ran.
+    DispatchQueue::main().asyncAfter(0.4, [self, tag] {
+        if (self->actionIdxCallback) self->actionIdxCallback(tag);
+    });
+}
+
+void EXActionSheetView::cancelAction() {
+    if (!manualDismiss) SheetUI::shared().dismiss();
+    if (actionCancelCallback) actionCancelCallback();
+}
+
+void EXActionSheetView::confirmAction() {
+    if (inputSheetMode) {
+        auto form = collectForm();
+        if (autoDismiss) SheetUI::shared().dismiss();
+        auto self = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+        DispatchQueue::main().asyncAfter(0.4, [self, form] {
+            if (self->actionFormCallback) self->actionFormCallback(form);
+        });
+        return;
+    }
+    if (actionCancelCallback) actionCancelCallback();
+    if (autoDismiss) SheetUI::shared().dismiss();
+}
+
+std::map<std::string, std::string> EXActionSheetView::collectForm() const {
+    // Rows in order; a later row with the same key wins; untouched rows are left out.
+    std::map<std::string, std::string> form;
+    for (const auto& view : contentStacks->arrangedSubviews()) {
+        auto row = std::dynamic_pointer_cast<EXSheetFormRow>(view);
+        if (!row) continue;
+        auto key = row->formKey();
+        auto value = row->formValue();
+        if (key && value) form[*key] = *value;
+    }
+    return form;
+}
+
+}  // namespace Tradehall
