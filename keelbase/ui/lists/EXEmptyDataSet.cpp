@@ -79,8 +79,7 @@ std::shared_ptr<platform::UIImage> EXEmptyDataSetable::imageForEmptyDataSet(UISc
     return EXUIDatasource::shared().emptyImage;
 }
 
-std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::descriptionForEmptyDataSet(
-    UIScrollView& scrollView) {
+std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::descriptionForEmptyDataSet(UIScrollView& scrollView) {
     const std::string text =
         attribute<std::string>(scrollView, Key::tipStr).value_or(EXUIDatasource::shared().common_tip_nodata);
     auto font = attribute<std::shared_ptr<platform::UIFont>>(scrollView, Key::tipFont).value_or(nullptr);

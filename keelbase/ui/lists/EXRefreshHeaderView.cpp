@@ -33,9 +33,8 @@ void buildStrip(UIView& strip, const std::shared_ptr<UIView>& container, const s
     title->setFont(ThemeFont::BodyRegular());
 
     // The row of logo, gap and text stays centred whatever the text's length.
-    constraints::makeConstraints(container, [&](constraints::ConstraintMaker& make) {
-        make.center().equalToSuperview();
-    });
+    constraints::makeConstraints(container,
+                                 [&](constraints::ConstraintMaker& make) { make.center().equalToSuperview(); });
     constraints::makeConstraints(logo, [&](constraints::ConstraintMaker& make) {
         make.left().top().bottom().equalToSuperview();
         make.right().equalTo(constraints::of(title).left()).offset(-5);

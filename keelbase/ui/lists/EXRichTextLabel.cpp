@@ -90,7 +90,8 @@ std::optional<std::size_t> EXRichTextLabel::characterIndexAtPoint(CGPoint point)
     options.maximumHeight = b.size.height;
     options.lineBreakMode = lineBreakMode();
     platform::NSTextLayout layout(*text, options);
-    const platform::CGFloat top = b.origin.y + std::max<platform::CGFloat>(0, (b.size.height - layout.size().height) / 2);
+    const platform::CGFloat top =
+        b.origin.y + std::max<platform::CGFloat>(0, (b.size.height - layout.size().height) / 2);
     return layout.characterIndexAtPoint({point.x - b.origin.x, point.y - top});
 }
 
