@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UIScreen.hpp"
 
 namespace Keelbase {
 
@@ -36,6 +37,16 @@ std::string makeVendorIdentifier() {
 }
 
 }  // namespace
+
+platform::CGFloat Device_W() {
+    static const platform::CGFloat value = platform::UIScreen::mainScreen().bounds().size.width;
+    return value;
+}
+
+platform::CGFloat Device_H() {
+    static const platform::CGFloat value = platform::UIScreen::mainScreen().bounds().size.height;
+    return value;
+}
 
 std::string KeelbaseStanders::getUUID() {
     auto& defaults = platform::UserDefaults::standard();

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "platform/graphics/Geometry.hpp"
+
 namespace Keelbase {
+
+// Screen metrics, in points. Each is computed on its first read and then kept
+// for the run.
+platform::CGFloat Device_W();
+platform::CGFloat Device_H();
 
 // Facts about the device and the installed build that requests and reports carry.
 class KeelbaseStanders {

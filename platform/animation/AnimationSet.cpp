@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::shared_ptr<AnimationSet> AnimationSet::create() { return std::shared_ptr<AnimationSet>(new AnimationSet()); }
+std::shared_ptr<AnimationSet> AnimationSet::create() {
+    return std::shared_ptr<AnimationSet>(new AnimationSet());
+}
 
 AnimationSet::~AnimationSet() {
     // A layer that goes away stops its animations unfinished.
@@ -99,7 +101,9 @@ bool AnimationSet::tick() {
             running = true;
         }
     }
-    return running;
+    // A callback may have started a new animation, even under a key already
+    // walked (a swing that starts the next one from its completion).
+    return running || std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.done; });
 }
 
 AnimationDriver& AnimationDriver::shared() {
@@ -108,8 +112,8 @@ AnimationDriver& AnimationDriver::shared() {
 }
 
 void AnimationDriver::track(const std::shared_ptr<AnimationSet>& set) {
-    const bool known = std::any_of(sets_.begin(), sets_.end(),
-                                   [&](const std::weak_ptr<AnimationSet>& w) { return w.lock() == set; });
+    const bool known =
+        std::any_of(sets_.begin(), sets_.end(), [&](const std::weak_ptr<AnimationSet>& w) { return w.lock() == set; });
     if (!known) sets_.push_back(set);
     // The queue may have been cleared under us (between tests).
     if (scheduled_ == 0 || !DispatchQueue::main().isPending(scheduled_)) {

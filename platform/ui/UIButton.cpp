@@ -23,6 +23,24 @@ std::shared_ptr<UIButton> UIButton::create(const CGRect& frame) {
     return button;
 }
 
+namespace {
+UIButton::HitTestHook& hitTestHook() {
+    static UIButton::HitTestHook hook;
+    return hook;
+}
+}  // namespace
+
+void UIButton::setHitTestHook(HitTestHook hook) {
+    hitTestHook() = std::move(hook);
+}
+
+std::shared_ptr<UIView> UIButton::hitTest(CGPoint point, const UIEvent* event) {
+    if (const auto& hook = hitTestHook()) {
+        if (auto answer = hook(*this, point, event)) return *answer;
+    }
+    return UIView::hitTest(point, event);
+}
+
 UIButton::UIButton(const CGRect& frame, UIButtonType type)
     : UIControl(frame), type_(type), titleLabel_(UILabel::create()), imageView_(UIImageView::create()) {
     setOpaque(false);

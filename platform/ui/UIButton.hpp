@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,13 @@ public:
     virtual CGRect contentRectForBounds(const CGRect& bounds) const;
     virtual CGRect titleRectForContentRect(const CGRect& contentRect) const;
     virtual CGRect imageRectForContentRect(const CGRect& contentRect) const;
+
+    // A replacement of the hit test of every button of the process (a kit's
+    // touch margins, say). The hook answers nothing to leave a button to the
+    // view's own hit test. Replacing it again drops the earlier one.
+    using HitTestHook = std::function<std::optional<std::shared_ptr<UIView>>(UIButton&, CGPoint, const UIEvent*)>;
+    static void setHitTestHook(HitTestHook hook);
+    std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event = nullptr) override;
 
     CGSize intrinsicContentSize() const override;
     CGSize sizeThatFits(CGSize size) const override;

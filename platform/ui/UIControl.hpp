@@ -102,7 +102,9 @@ public:
 
     // Delivers the events to every action registered for any of them, in
     // registration order; each action runs once even when it matches several.
-    void sendActionsForControlEvents(unsigned events, const UIEvent* event = nullptr);
+    // Touch tracking sends through it too, so a subclass sees each batch of
+    // deliveries of one touch phase (or one programmatic send) as a whole.
+    virtual void sendActionsForControlEvents(unsigned events, const UIEvent* event = nullptr);
     // The one point through which every action is delivered; subclasses
     // override it to filter or delay actions.
     virtual void sendAction(const UIControlTargetAction& action, const UIEvent* event);

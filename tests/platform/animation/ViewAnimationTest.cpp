@@ -86,3 +86,23 @@ TEST(ViewAnimation, ShapeStrokeEndDrawsIn) {
     CALayer::PresentationScope shown(*shape);
     EXPECT_NEAR(shape->strokeEnd(), 0.5, 1e-6);
 }
+
+TEST(ViewAnimation, AnimationStartedFromACompletionOfTheSamePropertyRunsToItsOwnCompletion) {
+    auto view = UIView::create({0, 0, 100, 100});
+    int completions = 0;
+    UIViewAnimation::animate(
+        linear(0.1), [&] { view->setAlpha(0.5); },
+        [&](bool) {
+            ++completions;
+            UIViewAnimation::animate(
+                linear(0.1), [&] { view->setAlpha(0); },
+                [&](bool) {
+                    ++completions;
+                    UIViewAnimation::animate(
+                        linear(0.1), [&] { view->setAlpha(1); }, [&](bool) { ++completions; });
+                });
+        });
+    RunLoop::advance(1.0);
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(view->layer()->animationKeys().empty());
+}

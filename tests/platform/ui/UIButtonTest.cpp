@@ -202,3 +202,51 @@ TEST(UIControlDispatch, ActionRemovingItselfDuringDispatchIsSafe) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(control->allControlEvents(), 0u);
 }
+
+namespace {
+
+// Sees each batch of deliveries whole: one entry per touch phase or send.
+class BatchRecordingButton : public UIButton {
+public:
+    using UIButton::UIButton;
+    std::vector<unsigned> batches;
+    void sendActionsForControlEvents(unsigned events, const UIEvent* event = nullptr) override {
+        batches.push_back(events);
+        UIButton::sendActionsForControlEvents(events, event);
+    }
+};
+
+}  // namespace
+
+TEST(UIControlDispatch, TouchTrackingSendsThroughTheOverridableBatchPoint) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto button = std::make_shared<BatchRecordingButton>(CGRect{100, 100, 100, 40});
+    window->addSubview(button);
+    window->makeKeyAndVisible();
+    int taps = 0;
+    button->addTarget([&](UIControl&, const UIEvent*) { ++taps; }, UIControlEventTouchUpInside);
+    window->tap({150, 120});
+    EXPECT_EQ(taps, 1);
+    ASSERT_EQ(button->batches.size(), 2u);
+    EXPECT_EQ(button->batches[0], unsigned(UIControlEventTouchDown));
+    EXPECT_TRUE(button->batches[1] & UIControlEventTouchUpInside);
+}
+
+TEST(UIButtonHitTest, ProcessWideHookAnswersForEveryButtonUntilCleared) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto button = UIButton::create({100, 100, 20, 20});
+    auto other = UIButton::create({200, 100, 20, 20});
+    window->addSubview(button);
+    window->addSubview(other);
+    // Grows only `button`'s target by 30 points on every side.
+    UIButton::setHitTestHook([&](UIButton& b, CGPoint p, const UIEvent*) -> std::optional<std::shared_ptr<UIView>> {
+        if (&b != button.get()) return std::nullopt;
+        const CGRect grown{-30, -30, 80, 80};
+        return grown.contains(p) ? b.shared_from_this() : nullptr;
+    });
+    EXPECT_EQ(window->hitTest({90, 90}), button);
+    EXPECT_EQ(window->hitTest({210, 110}), other);
+    EXPECT_EQ(window->hitTest({195, 110}), window);
+    UIButton::setHitTestHook({});
+    EXPECT_EQ(window->hitTest({90, 90}), window);
+}

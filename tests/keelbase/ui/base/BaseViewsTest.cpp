@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/base/EXBaseView.hpp"
+#include "keelbase/ui/base/EXBasicBoxedView.hpp"
+#include "keelbase/ui/base/EXGradientView.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "tests/keelbase/foundation/ThemeTestSupport.hpp"
+
+using namespace platform;
+using namespace Keelbase;
+
+namespace {
+
+class BaseViews : public themetest::ThemeFixture {};
+
+// Records the hooks as they run, with the background seen at that moment.
+class RecordingView : public EXBaseView {
+public:
+    using EXBaseView::EXBaseView;
+    std::vector<std::string> calls;
+    std::vector<UIColorPtr> backgrounds;
+
+protected:
+    void setSubView() override {
+        calls.push_back("setSubView");
+        backgrounds.push_back(backgroundColor());
+    }
+    void setData() override {
+        calls.push_back("setData");
+        backgrounds.push_back(backgroundColor());
+    }
+};
+
+void expectSameColour(const UIColorPtr& shown, const UIColorPtr& expected) {
+    const auto a = themetest::rgba(shown), b = themetest::rgba(expected);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[i], b[i], 1e-6);
+}
+
+}  // namespace
+
+TEST_F(BaseViews, HooksRunOnceInOrderAfterTheThemeBackgroundInEitherTheme) {
+    for (bool night : {false, true}) {
+        if (night) EXTheme::dark().active();
+        for (const CGRect frame : {CGRect{0, 0, 100, 50}, CGRect{}}) {
+            auto view = EXBaseView::create<RecordingView>(frame);
+            EXPECT_EQ(view->calls, (std::vector<std::string>{"setSubView", "setData"}));
+            ASSERT_EQ(view->backgrounds.size(), 2u);
+            expectSameColour(view->backgrounds[0], UIColorEx().bBg1());
+            EXPECT_EQ(view->frame(), frame);
+        }
+    }
+    // Day white and night black really differ, so the check above meant something.
+    expectSameColour(UIColorEx().bBg1(), UIColor::hex(0x0B0E11));
+}
+
+namespace {
+
+struct Box {
+    std::shared_ptr<EXBasicBoxedView> box = EXBasicBoxedView::create({0, 0, 300, 44});
+    void layout() {
+        box->setNeedsLayout();
+        box->layoutIfNeeded();
+    }
+};
+
+// A box whose insets come from the subclass, as text fields do.
+class InsetBox : public EXBasicBoxedView {
+public:
+    using EXBasicBoxedView::EXBasicBoxedView;
+    UIEdgeInsets contentInset() const override { return {4, 8, 4, 8}; }
+};
+
+}  // namespace
+
+TEST_F(BaseViews, GroupsLineUpLeadingCentreTrailingWhicheverIsReadFirst) {
+    Box b;
+    auto trailing = b.box->trailingView();
+    auto leading = b.box->leadingView();
+    EXPECT_EQ(b.box->leadingView(), leading);
+    const auto& row = b.box->contentView()->arrangedSubviews();
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0], leading);
+    EXPECT_EQ(row[1], b.box->centerView());
+    EXPECT_EQ(row[2], trailing);
+    EXPECT_EQ(b.box->subviews(), (std::vector<UIViewPtr>{b.box->contentView()}));
+    EXPECT_EQ(leading->contentHuggingPriorityForAxis(UILayoutConstraintAxis::horizontal), UILayoutPriorityRequired);
+}
+
+TEST_F(BaseViews, OnlyTheTrailingGroupSeparatesItsViews) {
+    Box b;
+    for (const auto& group : {b.box->leadingView(), b.box->centerView(), b.box->trailingView()}) {
+        for (const char* title : {"Max", "All"}) {
+            auto button = UIButton::create();
+            button->setTitle(title, UIControlStateNormal);
+            group->addArrangedSubview(button);
+        }
+    }
+    b.layout();
+    EXPECT_TRUE(b.box->leadingView()->separators().empty());
+    EXPECT_TRUE(b.box->centerView()->separators().empty());
+    ASSERT_EQ(b.box->trailingView()->separators().size(), 1u);
+    EXPECT_DOUBLE_EQ(b.box->trailingView()->separators()[0]->bounds().size.width,
+                     EXStackView::Configuration::pixelOfOne());
+    EXPECT_TRUE(b.box->contentView()->separators().empty());
+}
+
+TEST_F(BaseViews, ContentInsetMovesTheRowInAndBackOut) {
+    Box b;
+    b.layout();
+    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{0, 0, 300, 44}));
+    b.box->setContentInset({0, 12, 0, 12});
+    b.layout();
+    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{12, 0, 276, 44}));
+    b.box->setContentInset({});
+    b.layout();
+    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{0, 0, 300, 44}));
+
+    auto inset = EXBasicBoxedView::create<InsetBox>(CGRect{0, 0, 300, 44});
+    inset->layoutIfNeeded();
+    EXPECT_EQ(inset->contentView()->frame(), (CGRect{8, 4, 284, 36}));
+}
+
+TEST_F(BaseViews, GradientStartsFromTheThemeDefaultsInEachTheme) {
+    for (bool night : {false, true}) {
+        if (night) EXTheme::dark().active();
+        auto view = EXGradientView::create({0, 0, 40, 40});
+        EXPECT_EQ(view->type(), CAGradientLayerType::axial);
+        EXPECT_EQ(view->startPoint(), (CGPoint{0, 0}));
+        EXPECT_EQ(view->endPoint(), (CGPoint{1, 1}));
+        const auto expected = UIColorEx().defaultColors();
+        ASSERT_TRUE(expected);
+        const auto colors = view->colors();
+        ASSERT_TRUE(colors);
+        ASSERT_EQ(colors->size(), expected->size());
+        for (std::size_t i = 0; i < colors->size(); ++i) expectSameColour((*colors)[i], (*expected)[i]);
+    }
+}
+
+TEST_F(BaseViews, GradientPropertiesAreAWindowOnTheLayer) {
+    auto view = EXGradientView::create({0, 0, 40, 40});
+    view->setColors(std::nullopt);
+    EXPECT_FALSE(view->colors());
+    EXPECT_TRUE(view->gradientLayer()->colors().empty());
+    view->setColors(std::vector<UIColorPtr>{UIColor::redColor(), UIColor::blueColor()});
+    ASSERT_TRUE(view->colors());
+    expectSameColour(view->colors()->at(1), UIColor::blueColor());
+    view->setLocations(std::vector<CGFloat>{0, 0.3});
+    EXPECT_EQ(view->gradientLayer()->locations(), (std::vector<CGFloat>{0, 0.3}));
+    view->setType(CAGradientLayerType::radial);
+    EXPECT_EQ(view->gradientLayer()->type(), CAGradientLayerType::radial);
+    EXPECT_EQ(view->layer(), view->gradientLayer());
+}
+
+TEST_F(BaseViews, SnapshotColourNeedsAnArea) {
+    auto flat = EXGradientView::create({0, 0, 40, 0});
+    EXPECT_EQ(flat->snapshotColor(), nullptr);
+    auto view = EXGradientView::create({0, 0, 4, 4});
+    auto colour = view->snapshotColor();
+    ASSERT_NE(colour, nullptr);
+    EXPECT_NE(colour->patternImage(), nullptr);
+}
