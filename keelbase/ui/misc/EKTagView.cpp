@@ -52,7 +52,7 @@ void EKTagView::bindingTags(const std::vector<std::string>& tags) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const CGFloat w = tagWidth(tags[i], maxWidth);
         auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        setBackgroundColor(*button, themeColor(view_card2_key), platform::UIControlStateNormal);
+        Keelbase::setBackgroundColor(*button, themeColor(view_card2_key), platform::UIControlStateNormal);
         button->layer()->setCornerRadius(2);
         button->addTarget(
             [weak](platform::UIControl& sender, const platform::UIEvent*) {
