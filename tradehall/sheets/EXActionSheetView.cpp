@@ -3,8 +3,11 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -105,9 +108,9 @@ void EXActionSheetView::onCreate() {
     actionTitle->setFont(Keelbase::ThemeFont::HeadBold());
     actionTitle->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleView->addSubview(actionTitle);
-    cancelBtn = EnlargedButton::create();
+    cancelBtn = UIButton::buttonWithType(UIButtonType::custom);
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
-    cancelBtn->setEnlargeEdgeWithTop(10, 20, 10, 20);
+    Keelbase::setEnlargeEdgeWithTop(*cancelBtn, 10, 20, 10, 20);
     titleView->addSubview(cancelBtn);
 
     scrollContainer = UIScrollView::create();
@@ -171,8 +174,7 @@ void EXActionSheetView::layoutSubviews() {
     auto stackH = contentStacks->sizeThatFits({w, 100000}).height;
     contentStacks->setFrame({0, 0, w, stackH});
     scrollContainer->setContentSize({w, stackH});
-    // Rounded top corners, through the layer's radius on a clipped sheet.
-    layer()->setCornerRadius(10);
+    Keelbase::roundCorners(*this, UIRectCornerTopLeft | UIRectCornerTopRight, 10);
 }
 
 void EXActionSheetView::configFooterButtons(bool isConfirm) {
