@@ -215,3 +215,21 @@ TEST(InputSheetModel, SecurityCodeRowsFollowTheUsersSettings) {
         UserInfoEntity::removeAllData();
     }
 }
+
+TEST_F(InputSheet, InputRowsCarryPrivacyUnitAndTitleLine) {
+    auto secret = EXInputSheetModel::make("Password", "pwd", "", "enter", SheetFieldItemlStyle::input, true,
+                                          UIKeyboardType::asciiCapable, "USDT", "");
+    auto plain = row("plain");
+    plain->enableTitleMode = true;  // the title decides: none here
+    show({secret, plain});
+    auto r0 = rowAt(0);
+    EXPECT_TRUE(r0->rxField->isSecureTextEntry());
+    EXPECT_EQ(r0->rxField->keyboardType(), UIKeyboardType::asciiCapable);
+    EXPECT_EQ(r0->inputItem->extraLabel->text(), "USDT");
+    EXPECT_TRUE(r0->inputItem->enableTitleModel());
+    EXPECT_EQ(r0->inputItem->titleLabel->text(), "Password");
+    auto r1 = rowAt(1);
+    EXPECT_FALSE(r1->rxField->isSecureTextEntry());
+    EXPECT_FALSE(r1->inputItem->enableTitleModel());
+    EXPECT_EQ(r1->fixedHeight, 52);
+}
