@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -71,6 +72,8 @@ protected:
         panel = EXFilterView::create();
         panel->delegate = screen;
     }
+    // A panel left open leaves the keyboard bar off; later tests start with it on.
+    void TearDown() override { Keelbase::KeyboardToolbar::enableAutoToolbar() = true; }
     void open() {
         panel->show(0, 88);
         RunLoop::advance(0.3);
@@ -346,6 +349,7 @@ TEST_F(FilterPanel, OpensOnceAndNeverWithoutAScreen) {
     EXPECT_FALSE(lonely->isShow);
     EXPECT_FALSE(lonely->superview());
     open();
+    EXPECT_FALSE(Keelbase::KeyboardToolbar::enableAutoToolbar());
     auto frame = panel->frame();
     EXPECT_EQ(frame, (CGRect{0, 88, 375, 812 - 88}));
     screen->sections.clear();
@@ -355,5 +359,6 @@ TEST_F(FilterPanel, OpensOnceAndNeverWithoutAScreen) {
     // The backdrop closes it.
     presenter.window->tap({10, 800});
     EXPECT_FALSE(panel->isShow);
+    EXPECT_TRUE(Keelbase::KeyboardToolbar::enableAutoToolbar());
     EXPECT_TRUE(screen->confirmed.empty());
 }
