@@ -30,7 +30,6 @@ CGFloat titleWidth(const std::string& title, const platform::UIFontPtr& font) {
 
 SegmentedTitleCell::SegmentedTitleCell(const CGRect& frame) : UIView(frame), titleLabel_(platform::UILabel::create()) {
     titleLabel_->setTextAlignment(platform::NSTextAlignment::center);
-    addSubview(titleLabel_);
 }
 
 void SegmentedTitleCell::layoutSubviews() {
@@ -49,7 +48,7 @@ CGFloat SegmentedTitleDataSource::widthForItem(int index) const {
 }
 
 void SegmentedTitleDataSource::registerCellClass(SegmentedTitleView& view) {
-    view.registerCellClass(defaultCellIdentifier, [] { return std::make_shared<SegmentedTitleCell>(); });
+    view.registerCellClass(defaultCellIdentifier, [] { return SegmentedTitleCell::make(); });
 }
 
 std::shared_ptr<SegmentedTitleCell> SegmentedTitleDataSource::cellForItemAt(SegmentedTitleView& view, int index) {

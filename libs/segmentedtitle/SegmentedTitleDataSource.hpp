@@ -17,6 +17,13 @@ class SegmentedTitleView;
 // One item of a title bar: a centred title.
 class SegmentedTitleCell : public platform::UIView {
 public:
+    // Cells are made through `make`, which puts the label in once the cell is shared.
+    template <typename T = SegmentedTitleCell>
+    static std::shared_ptr<T> make() {
+        auto cell = std::make_shared<T>();
+        cell->addSubview(cell->titleLabel_);
+        return cell;
+    }
     explicit SegmentedTitleCell(const CGRect& frame = CGRect{});
     const std::shared_ptr<platform::UILabel>& titleLabel() const { return titleLabel_; }
     void layoutSubviews() override;

@@ -11,6 +11,7 @@ using platform::CGPoint;
 
 std::shared_ptr<SegmentedTitleView> SegmentedTitleView::create(const CGRect& frame) {
     auto view = std::make_shared<SegmentedTitleView>(frame);
+    view->addSubview(view->collectionView_);
     std::weak_ptr<SegmentedTitleView> weak = view;
     auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer& g) {
         if (auto self = weak.lock()) self->handleTap(g.locationInView(self->collectionView_.get()));
@@ -23,7 +24,6 @@ SegmentedTitleView::SegmentedTitleView(const CGRect& frame)
     : UIView(frame), collectionView_(platform::UIScrollView::create(CGRect{{0, 0}, frame.size})) {
     collectionView_->showsHorizontalScrollIndicator = false;
     collectionView_->alwaysBounceHorizontal = false;
-    addSubview(collectionView_);
 }
 
 SegmentedTitleView::~SegmentedTitleView() {
@@ -61,8 +61,7 @@ std::shared_ptr<SegmentedTitleCell> SegmentedTitleView::dequeueReusableCell(cons
     auto& kept = reusable_[identifier][index];
     if (!kept) {
         const auto factory = factories_.find(identifier);
-        kept =
-            factory != factories_.end() && factory->second ? factory->second() : std::make_shared<SegmentedTitleCell>();
+        kept = factory != factories_.end() && factory->second ? factory->second() : SegmentedTitleCell::make();
     }
     return kept;
 }

@@ -33,6 +33,7 @@ class SegmentedTitleView : public platform::UIView {
 public:
     using CellFactory = std::function<std::shared_ptr<SegmentedTitleCell>()>;
 
+    // The way to make a title bar: it assembles its parts once it is shared.
     static std::shared_ptr<SegmentedTitleView> create(const CGRect& frame = CGRect{});
     explicit SegmentedTitleView(const CGRect& frame = CGRect{});
     ~SegmentedTitleView() override;

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
     ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
+    ExchangeSim::LineEndpoints::install(server);
+    ExchangeSim::ContractEndpoints::install(server, *api);
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

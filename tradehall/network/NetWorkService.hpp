@@ -39,7 +39,7 @@ private:
 // common headers, all read now.
 std::optional<Endpoint> buildSignedEndpoint(const EndpointCase& c, const std::string& baseURL, bool quiet);
 
-// The request provider of one endpoint set. A set type offers
+// The request provider of one endpoint set. A signed set type offers
 // `static std::string baseURL(const Set&)` and `static bool isQuiet(const std::string&)`.
 template <typename Set>
 class NetWorkService {
@@ -59,8 +59,14 @@ public:
     // before a request that must show no indicator.
     std::shared_ptr<EXLoadingPlugin> plugin;
 
+    // A set that builds its own endpoint (`static std::optional<Endpoint> endpoint(const Set&)`)
+    // skips the signature and the common headers.
     rx::Single<NetResponse> request(const Set& c) const {
-        return sender_->send([c] { return buildSignedEndpoint(c, Set::baseURL(c), Set::isQuiet(c.name)); });
+        if constexpr (requires { Set::endpoint(c); }) {
+            return sender_->send([c] { return Set::endpoint(c); });
+        } else {
+            return sender_->send([c] { return buildSignedEndpoint(c, Set::baseURL(c), Set::isQuiet(c.name)); });
+        }
     }
 
 private:

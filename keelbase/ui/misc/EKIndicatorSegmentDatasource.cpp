@@ -28,7 +28,7 @@ EKIndicatorSegmentDatasource::EKIndicatorSegmentDatasource() {
 }
 
 void EKIndicatorSegmentDatasource::registerCellClass(segmentedtitle::SegmentedTitleView& view) {
-    view.registerCellClass(cellIdentifier, [] { return std::make_shared<EKIndicatorCell>(); });
+    view.registerCellClass(cellIdentifier, [] { return segmentedtitle::SegmentedTitleCell::make<EKIndicatorCell>(); });
 }
 
 std::shared_ptr<segmentedtitle::SegmentedTitleCell> EKIndicatorSegmentDatasource::cellForItemAt(

@@ -191,7 +191,7 @@ TEST_F(SegmentedTitleViewTest, DataSourcesRegisterTheirOwnCellKindsAndIndicators
     struct TaggedCell : SegmentedTitleCell {};
     struct CustomSource : SegmentedTitleDataSource {
         void registerCellClass(SegmentedTitleView& view) override {
-            view.registerCellClass("Tagged", [] { return std::make_shared<TaggedCell>(); });
+            view.registerCellClass("Tagged", [] { return SegmentedTitleCell::make<TaggedCell>(); });
         }
         std::shared_ptr<SegmentedTitleCell> cellForItemAt(SegmentedTitleView& view, int index) override {
             return view.dequeueReusableCell("Tagged", index);
@@ -205,6 +205,9 @@ TEST_F(SegmentedTitleViewTest, DataSourcesRegisterTheirOwnCellKindsAndIndicators
     bar->reloadData();
     ASSERT_EQ(bar->cells().size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<TaggedCell>(bar->cells()[1]));
+    // Parts are in the tree, so touches on them travel up to the bar.
+    EXPECT_EQ(bar->cells()[1]->titleLabel()->superview(), bar->cells()[1]);
+    EXPECT_EQ(bar->collectionView()->superview(), bar);
     // The pill is centred on the item, the item's width plus its increment, fully rounded.
     const CGRect item = bar->itemFrames()[0];
     EXPECT_NEAR(pill->frame().size.width, item.size.width + 20, 1e-9);
