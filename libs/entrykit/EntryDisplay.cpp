@@ -406,16 +406,23 @@ void show(Entry entry) {
     auto shown = std::make_shared<Shown>();
     shown->entry = std::move(entry);
     shown->container = std::make_shared<TapAbsorbingView>();
-    shown->restingFrame = restingFrame(shown->entry);
     auto container = shown->container;
     platform::UIViewAnimation::performWithoutAnimation([&] {
-        container->setFrame(shown->restingFrame);
         auto view = shown->entry.view;
         view->setTransform(CGAffineTransform::identity());
-        view->setFrame(container->bounds());
         view->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
                                   platform::UIViewAutoresizingFlexibleHeight);
         container->addSubview(view);
+        // Text that wraps knows its height only once laid out at its width,
+        // so the size is measured again after a first layout.
+        for (int pass = 0; pass < 2; ++pass) {
+            const CGRect frame = restingFrame(shown->entry);
+            if (pass > 0 && frame == shown->restingFrame) break;
+            shown->restingFrame = frame;
+            container->setFrame(frame);
+            view->setFrame(container->bounds());
+            view->layoutIfNeeded();
+        }
         applyCorners(*container, shown->entry.attributes.roundCorners);
         s.background->setBackgroundColor(shown->entry.attributes.screenBackground);
     });

@@ -7,6 +7,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -490,6 +491,34 @@ TEST_F(EntryDisplayTest, EntranceScalesAndFadesFromItsStartValues) {
     RunLoop::advance(0.35);
     EXPECT_EQ(container->alpha(), 1);
     EXPECT_TRUE(EntryDisplay::isCurrentlyDisplaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryDisplayTest, WrappingTextMakesTheEntryTallEnoughForAllItsLines) {
+    auto card = platform::UIView::create();
+    auto label = platform::UILabel::create();
+    label->setNumberOfLines(0);
+    label->setText("A message long enough to need more than one line at the width the entry is given here.");
+    card->addSubview(label);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    platform::NSLayoutConstraint::activateConstraints({
+        label->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
+        label->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), -10),
+        label->leftAnchor().constraintEqualToAnchor(card->leftAnchor(), 10),
+        label->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), -10),
+    });
+    const double oneLine = label->intrinsicContentSize().height;
+    EntryAttributes a = still();
+    a.position = Position::center;
+    a.width = SizeRule::offset(100);
+    EntryDisplay::display(card, a);
+    RunLoop::advance(0.1);
+    const double height = EntryDisplay::displayedFrame()->height();
+    EXPECT_GT(height, 2 * oneLine + 20);
+    EXPECT_EQ(label->frame().maxY(), height - 10) << "the last line is inside the entry";
 }
 
 }  // namespace
