@@ -1,0 +1,109 @@
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+
+#include <string>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UIViewController.hpp"
+
+namespace Keelbase {
+
+using platform::UIScrollView;
+using Key = EXEmptyDataSetAttributeKeyType;
+
+namespace {
+
+const std::string kAttributesKey = "Keelbase.exemptyAttributeDict";
+const std::string kFromKlineKey = "Keelbase.fromKline";
+
+// The attribute of the key when the list has one of type T; a value of another type counts as absent.
+template <typename T>
+std::optional<T> attribute(UIScrollView& scrollView, Key key) {
+    const auto attributes = exemptyAttributeDict(scrollView);
+    if (!attributes) return std::nullopt;
+    const auto it = attributes->find(key);
+    if (it == attributes->end()) return std::nullopt;
+    if (const T* value = std::any_cast<T>(&it->second)) return *value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<EXEmptyDataSetAttributes> exemptyAttributeDict(UIScrollView& scrollView) {
+    if (!scrollView.hasAssociatedObject(kAttributesKey)) return std::nullopt;
+    if (const auto* dict = std::any_cast<EXEmptyDataSetAttributes>(&scrollView.associatedObject(kAttributesKey)))
+        return *dict;
+    return std::nullopt;
+}
+
+void setExemptyAttributeDict(UIScrollView& scrollView, std::optional<EXEmptyDataSetAttributes> attributes) {
+    if (attributes) {
+        scrollView.associatedObject(kAttributesKey) = std::move(*attributes);
+    } else {
+        scrollView.removeAssociatedObject(kAttributesKey);
+    }
+}
+
+bool fromKline(platform::UIView& view) {
+    if (!view.hasAssociatedObject(kFromKlineKey)) return false;
+    const auto* flag = std::any_cast<bool>(&view.associatedObject(kFromKlineKey));
+    return flag && *flag;
+}
+
+void setFromKline(platform::UIView& view, bool fromKline) {
+    view.associatedObject(kFromKlineKey) = fromKline;
+}
+
+void EXEmptyDataSetable::exEmptyDataSet(UIScrollView& scrollView, AttributeBlock attributeBlock) {
+    setExemptyAttributeDict(scrollView, attributeBlock ? std::optional(attributeBlock()) : std::nullopt);
+    // The list keeps weak references: borrow the adopter's owner, a screen or a view.
+    std::shared_ptr<EXEmptyDataSetable> self;
+    if (auto* controller = dynamic_cast<platform::UIViewController*>(this)) {
+        self = std::shared_ptr<EXEmptyDataSetable>(controller->weak_from_this().lock(), this);
+    } else if (auto* view = dynamic_cast<platform::UIView*>(this)) {
+        self = std::shared_ptr<EXEmptyDataSetable>(view->weak_from_this().lock(), this);
+    }
+    if (!self) return;
+    emptydata::setEmptyDataSetDelegate(scrollView, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(self));
+    emptydata::setEmptyDataSetSource(scrollView, std::static_pointer_cast<emptydata::EmptyDataSetSource>(self));
+}
+
+std::shared_ptr<platform::UIImage> EXEmptyDataSetable::imageForEmptyDataSet(UIScrollView& scrollView) {
+    if (auto image = attribute<std::shared_ptr<platform::UIImage>>(scrollView, Key::tipImage); image && *image)
+        return *image;
+    return EXUIDatasource::shared().emptyImage;
+}
+
+std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::descriptionForEmptyDataSet(UIScrollView& scrollView) {
+    const std::string text =
+        attribute<std::string>(scrollView, Key::tipStr).value_or(EXUIDatasource::shared().common_tip_nodata);
+    auto font = attribute<std::shared_ptr<platform::UIFont>>(scrollView, Key::tipFont).value_or(nullptr);
+    if (!font) font = ThemeFont::SecondaryRegular();
+    auto color = attribute<std::shared_ptr<platform::UIColor>>(scrollView, Key::tipColor).value_or(nullptr);
+    if (!color) color = themeColor(fromKline(scrollView) ? "kline.labelcolorDark" : "label.colorDark");
+
+    auto description = platform::NSMutableAttributedString::create(text);
+    const platform::NSRange all{0, description->length()};
+    platform::NSTextAttributes fontAttribute;
+    fontAttribute.font = font;
+    description->addAttributes(fontAttribute, all);
+    platform::NSTextAttributes colorAttribute;
+    colorAttribute.foregroundColor = color;
+    description->addAttributes(colorAttribute, all);
+    return description;
+}
+
+platform::CGFloat EXEmptyDataSetable::verticalOffsetForEmptyDataSet(UIScrollView& scrollView) {
+    return attribute<platform::CGFloat>(scrollView, Key::verticalOffset).value_or(-135);
+}
+
+bool EXEmptyDataSetable::emptyDataSetShouldAllowScroll(UIScrollView& scrollView) {
+    return attribute<bool>(scrollView, Key::allowScroll).value_or(true);
+}
+
+}  // namespace Keelbase

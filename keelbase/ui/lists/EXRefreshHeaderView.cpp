@@ -1,0 +1,136 @@
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+
+#include <limits>
+#include <numbers>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/animation/CAAnimation.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+
+namespace Keelbase {
+
+using platform::UIImageView;
+using platform::UILabel;
+using platform::UIView;
+using refresh::RefreshState;
+
+namespace {
+
+constexpr const char* kSpinKey = "rotate";
+constexpr platform::CGFloat kStripHeight = 64;
+
+void buildStrip(UIView& strip, const std::shared_ptr<UIView>& container, const std::shared_ptr<UILabel>& title,
+                const std::shared_ptr<UIImageView>& logo) {
+    strip.addSubview(container);
+    container->addSubview(title);
+    container->addSubview(logo);
+    logo->setImage(EXUIDatasource::shared().refresh_image);
+    title->setTextColor(themeColor("label.colorMedium"));
+    title->setFont(ThemeFont::BodyRegular());
+
+    // The row of logo, gap and text stays centred whatever the text's length.
+    constraints::makeConstraints(container,
+                                 [&](constraints::ConstraintMaker& make) { make.center().equalToSuperview(); });
+    constraints::makeConstraints(logo, [&](constraints::ConstraintMaker& make) {
+        make.left().top().bottom().equalToSuperview();
+        make.right().equalTo(constraints::of(title).left()).offset(-5);
+        make.size().equalTo(platform::CGSize{16, 16});
+    });
+    constraints::makeConstraints(title, [&](constraints::ConstraintMaker& make) {
+        make.right().equalToSuperview();
+        make.centerY().equalTo(constraints::of(logo).centerY());
+    });
+}
+
+void spin(UIImageView& logo, bool on) {
+    if (on) {
+        logo.layer()->addAnimation(EXRefreshHeaderView::animation(), kSpinKey);
+    } else {
+        logo.layer()->removeAnimationForKey(kSpinKey);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<platform::CABasicAnimation> EXRefreshHeaderView::animation() {
+    auto turn = platform::CABasicAnimation::animation("transform.rotation.z");
+    turn->toValue = 2 * std::numbers::pi;
+    turn->duration = 0.5;
+    turn->repeatCount = std::numeric_limits<float>::max();
+    turn->fillMode = platform::CAAnimation::FillMode::Forwards;
+    return turn;
+}
+
+// --- Header ---
+
+EXRefreshHeaderView::EXRefreshHeaderView()
+    : container(UIView::create()), titleLabel(UILabel::create()), logo(UIImageView::create()) {}
+
+void EXRefreshHeaderView::prepare() {
+    refresh::RefreshHeader::prepare();
+    setHeight(kStripHeight);
+    buildStrip(*this, container, titleLabel, logo);
+}
+
+void EXRefreshHeaderView::setState(RefreshState state) {
+    refresh::RefreshHeader::setState(state);
+    const auto& texts = EXUIDatasource::shared();
+    switch (state) {
+        case RefreshState::idle:
+            titleLabel->setText(texts.refresh_down_Title);
+            spin(*logo, false);
+            break;
+        case RefreshState::pulling:
+            titleLabel->setText(texts.refresh_trigger);
+            break;
+        case RefreshState::refreshing:
+            titleLabel->setText(texts.refresh_refreshing);
+            spin(*logo, true);
+            break;
+        case RefreshState::willRefresh:
+        case RefreshState::noMoreData:
+            break;
+    }
+}
+
+// --- Footer ---
+
+EXRefreshFooterView::EXRefreshFooterView()
+    : container(UIView::create()), titleLabel(UILabel::create()), logo(UIImageView::create()) {}
+
+void EXRefreshFooterView::prepare() {
+    refresh::RefreshBackFooter::prepare();
+    setHeight(kStripHeight);
+    buildStrip(*this, container, titleLabel, logo);
+}
+
+void EXRefreshFooterView::setState(RefreshState state) {
+    refresh::RefreshBackFooter::setState(state);
+    const auto& texts = EXUIDatasource::shared();
+    switch (state) {
+        case RefreshState::idle:
+            titleLabel->setText(texts.refresh_up_Title);
+            spin(*logo, false);
+            break;
+        case RefreshState::pulling:
+            titleLabel->setText(texts.refresh_trigger);
+            break;
+        case RefreshState::refreshing:
+            titleLabel->setText(texts.refresh_refreshing);
+            spin(*logo, true);
+            break;
+        case RefreshState::willRefresh:
+            break;
+        case RefreshState::noMoreData:
+            titleLabel->setText(texts.refresh_noMoreData);
+            spin(*logo, false);
+            break;
+    }
+    logo->setHidden(state == RefreshState::noMoreData);
+}
+
+}  // namespace Keelbase
