@@ -1,6 +1,7 @@
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -81,6 +82,15 @@ std::shared_ptr<EXFilterDataModel> EXFilterDataModel::makeCoinPairFilter(
                                         ui.localized("filter_input_coinsymbol"), std::move(items));
     model->itemListHiddenAll = true;
     return model;
+}
+
+std::shared_ptr<EXFilterDataModel> EXFilterDataModel::makeCoinPairFilter() {
+    auto vm = EXAppMarketManager::shared()->marketVm;
+    return makeCoinPairFilter(vm->marketModel.marketSort, [vm](const std::string& name) -> std::optional<std::string> {
+        auto entry = vm->coinNamed(name);
+        if (!entry || !entry->coin) return std::nullopt;
+        return entry->coin->showName;
+    });
 }
 
 }  // namespace Tradehall

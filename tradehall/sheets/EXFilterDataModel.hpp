@@ -76,6 +76,8 @@ public:
     static std::shared_ptr<EXFilterDataModel> makeCoinPairFilter(
         const std::vector<std::string>& marketSort,
         const std::function<std::optional<std::string>(const std::string& name)>& showNameOf);
+    // The same section from the market store's current catalogue.
+    static std::shared_ptr<EXFilterDataModel> makeCoinPairFilter();
 };
 using EXFilterDataModelPtr = std::shared_ptr<EXFilterDataModel>;
 
