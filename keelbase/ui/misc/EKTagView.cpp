@@ -8,9 +8,10 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "platform/ui/UIScreen.hpp"
 
 namespace Keelbase {
 
@@ -23,7 +24,7 @@ platform::UIFontPtr tagFont() {
 }
 
 CGFloat defaultMaxWidth() {
-    return platform::UIScreen::mainScreen().bounds().size.width - 32;
+    return Device_W() - 32;
 }
 
 // The tag's width in the row calculation: its text plus the insets, at most the limit.
@@ -51,9 +52,7 @@ void EKTagView::bindingTags(const std::vector<std::string>& tags) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const CGFloat w = tagWidth(tags[i], maxWidth);
         auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        button->setClipsToBounds(true);
-        button->setBackgroundImage(platform::UIImage::imageWithColor(themeColor(view_card2_key)),
-                                   platform::UIControlStateNormal);
+        Keelbase::setBackgroundColor(*button, themeColor(view_card2_key), platform::UIControlStateNormal);
         button->layer()->setCornerRadius(2);
         button->addTarget(
             [weak](platform::UIControl& sender, const platform::UIEvent*) {

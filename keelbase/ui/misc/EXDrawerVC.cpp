@@ -4,8 +4,8 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
-#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace Keelbase {
@@ -16,7 +16,7 @@ using platform::CGRect;
 namespace {
 
 CGFloat screenHeight() {
-    return platform::UIScreen::mainScreen().bounds().size.height;
+    return Device_H();
 }
 
 void pinEdges(const std::shared_ptr<platform::UIView>& view, const std::shared_ptr<platform::UIView>& to) {
@@ -31,7 +31,7 @@ void pinEdges(const std::shared_ptr<platform::UIView>& view, const std::shared_p
 }  // namespace
 
 CGFloat dr_Width() {
-    static const CGFloat width = platform::UIScreen::mainScreen().bounds().size.width * 0.6666666666666666;
+    static const CGFloat width = Device_W() * 0.6666666666666666;
     return width;
 }
 

@@ -1,0 +1,102 @@
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "platform/graphics/UIGraphics.hpp"
+
+namespace Keelbase {
+
+using platform::CGFloat;
+
+namespace {
+
+// The writer's correction settings for the QR standard's letters.
+std::optional<int> eccSetting(const std::string& level) {
+    static const std::map<std::string, int> levels = {{"L", 1}, {"M", 3}, {"Q", 5}, {"H", 7}};
+    const auto it = levels.find(level);
+    if (it == levels.end()) return std::nullopt;
+    return it->second;
+}
+
+// The symbol with a one-module quiet zone, black modules on white, one pixel each.
+std::shared_ptr<platform::UIImage> symbolImage(const std::string& text, int ecc) {
+    try {
+        const auto matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                .setEncoding(ZXing::CharacterSet::UTF8)
+                                .setEccLevel(ecc)
+                                .setMargin(1)
+                                .encode(text, 0, 0);
+        if (matrix.width() <= 0 || matrix.height() <= 0) return nullptr;
+        platform::CGBitmap bitmap;
+        bitmap.width = matrix.width();
+        bitmap.height = matrix.height();
+        bitmap.stride = bitmap.width;
+        bitmap.format = platform::CGBitmapFormat::gray8;
+        bitmap.data.resize(static_cast<std::size_t>(bitmap.stride * bitmap.height));
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.data[static_cast<std::size_t>(y * bitmap.stride + x)] = matrix.get(x, y) ? 0 : 255;
+        return platform::UIImage::imageWithBitmap(std::move(bitmap));
+    } catch (const std::exception&) {
+        // Too much text for any symbol version.
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<platform::UIImage> QRCodeCreate::creteScancode(const std::string& text, CGFloat size,
+                                                               const std::string& level) {
+    const auto ecc = eccSetting(level);
+    if (!ecc) return platform::UIImage::create();
+    const auto symbol = symbolImage(text, *ecc);
+    if (!symbol) return platform::UIImage::create();
+    return createNonInterpolatedUIImageFormCIImage(symbol, size);
+}
+
+std::shared_ptr<platform::UIImage> QRCodeCreate::createNonInterpolatedUIImageFormCIImage(
+    const std::shared_ptr<platform::UIImage>& image, CGFloat size) {
+    if (!image || image->isEmpty() || !std::isfinite(size) || size <= 0) return platform::UIImage::create();
+    const int sw = image->pixelWidth(), sh = image->pixelHeight();
+    const CGFloat scale = std::min(size / sh, size / sw);
+    const CGFloat fw = std::trunc(sw * scale), fh = std::trunc(sh * scale);
+    if (!std::isfinite(fw) || !std::isfinite(fh) || fw < 1 || fh < 1 || fw > 16384 || fh > 16384)
+        return platform::UIImage::create();
+    platform::CGBitmap bitmap;
+    bitmap.width = static_cast<int>(fw);
+    bitmap.height = static_cast<int>(fh);
+    bitmap.stride = bitmap.width;
+    bitmap.format = platform::CGBitmapFormat::gray8;
+    bitmap.data.resize(static_cast<std::size_t>(bitmap.stride * bitmap.height));
+    // Nearest module for each pixel: hard edges at any size.
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int sy = std::min(sh - 1, static_cast<int>(y / scale));
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int sx = std::min(sw - 1, static_cast<int>(x / scale));
+            const auto p = image->pixelAt(sx, sy);
+            bitmap.data[static_cast<std::size_t>(y * bitmap.stride + x)] =
+                static_cast<std::uint8_t>((p.r * 299 + p.g * 587 + p.b * 114) / 1000);
+        }
+    }
+    return platform::UIImage::imageWithBitmap(std::move(bitmap), 1);
+}
+
+std::shared_ptr<platform::UIImage> QRCodeCreate::creatImage(const std::shared_ptr<platform::UIImage>& bgImage,
+                                                            const std::shared_ptr<platform::UIImage>& iconImage) {
+    if (!bgImage || bgImage->isEmpty()) return platform::UIImage::create();
+    const auto size = bgImage->size();
+    platform::UIGraphicsBeginImageContextWithOptions(size, false, 1);
+    if (!platform::UIGraphicsGetCurrentContext()) return platform::UIImage::create();
+    bgImage->drawInRect({0, 0, size.width, size.height});
+    if (iconImage) iconImage->drawInRect({(size.width - 50) / 2, (size.height - 50) / 2, 50, 50});
+    auto image = platform::UIGraphicsGetImageFromCurrentImageContext();
+    platform::UIGraphicsEndImageContext();
+    return image ? image : platform::UIImage::create();
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "keelbase/ui/misc/QRCodeDetector.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+
+using namespace Keelbase;
+using platform::UIImage;
+
+namespace {
+
+const std::string kLink = "https://www.example.com/invite?code=A1B2C3&lang=en_US";
+
+std::set<int> greyLevels(const UIImage& image) {
+    std::set<int> levels;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x) levels.insert(image.pixelAt(x, y).r);
+    return levels;
+}
+
+}  // namespace
+
+TEST(QRCodeCreateTest, EveryCorrectionLevelGivesASharpSquareGreyImageThatReadsBack) {
+    QRCodeCreate creator;
+    for (const std::string level : {"L", "M", "Q", "H"}) {
+        SCOPED_TRACE(level);
+        const auto image = creator.creteScancode(kLink, 128, level);
+        ASSERT_FALSE(image->isEmpty());
+        EXPECT_EQ(image->bitmap().format, platform::CGBitmapFormat::gray8);
+        EXPECT_EQ(image->scale(), 1);
+        EXPECT_EQ(image->pixelWidth(), image->pixelHeight());
+        EXPECT_GE(image->pixelWidth(), 127);
+        EXPECT_LE(image->pixelWidth(), 128);
+        EXPECT_EQ(greyLevels(*image), (std::set<int>{0, 255}));
+        const auto features = QRCodeDetector::featuresInImage(*image);
+        ASSERT_EQ(features.size(), 1u);
+        EXPECT_EQ(features[0].messageString, kLink);
+    }
+}
+
+TEST(QRCodeCreateTest, UnknownLevelsTooLongTextsAndEmptySizesGiveAnEmptyImage) {
+    QRCodeCreate creator;
+    struct Case {
+        const char* name;
+        std::string text;
+        double size;
+        std::string level;
+    };
+    const std::vector<Case> cases = {
+        {"empty level", kLink, 128, ""},
+        {"unknown letter", kLink, 128, "X"},
+        {"lower case", kLink, 128, "h"},
+        {"two letters", kLink, 128, "HH"},
+        {"too long for any version", std::string(8000, 'x'), 128, "H"},
+        {"no size", kLink, 0, "H"},
+        {"less than a pixel", kLink, 0.5, "L"},
+        {"not a number", kLink, std::nan(""), "M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(creator.creteScancode(c.text, c.size, c.level)->isEmpty());
+    }
+    EXPECT_TRUE(creator.createNonInterpolatedUIImageFormCIImage(UIImage::create(), 128)->isEmpty());
+}
+
+TEST(QRCodeCreateTest, ASizeBelowTheModuleCountShrinksWithoutSmoothing) {
+    QRCodeCreate creator;
+    const auto image = creator.creteScancode(kLink, 20, "H");
+    ASSERT_FALSE(image->isEmpty());
+    EXPECT_LE(image->pixelWidth(), 20);
+    EXPECT_GE(image->pixelWidth(), 19);
+    EXPECT_EQ(greyLevels(*image), (std::set<int>{0, 255}));
+}
+
+TEST(QRCodeCreateTest, IconsAreDrawnFiftyPointsSquareInTheExactCentreOfAnyBackground) {
+    QRCodeCreate creator;
+    const auto background = UIImage::imageWithColor(platform::UIColor::redColor(), {200, 100});
+    const auto icon = UIImage::imageWithColor(platform::UIColor::blueColor(), {10, 30});  // stretched to 50 x 50
+    const auto image = creator.creatImage(background, icon);
+    ASSERT_FALSE(image->isEmpty());
+    EXPECT_EQ(image->size().width, 200);
+    EXPECT_EQ(image->size().height, 100);
+    struct Case {
+        int x, y;
+        bool blue;
+    };
+    for (const auto& c : std::vector<Case>{{100, 50, true},
+                                           {75, 25, true},
+                                           {124, 74, true},
+                                           {74, 50, false},
+                                           {125, 50, false},
+                                           {100, 24, false},
+                                           {100, 75, false}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const auto p = image->pixelAt(c.x, c.y);
+        EXPECT_EQ(p.b > 200 && p.r < 50, c.blue);
+    }
+    EXPECT_TRUE(creator.creatImage(UIImage::create(), icon)->isEmpty());
+}
+
+TEST(QRCodeDetectorTest, ReportsEveryCodeOfAPictureAndNoneOfAPlainOne) {
+    QRCodeCreate creator;
+    const auto first = creator.creteScancode("first", 120, "M");
+    const auto second = creator.creteScancode("second", 120, "M");
+    platform::UIGraphicsImageRenderer renderer({300, 160}, {1, true});
+    const auto picture = renderer.image([&](platform::CGContext& ctx) {
+        ctx.setFillColor(platform::UIColor::whiteColor());
+        ctx.fill({0, 0, 300, 160});
+        first->drawInRect({10, 20, 120, 120});
+        second->drawInRect({170, 20, 120, 120});
+    });
+    const auto features = QRCodeDetector::featuresInImage(*picture);
+    std::set<std::string> texts;
+    for (const auto& f : features) texts.insert(f.messageString.value_or(""));
+    EXPECT_EQ(texts, (std::set<std::string>{"first", "second"}));
+    EXPECT_TRUE(
+        QRCodeDetector::featuresInImage(*UIImage::imageWithColor(platform::UIColor::whiteColor(), {50, 50})).empty());
+    EXPECT_TRUE(QRCodeDetector::featuresInImage(*UIImage::create()).empty());
+}
