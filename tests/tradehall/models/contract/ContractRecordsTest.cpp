@@ -317,4 +317,5 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
         btcEight = btcEight || (coin.key == "BTC" && coin.showPrecision == "8");
     EXPECT_TRUE(btcEight);
     server.stop();
+    EXNetworkDoctor::resetShared();
 }
