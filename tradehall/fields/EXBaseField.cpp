@@ -1,6 +1,7 @@
 #include "tradehall/fields/EXBaseField.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -20,8 +21,7 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
         case EXInputVerdict::refuse:
             return false;
         case EXInputVerdict::refuseNotDigits: {
-            auto& ui = NetworkUI::shared();
-            ui.fail(ui.localized("userinfo_tip_inputPhone"));
+            Keelbase::KeelbaseAlert::showFail(NetworkUI::shared().localized("userinfo_tip_inputPhone"), false);
             return false;
         }
     }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -21,11 +23,12 @@ protected:
     void SetUp() override {
         NetworkUI::reset();
         EXPrecisionLookup::resetShared();
-        NetworkUI::shared().showFail = [this](const std::string& msg) { toasts.push_back(msg); };
         window = platform::UIWindow::create({0, 0, 375, 812});
+        root = platform::UIViewController::create();
+        window->setRootViewController(root);
         window->makeKeyAndVisible();
         field = EXTextField::create({16, 100, 343, 90});
-        window->addSubview(field);
+        root->view()->addSubview(field);
         field->textfieldValueChangeBlock = [this](const std::string& text) { values.push_back(text); };
     }
     void TearDown() override { NetworkUI::reset(); }
@@ -34,10 +37,16 @@ protected:
         field->input()->becomeFirstResponder();
         for (const auto& piece : pieces) platform::UIWindow::sendText(piece);
     }
+    // The failure message on screen, once its delay has passed.
+    std::string shownMessage() {
+        platform::RunLoop::advance(1.2);
+        auto hud = progresshud::ProgressHUD::HUDForView(root->view());
+        return hud ? hud->label()->text() : "";
+    }
     std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<platform::UIViewController> root;
     std::shared_ptr<EXTextField> field;
     std::vector<std::string> values;
-    std::vector<std::string> toasts;
 };
 
 }  // namespace
@@ -125,26 +134,29 @@ TEST_F(TitledField, TypingThroughTheTextFieldFollowsTheFieldsRule) {
         std::string decimal;
         std::vector<std::string> typed;
         std::string expected;
-        std::size_t toasts;
+        std::string message;
     };
     const std::vector<Case> cases = {
-        {"third decimal dropped", UIKeyboardType::decimalPad, "2", {"1", "2", ".", "3", "4", "5"}, "12.34", 0},
-        {"leading zero dropped", UIKeyboardType::decimalPad, "2", {"0", "5", ".", "5"}, "0.5", 0},
-        {"paste judged whole", UIKeyboardType::decimalPad, "2", {"3.14159", "3.14"}, "3.14", 0},
-        {"phone paste with a letter, one toast", UIKeyboardType::numberPad, "", {"138", "00a1", "0"}, "1380", 1},
+        {"third decimal dropped", UIKeyboardType::decimalPad, "2", {"1", "2", ".", "3", "4", "5"}, "12.34", ""},
+        {"leading zero dropped", UIKeyboardType::decimalPad, "2", {"0", "5", ".", "5"}, "0.5", ""},
+        {"paste judged whole", UIKeyboardType::decimalPad, "2", {"3.14159", "3.14"}, "3.14", ""},
+        // The message lets the keyboard go, so the key after the refused paste reaches nothing.
+        {"phone paste with a letter",
+         UIKeyboardType::numberPad,
+         "",
+         {"138", "00a1", "0"},
+         "138",
+         "userinfo_tip_inputPhone"},
     };
     for (const auto& c : cases) {
         field->setInputText("");
-        toasts.clear();
         field->input()->setKeyboardType(c.keyboard);
         field->decimal = c.decimal;
         type(c.typed);
         EXPECT_EQ(field->input()->text(), c.expected) << c.what;
-        EXPECT_EQ(toasts.size(), c.toasts) << c.what;
-        if (c.toasts) {
-            EXPECT_EQ(toasts.front(), "userinfo_tip_inputPhone") << c.what;
-        }
+        EXPECT_EQ(shownMessage(), c.message) << c.what;
         field->input()->resignFirstResponder();
+        platform::RunLoop::advance(5);
     }
 }
 
