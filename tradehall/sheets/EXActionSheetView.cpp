@@ -4,8 +4,10 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
 namespace Tradehall {
@@ -278,6 +280,94 @@ void EXActionSheetView::confirmAction() {
     }
     if (actionCancelCallback) actionCancelCallback();
     if (autoDismiss) SheetUI::shared().dismiss();
+}
+
+void EXActionSheetView::showInputFields(const std::optional<std::string>& title,
+                                        const std::vector<std::shared_ptr<EXInputSheetModel>>& fields) {
+    inputSheetMode = true;
+    configFooterButtons(true);
+    if (title) {
+        actionTitle->setText(*title);
+        cancelBtn->setTitle(SheetUI::shared().localized("common_text_btnCancel"), UIControlStateNormal);
+    } else {
+        sheetTitleConstraint->setConstant(0);
+    }
+    std::weak_ptr<EXActionSheetView> weak = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+    std::vector<std::shared_ptr<EXInputFieldsSheet>> rows;
+    CGFloat rowsHeight = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& model = fields[i];
+        auto row = EXInputFieldsSheet::create();
+        row->configure(model);
+        row->sheetTapCallback = [weak](const std::string& key) {
+            if (auto self = weak.lock(); self && self->itemBtnCallback) self->itemBtnCallback(key);
+        };
+        contentStacks->addArrangedSubview(row);
+        bool titled = model && !model->title.empty();
+        bool errorLine = model && model->errorTipShow;
+        row->fixedHeight = titled && errorLine ? 96 : (titled || errorLine ? 74 : 52);
+        row->setTag(static_cast<int>(i));
+        rowsHeight += row->fixedHeight;
+        rows.push_back(row);
+    }
+
+    // Confirm is on while every row's text is valid: the row's own rule, or
+    // any non-empty text when it has none.
+    auto validate = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        bool valid = true;
+        for (const auto& view : self->contentStacks->arrangedSubviews()) {
+            auto row = std::dynamic_pointer_cast<EXInputFieldsSheet>(view);
+            if (!row || !row->rxField) continue;
+            const auto& text = row->rxField->text();
+            bool ok =
+                row->model && row->model->validbtnEnableBlock ? row->model->validbtnEnableBlock(text) : !text.empty();
+            valid = valid && ok;
+        }
+        self->footerCancelBtn->setEnabled(valid);
+    };
+    for (const auto& row : rows) {
+        if (!row->rxField) continue;
+        std::weak_ptr<EXInputFieldsSheet> weakRow = row;
+        int maxInput = row->model ? row->model->maxInput : 0;
+        row->rxField->addTarget(
+            [weakRow, maxInput, validate](UIControl&, const UIEvent*) {
+                auto current = weakRow.lock();
+                if (current && maxInput >= 1) {
+                    auto field = current->rxField;
+                    auto text = field->text();
+                    if (!text.empty()) {
+                        current->inputItem->baseLine()->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
+                        current->errorTipLabel->setHidden(true);
+                    }
+                    if (TextUnits::graphemeCount(text) > static_cast<std::size_t>(maxInput)) {
+                        auto bounds = TextUnits::graphemeBoundaries(text);
+                        field->setText(text.substr(0, bounds[static_cast<std::size_t>(maxInput)]));
+                        // The row records what the field shows, not the text before the cut.
+                        field->sendActionsForControlEvents(UIControlEventValueChanged);
+                        return;
+                    }
+                }
+                validate();
+            },
+            UIControlEventEditingChanged | UIControlEventValueChanged);
+    }
+    validate();
+
+    CGFloat total = rowsHeight + 10 * (static_cast<CGFloat>(fields.size()) - 1) + sheetFooterHeight->constant() +
+                    sheetTitleConstraint->constant() + (EXAppUIDefines::hasBottomInset() ? 34 : 0);
+    setSheetHeight(total);
+}
+
+void EXActionSheetView::showInputError(const std::string& message) {
+    const auto& rows = contentStacks->arrangedSubviews();
+    if (rows.empty()) return;
+    auto row = std::dynamic_pointer_cast<EXInputFieldsSheet>(rows.front());
+    if (!row) return;
+    row->errorTipLabel->setText(message);
+    row->errorTipLabel->setHidden(false);
+    row->inputItem->baseLine()->setBackgroundColor(Keelbase::ThemeState::fail());
 }
 
 std::map<std::string, std::string> EXActionSheetView::collectForm() const {
