@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -197,10 +198,11 @@ void EXScanVc::albumAction() {
 }
 
 void EXScanVc::openAlbumPicker() {
-    auto picker = platform::UIImagePickerController::create();
-    picker->sourceType = platform::UIImagePickerController::SourceType::photoLibrary;
-    picker->delegate = std::static_pointer_cast<EXScanVc>(shared_from_this());
-    presentViewController(picker, true);
+    std::weak_ptr<EXScanVc> weak = std::static_pointer_cast<EXScanVc>(shared_from_this());
+    // The picture arrives on the loading queue; reading it there keeps the main queue free.
+    EXImagePHPicker::shared().selectImageFromAlbumSuccess([weak](std::shared_ptr<platform::UIImage> image) {
+        if (auto self = weak.lock()) self->setImage(image);
+    });
 }
 
 void EXScanVc::imagePickerControllerDidFinishPickingMedia(platform::UIImagePickerController& picker,

@@ -276,3 +276,20 @@ TEST_F(MarketStoreOnline, RefusedRepliesLeaveCatalogueRatesAndCacheAsTheyWere) {
     EXPECT_FALSE(EXAppCache::shared().string("appPbmarketCache"));
     EXPECT_FALSE(EXAppCache::shared().string("appHotCoinCache"));
 }
+
+TEST(MarketStoreCoinRecords, PairFindsItsCoinsInTheSharedCatalogueOrADefault) {
+    storetest::freshDataFolder("marketcoins");
+    EXAppCache::resetShared();
+    EXAppMarketManager::resetShared();
+    EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+      "coinList": {"b": {"name": "BTC", "showPrecision": "6"}},
+      "followCoinList": {"USDT": {"1": {"name": "USDT", "mainChainName": "TRC20", "showPrecision": "4"}}}})")
+                                                                                                 ->object()));
+    CoinMapEntity pair = makeRecordFromJson<CoinMapEntity>(R"({"name": "BTC/USDT"})").value();
+    EXPECT_EQ(pair.coinListEntity().showPrecision, "6");
+    EXPECT_EQ(pair.marketEntity().mainChainName, "TRC20");
+    pair = makeRecordFromJson<CoinMapEntity>(R"({"name": "DOGE/EUR"})").value();
+    EXPECT_EQ(pair.marketEntity().name, "");
+    EXPECT_EQ(pair.marketEntity().showPrecision, "0");
+    EXAppMarketManager::resetShared();
+}

@@ -164,9 +164,48 @@ TEST_F(EXScanVcTest, APickedPhotoIsReadAndTheScreenCloses) {
     DeviceStandIns::shared().libraryImage = picture("photo", {{"bc1qxy2kgdygjrsqtzq2n0yrf2493p83kkfjhx0wlh", kInArea}});
     pushScanner();
     window->tap(scanner->albumBtn()->convertPointToView({22, 22}, nullptr));
-    RunLoop::advance(2);
+    // The picture loads off the main queue.
+    EXPECT_TRUE(RunLoop::runUntil(
+        [&] {
+            RunLoop::advance(0.05);
+            return !results.empty();
+        },
+        10));
+    RunLoop::advance(1);
     EXPECT_EQ(results, std::vector<std::string>{"bc1qxy2kgdygjrsqtzq2n0yrf2493p83kkfjhx0wlh"});
     EXPECT_EQ(nav->topViewController(), home);
+    EXPECT_FALSE(nav->presentedViewController());
+}
+
+TEST_F(EXScanVcTest, AnImagePickerAnswerPrefersTheEditedImage) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> edited;
+        std::optional<std::string> original;
+        std::vector<std::string> reported;
+    };
+    const std::vector<Case> cases = {
+        {"edited and original", "edited", "original", {"edited"}},
+        {"original only", std::nullopt, "original", {"original"}},
+        {"neither", std::nullopt, std::nullopt, {}},
+    };
+    pushScanner();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        const auto load = [](const std::optional<std::string>& text) -> platform::UIImagePtr {
+            if (!text) return nullptr;
+            return platform::UIImage::imageWithContentsOfFile(picture(*text, {{*text, kInArea}}));
+        };
+        auto picker = platform::UIImagePickerController::create();
+        scanner->presentViewController(picker, false);
+        RunLoop::advance(0.01);
+        scanner->imagePickerControllerDidFinishPickingMedia(*picker, {load(c.original), load(c.edited)});
+        RunLoop::advance(1);
+        EXPECT_EQ(results, c.reported);
+        EXPECT_FALSE(scanner->presentedViewController());
+        if (nav->topViewController() != scanner) pushScanner();
+    }
 }
 
 TEST_F(EXScanVcTest, PhotosWithoutACodeReportEmptyTextAndTwoCodesOnlyTheFirst) {

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/home/EXHomeTicker.hpp"
+#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+// Rows complete themselves from the shared store's catalogue.
+class HomeTicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("hometicker");
+        EXAppCache::resetShared();
+        EXAppMarketManager::resetShared();
+        EXAppMarketManager::shared()->marketVm->setMarketModel(
+            EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+              "marketSort": ["USDT"],
+              "market": {"USDT": {
+                "1": {"symbol": "BTCUSDT", "name": "BTC/USDT", "price": "2", "volume": 4},
+                "2": {"symbol": "ghostusdt", "name": ""},
+                "3": {"symbol": "ethusdt", "name": "ETH/USDT", "showName": "Ether/USDT", "price": "x"}}},
+              "coinList": {"b": {"name": "BTC", "coinTag": "HOT"}, "e": {"name": "ETH", "coinTag": "OLD"}},
+              "followCoinList": {"ETH": {"1": {"name": "ETH", "coinTag": "NEW", "mainChainName": "ERC20"}}}
+            })")
+                                                  ->object()));
+        EXHomeTicker::hooks().fiatValueText = [this](const std::string& coin, bool sign, bool separators,
+                                                     const std::string& amount) {
+            EXPECT_TRUE(sign);
+            EXPECT_TRUE(separators);
+            pricedIn.push_back(coin);
+            return "fiat(" + amount + ")";
+        };
+    }
+    void TearDown() override {
+        EXHomeTicker::hooks() = {};
+        EXAppMarketManager::resetShared();
+    }
+
+    static EXHomeTicker row(const char* json) { return makeRecordFromJson<EXHomeTicker>(json).value(); }
+
+    std::vector<std::string> pricedIn;
+};
+
+enum class Tone { unchanged, flat, up, down };
+
+std::shared_ptr<platform::UIColor> colourOf(Tone tone) {
+    switch (tone) {
+        case Tone::flat:
+            return Keelbase::ThemeLabel::colorDark();
+        case Tone::up:
+            return Keelbase::ThemekLine::up();
+        case Tone::down:
+            return Keelbase::ThemekLine::down();
+        case Tone::unchanged:
+            break;
+    }
+    return Keelbase::ThemeLabel::colorMedium();
+}
+
+}  // namespace
+
+TEST_F(HomeTicker, ChangeTextAfterFillAndAfterStreamUpdate) {
+    struct Case {
+        const char* raw;
+        const char* filled;
+        const char* updated;
+        Tone tone;
+        float value;
+    };
+    const std::vector<Case> cases{
+        {"0.0153", "+1.53%", "+1.53%", Tone::up, 1.53f},        {"-0.0153", "-1.53%", "-1.53%", Tone::down, -1.53f},
+        {"0.015", "+1.5%", "+1.50%", Tone::up, 1.5f},           {"0", "0.00%", "0.00%", Tone::flat, 0},
+        {"-0.00001", "0.00%", "0.00%", Tone::flat, 0},          {"", "--", "--", Tone::unchanged, 7},
+        {"1.23456", "+123.45%", "+123.45%", Tone::up, 123.45f},
+    };
+    for (const auto& c : cases) {
+        EXHomeTicker filled;
+        filled.rose1 = 7;
+        filled.symbol = "btcusdt";
+        filled.rose = c.raw;
+        filled.afterFill();
+        EXPECT_EQ(filled.rose, c.filled) << c.raw;
+        EXPECT_EQ(filled.color, colourOf(c.tone)) << c.raw;
+        EXPECT_EQ(filled.rose1, c.value) << c.raw;
+        EXPECT_EQ(filled.backColor, c.tone == Tone::unchanged ? nullptr : colourOf(c.tone)) << c.raw;
+
+        EXHomeTicker streamed;
+        streamed.rose1 = 7;
+        EXTickerModel t;
+        t.rose = c.raw;
+        streamed.updateModelWithTicker(t);
+        EXPECT_EQ(streamed.rose, c.updated) << c.raw;
+        EXPECT_EQ(streamed.color, colourOf(c.tone)) << c.raw;
+    }
+}
+
+TEST_F(HomeTicker, FillTakesPrecisionsNamesAndTagFromTheCatalogue) {
+    auto r = row(R"({"symbol": "btcusdt", "close": "43125.37", "vol": "1234567.891", "volume": "12.5",
+                     "name": "server name", "rose": "0.01"})");
+    EXPECT_EQ(r.precision, 2);
+    EXPECT_EQ(r.volprecision, 4);
+    EXPECT_EQ(r.name, "BTC/USDT");
+    EXPECT_EQ(r.showName, "BTC/USDT");
+    EXPECT_EQ(r.coinName, "BTC");
+    EXPECT_DOUBLE_EQ(r.doubleClose, 43125.37);
+    EXPECT_EQ(r.volume, "12.5000");
+    EXPECT_EQ(r.vol, Keelbase::NumberHandler::dealDataFormate("1234567.891"));
+    EXPECT_EQ(r.marketTag, "HOT");
+    EXPECT_GT(r.marketTagWidth, 4.0);
+    EXPECT_EQ(r.marketTagWidth, std::ceil(r.marketTagWidth));
+    EXPECT_EQ(r.rmb, "fiat(43125.37)");
+    EXPECT_EQ(pricedIn, (std::vector<std::string>{"USDT"}));
+
+    // A coin on several chains takes its tag from the chains; a bad precision keeps 2.
+    auto eth = row(R"({"symbol": "ETHUSDT", "close": ""})");
+    EXPECT_EQ(eth.marketTag, "NEW");
+    EXPECT_EQ(eth.precision, 2);
+    EXPECT_EQ(eth.showName, "Ether/USDT");
+    EXPECT_EQ(eth.close, "--");
+    EXPECT_EQ(eth.rmb, "--");
+    EXPECT_EQ(eth.vol, "--");
+}
+
+TEST_F(HomeTicker, SymbolMissingFromTheCatalogueKeepsWhatTheServerSent) {
+    for (const char* symbol : {"dogeusdt", "ghostusdt"}) {
+        auto r = row((std::string(R"({"symbol": ")") + symbol +
+                      R"(", "name": "DOGE/USDT", "showName": "Doge", "coinName": "DOGE", "marketTag": "T",
+                         "marketTagWidth": 17, "rmb": "$0.08", "close": "0.0812345"})")
+                         .c_str());
+        EXPECT_EQ(r.precision, 2) << symbol;
+        EXPECT_EQ(r.volprecision, 2) << symbol;
+        EXPECT_EQ(r.name, "DOGE/USDT") << symbol;
+        EXPECT_EQ(r.showName, "Doge") << symbol;
+        EXPECT_EQ(r.coinName, "DOGE") << symbol;
+        EXPECT_EQ(r.marketTag, "T") << symbol;
+        EXPECT_EQ(r.marketTagWidth, 17) << symbol;
+        EXPECT_EQ(r.rmb, "$0.08") << symbol;
+    }
+    EXPECT_TRUE(pricedIn.empty());
+}
+
+TEST_F(HomeTicker, ContractRowKeepsItsNamesAndPricesInTheMarginCoin) {
+    EXHomeTicker::hooks().toPricePrecision = [](const std::string& price, std::int64_t id) {
+        return price + "@" + std::to_string(id);
+    };
+    auto r = row(R"({"contract_id": 12, "symbol": "btcusdt", "name": "BTC-USDC", "showName": "BTC perpetual",
+                     "coinName": "C", "close": "43000.1"})");
+    EXPECT_EQ(r.name, "BTC-USDC");
+    EXPECT_EQ(r.showName, "BTC perpetual");
+    EXPECT_EQ(r.coinName, "C");
+    EXPECT_EQ(r.close, "43000.1@12");
+    EXPECT_EQ(pricedIn, (std::vector<std::string>{"USDC"}));
+
+    EXTickerModel t;
+    t.close = "43001.5";
+    r.updateModelWithTicker(t);
+    EXPECT_EQ(r.close, "43001.5@12");
+    EXPECT_EQ(r.rmb, "fiat(43001.5@12)");
+}
+
+TEST_F(HomeTicker, StreamUpdateRoundsTowardZeroAndPadsTheClose) {
+    auto r = row(R"({"symbol": "btcusdt", "close": "1"})");
+    EXTickerModel t;
+    t.amount = "1234.56789";
+    t.high = "43200.129";
+    t.low = "-1.019";
+    t.open = "43000";
+    t.vol = "";
+    t.close = "43100.1";
+    r.updateModelWithTicker(t);
+    EXPECT_EQ(r.amount, "1234.5678");
+    EXPECT_EQ(r.high, "43200.12");
+    EXPECT_EQ(r.low, "-1.01");
+    EXPECT_EQ(r.open, "43000");
+    EXPECT_EQ(r.vol, "--");
+    EXPECT_EQ(r.close, "43100.10");
+    EXPECT_DOUBLE_EQ(r.doubleClose, 43100.1);
+    EXPECT_EQ(r.rmb, "fiat(43100.10)");
+    EXPECT_EQ(r.name, "BTC/USDT");
+}
+
+TEST_F(HomeTicker, FiatTextNeedsTwoPartsAndAClose) {
+    EXHomeTicker r;
+    r.close = "";
+    r.handleRmbDisplay({"BTC"});
+    EXPECT_EQ(r.close, "");
+    EXPECT_EQ(r.rmb, "");
+    r.handleRmbDisplay({"BTC", "USDT"});
+    EXPECT_EQ(r.close, "--");
+    EXPECT_EQ(r.rmb, "--");
+    // Only contract rows take the contract ways.
+    r.name = "BTC-USDT";
+    r.close = "5";
+    r.handleDataNewContractWay();
+    EXPECT_EQ(r.rmb, "--");
+    r.contract_id = 3;
+    r.handleDataNewContractWay();
+    EXPECT_EQ(r.rmb, "fiat(5)");
+}
+
+TEST(HomeTickerText, DealRoseCutsToSixCharactersWhileAPointRemains) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const auto& c : std::vector<Case>{{"123.4567", "123.45"},
+                                           {"1234567.89", "1234567"},
+                                           {"0.123456", "0.1234"},
+                                           {"1234567", "1234567"},
+                                           {"12.5", "12.5"},
+                                           {"12345.6", "12345"},
+                                           {"", ""}}) {
+        EXPECT_EQ(EXHomeTicker::dealRose(c.in), c.out) << c.in;
+    }
+}
+
+TEST(HomeTickerText, BuiltInFiatTextUsesTheStoreRate) {
+    storetest::freshDataFolder("hometickerfiat");
+    EXAppCache::resetShared();
+    EXAppMarketManager::resetShared();
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    vm.currentRateMap =
+        *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "1.0002", "BTC": "43125.37"})")
+             ->object();
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    r.close = "43125.37";
+    r.handleDataCommonWay();
+    EXPECT_EQ(r.rmb, "$43,133.99");
+    r.close = "0.0000001";
+    r.handleDataCommonWay();
+    EXPECT_EQ(r.rmb, "$0.0000001");
+    EXAppMarketManager::resetShared();
+}

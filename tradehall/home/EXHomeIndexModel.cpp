@@ -1,0 +1,71 @@
+#include "tradehall/home/EXHomeIndexModel.hpp"
+
+#include "platform/foundation/URL.hpp"
+#include "tradehall/models/ModelText.hpp"
+
+namespace Tradehall {
+
+std::string CmsAppDataItem::fmtUrl() const {
+    if (httpUrl.empty()) return {};
+    const auto url = platform::URL::parse(httpUrl);
+    if (!url || url->scheme().empty()) return {};
+    // The flag comes from the server: encoded, so it stays one query value.
+    return httpUrl + (url->query() ? "&exIsOutsideUrl=" : "?exIsOutsideUrl=") + platform::percentEncode(isOutsideUrl);
+}
+
+EXRecommendList EXRecommendList::favoriteList() {
+    EXRecommendList tab;
+    tab.key = favorite;
+    tab.title = modelText("market_text_customZone");
+    return tab;
+}
+
+std::optional<EXRecommendList> EXRecommendList::fromValue(const platform::Value& value) {
+    auto tab = makeRecord<EXRecommendList>(value);
+    if (!tab) return std::nullopt;
+    if (const auto* rows = value.find("list"); rows && rows->array()) {
+        for (const auto& row : *rows->array()) {
+            if (tab->list.size() == kMaxRows) break;
+            if (auto ticker = makeRecord<EXHomeTicker>(row)) {
+                tab->list.push_back(std::make_shared<EXHomeTicker>(std::move(*ticker)));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < tab->list.size(); ++i) tab->list[i]->app_serial_number = static_cast<int>(i + 1);
+    return tab;
+}
+
+std::optional<HomeKingKongType> homeKingKongType(std::string_view raw) {
+    if (raw == "1") return HomeKingKongType::singleRow;
+    if (raw == "2") return HomeKingKongType::doubleRow;
+    return std::nullopt;
+}
+
+std::optional<HomeSubBannerType> homeSubBannerType(std::string_view raw) {
+    if (raw == "1") return HomeSubBannerType::singleColoum;
+    if (raw == "2") return HomeSubBannerType::doubleColoum;
+    return std::nullopt;
+}
+
+EXHomeIndexModel EXHomeIndexModel::copyable() const {
+    EXHomeIndexModel copy;
+    copy.cmsAppAdvertList = cmsAppAdvertList;
+    copy.noticeInfoList = noticeInfoList;
+    copy.cmsAppDataList = cmsAppDataList;
+    copy.cmsAppDataListOther = cmsAppDataListOther;
+    copy.cmsAppDataStyle = cmsAppDataStyle;
+    copy.cmsAppDataOtherStyle = cmsAppDataOtherStyle;
+    platform::Value::Array headers;
+    for (const auto& entry : header_symbol) {
+        const auto* pair = entry.object();
+        if (!pair) return copy;
+        auto cleared = *pair;
+        cleared.set("close", platform::Value(""));
+        cleared.set("rose", platform::Value(""));
+        headers.push_back(platform::Value(std::move(cleared)));
+    }
+    copy.header_symbol = std::move(headers);
+    return copy;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,228 @@
+#include "tradehall/home/EXHomeTicker.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<float> floatText(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    float out = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return out;
+}
+
+std::string withSeparators(const std::string& number) {
+    const auto start = number.find_first_of("0123456789");
+    if (start == std::string::npos) return number;
+    auto end = number.find_first_not_of("0123456789", start);
+    if (end == std::string::npos) end = number.size();
+    std::string out = number.substr(0, start);
+    for (auto i = start; i < end; ++i) {
+        out += number[i];
+        const auto left = end - i - 1;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out + number.substr(end);
+}
+
+// The amount in the user's fiat, priced with the store's current table.
+std::string storeFiatValueText(const std::string& coin, bool sign, bool separators, const std::string& amount) {
+    const auto info = EXAppMarketManager::shared()->rateInfo(coin);
+    std::string text = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
+    if (!Keelbase::isBig(text, "0") && Keelbase::isBig(Keelbase::DecimalString1(amount, 10), "0")) {
+        text = Keelbase::DecimalString(amount, 10);
+    }
+    if (separators) text = withSeparators(text);
+    return sign ? info.sign + text : text;
+}
+
+std::string fiatText(const std::string& coin, const std::string& amount) {
+    const auto& hook = EXHomeTicker::hooks().fiatValueText;
+    return hook ? hook(coin, true, true, amount) : storeFiatValueText(coin, true, true, amount);
+}
+
+std::string contractPrice(const std::string& price, std::int64_t contractId) {
+    const auto& hook = EXHomeTicker::hooks().toPricePrecision;
+    return hook ? hook(price, contractId) : price;
+}
+
+}  // namespace
+
+EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
+
+EXHomeTickerHooks& EXHomeTicker::hooks() {
+    static EXHomeTickerHooks h;
+    return h;
+}
+
+void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {
+    if (item) symbol = item->symbol;
+    itemModel = std::move(item);
+}
+
+void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
+    if (raw.empty()) {
+        rose = "--";
+        return;
+    }
+    auto times100 = [padded](const std::string& r) {
+        return padded ? Keelbase::stringByMultiplyingBy(r, "100", 2, true)
+                      : Keelbase::stringByMultiplyingBy(r, "100", 2);
+    };
+    std::string text;
+    if (raw.find('-') != std::string::npos) {
+        std::string unsigned_;
+        for (char c : raw) {
+            if (c != '-') unsigned_ += c;
+        }
+        text = "-" + times100(unsigned_);
+    } else {
+        text = times100(raw);
+    }
+    const auto value = floatText(text);
+    if (!value) {
+        rose = text;
+        return;
+    }
+    if (*value == 0) {
+        rose = "0.00%";
+        backColor = color = Keelbase::ThemeLabel::colorDark();
+    } else if (*value < 0) {
+        rose = text + "%";
+        backColor = color = Keelbase::ThemekLine::down();
+    } else {
+        rose = "+" + text + "%";
+        backColor = color = Keelbase::ThemekLine::up();
+    }
+    rose1 = *value;
+}
+
+void EXHomeTicker::afterFill() {
+    auto store = EXAppMarketManager::shared();
+    const auto& vm = *store->marketVm;
+    CoinMapPtr entry;
+    const auto wanted = lower(symbol);
+    for (const auto& pair : vm.marketList) {
+        if (!pair->name.empty() && lower(pair->symbol) == wanted) {
+            entry = pair;
+            break;
+        }
+    }
+    if (entry) {
+        if (auto p = integerText(entry->price)) precision = *p;
+        if (auto p = integerText(entry->volume)) volprecision = *p;
+    }
+    doubleClose = doubleText(close).value_or(0);
+    vol = vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(vol, volprecision));
+    if (!volume.empty()) volume = Keelbase::DecimalString1(volume, volprecision);
+
+    bool closeWasEmpty = false;
+    if (entry) {
+        const auto parts = splitText(entry->name, '/');
+        if (parts.size() >= 2) {
+            if (close.empty()) {
+                closeWasEmpty = true;
+                close = rmb = "--";
+            }
+            const std::string& base = parts[0];
+            marketTag.clear();
+            bool found = false;
+            for (const auto* list : {&vm.followCoinList, &vm.coinList}) {
+                for (const auto& coin : *list) {
+                    if (coin->name == base) {
+                        marketTag = coin->coinTag;
+                        found = true;
+                        break;
+                    }
+                }
+                if (found) break;
+            }
+            const auto size = Keelbase::textSizeWithFont(marketTag, Keelbase::ThemeFont::TagRegular(),
+                                                         std::numeric_limits<double>::max(),
+                                                         platform::NSStringDrawingUsesLineFragmentOrigin);
+            marketTagWidth = std::ceil(static_cast<float>(size.width + 4));
+        }
+    }
+    applyChange(rose, false);
+
+    if (contract_id != 0) {
+        close = contractPrice(close, contract_id);
+        handleRmbDisplay(splitText(name, '-'));
+        return;
+    }
+    // A symbol the catalogue does not list keeps the names, tag and fiat
+    // value the server sent rather than losing them to empty texts.
+    if (!entry) return;
+    name = entry->name;
+    showName = entry->showName;
+    coinName = entry->coinName;
+    if (!closeWasEmpty) handleRmbDisplay(splitText(name, '/'));
+}
+
+void EXHomeTicker::updateModelWithTicker(const EXTickerModel& t) {
+    amount = Keelbase::DecimalString(t.amount, volprecision);
+    high = Keelbase::DecimalString(t.high, precision);
+    low = Keelbase::DecimalString(t.low, precision);
+    open = Keelbase::DecimalString(t.open, precision);
+    applyChange(t.rose, true);
+    vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(t.vol, volprecision));
+    if (contract_id != 0) {
+        close = contractPrice(t.close, contract_id);
+        handleRmbDisplay(splitText(name, '-'));
+        return;
+    }
+    close = Keelbase::DecimalString1(t.close, precision);
+    doubleClose = doubleText(close).value_or(0);
+    handleRmbDisplay(splitText(name, '/'));
+}
+
+void EXHomeTicker::handleRmbDisplay(const std::vector<std::string>& parts) {
+    if (parts.size() < 2) return;
+    if (close.empty()) {
+        rmb = close = "--";
+        return;
+    }
+    rmb = fiatText(parts[1], close);
+}
+
+void EXHomeTicker::handleDataCommonWay() {
+    handleRmbDisplay(splitText(name, '/'));
+}
+
+void EXHomeTicker::handleDataNewContractWay() {
+    if (contract_id != 0) handleRmbDisplay(splitText(name, '-'));
+}
+
+void EXHomeTicker::handleDataContractWay() {
+    if (contract_id != 0) handleRmbDisplay(splitText(symbol, '/'));
+}
+
+std::string EXHomeTicker::dealRose(std::string text) {
+    while (text.size() > 6 && text.find('.') != std::string::npos) {
+        text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tradehall/models/EXBaseModel.hpp"
+
+namespace platform {
+class UIColor;
+}
+
+namespace Tradehall {
+
+struct EXTickerModel;
+
+// The contract ticker behind a contract row, as far as the row needs it.
+struct EXSwapItemModel {
+    std::string symbol;
+};
+
+// What a ticker row asks of the contract framework and the fiat formatter;
+// each may stay empty (a contract price then stays as it is).
+struct EXHomeTickerHooks {
+    std::function<std::string(const std::string& price, std::int64_t contractId)> toPricePrecision;
+    // The fiat text of an amount of a coin; the built-in one prices it with
+    // the market store's current rate table.
+    std::function<std::string(const std::string& coin, bool sign, bool separators, const std::string& amount)>
+        fiatValueText;
+};
+
+// One ticker row of the home page: a spot pair or a contract, its figures as
+// display texts, the change with its colour, the price in the user's fiat and
+// the tag of its base coin. Completes itself from the market catalogue after
+// a fill and takes stream tickers in place.
+struct EXHomeTicker : EXBaseModel {
+    std::int64_t contract_id = 0;
+    std::string symbol;
+    std::string amount;
+    std::string high;
+    std::string vol;
+    std::string low;
+    std::string rose;
+    std::string close;
+    std::string open;
+    std::string name;
+    std::string showName;
+    std::string rmb;
+    int app_serial_number = -1;
+    int precision = 2;
+    int volprecision = 2;
+    float rose1 = 0;
+    std::string volume;
+    double doubleClose = 0;
+    std::string marketTag;
+    double marketTagWidth = 0;
+    std::string coinName;
+
+    // Not filled from dictionaries.
+    std::optional<EXSwapItemModel> itemModel;
+    std::shared_ptr<platform::UIColor> backColor;
+    std::shared_ptr<platform::UIColor> color;
+
+    EXHomeTicker();
+    static EXHomeTickerHooks& hooks();
+
+    // Setting a contract ticker takes its symbol; none leaves the symbol.
+    void setItemModel(std::optional<EXSwapItemModel> item);
+    void afterFill();
+    void updateModelWithTicker(const EXTickerModel& ticker);
+    void handleRmbDisplay(const std::vector<std::string>& parts);
+    void handleDataCommonWay();
+    void handleDataNewContractWay();
+    void handleDataContractWay();
+    // Shortened to at most six characters while a point is left to cut at.
+    static std::string dealRose(std::string text);
+
+    static EXHomeTicker fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXHomeTicker>(d).value_or(EXHomeTicker{});
+    }
+
+private:
+    void applyChange(const std::string& raw, bool padded);
+};
+BOOST_DESCRIBE_STRUCT(EXHomeTicker, (EXBaseModel),
+                      (contract_id, symbol, amount, high, vol, low, rose, close, open, name, showName, rmb,
+                       app_serial_number, precision, volprecision, rose1, volume, doubleClose, marketTag,
+                       marketTagWidth, coinName))
+
+}  // namespace Tradehall
