@@ -276,3 +276,26 @@ TEST_F(EXScanVcTest, TheBackSwipeIsRefusedWhenTheScannerIsTheOnlyScreen) {
     EXPECT_FALSE(alone->gestureRecognizerShouldBegin());
     EXPECT_FALSE(own->performInteractivePop());
 }
+
+TEST_F(EXScanVcTest, TheScanAreaIsClearInsideDarkenedOutsideAndMarkedAtItsCornersOutside) {
+    pushScanner();
+    auto area = scanner->scanAreaView();
+    platform::UIGraphicsImageRenderer renderer({375, 812}, {1, false});
+    const auto image = renderer.image([&](platform::CGContext&) { area->draw(area->bounds()); });
+    struct Case {
+        const char* name;
+        int x, y;
+        int alpha;
+    };
+    // The area spans x 60...315, y 234.5...489.5; corner marks 3 wide sit just outside it.
+    for (const auto& c : std::vector<Case>{{"inside", 187, 360, 0},
+                                           {"above", 187, 100, 128},
+                                           {"left", 20, 360, 128},
+                                           {"top-left mark", 65, 233, 255},
+                                           {"no outline mid-edge", 187, 233, 128}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(image->pixelAt(c.x, c.y).a, c.alpha, 2);
+    }
+    const auto mark = image->pixelAt(65, 233);
+    EXPECT_NEAR(mark.r, 217, 2);  // the light grey of 0.851
+}
