@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -105,9 +106,9 @@ void EXActionSheetView::onCreate() {
     actionTitle->setFont(Keelbase::ThemeFont::HeadBold());
     actionTitle->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleView->addSubview(actionTitle);
-    cancelBtn = EnlargedButton::create();
+    cancelBtn = UIButton::buttonWithType(UIButtonType::custom);
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
-    cancelBtn->setEnlargeEdgeWithTop(10, 20, 10, 20);
+    Keelbase::setEnlargeEdgeWithTop(*cancelBtn, 10, 20, 10, 20);
     titleView->addSubview(cancelBtn);
 
     scrollContainer = UIScrollView::create();

@@ -14,7 +14,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/sheets/EnlargedButton.hpp"
 
 namespace Tradehall {
 
@@ -70,7 +69,7 @@ public:
     platform::CGFloat maxHeight;
 
     std::shared_ptr<platform::UILabel> actionTitle;
-    std::shared_ptr<EnlargedButton> cancelBtn;
+    std::shared_ptr<platform::UIButton> cancelBtn;
     std::shared_ptr<platform::UIStackView> contentStacks;
     std::shared_ptr<platform::UIScrollView> scrollContainer;
     std::shared_ptr<platform::UIView> titleView;

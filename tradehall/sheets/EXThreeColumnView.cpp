@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
@@ -95,7 +96,7 @@ void EXThreeColumnView::build() {
         constraints.push_back(values[i]->topAnchor().constraintEqualToAnchor(titles[i]->bottomAnchor(), 4));
     }
 
-    indicatorBtn = EnlargedButton::create();
+    indicatorBtn = UIButton::buttonWithType(UIButtonType::custom);
     indicatorBtn->setImage(resized(Keelbase::UIImageTheme::themeImageNamed("public_hint"), {12, 12}),
                            UIControlStateNormal);
     indicatorBtn->setTitle("", UIControlStateNormal);
@@ -112,7 +113,7 @@ void EXThreeColumnView::build() {
     constraints.push_back(indicatorBtn->heightAnchor().constraintEqualToConstant(16));
     constraints.push_back(indicatorBtn->leftAnchor().constraintEqualToAnchor(bottomLeft->rightAnchor(), 8));
     constraints.push_back(indicatorBtn->centerYAnchor().constraintEqualToAnchor(bottomLeft->centerYAnchor()));
-    indicatorBtn->setEnlargeEdgeWithTop(20, 20, 20, 20);
+    Keelbase::setEnlargeEdgeWithTop(*indicatorBtn, 20, 20, 20, 20);
     NSLayoutConstraint::activateConstraints(constraints);
     // The value hugs its text so that the hint sits right after it.
     bottomLeft->setContentHuggingPriority(1000, UILayoutConstraintAxis::horizontal);

@@ -7,8 +7,8 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/sheets/EnlargedButton.hpp"
 
 namespace Tradehall {
 
@@ -58,7 +58,7 @@ public:
     std::shared_ptr<platform::UIView> middleBgView;
     std::shared_ptr<platform::UIView> rightBgView;
     // The hint button, hidden until the owner shows it.
-    std::shared_ptr<EnlargedButton> indicatorBtn;
+    std::shared_ptr<platform::UIButton> indicatorBtn;
 
     void clickAlertBtn();
 

@@ -14,8 +14,8 @@ namespace Tradehall {
 
 // What the sheets, pickers and filters ask of the alert presenter, the text
 // lookup and the shell's screen constants. The shell installs the hooks at
-// start; tests replace them. An empty hook does nothing (the text lookup
-// answers the key itself).
+// start; tests replace them. Empty presentation hooks use the kit's
+// presenter; an empty text lookup answers the key itself.
 struct SheetUI {
     // The localised text of a key; a text that is no key comes back unchanged.
     std::function<std::string(const std::string& key)> localizedString;
