@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -14,9 +15,10 @@ constexpr int kFallbackCoinDecimals = 8;
 constexpr int kFallbackFiatDecimals = 2;
 
 EXPrecisionLookup storeLookup() {
-    // Until the market store is wired in, every coin and fiat amount takes the fallbacks.
-    return EXPrecisionLookup{[](std::string_view) { return kFallbackCoinDecimals; },
-                             [] { return kFallbackFiatDecimals; }};
+    // Read at each decision, so a new market or rate reply applies to the next keystroke.
+    return EXPrecisionLookup{
+        [](std::string_view coin) { return EXAppMarketManager::shared()->coinShowPrecision(coin); },
+        [] { return EXAppMarketManager::shared()->fiatPrecision(); }};
 }
 
 bool digitsOnly(std::string_view text) {

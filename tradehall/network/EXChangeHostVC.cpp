@@ -395,6 +395,7 @@ void EXChangeHostVC::onAutoSwitchChanged(bool on) {
         startMeasuring();
     }
     XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines");
+    if (auto corrector = EXNetworkDoctor::shared()->netWorkCorrector) corrector->aborting = !on;
     reloadTable();
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tradehall/network/EXNetworkCorrector.hpp"
+
 namespace Tradehall {
 
 // The build's default domain and test domain (settings of the deployment).
@@ -47,6 +49,8 @@ public:
     static constexpr const char* regexStr = "00\\d{5}";
     static constexpr const char* downloadCer = "ioscer.cer";
     bool useDownload = false;
+    // The automatic line corrector; nothing creates one yet.
+    std::shared_ptr<EXNetworkCorrector> netWorkCorrector;
 
     // Called with (true, new line) after an API line change.
     std::function<void(bool, const std::string&)> onListenerHostStatus;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Json.hpp"
 #include "tradehall/fields/EXInputRule.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 using platform::NSRange;
@@ -149,4 +151,24 @@ TEST(EXInputRule, WholeNumbersParseOnlyWhenNothingElseIsInTheText) {
                                            {"++2", std::nullopt},
                                            {"99999999999999999999", std::nullopt}})
         EXPECT_EQ(parseWholeNumber(c.text), c.value) << c.text;
+}
+
+TEST(EXInputRule, SharedLookupReadsTheMarketStore) {
+    EXAppMarketManager::resetShared();
+    EXPrecisionLookup::resetShared();
+    auto store = EXAppMarketManager::shared();
+    store->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+          "coinList": {"a": {"name": "BTC", "showPrecision": "6"}}
+        })")
+                                                                          ->object()));
+    store->marketVm->currentRateMap = *platform::json::parse(R"({"coin_precision": "3"})")->object();
+    EXInputRule coinRule{decimalPad, coin, "BTC", "", 32, false};
+    EXPECT_EQ(allowedDecimals(coinRule), 6);
+    coinRule.symbol = "NONE";
+    EXPECT_EQ(allowedDecimals(coinRule), 8);
+    EXInputRule fiatRule{decimalPad, fiat, "USDT", "", 32, false};
+    EXPECT_EQ(allowedDecimals(fiatRule), 3);
+    EXPECT_EQ(decideInput(fiatRule, "1.23", atEnd("1.23"), "4"), V::accept);
+    EXPECT_EQ(decideInput(fiatRule, "1.234", atEnd("1.234"), "5"), V::refuse);
+    EXAppMarketManager::resetShared();
 }

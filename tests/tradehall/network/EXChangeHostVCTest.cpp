@@ -332,3 +332,69 @@ TEST_F(LineScreen, WithoutCandidateListsThereAreNoRowsAndThePassEndsAtOnce) {
     // Nothing to wait for: the screen must not stay in its measuring state.
     EXPECT_FALSE(screen->refreshBtn()->isSelected());
 }
+
+TEST_F(LineScreen, SwitchStopsTheLineCorrectorWhileTheUserChooses) {
+    auto corrector = std::make_shared<EXNetworkCorrector>();
+    EXNetworkDoctor::shared()->netWorkCorrector = corrector;
+    open();
+    tap(screen->tableHeaderView()->lineSwitch);
+    EXPECT_TRUE(corrector->aborting);
+    awaitPass();
+    tap(screen->tableHeaderView()->lineSwitch);
+    EXPECT_FALSE(corrector->aborting);
+}
+
+TEST_F(LineScreen, CoveringTheScreenAppliesNothingUntilItLeaves) {
+    setAutomatic(false);
+    open();
+    tap(cell(0)->apiSide);
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->selectApiLine("127.0.0.3");
+    nav->pushViewController(platform::UIViewController::create(), false);
+    settle();
+    EXPECT_EQ(doctor->currentHost, "127.0.0.3");
+    nav->popViewControllerAnimated(false);
+    settle();
+    EXPECT_EQ(doctor->currentHost, "127.0.0.3");
+    nav->popViewControllerAnimated(false);
+    settle();
+    EXPECT_EQ(doctor->currentHost, "127.0.0.1");
+}
+
+TEST_F(LineScreen, HeadersSitWhereTheColumnsAre) {
+    // Texts of a real language's length, so no column has to give way.
+    const std::map<std::string, std::string> texts = {{"customSetting_action_host", "Line"},
+                                                      {"customSetting_title_apiSpeed", "API"},
+                                                      {"customSetting_title_wsSpeed", "WS"}};
+    NetworkUI::shared().localizedString = [texts](const std::string& key) {
+        auto it = texts.find(key);
+        return it != texts.end() ? it->second : "L:" + key;
+    };
+    open();
+    const platform::CGFloat width = 375;
+    auto inWindow = [](const std::shared_ptr<platform::UIView>& v) {
+        return v->convertRectToView(v->bounds(), nullptr);
+    };
+    auto header = std::static_pointer_cast<EXChangeHostHeader>(screen->tableView()->headerViewForSection(0));
+    ASSERT_TRUE(header);
+    header->layoutIfNeeded();
+    EXPECT_EQ(header->nodeLabel->frame().origin.x, 16);
+    const auto api = header->titleApi->frame();
+    EXPECT_NEAR(api.origin.x + api.size.width / 2, width / 2 - 50, 0.5);
+    const auto ws = header->titleWs->frame();
+    EXPECT_NEAR(ws.origin.x + ws.size.width, width - 16, 0.5);
+    EXPECT_NEAR(header->api_x_position, width * 0.285, 0.01);
+    EXPECT_NEAR(header->ws_x_position, width * 0.74, 0.01);
+    EXPECT_EQ(header->titleApi->text(), "API");
+
+    const auto bar = screen->tableHeaderView();
+    EXPECT_EQ(bar->frame().size.height, EXChangeHostVC::kTableHeaderHeight);
+    EXPECT_EQ(bar->titleLabel->text(), "L:net_auto_select");
+    EXPECT_EQ(bar->titleLabel->frame().origin.x, 16);
+    const auto toggle = inWindow(bar->lineSwitch);
+    EXPECT_NEAR(toggle.origin.x + toggle.size.width, width - 16, 0.5);
+    EXPECT_EQ(inWindow(cell(0)).size.height, EXChangeHostVC::kRowHeight);
+    EXPECT_EQ(screen->middleTitle->text(), "L:customSetting_action_changeHost");
+    const auto refresh = inWindow(screen->refreshBtn());
+    EXPECT_NEAR(refresh.origin.x + refresh.size.width, width - 16, 0.5);
+}
