@@ -4,8 +4,10 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -172,8 +174,7 @@ void EXActionSheetView::layoutSubviews() {
     auto stackH = contentStacks->sizeThatFits({w, 100000}).height;
     contentStacks->setFrame({0, 0, w, stackH});
     scrollContainer->setContentSize({w, stackH});
-    // Rounded top corners, through the layer's radius on a clipped sheet.
-    layer()->setCornerRadius(10);
+    Keelbase::roundCorners(*this, UIRectCornerTopLeft | UIRectCornerTopRight, 10);
 }
 
 void EXActionSheetView::configFooterButtons(bool isConfirm) {

@@ -2,7 +2,9 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -137,8 +139,7 @@ void EXCoinMapSheet::layoutSubviews() {
     auto buttonW = (w - 45) / 2;
     resetBtn->setFrame({15, 30, buttonW, 40});
     confirmBtn->setFrame({30 + buttonW, 30, buttonW, 40});
-    // Rounded top corners on a clipped sheet.
-    layer()->setCornerRadius(10);
+    Keelbase::roundCorners(*this, UIRectCornerTopLeft | UIRectCornerTopRight, 10);
 }
 
 void EXCoinMapSheet::setCoinMapHeight(CGFloat height) {

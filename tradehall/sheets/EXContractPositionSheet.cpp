@@ -2,6 +2,8 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -97,8 +99,7 @@ void EXContractPositionSheet::layoutSubviews() {
     auto buttonW = (w - 45) / 2;
     cancelBtn->setFrame({15, 334 - 74, buttonW, 44});
     confirmBtn->setFrame({30 + buttonW, 334 - 74, buttonW, 44});
-    // Rounded top corners on a clipped sheet.
-    layer()->setCornerRadius(10);
+    Keelbase::roundCorners(*this, UIRectCornerTopLeft | UIRectCornerTopRight, 10);
 }
 
 void EXContractPositionSheet::setDirection(bool increase, const std::string& key) {

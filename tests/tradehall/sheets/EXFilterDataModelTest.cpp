@@ -4,6 +4,7 @@
 
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 
@@ -99,4 +100,18 @@ TEST_F(FilterModel, CoinPairSectionNamesMarketsByTheCoinListAndFallsBackToTheMar
     auto empty = EXFilterDataModel::makeCoinPairFilter({}, lookup);
     EXPECT_EQ(empty->filterType, AppFilterStyle::mix);
     EXPECT_TRUE(empty->extraItems.empty());
+}
+
+TEST_F(FilterModel, CoinPairSectionReadsTheMarketStoresCatalogue) {
+    EXAppMarketManager::resetShared();
+    EXAppMarketModel reply;
+    reply.marketSort = {"USDT", "ETH"};
+    platform::Value::Object usdt{{"name", "USDT"}, {"showName", "USDT-shown"}};
+    reply.coinList = platform::Value::Object{{"USDT", usdt}};
+    EXAppMarketManager::shared()->marketVm->setMarketModel(reply);
+    auto section = EXFilterDataModel::makeCoinPairFilter();
+    ASSERT_EQ(section->extraItems.size(), 2u);
+    EXPECT_EQ(section->extraItems[0]->text, "USDT-shown");
+    EXPECT_EQ(section->extraItems[1]->valueKey, "ETH");
+    EXAppMarketManager::resetShared();
 }
