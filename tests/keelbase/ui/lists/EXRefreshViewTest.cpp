@@ -15,6 +15,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
@@ -176,4 +177,50 @@ TEST_F(RefreshViewFixture, DraggingTheListWalksTheHeaderThroughItsTexts) {
     EXPECT_EQ(seen.back(), "loading");
     EXPECT_NE(std::find(seen.begin(), seen.end(), "let go"), seen.end());
     EXPECT_EQ(scroll->contentInset().top, 64);
+}
+
+namespace {
+
+class Rows : public UITableViewDataSource {
+public:
+    int rows = 30;
+    int numberOfRowsInSection(UITableView&, int) override { return rows; }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView&, const NSIndexPath&) override {
+        return UITableViewCell::create();
+    }
+};
+
+}  // namespace
+
+TEST_F(RefreshViewFixture, StripsStayOnATableThroughReloadsAndFollowItsRows) {
+    auto table = UITableView::create({0, 0, 375, 600});
+    auto rows = std::make_shared<Rows>();
+    table->setDataSource(rows);
+    window->addSubview(table);
+    int loads = 0;
+    auto header = refresh::RefreshComponent::withRefreshingBlock<EXRefreshHeaderView>([] {});
+    auto footer = refresh::RefreshComponent::withRefreshingBlock<EXRefreshFooterView>([&] { ++loads; });
+    refresh::setHeader(*table, header);
+    refresh::setFooter(*table, footer);
+    table->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(header->superview(), table);
+    EXPECT_EQ(footer->frame().origin.y, table->contentSize().height);
+
+    rows->rows = 40;
+    table->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(footer->superview(), table);
+    EXPECT_EQ(footer->frame().origin.y, table->contentSize().height);
+
+    table->setContentOffset({0, table->maximumContentOffset().y});
+    window->sendTouch(UITouch::Phase::began, {150, 500});
+    for (int i = 1; i <= 10; ++i) {
+        RunLoop::advance(0.05);
+        window->sendTouch(UITouch::Phase::moved, {150, 500.0 - 30 * i});
+    }
+    window->sendTouch(UITouch::Phase::ended, {150, 200});
+    RunLoop::advance(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(footer->titleLabel->text(), "loading");
 }
