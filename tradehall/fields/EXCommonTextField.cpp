@@ -81,7 +81,9 @@ void EXSecureTextField::setUpSecure() {
     secureButton_->setImage(secureOffImage, platform::UIControlStateHighlighted);
     secureButton_->setImage(secureOnImage, platform::UIControlStateSelected);
     secureButton_->setImage(secureOnImage, platform::UIControlStateSelected | platform::UIControlStateHighlighted);
-    constraints::makeConstraints(secureButton_, [](constraints::ConstraintMaker& make) { make.size().equalTo(platform::CGSize{20, 20}); });
+    constraints::makeConstraints(secureButton_, [](constraints::ConstraintMaker& make) {
+        make.size().equalTo(platform::CGSize{20, 20});
+    });
     std::weak_ptr<EXSecureTextField> weakSelf = std::static_pointer_cast<EXSecureTextField>(shared_from_this());
     secureButton_->addTarget(
         [weakSelf](platform::UIControl&, const platform::UIEvent*) {
