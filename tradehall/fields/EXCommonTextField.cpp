@@ -8,10 +8,7 @@
 namespace Tradehall {
 
 std::shared_ptr<EXCommonTextField> EXCommonTextField::create(const platform::CGRect& frame) {
-    auto field = std::make_shared<EXCommonTextField>(frame);
-    field->addSubview(field->contentView_);
-    field->pinContent();
-    return field;
+    return makeCommon<EXCommonTextField>(frame);
 }
 
 EXCommonTextField::EXCommonTextField(const platform::CGRect& frame)

@@ -33,6 +33,14 @@ public:
 
 protected:
     platform::UIView& highlightView() override { return *this; }
+    // Makes a field of a subclass with its stack in place.
+    template <typename T>
+    static std::shared_ptr<T> makeCommon(const platform::CGRect& frame) {
+        auto field = std::make_shared<T>(frame);
+        field->addSubview(field->contentView_);
+        field->pinContent();
+        return field;
+    }
 
 private:
     static std::shared_ptr<platform::UILabel> makeCaption();

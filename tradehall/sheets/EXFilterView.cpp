@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIResponder.hpp"
@@ -186,6 +187,8 @@ void EXFilterView::show(CGFloat x, CGFloat y) {
     if (!screen) return;
     window->addSubview(self());
     bgBtn->setBackgroundColor(Keelbase::ThemeView::mask());
+    // The panel's own bar sits over the keyboard.
+    Keelbase::KeyboardToolbar::enableAutoToolbar() = false;
     datasouces = screen->filterDataSource();
     isShow = true;
     position = {x, y};
@@ -217,6 +220,7 @@ void EXFilterView::show(CGFloat x, CGFloat y) {
 void EXFilterView::dismiss() {
     isShow = false;
     bgBtn->setBackgroundColor(UIColor::clearColor());
+    Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
     auto height = filterContainer->frame().size.height;
     std::weak_ptr<UIView> container = filterContainer;
     UIViewAnimationOptions options;

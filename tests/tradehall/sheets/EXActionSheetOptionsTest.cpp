@@ -125,12 +125,14 @@ TEST_F(OptionSheet, TouchesCloseAndReportInTheOrderOfTheDismissalTable) {
         auto sheet = makeSheet();
         sheet->manualDismiss = r.manualDismiss;
         sheet->autoDismiss = r.autoDismiss;
-        sheet->showOptions(std::nullopt, options(3), 0);
+        // The title area, and with it the cancel button, shows only with a title.
+        auto title = r.action == "cancel" ? std::optional<std::string>("Pick") : std::nullopt;
+        sheet->showOptions(title, options(3), 0);
         sheet->cancelBtn->setTitle("Cancel", UIControlStateNormal);
         presenter.present(sheet);
         presenter.log.clear();
         if (r.action == "row") presenter.tap(row(*sheet, 2)->actionBtn);
-        if (r.action == "cancel") sheet->cancelAction();
+        if (r.action == "cancel") presenter.tap(sheet->cancelBtn);
         if (r.action == "footer") presenter.tap(sheet->footerCancelBtn);
         EXPECT_EQ(presenter.log, r.atOnce) << r.action << r.manualDismiss << r.autoDismiss;
         RunLoop::advance(0.39);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/sheets/SheetTestSupport.hpp"
+#include "tradehall/sheets/EXDatePicker.hpp"
 #include "tradehall/sheets/EXFilterCells.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
 
@@ -71,6 +74,8 @@ protected:
         panel = EXFilterView::create();
         panel->delegate = screen;
     }
+    // A panel left open leaves the keyboard bar off; later tests start with it on.
+    void TearDown() override { Keelbase::KeyboardToolbar::enableAutoToolbar() = true; }
     void open() {
         panel->show(0, 88);
         RunLoop::advance(0.3);
@@ -346,6 +351,7 @@ TEST_F(FilterPanel, OpensOnceAndNeverWithoutAScreen) {
     EXPECT_FALSE(lonely->isShow);
     EXPECT_FALSE(lonely->superview());
     open();
+    EXPECT_FALSE(Keelbase::KeyboardToolbar::enableAutoToolbar());
     auto frame = panel->frame();
     EXPECT_EQ(frame, (CGRect{0, 88, 375, 812 - 88}));
     screen->sections.clear();
@@ -355,5 +361,23 @@ TEST_F(FilterPanel, OpensOnceAndNeverWithoutAScreen) {
     // The backdrop closes it.
     presenter.window->tap({10, 800});
     EXPECT_FALSE(panel->isShow);
+    EXPECT_TRUE(Keelbase::KeyboardToolbar::enableAutoToolbar());
     EXPECT_TRUE(screen->confirmed.empty());
+}
+
+TEST_F(FilterPanel, DatesPickedInTheDateSheetFillTheRangeKeys) {
+    screen->sections = {EXFilterDataModel::dateRange("start", "end", "Dates")};
+    open();
+    auto c = cell<EXDateFilterCell>(0);
+    ASSERT_TRUE(c);
+    tap(c->leftField);
+    auto picker = std::dynamic_pointer_cast<EXDatePicker>(presenter.shown);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(presenter.log.back(), "showDatePicker");
+    picker->datePickerView->setDate(1700000000);
+    tap(picker->confirmBtn);
+    const auto day = Keelbase::DateTools::dateToString(1700000000, "yyyy-MM-dd");
+    EXPECT_EQ(panel->filterParams["start"], day);
+    EXPECT_EQ(panel->filterParams["end"], "");
+    EXPECT_EQ(c->leftField->input()->text(), day);
 }
