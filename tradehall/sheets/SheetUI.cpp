@@ -1,5 +1,6 @@
 #include "tradehall/sheets/SheetUI.hpp"
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -62,7 +63,9 @@ void SheetUI::authAlert(bool album) const {
 }
 
 std::string SheetUI::language() const {
-    return phoneLanguage ? phoneLanguage() : std::string("en_US");
+    if (phoneLanguage) return phoneLanguage();
+    auto code = Keelbase::LanguageHandler::priviatePhoneLanguage();
+    return code == "el_GR" ? std::string("zh-Hant") : code;
 }
 
 using platform::CGFloat;

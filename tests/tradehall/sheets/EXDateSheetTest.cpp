@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -51,6 +52,17 @@ TEST_F(DateSheet, BottomSpacingFollowsTheSafeAreaAndWheelsFollowTheAppLanguage) 
     EXPECT_EQ(EXDatePicker::create()->datePickerView->localeIdentifier, "zh-Hant");
     UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
     EXPECT_EQ(EXDatePicker::create()->iphonexBottom->constant(), 0);
+
+    // Without a hook the kit's language decides; its traditional Chinese code reads as "zh-Hant".
+    SheetUI::shared().phoneLanguage = nullptr;
+    struct Row {
+        std::string code, expected;
+    };
+    for (const auto& row : std::vector<Row>{{"zh_TC", "zh-Hant"}, {"en_US", "en_US"}, {"ko_KR", "ko_KR"}}) {
+        Keelbase::LanguageHandler::setPhoneLanguage(row.code);
+        EXPECT_EQ(EXDatePicker::create()->datePickerView->localeIdentifier, row.expected) << row.code;
+    }
+    Keelbase::LanguageHandler::resetForTesting();
 }
 
 TEST_F(DateSheet, EndDateIsBoundedOnlyOnceAStartDateWasPicked) {
