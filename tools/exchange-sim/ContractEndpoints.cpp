@@ -13,7 +13,7 @@ namespace ExchangeSim {
 
 namespace {
 
-struct ContractSpec {
+struct ContractRow {
     const char* base;
     const char* quote;
     const char* type;
@@ -23,7 +23,7 @@ struct ContractSpec {
     const char* levers;
 };
 
-json::object contract(const ContractSpec& c, int id) {
+json::object contract(const ContractRow& c, int id) {
     const std::string base = c.base;
     const std::string quote = c.quote;
     const std::string type = c.type;
@@ -51,7 +51,7 @@ json::object contract(const ContractSpec& c, int id) {
 
 json::object ContractEndpoints::publicInfo() {
     // Dated contracts first within a market, so clients have to sort by kind.
-    static const ContractSpec usdt[] = {
+    static const ContractRow usdt[] = {
         {"BTC", "USDT", "4", "2024-09-27 16:00:00", 1, "61234.5", "10,20,50,100,125"},
         {"BTC", "USDT", "0", "", 1, "60987.1", "10,20,50,100,125"},
         {"ETH", "USDT", "1", "2024-06-28 16:00:00", 2, "3401.25", "10,20,50,100"},
@@ -60,7 +60,7 @@ json::object ContractEndpoints::publicInfo() {
         {"XRP", "USDT", "0", "", 4, "0.5123", "5,10,20"},
         {"DOGE", "USDT", "2", "2024-07-05 16:00:00", 5, "0.12345", "5,10,20"},
     };
-    static const ContractSpec coinMargined[] = {
+    static const ContractRow coinMargined[] = {
         {"BTC", "USD", "3", "2024-07-26 16:00:00", 1, "61001.0", "10,20,50"},
         {"BTC", "USD", "0", "", 1, "60990.5", "10,20,50,100"},
         {"ETH", "USD", "0", "", 2, "3399.10", "10,20,50"},
