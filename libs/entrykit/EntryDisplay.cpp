@@ -391,7 +391,10 @@ void updateKeyStatus(const EntryAttributes& a) {
 void show(Entry entry) {
     auto& s = state();
     auto window = ensureWindow();
-    if (!window->isVisible()) {
+    const auto listed = platform::UIApplication::shared().windows();
+    if (std::find(listed.begin(), listed.end(), window) == listed.end()) {
+        // Not shown, or forgotten by the application (it dropped its windows).
+        window->resignVisible();
         auto key = platform::UIApplication::shared().keyWindow();
         if (key && key != window) s.rollback = key;
         window->setFrame(platform::UIScreen::mainScreen().bounds());

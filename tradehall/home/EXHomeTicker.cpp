@@ -18,11 +18,6 @@ namespace Tradehall {
 
 namespace {
 
-std::string lower(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::optional<float> floatText(std::string_view text) {
     if (text.empty()) return std::nullopt;
     float out = 0;
@@ -120,14 +115,8 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
 void EXHomeTicker::afterFill() {
     auto store = EXAppMarketManager::shared();
     const auto& vm = *store->marketVm;
-    CoinMapPtr entry;
-    const auto wanted = lower(symbol);
-    for (const auto& pair : vm.marketList) {
-        if (!pair->name.empty() && lower(pair->symbol) == wanted) {
-            entry = pair;
-            break;
-        }
-    }
+    const CoinMapPtr* found = vm.namedPairWithSymbol(symbol);
+    const CoinMapPtr entry = found ? *found : nullptr;
     if (entry) {
         if (auto p = integerText(entry->price)) precision = *p;
         if (auto p = integerText(entry->volume)) volprecision = *p;

@@ -1,6 +1,7 @@
 #include "tradehall/models/EXAppMarketModel.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -31,6 +32,12 @@ void uniqueSorted(CoinMapList& list) {
     }
     sortPairs(kept);
     list = std::move(kept);
+}
+
+std::string lowerText(std::string_view text) {
+    std::string out(text);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace
@@ -147,6 +154,11 @@ void EXAppMarketVM::rebuildIndexes() {
             pairIndex_.try_emplace(pair->name.substr(0, slash), pair);
         }
     }
+    symbolIndex_.clear();
+    symbolIndex_.reserve(marketList.size());
+    for (const auto& pair : marketList) {
+        if (!pair->name.empty()) symbolIndex_.try_emplace(lowerText(pair->symbol), pair);
+    }
     btcUsdt_.reset();
     for (const auto& pair : marketList) {
         if (pair->name == "BTC/USDT") {
@@ -159,6 +171,11 @@ void EXAppMarketVM::rebuildIndexes() {
 const EXAppMarketVM::CoinEntry* EXAppMarketVM::coinNamed(std::string_view name) const {
     auto it = coinIndex_.find(name);
     return it == coinIndex_.end() ? nullptr : &it->second;
+}
+
+const CoinMapPtr* EXAppMarketVM::namedPairWithSymbol(std::string_view symbol) const {
+    auto it = symbolIndex_.find(lowerText(symbol));
+    return it == symbolIndex_.end() ? nullptr : &it->second;
 }
 
 const CoinMapPtr* EXAppMarketVM::pairWithBase(std::string_view coin) const {

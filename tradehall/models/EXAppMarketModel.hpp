@@ -76,6 +76,9 @@ public:
     const CoinEntry* coinNamed(std::string_view name) const;
     // The first pair, quotes in `marketSort` order, whose base coin is this one.
     const CoinMapPtr* pairWithBase(std::string_view coin) const;
+    // The first named pair of `marketList` whose symbol equals this one
+    // ignoring case.
+    const CoinMapPtr* namedPairWithSymbol(std::string_view symbol) const;
     // The first pair of `marketList` named "BTC/USDT".
     const CoinMapPtr& btcUsdtPair() const { return btcUsdt_; }
     // Builds the indexes again after the lists or maps were changed by hand.
@@ -88,6 +91,7 @@ private:
     };
     std::unordered_map<std::string, CoinEntry, TextHash, std::equal_to<>> coinIndex_;
     std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> pairIndex_;
+    std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> symbolIndex_;  // lower-case symbol
     CoinMapPtr btcUsdt_;
 };
 

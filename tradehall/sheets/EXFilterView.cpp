@@ -114,7 +114,7 @@ void EXFilterView::onCreate() {
 }
 
 CGFloat EXFilterView::rowHeight(std::size_t row) const {
-    if (row >= datasouces.size()) return 0;
+    if (row >= datasouces.size() || !datasouces[row]) return 0;
     const auto& section = *datasouces[row];
     auto state = expandStatus.find(rowKey(row));
     bool recorded = state != expandStatus.end();
@@ -140,6 +140,7 @@ CGFloat EXFilterView::rowHeight(std::size_t row) const {
 CGFloat EXFilterView::contentHeight() const {
     CGFloat total = 0;
     for (std::size_t row = 0; row < datasouces.size(); ++row) {
+        if (!datasouces[row]) continue;
         const auto& section = *datasouces[row];
         if (section.filterType == AppFilterStyle::none) continue;
         if (section.filterType == AppFilterStyle::mix && expandStatus.find(rowKey(row)) == expandStatus.end()) {
@@ -190,6 +191,8 @@ void EXFilterView::show(CGFloat x, CGFloat y) {
     // The panel's own bar sits over the keyboard.
     Keelbase::KeyboardToolbar::enableAutoToolbar() = false;
     datasouces = screen->filterDataSource();
+    // A missing section would have no row to show; drop it.
+    std::erase(datasouces, nullptr);
     isShow = true;
     position = {x, y};
     for (std::size_t row = 0; row < datasouces.size(); ++row) {
@@ -308,7 +311,10 @@ UITableViewCellPtr EXFilterView::cellForRowAtIndexPath(UITableView&, const NSInd
 }
 
 UITableViewCellPtr EXFilterView::fill(std::size_t row, const NSIndexPath& indexPath) {
-    auto section = datasouces.at(row);
+    if (row >= datasouces.size() || !datasouces[row]) {
+        return filterTableview->dequeueReusableCell("EXFilterEmptyCell", indexPath);
+    }
+    auto section = datasouces[row];
     if (auto screen = delegate.lock()) {
         if (auto forced = screen->cellModelForceSelect(static_cast<int>(row)); forced && *forced) {
             section->forceFilterItem = true;

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -145,8 +146,21 @@ void EXInputFieldsSheet::configure(const EXInputSheetModelPtr& newModel) {
             field_ = field;
             break;
         }
-        case SheetFieldItemlStyle::paste:
+        case SheetFieldItemlStyle::paste: {
+            auto field = EXPasteField::create({0, 0, 345, 52});
+            field->showTitle = titled;
+            field->topHeight->setConstant(titled ? 22 : 0);
+            field->input()->setKeyboardType(model->keyboard);
+            field->input()->setText(model->inputText);
+            field->titleLabel->setText(model->title);
+            field->setPlaceholderText(model->inputPlaceHoloder, 14);
+            container->addSubview(field);
+            field->textfieldValueChangeBlock = recorder;
+            rxField = field->input();
+            field->titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+            field_ = field;
             break;
+        }
     }
     setNeedsLayout();
 }

@@ -522,3 +522,25 @@ TEST_F(EntryDisplayTest, WrappingTextMakesTheEntryTallEnoughForAllItsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryDisplayTest, EntryWindowComesBackAfterTheApplicationForgotItsWindows) {
+    EntryDisplay::display(box(10, 10), still());
+    RunLoop::advance(0.1);
+    platform::UIApplication::shared().reset();  // as between two tests
+    auto fresh = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    fresh->makeKeyAndVisible();
+
+    EntryDisplay::display(box(10, 10), still());
+    RunLoop::advance(0.1);
+    const auto windows = platform::UIApplication::shared().windows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows.back(), EntryDisplay::window());
+    EntryDisplay::dismiss();
+    RunLoop::advance(0.1);
+    EXPECT_TRUE(fresh->isKeyWindow());
+    EXPECT_EQ(platform::UIApplication::shared().windows().size(), 1u);
+}
+
+}  // namespace

@@ -2,9 +2,11 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/sheets/SheetTestSupport.hpp"
 #include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -214,4 +216,40 @@ TEST(InputSheetModel, SecurityCodeRowsFollowTheUsersSettings) {
         }
         UserInfoEntity::removeAllData();
     }
+}
+
+TEST_F(InputSheet, InputRowsCarryPrivacyUnitAndTitleLine) {
+    auto secret = EXInputSheetModel::make("Password", "pwd", "", "enter", SheetFieldItemlStyle::input, true,
+                                          UIKeyboardType::asciiCapable, "USDT", "");
+    auto plain = row("plain");
+    plain->enableTitleMode = true;  // the title decides: none here
+    show({secret, plain});
+    auto r0 = rowAt(0);
+    EXPECT_TRUE(r0->rxField->isSecureTextEntry());
+    EXPECT_EQ(r0->rxField->keyboardType(), UIKeyboardType::asciiCapable);
+    EXPECT_EQ(r0->inputItem->extraLabel->text(), "USDT");
+    EXPECT_TRUE(r0->inputItem->enableTitleModel());
+    EXPECT_EQ(r0->inputItem->titleLabel->text(), "Password");
+    auto r1 = rowAt(1);
+    EXPECT_FALSE(r1->rxField->isSecureTextEntry());
+    EXPECT_FALSE(r1->inputItem->enableTitleModel());
+    EXPECT_EQ(r1->fixedHeight, 52);
+}
+
+TEST_F(InputSheet, PasteRowTakesTheClipboardIntoTheForm) {
+    UIPasteboard::general().setString("123456");
+    auto google = EXInputSheetModel::make("Google code", "googleCode", "", "code", SheetFieldItemlStyle::paste, false,
+                                          UIKeyboardType::numberPad, "", "");
+    show({google});
+    auto field = std::dynamic_pointer_cast<EXPasteField>(rowAt(0)->rxField->superview());
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->topHeight->constant(), 22);
+    EXPECT_FALSE(sheet->footerCancelBtn->isEnabled());
+    RunLoop::advance(0.5);
+    presenter.tap(field->pasteBtn);
+    EXPECT_TRUE(sheet->footerCancelBtn->isEnabled());
+    confirm();
+    RunLoop::advance(0.4);
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(forms[0], (Form{{"googleCode", "123456"}}));
 }

@@ -155,3 +155,13 @@ TEST_F(OptionSheet, DelayedResultStillArrivesWhenTheCallerDroppedTheSheet) {
     RunLoop::advance(0.4);
     EXPECT_EQ(got, 1);
 }
+
+TEST_F(OptionSheet, ManyOptionsStopAtTheCapAndScroll) {
+    auto sheet = makeSheet();
+    sheet->maxHeight = 300;
+    sheet->showOptions(std::nullopt, options(12), 0);
+    presenter.present(sheet);
+    EXPECT_DOUBLE_EQ(sheet->frame().size.height, 300);
+    EXPECT_GT(sheet->scrollContainer->contentSize().height, sheet->scrollContainer->bounds().size.height);
+    EXPECT_DOUBLE_EQ(sheet->scrollContainer->contentSize().height, 12 * 58);
+}
