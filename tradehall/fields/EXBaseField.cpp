@@ -44,4 +44,23 @@ void EXBaseField::reportEndEditing() {
     if (textfieldDidEndBlock) textfieldDidEndBlock();
 }
 
+std::shared_ptr<EXDropMessage> EXDropMessage::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXDropMessage>(frame);
+    // The background fills the view and the label sits on it.
+    view->bgView->setFrame(view->bounds());
+    view->bgView->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                      platform::UIViewAutoresizingFlexibleHeight);
+    view->addSubview(view->bgView);
+    view->messageLabel->setFrame(view->bounds());
+    view->messageLabel->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                            platform::UIViewAutoresizingFlexibleHeight);
+    view->addSubview(view->messageLabel);
+    return view;
+}
+
+EXDropMessage::EXDropMessage(const platform::CGRect& frame)
+    : platform::UIView(frame),
+      messageLabel(std::make_shared<platform::UILabel>()),
+      bgView(platform::UIView::create()) {}
+
 }  // namespace Tradehall

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tradehall/fields/EXInputRule.hpp"
@@ -57,6 +59,19 @@ protected:
         view->onCreate();
         return view;
     }
+};
+
+// A small message view: a label on a background. It has no behaviour of its
+// own; its owner fills and places it.
+class EXDropMessage : public platform::UIView {
+public:
+    static std::shared_ptr<EXDropMessage> create(const platform::CGRect& frame = platform::CGRect{});
+    explicit EXDropMessage(const platform::CGRect& frame = platform::CGRect{});
+
+    std::shared_ptr<platform::UILabel> messageLabel;
+    std::shared_ptr<platform::UIView> bgView;
+    Keelbase::DropMessageType messageType = Keelbase::DropMessageType::success;
+    std::string message;
 };
 
 }  // namespace Tradehall

@@ -21,6 +21,17 @@ EXPrecisionLookup storeLookup() {
         [] { return EXAppMarketManager::shared()->fiatPrecision(); }};
 }
 
+// Characters as the user sees them. Typed amounts are plain ASCII, where each
+// byte is one character (but for a CR LF pair), and breaking them into
+// grapheme clusters would cost most of a keystroke's decision.
+std::size_t characterCount(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80 || c == '\r') return platform::TextUnits::graphemeCount(text);
+    }
+    return text.size();
+}
+
 bool digitsOnly(std::string_view text) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
@@ -71,8 +82,7 @@ EXInputVerdict decideInput(const EXInputRule& rule, std::string_view current, pl
     const auto next = platform::NSString::stringByReplacingCharactersInRange(current, range, replacement);
     if (!next) return EXInputVerdict::refuse;
     const auto tooLong = [&] {
-        return !current.empty() &&
-               platform::TextUnits::graphemeCount(*next) > static_cast<std::size_t>(std::max(rule.maxLenth, 0));
+        return !current.empty() && characterCount(*next) > static_cast<std::size_t>(std::max(rule.maxLenth, 0));
     };
     if (!numberPad && !decimalPad) return tooLong() ? EXInputVerdict::refuse : EXInputVerdict::accept;
 

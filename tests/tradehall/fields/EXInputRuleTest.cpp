@@ -116,6 +116,7 @@ TEST(EXInputRule, TypingTableDecidesEveryEditAsAWhole) {
         {"range splitting an emoji", keyboard, coin, "", "", "a\U0001F600", {2, 1}, "", V::refuse, 32, true},
         {"range past the end", keyboard, coin, "", "", "ab", {5, 0}, "c", V::refuse, 32, true},
         {"unforced keyboard takes any range", keyboard, coin, "", "", "a\U0001F600", {2, 1}, "", V::accept},
+        {"CR LF counted as one", keyboard, coin, "", "", "a\r\n", atEnd("a\r\n"), "b", V::accept, 3, true},
         {"letters on a keyboard", keyboard, coin, "", "2", "", {0, 0}, "abc", V::accept},
     };
     FakeStore store;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/fields/FieldIcons.hpp"
 #include "tradehall/fields/CheckMarkView.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/fields/EXSwitch.hpp"
@@ -217,4 +219,25 @@ TEST_F(TwoStateControls, BadgeWhoseHostIsGoneStillFlips) {
     window->addSubview(badge);
     window->tap({20, 10});
     EXPECT_TRUE(badge->checked);
+}
+
+TEST_F(TwoStateControls, ImagesFollowTheStateAndRoundStyleTakesEffectAtTheNextChange) {
+    fieldtest::FieldIcons icons(
+        {{"public_selected_square", 10}, {"public_checked", 12}, {"quotes_unselected", 14}, {"public_open", 16}});
+    auto side = [](const std::shared_ptr<platform::UIImage>& image) { return image ? image->size().width : 0.0; };
+    auto box = EXCheckBox::create({20, 200, 200, 20});
+    box->setChecked(true);
+    EXPECT_EQ(side(box->checkIcon->image()), 10);
+    box->circleStyle = true;
+    EXPECT_EQ(side(box->checkIcon->image()), 10);
+    box->setChecked(false);
+    EXPECT_EQ(side(box->checkIcon->image()), 14);
+    box->setChecked(true);
+    EXPECT_EQ(side(box->checkIcon->image()), 12);
+
+    auto sw = EXSwitch::create({100, 100, 50, 30});
+    EXPECT_EQ(side(sw->imageForState(platform::UIControlStateSelected)), 16);
+    // Assigning isOn alone changes no image.
+    sw->isOn = true;
+    EXPECT_NE(sw->currentImage(), sw->imageForState(platform::UIControlStateSelected));
 }

@@ -221,19 +221,28 @@ TEST_F(MarketStoreOnline, LoadsCatalogueAndRatesCachesThemAndASecondStartReadsTh
     const auto pairs = vm.marketList.size();
     const auto firstPair = vm.marketList.front()->symbol;
 
-    // A new run with the exchange unreachable: the catalogue is there at once.
-    server.stop();
+    // A new run whose market reply is slow: the cached catalogue is there at
+    // once, before the exchange answers, and the reply then replaces it.
+    server.setDelay(0.3, "common/public_info_market");
     EXAppMarketManager::resetShared();
     EXAppCache::resetShared();
     const int postsBefore = ratePosts;
     auto restarted = EXAppMarketManager::shared();
+    const auto cachedFirst = restarted->marketVm->marketList.front();
     EXPECT_EQ(restarted->marketVm->marketList.size(), pairs);
-    EXPECT_EQ(restarted->marketVm->marketList.front()->symbol, firstPair);
+    EXPECT_EQ(cachedFirst->symbol, firstPair);
     EXPECT_EQ(restarted->pairForCoin("ETH")->name, "ETH/USDT");
     EXPECT_EQ(restarted->rateInfo("BTC").rate, "43125.37");
     EXPECT_EQ(restarted->onMarketPublish.value(), false);
     EXPECT_EQ(ratePosts, postsBefore + 1);
     EXPECT_FALSE(restarted->timer);
+
+    restarted->fetchMarket();
+    EXPECT_EQ(restarted->marketVm->marketList.front(), cachedFirst);
+    ASSERT_TRUE(waitFor([&] { return restarted->onMarketPublish.value(); }));
+    EXPECT_NE(restarted->marketVm->marketList.front(), cachedFirst);
+    EXPECT_EQ(restarted->marketVm->marketList.front()->symbol, firstPair);
+    EXPECT_EQ(restarted->marketVm->marketList.size(), pairs);
 }
 
 TEST_F(MarketStoreOnline, RatesRefreshEveryMinuteOnOneTimerWithTheSavedCode) {
