@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIViewTheme.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "tradehall/fields/EXInputRule.hpp"
@@ -28,8 +29,7 @@ void EXBasicTextField::setUp() {
     textField_->setDelegate(self);
     layer()->setBorderWidth(1);
     layer()->setBorderColor(Keelbase::UIColorEx().bSeperator());
-    layer()->setCornerRadius(8);
-    setClipsToBounds(true);
+    Keelbase::setCorneradius(*this, 8);
     contentView()->setSpacing(15);
     centerView()->addArrangedSubview(textField_);
     setContentInset({12, 16, 12, 12});

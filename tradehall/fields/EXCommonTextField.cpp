@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/foundation/UIViewTheme.hpp"
 #include "platform/ui/CALayer.hpp"
 
 namespace Tradehall {
@@ -20,8 +21,7 @@ EXCommonTextField::EXCommonTextField(const platform::CGRect& frame)
     contentView_->setAxis(platform::UILayoutConstraintAxis::vertical);
     contentView_->setDistribution(platform::UIStackViewDistribution::fillProportionally);
     contentView_->setAlignment(platform::UIStackViewAlignment::fill);
-    contentView_->layer()->setCornerRadius(4);
-    contentView_->setClipsToBounds(true);
+    Keelbase::setCorneradius(*contentView_, 4);
 }
 
 void EXCommonTextField::pinContent() {

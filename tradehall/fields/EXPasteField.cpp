@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/UIPasteboard.hpp"
@@ -158,8 +159,7 @@ void EXNaviSearchBar::onCreate() {
     setBackgroundColor(theme.bBg1());
     borderBg->setBackgroundColor(theme.bCard());
     contentView->setBackgroundColor(theme.bBg1());
-    borderBg->layer()->setCornerRadius(16);
-    borderBg->setClipsToBounds(true);
+    Keelbase::setCorneradius(*borderBg, 16);
     setPlaceHolderAttributes(*searchField, NetworkUI::shared().localized("assets_action_search"),
                              Keelbase::ThemeLabel::colorDark(), 14);
     searchField->setClearButtonMode(platform::UITextFieldViewMode::whileEditing);
