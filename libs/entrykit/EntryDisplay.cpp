@@ -239,7 +239,7 @@ platform::UIViewAnimationOptions options(double duration, const std::optional<Sp
 }
 
 // Runs an animation from its start state to its end state on `view`;
-// `done` runs once every part has finished.
+// `done` runs once the slide, scale and fade have all finished.
 void animate(const std::shared_ptr<UIView>& view, const EntryAttributes& a, const CGRect& frame,
              const Animation& animation, bool entering, std::function<void()> done) {
     auto remaining = std::make_shared<int>(0);
@@ -264,7 +264,7 @@ void animate(const std::shared_ptr<UIView>& view, const EntryAttributes& a, cons
         view->setTransform(from);
         view->setAlpha(fadeFrom);
     });
-    *remaining = 1;  // held until every part has started
+    *remaining = 1;  // held until every animation has started
     if (hasTransform) {
         ++*remaining;
         const auto& t = animation.translate;
@@ -462,10 +462,12 @@ void show(Entry entry) {
     call(attributes.lifecycleEvents.willAppear);
     animate(container, attributes, shown->restingFrame, attributes.entranceAnimation, true, [weak] {
         auto me = weak.lock();
-        if (!me) return;
+        auto& st = state();
+        // Dismissed while still coming in: it never appeared, and a late
+        // "did appear" would follow its "will disappear".
+        if (!me || st.displayed != me) return;
         if (me->entry.controller) me->entry.controller->endAppearanceTransition();
         call(me->entry.attributes.lifecycleEvents.didAppear);
-        auto& st = state();
         if (st.displayed != me) return;
         const double duration = me->entry.attributes.displayDuration;
         if (std::isfinite(duration)) {
