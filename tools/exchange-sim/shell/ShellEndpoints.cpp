@@ -62,6 +62,11 @@ std::shared_ptr<ShellEndpoints> ShellEndpoints::install(Server& server, ApiEndpo
         std::lock_guard lock(s->mutex_);
         return success(json::object{{"updateVersion", s->updateVersion_}});
     });
+    // Gesture login is allowed for the one pattern the simulator knows.
+    api.add(server, "common/gesturePwd", [](const Request& r) {
+        const bool pass = !r.textParam("uid").empty() && r.textParam("gesturePwd") == kGesturePassword;
+        return success(json::object{{"isPass", pass ? 1 : 0}});
+    });
     // The version check is a plain GET carrying only "time" in its address,
     // so it stays outside the signature check.
     server.registerEndpoint("common/getVersion", [weak](const Request&) {

@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view kControlPath = "/__control/shell";
     static constexpr std::string_view kLimitCode = "109109";
     static constexpr int kDefaultBuild = 5427;
+    static constexpr std::string_view kGesturePassword = "14789";
 
     static std::shared_ptr<ShellEndpoints> install(Server& server, ApiEndpoints& api);
 
