@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
@@ -101,6 +103,15 @@ public:
     // Seconds an animated transition takes.
     static constexpr double kTransitionDuration = 0.35;
 
+    // Values other layers attach to a screen by key (its dispose bags); they
+    // live and die with the controller.
+    std::any& associatedObject(const std::string& key) { return associated_[key]; }
+    bool hasAssociatedObject(const std::string& key) const {
+        auto it = associated_.find(key);
+        return it != associated_.end() && it->second.has_value();
+    }
+    void removeAssociatedObject(const std::string& key) { associated_.erase(key); }
+
 protected:
     // Which children get this controller's appearance calls. Containers
     // return only the child they show.
@@ -123,6 +134,7 @@ private:
     std::weak_ptr<UIViewController> presenting_;
     bool beingPresented_ = false;
     bool beingDismissed_ = false;
+    std::unordered_map<std::string, std::any> associated_;
 };
 
 using UIViewControllerPtr = std::shared_ptr<UIViewController>;

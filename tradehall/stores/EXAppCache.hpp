@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tradehall/models/EXAppConfigModel.hpp"
+#include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/stores/KeyValueCache.hpp"
 
@@ -44,6 +46,10 @@ public:
         setString(key, exportJson(value));
     }
 
+    // The cached configuration ("appPbV5Cache") and market reply
+    // ("appPbmarketCache"), made again by the mapper with their hooks.
+    std::optional<EXAppConfigModel> appConfig() const { return record<EXAppConfigModel>("appPbV5Cache"); }
+    std::optional<EXAppMarketModel> marketModel() const { return record<EXAppMarketModel>("appPbmarketCache"); }
     // "appHotCoinCache" split at every ","; empty pieces stay.
     std::optional<std::vector<std::string>> hotCoins() const;
     void saveAdGuideShowTime() const;

@@ -46,7 +46,7 @@ std::shared_ptr<EXAppMarketManager> EXAppMarketManager::shared() {
     auto& slot = sharedSlot();
     if (!slot) {
         slot = create();
-        if (auto cached = EXAppCache::shared().record<EXAppMarketModel>("appPbmarketCache")) {
+        if (auto cached = EXAppCache::shared().marketModel()) {
             slot->marketVm->setMarketModel(*cached);
         }
     }

@@ -202,3 +202,16 @@ TEST_F(ControllerLifecycle, InteractivePopAsksItsDelegate) {
     RunLoop::advance(1.0);
     EXPECT_EQ(nav->topViewController(), a);
 }
+
+TEST(ControllerSideData, AttachedValuesLiveAndDieWithTheController) {
+    auto controller = std::make_shared<UIViewController>();
+    auto payload = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = payload;
+    EXPECT_FALSE(controller->hasAssociatedObject("bag"));
+    controller->associatedObject("bag") = std::move(payload);
+    EXPECT_TRUE(controller->hasAssociatedObject("bag"));
+    EXPECT_EQ(*std::any_cast<std::shared_ptr<int>>(controller->associatedObject("bag")), 7);
+    EXPECT_FALSE(controller->view()->hasAssociatedObject("bag"));
+    controller.reset();
+    EXPECT_TRUE(watch.expired());
+}

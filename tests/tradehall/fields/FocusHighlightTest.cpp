@@ -210,3 +210,14 @@ TEST_F(FocusHighlight, SharedStyleDoesNotKeepBoundViewsAlive) {
     input->becomeFirstResponder();  // the binding finds its view gone and does nothing
     EXPECT_TRUE(input->isEditing());
 }
+
+TEST_F(FocusHighlight, SharedStyleLetsGoOfBindingsOfReleasedInputs) {
+    auto style = EXTextFieldStyle::create();
+    for (int i = 0; i < 200; ++i) {
+        auto input = UITextField::create();
+        auto line = platform::UIView::create();
+        style->bind(input, line, false);
+    }
+    // Ended subscriptions are dropped as the bag grows, so a long run does not pile them up.
+    EXPECT_LT(style->disposebg.size(), 100u);
+}

@@ -96,3 +96,20 @@ TEST_F(DiskCache, StoreThatFailsToOpenReadsNothingAndIgnoresWrites) {
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return result.has_value(); }, 10.0));
     EXPECT_FALSE(*result);
 }
+
+TEST(EXAppCacheRecords, ConfigurationAndMarketReplyComeBackThroughTheirHooks) {
+    storetest::freshDataFolder("appcacherecords");
+    Tradehall::EXAppCache::resetShared();
+    auto& cache = Tradehall::EXAppCache::shared();
+    EXPECT_FALSE(cache.appConfig());
+    EXPECT_FALSE(cache.marketModel());
+    cache.setString("appPbV5Cache", R"({"contractOpen": "1", "klineScale": ["1day"]})");
+    cache.setString("appPbmarketCache", R"({"marketSort": ["USDT"], "market": {"USDT": {}}})");
+    ASSERT_TRUE(cache.appConfig());
+    EXPECT_EQ(cache.appConfig()->contractOpen, "1");
+    EXPECT_EQ(cache.appConfig()->klineScale, (std::vector<std::string>{"1min", "1day"}));
+    EXPECT_EQ(cache.marketModel()->marketSort, (std::vector<std::string>{"USDT"}));
+    cache.setString("appPbV5Cache", "[1, 2]");
+    EXPECT_FALSE(cache.appConfig());
+    Tradehall::EXAppCache::resetShared();
+}

@@ -1,0 +1,118 @@
+#include "keelbase/ui/extensions/UIImageViewEx.hpp"
+
+#include <any>
+#include <map>
+#include <mutex>
+
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "platform/foundation/TextUnits.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/net/HTTPClient.hpp"
+
+namespace Keelbase {
+
+namespace {
+
+constexpr const char* kWantedURLKey = "Keelbase.remoteImageURL";
+constexpr std::size_t kCacheLimit = 200;
+
+struct RemoteImages {
+    std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
+    std::map<std::string, std::shared_ptr<platform::UIImage>> cache;
+};
+
+RemoteImages& remoteImages() {
+    static RemoteImages images;
+    return images;
+}
+
+std::string firstCharacter(const std::string& text) {
+    for (std::size_t boundary : platform::TextUnits::graphemeBoundaries(text)) {
+        if (boundary > 0) return text.substr(0, boundary);
+    }
+    return text;
+}
+
+bool isAddress(const std::string& text) {
+    return !text.empty() && platform::URL::parse(text).has_value();
+}
+
+}  // namespace
+
+void loadRemoteImage(platform::UIImageView& view, const std::string& url,
+                     std::shared_ptr<platform::UIImage> placeholder) {
+    auto& images = remoteImages();
+    view.associatedObject(kWantedURLKey) = url;
+    if (auto it = images.cache.find(url); it != images.cache.end()) {
+        view.setImage(it->second);
+        return;
+    }
+    view.setImage(std::move(placeholder));
+    auto parsed = platform::URL::parse(url);
+    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https")) return;
+    std::weak_ptr<platform::UIImageView> weak =
+        std::static_pointer_cast<platform::UIImageView>(view.shared_from_this());
+    images.client->get(url, {}, {}, [weak, url](const platform::HTTPResult& result) {
+        if (!result.ok() || result.response->statusCode / 100 != 2) return;  // the placeholder stays
+        const auto& body = result.response->body;
+        auto image = platform::UIImage::imageWithData(std::vector<std::uint8_t>(body.begin(), body.end()));
+        if (!image) return;
+        auto& cache = remoteImages().cache;
+        if (cache.size() >= kCacheLimit) cache.clear();
+        cache[url] = image;
+        auto target = weak.lock();
+        if (!target || !target->hasAssociatedObject(kWantedURLKey)) return;
+        // A reply for an address the view no longer shows is dropped.
+        if (const auto* wanted = std::any_cast<std::string>(&target->associatedObject(kWantedURLKey));
+            wanted && *wanted == url) {
+            target->setImage(image);
+        }
+    });
+}
+
+void resetRemoteImagesForTesting() {
+    auto& images = remoteImages();
+    images.client->cancelAll();
+    images.cache.clear();
+}
+
+void extSetImageName(platform::UIImageView& view, const std::string& name) {
+    view.setImage(platform::UIImage::imageNamed(name));
+}
+
+namespace {
+// The view leaves remote loading: a reply still in flight no longer lands.
+void showLocal(platform::UIImageView& view, std::shared_ptr<platform::UIImage> image) {
+    view.removeAssociatedObject(kWantedURLKey);
+    view.setImage(std::move(image));
+}
+}  // namespace
+
+void setImageWithUrl(platform::UIImageView& view, const std::string& path, const std::string& text,
+                     const std::string& placeHolder) {
+    if (isAddress(path)) {
+        loadRemoteImage(view, path, UIImageTheme::themeImageNamedFromPod(placeHolder));
+    } else if (text.empty()) {
+        showLocal(view, UIImageTheme::themeImageNamedFromPod("headportrait1"));
+    } else {
+        showLocal(view, getTextImage(firstCharacter(text), {26, 26}, UIColorEx().named("label.colorDark"),
+                                     UIFontEx::fontWith(14, platform::UIFontWeight::medium)));
+    }
+}
+
+void setImagePathOrFirstLetter(platform::UIImageView& view, const std::string& url, const std::string& firstLetter,
+                               const std::string& backgroundHex, platform::CGFloat size,
+                               const std::shared_ptr<platform::UIFont>& textFont, const std::string& placeHolder) {
+    if (!firstLetter.empty()) {
+        showLocal(view,
+                  getTextImage(firstCharacter(firstLetter), {size, size}, extColorWithHex(backgroundHex, 1), textFont));
+        return;
+    }
+    loadRemoteImage(view, isAddress(url) ? url : std::string(), UIImageTheme::themeImageNamedFromPod(placeHolder));
+}
+
+}  // namespace Keelbase

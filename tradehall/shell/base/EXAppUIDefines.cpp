@@ -1,0 +1,212 @@
+#include "tradehall/shell/base/EXAppUIDefines.hpp"
+
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/SvgConfigManger.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+namespace Tradehall {
+
+using platform::CGFloat;
+
+namespace {
+
+enum Slot : std::size_t {
+    screenWidth,
+    screenHeight,
+    notched,
+    statusBar,
+    safeBottom,
+    bannerHeight,
+    subBannerHeight,
+    offlineHeight,
+    ruvoHeight,
+    sudokuInset,
+    sudokuSpacing,
+    sudokuWidth,
+    slotCount
+};
+
+struct Kept {
+    std::mutex mutex;
+    std::array<std::optional<CGFloat>, slotCount> values;
+    std::function<std::shared_ptr<platform::UIWindow>()> windowProvider;
+};
+
+Kept& kept() {
+    static Kept instance;
+    return instance;
+}
+
+// Computed outside the lock: a constant may read others while it computes.
+template <typename Compute>
+CGFloat keep(Slot slot, Compute compute) {
+    auto& k = kept();
+    {
+        std::lock_guard lock(k.mutex);
+        if (k.values[slot]) return *k.values[slot];
+    }
+    const CGFloat value = compute();
+    std::lock_guard lock(k.mutex);
+    if (!k.values[slot]) k.values[slot] = value;
+    return *k.values[slot];
+}
+
+bool hasWindow() {
+    return !platform::UIApplication::shared().windows().empty();
+}
+
+}  // namespace
+
+CGFloat EXAppUIDefines::bottomSafeAreaInset() {
+    return hasWindow() ? platform::UIScreen::mainScreen().safeAreaInsets().bottom : 0;
+}
+
+CGFloat EXAppUIDefines::topSafeAreaInset() {
+    return hasWindow() ? platform::UIScreen::mainScreen().safeAreaInsets().top : 0;
+}
+
+void EXAppUIDefines::setMainWindowProvider(std::function<std::shared_ptr<platform::UIWindow>()> provider) {
+    auto& k = kept();
+    std::lock_guard lock(k.mutex);
+    k.windowProvider = std::move(provider);
+}
+
+std::shared_ptr<platform::UIWindow> EXAppUIDefines::mainWindow() {
+    std::function<std::shared_ptr<platform::UIWindow>()> provider;
+    {
+        auto& k = kept();
+        std::lock_guard lock(k.mutex);
+        provider = k.windowProvider;
+    }
+    if (provider) return provider();
+    auto windows = platform::UIApplication::shared().windows();
+    return windows.empty() ? nullptr : windows.front();
+}
+
+std::shared_ptr<platform::UIViewController> EXAppUIDefines::hostController(std::string_view mode) {
+    auto window = mainWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (!root) return nullptr;
+    if (mode == "push") {
+        const auto& children = root->childViewControllers();
+        return children.empty() ? nullptr : children.back();
+    }
+    return root->presentedViewController();
+}
+
+void EXAppUIDefines::resetForTesting() {
+    auto& k = kept();
+    std::lock_guard lock(k.mutex);
+    k.values = {};
+    k.windowProvider = nullptr;
+}
+
+void dismissPresentedFromRoot() {
+    auto window = EXAppUIDefines::mainWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    auto presented = root ? root->presentedViewController() : nullptr;
+    if (!presented) return;
+    auto navigation = presented->navigationController();
+    if (navigation && navigation->viewControllers().size() > 1)
+        navigation->popViewControllerAnimated(true);
+    else
+        presented->dismissViewControllerAnimated(true);
+}
+
+CGFloat getStatusHeight2() {
+    const CGFloat top = EXAppUIDefines::topSafeAreaInset();
+    return top > 0 ? top : 20;
+}
+
+CGFloat SCREEN_WIDTH() {
+    return keep(screenWidth, [] { return platform::UIScreen::mainScreen().bounds().size.width; });
+}
+CGFloat SCREEN_HEIGHT() {
+    return keep(screenHeight, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
+}
+bool IS_NOTCHED_SCREEN() {
+    return keep(notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
+}
+CGFloat NOTCH_TOP_EXTRA() {
+    return IS_NOTCHED_SCREEN() ? 24 : 0;
+}
+CGFloat NOTCH_TOP_HEIGHT() {
+    return IS_NOTCHED_SCREEN() ? 44 : 0;
+}
+CGFloat STATUS_BAR_HEIGHT() {
+    return keep(statusBar, [] { return getStatusHeight2(); });
+}
+CGFloat NAV_BAR_HEIGHT() {
+    return STATUS_BAR_HEIGHT() + 44;
+}
+CGFloat SAFE_AREA_BOTTOM() {
+    return keep(safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
+}
+CGFloat TAB_BAR_HEIGHT() {
+    return SAFE_AREA_BOTTOM() + 49;
+}
+CGFloat CONTENT_HEIGHT() {
+    return SCREEN_HEIGHT() - NAV_BAR_HEIGHT();
+}
+CGFloat CONTENT_HEIGHT_NO_TAB() {
+    return CONTENT_HEIGHT() - TAB_BAR_HEIGHT();
+}
+CGFloat SMALL_ICON_SIZE() {
+    return SCREEN_WIDTH() * 0.075;
+}
+CGFloat ICON_SIZE() {
+    return SCREEN_WIDTH() * 0.08;
+}
+
+CGFloat HOME_BANNER_HEIGHT() {
+    // Rounded up, not to the nearest: a 382-point banner is 148 high.
+    return keep(bannerHeight, [] { return std::ceil((SCREEN_WIDTH() - 32) * 0.384839); });
+}
+CGFloat HOME_SUB_BANNER_HEIGHT() {
+    return keep(subBannerHeight, [] { return (SCREEN_WIDTH() - 40) * 0.175; });
+}
+CGFloat HOME_OFFLINE_HEIGHT() {
+    return keep(offlineHeight, [] { return SCREEN_WIDTH() * 0.8453; });
+}
+CGFloat HOME_RUVO_HEIGHT() {
+    return keep(ruvoHeight, [] { return SCREEN_WIDTH() * 0.634; });
+}
+CGFloat HOME_SUDOKU_SIDE_INSET() {
+    return keep(sudokuInset, [] { return SCREEN_WIDTH() * 0.04; });
+}
+CGFloat HOME_SUDOKU_ITEM_SPACING() {
+    return keep(sudokuSpacing, [] { return SCREEN_WIDTH() * 0.001; });
+}
+CGFloat HOME_SUDOKU_ITEM_WIDTH() {
+    return keep(sudokuWidth, [] {
+        return std::floor((SCREEN_WIDTH() - 2 * HOME_SUDOKU_SIDE_INSET() - 3 * HOME_SUDOKU_ITEM_SPACING()) / 4.35);
+    });
+}
+
+std::optional<EXMarketSegmentType> marketSegmentType(int rawValue) {
+    if (rawValue < 0 || rawValue > 2) return std::nullopt;
+    return static_cast<EXMarketSegmentType>(rawValue);
+}
+
+std::optional<platform::URL> svgImageURL(std::string_view name, bool newSet) {
+    auto bundle = platform::Bundle::main()->bundle("ImageBundle");
+    if (!bundle) return std::nullopt;
+    const std::string set = newSet ? "6.0" : "5.0";
+    const bool night = Keelbase::EXThemeManager::isNight(Keelbase::UIColorEx());
+    auto file = bundle->path(name, "svg", "images/svg/" + set + (night ? "/night" : "/day"));
+    if (!file && night) file = bundle->path(name, "svg", "images/svg/" + set + "/day");
+    if (!file) return std::nullopt;
+    return platform::URL::parse("file://" +
+                                platform::percentEncode(file->string(), platform::PercentEncodeSet::PathAllowed));
+}
+
+}  // namespace Tradehall
