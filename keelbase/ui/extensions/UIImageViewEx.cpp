@@ -74,6 +74,10 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
     });
 }
 
+bool hasLoadedRemoteImage(const std::string& url) {
+    return remoteImages().cache.count(url) > 0;
+}
+
 void resetRemoteImagesForTesting() {
     auto& images = remoteImages();
     images.client->cancelAll();

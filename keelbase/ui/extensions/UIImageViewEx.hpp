@@ -27,6 +27,8 @@ void setImagePathOrFirstLetter(platform::UIImageView& view, const std::string& u
 // one). Loaded images are kept in memory for the run.
 void loadRemoteImage(platform::UIImageView& view, const std::string& url,
                      std::shared_ptr<platform::UIImage> placeholder);
+// The image of an address is loaded and kept.
+bool hasLoadedRemoteImage(const std::string& url);
 // Forgets the loaded images (tests start as a fresh process).
 void resetRemoteImagesForTesting();
 

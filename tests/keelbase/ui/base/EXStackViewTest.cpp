@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/ui/base/EXReusableView.hpp"
+#include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -207,6 +208,27 @@ TEST(EXReusableView, CellsAreRegisteredAndDequeuedUnderTheirOwnName) {
     auto cell = Keelbase::dequeueReusableCell<PriceCell>(*table, NSIndexPath::indexPathForRow(0, 0));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->reuseIdentifier(), "PriceCell");
+}
+
+namespace {
+struct TileCell : UICollectionViewCell {};
+struct OtherTile : UICollectionViewCell {};
+}  // namespace
+
+template <>
+struct Keelbase::EXReusableView<OtherTile> {
+    static std::string reuseIdentifier() { return "tile.other"; }
+};
+
+TEST(EXReusableView, CollectionCellsUseTheirNameOrTheirOwnIdentifier) {
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    auto grid = UICollectionView::create({0, 0, 375, 600}, layout);
+    Keelbase::registerReusable<TileCell>(*grid);
+    Keelbase::registerReusable<OtherTile>(*grid);
+    EXPECT_NE(Keelbase::dequeueReusableCell<TileCell>(*grid, NSIndexPath::indexPathForItem(0, 0)), nullptr);
+    auto other = Keelbase::dequeueReusableCell<OtherTile>(*grid, NSIndexPath::indexPathForItem(1, 0));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(grid->dequeueReusableCell("OtherTile", NSIndexPath::indexPathForItem(2, 0)), nullptr);
 }
 
 TEST(EXReusableViewDeathTest, DequeueOfAnUnregisteredTypeStopsTheProgram) {
