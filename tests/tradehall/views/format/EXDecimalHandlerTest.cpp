@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Json.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/format/EXDecimalHandler.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+TEST(EXDecimalHandlerGrouping, GroupsIntegerDigitsAndLeavesNonNumbersAlone) {
+    struct Case {
+        bool leaveUnchanged;
+        const char* text;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {false, "1234567.891", "1,234,567.891"},
+        {false, "-1234.5", "-1,234.5"},
+        {false, "1234.", "1,234."},
+        {false, "100000", "100,000"},
+        {false, "1000", "1,000"},
+        {false, "-1000000", "-1,000,000"},
+        {false, "999.99", "999.99"},
+        {false, "-123", "-123"},
+        {false, "0", "0"},
+        {false, "-0", "-0"},
+        {true, "1234567", "1234567"},
+        {true, "abc", "abc"},
+        {false, "", ""},
+        {false, "abcd", "abcd"},
+        {false, " 1234", " 1234"},
+        {false, "1,234", "1,234"},
+        {false, "1234abc", "1234abc"},
+        // Not numbers for display: infinities, NaN and subnormals.
+        {false, "inf", "inf"},
+        {false, "nan", "nan"},
+        {false, "1e-310", "1e-310"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EXDecimalHandler::groupThousands(c.leaveUnchanged, c.text), c.expected) << c.text;
+    }
+}
+
+TEST(EXDecimalHandlerPercent, ScalesByHundredWithZerosAndSignAsAsked) {
+    struct Case {
+        int decimals;
+        bool keepZeros;
+        bool appendPercent;
+        const char* ratio;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {2, true, true, "0.1234", "12.34%"},
+        {2, true, true, "0", "0.00%"},
+        {2, true, true, "-0", "0.00%"},
+        {2, true, true, "0.000", "0.00%"},
+        {2, false, true, "0", "0%"},
+        {0, true, true, "0", "0%"},
+        {2, true, false, "0.1234", "12.34"},
+        {2, true, true, "0.1", "10.00%"},
+        {2, false, true, "0.1", "10%"},
+        // Default rounding cuts: 0.123456 -> 12.34, not 12.35.
+        {2, true, true, "0.123456", "12.34%"},
+        {4, true, true, "-0.05", "-5.0000%"},
+        {2, true, true, "abc", "abc"},
+        {2, true, true, "", ""},
+        {2, true, true, " 0.1", " 0.1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EXDecimalHandler::percentText(c.decimals, c.keepZeros, c.appendPercent, c.ratio), c.expected)
+            << c.ratio << " decimals " << c.decimals << " keep " << c.keepZeros;
+    }
+}
+
+TEST(EXDecimalHandlerSmallAmount, TwoSignificantDigitsCutTowardZero) {
+    struct Case {
+        const char* value;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"0.000123456", "0.00012"},
+        {"0.0001", "0.00010"},
+        {"0.0000000019", "0.0000000019"},
+        {"0.0099", "0.0099"},
+        {"-0.000129", "-0.00012"},
+        {"5", "5.0"},
+        {"123", "120"},
+        {"abc", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EXDecimalHandler::smallAmountText(c.value), c.expected) << c.value;
+}
+
+class EXDecimalHandlerFiat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EXAppMarketManager::resetShared();
+        auto rates = platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "BTC": 7.1,
+                                                "DUST": 0.0001})");
+        EXAppMarketManager::shared()->marketVm->currentRateMap = *rates->object();
+    }
+    void TearDown() override { EXAppMarketManager::resetShared(); }
+};
+
+TEST_F(EXDecimalHandlerFiat, ConvertsGroupsAndSignsByTheStoreRate) {
+    struct Case {
+        const char* coin;
+        bool sign;
+        bool grouping;
+        const char* amount;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"BTC", true, true, "1000", "$7,100.00"},
+        {"btc", true, false, "1000", "$7100.00"},
+        {"BTC", false, true, "1000", "7,100.00"},
+        {"BTC", false, false, "0.5", "3.55"},
+        {"BTC", true, true, "-1000", "$-7,100.00"},
+        {"BTC", true, true, "0", "$0.00"},
+        // Too small for two decimals: the converted value with two significant digits.
+        {"DUST", true, true, "0.5", "$0.000050"},
+        {"DUST", true, true, "12.34", "$0.0012"},
+        // No rate entry: rate 0, precision 2, no sign; nothing to show but zero.
+        {"NOPE", true, true, "1000", "0.00"},
+        {"NOPE", false, false, "0.001", "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EXDecimalHandler::fiatValueText(c.coin, c.sign, c.grouping, c.amount), c.expected)
+            << c.coin << " " << c.amount;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tradehall {
+
+// Display text of decimal strings: fiat values, thousands grouping and
+// percentages. Stateless; every operation returns a new text and never fails.
+class EXDecimalHandler {
+public:
+    // The amount's value in the user's fiat currency, at the fiat precision
+    // with zeros kept. A value too small for that precision shows with two
+    // significant digits instead of as zero.
+    static std::string fiatValueText(std::string_view coin, bool addSign, bool addGrouping, std::string_view amount);
+    // "," between groups of three integer digits; a text that is not a number
+    // comes back unchanged.
+    static std::string groupThousands(bool leaveUnchanged, std::string_view text);
+    // The ratio times 100; a text that is not a number comes back unchanged.
+    static std::string percentText(int decimals, bool keepZeros, bool appendPercent, std::string_view ratio);
+
+    // Two significant digits cut toward zero, "." as separator, no grouping
+    // ("0.00012" for 0.000123456); nothing for a text that is not a number.
+    static std::string smallAmountText(std::string_view value);
+};
+
+}  // namespace Tradehall
