@@ -54,6 +54,8 @@ void EXImagePHPicker::openPicker(bool granted, Callbacks callbacks) {
     if (!top) return;
     open_[picker.get()] = std::move(callbacks);
     top->presentViewController(picker, true, [] {});
+    // A refused presentation (something else is presented) never answers.
+    if (!picker->presentingViewController()) open_.erase(picker.get());
 }
 
 void EXImagePHPicker::pickerDidFinishPicking(platform::PHPickerViewController& picker,

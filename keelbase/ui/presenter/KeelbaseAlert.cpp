@@ -6,6 +6,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/EXPhotoBrowser.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -43,12 +44,7 @@ void endEditing() {
 
 // Bottom entries sit over the home-indicator margin on devices that have one.
 double bottomOffset() {
-    return keyWindow() && platform::UIScreen::mainScreen().safeAreaInsets().bottom > 0 ? -34 : 0;
-}
-
-// The bottom of the navigation bar: the highest a keyboard-bound sheet may rise.
-double navigationBarBottom() {
-    return keyWindow() && platform::UIScreen::mainScreen().safeAreaInsets().bottom > 0 ? 88 : 64;
+    return isiPhonexType() ? -34 : 0;
 }
 
 platform::UIStatusBarStyle themedStatusBar() {
@@ -77,7 +73,7 @@ EntryAttributes sheetAttributes(bool animated) {
     a.name = "ExSheet";
     a.windowLevel = WindowLevel::alerts();
     a.position = Position::bottom;
-    a.keyboardRelation = EntryKit::KeyboardRelation::bind(0, navigationBarBottom());
+    a.keyboardRelation = EntryKit::KeyboardRelation::bind(0, NAV_H());
     a.verticalOffset = bottomOffset();
     a.scroll = EntryKit::Scroll::disabled();
     a.statusBar = themedStatusBar();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/EXPhotoBrowser.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -169,13 +170,16 @@ TEST_F(KeelbaseAlertTest, SheetCoversTheHomeIndicatorMarginOnlyWhereThereIsOne) 
     KeelbaseAlert::showSheet(box(375, 300), false, true, false);
     settle();
     EXPECT_EQ(EntryDisplay::displayedFrame()->maxY(), 812) << "34 below the safe-area line";
+    EXPECT_EQ(shown().keyboardRelation.screenTopResistance, 88) << "never above the navigation bar";
     KeelbaseAlert::dismiss();
     settle();
 
     platform::UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
+    Keelbase::resetScreenMetricsForTesting();
     KeelbaseAlert::showSheet(box(375, 300), false, true, false);
     settle();
     EXPECT_EQ(shown().verticalOffset, 0);
+    EXPECT_EQ(shown().keyboardRelation.screenTopResistance, 64);
     EXPECT_EQ(EntryDisplay::displayedFrame()->maxY(), 812);
     platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
@@ -32,6 +33,7 @@ protected:
         Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
         platform::DeviceStandIns::reset();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
+        Keelbase::resetScreenMetricsForTesting();
         appWindow = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         root = platform::UIViewController::create();
         appWindow->setRootViewController(root);
@@ -41,6 +43,8 @@ protected:
         EntryKit::EntryDisplay::resetForTesting();
         Keelbase::EXUIDatasource::resetForTesting();
         platform::DeviceStandIns::reset();
+        platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
+        Keelbase::resetScreenMetricsForTesting();
         ThemeFixture::TearDown();
     }
 
