@@ -54,8 +54,14 @@ void EXStackView::configurationDidChange() {
 void EXStackView::layoutSubviews() {
     platform::UIStackView::layoutSubviews();
 
-    for (const auto& separator : separators_) separator->removeFromSuperview();
+    // Every pass places the separators afresh from the current state. The
+    // views of the last pass are reused for it, so a pass builds no views
+    // unless the count grows; the ones left over leave the tree.
+    std::vector<std::shared_ptr<Separator>> previous = std::move(separators_);
     separators_.clear();
+    const auto dropUnused = [&] {
+        for (std::size_t i = separators_.size(); i < previous.size(); ++i) previous[i]->removeFromSuperview();
+    };
 
     isLayoutDisabled_ = true;
     if (separatorConfiguration_) {
@@ -63,17 +69,17 @@ void EXStackView::layoutSubviews() {
     }
     isLayoutDisabled_ = false;
 
-    if (!separatorConfiguration_ || separatorConfiguration_->isHidden()) return;
+    if (!separatorConfiguration_ || separatorConfiguration_->isHidden()) return dropUnused();
     const Configuration& configuration = *separatorConfiguration_;
 
     std::vector<std::shared_ptr<platform::UIView>> visible;
     for (const auto& view : arrangedSubviews()) {
         if (!view->isHidden() && view->alpha() > 0.01) visible.push_back(view);
     }
-    if (visible.size() < 2) return;
+    if (visible.size() < 2) return dropUnused();
 
     const platform::CGRect b = bounds();
-    if (b.size.width <= 0 || b.size.height <= 0) return;
+    if (b.size.width <= 0 || b.size.height <= 0) return dropUnused();
 
     const CGFloat pixel = Configuration::pixelOfOne();
     const bool vertical = axis() == UILayoutConstraintAxis::vertical;
@@ -87,17 +93,38 @@ void EXStackView::layoutSubviews() {
 
     for (std::size_t i = 0; i + 1 < visible.size(); ++i) {
         const platform::CGRect first = visible[i]->frame(), second = visible[i + 1]->frame();
-        auto separator = std::make_shared<Separator>(platform::CGRect{0, 0, w, h});
+        std::shared_ptr<Separator> separator;
+        if (i < previous.size()) {
+            separator = previous[i];
+            separator->setBounds({0, 0, w, h});
+        } else {
+            separator = std::make_shared<Separator>(platform::CGRect{0, 0, w, h});
+        }
         separator->setBackgroundColor(configuration.color);
         separator->layer()->setCornerRadius(radius);
         separator->layer()->setMasksToBounds(radius > 0);
-        addSubview(separator);
         if (vertical) {
             separator->setCenter({b.midX(), (first.maxY() + second.minY()) / 2});
         } else {
             separator->setCenter({(first.maxX() + second.minX()) / 2, b.midY()});
         }
         separators_.push_back(std::move(separator));
+    }
+    dropUnused();
+
+    // Separators lie above the arranged views, in order, as plain subviews.
+    const auto& subs = subviews();
+    const bool onTop = subs.size() >= separators_.size() &&
+                       std::equal(separators_.begin(), separators_.end(), subs.end() - separators_.size(),
+                                  [](const auto& a, const auto& b) { return a == b; });
+    if (!onTop) {
+        for (const auto& separator : separators_) {
+            if (separator->superview().get() == this) {
+                bringSubviewToFront(separator);
+            } else {
+                addSubview(separator);
+            }
+        }
     }
 }
 

@@ -11,8 +11,9 @@ namespace Keelbase {
 
 // A stack view that draws thin separators between its visible arranged
 // subviews. Separators are plain subviews laid over the spacing; every
-// layout pass throws them away and builds them again, so they never pile up
-// and never change the arrangement.
+// layout pass places them again from the current configuration, arranged
+// views, visibility and bounds, so they never pile up and never change the
+// arrangement.
 class EXStackView : public platform::UIStackView {
 public:
     // Marks the views the stack view adds and removes.

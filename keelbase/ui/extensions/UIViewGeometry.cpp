@@ -203,11 +203,13 @@ void snapShotArea(UIView& view, const CGRect& rect, ImageCompletion completion) 
                 platform::UIGraphicsPopContext();
                 image = surface->makeImage();
             }
+            std::shared_ptr<platform::UIImage> result;
             if (image) {
                 auto cut = image->croppedToPixelRect(CGRect{rect.origin.x, rect.origin.y, w, h});
-                auto result = cut ? cut->imageWithScale(1) : image;
-                if (completion) completion(result);
+                result = cut ? cut->imageWithScale(1) : image;
             }
+            // Nothing drawn is an answer too, so the caller never waits forever.
+            if (completion) completion(std::move(result));
             self->setFrame(oldFrame);
         });
 }
@@ -215,8 +217,11 @@ void snapShotArea(UIView& view, const CGRect& rect, ImageCompletion completion) 
 void captureImage(UIView& view, platform::UIScrollView& scrollView, CGFloat snapWidth, ImageCompletion completion) {
     const CGRect frame = view.frame();
     const CGSize content = scrollView.contentSize();
-    // Without content there is nothing to scale to; the completion never comes.
-    if (!(content.width > 0) || !(content.height > 0)) return;
+    // Without content there is nothing to scale to.
+    if (!(content.width > 0) || !(content.height > 0)) {
+        if (completion) completion(nullptr);
+        return;
+    }
     const CGFloat w = std::max(snapWidth, content.width);
     const CGFloat h = content.height * w / content.width;
     if (frame.size.height >= content.height && frame.size.width >= content.width) {
@@ -224,7 +229,10 @@ void captureImage(UIView& view, platform::UIScrollView& scrollView, CGFloat snap
         return;
     }
     auto cover = view.snapshotViewAfterScreenUpdates(true);
-    if (!cover) return;
+    if (!cover) {
+        if (completion) completion(nullptr);
+        return;
+    }
     cover->setFrame({frame.origin, cover->frame().size});
     if (auto superview = view.superview()) superview->addSubview(cover);
     const CGPoint offset = scrollView.contentOffset();

@@ -74,11 +74,13 @@ std::shared_ptr<platform::UIImage> convertViewToImage(platform::UIView& view);
 using ImageCompletion = std::function<void(std::shared_ptr<platform::UIImage>)>;
 // Renders `rect` of the view 0.3 s later on the main queue, the view
 // holding the frame `rect` meanwhile. The image has scale 1 and measures
-// rect's size times the screen scale in pixels. No image, no call.
+// rect's size times the screen scale in pixels; nothing (null) when no
+// image could be drawn, so the caller always hears back.
 void snapShotArea(platform::UIView& view, const platform::CGRect& rect, ImageCompletion completion);
 // Renders the whole content of `scrollView` (usually the view itself), at
 // least `snapWidth` points wide, covering the view with a snapshot of its
 // old look while it works; the content offset is restored afterwards.
+// Null when there is no content or nothing could be drawn.
 void captureImage(platform::UIView& view, platform::UIScrollView& scrollView, CGFloat snapWidth,
                   ImageCompletion completion);
 // Swings the view `times + 1` times by `offset`, alternating sides, each

@@ -92,6 +92,27 @@ TEST(EXStackViewSeparators, RepeatedLayoutPassesNeverAccumulateSeparators) {
     EXPECT_EQ(s.stack->subviews().size(), 5u);
 }
 
+TEST(EXStackViewSeparators, SeparatorsFollowVisibilityChangesAndStayAboveNewRows) {
+    Stack s(4, UILayoutConstraintAxis::vertical, {0, 0, 200, 300});
+    ASSERT_EQ(s.separatorsInTree(), 3u);
+    s.views[1]->setHidden(true);
+    s.layout();
+    EXPECT_EQ(s.separatorsInTree(), 2u);
+    EXPECT_EQ(s.stack->separators().size(), 2u);
+    s.views[1]->setHidden(false);
+    s.stack->addArrangedSubview(UIView::create({0, 0, 40, 20}));
+    s.layout();
+    EXPECT_EQ(s.separatorsInTree(), 4u);
+    // The separators are the topmost subviews, one per gap, in order.
+    const auto& subs = s.stack->subviews();
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(subs[subs.size() - 4 + i], s.stack->separators()[i]);
+        const auto& arranged = s.stack->arrangedSubviews();
+        EXPECT_DOUBLE_EQ(s.stack->separators()[i]->center().y,
+                         (arranged[i]->frame().maxY() + arranged[i + 1]->frame().minY()) / 2);
+    }
+}
+
 TEST(EXStackViewSeparators, DefaultSeparatorsAreOnePixelLinesAcrossTheStack) {
     const CGFloat pixel = Configuration::pixelOfOne();
     {

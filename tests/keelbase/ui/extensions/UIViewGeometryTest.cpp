@@ -239,6 +239,38 @@ TEST_F(ViewCapture, CaptureOfContentThatFitsNeedsNoCover) {
     EXPECT_EQ(image->pixelHeight(), 600);
 }
 
+TEST_F(ViewCapture, CaptureThatCannotDrawStillAnswersAndPutsEverythingBack) {
+    struct Case {
+        std::string name;
+        CGSize content;
+        CGRect frame;
+    };
+    const std::vector<Case> cases = {
+        {"no content", {0, 0}, {0, 0, 375, 600}},
+        {"too large for any drawing surface", {375, 2000}, {0, 0, 375, 600}},
+    };
+    for (const auto& c : cases) {
+        auto parent = UIView::create({0, 0, 375, 812});
+        auto scroll = UIScrollView::create(c.frame);
+        parent->addSubview(scroll);
+        scroll->setContentSize(c.content);
+        scroll->setContentOffset({0, 30});
+        int calls = 0;
+        std::shared_ptr<UIImage> image = UIImage::create();
+        const CGFloat snapWidth = c.content.width > 0 ? 1e7 : 0;
+        kb::captureImage(*scroll, *scroll, snapWidth, [&](std::shared_ptr<UIImage> i) {
+            ++calls;
+            image = std::move(i);
+        });
+        RunLoop::advance(0.31);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(image, nullptr) << c.name;
+        EXPECT_EQ(parent->subviews().size(), 1u) << c.name;
+        EXPECT_EQ(scroll->contentOffset().y, 30) << c.name;
+        EXPECT_EQ(scroll->frame(), c.frame) << c.name;
+    }
+}
+
 TEST(UIViewShake, SwingsAlternateSidesThenRestAndCompleteAfterTheLastInterval) {
     auto view = UIView::create({0, 0, 50, 50});
     double doneAt = -1;
