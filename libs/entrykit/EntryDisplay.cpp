@@ -300,7 +300,13 @@ std::shared_ptr<EntryWindow> ensureWindow() {
             if (interaction.defaultAction == Interaction::Default::dismissEntry) dismissDisplayed({});
         };
         s.background->setAlpha(0);
-        s.window->addSubview(s.background);
+        // A screen of its own as the root: while an entry window is key, what
+        // looks for the screen on top (a short message, say) finds this one
+        // and lays its views over the entries.
+        auto stage = platform::UIViewController::create();
+        s.window->setRootViewController(stage);
+        stage->view()->setBackgroundColor(nullptr);
+        stage->view()->addSubview(s.background);
         s.keyboardShow = platform::NotificationCenter::defaultCenter().addObserver(
             platform::UIKeyboardWillShowNotification, nullptr, [](const platform::Notification& n) {
                 auto& st = state();
@@ -429,7 +435,7 @@ void show(Entry entry) {
         applyCorners(*container, shown->entry.attributes.roundCorners);
         s.background->setBackgroundColor(shown->entry.attributes.screenBackground);
     });
-    window->addSubview(container);
+    window->rootViewController()->view()->addSubview(container);
     std::weak_ptr<Shown> weak = shown;
     container->onTap = [weak] {
         auto me = weak.lock();

@@ -354,7 +354,8 @@ TEST_F(EntryDisplayTest, WindowLevelAndScreenBackgroundComeFromTheAttributes) {
     RunLoop::advance(0.1);
     auto window = EntryDisplay::window();
     EXPECT_GT(window->windowLevel(), platform::UIWindowLevelAlert);
-    ASSERT_TRUE(window->subviews().front()->backgroundColor());
+    auto background = window->rootViewController()->view()->subviews().front();
+    ASSERT_TRUE(background->backgroundColor());
     EXPECT_EQ(platform::UIApplication::shared().windows().back(), window);
 
     EntryDisplay::display(box(10, 10), [] {
@@ -363,7 +364,7 @@ TEST_F(EntryDisplayTest, WindowLevelAndScreenBackgroundComeFromTheAttributes) {
         return b;
     }());
     EXPECT_EQ(window->windowLevel(), 7);
-    EXPECT_FALSE(window->subviews().front()->backgroundColor()) << "no background asked: the screen stays clear";
+    EXPECT_FALSE(background->backgroundColor()) << "no background asked: the screen stays clear";
 }
 
 TEST_F(EntryDisplayTest, KeyboardBoundEntryRidesOnTheKeyboardWithinTheTopResistance) {
