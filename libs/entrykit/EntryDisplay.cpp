@@ -462,10 +462,12 @@ void show(Entry entry) {
     call(attributes.lifecycleEvents.willAppear);
     animate(container, attributes, shown->restingFrame, attributes.entranceAnimation, true, [weak] {
         auto me = weak.lock();
-        if (!me) return;
+        auto& st = state();
+        // Dismissed while still coming in: it never appeared, and a late
+        // "did appear" would follow its "will disappear".
+        if (!me || st.displayed != me) return;
         if (me->entry.controller) me->entry.controller->endAppearanceTransition();
         call(me->entry.attributes.lifecycleEvents.didAppear);
-        auto& st = state();
         if (st.displayed != me) return;
         const double duration = me->entry.attributes.displayDuration;
         if (std::isfinite(duration)) {

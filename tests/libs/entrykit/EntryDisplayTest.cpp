@@ -545,3 +545,24 @@ TEST_F(EntryDisplayTest, EntryWindowComesBackAfterTheApplicationForgotItsWindows
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryDisplayTest, EntryDismissedWhileComingInNeverReportsThatItAppeared) {
+    std::vector<std::string> log;
+    EntryAttributes a = still();
+    a.entranceAnimation = Animation::translation(0.5);
+    a.exitAnimation = Animation::translation(0.2);
+    a.lifecycleEvents.willAppear = [&] { log.push_back("willAppear"); };
+    a.lifecycleEvents.didAppear = [&] { log.push_back("didAppear"); };
+    a.lifecycleEvents.willDisappear = [&] { log.push_back("willDisappear"); };
+    a.lifecycleEvents.didDisappear = [&] { log.push_back("didDisappear"); };
+    EntryDisplay::display(box(100, 100), a);
+    RunLoop::advance(0.1);
+    EntryDisplay::dismiss();
+    RunLoop::advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"willAppear", "willDisappear", "didDisappear"}));
+    EXPECT_EQ(EntryDisplay::window(), nullptr);
+}
+
+}  // namespace
