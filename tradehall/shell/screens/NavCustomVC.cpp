@@ -173,8 +173,8 @@ void NavCustomVC::layoutForNavtype() {
 void NavCustomVC::setNavLeft() {
     auto nav = navigationController();
     if (!nav || !nav->interactivePopGestureEnabled) return;
-    nav->interactivePopGestureDelegate =
-        std::static_pointer_cast<platform::UIGestureShouldBegin>(std::static_pointer_cast<NavCustomVC>(shared_from_this()));
+    nav->interactivePopGestureDelegate = std::static_pointer_cast<platform::UIGestureShouldBegin>(
+        std::static_pointer_cast<NavCustomVC>(shared_from_this()));
 }
 
 bool NavCustomVC::gestureRecognizerShouldBegin() {
@@ -189,9 +189,10 @@ bool NavCustomVC::gestureRecognizerShouldBegin() {
 
 void NavCustomVC::tobecomeFirstResponder() {
     std::weak_ptr<NavCustomVC> weak = std::static_pointer_cast<NavCustomVC>(shared_from_this());
-    contentView()->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto screen = weak.lock()) screen->setEndEditing();
-    }));
+    contentView()->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto screen = weak.lock()) screen->setEndEditing();
+        }));
 }
 
 void NavCustomVC::setEndEditing() {
@@ -212,7 +213,8 @@ void NavCustomVC::setVoidViewHidden(bool hidden) {
     voidView()->setHidden(hidden);
 }
 
-void NavCustomVC::setTitle(const std::string& title, std::shared_ptr<platform::UIColor>, std::shared_ptr<platform::UIFont>) {
+void NavCustomVC::setTitle(const std::string& title, std::shared_ptr<platform::UIColor>,
+                           std::shared_ptr<platform::UIFont>) {
     navCustomView()->middleTitle()->setText(title);
 }
 

@@ -54,9 +54,10 @@ void EXTransactionEmptyTC::build() {
         make.left().right().equalTo(content);
     });
     std::weak_ptr<EXTransactionEmptyTC> weak = std::static_pointer_cast<EXTransactionEmptyTC>(shared_from_this());
-    label_->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto cell = weak.lock()) cell->clickLabel();
-    }));
+    label_->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto cell = weak.lock()) cell->clickLabel();
+        }));
 }
 
 void EXTransactionEmptyTC::clickLabel() {

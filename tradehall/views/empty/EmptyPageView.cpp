@@ -55,9 +55,10 @@ void EmptyPageView::build() {
         make.top().equalTo(constraints::of(addBtn_).bottom()).offset(20);
         make.height().equalTo(15);
     });
-    label_->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto view = weak.lock()) view->clickLabel();
-    }));
+    label_->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto view = weak.lock()) view->clickLabel();
+        }));
 }
 
 void EmptyPageView::clickAddBtn() {

@@ -28,7 +28,7 @@ EXTradingTabSheetItemView::EXTradingTabSheetItemView()
 
 void EXTradingTabSheetItemView::setupSubviews() {
     iconV_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    titleLabel_->setTextColor(Keelbase::themeColor(Keelbase::label_litecolor_key));
+    titleLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleLabel_->setFont(Keelbase::ThemeFont::BodyMedium());
     statusV_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     statusV_->setImage(platform::UIImage::imageNamed("public_checked_black"));

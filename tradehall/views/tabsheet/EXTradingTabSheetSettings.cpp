@@ -17,9 +17,12 @@ std::optional<EXTradingTabSheetSettings>& loaded() {
 
 std::optional<EXTradingTabSheetLayout> tradingTabSheetLayout(int rawValue) {
     switch (rawValue) {
-        case 1: return EXTradingTabSheetLayout::contract;
-        case 2: return EXTradingTabSheetLayout::spot;
-        default: return std::nullopt;
+        case 1:
+            return EXTradingTabSheetLayout::contract;
+        case 2:
+            return EXTradingTabSheetLayout::spot;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -76,8 +76,8 @@ TEST_F(NavCustomVCTest, LargeTitleCollapsesOnAnyScrollUpAndReturnsOnlyBelowTheTo
         NavType expected;
     };
     const std::vector<Step> steps = {
-        {0, NavType::list}, {0.5, NavType::listtitle}, {0, NavType::listtitle}, {200, NavType::listtitle},
-        {-1, NavType::list}, {0, NavType::list},         {1, NavType::listtitle},
+        {0, NavType::list},  {0.5, NavType::listtitle}, {0, NavType::listtitle}, {200, NavType::listtitle},
+        {-1, NavType::list}, {0, NavType::list},        {1, NavType::listtitle},
     };
     for (const auto& step : steps) {
         list->setContentOffset(CGPoint{0, step.offset});

@@ -69,10 +69,11 @@ TEST(NavCustomView, RightItemsRunLeftwardsAndTheThirdPullsTheTitleIn) {
             EXPECT_DOUBLE_EQ(f.size.height, 19);
         }
         const auto after = inBar(bar, bar->middleTitle());
-        if (c.titleMoves)
+        if (c.titleMoves) {
             EXPECT_DOUBLE_EQ(after.origin.x + after.size.width, 375 - 25 * c.count) << c.count;
-        else
+        } else {
             EXPECT_EQ(after, before) << c.count;
+        }
     }
 }
 
@@ -83,21 +84,26 @@ TEST(NavCustomView, LeftItemsHideTheBackUnlessKeptAndTwoOrMoreMoveTheTitle) {
         CGFloat firstLeft;
         bool titleMoves;
     };
-    for (const Case c : {Case{0, false, 0, false}, Case{1, false, 10, false}, Case{1, true, 30, false},
-                         Case{2, false, 10, true}}) {
+    for (const Case c :
+         {Case{0, false, 0, false}, Case{1, false, 10, false}, Case{1, true, 30, false}, Case{2, false, 10, true}}) {
         auto bar = laidOutBar();
         const auto before = inBar(bar, bar->middleTitle());
         auto items = views(c.count);
         bar->setLeftModule(items, c.keepBack, 19, 19);
         bar->layoutIfNeeded();
         EXPECT_EQ(bar->popBtn()->isHidden(), c.count > 0 && !c.keepBack) << c.count << c.keepBack;
-        if (c.count > 0) EXPECT_DOUBLE_EQ(items[0]->frame().origin.x, c.firstLeft);
-        if (c.count > 1) EXPECT_DOUBLE_EQ(items[1]->frame().origin.x, c.firstLeft + 29);
+        if (c.count > 0) {
+            EXPECT_DOUBLE_EQ(items[0]->frame().origin.x, c.firstLeft);
+        }
+        if (c.count > 1) {
+            EXPECT_DOUBLE_EQ(items[1]->frame().origin.x, c.firstLeft + 29);
+        }
         const auto after = inBar(bar, bar->middleTitle());
-        if (c.titleMoves)
+        if (c.titleMoves) {
             EXPECT_DOUBLE_EQ(after.origin.x, 25 * c.count);
-        else
+        } else {
             EXPECT_EQ(after, before) << c.count << c.keepBack;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/views/empty/EXTransactionEmptyTC.hpp"
 #include "tradehall/views/empty/EmptyPageView.hpp"
