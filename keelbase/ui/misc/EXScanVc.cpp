@@ -7,29 +7,11 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace Keelbase {
 
 using platform::CGFloat;
-
-namespace {
-
-// The bars' heights on a screen with a home indicator, else on one without.
-bool hasHomeIndicator() {
-    return platform::UIApplication::shared().keyWindow() &&
-           platform::UIScreen::mainScreen().safeAreaInsets().bottom > 0;
-}
-CGFloat navHeight() {
-    return hasHomeIndicator() ? 88 : 64;
-}
-CGFloat tabBarHeight() {
-    return hasHomeIndicator() ? 83 : 49;
-}
-constexpr CGFloat kMarginL = 16;
-
-}  // namespace
 
 const std::shared_ptr<platform::UIButton>& EXScanVc::backBtn() {
     if (!backBtn_) {
@@ -120,16 +102,16 @@ void EXScanVc::configNavi() {
     const CGFloat side = Device_W() - 2 * style.sideInset;
     const CGFloat tipTop = Device_H() / 2 - side / 2 - style.centerUpOffset + side + 15;
     platform::NSLayoutConstraint::activateConstraints({
-        backBtn()->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), kMarginL),
+        backBtn()->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), Margin_L()),
         backBtn()->widthAnchor().constraintEqualToConstant(20),
         backBtn()->heightAnchor().constraintEqualToConstant(20),
-        backBtn()->topAnchor().constraintEqualToAnchor(root->topAnchor(), navHeight() - 30),
+        backBtn()->topAnchor().constraintEqualToAnchor(root->topAnchor(), NAV_H() - 30),
         titleLabel()->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()),
         titleLabel()->centerYAnchor().constraintEqualToAnchor(backBtn()->centerYAnchor()),
         albumBtn()->widthAnchor().constraintEqualToConstant(44),
         albumBtn()->heightAnchor().constraintEqualToConstant(44),
         albumBtn()->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()),
-        albumBtn()->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor(), -(tabBarHeight() + 22)),
+        albumBtn()->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor(), -(TABBAR_H() + 22)),
         albumBtnTitle()->topAnchor().constraintEqualToAnchor(albumBtn()->bottomAnchor(), 4),
         albumBtnTitle()->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()),
         tipLabel()->centerXAnchor().constraintEqualToAnchor(root->centerXAnchor()),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -85,9 +86,10 @@ TEST_F(EXScanVcTest, ControlsAreLaidOutOnceAroundTheScanArea) {
     pushScanner();
     const auto& root = scanner->view();
     EXPECT_EQ(scanner->backBtn()->superview(), root);
-    EXPECT_EQ(scanner->backBtn()->frame(), (CGRect{16, 88 - 30, 20, 20}));
-    EXPECT_EQ(scanner->albumBtn()->frame(), (CGRect{165.5, 812 - 83 - 22 - 44, 44, 44}));
-    EXPECT_EQ(scanner->albumBtnTitle()->frame().origin.y, 812 - 83 - 22 + 4);
+    // The bar heights are the kit's metrics, fixed at their first read.
+    EXPECT_EQ(scanner->backBtn()->frame(), (CGRect{16, NAV_H() - 30, 20, 20}));
+    EXPECT_EQ(scanner->albumBtn()->frame(), (CGRect{165.5, 812 - TABBAR_H() - 22 - 44, 44, 44}));
+    EXPECT_EQ(scanner->albumBtnTitle()->frame().origin.y, 812 - TABBAR_H() - 22 + 4);
     // 15 below the area's bottom edge: 812/2 - 255/2 - 44 + 255 + 15.
     EXPECT_EQ(scanner->tipLabel()->frame().origin.y, 504.5);
     EXPECT_EQ(scanner->scanAreaView()->scanRect(), (CGRect{60, 234.5, 255, 255}));
