@@ -17,6 +17,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
 
 namespace Tradehall {
 
@@ -125,9 +126,9 @@ bool AppDelegate::didFinishLaunching() {
     return true;
 }
 
-std::shared_ptr<platform::UINavigationController> AppDelegate::makeRootNavigation() {
+std::shared_ptr<NavController> AppDelegate::makeRootNavigation() {
     platform::log(platform::LogLevel::Debug, "initNavBarV=----->>>");
-    auto nav = platform::UINavigationController::create(makeTabBarController());
+    auto nav = NavController::create(makeTabBarController());
     nav->setNavigationBarHidden(true);
     navController = nav;
     return nav;
