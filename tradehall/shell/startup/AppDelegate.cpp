@@ -17,6 +17,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 
 namespace Tradehall {
@@ -97,6 +98,7 @@ bool AppDelegate::didFinishLaunching() {
     step("walletClient");
     step("keyboard");
     step("router");
+    router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
     step("darkConfig");
