@@ -300,7 +300,13 @@ std::shared_ptr<EntryWindow> ensureWindow() {
             if (interaction.defaultAction == Interaction::Default::dismissEntry) dismissDisplayed({});
         };
         s.background->setAlpha(0);
-        s.window->addSubview(s.background);
+        // A screen of its own as the root: while an entry window is key, what
+        // looks for the screen on top (a short message, say) finds this one
+        // and lays its views over the entries.
+        auto stage = platform::UIViewController::create();
+        s.window->setRootViewController(stage);
+        stage->view()->setBackgroundColor(nullptr);
+        stage->view()->addSubview(s.background);
         s.keyboardShow = platform::NotificationCenter::defaultCenter().addObserver(
             platform::UIKeyboardWillShowNotification, nullptr, [](const platform::Notification& n) {
                 auto& st = state();
@@ -429,7 +435,7 @@ void show(Entry entry) {
         applyCorners(*container, shown->entry.attributes.roundCorners);
         s.background->setBackgroundColor(shown->entry.attributes.screenBackground);
     });
-    window->addSubview(container);
+    window->rootViewController()->view()->addSubview(container);
     std::weak_ptr<Shown> weak = shown;
     container->onTap = [weak] {
         auto me = weak.lock();
@@ -456,10 +462,12 @@ void show(Entry entry) {
     call(attributes.lifecycleEvents.willAppear);
     animate(container, attributes, shown->restingFrame, attributes.entranceAnimation, true, [weak] {
         auto me = weak.lock();
-        if (!me) return;
+        auto& st = state();
+        // Dismissed while still coming in: it never appeared, and a late
+        // "did appear" would follow its "will disappear".
+        if (!me || st.displayed != me) return;
         if (me->entry.controller) me->entry.controller->endAppearanceTransition();
         call(me->entry.attributes.lifecycleEvents.didAppear);
-        auto& st = state();
         if (st.displayed != me) return;
         const double duration = me->entry.attributes.displayDuration;
         if (std::isfinite(duration)) {

@@ -354,7 +354,8 @@ TEST_F(EntryDisplayTest, WindowLevelAndScreenBackgroundComeFromTheAttributes) {
     RunLoop::advance(0.1);
     auto window = EntryDisplay::window();
     EXPECT_GT(window->windowLevel(), platform::UIWindowLevelAlert);
-    ASSERT_TRUE(window->subviews().front()->backgroundColor());
+    auto background = window->rootViewController()->view()->subviews().front();
+    ASSERT_TRUE(background->backgroundColor());
     EXPECT_EQ(platform::UIApplication::shared().windows().back(), window);
 
     EntryDisplay::display(box(10, 10), [] {
@@ -363,7 +364,7 @@ TEST_F(EntryDisplayTest, WindowLevelAndScreenBackgroundComeFromTheAttributes) {
         return b;
     }());
     EXPECT_EQ(window->windowLevel(), 7);
-    EXPECT_FALSE(window->subviews().front()->backgroundColor()) << "no background asked: the screen stays clear";
+    EXPECT_FALSE(background->backgroundColor()) << "no background asked: the screen stays clear";
 }
 
 TEST_F(EntryDisplayTest, KeyboardBoundEntryRidesOnTheKeyboardWithinTheTopResistance) {
@@ -541,6 +542,27 @@ TEST_F(EntryDisplayTest, EntryWindowComesBackAfterTheApplicationForgotItsWindows
     RunLoop::advance(0.1);
     EXPECT_TRUE(fresh->isKeyWindow());
     EXPECT_EQ(platform::UIApplication::shared().windows().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryDisplayTest, EntryDismissedWhileComingInNeverReportsThatItAppeared) {
+    std::vector<std::string> log;
+    EntryAttributes a = still();
+    a.entranceAnimation = Animation::translation(0.5);
+    a.exitAnimation = Animation::translation(0.2);
+    a.lifecycleEvents.willAppear = [&] { log.push_back("willAppear"); };
+    a.lifecycleEvents.didAppear = [&] { log.push_back("didAppear"); };
+    a.lifecycleEvents.willDisappear = [&] { log.push_back("willDisappear"); };
+    a.lifecycleEvents.didDisappear = [&] { log.push_back("didDisappear"); };
+    EntryDisplay::display(box(100, 100), a);
+    RunLoop::advance(0.1);
+    EntryDisplay::dismiss();
+    RunLoop::advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"willAppear", "willDisappear", "didDisappear"}));
+    EXPECT_EQ(EntryDisplay::window(), nullptr);
 }
 
 }  // namespace

@@ -108,3 +108,20 @@ TEST_F(DropMessageTest, ViewGoneBeforeTheMessageIsConfiguredShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DropMessageTest, MessageDuringAKeySheetShowsOverTheSheet) {
+    auto sheet = box(375, 300);
+    KeelbaseAlert::showSheet(sheet, false, true, false);
+    settle();
+    KeelbaseAlert::showFail("Order failed");
+    RunLoop::advance(1.2);
+    auto stage = entryWindow()->rootViewController()->view();
+    auto hud = ProgressHUD::HUDForView(stage);
+    ASSERT_TRUE(hud) << "the top screen is the entries' own";
+    EXPECT_EQ(stage->subviews().back(), hud) << "above the sheet";
+    EXPECT_TRUE(sheet->isDescendantOfView(stage.get()));
+}
+
+}  // namespace

@@ -170,6 +170,24 @@ TEST_F(EXCommonAlertTest, ButtonWidthsFollowTheWidthTheCardIsGivenLater) {
     EXPECT_EQ(in(card->btn2(), card->bottomBtnView()).maxX(), 375 - 20);
 }
 
+TEST_F(EXCommonAlertTest, ConfiguringAgainKeepsTheLoweredTitleAndAReplacedMessageLabelTakesTheRowInsets) {
+    auto card = EXCommonAlert::create();
+    card->configAlert(nullptr, "First", std::nullopt, std::nullopt, "C", "S", std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt, {});
+    card->configAlert(icon(), "Second", "Now with a message", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt, std::nullopt, std::nullopt, {});
+    auto replacement = platform::UILabel::create();
+    replacement->setText("Replaced");
+    card->setContentLabel(replacement);
+    present(card);
+    EXPECT_FALSE(card->headImageView()->isHidden());
+    EXPECT_EQ(in(card->titleLabel(), card->titleView()).minY(), 32) << "the title never moves back up";
+    EXPECT_EQ(card->btn1()->titleForState(UIControlStateNormal), "C") << "absent titles leave the buttons as they were";
+    EXPECT_EQ(card->contentLabel(), replacement);
+    EXPECT_EQ(in(replacement, card->contentView()).minX(), 20);
+    EXPECT_EQ(in(replacement, card->contentView()).minY(), 16);
+}
+
 struct StyleCase {
     std::string what;
     std::optional<BtnStyle> style;
