@@ -129,7 +129,7 @@ struct Animation {
         a.translate = Translate{duration, spring};
         return a;
     }
-    // Seconds until every part has finished.
+    // Seconds until the slide, scale and fade have all finished.
     double totalDuration() const;
     bool isNone() const { return !translate && !scale && !fade; }
 };

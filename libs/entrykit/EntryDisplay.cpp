@@ -239,7 +239,7 @@ platform::UIViewAnimationOptions options(double duration, const std::optional<Sp
 }
 
 // Runs an animation from its start state to its end state on `view`;
-// `done` runs once every part has finished.
+// `done` runs once the slide, scale and fade have all finished.
 void animate(const std::shared_ptr<UIView>& view, const EntryAttributes& a, const CGRect& frame,
              const Animation& animation, bool entering, std::function<void()> done) {
     auto remaining = std::make_shared<int>(0);
@@ -264,7 +264,7 @@ void animate(const std::shared_ptr<UIView>& view, const EntryAttributes& a, cons
         view->setTransform(from);
         view->setAlpha(fadeFrom);
     });
-    *remaining = 1;  // held until every part has started
+    *remaining = 1;  // held until every animation has started
     if (hasTransform) {
         ++*remaining;
         const auto& t = animation.translate;
