@@ -91,7 +91,7 @@ TEST_F(SmallFields, CommonInputViewShowsItsFieldsTitleSpaceAtOnce) {
 }
 
 // The kit's clear button stands in the right view of these inputs: shown only
-// while editing, and a tap empties the text as if the user had typed it away.
+// while editing, and a tap empties the text and tells editing observers.
 TEST_F(SmallFields, KitClearButtonShowsWhileEditingAndEmptiesTheInput) {
     struct Made {
         std::shared_ptr<platform::UIView> view;
@@ -124,7 +124,7 @@ TEST_F(SmallFields, KitClearButtonShowsWhileEditingAndEmptiesTheInput) {
         window->addSubview(made.view);
         int changes = 0;
         made.input->addTarget([&](platform::UIControl&, const platform::UIEvent*) { ++changes; },
-                              platform::UIControlEventValueChanged);
+                              platform::UIControlEventEditingChanged);
         made.input->setText("abc");
         ASSERT_TRUE(made.input->rightView());
         EXPECT_EQ(made.input->rightViewMode(), platform::UITextFieldViewMode::whileEditing);
@@ -137,7 +137,8 @@ TEST_F(SmallFields, KitClearButtonShowsWhileEditingAndEmptiesTheInput) {
         EXPECT_FALSE(clear->isHidden());
         EXPECT_EQ(clear->bounds().size.width, 35);
         const auto at = clear->convertRectToView(clear->bounds(), window.get());
-        window->tap({at.origin.x + at.size.width * 0.75, at.origin.y + at.size.height / 2});
+        // Its left part: the titled field's eye button lies over the right end.
+        window->tap({at.origin.x + at.size.width * 0.25, at.origin.y + at.size.height / 2});
         EXPECT_EQ(made.input->text(), "");
         EXPECT_EQ(changes, 1);
 
