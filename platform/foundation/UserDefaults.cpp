@@ -155,6 +155,7 @@ void UserDefaults::resetStandard() {
         d.registered_.clear();
         d.dirty_ = false;
         d.load();
+        d.changed();
     }
     registerPlatformDefaults(d);
 }
@@ -212,6 +213,7 @@ bool UserDefaults::set(std::string_view key, Value value) {
     } else {
         values_.emplace(std::string(key), std::move(shared));
     }
+    changed();
     return persistLocked();
 }
 
@@ -236,6 +238,7 @@ bool UserDefaults::removeObject(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return dirty_ ? persistLocked() : true;
     values_.erase(it);
+    changed();
     return persistLocked();
 }
 
@@ -246,6 +249,7 @@ std::size_t UserDefaults::removeObjects(std::string_view withPrefix) {
         it = values_.erase(it);
         ++removed;
     }
+    if (removed) changed();
     if (removed || dirty_) persistLocked();
     return removed;
 }
@@ -350,6 +354,7 @@ void UserDefaults::registerDefaults(const Value::Object& defaults) {
         if (value.isNull()) continue;
         registered_[key] = std::make_shared<const Value>(value);
     }
+    changed();
 }
 
 bool UserDefaults::synchronize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -95,6 +96,10 @@ public:
     // holds what memory holds.
     bool synchronize();
 
+    // Grows on every change of the values (writes, removals, registered
+    // defaults, reopening), so readers can keep derived data until it moves.
+    std::uint64_t changeCount() const { return changes_.load(std::memory_order_acquire); }
+
 private:
     using Store = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
 
@@ -107,6 +112,8 @@ private:
     Store values_;
     Store registered_;
     bool dirty_ = false;
+    std::atomic<std::uint64_t> changes_{0};
+    void changed() { changes_.fetch_add(1, std::memory_order_acq_rel); }
 };
 
 }  // namespace platform

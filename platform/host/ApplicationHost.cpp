@@ -14,8 +14,37 @@ void ApplicationHost::paint(std::uint8_t* pixels, int pixelWidth, int pixelHeigh
     if (ctx) ScreenRenderer::renderScreen(*ctx);
 }
 
+namespace {
+
+// The topmost visible window whose views take a touch at `point` (screen
+// coordinates). Windows that are not key (alerts, sheets, drop messages)
+// must get their taps too; a window that lets a touch through hands it on
+// to the windows below.
+CGPoint inWindow(const UIWindow& window, CGPoint screenPoint) {
+    // Windows are drawn at their frames, so the screen maps to a window
+    // through the inverse of that placement.
+    return window.layer()->transformToSuperlayer().inverted().apply(screenPoint);
+}
+
+std::shared_ptr<UIWindow> windowForTouch(CGPoint point) {
+    const auto windows = UIApplication::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto& window = *it;
+        if (window->hitTest(inWindow(*window, point))) return window;
+    }
+    return UIApplication::shared().keyWindow();
+}
+
+}  // namespace
+
 void ApplicationHost::touch(const HostTouch& touch) {
-    auto window = UIApplication::shared().keyWindow();
+    std::shared_ptr<UIWindow> window;
+    if (touch.phase == HostTouch::Phase::Began) {
+        window = windowForTouch(touch.point);
+        touchWindow_ = window;
+    } else {
+        window = touchWindow_.lock();
+    }
     if (!window) return;
     UITouch::Phase phase = UITouch::Phase::began;
     switch (touch.phase) {
@@ -24,17 +53,19 @@ void ApplicationHost::touch(const HostTouch& touch) {
         case HostTouch::Phase::Ended: phase = UITouch::Phase::ended; break;
         case HostTouch::Phase::Cancelled: phase = UITouch::Phase::cancelled; break;
     }
-    window->sendTouch(phase, window->convertPointFromView(touch.point, nullptr));
+    window->sendTouch(phase, inWindow(*window, touch.point));
+    if (touch.phase == HostTouch::Phase::Ended || touch.phase == HostTouch::Phase::Cancelled) touchWindow_.reset();
 }
 
 void ApplicationHost::scroll(CGPoint at, CGFloat dx, CGFloat dy) {
     // A wheel turn is a quick drag of the content under the pointer.
-    auto window = UIApplication::shared().keyWindow();
+    auto window = windowForTouch(at);
     if (!window) return;
-    window->sendTouch(UITouch::Phase::began, at, 99);
-    window->sendTouch(UITouch::Phase::moved, {at.x - dx / 2, at.y - dy / 2}, 99);
-    window->sendTouch(UITouch::Phase::moved, {at.x - dx, at.y - dy}, 99);
-    window->sendTouch(UITouch::Phase::ended, {at.x - dx, at.y - dy}, 99);
+    const CGPoint local = inWindow(*window, at);
+    window->sendTouch(UITouch::Phase::began, local, 99);
+    window->sendTouch(UITouch::Phase::moved, {local.x - dx / 2, local.y - dy / 2}, 99);
+    window->sendTouch(UITouch::Phase::moved, {local.x - dx, local.y - dy}, 99);
+    window->sendTouch(UITouch::Phase::ended, {local.x - dx, local.y - dy}, 99);
 }
 
 void ApplicationHost::key(const HostKey& key) {

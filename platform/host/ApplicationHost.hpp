@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/host/WindowHost.hpp"
 
 namespace platform {
+
+class UIWindow;
 
 // Connects the program's windows to a host: the window host paints the
 // screen and feeds it touches and keys; headless runs render it to PNG.
@@ -22,6 +25,10 @@ public:
     // Runs due work for `seconds` of the main clock (in real time), then
     // writes the screen to `file`.
     static bool renderHeadless(const std::filesystem::path& file, double scale, double seconds);
+
+private:
+    // The window a touch sequence began in keeps it until it ends.
+    std::weak_ptr<UIWindow> touchWindow_;
 };
 
 }  // namespace platform

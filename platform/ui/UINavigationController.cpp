@@ -19,6 +19,8 @@ void UINavigationController::loadView() {
                                      UIScreen::mainScreen().safeAreaInsets().top + kNavigationBarHeight});
     navigationBar_->setHidden(barHidden_);
     view()->addSubview(navigationBar_);
+    // A stack given before the view existed shows its top now.
+    showTop();
 }
 
 std::shared_ptr<UIViewController> UINavigationController::topViewController() const {

@@ -40,7 +40,7 @@ public:
     // The top controller, or what it presents.
     std::shared_ptr<UIViewController> visibleViewController() const;
 
-    void pushViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
+    virtual void pushViewController(const std::shared_ptr<UIViewController>& controller, bool animated);
     // Nothing when only the root is left.
     std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
     // The popped controllers, bottom first; empty when `controller` is not in the stack.

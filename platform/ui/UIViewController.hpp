@@ -19,6 +19,17 @@ class UIWindow;
 
 enum class UIModalPresentationStyle { fullScreen, overFullScreen, overCurrentContext, pageSheet, automatic };
 enum class UIStatusBarStyle { defaultStyle, lightContent, darkContent };
+enum class UIInterfaceOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+// Bits of the orientations a screen accepts.
+enum UIInterfaceOrientationMask : unsigned {
+    UIInterfaceOrientationMaskPortrait = 1u << 1,
+    UIInterfaceOrientationMaskPortraitUpsideDown = 1u << 2,
+    UIInterfaceOrientationMaskLandscapeRight = 1u << 3,
+    UIInterfaceOrientationMaskLandscapeLeft = 1u << 4,
+    UIInterfaceOrientationMaskLandscape = (1u << 3) | (1u << 4),
+    UIInterfaceOrientationMaskAll = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4),
+    UIInterfaceOrientationMaskAllButUpsideDown = (1u << 1) | (1u << 3) | (1u << 4),
+};
 
 // A screen: owns a view loaded on first use and tells its subclass, in the
 // platform's order, when the view loads, appears and disappears.
@@ -67,6 +78,13 @@ public:
     bool hidesBottomBarWhenPushed = false;
     virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyle::defaultStyle; }
     virtual bool prefersStatusBarHidden() const { return false; }
+
+    // --- Rotation: what the window asks the front screen ---
+    virtual bool shouldAutorotate() const { return true; }
+    virtual unsigned supportedInterfaceOrientations() const { return UIInterfaceOrientationMaskAllButUpsideDown; }
+    virtual UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const {
+        return UIInterfaceOrientation::portrait;
+    }
 
     // --- Containment ---
     std::shared_ptr<UIViewController> parentViewController() const { return parent_.lock(); }

@@ -16,6 +16,7 @@
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
 namespace {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
+    auto shell = ExchangeSim::ShellEndpoints::install(server, *api);
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

@@ -8,16 +8,16 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
-#include "platform/graphics/UIColor.hpp"
-#include "platform/graphics/UIFont.hpp"
-#include "platform/graphics/UIGraphics.hpp"
 #include "platform/host/ApplicationHost.hpp"
-#include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/Swap.hpp"
 #include "tradehall/app/AppOptions.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {
 namespace {
@@ -28,43 +28,21 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-// What the program shows until its screens are in place: its name and the
-// exchange it talks to.
-class StartView : public platform::UIView {
-public:
-    StartView(const platform::CGRect& frame, std::string server) : UIView(frame), server_(std::move(server)) {
-        setBackgroundColor(platform::UIColor::hex(0x0B0E11));
-    }
-    void draw(const platform::CGRect&) override {
-        using namespace platform;
-        NSTextAttributes title;
-        title.font = UIFont::systemFontOfSize(28, UIFontWeight::bold);
-        title.foregroundColor = UIColor::hex(0xF0B90B);
-        const CGSize size = sizeWithAttributes("Tradehall", title);
-        const CGRect b = bounds();
-        drawAtPoint("Tradehall", {b.midX() - size.width / 2, b.midY() - size.height}, title);
-        NSTextAttributes line;
-        line.font = UIFont::systemFontOfSize(13);
-        line.foregroundColor = UIColor::hex(0x848E9C);
-        const std::string text = server_.empty() ? "no exchange given" : server_;
-        const CGSize lineSize = sizeWithAttributes(text, line);
-        drawAtPoint(text, {b.midX() - lineSize.width / 2, b.midY() + 8}, line);
-    }
-
-private:
-    std::string server_;
-};
-
-class StartScreen : public platform::UIViewController {
-public:
-    explicit StartScreen(std::string server) : server_(std::move(server)) {}
-    void loadView() override {
-        setView(std::make_shared<StartView>(platform::UIScreen::mainScreen().bounds(), server_));
-    }
-
-private:
-    std::string server_;
-};
+// Points the host holder at the exchange given on the command line, so the
+// start-up's streams and requests go to it (the local simulator in the run
+// command).
+void useServer(const std::string& server) {
+    if (server.empty()) return;
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->appApihost = server;
+    doctor->contractApiV2 = server;
+    std::string ws = server;
+    if (ws.rfind("https://", 0) == 0)
+        ws = "wss://" + ws.substr(8);
+    else if (ws.rfind("http://", 0) == 0)
+        ws = "ws://" + ws.substr(7);
+    doctor->wsKline = ws + "/kline-api/ws";
+}
 
 }  // namespace
 
@@ -86,9 +64,12 @@ int runApplication(int argc, char** argv) {
     std::printf("tradehall %s\n", Swap::version());
     if (!options.server.empty()) std::printf("exchange: %s\n", options.server.c_str());
 
+    useServer(options.server);
+    AppDelegate::installHooks();
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
-    window->setRootViewController(std::make_shared<StartScreen>(options.server));
-    window->makeKeyAndVisible();
+    auto delegate = AppDelegate::create(window, AppDelegate::programServices());
+    delegate->didFinishLaunching();
+    delegate->applicationDidBecomeActive();
 
     bool headless = options.headless;
     if (!headless && !hasDisplay()) {
@@ -100,16 +81,36 @@ int runApplication(int argc, char** argv) {
         if (platform::ApplicationHost::runWindowed(options.scale, &error)) return 0;
         std::printf("no window could be opened (%s): running headless\n", error.c_str());
     }
-    const std::filesystem::path dir = options.outputDir.empty() ? std::filesystem::current_path()
-                                                                : std::filesystem::path(options.outputDir);
+    const std::filesystem::path dir =
+        options.outputDir.empty() ? std::filesystem::current_path() : std::filesystem::path(options.outputDir);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const auto file = dir / "tradehall-screen.png";
-    if (!platform::ApplicationHost::renderHeadless(file, options.scale, 0.1)) {
-        std::fprintf(stderr, "tradehall: could not write %s\n", file.c_str());
+    // The launch screen first, then, once it handed over, each tab in turn.
+    const auto launchFile = dir / "tradehall-launch.png";
+    if (!platform::ApplicationHost::renderHeadless(launchFile, options.scale, 0.1)) {
+        std::fprintf(stderr, "tradehall: could not write %s\n", launchFile.c_str());
         return 1;
     }
-    std::printf("headless: wrote %s\n", file.c_str());
+    std::printf("headless: wrote %s\n", launchFile.c_str());
+    platform::RunLoop::runUntil([&] { return delegate->navController != nullptr; },
+                                MLLaunchActivityViewController::kShowSeconds + 5);
+    auto tabs = delegate->navController
+                    ? std::dynamic_pointer_cast<TabbarController>(delegate->navController->viewControllers().front())
+                    : nullptr;
+    if (!tabs) {
+        std::fprintf(stderr, "tradehall: the root did not come up\n");
+        return 1;
+    }
+    const char* names[] = {"home", "markets", "trade", "contract", "assets"};
+    for (std::size_t i = 0; i < tabs->viewControllers().size() && i < 5; ++i) {
+        tabs->selectIndex(i);
+        const auto file = dir / ("tradehall-tab-" + std::string(names[i]) + ".png");
+        if (!platform::ApplicationHost::renderHeadless(file, options.scale, 0.1)) {
+            std::fprintf(stderr, "tradehall: could not write %s\n", file.c_str());
+            return 1;
+        }
+        std::printf("headless: wrote %s\n", file.c_str());
+    }
     return 0;
 }
 

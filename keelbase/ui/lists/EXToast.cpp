@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace Keelbase {
@@ -59,6 +61,15 @@ void onKeyWindow(std::function<void(UIView&)> work) {
     });
 }
 
+// Runs `work` with the top screen's view on a later turn of the main queue.
+void onTopView(std::function<void(UIView&)> work) {
+    DispatchQueue::main().async([work = std::move(work)] {
+        auto top = TopVC();
+        if (!top) return;
+        if (const auto& view = top->view()) work(*view);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<ProgressHUD> findIndicator(const UIView& host) {
@@ -103,6 +114,19 @@ void makeToast(UIView& host, const std::string& text, std::function<void()> comp
 
 void hideProgressHUD(UIView& host, bool animated) {
     if (auto hud = findIndicator(host)) hud->hideAnimated(animated);
+}
+
+void EXToast::makeLoading() {
+    onTopView([](UIView& view) { Keelbase::makeLoading(view); });
+}
+
+void EXToast::makeToast(const std::string& text, std::function<void()> completion) {
+    onTopView(
+        [text, completion = std::move(completion)](UIView& view) { Keelbase::makeToast(view, text, completion); });
+}
+
+void EXToast::hideProgressHUD(bool animated) {
+    onTopView([animated](UIView& view) { Keelbase::hideProgressHUD(view, animated); });
 }
 
 void makeToast(const std::string& text, std::function<void()> completion) {

@@ -37,6 +37,15 @@ void makeLoading(platform::UIView& host);
 void makeToast(platform::UIView& host, const std::string& text, std::function<void()> completion = {});
 void hideProgressHUD(platform::UIView& host, bool animated);
 
+// On the top screen's view (as `TopVC` finds it), queued on the main queue;
+// without a top screen nothing happens and no completion runs.
+class EXToast {
+public:
+    static void makeLoading();
+    static void makeToast(const std::string& text, std::function<void()> completion = {});
+    static void hideProgressHUD(bool animated);
+};
+
 // On the key window, queued on the main queue; without a key window nothing happens.
 void makeToast(const std::string& text, std::function<void()> completion = {});
 void makeLoading();

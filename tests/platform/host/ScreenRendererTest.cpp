@@ -74,3 +74,38 @@ TEST(ScreenRenderer, HostTouchesReachTheKeyWindow) {
     host.touch({HostTouch::Phase::Ended, {200, 200}});
     EXPECT_EQ(counter->began, 1);
 }
+
+TEST(ScreenRenderer, HostTouchesReachTheTopmostWindowThatTakesThem) {
+    struct Counter : UIView {
+        using UIView::UIView;
+        int began = 0, ended = 0;
+        void touchesBegan(const UITouchSet&, const UIEvent*) override { ++began; }
+        void touchesEnded(const UITouchSet&, const UIEvent*) override { ++ended; }
+    };
+    auto app = UIWindow::create({0, 0, 375, 812});
+    auto below = std::make_shared<Counter>(CGRect{0, 0, 375, 812});
+    app->addSubview(below);
+    app->makeKeyAndVisible();
+    // An alert window above that is not key and covers only part of the screen.
+    auto alert = UIWindow::create({0, 500, 375, 312});
+    alert->setWindowLevel(UIWindowLevelAlert);
+    auto card = std::make_shared<Counter>(CGRect{0, 0, 375, 312});
+    alert->addSubview(card);
+    alert->makeKeyAndVisible();
+    app->makeKeyWindow();
+    ASSERT_TRUE(app->isKeyWindow());
+
+    ApplicationHost host;
+    host.touch({HostTouch::Phase::Began, {100, 600}});
+    // A drag that leaves the alert stays with the window it began in.
+    host.touch({HostTouch::Phase::Moved, {100, 300}});
+    host.touch({HostTouch::Phase::Ended, {100, 300}});
+    EXPECT_EQ(card->began, 1);
+    EXPECT_EQ(card->ended, 1);
+    EXPECT_EQ(below->began, 0);
+
+    host.touch({HostTouch::Phase::Began, {100, 100}});
+    host.touch({HostTouch::Phase::Ended, {100, 100}});
+    EXPECT_EQ(below->began, 1);
+    EXPECT_EQ(card->began, 1);
+}

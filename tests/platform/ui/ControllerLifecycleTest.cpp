@@ -65,6 +65,8 @@ TEST_F(ControllerLifecycle, PushAndPopFollowThePlatformOrder) {
     window->setRootViewController(nav);
     window->makeKeyAndVisible();
     EXPECT_EQ(take(), (Log{"a.didLoad", "a.willAppear", "a.didAppear"}));
+    // The root given at creation is on screen, under the bar.
+    EXPECT_EQ(a->view()->superview(), nav->view());
 
     nav->pushViewController(b, true);
     EXPECT_EQ(take(), (Log{"b.didLoad", "a.willDisappear", "b.willAppear"}));

@@ -10,6 +10,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
@@ -199,5 +200,32 @@ TEST_F(ToastFixture, KeyWindowFormsRunOnALaterTurnAndNeedAKeyWindow) {
     RunLoop::advance(1);
     EXPECT_FALSE(findIndicator(*window));
     RunLoop::advance(1.5);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(ToastFixture, ToastClassUsesTheTopScreensViewOnALaterTurn) {
+    bool completed = false;
+    Keelbase::EXToast::makeToast("lost", [&] { completed = true; });
+    RunLoop::advance(5);  // no top screen: nothing, not even the completion
+    EXPECT_FALSE(completed);
+
+    auto root = std::make_shared<UIViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    const auto& screen = *root->view();
+    Keelbase::EXToast::makeLoading();
+    EXPECT_FALSE(findIndicator(screen));
+    RunLoop::runPending();
+    ASSERT_TRUE(findIndicator(screen));
+    EXPECT_EQ(findIndicator(screen)->mode(), ProgressHUDMode::customView);
+
+    Keelbase::EXToast::makeToast("saved", [&] { completed = true; });
+    RunLoop::runPending();
+    EXPECT_EQ(findIndicator(screen)->label()->text(), "saved");
+    Keelbase::EXToast::hideProgressHUD(false);
+    RunLoop::runPending();
+    EXPECT_FALSE(findIndicator(screen));
+    EXPECT_FALSE(completed);
+    RunLoop::advance(Keelbase::kToastDuration);
     EXPECT_TRUE(completed);
 }

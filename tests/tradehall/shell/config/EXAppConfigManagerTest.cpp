@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+
+using namespace Tradehall;
+using M = EXAppConfigModules;
+
+namespace {
+
+class AppConfigStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("appconfig");
+        EXAppCache::resetShared();
+        EXAppConfigManager::resetShared();
+        EXAppConfigManager::hooks() = {};
+    }
+    void TearDown() override {
+        EXAppConfigManager::hooks() = {};
+        EXAppConfigManager::resetShared();
+        EXAppCache::resetShared();
+    }
+
+    // A store whose configuration in force is `model`, applied as a fetch would.
+    std::shared_ptr<EXAppConfigManager> storeWith(const EXAppConfigModel& model) {
+        auto store = EXAppConfigManager::create();
+        store->applyConfig(model, true);
+        return store;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppConfigStore, KlineIntervalsFollowTheConfiguredListOrTheBuiltInOne) {
+    struct Case {
+        std::vector<std::string> configured;
+        bool isSwap;
+        std::vector<std::string> main;
+        std::vector<std::string> more;
+    };
+    const std::vector<Case> cases{
+        {{}, false, {"15min", "60min", "4h", "1day"}, {"1min", "5min", "30min", "1week", "1month"}},
+        {{"1min", "60min", "1day"}, false, {"60min", "1day"}, {"1min"}},
+        {{"1min", "60min", "1day"}, true, {"15min", "60min", "4h", "1day"}, {"1min"}},
+        {{"1day", "15min"}, false, {"1day", "15min"}, {}},  // the configured order holds
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.klineScale = c.configured;
+        auto store = storeWith(model);
+        EXPECT_EQ(store->mainKlineScales(c.isSwap), c.main) << c.configured.size();
+        EXPECT_EQ(store->moreKlineScales(), c.more) << c.configured.size();
+    }
+}
+
+TEST_F(AppConfigStore, IntervalTitlesExistOnlyForKnownKeys) {
+    EXAppConfigManager::hooks().localizedString = [](const std::string& key) { return "T:" + key; };
+    auto store = EXAppConfigManager::create();
+    EXPECT_EQ(store->klineIntervalTitle("Line"), "T:kline_Line");
+    EXPECT_EQ(store->klineIntervalTitle("4h"), "T:kline_4h");
+    EXPECT_EQ(store->klineIntervalTitle("2h"), std::nullopt);
+    EXPECT_EQ(store->klineIntervalTitle(""), std::nullopt);
+}
+
+TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48OutsideZeroToHundred) {
+    struct Case {
+        const char* isOpen;
+        const char* hour;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"0", "72", "48"}, {"1", "", "48"},  {"1", "101", "48"},  {"1", "-1", "48"},
+        {"1", "72", "72"}, {"1", "0", "0"},  {"1", "100", "100"}, {"1", "abc", "abc"},  // not an integer counts as 0
+        {"1", "+5", "+5"}, {"", "72", "48"},
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.update_safe_withdraw.is_open = c.isOpen;
+        model.update_safe_withdraw.hour = c.hour;
+        EXPECT_EQ(storeWith(model)->safeWithdrawHours(), c.expected) << c.isOpen << " " << c.hour;
+    }
+}
+
+TEST_F(AppConfigStore, KycRulesReadOneFlagPerKindAndUnknownKindsAreOff) {
+    EXAppConfigModel model;
+    model.kycLimitConfig = {{}, "1", "1", "1", "1", "1"};
+    auto allOn = storeWith(model);
+    for (const char* kind : {"1", "2", "3", "4", "5"}) EXPECT_TRUE(allOn->isKycLimitOpen(kind)) << kind;
+    for (const char* kind : {"6", "0", "", "01"}) EXPECT_FALSE(allOn->isKycLimitOpen(kind)) << kind;
+
+    model.kycLimitConfig = {};
+    model.kycLimitConfig.withdraw_kyc_open = "1";
+    model.kycLimitConfig.deposite_kyc_open = "true";  // only "1" is on
+    auto one = storeWith(model);
+    EXPECT_TRUE(one->isKycLimitOpen("2"));
+    EXPECT_FALSE(one->isKycLimitOpen("1"));
+    EXPECT_FALSE(one->isKycLimitOpen("3"));
+}
+
+TEST_F(AppConfigStore, ModuleRuleTable) {
+    struct Case {
+        bool fourth;
+        const char* otc;
+        const char* contract;
+        std::optional<std::vector<M>> modules;
+    };
+    const std::vector<Case> cases{
+        {true, "1", "0", std::vector<M>{M::home, M::fiat, M::contract, M::assets}},
+        {true, "1", "1", std::vector<M>{M::home, M::fiat, M::contract, M::assets}},
+        {true, "0", "1", std::vector<M>{M::home, M::contract, M::assets}},
+        {false, "1", "1", std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}},
+        {false, "1", "0", std::vector<M>{M::home, M::market, M::transaction, M::assets}},
+        {false, "0", "1", std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}},
+        {false, "0", "0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.otcOpen = c.otc;
+        model.contractOpen = c.contract;
+        EXPECT_EQ(EXAppConfigManager::modulesFor(model, c.fourth), c.modules) << c.fourth << c.otc << c.contract;
+    }
+}
+
+TEST_F(AppConfigStore, BothSwitchesOffKeepTheModulesOfTheEarlierConfiguration) {
+    auto store = EXAppConfigManager::create();
+    EXAppConfigModel withContract;
+    withContract.contractOpen = "1";
+    store->applyConfig(withContract, true);
+    EXAppConfigModel bothOff;
+    store->applyConfig(bothOff, true);
+    EXPECT_EQ(store->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}));
+    EXPECT_EQ(store->indexOfModule(M::assets), 4u);
+    EXPECT_EQ(store->indexOfModule(M::fiat), std::nullopt);
+}
+
+TEST_F(AppConfigStore, CaptchaAddressEncodesTheKey) {
+    EXAppConfigModel model;
+    model.nc_url = "https://c.example/nc";
+    model.nc_appkey = "k1";
+    EXPECT_EQ(storeWith(model)->ncCaptchaUrl(), "https://c.example/nc?appkey=k1");
+    model.nc_appkey = "a&b=c#d";
+    EXPECT_EQ(storeWith(model)->ncCaptchaUrl(), "https://c.example/nc?appkey=a%26b%3Dc%23d");
+}
+
+TEST_F(AppConfigStore, GridTradingNeedsTheSwitchAndGridMarkets) {
+    bool markets = false;
+    EXAppConfigManager::hooks().hasQuantMarkets = [&] { return markets; };
+    EXAppConfigModel model;
+    model.grid_trade_switch = "1";
+    auto store = storeWith(model);
+    EXPECT_FALSE(store->isGridTradeEnabled());
+    markets = true;
+    EXPECT_TRUE(store->isGridTradeEnabled());
+    model.grid_trade_switch = "0";
+    EXPECT_FALSE(storeWith(model)->isGridTradeEnabled());
+}
+
+TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
+    platform::UserDefaults::standard().setString("swap_dl_en", "x");
+    platform::UserDefaults::standard().setString("dl_en", "y");
+    int contractStarts = 0, chatStarts = 0, otcFetches = 0;
+    std::vector<EXSwapSharedSettings> shared;
+    auto& h = EXAppConfigManager::hooks();
+    h.contractLaunched = [] { return false; };
+    h.registerContractSdkObservers = [&] { ++contractStarts; };
+    h.startSupportChat = [&] { ++chatStarts; };
+    h.fetchOtcPublicInfo = [&] { ++otcFetches; };
+    h.setSwapPrivateConfig = [&](const EXSwapSharedSettings& s) { shared.push_back(s); };
+    EXAppConfigModel model;
+    model.contractOpen = "1";
+    model.otcOpen = "1";
+    model.online_service_config = "1";
+    model.sharingPage = "https://s.example";
+    model.companyDomain = "example.com";
+
+    auto store = EXAppConfigManager::create();
+    store->applyConfig(model, true);
+    EXPECT_EQ(contractStarts, 0);
+    EXPECT_EQ(chatStarts, 0);
+    EXPECT_EQ(otcFetches, 1);
+    EXPECT_TRUE(platform::UserDefaults::standard().contains("swap_dl_en"));
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].sharePage, "https://s.example");
+    EXPECT_EQ(shared[0].companyDomain, "example.com");
+    EXPECT_TRUE(store->onPbV5Publish.value());
+
+    store->applyConfig(model, false);
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return chatStarts == 1; }, 5.0));
+    EXPECT_EQ(contractStarts, 1);
+    EXPECT_FALSE(platform::UserDefaults::standard().contains("swap_dl_en"));
+    EXPECT_TRUE(platform::UserDefaults::standard().contains("dl_en"));
+
+    // A framework already running is not started again.
+    h.contractLaunched = [] { return true; };
+    store->applyConfig(model, false);
+    EXPECT_EQ(contractStarts, 1);
+}
+
+TEST_F(AppConfigStore, IconsDownloadWhenNothingWasCachedOrTheAddressesChanged) {
+    std::vector<std::vector<std::string>> batches;
+    EXAppConfigManager::hooks().downloadIcons = [&](const std::vector<std::string>& urls,
+                                                    const std::vector<std::string>& names) {
+        EXPECT_EQ(urls.size(), names.size());
+        batches.push_back(urls);
+    };
+    EXAppConfigModel model;
+    model.app_personal_icon.tabbar_home_selected = "https://i.example/home.png";
+    auto store = EXAppConfigManager::create();
+    store->applyConfig(model, true);
+    store->applyConfig(model, true);  // the same addresses: nothing to fetch
+    model.app_personal_icon.tabbar_assets_selected = "https://i.example/assets.png";
+    store->applyConfig(model, true);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0], (std::vector<std::string>{"https://i.example/home.png"}));
+    EXPECT_EQ(batches[1].size(), 2u);
+}
+
+TEST_F(AppConfigStore, ANewStoreStartsEmptyWithoutCacheAndFromTheCacheAfterAnApply) {
+    std::vector<std::string> vmDomains;
+    EXAppConfigManager::hooks().updateCfgModel = [&](const EXAppConfigModel& m) {
+        vmDomains.push_back(m.companyDomain);
+    };
+    auto fresh = EXAppConfigManager::create();
+    EXPECT_TRUE(vmDomains.empty());
+    EXPECT_EQ(fresh->cfgModel().contractOpen, "");
+    EXPECT_EQ(fresh->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::assets}));
+
+    EXAppConfigModel model;
+    model.contractOpen = "1";
+    model.companyDomain = "example.com";
+    fresh->applyConfig(model, true);
+
+    EXAppCache::resetShared();
+    auto restored = EXAppConfigManager::create();
+    EXPECT_EQ(restored->cfgModel().companyDomain, "example.com");
+    EXPECT_EQ(restored->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}));
+    EXPECT_FALSE(restored->onPbV5Publish.value());
+    EXPECT_EQ(vmDomains, (std::vector<std::string>{"example.com", "example.com"}));
+}
+
+namespace {
+
+class AppConfigOnline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("appconfigonline");
+        EXAppCache::resetShared();
+        EXAppConfigManager::resetShared();
+        EXAppConfigManager::hooks() = {};
+        ui.install();
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        EXNetworkDoctor::resetShared();
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void TearDown() override {
+        EXAppConfigManager::hooks() = {};
+        EXAppConfigManager::resetShared();
+        EXAppCache::resetShared();
+        server.stop();
+    }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Server server{{.seed = 3}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+};
+
+}  // namespace
+
+TEST_F(AppConfigOnline, FetchAppliesCachesAndPublishesAndAFailureChangesNothing) {
+    auto store = EXAppConfigManager::shared();
+    std::vector<bool> published;
+    rx::DisposeBag bag;
+    bag.insert(store->onPbV5Publish.subscribe([&](bool v) { published.push_back(v); }));
+
+    api->forceCode("500", "busy", "common/public_info_v5");
+    store->fetchAppConfig(false);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->configRequests() == 0 && !ui.toasts.empty(); }, 10));
+    EXPECT_EQ(published, std::vector<bool>{false});
+    EXPECT_EQ(store->cfgModel().contractOpen, "");
+    EXPECT_FALSE(EXAppCache::shared().string(EXAppConfigManager::kCacheKey));
+
+    store->fetchAppConfig(false);
+    store->fetchAppConfig(false);  // not deduplicated: both replies are applied
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return published.size() == 3; }, 10));
+    EXPECT_EQ(shell->configRequests(), 2u);
+    EXPECT_EQ(store->cfgModel().contractOpen, "1");
+    EXPECT_EQ(store->safeWithdrawHours(), "24");
+    EXPECT_EQ(store->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}));
+    EXPECT_TRUE(EXAppCache::shared().string(EXAppConfigManager::kCacheKey));
+}

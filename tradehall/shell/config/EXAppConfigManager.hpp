@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/rx/BehaviorSubject.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "tradehall/models/EXAppConfigModel.hpp"
+
+namespace Tradehall {
+
+// The tab modules, in their raw order.
+enum class EXAppConfigModules { home = 0, market, transaction, fiat, contract, assets };
+
+// The contract framework's shared settings copied from every applied configuration.
+struct EXSwapSharedSettings {
+    std::string sharePage;
+    std::string coCouponSwitchUrl;
+    std::string coCouponSwitchUrlStatus;
+    std::string companyDomain;
+    bool operator==(const EXSwapSharedSettings&) const = default;
+};
+
+// What the store asks of services above it. The start-up installs them; an
+// empty hook does nothing (and an empty query answers no).
+struct EXAppConfigHooks {
+    // The configuration view model takes the configuration in force.
+    std::function<void(const EXAppConfigModel&)> updateCfgModel;
+    std::function<void()> fetchOtcPublicInfo;
+    std::function<bool()> contractLaunched;
+    std::function<void()> registerContractSdkObservers;
+    std::function<bool()> supportChatInitialized;
+    // Runs on a global queue; touches only the support-chat wrapper.
+    std::function<void()> startSupportChat;
+    std::function<void(const EXSwapSharedSettings&)> setSwapPrivateConfig;
+    // One batch: addresses and the file name each is saved under.
+    std::function<void(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames)> downloadIcons;
+    // Whether the market store lists grid-trading markets.
+    std::function<bool()> hasQuantMarkets;
+    // The localised text of a key.
+    std::function<std::string(const std::string& key)> localizedString;
+};
+
+// Keeps the server's application configuration: restores it from the disk
+// cache, fetches and applies fresh ones, and answers the questions screens
+// ask of it. One shared instance; main thread only.
+class EXAppConfigManager : public std::enable_shared_from_this<EXAppConfigManager> {
+public:
+    static constexpr std::string_view kCacheKey = "appPbV5Cache";
+
+    static std::shared_ptr<EXAppConfigManager> shared();
+    // Forgets the shared store (tests).
+    static void resetShared();
+    static EXAppConfigHooks& hooks();
+
+    // A store restored from the disk cache, as the shared one is made.
+    static std::shared_ptr<EXAppConfigManager> create();
+
+    std::vector<EXAppConfigModules> lastAppModules{EXAppConfigModules::home, EXAppConfigModules::market,
+                                                   EXAppConfigModules::transaction, EXAppConfigModules::assets};
+    rx::DisposeBag disposeBag;
+    std::vector<EXAppConfigModules> appModules = lastAppModules;
+    rx::BehaviorSubject<bool> onPbV5Publish{false};
+    rx::PublishSubject<EXApplimitVisitModel> limitVisit;
+    std::string followPageUrl;
+    bool changLan = false;
+
+    // The configuration in force.
+    const EXAppConfigModel& cfgModel() const { return cfgModel_; }
+
+    void fetchAppConfig(bool changLan);
+    // The steps that follow a successful fetch.
+    void applyConfig(const EXAppConfigModel& model, bool changLan);
+
+    // The module list a configuration asks for; none means "keep the current one".
+    static std::optional<std::vector<EXAppConfigModules>> modulesFor(const EXAppConfigModel& model,
+                                                                     bool fourthHomeStyle);
+    // The tab a module sits at, found in the module list in force.
+    std::optional<std::size_t> indexOfModule(EXAppConfigModules module) const;
+
+    std::vector<std::string> mainKlineScales(bool isSwap) const;
+    std::vector<std::string> moreKlineScales() const;
+    std::optional<std::string> klineIntervalTitle(const std::string& key) const;
+    bool isKycLimitOpen(const std::string& kind) const;
+    bool isGridTradeEnabled() const;
+    std::string ncCaptchaUrl() const;
+    std::string safeWithdrawHours() const;
+
+private:
+    void setModules(const EXAppConfigModel& model);
+    void downloadIcons(const EXAppConfigModel& model) const;
+
+    EXAppConfigModel cfgModel_;
+};
+
+}  // namespace Tradehall

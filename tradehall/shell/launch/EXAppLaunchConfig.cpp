@@ -1,0 +1,42 @@
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+
+namespace Tradehall {
+
+std::string shellText(const std::string& key, const std::string& builtIn) {
+    std::string text = NetworkUI::shared().localized(key);
+    if ((text.empty() || text == key) && !builtIn.empty()) return builtIn;
+    return text;
+}
+
+void EXAppLaunchConfig::fillUiDatasource() {
+    auto& d = Keelbase::EXUIDatasource::shared();
+    // Looked up at call time, so running this again after a language change
+    // brings the kit's texts into the new language.
+    d.confirmTitle = shellText("common_text_btnConfirm", "Confirm");
+    d.cancelTitle = shellText("common_text_btnCancel", "Cancel");
+    d.camecaErrorTip = shellText("common_tip_cameraPermission");
+    d.albumErrorTip = shellText("common_tip_albumPermission");
+    d.networkError = shellText("check_network_error_settings", "Network Error");
+    d.check_network_settings = shellText("check_network_settings");
+    d.common_tip_nodata = shellText("common_tip_nodata");
+    d.check_network = shellText("check_network");
+    d.noun_date_day = shellText("noun_date_day");
+    d.noun_date_hour = shellText("noun_date_hour");
+    d.noun_date_minute = shellText("noun_date_minute");
+    d.scan_tip_aimToScan = shellText("scan_tip_aimToScan");
+    d.check_refresh_more = shellText("check_refresh_more");
+    d.scan_photo_title = shellText("scan_text_album");
+    d.scan_fail_msg = shellText("scan_fail_msg");
+    d.no_data = shellText("common_tip_nodata");
+    d.alertOnlyBtnTitle = shellText("common_text_btnConfirm", "Confirm");
+    d.refresh_up_Title = shellText("common_text_upToRefresh");
+    d.refresh_down_Title = shellText("common_text_downToRefresh");
+    d.refresh_trigger = shellText("common_text_triggerRefresh");
+    d.refresh_refreshing = shellText("common_text_refreshing");
+    d.refresh_noMoreData = shellText("common_text_noMoreData");
+}
+
+}  // namespace Tradehall

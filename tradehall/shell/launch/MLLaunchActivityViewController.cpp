@@ -1,0 +1,36 @@
+#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIImageView.hpp"
+
+namespace Tradehall {
+
+const std::shared_ptr<platform::UIImageView>& MLLaunchActivityViewController::imageView() {
+    if (!imageView_) {
+        // A missing picture leaves the screen blank for its second.
+        imageView_ = platform::UIImageView::create(platform::UIImage::imageNamed("LaunchScreen"));
+        imageView_->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+        imageView_->setClipsToBounds(true);
+    }
+    return imageView_;
+}
+
+void MLLaunchActivityViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    auto image = imageView();
+    view()->addSubview(image);
+    auto host = view();
+    constraints::makeConstraints(image, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(host); });
+    std::weak_ptr<MLLaunchActivityViewController> weak =
+        std::static_pointer_cast<MLLaunchActivityViewController>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(kShowSeconds, [weak] {
+        auto self = weak.lock();
+        if (self && self->completionClosure) self->completionClosure();
+    });
+}
+
+}  // namespace Tradehall

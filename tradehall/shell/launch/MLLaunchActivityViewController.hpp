@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/UIViewController.hpp"
+
+namespace platform {
+class UIImageView;
+}
+
+namespace Tradehall {
+
+// The first screen: the launch picture for one second, then its completion
+// hands over to the main root. It waits for nothing else.
+class MLLaunchActivityViewController : public platform::UIViewController {
+public:
+    static std::shared_ptr<MLLaunchActivityViewController> create() {
+        return std::make_shared<MLLaunchActivityViewController>();
+    }
+    static constexpr double kShowSeconds = 1.0;
+
+    std::function<void()> completionClosure;
+
+    void viewDidLoad() override;
+    const std::shared_ptr<platform::UIImageView>& imageView();
+
+private:
+    std::shared_ptr<platform::UIImageView> imageView_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,167 @@
+#include "tradehall/shell/root/TabbarController.hpp"
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string animationName(const std::string& base) {
+    const bool night = Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night;
+    return base + (night ? "_night" : "_daytime");
+}
+
+}  // namespace
+
+std::vector<TabbarItemAttributes> TabbarModelConfig::itemAttributes() const {
+    return {
+        {shellText("mainTab_text_home", "Home"), homeicon, animationName("tabbar_home_hover")},
+        {shellText("mainTab_text_market", "Markets"), marketicon, animationName("tabbar_quotation_hover")},
+        {shellText("trade_contract_title", "Contract"), coicon, animationName("tabbar_contract_hover")},
+        {shellText("mainTab_text_assets", "Assets"), asseticon, animationName("tabbar_assest_hover")},
+    };
+}
+
+std::shared_ptr<EXTabbarPlusItem> EXTabbarPlusItem::plusButton() {
+    const auto screen = platform::UIScreen::mainScreen().bounds();
+    auto button = std::make_shared<EXTabbarPlusItem>();
+    button->setFrame({0, 0, screen.width() * 0.2, platform::UITabBarController::kTabBarHeight});
+    const std::string title = shellText("assets_action_transaction", "Trade");
+    button->setTitle(title, platform::UIControlStateNormal);
+    button->setTitle(title, platform::UIControlStateSelected);
+    button->setTitleColor(Keelbase::themeColor("text2"), platform::UIControlStateNormal);
+    button->setTitleColor(Keelbase::themeColor("text1"), platform::UIControlStateSelected);
+    button->titleLabel()->setFont(platform::UIFont::systemFontOfSize(10));
+    button->titleLabel()->setTextAlignment(platform::NSTextAlignment::center);
+    auto image = platform::UIImage::imageNamed("ic_trading_tabbar");
+    if (!image || image->size().width <= 0) {
+        // Without its artwork a raised disc still marks the centre slot.
+        const auto colour = Keelbase::themeColor("bText1");
+        image = platform::UIGraphicsImageRenderer({46, 46}).image([&](platform::CGContext& ctx) {
+            ctx.setFillColor(colour);
+            ctx.fillEllipse({0, 0, 46, 46});
+        });
+    }
+    button->setImage(image, platform::UIControlStateNormal);
+    return button;
+}
+
+void EXTabbarPlusItem::layoutSubviews() {
+    UIButton::layoutSubviews();
+    const auto w = bounds().width();
+    const auto h = bounds().height();
+    titleLabel()->setFrame({0, h - 12, w, 12});
+    imageView()->setFrame({(w - 46) / 2, h - 46 - 12 - 4.5, 46, 46});
+}
+
+std::shared_ptr<TabbarController> TabbarController::create(
+    std::vector<std::shared_ptr<platform::UIViewController>> tabs, std::vector<TabbarItemAttributes> attributes) {
+    auto controller = std::make_shared<TabbarController>();
+    controller->attributes_ = std::move(attributes);
+    const auto plusIndex = EXTabbarPlusItem::indexOfPlusButtonInTabBar;
+    if (tabs.size() >= plusIndex)
+        tabs.insert(tabs.begin() + static_cast<std::ptrdiff_t>(plusIndex),
+                    EXTradeHubController::create(shellText("assets_action_transaction", "Trade")));
+    controller->setViewControllers(std::move(tabs));
+    return controller;
+}
+
+void TabbarController::viewDidLoad() {
+    UITabBarController::viewDidLoad();
+    auto bar = tabBar();
+    bar->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    bar->layer()->setShadowColor(Keelbase::themeColor("bTabBarShadow"));
+    bar->layer()->setShadowOpacity(0.08f);
+    bar->layer()->setShadowOffset({0, -4});
+    bar->layer()->setShadowRadius(5);
+    delegate = std::static_pointer_cast<TabbarController>(shared_from_this());
+
+    const auto slots = viewControllers().size();
+    if (slots == 0) return;
+    const auto slotWidth = bar->bounds().width() / static_cast<double>(slots);
+    std::weak_ptr<TabbarController> weak = std::static_pointer_cast<TabbarController>(shared_from_this());
+    std::size_t attribute = 0;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        std::shared_ptr<platform::UIButton> button;
+        if (slot == EXTabbarPlusItem::indexOfPlusButtonInTabBar) {
+            plus_ = EXTabbarPlusItem::plusButton();
+            button = plus_;
+            const auto size = plus_->bounds().size;
+            // Half the bar's height (home-indicator inset included) less half that
+            // inset: the middle of the part above the indicator.
+            const auto centreY = kTabBarHeight * EXTabbarPlusItem::multiplierOfTabBarHeight;
+            plus_->setFrame({slotWidth * static_cast<double>(slot) + (slotWidth - size.width) / 2,
+                             centreY - size.height / 2, size.width, size.height});
+        } else {
+            button = platform::UIButton::create({slotWidth * static_cast<double>(slot), 0, slotWidth, kTabBarHeight});
+            const std::string title = attribute < attributes_.size() ? attributes_[attribute].title : "";
+            ++attribute;
+            button->setTitle(title, platform::UIControlStateNormal);
+            button->setTitleColor(Keelbase::themeColor("bText2"), platform::UIControlStateNormal);
+            button->setTitleColor(Keelbase::themeColor("bText1"), platform::UIControlStateSelected);
+            button->titleLabel()->setFont(platform::UIFont::systemFontOfSize(10));
+        }
+        button->addTarget(
+            [weak, slot](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->tapTab(slot);
+            },
+            platform::UIControlEventTouchUpInside);
+        bar->addSubview(button);
+        items_.push_back(button);
+    }
+    refreshItems();
+}
+
+bool TabbarController::shouldSelectViewController(platform::UITabBarController&, platform::UIViewController& vc) {
+    // The assets tab needs a login; the prompt comes up and the tab stays put.
+    if (dynamic_cast<EXAssetsVc*>(&vc) && !savedLoginToken()) {
+        NetworkUI::shared().login();
+        return false;
+    }
+    return true;
+}
+
+void TabbarController::didSelectViewController(platform::UITabBarController&, platform::UIViewController&) {
+    // The contract screen re-applies its own texts itself; every other tab
+    // brings back the application's texts in the current language.
+    EXAppLaunchConfig::fillUiDatasource();
+}
+
+void TabbarController::tapTab(std::size_t index) {
+    userSelectTab(index);
+    refreshItems();
+}
+
+void TabbarController::selectIndex(std::size_t index) {
+    setSelectedIndex(index);
+    refreshItems();
+}
+
+void TabbarController::refreshItems() {
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setSelected(i == selectedIndex());
+}
+
+std::shared_ptr<TabbarController> makeTabBarController() {
+    const TabbarModelConfig config;
+    auto attributes = config.itemAttributes();
+    std::vector<std::shared_ptr<platform::UIViewController>> tabs{
+        EXHomepageVc::create(attributes[0].title),
+        EXMarketHubController::create(attributes[1].title),
+        EXNewContractVc::create(attributes[2].title),
+        EXAssetsVc::create(attributes[3].title),
+    };
+    return TabbarController::create(std::move(tabs), std::move(attributes));
+}
+
+}  // namespace Tradehall

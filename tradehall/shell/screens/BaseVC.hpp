@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/UIViewController.hpp"
+
+namespace platform {
+class UIImpactFeedbackGenerator;
+}  // namespace platform
+
+namespace Keelbase {
+class EXEmptyNetworkView;
+}  // namespace Keelbase
+
+namespace Tradehall {
+
+// The application-state notifications the host posts on the main queue.
+inline constexpr const char* kApplicationDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
+inline constexpr const char* kApplicationWillResignActive = "UIApplicationWillResignActiveNotification";
+
+// The root of the application's screens: theme background, a status bar
+// that follows the theme, a prepared light haptic, an active-state hook and
+// the full-screen placeholder shown on the key window while offline.
+class BaseVC : public platform::UIViewController {
+public:
+    static std::shared_ptr<BaseVC> create() { return std::make_shared<BaseVC>(); }
+    BaseVC();
+    ~BaseVC() override;
+
+    // Prepared at creation; screens fire it when the user toggles something.
+    const std::shared_ptr<platform::UIImpactFeedbackGenerator>& feedbackGenerator() const { return feedbackGenerator_; }
+
+    // The placeholder this screen last put on the key window; the one made at
+    // creation is never shown.
+    std::shared_ptr<Keelbase::EXEmptyNetworkView> emptyNetworkView;
+
+    // The placeholder's refresh button: takes it away once the network is up.
+    virtual void refreshNetAction();
+    // Installs the two application-state observers.
+    virtual void handleApplicationNotifi();
+    // True when the application will resign active, false when it became active.
+    virtual void appActiveStateChanged(bool /*willResignActive*/) {}
+    virtual void ModifyLanguage() {}
+    // Layout hook, called once at the end of the view set-up.
+    virtual void addConstraint() {}
+
+    void viewDidLoad() override;
+    platform::UIStatusBarStyle preferredStatusBarStyle() const override;
+
+private:
+    void registerNetworkObservers();
+    void showEmptyNetworkView();
+
+    std::shared_ptr<platform::UIImpactFeedbackGenerator> feedbackGenerator_;
+};
+
+}  // namespace Tradehall

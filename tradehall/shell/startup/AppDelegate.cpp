@@ -1,0 +1,160 @@
+#include "tradehall/shell/startup/AppDelegate.hpp"
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/SvgConfigManger.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/EXTracking.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+constexpr const char* kPackPrefix = "dl_";
+constexpr const char* kUserLanguageKey = "UserLanguage";
+constexpr const char* kWalletRedirect = "Wenmarr://";
+
+bool infoSaysDark() {
+    auto value = platform::Bundle::main()->object("appDarkTheme");
+    return value && value->string() && *value->string() == "1";
+}
+
+std::string swapped(std::string text, char from, char to) {
+    for (auto& c : text)
+        if (c == from) c = to;
+    return text;
+}
+
+}  // namespace
+
+AppDelegate::Services AppDelegate::programServices() {
+    Services services;
+    services.connectMarketStream = [] { EXMarketService::shared()->connect(EXNetworkDoctor::shared()->wsKline); };
+    return services;
+}
+
+std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWindow> window, Services services) {
+    auto delegate = std::make_shared<AppDelegate>();
+    delegate->window = std::move(window);
+    delegate->services_ = std::move(services);
+    return delegate;
+}
+
+void AppDelegate::removeUnusedLanguagePacks() {
+    auto& defaults = platform::UserDefaults::standard();
+    // A downloaded pack the user chose is the language of this run: deleting
+    // it would drop the interface back to English at every restart.
+    const std::string chosen = defaults.string(kUserLanguageKey).value_or("");
+    for (const auto& key : defaults.keys()) {
+        if (key.rfind(kPackPrefix, 0) != 0) continue;
+        const std::string code = key.substr(std::char_traits<char>::length(kPackPrefix));
+        if (!chosen.empty() &&
+            (code == chosen || code == swapped(chosen, '-', '_') || code == swapped(chosen, '_', '-')))
+            continue;
+        defaults.removeObject(key);
+        defaults.synchronize();
+    }
+}
+
+void AppDelegate::installHooks() {
+    auto& ui = NetworkUI::shared();
+    ui.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
+    ui.showSuccess = [](const std::string& msg) { Keelbase::makeToast(msg); };
+    ui.showLoadingOverlay = [] { Keelbase::makeLoading(); };
+    ui.hideLoadingOverlay = [] { Keelbase::hideProgressHUD(); };
+    ui.isNightTheme = [] { return Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night; };
+}
+
+bool AppDelegate::didFinishLaunching() {
+    step("screenFit");
+    step("tableAppearance");
+    step("textFieldSetup");
+    step("analytics");
+    EXTracking::shared();
+    startAnalyticsSession();
+    step("removeLanguagePacks");
+    removeUnusedLanguagePacks();
+    step("reachability");
+    step("marketStream");
+    if (services_.connectMarketStream) services_.connectMarketStream();
+    step("marketReconnectOnNetwork");
+    step("ipLimitPoller");
+    if (services_.startIPLimitPoller) services_.startIPLimitPoller();
+    step("contractOnNetwork");
+    step("walletClient");
+    step("keyboard");
+    step("router");
+    // The dark flag must be in place before the first colour is read, or a
+    // dark-configured brand would start in the light theme.
+    step("darkConfig");
+    Keelbase::EXUIDatasource::shared().isDarkConfig =
+        services_.isDarkThemeConfigured ? services_.isDarkThemeConfigured() : infoSaysDark();
+    step("themeColors");
+    if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    step("observeTheme");
+    Keelbase::SvgConfigManger::shared()->updateThemeColor();
+    step("restoreUser");
+    step("initUserLanguage");
+    Keelbase::LanguageHandler::shareInstance().initUserLanguage();
+    step("launchScreen");
+    auto launch = MLLaunchActivityViewController::create();
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    launch->completionClosure = [weak] {
+        if (auto self = weak.lock()) self->onLaunchFinished();
+    };
+    if (window) {
+        window->setRootViewController(launch);
+        window->makeKeyAndVisible();
+    }
+    step("initUserLanguage");
+    Keelbase::LanguageHandler::shareInstance().initUserLanguage();
+    step("fillUiDatasource");
+    EXAppLaunchConfig::fillUiDatasource();
+    return true;
+}
+
+std::shared_ptr<platform::UINavigationController> AppDelegate::makeRootNavigation() {
+    platform::log(platform::LogLevel::Debug, "initNavBarV=----->>>");
+    auto nav = platform::UINavigationController::create(makeTabBarController());
+    nav->setNavigationBarHidden(true);
+    navController = nav;
+    return nav;
+}
+
+void AppDelegate::onLaunchFinished() {
+    steps.emplace_back("root");
+    auto root = makeRootNavigation();
+    if (!window) return;
+    window->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    if (services_.checkAppVersion) services_.checkAppVersion("0");
+}
+
+void AppDelegate::applicationWillResignActive() {}
+
+bool AppDelegate::openURL(const std::string& absoluteString) {
+    if (absoluteString == kWalletRedirect) {
+        if (services_.handleWalletUrl) services_.handleWalletUrl(absoluteString);
+    } else if (services_.handleGameJumpUrl) {
+        services_.handleGameJumpUrl(absoluteString);
+    }
+    return true;
+}
+
+}  // namespace Tradehall
