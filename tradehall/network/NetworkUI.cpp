@@ -1,7 +1,13 @@
 #include "tradehall/network/NetworkUI.hpp"
 
+#include "libs/rx/Disposable.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Reachability.hpp"
+#include "platform/core/Timer.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 
@@ -59,6 +65,28 @@ bool NetworkUI::reachable() const {
 EXIPLimitManger& EXIPLimitManger::shared() {
     static EXIPLimitManger manager;
     return manager;
+}
+
+void EXIPLimitManger::resetForTesting() {
+    shown_ = false;
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+    if (lastPoll_) lastPoll_->dispose();
+    lastPoll_.reset();
+}
+
+void EXIPLimitManger::start() {
+    if (timer_) return;
+    timer_ = platform::Timer::scheduledTimer(kPollInterval, true,
+                                             [](platform::Timer&) { EXIPLimitManger::shared().poll(); });
+}
+
+void EXIPLimitManger::poll() {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    if (lastPoll_) lastPoll_->dispose();
+    lastPoll_ =
+        std::make_shared<rx::Disposable>(mapModel<EXVoidModel>(service->request(AppAPIEndPoint::limit_ip_login()))
+                                             .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
 }
 
 void EXIPLimitManger::showLimitAlert(const platform::Value& reply) {

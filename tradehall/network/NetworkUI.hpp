@@ -2,9 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/foundation/Value.hpp"
+
+namespace platform {
+class Timer;
+}
+namespace rx {
+class Disposable;
+}
 
 namespace Tradehall {
 
@@ -71,16 +79,28 @@ struct NetworkUI {
     bool reachable() const;
 };
 
-// The IP-restriction alert, shown at most once a run.
+// The IP-restriction poll and its alert, shown at most once a run.
 class EXIPLimitManger {
 public:
+    static constexpr double kPollInterval = 5.0;
+
     static EXIPLimitManger& shared();
     // Shows the alert when the reply holds a text "msg" and none was shown yet.
     void showLimitAlert(const platform::Value& reply);
-    void resetForTesting() { shown_ = false; }
+    // Polls "limit_ip_login" every 5 s from now on; replies are ignored (a
+    // restricted one reaches showLimitAlert through the reply check).
+    void start();
+    void poll();
+    bool alertShow() const { return shown_; }
+    // Forgets the flag and stops the poll (tests).
+    void resetForTesting();
 
 private:
     bool shown_ = false;
+    std::shared_ptr<platform::Timer> timer_;
+    // Only the latest poll is kept, so a poll that runs for ever holds
+    // one subscription, not one per tick.
+    std::shared_ptr<rx::Disposable> lastPoll_;
 };
 
 }  // namespace Tradehall

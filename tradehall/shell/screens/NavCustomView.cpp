@@ -20,7 +20,7 @@ using platform::CGFloat;
 
 std::shared_ptr<NavCustomView> NavCustomView::create(const platform::CGRect& frame) {
     auto bar = std::make_shared<NavCustomView>(frame);
-    bar->build();
+    bar->buildBar();
     return bar;
 }
 
@@ -32,7 +32,7 @@ NavCustomView::NavCustomView(const platform::CGRect& frame)
       popBtn_(Keelbase::RepeatButton::create()),
       cancelBtn_(Keelbase::RepeatButton::create()) {}
 
-void NavCustomView::build() {
+void NavCustomView::buildBar() {
     popBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"), platform::UIControlStateNormal);
     Keelbase::setEnlargeEdgeWithTop(*popBtn_, 10, 20, 10, 20);
     setBackgroundColor(Keelbase::ThemeView::card1());
@@ -91,12 +91,6 @@ void NavCustomView::layoutPopBtn() {
         make.bottom().equalTo(backView_);
         make.size().equalTo(platform::CGSize{28, 28});
     });
-}
-
-void NavCustomView::dropTitleConstraints() {
-    constraints::removeConstraints(middleTitle_);
-    titleLeft_.reset();
-    titleRight_.reset();
 }
 
 void NavCustomView::clickPopBtn() {

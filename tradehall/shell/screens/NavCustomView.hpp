@@ -52,13 +52,11 @@ public:
                                platform::CGFloat width, platform::CGFloat height);
 
 protected:
-    // The title's resting constraints; the richer bars lay it out anew.
-    void dropTitleConstraints();
+    // Builds the views; `create` runs it once the bar is shared.
+    void buildBar();
     void layoutPopBtn();
 
 private:
-    void build();
-
     std::shared_ptr<EXTagView> tagView_;
     std::shared_ptr<platform::UIView> backView_;
     std::shared_ptr<platform::UILabel> middleTitle_;

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+using namespace Tradehall;
+using Params = std::map<std::string, std::string>;
+
+namespace {
+
+class GameJump : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("gamejump");
+        EXGameJumpManager::shareInstance().reset();
+        EXGameJumpManager::shareInstance().presentHook = [this] { ++presented; };
+        BusinessTools::resetShared();
+        BusinessTools::hooks() = {};
+        BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> done) {
+            ++logins;
+            done();
+        };
+    }
+    void TearDown() override {
+        EXGameJumpManager::shareInstance().reset();
+        BusinessTools::hooks() = {};
+        BusinessTools::resetShared();
+    }
+    static void logIn(const std::string& mobile) {
+        XUserDefault::setObject(platform::Value(std::string("tok")), "token");
+        UserInfoEntity::sharedInstance()->mobileNumber = mobile;
+    }
+    int presented = 0;
+    int logins = 0;
+};
+
+}  // namespace
+
+TEST_F(GameJump, PairsAreSplitAtAmpersandAndEqualsAndMalformedPartsAreSkipped) {
+    struct Case {
+        std::string url;
+        std::optional<Params> params;
+    };
+    const std::vector<Case> cases{
+        {"gameJump://gameName=Go&gameScheme=go://x&bare&a=b=c", Params{{"gameName", "Go"}, {"gameScheme", "go://x"}}},
+        {"gameJump://", Params{}},
+        {"gameJump://k=1&k=2", Params{{"k", "2"}}},
+        {"gameJump://gameToken=a b&gameId=7", Params{{"gameId", "7"}}},  // a value with a space is refused
+        {"gameJump://ga%me=1&=x&gameId=", Params{{"gameId", ""}}},       // keys must be plain names
+        {"gamejump://gameName=Go", std::nullopt},                        // the scheme is case-sensitive
+        {"https://example.com/?gameJump://a=b", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        handleGameJumpUrl(c.url);
+        EXPECT_EQ(EXGameJumpManager::shareInstance().paraDic, c.params) << c.url;
+    }
+}
+
+TEST_F(GameJump, RequestWaitsForALoginAndNeedsAMobileNumber) {
+    handleGameJumpUrl("gameJump://gameName=Go");
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(presented, 0);
+
+    logIn("");
+    EXGameJumpManager::shareInstance().presentAuthorVc();
+    EXPECT_EQ(presented, 0);
+
+    logIn("13800000000");
+    EXGameJumpManager::shareInstance().presentAuthorVc();
+    EXPECT_EQ(presented, 1);
+
+    handleGameJumpUrl("gameJump://");
+    EXPECT_EQ(presented, 2);
+    EXPECT_EQ(logins, 1);
+
+    // Another address drops the pending request.
+    handleGameJumpUrl("trovane://home/market");
+    EXGameJumpManager::shareInstance().presentAuthorVc();
+    EXPECT_EQ(presented, 2);
+}

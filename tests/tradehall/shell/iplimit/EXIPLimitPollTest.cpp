@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
+#include "tradehall/views/alerts/EXLimitUserAlert.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+class IPLimitPoll : public presentertest::PresenterFixture {
+protected:
+    void SetUp() override {
+        PresenterFixture::SetUp();
+        NetworkUI::reset();
+        installLimitUserAlert();
+        auto show = NetworkUI::shared().showLimitAlert;
+        NetworkUI::shared().showLimitAlert = [this, show](const std::string& msg) {
+            shownMessages.push_back(msg);
+            show(msg);
+        };
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        EXNetworkDoctor::resetShared();
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void TearDown() override {
+        EXIPLimitManger::shared().resetForTesting();
+        Keelbase::KeelbaseAlert::dismiss();
+        settle();
+        NetworkUI::reset();
+        server.stop();
+        PresenterFixture::TearDown();
+    }
+    // One tick of the poll and its reply.
+    void tick(std::uint64_t expectedPolls) {
+        platform::RunLoop::advance(EXIPLimitManger::kPollInterval);
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->limitPolls() >= expectedPolls; }, 10));
+        platform::RunLoop::runUntil([] { return false; }, 0.2);  // the reply reaches the main queue
+    }
+
+    std::vector<std::string> shownMessages;
+    ExchangeSim::Server server{{.seed = 6}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+};
+
+}  // namespace
+
+TEST_F(IPLimitPoll, PollsEveryFiveSecondsAndShowsTheNoticeOnceWhenRestricted) {
+    EXIPLimitManger::shared().start();
+    platform::RunLoop::advance(4.9);
+    EXPECT_EQ(shell->limitPolls(), 0u);
+    tick(1);
+    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_FALSE(EXIPLimitManger::shared().alertShow());
+
+    shell->setLimited(true, "Not available in your region");
+    tick(2);
+    tick(3);
+    EXPECT_EQ(shownMessages, std::vector<std::string>{"Not available in your region"});
+    EXPECT_TRUE(EXIPLimitManger::shared().alertShow());
+    settle();
+    EXPECT_TRUE(Keelbase::KeelbaseAlert::isCurrentlyDisplaying());
+}
+
+TEST_F(IPLimitPoll, RestrictedReplyWithoutTextMessageShowsNothingAndKeepsTheFlagClear) {
+    EXIPLimitManger::shared().showLimitAlert(platform::Value(platform::Value::Object{}));
+    EXIPLimitManger::shared().showLimitAlert(
+        platform::Value(platform::Value::Object{{"code", platform::Value("109109")}, {"msg", platform::Value(3.0)}}));
+    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_FALSE(EXIPLimitManger::shared().alertShow());
+    EXIPLimitManger::shared().showLimitAlert(platform::Value(platform::Value::Object{{"msg", platform::Value("m")}}));
+    EXPECT_EQ(shownMessages, std::vector<std::string>{"m"});
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+using namespace Tradehall;
+using platform::UIControlStateDisabled;
+using platform::UIControlStateHighlighted;
+using platform::UIControlStateNormal;
+using platform::UIControlStateSelected;
+
+namespace {
+
+bool same(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
+    return a && b && *a == *b;
+}
+
+TEST(EXButtonTest, RawStylesOutsideTheTableGiveTheDefaultStyle) {
+    struct Case {
+        int raw;
+        EXButtonStyles expected;
+    };
+    const std::vector<Case> cases = {
+        {0, EXButtonStyles::defultColor}, {3, EXButtonStyles::blueColor},     {8, EXButtonStyles::blueTextColor},
+        {9, EXButtonStyles::defultColor}, {100, EXButtonStyles::defultColor}, {-1, EXButtonStyles::defultColor},
+    };
+    for (const auto& c : cases) {
+        auto button = EXButton::create({0, 0, 100, 40});
+        button->setSelectStyleRaw(c.raw);
+        EXPECT_EQ(button->selectStyle(), c.expected) << c.raw;
+    }
+}
+
+TEST(EXButtonTest, RiseAndFallStylesFollowTheTrendSetting) {
+    auto button = EXButton::create({0, 0, 100, 40});
+    button->setSelectStyle(EXButtonStyles::up);
+    const bool green = Keelbase::EXKLineManager::isGreen();
+    EXPECT_TRUE(same(button->color(), Keelbase::extColorWithHex(green ? "00B595" : "FA6474")));
+    EXPECT_TRUE(same(button->selectedColor(), Keelbase::extColorWithHex(green ? "26C0A4" : "D75E75")));
+    button->setSelectStyle(EXButtonStyles::down);
+    EXPECT_TRUE(same(button->color(), Keelbase::extColorWithHex(green ? "FA6474" : "00B595")));
+    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
+}
+
+TEST(EXButtonTest, FirstTitleColourSurvivesEveryLaterStyle) {
+    auto own = EXButton::create({0, 0, 100, 40});
+    auto red = platform::UIColor::colorWithRed(1, 0, 0);
+    own->setTitleColor(red, UIControlStateNormal);
+    for (auto style : {EXButtonStyles::blueColor, EXButtonStyles::up, EXButtonStyles::clearBlueColor}) {
+        own->setSelectStyle(style);
+        for (unsigned state :
+             {unsigned(UIControlStateNormal), unsigned(UIControlStateSelected), unsigned(UIControlStateHighlighted)})
+            EXPECT_TRUE(same(own->titleColorForState(state), red));
+        EXPECT_TRUE(same(own->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
+    }
+
+    auto plain = EXButton::create({0, 0, 100, 40});
+    plain->setSelectStyle(EXButtonStyles::up);
+    plain->setSelectStyle(EXButtonStyles::clearBlueColor);
+    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
+    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateSelected), platform::UIColor::whiteColor()));
+}
+
+TEST(EXButtonTest, ColourKeysAndTheirEmptyFallbacks) {
+    auto button = EXButton::create({0, 0, 100, 40});
+    auto before = button->color();
+    auto selectedBefore = button->selectedColor();
+    button->setIbcolor("");
+    button->setIbselected("");
+    EXPECT_EQ(button->color(), before);
+    EXPECT_EQ(button->selectedColor(), selectedBefore);
+    button->setDisabledColor(platform::UIColor::clearColor());
+    button->setIbdisable("anything at all");
+    EXPECT_TRUE(same(button->disabledColor(), Keelbase::themeColor("bButtonDisabled")));
+    button->setIbcolor("main2");
+    EXPECT_TRUE(same(button->color(), Keelbase::themeColor("main2")));
+}
+
+TEST(EXButtonTest, DisablingShowsDimTitleOnlyWhenNotAlsoSelected) {
+    auto selected = EXButton::create({0, 0, 100, 40});
+    selected->setSelectStyle(EXButtonStyles::blueColor);
+    selected->setSelected(true);
+    selected->setEnabled(false);
+    EXPECT_TRUE(same(selected->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
+
+    auto plain = EXButton::create({0, 0, 100, 40});
+    plain->setSelectStyle(EXButtonStyles::blueColor);
+    plain->setEnabled(false);
+    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateDisabled), Keelbase::themeColor("bText5")));
+}
+
+TEST(EXButtonTest, BlueLineStyleDropsAnyBorder) {
+    auto button = EXButton::create({0, 0, 100, 40});
+    button->layer()->setBorderWidth(2);
+    button->setSelectStyle(EXButtonStyles::defultColorBlueLine);
+    EXPECT_EQ(button->layer()->borderWidth(), 0);
+    button->layer()->setBorderWidth(2);
+    button->setSelected(true);
+    EXPECT_EQ(button->layer()->borderWidth(), 0);
+    button->layer()->setBorderWidth(2);
+    button->setEnabled(false);
+    EXPECT_EQ(button->layer()->borderWidth(), 0);
+}
+
+TEST(EXButtonTest, LoadingHidesTitleAndStopBringsItBack) {
+    auto button = EXButton::create({0, 0, 100, 40});
+    button->setSelectStyle(EXButtonStyles::blueColor);
+    const auto title = button->titleColorForState(UIControlStateNormal);
+    button->startLoading({26, 26});
+    EXPECT_EQ(button->loadingView->superview(), button);
+    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), platform::UIColor::clearColor()));
+    button->stopLoading();
+    EXPECT_EQ(button->loadingView->superview(), nullptr);
+    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), title));
+}
+
+TEST(EXButtonTest, BackgroundImagesAreDrawnOncePerColourRadiusAndScale) {
+    auto first = EXButton::create({0, 0, 100, 40});
+    first->setSelectStyle(EXButtonStyles::blueColor);
+    const auto drawn = EXButton::backgroundImagesDrawn();
+    for (int i = 0; i < 20; ++i) {
+        auto more = EXButton::create({0, 0, 100, 40});
+        more->setSelectStyle(EXButtonStyles::blueColor);
+        more->setSelected(i % 2 == 0);
+    }
+    EXPECT_EQ(EXButton::backgroundImagesDrawn(), drawn);
+
+    auto square = EXButton::makeBackgroundImage(platform::UIColor::whiteColor(), nullptr, 0, 0, 0);
+    ASSERT_NE(square, nullptr);
+    EXPECT_DOUBLE_EQ(square->size().width, 1);
+    auto rounded = EXButton::makeBackgroundImage(platform::UIColor::whiteColor(), nullptr, 0, 4, 0);
+    EXPECT_DOUBLE_EQ(rounded->size().width, 8);
+    EXPECT_TRUE(rounded->isResizable());
+    EXPECT_EQ(rounded->capInsets().left, 4);
+}
+
+}  // namespace
