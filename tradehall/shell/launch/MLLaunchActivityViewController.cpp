@@ -1,6 +1,5 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 
-#include "keelbase/foundation/EXThemeManager.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -19,8 +18,7 @@ const std::shared_ptr<platform::UIImageView>& MLLaunchActivityViewController::im
 }
 
 void MLLaunchActivityViewController::viewDidLoad() {
-    UIViewController::viewDidLoad();
-    view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    BaseVC::viewDidLoad();
     auto image = imageView();
     view()->addSubview(image);
     auto host = view();

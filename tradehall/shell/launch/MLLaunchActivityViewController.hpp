@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/UIViewController.hpp"
+#include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace platform {
 class UIImageView;
@@ -13,7 +13,7 @@ namespace Tradehall {
 
 // The first screen: the launch picture for one second, then its completion
 // hands over to the main root. It waits for nothing else.
-class MLLaunchActivityViewController : public platform::UIViewController {
+class MLLaunchActivityViewController : public BaseVC {
 public:
     static std::shared_ptr<MLLaunchActivityViewController> create() {
         return std::make_shared<MLLaunchActivityViewController>();

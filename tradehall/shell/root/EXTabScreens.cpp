@@ -8,8 +8,7 @@
 namespace Tradehall {
 
 void EXTabScreen::viewDidLoad() {
-    UIViewController::viewDidLoad();
-    view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    BaseVC::viewDidLoad();
     const auto top = platform::UIScreen::mainScreen().safeAreaInsets().top;
     auto label = platform::UILabel::create({16, top + 12, view()->bounds().width() - 32, 34});
     label->setText(title());

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/UIViewController.hpp"
+#include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
 // A tab's screen until its feature builds it out: the tab's title over the
 // themed background. Each tab has its own class, so that tabs are told apart
 // by what they hold, never by position.
-class EXTabScreen : public platform::UIViewController {
+class EXTabScreen : public BaseVC {
 public:
     explicit EXTabScreen(std::string title) { setTitle(std::move(title)); }
     void viewDidLoad() override;

@@ -17,6 +17,8 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/routing/EXRouter.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
 
 namespace Tradehall {
 
@@ -96,6 +98,7 @@ bool AppDelegate::didFinishLaunching() {
     step("walletClient");
     step("keyboard");
     step("router");
+    router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
     step("darkConfig");
@@ -125,9 +128,9 @@ bool AppDelegate::didFinishLaunching() {
     return true;
 }
 
-std::shared_ptr<platform::UINavigationController> AppDelegate::makeRootNavigation() {
+std::shared_ptr<NavController> AppDelegate::makeRootNavigation() {
     platform::log(platform::LogLevel::Debug, "initNavBarV=----->>>");
-    auto nav = platform::UINavigationController::create(makeTabBarController());
+    auto nav = NavController::create(makeTabBarController());
     nav->setNavigationBarHidden(true);
     navController = nav;
     return nav;

@@ -7,10 +7,11 @@
 
 namespace platform {
 class UIWindow;
-class UINavigationController;
 }  // namespace platform
 
 namespace Tradehall {
+
+class NavController;
 
 // The application delegate: runs the start-up in its documented order, shows
 // the launch screen, then installs the root (a navigation controller with a
@@ -35,7 +36,7 @@ public:
     static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window, Services services = {});
 
     std::shared_ptr<platform::UIWindow> window;
-    std::shared_ptr<platform::UINavigationController> navController;
+    std::shared_ptr<NavController> navController;
     bool reStart = false;
     // The start-up steps as they ran, by name.
     std::vector<std::string> steps;
@@ -46,7 +47,7 @@ public:
     // Always answers true.
     bool openURL(const std::string& absoluteString);
 
-    std::shared_ptr<platform::UINavigationController> makeRootNavigation();
+    std::shared_ptr<NavController> makeRootNavigation();
     void onLaunchFinished();
 
     // Points the network layer's screen hooks at the real toasts, loading

@@ -1,0 +1,69 @@
+#include "tradehall/shell/routing/EXRouter.hpp"
+
+#include <map>
+
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/shell/root/EXTabAnchor.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
+
+namespace Tradehall {
+
+std::shared_ptr<platform::UIViewController> EXPushAppNavigation::makeScreen(const Navigation& request) {
+    // The id goes with the screen, so the detail shows the contract the link named.
+    return std::make_shared<EXContractDetailVc>(request.contractId);
+}
+
+void EXPushAppNavigation::showScreen(const Navigation&, platform::UIViewController& from,
+                                     const std::shared_ptr<platform::UIViewController>& to) {
+    if (auto nav = from.navigationController()) nav->pushViewController(to, true);
+}
+
+void EXContractDetailVc::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    setTitle(contractId);
+}
+
+void DefaultRouter::navigate(const Navigation& request, platform::UIViewController& from) {
+    if (!appNavigation_) return;
+    auto table = appNavigation_;
+    auto screen = table->makeScreen(request);
+    if (appNavigation_) appNavigation_->showScreen(request, from, screen);
+    for (const auto& block : didNavigateBlocks_) block(request);
+}
+
+DefaultRouter& router() {
+    static DefaultRouter instance;
+    return instance;
+}
+
+EXRouterHandler& EXRouterHandler::shared() {
+    static EXRouterHandler handler;
+    return handler;
+}
+
+void EXRouterHandler::route(const std::string& link) {
+    auto url = platform::URL::parse(link);
+    if (!url || url->scheme() != "trovane" || url->host() != "home") return;
+    std::map<std::string, std::string> query;
+    for (const auto& item : url->queryItems()) query[item.name] = item.value.value_or("");
+    const std::string path = url->path();
+    if (path == "/market") {
+        EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::market, false, query);
+    } else if (path == "/slContract") {
+        EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::contract, false, query);
+    } else if (path == "/slContract/detail") {
+        auto top = Keelbase::AppService::topViewController();
+        auto id = query.find("contractId");
+        // A detail already on top is not stacked again. (Comparing with the
+        // previous link's top screen would also drop a detail asked for right
+        // after a tab link from that tab.)
+        const bool sameKindOnTop = dynamic_cast<EXContractDetailVc*>(top.get()) != nullptr;
+        if (top && id != query.end() && !sameKindOnTop)
+            router().navigate({Navigation::Kind::slContractDetail, id->second}, *top);
+    }
+    lastVc = Keelbase::AppService::topViewController();
+}
+
+}  // namespace Tradehall
