@@ -74,7 +74,8 @@ void EXAlertSetingCell::onCreate() {
         make.height().equalTo(20);
     });
     widthConstraint_ =
-        constraints::makeConstraints(setBtn, [&](ConstraintMaker& make) { make.width().equalTo(45); }).front();
+        constraints::makeConstraints(setBtn, [&](ConstraintMaker& make) { make.width().equalTo(0); }).front();
+    widthConstraint_->updateOffset(setBtnWidth_);
 }
 
 void EXAlertSetingCell::setItem(std::optional<SafeSetItem> item) {
@@ -205,25 +206,33 @@ void EXOTCSafetyAlert::onCreate() {
     });
     heightConstraint_ =
         constraints::makeConstraints(self, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
+    // The presenter places the alert by its frame at the width it chooses;
+    // the height constraint only tells it how tall to make it.
+    setTranslatesAutoresizingMaskIntoConstraints(true);
 }
 
-double EXOTCSafetyAlert::rowHeight(const std::string& title) {
-    const double text = Keelbase::textSizeWithFont(title, Keelbase::ThemeFont::BodyRegular(), screenWidth() - 82,
-                                                   platform::NSStringDrawingUsesLineFragmentOrigin)
-                            .height;
-    return std::max(text + 30, 60.0);
+double EXOTCSafetyAlert::rowHeight(double titleHeight) {
+    return std::max(titleHeight + 30, 60.0);
 }
 
-double EXOTCSafetyAlert::alertHeight(const std::string& subtitle, const std::vector<SafeSetItem>& items,
-                                     bool safeSet) {
-    const double subtitleHeight = std::max(Keelbase::getHeightline(subtitle, screenWidth() - 100, 14, 1), 25.0);
-    double height = subtitleHeight + 56 + 20;
+double EXOTCSafetyAlert::alertHeight(double subtitleHeight, const std::vector<double>& titleHeights, bool safeSet) {
+    double height = std::max(subtitleHeight, 25.0) + 56 + 20;
     if (safeSet) {
-        for (const auto& item : items) height += rowHeight(item.title);
+        for (const double title : titleHeights) height += rowHeight(title);
     } else {
-        height += 52.0 * static_cast<double>(items.size()) + 20;
+        height += 52.0 * static_cast<double>(titleHeights.size()) + 20;
     }
     return height;
+}
+
+double EXOTCSafetyAlert::measureSubtitle(const std::string& subtitle) {
+    return Keelbase::getHeightline(subtitle, screenWidth() - 100, 14, 1);
+}
+
+double EXOTCSafetyAlert::measureTitle(const std::string& title) {
+    return Keelbase::textSizeWithFont(title, Keelbase::ThemeFont::BodyRegular(), screenWidth() - 82,
+                                      platform::NSStringDrawingUsesLineFragmentOrigin)
+        .height;
 }
 
 void EXOTCSafetyAlert::configure(const std::string& title, const std::string& subtitle,
@@ -232,8 +241,14 @@ void EXOTCSafetyAlert::configure(const std::string& title, const std::string& su
     subtitleLabel->setText(subtitle);
     for (const auto state : kBothStates) cancelbtn->setTitle(cancelTitle, state);
     items = makeSafeSetItems(types, false);
+    std::vector<double> titleHeights;
+    rowHeights_.clear();
+    for (const auto& item : items) {
+        titleHeights.push_back(safeSet ? measureTitle(item.title) : 0.0);
+        if (safeSet) rowHeights_.push_back(rowHeight(titleHeights.back()));
+    }
     tableView->reloadData();
-    height_ = alertHeight(subtitle, items, safeSet);
+    height_ = alertHeight(measureSubtitle(subtitle), titleHeights, safeSet);
     heightConstraint_->updateOffset(height_);
 }
 
@@ -255,7 +270,10 @@ std::optional<platform::CGFloat> EXOTCSafetyAlert::heightForRowAtIndexPath(platf
                                                                            const platform::NSIndexPath& indexPath) {
     if (!safeSet) return 52.0;
     if (indexPath.row < 0 || indexPath.row >= static_cast<int>(items.size())) return 0.0;
-    return rowHeight(items[static_cast<std::size_t>(indexPath.row)].title);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    // Items changed without `configure` are measured afresh.
+    if (rowHeights_.size() == items.size()) return rowHeights_[row];
+    return rowHeight(measureTitle(items[row].title));
 }
 
 platform::UITableViewCellPtr EXOTCSafetyAlert::cellForRowAtIndexPath(platform::UITableView& table,

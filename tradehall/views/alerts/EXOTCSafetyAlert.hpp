@@ -91,11 +91,19 @@ public:
     void cancel();
     void layoutSubviews() override;
 
-    // The alert's height for a subtitle and its rows, and one settings row's
-    // height, both at the current screen width.
-    static double alertHeight(const std::string& subtitle, const std::vector<SafeSetItem>& items, bool safeSet);
-    static double rowHeight(const std::string& title);
+    // The height maths, from measured text heights: a settings row is its
+    // title plus 30, at least 60; the alert is the subtitle (at least 25) plus
+    // 76, then its settings rows, or 52 a check row plus 20.
+    static double rowHeight(double titleHeight);
+    static double alertHeight(double subtitleHeight, const std::vector<double>& titleHeights, bool safeSet);
+    // The texts measured as the alert shows them, at the current screen width.
+    static double measureSubtitle(const std::string& subtitle);
+    static double measureTitle(const std::string& title);
+
     double height() const { return height_; }
+    // The settings rows' heights, measured once by `configure` so that the
+    // rows always add up to the alert's height.
+    const std::vector<double>& rowHeights() const { return rowHeights_; }
 
     int numberOfRowsInSection(platform::UITableView&, int section) override;
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -109,6 +117,7 @@ protected:
 private:
     std::shared_ptr<constraints::Constraint> heightConstraint_;
     double height_ = 0;
+    std::vector<double> rowHeights_;
 };
 
 }  // namespace Tradehall

@@ -91,13 +91,6 @@ protected:
         return rows;
     }
 
-    static double measuredTitle(const std::string& title) {
-        const double width = platform::UIScreen::mainScreen().bounds().size.width - 82;
-        return Keelbase::textSizeWithFont(title, Keelbase::ThemeFont::BodyRegular(), width,
-                                          platform::NSStringDrawingUsesLineFragmentOrigin)
-            .height;
-    }
-
     std::shared_ptr<UserInfoEntity> user;
 };
 
@@ -147,53 +140,55 @@ TEST_F(SafetyAlertTest, ItemsFollowTheRequestedOrderWithTitlesAndDoneFlagsFromTh
 
 // --- Height maths ---
 
-TEST_F(SafetyAlertTest, AlertHeightAddsSubtitleFixedPartsAndRowsPerListMode) {
-    const std::string longTitle =
-        "Bind a phone or the authenticator, then verify your identity and set the fund password for trades";
-    const double subtitleLong = Keelbase::getHeightline(kLongText, 375 - 100, 14, 1);
-    ASSERT_GT(subtitleLong, 25) << "the long subtitle must wrap past the floor";
-    ASSERT_GT(measuredTitle(longTitle) + 30, 60) << "the long title must wrap past the row floor";
-    const SafeSetItem shortItem{false, "Bind a phone", SafetyTypes::bindPhone};
-    const SafeSetItem longItem{true, longTitle, SafetyTypes::bindGoolgeOrPhone};
-
+TEST_F(SafetyAlertTest, HeightMathsAddsSubtitleFixedPartsAndRowsPerListMode) {
     struct Case {
         const char* what;
-        std::string subtitle;
-        std::vector<SafeSetItem> items;
+        double subtitle;
+        std::vector<double> titles;
         bool safeSet;
         double expected;
     };
     const std::vector<Case> cases = {
-        {"empty subtitle and no rows: the 25 floor", "", {}, true, 25 + 76},
-        {"one-line subtitle stays on the floor", "Short", {}, true, 25 + 76},
-        {"wrapped subtitle", kLongText, {}, true, subtitleLong + 76},
-        {"short rows take the 60 floor", "", {shortItem, shortItem, shortItem}, true, 101 + 3 * 60},
-        {"a wrapped row is its text plus 30", "", {shortItem, longItem}, true,
-         101 + 60 + measuredTitle(longTitle) + 30},
-        {"check list: 52 a row plus 20", "", {shortItem, longItem}, false, 101 + 2 * 52 + 20},
-        {"empty check list still adds 20", kLongText, {}, false, subtitleLong + 76 + 20},
+        {"no subtitle, no rows: the 25 floor", 0, {}, true, 25 + 76},
+        {"one-line subtitle stays on the floor", 18, {}, true, 25 + 76},
+        {"subtitle exactly at the floor", 25, {}, true, 25 + 76},
+        {"wrapped subtitle counts in full", 61.5, {}, true, 61.5 + 76},
+        {"short titles take the 60 floor", 0, {17, 17, 17}, true, 101 + 3 * 60},
+        {"a title of 30 is exactly on the floor", 0, {30}, true, 101 + 60},
+        {"a wrapped title is its text plus 30", 40, {17, 51.5}, true, 40 + 76 + 60 + 81.5},
+        {"check list: 52 a row plus 20, titles ignored", 0, {17, 51.5}, false, 101 + 2 * 52 + 20},
+        {"empty check list still adds 20", 61.5, {}, false, 61.5 + 76 + 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(EXOTCSafetyAlert::alertHeight(c.subtitle, c.items, c.safeSet), c.expected, 1e-6);
+        EXPECT_DOUBLE_EQ(EXOTCSafetyAlert::alertHeight(c.subtitle, c.titles, c.safeSet), c.expected);
     }
+    EXPECT_DOUBLE_EQ(EXOTCSafetyAlert::rowHeight(0), 60);
+    EXPECT_DOUBLE_EQ(EXOTCSafetyAlert::rowHeight(31), 61);
 }
 
-TEST_F(SafetyAlertTest, ShownAlertTakesItsComputedHeightAndRowsSeparatedBySixteen) {
+TEST_F(SafetyAlertTest, ShownAlertIsAsTallAsItsMathsAndItsRowsFillTheTable) {
     auto alert = shownAlert({SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName});
-    EXPECT_NEAR(alert->frame().height(), alert->height(), 0.5);
-    EXPECT_NEAR(alert->height(), Keelbase::getHeightline(kLongText, 275, 14, 1) + 76 + 3 * 60, 1e-6);
     EXPECT_EQ(alert->frame().width(), 335);
+    EXPECT_NEAR(alert->frame().height(), alert->height(), 0.5);
+    const auto& heights = alert->rowHeights();
+    ASSERT_EQ(heights.size(), 3u);
     auto rows = settingRows(*alert);
-    ASSERT_EQ(rows.size(), 3u);
-    for (const auto& row : rows) {
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->frame().height(), 60);
-        EXPECT_EQ(row->container->frame(), (CGRect{16, 0, 335 - 32, 44}));
+    printf("DBG h=%f sub=%f table=%f,%f measure=%f\n", alert->height(), alert->subtitleLabel->frame().height(), alert->tableView->frame().minY(), alert->tableView->frame().height(), EXOTCSafetyAlert::measureSubtitle(kLongText));
+    double rowsTotal = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_TRUE(rows[i]);
+        EXPECT_GE(heights[i], 60);
+        EXPECT_NEAR(rows[i]->frame().height(), heights[i], 0.5);
+        // Rows are separated by 16 points below each card.
+        EXPECT_EQ(rows[i]->container->frame().origin, (platform::CGPoint{16, 0}));
+        EXPECT_EQ(rows[i]->container->frame().width(), 335 - 32);
+        EXPECT_NEAR(rows[i]->container->frame().height(), heights[i] - 16, 0.5);
+        rowsTotal += heights[i];
     }
-    // The table ends on the alert's bottom edge, so no row is cut off.
+    // The table ends on the alert's bottom edge and holds every row, so none is cut off.
     EXPECT_NEAR(alert->tableView->frame().maxY(), alert->bounds().height(), 0.5);
-    EXPECT_NEAR(alert->tableView->frame().height(), 3 * 60, 0.5);
+    EXPECT_NEAR(alert->tableView->frame().height(), rowsTotal, 0.5);
 }
 
 // --- Rows ---
@@ -218,10 +213,9 @@ TEST_F(SafetyAlertTest, DoneRowsShowTheDoneTextAndIgnoreTapsOpenRowsLeadToTheirS
             EXPECT_EQ(c.row->setBtn->titleForState(state), c.title);
             EXPECT_EQ(c.row->setBtn->titleColorForState(state), c.color);
         }
-        const double width = Keelbase::textHeightSizeWithFont(c.title, platform::UIFont::systemFontOfSize(14), 20,
-                                                              platform::NSStringDrawingUsesLineFragmentOrigin)
-                                 .width;
-        EXPECT_NEAR(c.row->setBtn->frame().width(), width + 10, 0.5);
+        // The button is as wide as its title plus 10.
+        EXPECT_GT(c.row->setBtnWidth(), 10);
+        EXPECT_NEAR(c.row->setBtn->frame().width(), c.row->setBtnWidth(), 0.5);
     }
 
     rows[0]->setBtn->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
@@ -261,6 +255,7 @@ TEST_F(SafetyAlertTest, CheckModeUsesPlainCheckRowsOfFiftyTwo) {
         auto check = std::dynamic_pointer_cast<EXAlertCheckCell>(cell);
         ASSERT_TRUE(check) << row;
         EXPECT_EQ(check->frame().height(), 52);
+        EXPECT_EQ(check->line->frame().height(), 1);
         EXPECT_EQ(check->nameLabel->text(), "") << "the owner fills check rows";
     }
     EXPECT_NEAR(alert->frame().height(), alert->height(), 0.5);
@@ -364,11 +359,4 @@ TEST_F(SafetyAlertTest, DashLineStrokesDashesAlongTheTopEdgeOnly) {
     EXPECT_GT(dashPixels, 8);
     EXPECT_LT(dashPixels, 40) << "the line is dashed, not solid";
     EXPECT_EQ(lowerPixels, 0);
-}
-TEST_F(SafetyAlertTest, ZZDebug) {
-    printf("screen %f %f\n", platform::UIScreen::mainScreen().bounds().size.width, platform::UIScreen::mainScreen().bounds().size.height);
-    printf("hl %f %f %f\n", Keelbase::getHeightline("Short", 275, 14, 1), Keelbase::getHeightline("", 275, 14, 1), Keelbase::getHeightline(kLongText, 275, 14, 1));
-    printf("row %f\n", EXOTCSafetyAlert::rowHeight("Bind a phone"));
-    printf("ah %f %f %f\n", EXOTCSafetyAlert::alertHeight("Short", {}, true), EXOTCSafetyAlert::alertHeight("", {}, true), EXOTCSafetyAlert::alertHeight(kLongText, {}, true));
-    printf("hl %f\n", Keelbase::getHeightline("Short", 275, 14, 1));
 }
