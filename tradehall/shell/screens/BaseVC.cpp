@@ -5,6 +5,7 @@
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/eventbus/EventBus.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -12,6 +13,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
+#include "tradehall/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -112,6 +114,17 @@ void BaseVC::showEmptyNetworkView() {
 void BaseVC::refreshNetAction() {
     if (!platform::Reachability::shared().isReachable()) return;
     if (emptyNetworkView) emptyNetworkView->removeFromSuperview();
+}
+
+void detail::loadingHudOnMain(const std::weak_ptr<platform::UIViewController>& screen, bool show) {
+    platform::DispatchQueue::main().async([screen, show] {
+        auto controller = screen.lock();
+        if (!controller) return;
+        if (show)
+            showLoadingHud(controller->view());
+        else
+            hideLoadingHud(controller->view());
+    });
 }
 
 }  // namespace Tradehall

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "libs/rx/Single.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -53,5 +54,26 @@ private:
 
     std::shared_ptr<platform::UIImpactFeedbackGenerator> feedbackGenerator_;
 };
+
+namespace detail {
+// Shows (true) or hides the loading indicator over the screen's view, later
+// on the main queue; nothing once the screen is gone.
+void loadingHudOnMain(const std::weak_ptr<platform::UIViewController>& screen, bool show);
+}  // namespace detail
+
+// The request with the loading indicator over `screen` while it runs:
+// subscribing shows it; success, failure and disposal hide it. The request
+// may finish on any thread.
+template <typename T>
+rx::Single<T> withLoadingHud(rx::Single<T> request, const std::shared_ptr<platform::UIViewController>& screen) {
+    std::weak_ptr<platform::UIViewController> weak = screen;
+    return request.doOn(rx::SingleHooks<T>{
+        .onSuccess = [weak](const T&) { detail::loadingHudOnMain(weak, false); },
+        .onError = [weak](const rx::Error&) { detail::loadingHudOnMain(weak, false); },
+        .onSubscribe = [weak] { detail::loadingHudOnMain(weak, true); },
+        .onSubscribed = {},
+        .onDispose = [weak] { detail::loadingHudOnMain(weak, false); },
+    });
+}
 
 }  // namespace Tradehall

@@ -16,6 +16,7 @@
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/views/empty/EmptyPageView.hpp"
+#include "tradehall/views/hud/XHUDManager.hpp"
 
 namespace Tradehall {
 
@@ -118,6 +119,13 @@ void NavCustomVC::viewDidLoad() {
     setNavCustomV();
     contentView()->setBackgroundColor(Keelbase::UIColorEx().bBg1());
     setNavLeft();
+}
+
+void NavCustomVC::viewDidDisappear(bool animated) {
+    BaseVC::viewDidDisappear(animated);
+    const auto& hud = XHUDManager::shared();
+    if (hud->imgV) hud->imgV->removeFromSuperview();
+    hud->removeFromSuperview();
 }
 
 void NavCustomVC::layoutForNavtype() {

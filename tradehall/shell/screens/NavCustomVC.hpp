@@ -73,6 +73,8 @@ public:
 
     void addConstraint() override;
     void viewDidLoad() override;
+    // Takes the shared loading overlay away with the screen.
+    void viewDidDisappear(bool animated) override;
 
 private:
     void layoutForNavtype();

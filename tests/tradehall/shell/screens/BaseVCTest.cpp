@@ -4,6 +4,8 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "libs/eventbus/EventBus.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "libs/rx/Rx.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -150,4 +152,35 @@ TEST_F(BaseVCTest, StatusBarFollowsTheTheme) {
     EXPECT_EQ(screen->preferredStatusBarStyle(), UIStatusBarStyle::defaultStyle);
     Keelbase::EXTheme::resetForTesting();
     EXPECT_EQ(screen->feedbackGenerator()->style(), UIImpactFeedbackGenerator::Style::Light);
+}
+
+TEST_F(BaseVCTest, LoadingHudFollowsTheRequestAndGoesAwayOnDisposalOrResult) {
+    auto screen = loadedScreen();
+    window->setRootViewController(screen);
+    const auto hudShown = [&] {
+        auto hud = progresshud::ProgressHUD::HUDForView(screen->view());
+        return hud && hud->isShowing();
+    };
+
+    // A request in flight holds its observer until it answers.
+    std::optional<rx::SingleObserver<int>> inFlight;
+    auto pending = rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
+        inFlight = o;
+        return rx::Disposable();
+    });
+    auto running = withLoadingHud(pending, screen).subscribe([](const int&) {}, [](const rx::Error&) {});
+    RunLoop::runPending();
+    EXPECT_TRUE(hudShown());
+    RunLoop::advance(1);
+    EXPECT_TRUE(hudShown());
+    running.dispose();
+    RunLoop::advance(2);
+    EXPECT_FALSE(hudShown());
+
+    int got = 0;
+    auto done = withLoadingHud(rx::Single<int>::just(7), screen)
+                    .subscribe([&](const int& v) { got = v; }, [](const rx::Error&) {});
+    RunLoop::advance(2);
+    EXPECT_EQ(got, 7);
+    EXPECT_FALSE(hudShown());
 }

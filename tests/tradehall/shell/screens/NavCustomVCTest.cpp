@@ -11,6 +11,7 @@
 #include "tradehall/shell/screens/NavCustomVC.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/views/empty/EmptyPageView.hpp"
+#include "tradehall/views/hud/XHUDManager.hpp"
 
 using namespace Tradehall;
 using namespace platform;
@@ -151,4 +152,19 @@ TEST_F(NavCustomVCTest, BarBackgroundTakesTheThemeWhateverLastVCIs) {
     EXPECT_EQ(*screen->navCustomView()->backgroundColor(), *Keelbase::ThemeView::bg());
     screen->reloadNavbackgroundColor();
     EXPECT_EQ(*screen->navCustomView()->backgroundColor(), *UIColor::whiteColor());
+}
+
+TEST_F(NavCustomVCTest, LeavingTheScreenTakesTheSharedLoadingOverlayAway) {
+    auto first = std::make_shared<TitledScreen>();
+    auto nav = NavController::create(first);
+    window->setRootViewController(nav);
+    RunLoop::advance(1);
+    XHUDManager::show();
+    RunLoop::advance(1);
+    ASSERT_NE(XHUDManager::shared()->superview(), nullptr);
+
+    nav->pushViewController(std::make_shared<TitledScreen>(), false);
+    RunLoop::advance(1);
+    EXPECT_EQ(XHUDManager::shared()->superview(), nullptr);
+    XHUDManager::resetForTesting();
 }
