@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 namespace platform {
 
@@ -78,6 +79,9 @@ bool WindowHost::pump(double maxWait) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                // A minimised window stands for the phone's background.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) UIApplication::shared().enterBackground();
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) UIApplication::shared().enterForeground();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {

@@ -274,8 +274,9 @@ void UITextField::layoutSubviews() {
     }
     const CGRect b = bounds();
     clearButton_->setFrame(clearButtonRectForBounds(b));
-    if (leftView_) leftView_->setFrame(leftViewRectForBounds(b));
-    if (rightView_) rightView_->setFrame(rightViewRectForBounds(b));
+    // A hidden accessory keeps its frame: its size is what it shows at next time.
+    if (leftView_ && modeShows(leftViewMode_)) leftView_->setFrame(leftViewRectForBounds(b));
+    if (rightView_ && modeShows(rightViewMode_)) rightView_->setFrame(rightViewRectForBounds(b));
 }
 
 void UITextField::draw(const CGRect&) {

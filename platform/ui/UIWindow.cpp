@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -110,9 +111,16 @@ void UIApplication::remove(const UIWindow* window) {
     }
 }
 
+void UIApplication::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification);
+}
+
 void UIApplication::reset() {
     windows_.clear();
     key_.reset();
+    background_ = false;
 }
 
 }  // namespace platform

@@ -58,7 +58,11 @@ private:
     bool visible_ = false;
 };
 
-// The running program's windows.
+// Posted on the default centre when the application returns from the background.
+inline constexpr const char* kApplicationWillEnterForegroundNotification =
+    "UIApplicationWillEnterForegroundNotification";
+
+// The running program's windows and whether it is in the background.
 class UIApplication {
 public:
     static UIApplication& shared();
@@ -67,7 +71,13 @@ public:
     std::vector<std::shared_ptr<UIWindow>> windows() const;
     std::shared_ptr<UIWindow> keyWindow() const { return key_.lock(); }
 
-    // Forgets every window (between tests).
+    // The host's window was hidden (minimised) or shown again. Returning from
+    // the background posts `kApplicationWillEnterForegroundNotification`.
+    void enterBackground() { background_ = true; }
+    void enterForeground();
+    bool isInBackground() const { return background_; }
+
+    // Forgets every window and the background state (between tests).
     void reset();
 
 private:
@@ -76,6 +86,7 @@ private:
     void remove(const UIWindow* window);
     std::vector<std::weak_ptr<UIWindow>> windows_;
     std::weak_ptr<UIWindow> key_;
+    bool background_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "tradehall/fields/EXBaseField.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -31,7 +32,8 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
 void EXBaseField::reportBeginEditing(platform::UITextField* input) {
     if (input) {
         const std::string placeholder = input->placeholder();
-        if (!placeholder.empty()) setPlaceHolderAttributes(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
+        if (!placeholder.empty())
+            Keelbase::setPlaceHolderAtt(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
     }
     if (textfieldDidBeginBlock) textfieldDidBeginBlock();
 }

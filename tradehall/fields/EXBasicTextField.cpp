@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "tradehall/fields/EXInputRule.hpp"
@@ -20,6 +21,7 @@ EXBasicTextField::EXBasicTextField(const platform::CGRect& frame)
       textField_(platform::UITextField::create()),
       highlightColor_(Keelbase::UIColorEx().bButton()) {
     textField_->setTintColor(Keelbase::UIColorEx().main1());
+    Keelbase::setModifyClearButton(*textField_, false);
     textField_->setFont(Keelbase::UIFontEx::bold(14));
     textField_->setTextColor(Keelbase::UIColorEx().bText1());
 }
@@ -91,7 +93,7 @@ bool EXBasicTextField::shouldChangeCharactersIn(platform::UITextField& field, pl
 
 void EXBasicTextField::hideError(platform::UITextField& field) {
     const std::string placeholder = field.placeholder();
-    if (!placeholder.empty()) setPlaceHolderAttributes(field, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
+    if (!placeholder.empty()) Keelbase::setPlaceHolderAtt(field, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
 }
 
 void EXBasicTextField::textValueChanged(const std::string& value) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/rx/CombineLatest.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -129,7 +130,7 @@ void EXCountField::tick() {
 }
 
 void EXCountField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

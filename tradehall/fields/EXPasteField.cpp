@@ -6,6 +6,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/CALayer.hpp"
@@ -108,7 +109,7 @@ void EXPasteField::pasteAction() {
 }
 
 void EXPasteField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 // --- Navigation search bar ---
@@ -160,9 +161,10 @@ void EXNaviSearchBar::onCreate() {
     borderBg->setBackgroundColor(theme.bCard());
     contentView->setBackgroundColor(theme.bBg1());
     Keelbase::setCorneradius(*borderBg, 16);
-    setPlaceHolderAttributes(*searchField, NetworkUI::shared().localized("assets_action_search"),
-                             Keelbase::ThemeLabel::colorDark(), 14);
+    Keelbase::setPlaceHolderAtt(*searchField, NetworkUI::shared().localized("assets_action_search"),
+                                Keelbase::ThemeLabel::colorDark(), 14);
     searchField->setClearButtonMode(platform::UITextFieldViewMode::whileEditing);
+    Keelbase::setModifyClearButton(*searchField, false);
     searchField->setTextColor(Keelbase::ThemeLabel::colorLite());
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"), platform::UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
@@ -213,7 +215,7 @@ void EXBorderField::onCreate() {
 }
 
 void EXBorderField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 // --- Common input view ---

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -215,7 +216,7 @@ void EXPersentageField::onTapStep(platform::UIButton& sender) {
 }
 
 void EXPersentageField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 void EXPersentageField::setInputText(const std::string& text) {

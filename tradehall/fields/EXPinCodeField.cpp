@@ -6,6 +6,7 @@
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 namespace Tradehall {
 
@@ -41,7 +42,7 @@ std::shared_ptr<DigitView> DigitView::create() {
     pinToEdges(box->focusView, *box);
     std::weak_ptr<DigitView> weakBox = box;
     box->foregroundObserver_ = platform::NotificationCenter::defaultCenter().addObserver(
-        kApplicationWillEnterForegroundNotification, nullptr, [weakBox](const platform::Notification&) {
+        platform::kApplicationWillEnterForegroundNotification, nullptr, [weakBox](const platform::Notification&) {
             if (auto alive = weakBox.lock()) alive->resumeHighlightAnimation();
         });
     return box;

@@ -15,10 +15,6 @@
 
 namespace Tradehall {
 
-// The platform's notice that the application returns from the background.
-inline constexpr const char* kApplicationWillEnterForegroundNotification =
-    "UIApplicationWillEnterForegroundNotification";
-
 class EXPinCodeField;
 
 class EXPinCodeFieldDataSource {

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -155,7 +156,7 @@ void EXStepField::step(bool up) {
 }
 
 void EXStepField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

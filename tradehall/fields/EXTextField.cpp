@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 
 namespace Tradehall {
 
@@ -84,6 +85,7 @@ void EXTextField::onCreate() {
         platform::UIControlEventTouchUpInside);
     baseLine_->setBackgroundColor(Keelbase::ThemeView::seperator());
     style->bind(input_, baseLine_, false);
+    Keelbase::setModifyClearButton(*input_, false);
     input_->setDelegate(std::static_pointer_cast<EXTextField>(shared_from_this()));
     presenter()->configWithTextField(input_);
 }
@@ -115,7 +117,7 @@ void EXTextField::setExtraText(const std::string& text) {
 }
 
 void EXTextField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 void EXTextField::setInputText(const std::string& text) {

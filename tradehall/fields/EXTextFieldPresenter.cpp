@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "platform/text/NSAttributedString.hpp"
 
@@ -33,16 +34,8 @@ void EXTextFieldPresenter::configWithTextField(const std::shared_ptr<platform::U
         .disposed(disposebg);
 }
 
-void setPlaceHolderAttributes(platform::UITextField& field, const std::string& text, platform::UIColorPtr color,
-                              platform::CGFloat fontSize) {
-    platform::NSTextAttributes attributes;
-    attributes.font = Keelbase::UIFontEx::regular(fontSize);
-    attributes.foregroundColor = std::move(color);
-    field.setAttributedPlaceholder(platform::NSAttributedString::create(text, attributes));
-}
-
 void EXTextFieldConfigurable::configPlaceHolder(const std::string& placeHolder) {
-    if (auto field = input()) setPlaceHolderAttributes(*field, placeHolder, Keelbase::ThemeLabel::colorDark(), 14);
+    if (auto field = input()) Keelbase::setPlaceHolderAtt(*field, placeHolder, Keelbase::ThemeLabel::colorDark(), 14);
 }
 
 void EXTextFieldConfigurable::configText(const std::string& text) {
@@ -57,7 +50,7 @@ void EXTextFieldConfigurable::showError() {
     auto field = input();
     if (!field) return;
     const std::string placeholder = field->placeholder();
-    if (!placeholder.empty()) setPlaceHolderAttributes(*field, placeholder, Keelbase::ThemeState::fail(), 14);
+    if (!placeholder.empty()) Keelbase::setPlaceHolderAtt(*field, placeholder, Keelbase::ThemeState::fail(), 14);
 }
 
 }  // namespace Tradehall

@@ -52,9 +52,4 @@ public:
     std::shared_ptr<platform::UITextField> currentTxtField() const { return input(); }
 };
 
-// The attributed placeholder of a field: the text in a colour, in the theme's
-// regular font of a size.
-void setPlaceHolderAttributes(platform::UITextField& field, const std::string& text, platform::UIColorPtr color,
-                              platform::CGFloat fontSize);
-
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -99,8 +100,8 @@ void EXWithDrawAmountField::setErrorState(bool error) {
     amountLabel->setTextColor(error ? Keelbase::ThemeState::fail() : Keelbase::ThemeLabel::colorMedium());
     const std::string placeholder = input_->placeholder();
     if (!placeholder.empty())
-        setPlaceHolderAttributes(*input_, placeholder,
-                                 error ? Keelbase::ThemeState::fail() : Keelbase::ThemeLabel::colorDark(), 14);
+        Keelbase::setPlaceHolderAtt(*input_, placeholder,
+                                    error ? Keelbase::ThemeState::fail() : Keelbase::ThemeLabel::colorDark(), 14);
 }
 
 void EXWithDrawAmountField::setAmountText(const std::string& value, const std::string& prefix, bool useEightDecimals) {
@@ -134,7 +135,7 @@ void EXWithDrawAmountField::sendAll() {
 }
 
 void EXWithDrawAmountField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/foundation/Json.hpp"
 
 namespace Tradehall {
 
@@ -44,6 +45,16 @@ void EXAppConfigModel::afterFill() {
     }
     std::stable_sort(coinModelList.begin(), coinModelList.end(),
                      [](const CoinListEntity& a, const CoinListEntity& b) { return a.sort < b.sort; });
+}
+
+platform::Value::Object EXAppConfigModel::cacheObject() const {
+    EXAppConfigModel stored = *this;
+    if (!stored.klineScale.empty()) stored.klineScale.erase(stored.klineScale.begin());
+    return exportRecord(stored);
+}
+
+std::string EXAppConfigModel::cacheJson() const {
+    return platform::json::serialize(platform::Value(cacheObject()));
 }
 
 }  // namespace Tradehall

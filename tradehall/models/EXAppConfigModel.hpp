@@ -196,6 +196,10 @@ struct EXAppConfigModel : EXAppConfigModelHead {
     // Normalises a fresh fill: interval defaults, language packs sorted by
     // their sort text, the coin list made into records sorted by `sort`.
     void afterFill();
+    // The record as the cache keeps it: the interval list without the slot
+    // the fill put in front, so a fill of this form gives the same list again.
+    platform::Value::Object cacheObject() const;
+    std::string cacheJson() const;
     static EXAppConfigModel fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXAppConfigModel>(d).value_or(EXAppConfigModel{});
     }

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
@@ -73,15 +74,15 @@ void EXCoinMapSheet::build() {
     footerView->addSubview(confirmBtn);
 
     input = EXTextField::create({0, 0, 138, 30});
-    setPlaceHolderAttributes(*input->input(), ui.localized("redpacket_send_inputAmount"),
-                             Keelbase::ThemeLabel::colorDark(), 14);
+    Keelbase::setPlaceHolderAtt(*input->input(), ui.localized("redpacket_send_inputAmount"),
+                                Keelbase::ThemeLabel::colorDark(), 14);
     input->input()->setFont(Keelbase::ThemeFont::BodyMedium());
     input->maxLenth = 10;
     input->forceInputLenth = true;
     selectionField = EXSelectionField::create({0, 0, 138, 30});
     selectionField->input()->setFont(Keelbase::ThemeFont::BodyMedium());
-    setPlaceHolderAttributes(*selectionField->input(), ui.localized("redpacket_send_inputAmount"),
-                             Keelbase::ThemeLabel::colorDark(), 14);
+    Keelbase::setPlaceHolderAtt(*selectionField->input(), ui.localized("redpacket_send_inputAmount"),
+                                Keelbase::ThemeLabel::colorDark(), 14);
     slashLabel = UILabel::create();
     slashLabel->setText("/");
     slashLabel->setTextAlignment(NSTextAlignment::center);
@@ -166,8 +167,8 @@ void EXCoinMapSheet::setCoinText(const std::string& text, bool locked) {
 void EXCoinMapSheet::reloadItems() {
     const auto& model = *filterModel;
     if (!model.items.empty()) {
-        setPlaceHolderAttributes(*input->input(), model.items.front()->inputPlaceHolder,
-                                 Keelbase::ThemeLabel::colorDark(), 14);
+        Keelbase::setPlaceHolderAtt(*input->input(), model.items.front()->inputPlaceHolder,
+                                    Keelbase::ThemeLabel::colorDark(), 14);
         if (lastLeftValue) {
             input->input()->setText(*lastLeftValue);
             input->input()->sendActionsForControlEvents(UIControlEventValueChanged);

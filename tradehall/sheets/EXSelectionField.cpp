@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -161,7 +162,7 @@ void EXSelectionField::setInputText(const std::string& text) {
 }
 
 void EXSelectionField::setPlaceholderText(const std::string& text, CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 void EXSelectionField::setTitleText(const std::string& text) {
@@ -211,7 +212,7 @@ void EXIconSelectionField::setInputText(const std::string& text) {
 }
 
 void EXIconSelectionField::setPlaceholderText(const std::string& text, CGFloat fontSize) {
-    setPlaceHolderAttributes(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

@@ -49,6 +49,8 @@ public:
     // The cached configuration ("appPbV5Cache") and market reply
     // ("appPbmarketCache"), made again by the mapper with their hooks.
     std::optional<EXAppConfigModel> appConfig() const { return record<EXAppConfigModel>("appPbV5Cache"); }
+    // Stores the configuration in its cache form, which reads back unchanged.
+    void setAppConfig(const EXAppConfigModel& config) const { setString("appPbV5Cache", config.cacheJson()); }
     std::optional<EXAppMarketModel> marketModel() const { return record<EXAppMarketModel>("appPbmarketCache"); }
     // "appHotCoinCache" split at every ","; empty pieces stay.
     std::optional<std::vector<std::string>> hotCoins() const;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -54,6 +55,33 @@ void spin(UIImageView& logo, bool on) {
     }
 }
 
+// The strip's text and spinning for a state; without a no-more-data text that
+// state leaves the strip as it is.
+void showState(UILabel& title, UIImageView& logo, RefreshState state, const std::string& idleTitle,
+               const std::string* noMoreDataTitle) {
+    const auto& texts = EXUIDatasource::shared();
+    switch (state) {
+        case RefreshState::idle:
+            title.setText(idleTitle);
+            spin(logo, false);
+            break;
+        case RefreshState::pulling:
+            title.setText(texts.refresh_trigger);
+            break;
+        case RefreshState::refreshing:
+            title.setText(texts.refresh_refreshing);
+            spin(logo, true);
+            break;
+        case RefreshState::willRefresh:
+            break;
+        case RefreshState::noMoreData:
+            if (!noMoreDataTitle) break;
+            title.setText(*noMoreDataTitle);
+            spin(logo, false);
+            break;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<platform::CABasicAnimation> EXRefreshHeaderView::animation() {
@@ -78,23 +106,7 @@ void EXRefreshHeaderView::prepare() {
 
 void EXRefreshHeaderView::setState(RefreshState state) {
     refresh::RefreshHeader::setState(state);
-    const auto& texts = EXUIDatasource::shared();
-    switch (state) {
-        case RefreshState::idle:
-            titleLabel->setText(texts.refresh_down_Title);
-            spin(*logo, false);
-            break;
-        case RefreshState::pulling:
-            titleLabel->setText(texts.refresh_trigger);
-            break;
-        case RefreshState::refreshing:
-            titleLabel->setText(texts.refresh_refreshing);
-            spin(*logo, true);
-            break;
-        case RefreshState::willRefresh:
-        case RefreshState::noMoreData:
-            break;
-    }
+    showState(*titleLabel, *logo, state, EXUIDatasource::shared().refresh_down_Title, nullptr);
 }
 
 // --- Footer ---
@@ -111,25 +123,7 @@ void EXRefreshFooterView::prepare() {
 void EXRefreshFooterView::setState(RefreshState state) {
     refresh::RefreshBackFooter::setState(state);
     const auto& texts = EXUIDatasource::shared();
-    switch (state) {
-        case RefreshState::idle:
-            titleLabel->setText(texts.refresh_up_Title);
-            spin(*logo, false);
-            break;
-        case RefreshState::pulling:
-            titleLabel->setText(texts.refresh_trigger);
-            break;
-        case RefreshState::refreshing:
-            titleLabel->setText(texts.refresh_refreshing);
-            spin(*logo, true);
-            break;
-        case RefreshState::willRefresh:
-            break;
-        case RefreshState::noMoreData:
-            titleLabel->setText(texts.refresh_noMoreData);
-            spin(*logo, false);
-            break;
-    }
+    showState(*titleLabel, *logo, state, texts.refresh_up_Title, &texts.refresh_noMoreData);
     logo->setHidden(state == RefreshState::noMoreData);
 }
 

@@ -9,6 +9,7 @@
 
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/TestSupport.hpp"
 
 using namespace platform;
 
@@ -132,8 +133,9 @@ TEST_F(WKWebViewTest, ErrorStatusFinishesWhileTransportFailuresFailWithTheirCode
     ASSERT_TRUE(navigation->error);
     EXPECT_NE(navigation->error->code, 0);
 
-    server.stop();
-    loadAndWait(server.httpUrl("/page"));
+    // A port held unlistened: a stopped server's port could be taken by a test beside this one.
+    const testsupport::RefusingPort refusing;
+    loadAndWait("http://127.0.0.1:" + std::to_string(refusing.port()) + "/page");
     EXPECT_EQ(navigation->events.back(), "fail");
     EXPECT_EQ(navigation->error->code, NetworkErrorCode::CannotConnectToHost);
 }

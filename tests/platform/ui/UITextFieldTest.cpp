@@ -168,6 +168,13 @@ TEST(UITextFieldDisplay, SideViewsFollowTheirModesAndNarrowTheText) {
     EXPECT_EQ(unit->frame(), (CGRect{170, 10, 30, 20}));
     EXPECT_FALSE(unit->isHidden());
     EXPECT_EQ(field->textRectForBounds(field->bounds()).size.width, 170);
+    // A layout while the view is hidden must not shrink it for good.
+    field->setRightViewMode(UITextFieldViewMode::whileEditing);
+    field->layoutIfNeeded();
+    EXPECT_TRUE(unit->isHidden());
+    field->setRightViewMode(UITextFieldViewMode::always);
+    field->layoutIfNeeded();
+    EXPECT_EQ(unit->frame(), (CGRect{170, 10, 30, 20}));
 
     field->setAttributedPlaceholder(NSAttributedString::create("Amount", {.foregroundColor = UIColor::grayColor()}));
     EXPECT_EQ(field->placeholder(), "Amount");

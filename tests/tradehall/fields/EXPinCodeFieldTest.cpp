@@ -130,8 +130,9 @@ TEST_F(PinCode, CursorBlinksForEverOnTheMainClockAndResumesAfterTheBackground) {
 
     // The platform drops animations in the background; only the focused box blinks again.
     type({"1"});
+    platform::UIApplication::shared().enterBackground();
     for (const auto& b : field->digitsView) b->label->layer()->removeAllAnimations();
-    platform::NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification);
+    platform::UIApplication::shared().enterForeground();
     EXPECT_FALSE(field->digitsView[0]->label->layer()->animationForKey(DigitView::kHighlightAnimationKey));
     EXPECT_TRUE(field->digitsView[1]->label->layer()->animationForKey(DigitView::kHighlightAnimationKey));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -114,7 +115,7 @@ TEST_F(TitledField, BeginEditingRedrawsThePlaceholderAndRunsTheCallbacksInOrder)
     std::vector<std::string> calls;
     field->textfieldDidBeginBlock = [&] { calls.push_back("begin"); };
     field->textfieldDidEndBlock = [&] { calls.push_back("end"); };
-    setPlaceHolderAttributes(*field->input(), "Amount", platform::UIColor::redColor(), 20);
+    Keelbase::setPlaceHolderAtt(*field->input(), "Amount", platform::UIColor::redColor(), 20);
 
     field->input()->becomeFirstResponder();
     const auto placeholder = field->input()->attributedPlaceholder();

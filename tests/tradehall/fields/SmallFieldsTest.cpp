@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/fields/EXBasicTextField.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 
@@ -86,4 +88,63 @@ TEST_F(SmallFields, CommonInputViewShowsItsFieldsTitleSpaceAtOnce) {
     auto view = EXCommonInputView::create({0, 0, 343, 90});
     EXPECT_TRUE(view->input->enableTitleModel());
     EXPECT_EQ(view->input->topMarginConsaint->constant(), EXTextField::topMargin);
+}
+
+// The kit's clear button stands in the right view of these inputs: shown only
+// while editing, and a tap empties the text and tells editing observers.
+TEST_F(SmallFields, KitClearButtonShowsWhileEditingAndEmptiesTheInput) {
+    struct Made {
+        std::shared_ptr<platform::UIView> view;
+        std::shared_ptr<platform::UITextField> input;
+    };
+    struct Case {
+        const char* name;
+        std::function<Made()> make;
+    };
+    const std::vector<Case> cases{
+        {"basic",
+         [] {
+             auto f = EXBasicTextField::create({16, 100, 343, 48});
+             return Made{f, f->textField()};
+         }},
+        {"titled",
+         [] {
+             auto f = EXTextField::create({16, 100, 343, 90});
+             return Made{f, f->input()};
+         }},
+        {"search bar",
+         [] {
+             auto f = EXNaviSearchBar::create({0, 100, 375, 44});
+             return Made{f, f->searchField};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto made = c.make();
+        window->addSubview(made.view);
+        int changes = 0;
+        made.input->addTarget([&](platform::UIControl&, const platform::UIEvent*) { ++changes; },
+                              platform::UIControlEventEditingChanged);
+        made.input->setText("abc");
+        ASSERT_TRUE(made.input->rightView());
+        EXPECT_EQ(made.input->rightViewMode(), platform::UITextFieldViewMode::whileEditing);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(made.input->rightView()->isHidden());
+
+        ASSERT_TRUE(made.input->becomeFirstResponder());
+        window->layoutIfNeeded();
+        const auto& clear = made.input->rightView();
+        EXPECT_FALSE(clear->isHidden());
+        EXPECT_EQ(clear->bounds().size.width, 35);
+        const auto at = clear->convertRectToView(clear->bounds(), window.get());
+        // Its left part: the titled field's eye button lies over the right end.
+        window->tap({at.origin.x + at.size.width * 0.25, at.origin.y + at.size.height / 2});
+        EXPECT_EQ(made.input->text(), "");
+        EXPECT_EQ(changes, 1);
+
+        made.input->resignFirstResponder();
+        window->layoutIfNeeded();
+        EXPECT_TRUE(made.input->rightView()->isHidden());
+        made.view->removeFromSuperview();
+    }
 }

@@ -96,3 +96,32 @@ TEST(EXAppConfigModel, NestedRecordsLanguagesAndIncrementConfigFill) {
     for (const auto& f : files) EXPECT_TRUE(std::regex_match(f, std::regex("[0-9a-f]{32}@2x"))) << f;
     EXPECT_NE(files[0], files[1]);
 }
+
+// The cache keeps the record as JSON and reads it back through the same fill;
+// the list must not grow by one "1min" on every restart.
+TEST(EXAppConfigModel, CacheRoundTripKeepsTheIntervalListUnchanged) {
+    struct Case {
+        std::string reply;
+        std::vector<std::string> klineScale;
+    };
+    const std::vector<Case> cases{
+        {R"({})", {"1min", "1min", "5min", "15min", "30min", "60min", "1day", "1week", "1month"}},
+        {R"({"klineScale": []})", {"1min", "1min", "5min", "15min", "30min", "60min", "1day", "1week", "1month"}},
+        {R"({"klineScale": ["5min", "1day"]})", {"1min", "5min", "1day"}},
+        {R"({"klineScale": ["1min"]})", {"1min", "1min"}},
+        {R"({"klineScale": ["1min", "1min"]})", {"1min", "1min", "1min"}},
+    };
+    for (const auto& c : cases) {
+        auto m = config(c.reply);
+        ASSERT_EQ(m.klineScale, c.klineScale) << c.reply;
+        for (int restart = 0; restart < 2; ++restart) {
+            m = config(m.cacheJson());
+            EXPECT_EQ(m.klineScale, c.klineScale) << c.reply << " after restart " << restart + 1;
+        }
+    }
+    auto m = config(R"({"contractOpen": "1", "klineScale": ["1day"], "lan": {"defLan": "en_US"}})");
+    const auto again = config(m.cacheJson());
+    EXPECT_EQ(again.contractOpen, "1");
+    EXPECT_EQ(again.lan.defLan, "en_US");
+    EXPECT_EQ(exportRecord(again), exportRecord(m));
+}

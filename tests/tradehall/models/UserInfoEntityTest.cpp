@@ -31,7 +31,10 @@ protected:
                 name, nullptr, [this, name](const platform::Notification&) { log.push_back(name); }));
         }
     }
-    void TearDown() override { UserInfoEntity::hooks() = {}; }
+    void TearDown() override {
+        UserInfoEntity::hooks() = {};
+        EXNetworkDoctor::resetShared();
+    }
 
     static UserInfoEntity reply(const char* json) {
         return UserInfoEntity::fromDictionary(*platform::json::parse(json)->object());

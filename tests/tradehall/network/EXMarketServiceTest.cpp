@@ -13,6 +13,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
 
 namespace {
@@ -400,11 +401,11 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysOnlyBatchSubscrip
 }
 
 TEST_F(MarketServiceLive, GivesUpAfterThreeRetriesAndLineChangeConnectsAgain) {
-    // A port with nothing listening: every attempt is refused.
-    ExchangeSim::Server closed;
-    ASSERT_TRUE(closed.start());
-    const std::string deadHost = closed.wsUrl(ExchangeSim::MarketStream::kPath);
-    closed.stop();
+    // A port held bound but never listened on: every attempt is refused, and
+    // no server of a test running beside this one can take it over.
+    const testsupport::RefusingPort refusing;
+    const std::string deadHost =
+        "ws://127.0.0.1:" + std::to_string(refusing.port()) + std::string(ExchangeSim::MarketStream::kPath);
     service->connect(deadHost);
     const auto waitClosed = [&] {
         return RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; },

@@ -4,6 +4,7 @@
 #include "exchange-sim/Server.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HTTPClient.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -48,6 +49,8 @@ protected:
     void TearDown() override {
         server.stop();
         EXLoadingOverlay::shared().resetForTesting();
+        // The next test must not find the main host pointing at this server.
+        EXNetworkDoctor::resetShared();
     }
 
     template <typename T>
@@ -180,9 +183,9 @@ TEST_F(Provider, ServerErrorStatusIsAReplyNotAFailure) {
 }
 
 TEST_F(Provider, RefusedConnectionFailsWithTheTransportError) {
-    const std::string url = server.httpUrl("/");
-    server.stop();
-    EXNetworkDoctor::shared()->appApihost = url;
+    // A port held unlistened: a stopped server's port could be taken by a test beside this one.
+    const testsupport::RefusingPort refusing;
+    EXNetworkDoctor::shared()->appApihost = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/";
     auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
     ASSERT_TRUE(out->error);
     ASSERT_TRUE(requestLayerError(*out->error));

@@ -113,3 +113,18 @@ TEST(EXAppCacheRecords, ConfigurationAndMarketReplyComeBackThroughTheirHooks) {
     EXPECT_FALSE(cache.appConfig());
     Tradehall::EXAppCache::resetShared();
 }
+
+TEST(EXAppCacheRecords, StoredConfigurationReadsBackUnchangedAcrossRestarts) {
+    storetest::freshDataFolder("appcacheconfig");
+    Tradehall::EXAppCache::resetShared();
+    auto config = Tradehall::makeRecordFromJson<Tradehall::EXAppConfigModel>(R"({"klineScale": ["5min", "1day"]})");
+    ASSERT_TRUE(config);
+    for (int restart = 0; restart < 3; ++restart) {
+        Tradehall::EXAppCache::shared().setAppConfig(*config);
+        Tradehall::EXAppCache::resetShared();
+        config = Tradehall::EXAppCache::shared().appConfig();
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->klineScale, (std::vector<std::string>{"1min", "5min", "1day"})) << "restart " << restart;
+    }
+    Tradehall::EXAppCache::resetShared();
+}

@@ -175,6 +175,7 @@ protected:
         EXAppMarketManager::resetShared();
         EXAppCache::resetShared();
         server.stop();
+        EXNetworkDoctor::resetShared();
     }
 
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }

@@ -159,7 +159,7 @@ void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLa
         setModules(model);
         downloadIcons(model);
     }
-    cache.setRecord(kCacheKey, model);
+    cache.setString(kCacheKey, model.cacheJson());
     if (h.setSwapPrivateConfig) {
         h.setSwapPrivateConfig({cfgModel_.sharingPage, cfgModel_.coCouponSwitch.url, cfgModel_.coCouponSwitch.status,
                                 cfgModel_.companyDomain});

@@ -245,7 +245,9 @@ std::shared_ptr<platform::UIImage> EXButton::makeBackgroundImage(const std::shar
         if (auto found = cache.images.find(*key); found != cache.images.end()) return found->second;
     }
 
-    const platform::CGFloat side = std::max<platform::CGFloat>(2 * radius + depth, 1);
+    // One point between the corner caps is what stretches over the button;
+    // caps that meet leave nothing to stretch and the middle would stay empty.
+    const platform::CGFloat side = 2 * radius + depth + 1;
     platform::UIGraphicsImageRendererFormat format;
     format.scale = scale;
     auto face = platform::UIGraphicsImageRenderer({side, side}, format).image([&](platform::CGContext&) {

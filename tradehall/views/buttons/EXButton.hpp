@@ -79,8 +79,8 @@ public:
     std::shared_ptr<LoadingView> loading() const override { return loadingView; }
     std::shared_ptr<platform::UIView> loadingHost() override { return shared_from_this(); }
 
-    // A stretchable rounded image: a square of side 2 x radius + depth (at
-    // least 1) filled with `fill`. Drawn once per colour, radius, depth,
+    // A stretchable rounded image: a square of side 2 x radius + depth + 1
+    // filled with `fill`. Drawn once per colour, radius, depth,
     // offset and scale, then shared.
     static std::shared_ptr<platform::UIImage> makeBackgroundImage(const std::shared_ptr<platform::UIColor>& fill,
                                                                   const std::shared_ptr<platform::UIColor>& second,

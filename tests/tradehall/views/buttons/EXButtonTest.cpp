@@ -133,7 +133,7 @@ TEST(EXButtonTest, BackgroundImagesAreDrawnOncePerColourRadiusAndScale) {
     ASSERT_NE(square, nullptr);
     EXPECT_DOUBLE_EQ(square->size().width, 1);
     auto rounded = EXButton::makeBackgroundImage(platform::UIColor::whiteColor(), nullptr, 0, 4, 0);
-    EXPECT_DOUBLE_EQ(rounded->size().width, 8);
+    EXPECT_DOUBLE_EQ(rounded->size().width, 9);
     EXPECT_TRUE(rounded->isResizable());
     EXPECT_EQ(rounded->capInsets().left, 4);
 }
