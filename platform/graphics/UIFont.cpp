@@ -45,10 +45,37 @@ std::filesystem::path& configuredFontsDir() {
     return dir;
 }
 
-std::filesystem::path defaultFontsDir() {
-    if (!configuredFontsDir().empty()) return configuredFontsDir();
-    if (auto main = Bundle::main()) return main->resourcePath() / "fonts";
-    return std::filesystem::path(TRADEHALL_DEFAULT_RESOURCES) / "fonts";
+// The font files of a folder, in name order (a directory scan by fontconfig
+// would want a cache folder).
+std::vector<std::filesystem::path> fontFilesIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const auto ext = entry.path().extension().string();
+        if (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The font set is built once for the process, from whatever the main bundle
+// is when text is first used. A main bundle without fonts (a bare app folder,
+// a relative path read from another working directory) must not leave the
+// process with no faces at all: Pango then measures with garbage extents that
+// change from run to run. So the first candidate that holds fonts wins.
+std::vector<std::filesystem::path> bundledFontFiles(std::filesystem::path& chosenDir) {
+    std::vector<std::filesystem::path> candidates;
+    if (!configuredFontsDir().empty()) candidates.push_back(configuredFontsDir());
+    if (auto main = Bundle::main()) candidates.push_back(main->resourcePath() / "fonts");
+    candidates.push_back(std::filesystem::path(TRADEHALL_DEFAULT_RESOURCES) / "fonts");
+    for (const auto& dir : candidates) {
+        auto files = fontFilesIn(dir);
+        if (files.empty()) continue;
+        chosenDir = dir;
+        return files;
+    }
+    chosenDir = candidates.front();
+    return {};
 }
 
 std::string patternString(FcPattern* p, const char* key) {
@@ -80,18 +107,10 @@ void reloadFaces(Backend& b) {
 Backend& backend() {
     static Backend* b = [] {
         auto* be = new Backend;  // lives for the process: Pango objects are never torn down mid-run
-        be->fontsDir = defaultFontsDir();
-        be->config = FcConfigCreate();
         // Only our own fonts: no system configuration, no cache directories.
-        std::error_code ec;
-        // Files one by one, in name order: a directory scan would want a cache folder.
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(be->fontsDir, ec)) {
-            const auto ext = entry.path().extension().string();
-            if (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const auto& f : files) FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f.c_str()));
+        be->config = FcConfigCreate();
+        for (const auto& f : bundledFontFiles(be->fontsDir))
+            FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f.c_str()));
         be->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(be->map), be->config);
         be->context = pango_font_map_create_context(be->map);

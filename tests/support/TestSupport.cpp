@@ -1,11 +1,11 @@
 #include "tests/support/TestSupport.hpp"
 
-#include <cstdlib>
-#include <random>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <random>
 
 namespace testsupport {
 namespace {
@@ -40,7 +40,7 @@ std::filesystem::path makeTempDir(const std::string& name) {
 
 std::filesystem::path resourcesDir() {
     if (const char* env = std::getenv("TRADEHALL_RESOURCES")) return env;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+    return TRADEHALL_TEST_RESOURCES;
 }
 
 RefusingPort::RefusingPort() {

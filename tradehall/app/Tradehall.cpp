@@ -34,8 +34,10 @@ bool hasDisplay() {
 void useServer(const std::string& server) {
     if (server.empty()) return;
     auto doctor = EXNetworkDoctor::shared();
-    doctor->appApihost = server;
-    doctor->contractApiV2 = server;
+    // Request paths are appended to the host as they are.
+    const std::string base = server.ends_with('/') ? server : server + "/";
+    doctor->appApihost = base;
+    doctor->contractApiV2 = base;
     std::string ws = server;
     if (ws.rfind("https://", 0) == 0)
         ws = "wss://" + ws.substr(8);

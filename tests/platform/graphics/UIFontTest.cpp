@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "tests/support/TestSupport.hpp"
 
 using namespace platform;
@@ -67,4 +71,39 @@ TEST(UIFont, RegisteringAMissingOrBrokenFileGivesNothing) {
     std::ofstream(junk) << "not a font";
     EXPECT_FALSE(UIFont::registerFont(junk));
     EXPECT_FALSE(UIFont::registerFont(dir));
+}
+
+// The font set is built once per process from the main bundle of the moment,
+// so each case runs in a fresh process whose first text use happens while the
+// main bundle has no fonts. Without faces, measuring gave garbage heights.
+TEST(UIFontDeathTest, TextUsedFirstUnderABundleWithoutFontsStillGetsTheBundledFaces) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        std::filesystem::path mainPath;
+    };
+    const std::vector<Case> cases{
+        {"bare app folder", testsupport::makeTempDir("bare-bundle")},
+        {"missing folder", testsupport::makeTempDir("gone") / "nothing-here"},
+        {"relative path from elsewhere", "no/such/relative/resources"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                Bundle::setMainPath(c.mainPath);
+                NSTextAttributes attributes;
+                attributes.font = UIFont::systemFontOfSize(14);
+                NSParagraphStyle style;
+                style.lineSpacing = 2;
+                attributes.paragraphStyle = style;
+                const auto r = boundingRectWithSize("Access is limited here", {265, 9999},
+                                                    NSStringDrawingUsesLineFragmentOrigin, attributes);
+                const double lineHeight = attributes.font->lineHeight();
+                const bool sound = UIFont::fontWithName("Manrope-Regular", 14) && lineHeight > 14 && lineHeight < 28 &&
+                                   r.size.height > 10 && r.size.height < 2 * lineHeight;
+                std::_Exit(sound ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.name;
+    }
 }

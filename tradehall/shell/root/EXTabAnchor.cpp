@@ -8,11 +8,7 @@
 
 namespace Tradehall {
 
-namespace {
-
-// The installed tab bar: the key window's root, or the only child of a root
-// navigation controller.
-std::shared_ptr<TabbarController> currentTabBar() {
+std::shared_ptr<TabbarController> installedTabBar() {
     auto window = platform::UIApplication::shared().keyWindow();
     if (!window) return nullptr;
     auto root = window->rootViewController();
@@ -22,15 +18,13 @@ std::shared_ptr<TabbarController> currentTabBar() {
     return std::dynamic_pointer_cast<TabbarController>(nav->viewControllers().front());
 }
 
-}  // namespace
-
 EXTabAnchor& EXTabAnchor::shared() {
     static EXTabAnchor anchor;
     return anchor;
 }
 
 void EXTabAnchor::jumpTo(EXTabAnchorTarget target, bool animated, const std::map<std::string, std::string>&) {
-    auto tabs = currentTabBar();
+    auto tabs = installedTabBar();
     if (!tabs) return;
     auto top = Keelbase::AppService::topViewController();
     if (!top) return;

@@ -8,9 +8,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -126,7 +126,7 @@ void TabbarController::viewDidLoad() {
 bool TabbarController::shouldSelectViewController(platform::UITabBarController&, platform::UIViewController& vc) {
     // The assets tab needs a login; the prompt comes up and the tab stays put.
     if (dynamic_cast<EXAssetsVc*>(&vc) && !savedLoginToken()) {
-        NetworkUI::shared().login();
+        BusinessTools::presentLogin("");
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
@@ -124,6 +125,20 @@ void detail::loadingHudOnMain(const std::weak_ptr<platform::UIViewController>& s
             showLoadingHud(controller->view());
         else
             hideLoadingHud(controller->view());
+    });
+}
+
+void detail::buttonLoadingOnMain(const std::weak_ptr<EXButton>& button, bool loading) {
+    platform::DispatchQueue::main().async([button, loading] {
+        auto target = button.lock();
+        if (!target) return;
+        if (loading) {
+            target->setUserInteractionEnabled(false);
+            target->startLoading(platform::CGSize{26, 26});
+        } else {
+            target->setUserInteractionEnabled(true);
+            target->stopLoading();
+        }
     });
 }
 

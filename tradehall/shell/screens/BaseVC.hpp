@@ -15,6 +15,8 @@ class EXEmptyNetworkView;
 
 namespace Tradehall {
 
+class EXButton;
+
 // The application-state notifications the host posts on the main queue.
 inline constexpr const char* kApplicationDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
 inline constexpr const char* kApplicationWillResignActive = "UIApplicationWillResignActiveNotification";
@@ -59,6 +61,8 @@ namespace detail {
 // Shows (true) or hides the loading indicator over the screen's view, later
 // on the main queue; nothing once the screen is gone.
 void loadingHudOnMain(const std::weak_ptr<platform::UIViewController>& screen, bool show);
+// Puts the button into its loading state (true) or takes it out, later on the main queue.
+void buttonLoadingOnMain(const std::weak_ptr<EXButton>& button, bool loading);
 }  // namespace detail
 
 // The request with the loading indicator over `screen` while it runs:
@@ -73,6 +77,20 @@ rx::Single<T> withLoadingHud(rx::Single<T> request, const std::shared_ptr<platfo
         .onSubscribe = [weak] { detail::loadingHudOnMain(weak, true); },
         .onSubscribed = {},
         .onDispose = [weak] { detail::loadingHudOnMain(weak, false); },
+    });
+}
+
+// The request with `button` in its loading state while it runs: no taps and a
+// spinner until success, failure or disposal.
+template <typename T>
+rx::Single<T> trackButtonLoading(rx::Single<T> request, const std::shared_ptr<EXButton>& button) {
+    std::weak_ptr<EXButton> weak = button;
+    return request.doOn(rx::SingleHooks<T>{
+        .onSuccess = [weak](const T&) { detail::buttonLoadingOnMain(weak, false); },
+        .onError = [weak](const rx::Error&) { detail::buttonLoadingOnMain(weak, false); },
+        .onSubscribe = [weak] { detail::buttonLoadingOnMain(weak, true); },
+        .onSubscribed = {},
+        .onDispose = [weak] { detail::buttonLoadingOnMain(weak, false); },
     });
 }
 

@@ -1,5 +1,7 @@
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
+#include <optional>
+
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
@@ -14,18 +16,23 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
+#include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/root/EXTabAnchor.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/shell/version/EXVersionCheck.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-constexpr const char* kPackPrefix = "dl_";
-constexpr const char* kUserLanguageKey = "UserLanguage";
 constexpr const char* kWalletRedirect = "Wenmarr://";
 
 bool infoSaysDark() {
@@ -33,17 +40,17 @@ bool infoSaysDark() {
     return value && value->string() && *value->string() == "1";
 }
 
-std::string swapped(std::string text, char from, char to) {
-    for (auto& c : text)
-        if (c == from) c = to;
-    return text;
-}
-
 }  // namespace
 
 AppDelegate::Services AppDelegate::programServices() {
     Services services;
     services.connectMarketStream = [] { EXMarketService::shared()->connect(EXNetworkDoctor::shared()->wsKline); };
+    services.startIPLimitPoller = [] {
+        installLimitUserAlert();
+        EXIPLimitManger::shared().start();
+    };
+    services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
+    services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
     return services;
 }
 
@@ -54,22 +61,6 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
     return delegate;
 }
 
-void AppDelegate::removeUnusedLanguagePacks() {
-    auto& defaults = platform::UserDefaults::standard();
-    // A downloaded pack the user chose is the language of this run: deleting
-    // it would drop the interface back to English at every restart.
-    const std::string chosen = defaults.string(kUserLanguageKey).value_or("");
-    for (const auto& key : defaults.keys()) {
-        if (key.rfind(kPackPrefix, 0) != 0) continue;
-        const std::string code = key.substr(std::char_traits<char>::length(kPackPrefix));
-        if (!chosen.empty() &&
-            (code == chosen || code == swapped(chosen, '-', '_') || code == swapped(chosen, '_', '-')))
-            continue;
-        defaults.removeObject(key);
-        defaults.synchronize();
-    }
-}
-
 void AppDelegate::installHooks() {
     auto& ui = NetworkUI::shared();
     ui.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
@@ -77,6 +68,33 @@ void AppDelegate::installHooks() {
     ui.showLoadingOverlay = [] { Keelbase::makeLoading(); };
     ui.hideLoadingOverlay = [] { Keelbase::hideProgressHUD(); };
     ui.isNightTheme = [] { return Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night; };
+    ui.localizedString = [](const std::string& key) { return LanguageTools::getString(key); };
+    ui.presentLogin = [](const std::string& mode) { BusinessTools::presentLogin(mode); };
+
+    auto& tools = BusinessTools::hooks();
+    tools.showProgress = [] { Keelbase::makeLoading(); };
+    tools.hideProgress = [] { Keelbase::hideProgressHUD(); };
+    tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
+    tools.selectedTabIsAssets = []() -> std::optional<bool> {
+        auto tabs = installedTabBar();
+        if (!tabs) return std::nullopt;
+        return tabs->indexOfTab<EXAssetsVc>() == tabs->selectedIndex();
+    };
+    tools.selectTab = [](int index) {
+        if (auto tabs = installedTabBar(); tabs && index >= 0) tabs->selectIndex(static_cast<std::size_t>(index));
+    };
+    tools.popRootToRoot = [] {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                          : nullptr;
+        if (nav) nav->popToRootViewControllerAnimated(false);
+    };
+    tools.resetRootViewController = [] {
+        auto window = platform::UIApplication::shared().keyWindow();
+        if (!window) return;
+        // A fresh delegate object builds the root, as after the launch screen.
+        window->setRootViewController(AppDelegate::create(nullptr)->makeRootNavigation());
+    };
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -86,8 +104,6 @@ bool AppDelegate::didFinishLaunching() {
     step("analytics");
     EXTracking::shared();
     startAnalyticsSession();
-    step("removeLanguagePacks");
-    removeUnusedLanguagePacks();
     step("reachability");
     step("marketStream");
     if (services_.connectMarketStream) services_.connectMarketStream();
@@ -111,6 +127,11 @@ bool AppDelegate::didFinishLaunching() {
     step("restoreUser");
     step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
+    // The downloaded packs go only now that the language is chosen, and the
+    // chosen one stays: removing them all earlier dropped a downloaded
+    // language back to English at every restart.
+    step("removeLanguagePacks");
+    LanguageTools::prunePacksAtStart();
     step("launchScreen");
     auto launch = MLLaunchActivityViewController::create();
     std::weak_ptr<AppDelegate> weak = weak_from_this();

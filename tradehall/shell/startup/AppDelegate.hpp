@@ -50,12 +50,9 @@ public:
     std::shared_ptr<NavController> makeRootNavigation();
     void onLaunchFinished();
 
-    // Points the network layer's screen hooks at the real toasts, loading
-    // overlay and text lookup.
+    // Points the network layer's and the business tools' screen hooks at the
+    // real toasts, loading overlay, text lookup, login prompt and tab bar.
     static void installHooks();
-    // Removes the downloaded language packs except the one the stored
-    // language choice names, so a chosen pack survives a restart.
-    static void removeUnusedLanguagePacks();
 
 private:
     void step(const char* name) { steps.emplace_back(name); }

@@ -31,11 +31,7 @@ TEST(EXCustomJsonModel, DecodesItsTextAndKeepsTheEmptyRecordForTextThatIsNoObjec
         const char* kyc;
     };
     const std::vector<Case> cases{
-        {R"({\"kyc_singapore_open\":\"1\"})", "1"},
-        {"", ""},
-        {"[1,2]", ""},
-        {"not json", ""},
-        {R"(\"text\")", ""},
+        {R"({\"kyc_singapore_open\":\"1\"})", "1"}, {"", ""}, {"[1,2]", ""}, {"not json", ""}, {R"(\"text\")", ""},
     };
     for (const auto& c : cases) {
         const std::string json = std::string(R"({"custom_congfig": ")") + c.text + R"("})";

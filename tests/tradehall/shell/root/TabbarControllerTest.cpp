@@ -6,6 +6,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -15,11 +16,20 @@ class TabbarControllerTest : public testing::Test {
 protected:
     void SetUp() override {
         NetworkUI::reset();
-        NetworkUI::shared().presentLogin = [this](const std::string&) { ++logins; };
+        BusinessTools::resetShared();
+        BusinessTools::hooks() = {};
+        BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> presented) {
+            ++logins;
+            presented();
+        };
         tabs = makeTabBarController();
         tabs->view();
     }
-    void TearDown() override { NetworkUI::reset(); }
+    void TearDown() override {
+        NetworkUI::reset();
+        BusinessTools::hooks() = {};
+        BusinessTools::resetShared();
+    }
 
     int logins = 0;
     std::shared_ptr<TabbarController> tabs;

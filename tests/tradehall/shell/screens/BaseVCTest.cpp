@@ -14,6 +14,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using namespace platform;
@@ -183,4 +184,28 @@ TEST_F(BaseVCTest, LoadingHudFollowsTheRequestAndGoesAwayOnDisposalOrResult) {
     RunLoop::advance(2);
     EXPECT_EQ(got, 7);
     EXPECT_FALSE(hudShown());
+}
+
+TEST_F(BaseVCTest, TrackedButtonTakesNoTapsWhileTheRequestRunsAndGetsItsTitleColourBack) {
+    auto button = EXButton::create(CGRect{0, 0, 120, 44});
+    button->setTitleColor(UIColor::redColor(), UIControlStateNormal);
+    std::optional<rx::SingleObserver<int>> inFlight;
+    auto pending = rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
+        inFlight = o;
+        return rx::Disposable();
+    });
+    for (bool answer : {true, false}) {
+        auto running = trackButtonLoading(pending, button).subscribe([](const int&) {}, [](const rx::Error&) {});
+        RunLoop::runPending();
+        EXPECT_FALSE(button->isUserInteractionEnabled()) << answer;
+        EXPECT_EQ(button->loadingView->superview().get(), button.get()) << answer;
+        if (answer)
+            inFlight->onSuccess(1);
+        else
+            running.dispose();
+        RunLoop::runPending();
+        EXPECT_TRUE(button->isUserInteractionEnabled()) << answer;
+        EXPECT_EQ(button->loadingView->superview(), nullptr) << answer;
+        EXPECT_EQ(*button->titleColorForState(UIControlStateNormal), *UIColor::redColor()) << answer;
+    }
 }

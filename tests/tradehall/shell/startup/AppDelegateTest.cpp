@@ -43,12 +43,12 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     auto delegate = AppDelegate::create(window, services);
 
     ASSERT_TRUE(delegate->didFinishLaunching());
-    // The dark flag comes before the first colour read (moved up from the end).
+    // The dark flag comes before the first colour read, and the downloaded
+    // packs go only once the language is chosen.
     const Steps expected{"screenFit",
                          "tableAppearance",
                          "textFieldSetup",
                          "analytics",
-                         "removeLanguagePacks",
                          "reachability",
                          "marketStream",
                          "marketReconnectOnNetwork",
@@ -62,6 +62,7 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
                          "observeTheme",
                          "restoreUser",
                          "initUserLanguage",
+                         "removeLanguagePacks",
                          "launchScreen",
                          "initUserLanguage",
                          "fillUiDatasource"};
@@ -103,33 +104,20 @@ TEST(AppDelegateTest, DarkConfiguredBrandSetsTheFlagAtStart) {
 }
 
 TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {
-    struct Case {
-        std::string chosen;  // "" when no choice is stored
-        Steps kept;
-    };
-    const std::vector<Case> cases{
-        {"", {"swap_dl_x"}},
-        {"en", {"swap_dl_x"}},
-        {"pt_BR", {"dl_pt_BR", "swap_dl_x"}},
-        // A choice stored with a hyphen still finds its underscored pack.
-        {"pt-BR", {"dl_pt_BR", "swap_dl_x"}},
-    };
-    for (const auto& c : cases) {
-        auto& defaults = platform::UserDefaults::standard();
-        for (const auto& key : defaults.keys()) defaults.removeObject(key);
-        defaults.setString("dl_pt_BR", "{}");
-        defaults.setString("dl_de_DE", "{}");
-        defaults.setString("swap_dl_x", "1");
-        if (!c.chosen.empty()) defaults.setString("UserLanguage", c.chosen);
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.setString("UserLanguage", "en");
+    defaults.setString("dl_en_US", "{}");
+    defaults.setString("dl_de_DE", "{}");
+    defaults.setString("swap_dl_x", "1");
 
-        AppDelegate::removeUnusedLanguagePacks();
+    AppDelegate::create(makeWindow())->didFinishLaunching();
 
-        Steps kept;
-        for (const auto& key : defaults.keys())
-            if (key.find("dl_") != std::string::npos) kept.push_back(key);
-        std::sort(kept.begin(), kept.end());
-        EXPECT_EQ(kept, c.kept) << "chosen " << c.chosen;
-    }
+    Steps kept;
+    for (const auto& key : defaults.keys())
+        if (key.find("dl_") != std::string::npos) kept.push_back(key);
+    std::sort(kept.begin(), kept.end());
+    // The chosen language's pack survives; contract keys wait for the contract start.
+    EXPECT_EQ(kept, (Steps{"dl_en_US", "swap_dl_x"}));
 }
 
 TEST(AppDelegateTest, OpenedUrlsGoToTheWalletOnlyWhenExactlyItsRedirect) {

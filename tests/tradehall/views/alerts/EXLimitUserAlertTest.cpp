@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -38,10 +39,14 @@ protected:
 
 }  // namespace
 
-TEST_F(EXLimitUserAlertTest, EmptyMessageGivesFortyPointsLongOnesStayUnderTheCapAndTheCardStaysCentred) {
+TEST_F(EXLimitUserAlertTest, EmptyMessageGivesFortyPointsMediumOnesGrowLongOnesStayUnderTheCapAndTheCardStaysCentred) {
     const double screenHeight = platform::UIScreen::mainScreen().bounds().size.height;
     std::string longText;
     for (int i = 0; i < 400; ++i) longText += "Access from this network is restricted. ";
+    std::string mediumText;
+    for (int i = 0; i < 4; ++i) mediumText += "Access from this network is restricted. ";
+    // The message is set in 14 pt with 2 pt between lines.
+    const double line = platform::UIFont::systemFontOfSize(14)->lineHeight();
     struct Case {
         std::string message;
         double minHeight;
@@ -49,6 +54,8 @@ TEST_F(EXLimitUserAlertTest, EmptyMessageGivesFortyPointsLongOnesStayUnderTheCap
     };
     const std::vector<Case> cases{
         {"", 40, 40},
+        // A few lines grow the notice by their height, well under the cap.
+        {mediumText, 40 + 3 * line, 40 + 6 * (line + 2)},
         {longText, 60, 0.7 * screenHeight},
     };
     for (const auto& c : cases) {
