@@ -27,9 +27,13 @@ namespace {
 
 constexpr unsigned kBothStates[] = {platform::UIControlStateNormal, platform::UIControlStateSelected};
 
-double screenWidth() { return platform::UIScreen::mainScreen().bounds().size.width; }
+double screenWidth() {
+    return platform::UIScreen::mainScreen().bounds().size.width;
+}
 
-std::shared_ptr<platform::UILabel> label() { return std::make_shared<platform::UILabel>(platform::CGRect{}); }
+std::shared_ptr<platform::UILabel> label() {
+    return std::make_shared<platform::UILabel>(platform::CGRect{});
+}
 
 }  // namespace
 

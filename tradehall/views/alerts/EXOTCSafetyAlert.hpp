@@ -69,9 +69,7 @@ protected:
 // trade, a withdrawal, a transfer or a red packet. Create it with
 // `EXView::create<EXOTCSafetyAlert>()`, call `configure`, set the callback and
 // show it through `EXAlert::showAlert`.
-class EXOTCSafetyAlert : public EXView,
-                         public platform::UITableViewDataSource,
-                         public platform::UITableViewDelegate {
+class EXOTCSafetyAlert : public EXView, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
 public:
     using EXView::EXView;
 

@@ -296,10 +296,10 @@ TEST_F(SafetyAlertTest, SafetyAlertMatchesItsGoldenImagesInDayAndNightThemes) {
         SCOPED_TRACE(c.name);
         c.theme.active();
         auto alert = EXView::create<EXOTCSafetyAlert>();
-        alert->configure("Complete your security settings", "Finish these steps before your first OTC trade.",
-                         {SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone, SafetyTypes::reaName,
-                          SafetyTypes::paypwd},
-                         "Close");
+        alert->configure(
+            "Complete your security settings", "Finish these steps before your first OTC trade.",
+            {SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone, SafetyTypes::reaName, SafetyTypes::paypwd},
+            "Close");
         // A fixed size keeps the picture independent of the presenter.
         alert->setFrame({0, 0, 335, alert->height()});
         alert->layoutIfNeeded();
