@@ -7,6 +7,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
@@ -186,7 +187,9 @@ TEST_F(LoginPrompt, GestureLoginAsksTheExchangeAndFallsBackToTheLoginForm) {
     }
     // A failed request ends in the login form.
     UserInfoEntity::sharedInstance()->gesturePwd = good;
-    server.stop();
+    // A held, non-listening port: a stopped server's port could be taken by another test's server.
+    testsupport::RefusingPort refusing;
+    EXNetworkDoctor::shared()->appApihost = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/";
     forms.clear();
     BusinessTools::presentLogin("");
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !forms.empty(); }, 15));

@@ -161,7 +161,9 @@ TEST_F(VersionCheck, ChecksAgainstTheExchangeShowForcedAndOptionalPrompts) {
     EXPECT_TRUE(answers[1]);
 
     // A failed request answers false, exactly once.
-    server.stop();
+    // A held, non-listening port: a stopped server's port could be taken by another test's server.
+    testsupport::RefusingPort refusing;
+    EXNetworkDoctor::shared()->appApihost = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/";
     requestVersionInfo([&](bool newer) { answers.push_back(newer); });
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return answers.size() == 3; }, 15));
     EXPECT_FALSE(answers[2]);
