@@ -199,3 +199,14 @@ TEST_F(HostFixture, PendingTimersOfADroppedOverlayDoNothing) {
     RunLoop::advance(5);  // no crash, nothing left behind
     EXPECT_TRUE(host->subviews().empty());
 }
+
+TEST_F(HostFixture, HideDuringTheShowAnimationStillRemovesTheOverlay) {
+    int done = 0;
+    auto hud = ProgressHUD::showHUDAddedTo(host, true);
+    hud->completionBlock = [&] { ++done; };
+    RunLoop::advance(hud->animationDuration / 3);
+    hud->hideAnimated(true);
+    RunLoop::advance(5);
+    EXPECT_FALSE(inHost(hud));
+    EXPECT_EQ(done, 1);
+}
