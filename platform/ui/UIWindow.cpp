@@ -7,11 +7,15 @@
 
 namespace platform {
 
-std::shared_ptr<UIWindow> UIWindow::create(const CGRect& frame) { return std::make_shared<UIWindow>(frame); }
+std::shared_ptr<UIWindow> UIWindow::create(const CGRect& frame) {
+    return std::make_shared<UIWindow>(frame);
+}
 
 UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {}
 
-UIWindow::~UIWindow() { UIApplication::shared().remove(this); }
+UIWindow::~UIWindow() {
+    UIApplication::shared().remove(this);
+}
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
     if (controller == root_) return;
@@ -46,7 +50,9 @@ void UIWindow::makeKeyWindow() {
     UIApplication::shared().key_ = std::static_pointer_cast<UIWindow>(shared_from_this());
 }
 
-bool UIWindow::isKeyWindow() const { return UIApplication::shared().keyWindow().get() == this; }
+bool UIWindow::isKeyWindow() const {
+    return UIApplication::shared().keyWindow().get() == this;
+}
 
 void UIWindow::resignVisible() {
     if (!visible_) return;
@@ -89,7 +95,8 @@ std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
     for (const auto& w : windows_) {
         if (auto window = w.lock(); window && !window->isHidden()) out.push_back(window);
     }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
     return out;
 }
 
@@ -111,10 +118,17 @@ void UIApplication::remove(const UIWindow* window) {
     }
 }
 
+void UIApplication::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    NotificationCenter::defaultCenter().post(kApplicationWillResignActiveNotification);
+}
+
 void UIApplication::enterForeground() {
     if (!background_) return;
     background_ = false;
     NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification);
+    NotificationCenter::defaultCenter().post(kApplicationDidBecomeActiveNotification);
 }
 
 void UIApplication::reset() {
@@ -124,4 +138,3 @@ void UIApplication::reset() {
 }
 
 }  // namespace platform
-

@@ -58,9 +58,11 @@ private:
     bool visible_ = false;
 };
 
-// Posted on the default centre when the application returns from the background.
+// Posted on the default centre as the application leaves and returns from the background.
+inline constexpr const char* kApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
 inline constexpr const char* kApplicationWillEnterForegroundNotification =
     "UIApplicationWillEnterForegroundNotification";
+inline constexpr const char* kApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
 
 // The running program's windows and whether it is in the background.
 class UIApplication {
@@ -71,9 +73,11 @@ public:
     std::vector<std::shared_ptr<UIWindow>> windows() const;
     std::shared_ptr<UIWindow> keyWindow() const { return key_.lock(); }
 
-    // The host's window was hidden (minimised) or shown again. Returning from
-    // the background posts `kApplicationWillEnterForegroundNotification`.
-    void enterBackground() { background_ = true; }
+    // The host's window was hidden (minimised) or shown again. Going to the
+    // background posts `kApplicationWillResignActiveNotification`; returning
+    // posts `kApplicationWillEnterForegroundNotification`, then
+    // `kApplicationDidBecomeActiveNotification`. Repeats post nothing.
+    void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -30,4 +33,23 @@ TEST(UIApplication, ReturningFromTheBackgroundPostsTheForegroundNoticeOnce) {
     EXPECT_FALSE(app.isInBackground());
     app.enterForeground();
     EXPECT_EQ(posted, 1);
+}
+
+// Screens pause and resume on these; each crossing posts them once, in order.
+TEST(UIApplication, BackgroundAndForegroundPostResignAndActiveAroundTheForegroundNotice) {
+    std::vector<std::string> posted;
+    auto& center = NotificationCenter::defaultCenter();
+    std::vector<ObserverToken> observers;
+    for (const char* name : {kApplicationWillResignActiveNotification, kApplicationWillEnterForegroundNotification,
+                             kApplicationDidBecomeActiveNotification})
+        observers.push_back(
+            center.addObserver(name, nullptr, [&posted, name](const Notification&) { posted.push_back(name); }));
+    auto& app = UIApplication::shared();
+    app.enterBackground();
+    app.enterBackground();
+    app.enterForeground();
+    app.enterForeground();
+    EXPECT_EQ(posted, (std::vector<std::string>{kApplicationWillResignActiveNotification,
+                                                kApplicationWillEnterForegroundNotification,
+                                                kApplicationDidBecomeActiveNotification}));
 }

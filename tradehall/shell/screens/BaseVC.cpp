@@ -60,12 +60,12 @@ platform::UIStatusBarStyle BaseVC::preferredStatusBarStyle() const {
 void BaseVC::handleApplicationNotifi() {
     auto self = std::static_pointer_cast<BaseVC>(shared_from_this());
     auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver<BaseVC>(self, kApplicationDidBecomeActive, [](BaseVC& screen, const platform::Notification&) {
-        screen.appActiveStateChanged(false);
-    });
-    center.addObserver<BaseVC>(self, kApplicationWillResignActive, [](BaseVC& screen, const platform::Notification&) {
-        screen.appActiveStateChanged(true);
-    });
+    center.addObserver<BaseVC>(
+        self, platform::kApplicationDidBecomeActiveNotification,
+        [](BaseVC& screen, const platform::Notification&) { screen.appActiveStateChanged(false); });
+    center.addObserver<BaseVC>(
+        self, platform::kApplicationWillResignActiveNotification,
+        [](BaseVC& screen, const platform::Notification&) { screen.appActiveStateChanged(true); });
 }
 
 void BaseVC::registerNetworkObservers() {

@@ -17,10 +17,6 @@ namespace Tradehall {
 
 class EXButton;
 
-// The application-state notifications the host posts on the main queue.
-inline constexpr const char* kApplicationDidBecomeActive = "UIApplicationDidBecomeActiveNotification";
-inline constexpr const char* kApplicationWillResignActive = "UIApplicationWillResignActiveNotification";
-
 // The root of the application's screens: theme background, a status bar
 // that follows the theme, a prepared light haptic, an active-state hook and
 // the full-screen placeholder shown on the key window while offline.

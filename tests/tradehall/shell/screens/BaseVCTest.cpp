@@ -139,8 +139,8 @@ TEST_F(BaseVCTest, ActiveStateHookReachesLoadedScreensOnly) {
     EXPECT_EQ(loaded->constraintCalls, 1);
 
     auto& center = NotificationCenter::defaultCenter();
-    center.post(kApplicationWillResignActive);
-    center.post(kApplicationDidBecomeActive);
+    center.post(platform::kApplicationWillResignActiveNotification);
+    center.post(platform::kApplicationDidBecomeActiveNotification);
     EXPECT_EQ(loaded->activeCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(unloaded->activeCalls.empty());
 }
