@@ -43,6 +43,16 @@ void UICollectionViewCell::layoutSubviews() {
     contentView_->setFrame(bounds());
 }
 
+UICollectionViewLayoutAttributes UICollectionViewCell::preferredLayoutAttributesFittingAttributes(
+    const UICollectionViewLayoutAttributes& attributes) {
+    UICollectionViewLayoutAttributes preferred = attributes;
+    CGSize fit = contentView()->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize);
+    if (fit.width <= 0) fit.width = attributes.frame.size.width;
+    if (fit.height <= 0) fit.height = attributes.frame.size.height;
+    preferred.frame.size = fit;
+    return preferred;
+}
+
 void UICollectionViewCell::didMoveToSuperview() {
     attachContentView(*this, contentView_);
 }
@@ -426,10 +436,7 @@ void UICollectionView::layoutVisible() {
                     if (auto d = delegate()) d->willDisplayCell(*this, *cell, a.indexPath);
                     if (layout_->usesEstimatedSizes()) {
                         cell->setFrame(a.frame);
-                        CGSize fit = cell->contentView()->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize);
-                        // An axis the constraints leave open keeps the layout's size.
-                        if (fit.width <= 0) fit.width = a.frame.size.width;
-                        if (fit.height <= 0) fit.height = a.frame.size.height;
+                        const CGSize fit = cell->preferredLayoutAttributesFittingAttributes(a).frame.size;
                         layout_->cellDidReportSize(a.indexPath, fit);
                         if (fit != a.frame.size) {
                             layoutValid_ = false;

@@ -17,6 +17,7 @@ namespace platform {
 class UICollectionView;
 class UICollectionViewLayout;
 class UITapGestureRecognizer;
+struct UICollectionViewLayoutAttributes;
 
 inline const std::string UICollectionElementKindSectionHeader = "UICollectionElementKindSectionHeader";
 inline const std::string UICollectionElementKindSectionFooter = "UICollectionElementKindSectionFooter";
@@ -44,6 +45,11 @@ public:
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     void layoutSubviews() override;
     void didMoveToSuperview() override;
+    // With estimated item sizes: the attributes the cell wants, given the
+    // layout's. The default fits the content view's constraints; an axis they
+    // leave open keeps the layout's size.
+    virtual UICollectionViewLayoutAttributes preferredLayoutAttributesFittingAttributes(
+        const UICollectionViewLayoutAttributes& attributes);
 
 private:
     std::shared_ptr<UIView> contentView_;

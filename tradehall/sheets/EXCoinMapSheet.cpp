@@ -15,6 +15,18 @@ using namespace platform;
 
 namespace {
 
+// Button i of a three-to-a-row choice grid: rows `pitch` apart from `top`.
+CGRect choiceFrame(std::size_t i, CGFloat pitch, CGFloat height, CGFloat top = 0) {
+    const CGFloat screen = EXAppUIDefines::screenWidth();
+    const CGFloat gap = 0.06 * screen;
+    const CGFloat width = (screen - 30 - 2 * gap) / 3;
+    return {15 + (gap + width) * static_cast<CGFloat>(i % 3), top + pitch * static_cast<CGFloat>(i / 3), width, height};
+}
+
+std::size_t choiceRows(std::size_t count) {
+    return (count + 2) / 3;
+}
+
 constexpr CGFloat kTitleHeight = 52;
 constexpr CGFloat kFooterHeight = 104;
 constexpr CGFloat kFoldedMapHeight = 46;
@@ -222,7 +234,7 @@ void EXCoinMapSheet::toggleGrid() {
     const auto& extras = filterModel->extraItems;
     std::weak_ptr<EXCoinMapSheet> weak = std::static_pointer_cast<EXCoinMapSheet>(shared_from_this());
     for (std::size_t i = 0; i < extras.size(); ++i) {
-        auto button = EXTextButton::create(EXChoiceGrid::frameAt(i, EXAppUIDefines::screenWidth(), 51, 36, 66));
+        auto button = EXTextButton::create(choiceFrame(i, 51, 36, 66));
         button->supportCheckHighlight = true;
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
         button->setColor(Keelbase::ThemeView::bgTab());
@@ -241,7 +253,7 @@ void EXCoinMapSheet::toggleGrid() {
         coinMapView->addSubview(button);
         btnsAry.push_back(button);
     }
-    auto rows = static_cast<CGFloat>(EXChoiceGrid::rows(extras.size()));
+    auto rows = static_cast<CGFloat>(choiceRows(extras.size()));
     setCoinMapHeight(51 * rows + 51);
 }
 

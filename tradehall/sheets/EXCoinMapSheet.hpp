@@ -12,7 +12,7 @@
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
-#include "tradehall/sheets/EXTextButton.hpp"
+#include "tradehall/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
 

@@ -8,6 +8,22 @@ namespace Tradehall {
 
 using namespace platform;
 
+namespace {
+
+// Button i of a three-to-a-row choice grid: rows `pitch` apart from `top`.
+CGRect choiceFrame(std::size_t i, CGFloat pitch, CGFloat height, CGFloat top = 0) {
+    const CGFloat screen = EXAppUIDefines::screenWidth();
+    const CGFloat gap = 0.06 * screen;
+    const CGFloat width = (screen - 30 - 2 * gap) / 3;
+    return {15 + (gap + width) * static_cast<CGFloat>(i % 3), top + pitch * static_cast<CGFloat>(i / 3), width, height};
+}
+
+std::size_t choiceRows(std::size_t count) {
+    return (count + 2) / 3;
+}
+
+}  // namespace
+
 std::shared_ptr<EXFiatFilterView> EXFiatFilterView::create() {
     auto view = std::make_shared<EXFiatFilterView>();
     view->onCreate();
@@ -72,7 +88,7 @@ void EXFiatFilterView::reloadButtons(bool unfolded) {
     if (models.empty()) return;
     std::weak_ptr<EXFiatFilterView> weak = std::static_pointer_cast<EXFiatFilterView>(shared_from_this());
     for (std::size_t i = 0; i < models.size(); ++i) {
-        auto button = EXTextButton::create(EXChoiceGrid::frameAt(i, EXAppUIDefines::screenWidth(), 51, 36));
+        auto button = EXTextButton::create(choiceFrame(i, 51, 36));
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
         button->supportCheckHighlight = true;
         button->setColor(Keelbase::ThemeView::bgTab());
@@ -97,7 +113,7 @@ void EXFiatFilterView::reloadButtons(bool unfolded) {
 }
 
 double EXFiatFilterView::contentHeight() {
-    auto rows = static_cast<double>(EXChoiceGrid::rows(makeItems().size()));
+    auto rows = static_cast<double>(choiceRows(makeItems().size()));
     return 36 * rows + 15 * (rows - 1) + 59;
 }
 

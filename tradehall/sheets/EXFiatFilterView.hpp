@@ -8,7 +8,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
-#include "tradehall/sheets/EXTextButton.hpp"
+#include "tradehall/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
 

@@ -14,6 +14,18 @@ using namespace platform;
 
 namespace {
 
+// Button i of a three-to-a-row choice grid: rows `pitch` apart from `top`.
+CGRect choiceFrame(std::size_t i, CGFloat pitch, CGFloat height, CGFloat top = 0) {
+    const CGFloat screen = EXAppUIDefines::screenWidth();
+    const CGFloat gap = 0.06 * screen;
+    const CGFloat width = (screen - 30 - 2 * gap) / 3;
+    return {15 + (gap + width) * static_cast<CGFloat>(i % 3), top + pitch * static_cast<CGFloat>(i / 3), width, height};
+}
+
+std::size_t choiceRows(std::size_t count) {
+    return (count + 2) / 3;
+}
+
 std::shared_ptr<UILabel> makeTitle() {
     auto label = UILabel::create();
     label->setFont(Keelbase::ThemeFont::BodyRegular());
@@ -85,7 +97,7 @@ void EXFoldFilterCell::configure(const std::vector<EXFilterItemPtr>& items, bool
     auto shown = unfolded ? items.size() : std::min<std::size_t>(3, items.size());
     auto weak = weakOf(*this);
     for (std::size_t i = 0; i < shown; ++i) {
-        auto button = EXTextButton::create(EXChoiceGrid::frameAt(i, EXAppUIDefines::screenWidth(), 47, 32));
+        auto button = EXTextButton::create(choiceFrame(i, 47, 32));
         button->setTag(static_cast<int>(i));
         button->supportCheckHighlight = true;
         button->setColor(Keelbase::ThemeView::bgTab());
@@ -106,7 +118,7 @@ void EXFoldFilterCell::configure(const std::vector<EXFilterItemPtr>& items, bool
 }
 
 CGFloat EXFoldFilterCell::cellHeight(const std::vector<EXFilterItemPtr>& items, bool unfolded) {
-    auto rows = unfolded ? EXChoiceGrid::rows(items.size()) : 1;
+    auto rows = unfolded ? choiceRows(items.size()) : 1;
     return 47 * static_cast<CGFloat>(rows) + 44;
 }
 
@@ -386,7 +398,7 @@ void EXMixFilterCell::configure(const EXFilterDataModel& section, bool unfolded)
     if (!isExpand) return;
     auto weak = weakOf(*this);
     for (std::size_t i = 0; i < models.size(); ++i) {
-        auto button = EXTextButton::create(EXChoiceGrid::frameAt(i, EXAppUIDefines::screenWidth(), 47, 32));
+        auto button = EXTextButton::create(choiceFrame(i, 47, 32));
         button->setTag(static_cast<int>(i));
         button->supportCheckHighlight = true;
         button->setColor(Keelbase::ThemeView::bgTab());
@@ -406,7 +418,7 @@ void EXMixFilterCell::configure(const EXFilterDataModel& section, bool unfolded)
 
 CGFloat EXMixFilterCell::cellHeight(const std::vector<EXFilterItemPtr>& extraItems, bool unfolded) {
     if (!unfolded) return 89;
-    auto rows = static_cast<CGFloat>(EXChoiceGrid::rows(extraItems.size()));
+    auto rows = static_cast<CGFloat>(choiceRows(extraItems.size()));
     return 89 + 36 * rows + 15 * (rows - 1);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -15,6 +17,57 @@ void EXTabScreen::viewDidLoad() {
     label->setFont(platform::UIFont::systemFontOfSize(24, platform::UIFontWeight::bold));
     label->setTextColor(Keelbase::themeColor("bText1"));
     view()->addSubview(label);
+}
+
+void EXMarketListContainer::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    const auto& groups = EXAppMarketManager::shared()->marketVm->marketModel.marketSort;
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (groups[i] == symbol) position = i;
+    if (position < groups.size()) selectedIndex = position;
+}
+
+std::shared_ptr<EXMarketHubController> EXMarketHubController::create(std::string title) {
+    auto hub = std::make_shared<EXMarketHubController>(std::move(title));
+    // Stand-in pages until the market lists are built: favourites, then the spot lists.
+    hub->pages = {std::make_shared<EXTabScreen>("Favorites"), EXMarketListContainer::create("Spot")};
+    for (const auto& page : hub->pages) hub->segmentTitles.push_back(page->title());
+    return hub;
+}
+
+void EXMarketHubController::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    if (segmentTitles.size() < 2 || pages.size() < 2) return;
+    selectedSegment = 1;
+    if (auto page = std::dynamic_pointer_cast<EXTradeCmdProtocal>(pages[1])) page->handleTradeCmd(symbol, action);
+}
+
+void EXTradeHubController::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    const auto* pair = EXAppMarketManager::shared()->marketVm->namedPairWithSymbol(symbol);
+    if (!pair || !*pair) return;
+    tradePair = *pair;
+    if (action == "buy" || action == "sell") {
+        if (EXAppConfigManager::shared()->cfgModel().lever_open == "1") page = EXTradeHubPage::spot;
+        orderSide = action;
+    } else if (action == "leverBuy" || action == "leverSell") {
+        page = EXTradeHubPage::margin;
+        orderSide = action == "leverBuy" ? "buy" : "sell";
+    }
+}
+
+std::uint8_t EXAssetsVc::assetTypeForAction(const std::string& action) {
+    if (action == "otc") return 1;
+    if (action == "contract") return 2;
+    if (action == "b2c") return 3;
+    if (action == "leverage") return 4;
+    return 0;
+}
+
+void EXAssetsVc::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    assetType = assetTypeForAction(action);
 }
 
 }  // namespace Tradehall

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace Tradehall {
@@ -24,11 +29,82 @@ public:
     };
 
 TRADEHALL_TAB_SCREEN(EXHomepageVc)
-TRADEHALL_TAB_SCREEN(EXMarketHubController)
-TRADEHALL_TAB_SCREEN(EXTradeHubController)
 TRADEHALL_TAB_SCREEN(EXNewContractVc)
-TRADEHALL_TAB_SCREEN(EXAssetsVc)
 
 #undef TRADEHALL_TAB_SCREEN
+
+// The spot market lists by quote group, page 1 of the market hub.
+class EXMarketListContainer : public EXTabScreen, public EXTradeCmdProtocal {
+public:
+    using EXTabScreen::EXTabScreen;
+    static std::shared_ptr<EXMarketListContainer> create(std::string title) {
+        return std::make_shared<EXMarketListContainer>(std::move(title));
+    }
+
+    // Position of the shown list among the market store's quote groups.
+    std::size_t selectedIndex = 0;
+    std::optional<EXTradeCmd> lastTradeCmd;
+
+    // Shows the group named `symbol` (the last one of that name; the first
+    // group when none matches); `action` is not used.
+    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+};
+
+// The markets tab: segments over pages, favourites first, the spot lists second.
+class EXMarketHubController : public EXTabScreen, public EXTradeCmdProtocal {
+public:
+    using EXTabScreen::EXTabScreen;
+    static std::shared_ptr<EXMarketHubController> create(std::string title);
+
+    std::vector<std::string> segmentTitles;
+    std::vector<std::shared_ptr<platform::UIViewController>> pages;
+    std::size_t selectedSegment = 0;
+    std::optional<EXTradeCmd> lastTradeCmd;
+
+    // Selects segment 1 and passes the command on to its page; nothing when
+    // the hub has fewer than two segments or pages.
+    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+};
+
+enum class EXTradeHubPage { spot, margin, contract };
+
+// The trading hub, the centre tab.
+class EXTradeHubController : public EXTabScreen, public EXTradeCmdProtocal {
+public:
+    using EXTabScreen::EXTabScreen;
+    static std::shared_ptr<EXTradeHubController> create(std::string title) {
+        return std::make_shared<EXTradeHubController>(std::move(title));
+    }
+
+    // The pair being traded, as the market store lists it.
+    CoinMapPtr tradePair;
+    EXTradeHubPage page = EXTradeHubPage::spot;
+    // The side set on the order entry: "buy" or "sell"; empty until a command sets one.
+    std::string orderSide;
+    std::optional<EXTradeCmd> lastTradeCmd;
+
+    // Makes the listed pair (symbol ignoring case) the trading pair; "buy" and
+    // "sell" set the spot side, "leverBuy" and "leverSell" the margin page and
+    // side. An unlisted pair changes nothing.
+    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+};
+
+// The assets tab; also pushed as a screen where assets have no tab.
+class EXAssetsVc : public EXTabScreen, public EXTradeCmdProtocal {
+public:
+    using EXTabScreen::EXTabScreen;
+    static std::shared_ptr<EXAssetsVc> create(std::string title) {
+        return std::make_shared<EXAssetsVc>(std::move(title));
+    }
+
+    // The first page: 0 coin, 1 OTC, 2 contract, 3 "b2c", 4 margin.
+    std::uint8_t assetType = 0;
+    std::optional<EXTradeCmd> lastTradeCmd;
+
+    // The account type an action names: "otc" 1, "contract" 2, "b2c" 3, "leverage" 4, else 0.
+    static std::uint8_t assetTypeForAction(const std::string& action);
+    // Uses `action` only.
+    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+};
 
 }  // namespace Tradehall

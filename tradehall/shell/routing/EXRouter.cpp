@@ -51,6 +51,11 @@ void EXRouterHandler::route(const std::string& link) {
     const std::string path = url->path();
     if (path == "/market") {
         EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::market, false, query);
+        auto hub = std::dynamic_pointer_cast<EXTradeCmdProtocal>(EXTabAnchor::shared().currentViewController);
+        if (!query.empty() && hub) {
+            auto name = query.find("name");
+            hub->handleTradeCmd(name != query.end() ? name->second : "", "");
+        }
     } else if (path == "/slContract") {
         EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::contract, false, query);
     } else if (path == "/slContract/detail") {

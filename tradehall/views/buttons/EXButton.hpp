@@ -69,7 +69,7 @@ public:
     void setSelected(bool selected) override;
     void setEnabled(bool enabled) override;
 
-    void clearColors();
+    virtual void clearColors();
     void updateBorder();
     void updateBackgroundImages();
 

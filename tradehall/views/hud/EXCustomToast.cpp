@@ -40,7 +40,7 @@ const std::shared_ptr<platform::UIStackView>& EXCustomToast::container() {
     return container_;
 }
 
-void EXCustomToast::onCreate() {
+void EXCustomToast::setSubViews() {
     setBackgroundColor(platform::UIColor::clearColor());
     auto self = shared_from_this();
     addSubview(container());
@@ -60,7 +60,7 @@ void EXCustomToast::onCreate() {
 }
 
 void EXCustomToast::layoutSubviews() {
-    EXView::layoutSubviews();
+    EXCustomBaseView::layoutSubviews();
     if (container_) Keelbase::roundCorners(*container_, platform::UIRectCornerAllCorners, 4);
 }
 

@@ -6,18 +6,18 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/views/base/EXView.hpp"
+#include "tradehall/views/base/EXCustomBaseView.hpp"
 
 namespace Tradehall {
 
 // A centred box with a message over the whole window, gone by itself after
 // `duration` seconds or at once when the application enters the background.
-class EXCustomToast : public EXView {
+class EXCustomToast : public EXCustomBaseView {
 public:
     // Shows the text over everything and returns at once.
     static std::shared_ptr<EXCustomToast> show(const std::string& text);
 
-    explicit EXCustomToast(const platform::CGRect& frame = platform::CGRect{}) : EXView(frame) {}
+    explicit EXCustomToast(const platform::CGRect& frame = platform::CGRect{}) : EXCustomBaseView(frame) {}
 
     double duration = 3;
     const std::shared_ptr<platform::UILabel>& content();
@@ -30,7 +30,7 @@ public:
     static constexpr const char* didEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
 
 protected:
-    void onCreate() override;
+    void setSubViews() override;
 
 private:
     std::shared_ptr<platform::UILabel> content_;

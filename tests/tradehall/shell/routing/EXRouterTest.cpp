@@ -55,6 +55,19 @@ TEST_F(EXRouterTest, TabLinksSelectTheirTabs) {
     EXPECT_EQ(EXTabAnchor::shared().currentViewController, tabs->viewControllers()[1]);
 }
 
+TEST_F(EXRouterTest, MarketLinkWithAQueryHandsTheNameToTheMarketHub) {
+    auto hub = std::dynamic_pointer_cast<EXMarketHubController>(tabs->viewControllers()[1]);
+    ASSERT_TRUE(hub);
+    EXRouterHandler::shared().route("trovane://home/market");
+    EXPECT_FALSE(hub->lastTradeCmd);
+    EXRouterHandler::shared().route("trovane://home/market?name=ETF");
+    EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
+    EXPECT_EQ(hub->selectedSegment, 1u);
+    // A query without "name" still reaches the hub, with an empty name.
+    EXRouterHandler::shared().route("trovane://home/market?other=1");
+    EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"", ""}));
+}
+
 TEST_F(EXRouterTest, DetailLinkPushesTheDetailOfItsContractOnce) {
     EXRouterHandler::shared().route("trovane://home/market");
     EXRouterHandler::shared().route("trovane://home/slContract/detail?contractId=7");

@@ -1,0 +1,126 @@
+#include "tradehall/shell/root/EXTabScreens.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+namespace {
+
+class TabScreenTradeCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        EXAppMarketManager::shared()->marketVm->setMarketModel(
+            EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+          "marketSort": ["USDT", "ETF", "BTC", "ETF"],
+          "market": {
+            "USDT": {"1": {"symbol": "ethusdt", "name": "ETH/USDT", "sort": 1},
+                     "2": {"symbol": "btcusdt", "name": "BTC/USDT", "sort": 2},
+                     "3": {"symbol": "nonameusdt", "sort": 3}},
+            "BTC": {"1": {"symbol": "ltcbtc", "name": "LTC/BTC", "sort": 1}}
+          }
+        })")
+                                                  ->object()));
+    }
+    void TearDown() override {
+        EXAppMarketManager::resetShared();
+        EXAppConfigManager::resetShared();
+    }
+
+    static void setLeverOpen(const std::string& flag) {
+        EXAppConfigModel model;
+        model.lever_open = flag;
+        EXAppConfigManager::shared()->applyConfig(model, true);
+    }
+};
+
+TEST_F(TabScreenTradeCommands, TradeHubTakesListedPairsAndSetsPageAndSide) {
+    struct Case {
+        std::string leverOpen;
+        EXTradeHubPage startPage;
+        std::string symbol;
+        std::string action;
+        std::string pair;  // "" when the pair must stay unset
+        EXTradeHubPage page;
+        std::string side;
+    };
+    using P = EXTradeHubPage;
+    const std::vector<Case> cases{
+        {"1", P::margin, "ETHUSDT", "buy", "ETH/USDT", P::spot, "buy"},
+        {"1", P::margin, "btcusdt", "sell", "BTC/USDT", P::spot, "sell"},
+        // Without margin trading there is no margin page to leave.
+        {"0", P::margin, "btcusdt", "sell", "BTC/USDT", P::margin, "sell"},
+        {"0", P::spot, "ltcbtc", "leverBuy", "LTC/BTC", P::margin, "buy"},
+        {"1", P::spot, "ltcbtc", "leverSell", "LTC/BTC", P::margin, "sell"},
+        // Other actions only change the pair.
+        {"1", P::contract, "ethusdt", "detail", "ETH/USDT", P::contract, ""},
+        // Unlisted, unnamed or empty pairs change nothing, whatever the action.
+        {"1", P::contract, "dogeusdt", "buy", "", P::contract, ""},
+        {"1", P::contract, "nonameusdt", "leverBuy", "", P::contract, ""},
+        {"1", P::contract, "", "leverBuy", "", P::contract, ""},
+    };
+    for (const auto& c : cases) {
+        setLeverOpen(c.leverOpen);
+        auto hub = EXTradeHubController::create("Trade");
+        hub->page = c.startPage;
+        hub->handleTradeCmd(c.symbol, c.action);
+        const auto where = c.symbol + " " + c.action + " lever " + c.leverOpen;
+        EXPECT_EQ(hub->tradePair ? hub->tradePair->name : "", c.pair) << where;
+        EXPECT_EQ(hub->page, c.page) << where;
+        EXPECT_EQ(hub->orderSide, c.side) << where;
+        EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{c.symbol, c.action})) << where;
+    }
+}
+
+TEST_F(TabScreenTradeCommands, MarketHubSelectsTheSpotSegmentAndItsLastGroupOfThatName) {
+    struct Case {
+        std::string symbol;
+        std::size_t group;
+    };
+    const std::vector<Case> cases{{"ETF", 3}, {"BTC", 2}, {"USDT", 0}, {"NONE", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        auto hub = EXMarketHubController::create("Markets");
+        auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages.at(1));
+        ASSERT_TRUE(list);
+        list->selectedIndex = 1;
+        hub->handleTradeCmd(c.symbol, "");
+        EXPECT_EQ(hub->selectedSegment, 1u) << c.symbol;
+        EXPECT_EQ(list->selectedIndex, c.group) << c.symbol;
+        EXPECT_EQ(list->lastTradeCmd, (EXTradeCmd{c.symbol, ""})) << c.symbol;
+    }
+}
+
+TEST_F(TabScreenTradeCommands, MarketHubWithOnePageAndListsWithoutGroupsStayPut) {
+    auto hub = EXMarketHubController::create("Markets");
+    auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages.at(1));
+    hub->segmentTitles.pop_back();
+    hub->handleTradeCmd("BTC", "");
+    EXPECT_EQ(hub->selectedSegment, 0u);
+    EXPECT_FALSE(list->lastTradeCmd);
+
+    EXAppMarketManager::shared()->marketVm->setMarketModel({});
+    list->selectedIndex = 5;
+    list->handleTradeCmd("BTC", "");
+    EXPECT_EQ(list->selectedIndex, 5u);
+}
+
+TEST_F(TabScreenTradeCommands, AssetsUseTheActionOnly) {
+    struct Case {
+        std::string action;
+        std::uint8_t type;
+    };
+    const std::vector<Case> cases{{"otc", 1},  {"contract", 2}, {"b2c", 3}, {"leverage", 4},
+                                  {"coin", 0}, {"", 0},         {"OTC", 0}};
+    for (const auto& c : cases) {
+        auto assets = EXAssetsVc::create("Assets");
+        assets->assetType = 3;
+        assets->handleTradeCmd("BTC", c.action);
+        EXPECT_EQ(assets->assetType, c.type) << c.action;
+        EXPECT_EQ(EXAssetsVc::assetTypeForAction(c.action), c.type) << c.action;
+    }
+}
+
+}  // namespace
+}  // namespace Tradehall

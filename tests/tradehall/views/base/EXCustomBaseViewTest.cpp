@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/views/base/EXCustomBaseView.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+bool sameColor(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
+    return a && b && *a == *b;
+}
+
+class PlainView : public EXCustomBaseView {
+public:
+    using EXCustomBaseView::EXCustomBaseView;
+};
+
+// Records what it finds when its content is built.
+class TitledView : public EXCustomBaseView {
+public:
+    using EXCustomBaseView::EXCustomBaseView;
+
+    std::string caption = "Deposit";
+    std::shared_ptr<platform::UILabel> label = platform::UILabel::create();
+    std::string captionSeen;
+    platform::UIColorPtr backgroundSeen;
+    int builds = 0;
+
+protected:
+    void setSubViews() override {
+        ++builds;
+        captionSeen = caption;
+        backgroundSeen = backgroundColor();
+        label->setText(caption);
+        addSubview(label);
+        // Composite views may paint over the theme background; nothing may repaint after them.
+        setBackgroundColor(platform::UIColor::clearColor());
+    }
+};
+
+TEST(EXCustomBaseView, WithoutContentIsAnEmptyViewOnTheThemeBackground) {
+    auto view = EXView::create<PlainView>(platform::CGRect{0, 0, 100, 40});
+    EXPECT_TRUE(view->subviews().empty());
+    EXPECT_TRUE(sameColor(view->backgroundColor(), Keelbase::ThemeView::bg()));
+    EXPECT_EQ(view->frame(), (platform::CGRect{0, 0, 100, 40}));
+}
+
+TEST(EXCustomBaseView, ContentIsBuiltOnceWithFieldsSetAndBackgroundAlreadyThemed) {
+    auto view = EXView::create<TitledView>(platform::CGRect{0, 0, 100, 40});
+    EXPECT_EQ(view->builds, 1);
+    EXPECT_EQ(view->captionSeen, "Deposit");
+    EXPECT_TRUE(sameColor(view->backgroundSeen, Keelbase::ThemeView::bg()));
+    ASSERT_EQ(view->subviews().size(), 1u);
+    EXPECT_EQ(view->subviews().front(), view->label);
+    EXPECT_EQ(view->label->text(), "Deposit");
+    // The base sets nothing after the subclass's content.
+    EXPECT_TRUE(sameColor(view->backgroundColor(), platform::UIColor::clearColor()));
+}
+
+}  // namespace
