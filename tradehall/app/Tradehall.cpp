@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/host/ApplicationHost.hpp"
@@ -67,11 +68,19 @@ int runApplication(int argc, char** argv) {
     if (!options.server.empty()) std::printf("exchange: %s\n", options.server.c_str());
 
     useServer(options.server);
-    AppDelegate::installHooks();
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     auto delegate = AppDelegate::create(window, AppDelegate::programServices());
+    AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     delegate->applicationDidBecomeActive();
+    // The host posts these as its window is hidden and shown again.
+    auto& center = platform::NotificationCenter::defaultCenter();
+    auto resignToken =
+        center.addObserver(platform::kApplicationWillResignActiveNotification, nullptr,
+                           [delegate](const platform::Notification&) { delegate->applicationWillResignActive(); });
+    auto activeToken =
+        center.addObserver(platform::kApplicationDidBecomeActiveNotification, nullptr,
+                           [delegate](const platform::Notification&) { delegate->applicationDidBecomeActive(); });
 
     bool headless = options.headless;
     if (!headless && !hasDisplay()) {

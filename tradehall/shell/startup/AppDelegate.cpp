@@ -2,22 +2,40 @@
 
 #include <optional>
 
+#include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "keelbase/ui/presenter/KeyboardToolbar.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/models/ModelText.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/placeholders/login.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/base/EXEventBusConst.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
+#include "tradehall/shell/language/EXAppConfigVM.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
@@ -26,8 +44,11 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -40,17 +61,99 @@ bool infoSaysDark() {
     return value && value->string() && *value->string() == "1";
 }
 
+bool contractSwitchOn() {
+    return EXAppConfigManager::shared()->cfgModel().contractOpen == "1";
+}
+
+// The last entry of the primary icon's file list; empty when any level is missing.
+std::string appIconName() {
+    auto bundle = platform::Bundle::main();
+    auto icons = bundle ? bundle->object("CFBundleIcons") : std::nullopt;
+    const auto* primary = icons ? icons->find("CFBundlePrimaryIcon") : nullptr;
+    const auto* files = primary ? primary->find("CFBundleIconFiles") : nullptr;
+    const auto* list = files ? files->array() : nullptr;
+    if (!list || list->empty() || !list->back().string()) return {};
+    return *list->back().string();
+}
+
+// The configuration as the current language sees it; the language store
+// reads the offered packs from it.
+std::shared_ptr<EXAppConfigVM>& configVM() {
+    static auto vm = std::make_shared<EXAppConfigVM>();
+    return vm;
+}
+
+// The screen everything else sits under: the window root's innermost
+// presented screen. Presenting from it never collides with a screen already
+// up, which would refuse the presentation and leave the prompt stuck.
+std::shared_ptr<platform::UIViewController> innermostPresenter() {
+    auto window = platform::UIApplication::shared().keyWindow();
+    auto top = window ? window->rootViewController() : nullptr;
+    while (top) {
+        auto next = top->presentedViewController();
+        if (!next || next->isBeingDismissed()) break;
+        top = next;
+    }
+    return top;
+}
+
+std::shared_ptr<platform::UIViewController> makeLoginScreen(EXLoginForm form) {
+    switch (form) {
+        case EXLoginForm::reLogin:
+            return EXReLoginVC::create();
+        case EXLoginForm::gestureUnlock:
+            return GestureValidationVC::create(GestureValidationVC::kLoginUnlock);
+        case EXLoginForm::login:
+            break;
+    }
+    return EXLoginAndRegisterVC::create();
+}
+
+void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
+    auto presenter = innermostPresenter();
+    if (!presenter) {
+        // Nothing to present over: the prompt must not stay marked as under way.
+        presented();
+        return;
+    }
+    auto nav = NavController::create(makeLoginScreen(form));
+    nav->setNavigationBarHidden(true);
+    nav->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
+    presenter->presentViewController(nav, true, std::move(presented));
+}
+
 }  // namespace
+
+ContractHostState& ContractHostState::shared() {
+    static ContractHostState state;
+    return state;
+}
+
+void ContractHostState::resetForTesting() {
+    shared() = ContractHostState{};
+}
 
 AppDelegate::Services AppDelegate::programServices() {
     Services services;
-    services.connectMarketStream = [] { EXMarketService::shared()->connect(EXNetworkDoctor::shared()->wsKline); };
+    services.startReachability = [] { platform::Reachability::shared().startNotifier(); };
+    services.connectMarketStream = [] {
+        auto market = EXMarketService::shared();
+        if (!market->hooks.marketHost) market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
+        // Connects and listens for the network's return to reconnect.
+        market->connectToMarketHost();
+    };
     services.startIPLimitPoller = [] {
         installLimitUserAlert();
         EXIPLimitManger::shared().start();
     };
     services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
     services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
+    services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
+    // This program carries no contract stream client yet, so there is no
+    // socket to connect; its start ends at once, as after a failed request.
+    services.startContractFramework = [](const std::string&, std::function<void()> finish) {
+        platform::DispatchQueue::main().async(std::move(finish));
+    };
     return services;
 }
 
@@ -61,20 +164,106 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
     return delegate;
 }
 
-void AppDelegate::installHooks() {
+void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
+    std::weak_ptr<AppDelegate> weak = delegate;
+    auto text = [](const std::string& key) { return LanguageTools::getString(key); };
+
     auto& ui = NetworkUI::shared();
     ui.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
     ui.showSuccess = [](const std::string& msg) { Keelbase::makeToast(msg); };
     ui.showLoadingOverlay = [] { Keelbase::makeLoading(); };
     ui.hideLoadingOverlay = [] { Keelbase::hideProgressHUD(); };
+    ui.dismissAlerts = [] { Keelbase::KeelbaseAlert::dismiss(); };
+    ui.dismissEnd = [](std::function<void()> completion, double delay) {
+        Keelbase::KeelbaseAlert::dismissEnd(std::move(completion), delay);
+    };
     ui.isNightTheme = [] { return Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night; };
-    ui.localizedString = [](const std::string& key) { return LanguageTools::getString(key); };
+    ui.localizedString = text;
     ui.presentLogin = [](const std::string& mode) { BusinessTools::presentLogin(mode); };
+    ui.resetToRootAfterLogout = [] { BusinessTools::resetToRootAfterLogout(); };
+    ui.fetchAppConfig = [](bool afterLanguageChange) {
+        EXAppConfigManager::shared()->fetchAppConfig(afterLanguageChange);
+    };
+    ui.networkReachable = [] { return platform::Reachability::shared().isReachable(); };
+    ui.uploadImageType = [] { return EXAppConfigManager::shared()->cfgModel().app_upload_img_type; };
+    ui.verificationType = [] { return EXAppConfigManager::shared()->cfgModel().verificationType; };
+    ui.homeViewStatus = [] { return EXHomeIndexViewModel::homeViewStatus(); };
+    ui.topIsAccountScreen = [] {
+        return std::dynamic_pointer_cast<EXLoginAndRegisterVC>(Keelbase::AppService::topViewController()) != nullptr;
+    };
+    ui.clearContractAccount = [] { ContractHostState::shared().activeAccount.reset(); };
+    ui.contractAlreadLogout = [weak] {
+        if (auto self = weak.lock(); self && self->services_.contractAlreadLogout)
+            self->services_.contractAlreadLogout();
+    };
+
+    auto& sheets = SheetUI::shared();
+    sheets.localizedString = text;
+    sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
+    modelTextLookup() = text;
+    UserInfoEntity::hooks().localizedString = text;
+    UserInfoEntity::hooks().setContractAccount = [](const std::optional<std::string>& token,
+                                                    const std::string& inviteUrl) {
+        auto& state = ContractHostState::shared();
+        state.activeAccount = token;
+        if (token) state.inviteUrl = inviteUrl;
+    };
+
+    LanguageTools::setConfigSource([] { return std::const_pointer_cast<const EXAppConfigVM>(configVM()); });
+    auto& config = EXAppConfigManager::hooks();
+    config.updateCfgModel = [](const EXAppConfigModel& model) { configVM()->updateCfgModel(model); };
+    config.localizedString = text;
+    config.contractLaunched = [] { return ContractHostState::shared().lauchSuccess; };
+    config.registerContractSdkObservers = [weak] {
+        if (auto self = weak.lock()) self->registerContractSdkObservers();
+    };
+    EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
+
+    auto market = EXMarketService::shared();
+    market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
+    market->hooks.track = [](const std::string& event, const std::map<std::string, std::string>& params) {
+        NetworkUI::shared().event(event, params);
+    };
+    market->hooks.reportInterfaceData = [](const std::string&, const std::string&, const std::string& duration,
+                                           const std::string& errorType) {
+        EXInterfaceData data(EXInterfaceData::Page::wsService, EXInterfaceData::Action::ws_open);
+        data.duration = duration;
+        data.errorType = errorType;
+        EXTracking::shared().report(data);
+    };
+    market->hooks.raiseWsAlarm = [] { EXWsAlarm::shared().startWatching(); };
+
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->onWsLineChanged = [] { EXMarketService::shared()->reconnectToMarketHost(); };
+    doctor->reloadContractSdkAfterLineChange = [weak] {
+        if (auto self = weak.lock()) self->reloadContractSdkAfterLineChange();
+    };
 
     auto& tools = BusinessTools::hooks();
     tools.showProgress = [] { Keelbase::makeLoading(); };
     tools.hideProgress = [] { Keelbase::hideProgressHUD(); };
     tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
+    tools.presentLoginForm = presentLoginForm;
+    tools.biometryType = []() -> std::string {
+        switch (platform::LAContext().biometryType()) {
+            case platform::LABiometryType::TouchID:
+                return "1";
+            case platform::LABiometryType::FaceID:
+                return "2";
+            case platform::LABiometryType::None:
+                break;
+        }
+        return {};
+    };
+    tools.dismissInnermostPresented = [] {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto root = window ? window->rootViewController() : nullptr;
+        auto top = root ? topVisibleViewController(root) : nullptr;
+        if (!top) return;
+        while (auto next = top->presentedViewController()) top = next;
+        // Only a screen someone presented can go; the root stays.
+        if (top->presentingViewController()) top->dismissViewControllerAnimated(true);
+    };
     tools.selectedTabIsAssets = []() -> std::optional<bool> {
         auto tabs = installedTabBar();
         if (!tabs) return std::nullopt;
@@ -87,32 +276,50 @@ void AppDelegate::installHooks() {
         auto window = platform::UIApplication::shared().keyWindow();
         auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
                           : nullptr;
-        if (nav) nav->popToRootViewControllerAnimated(false);
+        if (nav) nav->popToRootViewControllerAnimated(true);
     };
     tools.resetRootViewController = [] {
         auto window = platform::UIApplication::shared().keyWindow();
         if (!window) return;
         // A fresh delegate object builds the root, as after the launch screen.
-        window->setRootViewController(AppDelegate::create(nullptr)->makeRootNavigation());
+        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
+        window->makeKeyAndVisible();
+        window->setRootViewController(root);
     };
 }
 
 bool AppDelegate::didFinishLaunching() {
+    // The screens are laid out on the 375 x 812 design size itself, so the
+    // size-fitting service has nothing to scale.
     step("screenFit");
+    // The platform's tables start with no estimated heights and no section
+    // header padding already.
     step("tableAppearance");
     step("textFieldSetup");
+    Keelbase::UITextFieldAwake::awake();
     step("analytics");
     EXTracking::shared();
     startAnalyticsSession();
     step("reachability");
+    startListeningForNetwork();
+    if (services_.startReachability) services_.startReachability();
     step("marketStream");
     if (services_.connectMarketStream) services_.connectMarketStream();
+    // The stream's own connect subscribes to the network's return.
     step("marketReconnectOnNetwork");
     step("ipLimitPoller");
     if (services_.startIPLimitPoller) services_.startIPLimitPoller();
     step("contractOnNetwork");
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    networkConnected_ = eventbus::EventBus::shared().subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main,
+                                                               [weak](const std::any&) {
+                                                                   if (auto self = weak.lock())
+                                                                       self->startContractSdkWhenOnline();
+                                                               });
     step("walletClient");
+    ExWalletManager::shared().configure(ExWalletManager::buildSettings());
     step("keyboard");
+    Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
     step("router");
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
@@ -123,8 +330,9 @@ bool AppDelegate::didFinishLaunching() {
     step("themeColors");
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
     step("observeTheme");
-    Keelbase::SvgConfigManger::shared()->updateThemeColor();
+    observeThemeChanges();
     step("restoreUser");
+    UserInfoEntity::getTmpDict();
     step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the
@@ -134,7 +342,6 @@ bool AppDelegate::didFinishLaunching() {
     LanguageTools::prunePacksAtStart();
     step("launchScreen");
     auto launch = MLLaunchActivityViewController::create();
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
     launch->completionClosure = [weak] {
         if (auto self = weak.lock()) self->onLaunchFinished();
     };
@@ -147,6 +354,24 @@ bool AppDelegate::didFinishLaunching() {
     step("fillUiDatasource");
     EXAppLaunchConfig::fillUiDatasource();
     return true;
+}
+
+void AppDelegate::startListeningForNetwork() {
+    // Each change of the link becomes the application's network event.
+    reachabilityToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        platform::Reachability::kChangedNotification, nullptr, [](const platform::Notification& note) {
+            const auto* status = note.info<platform::NetworkStatus>("status");
+            const bool up = status ? *status != platform::NetworkStatus::NotReachable
+                                   : platform::Reachability::shared().isReachable();
+            eventbus::EventBus::shared().post(up ? AppEvent::onNetworkConnected : AppEvent::onNetworkLostConnection);
+        });
+}
+
+void AppDelegate::observeThemeChanges() {
+    Keelbase::SvgConfigManger::shared()->updateThemeColor();
+    themeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        Keelbase::EXTheme::didUpdateNotification, nullptr,
+        [](const platform::Notification&) { Keelbase::SvgConfigManger::shared()->updateThemeColor(); });
 }
 
 std::shared_ptr<NavController> AppDelegate::makeRootNavigation() {
@@ -168,9 +393,16 @@ void AppDelegate::onLaunchFinished() {
 
 void AppDelegate::applicationDidBecomeActive() {
     if (services_.checkAppVersion) services_.checkAppVersion("0");
+    if (!contractSwitchOn()) return;
+    if (reStart && services_.connectContractSocket) {
+        services_.connectContractSocket(EXNetworkDoctor::shared()->wsContractV2);
+    }
+    reStart = true;
 }
 
-void AppDelegate::applicationWillResignActive() {}
+void AppDelegate::applicationWillResignActive() {
+    if (contractSwitchOn() && services_.disconnectContractSocket) services_.disconnectContractSocket();
+}
 
 bool AppDelegate::openURL(const std::string& absoluteString) {
     if (absoluteString == kWalletRedirect) {
@@ -179,6 +411,67 @@ bool AppDelegate::openURL(const std::string& absoluteString) {
         services_.handleGameJumpUrl(absoluteString);
     }
     return true;
+}
+
+void AppDelegate::startContractSdkWhenOnline() {
+    if (ContractHostState::shared().lauchSuccess) return;
+    if (!contractSwitchOn()) return;
+    removeDefaultsWithPrefix(true);
+    registerContractSdkObservers();
+}
+
+void AppDelegate::registerContractSdkObservers() {
+    // Replacing the tokens keeps one observer of each however often this runs.
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    loginToken_ = center.addObserver(BusinessTools::kLoginSuccess, nullptr, [weak](const platform::Notification&) {
+        if (auto self = weak.lock()) self->swapSDKLoadPlatForm();
+    });
+    logoutToken_ = center.addObserver(kLogoutNotification, nullptr, [weak](const platform::Notification&) {
+        if (auto self = weak.lock()) self->refreshLogout();
+    });
+    startContractSdk();
+}
+
+void AppDelegate::startContractSdk() {
+    auto doctor = EXNetworkDoctor::shared();
+    auto& state = ContractHostState::shared();
+    state.base_host = doctor->contractApiV2;
+    state.ws = doctor->wsContractV2;
+    state.appIconName = appIconName();
+    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    auto self = shared_from_this();
+    auto finish = [self] {
+        self->swapSDKLoadPlatForm();
+        ContractHostState::shared().lauchSuccess = true;
+    };
+    if (services_.startContractFramework) {
+        services_.startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
+    } else {
+        finish();
+    }
+}
+
+void AppDelegate::swapSDKLoadPlatForm() {
+    auto token = savedLoginToken();
+    if (!token) return;
+    auto& state = ContractHostState::shared();
+    state.activeAccount = *token;
+    state.inviteUrl = UserInfoEntity::sharedInstance()->inviteUrl;
+}
+
+void AppDelegate::refreshLogout() {
+    if (services_.contractAlreadLogout) services_.contractAlreadLogout();
+    ContractHostState::shared().activeAccount.reset();
+}
+
+void AppDelegate::reloadContractSdkAfterLineChange() {
+    if (!contractSwitchOn()) return;
+    if (services_.disconnectContractSocket) services_.disconnectContractSocket();
+    auto& state = ContractHostState::shared();
+    state.ws = EXNetworkDoctor::shared()->wsContractV2;
+    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    registerContractSdkObservers();
 }
 
 }  // namespace Tradehall

@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "libs/eventbus/EventBus.hpp"
+#include "platform/core/NotificationCenter.hpp"
 
 namespace platform {
 class UIWindow;
@@ -13,24 +17,53 @@ namespace Tradehall {
 
 class NavController;
 
+// What the application has handed the contract framework: its start flag,
+// hosts, account and icon. One record for the run, as the framework's own
+// shared objects are.
+struct ContractHostState {
+    bool lauchSuccess = false;
+    std::string base_host;
+    std::string ws;
+    std::optional<std::string> activeAccount;  // the account's token; none when logged out
+    std::string inviteUrl;
+    std::string appIconName;  // empty when the bundle names no icon
+    std::string fiatCoinSymbol;
+
+    static ContractHostState& shared();
+    static void resetForTesting();
+};
+
 // The application delegate: runs the start-up in its documented order, shows
 // the launch screen, then installs the root (a navigation controller with a
-// hidden bar around the tab bar), and reacts to activation and opened links.
+// hidden bar around the tab bar), reacts to activation and opened links and
+// connects the contract framework once the network is up.
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
     // Services the start-up starts that live outside the shell; an empty one
     // is skipped (its step is still recorded, so the order stays visible).
     struct Services {
+        std::function<void()> startReachability;
         std::function<void()> connectMarketStream;
         std::function<void()> startIPLimitPoller;
         std::function<void(const std::string& kind)> checkAppVersion;
         std::function<void(const std::string& url)> handleGameJumpUrl;
         std::function<void(const std::string& url)> handleWalletUrl;
         std::function<bool()> isDarkThemeConfigured;
+        // The contract framework's entry points.
+        std::function<void(const std::string& url)> connectContractSocket;
+        std::function<void()> disconnectContractSocket;
+        // Stores the name and hosts, asks for the public information and runs
+        // `finish` when that request ends, successful or not.
+        std::function<void(const std::string& appName, std::function<void()> finish)> startContractFramework;
+        // Empties the framework's private data and channels.
+        std::function<void()> contractAlreadLogout;
     };
 
-    // The services as the program wires them (the stream to the selected
-    // market line).
+    static constexpr const char* kLogoutNotification = "Logout_notification_name";
+
+    // The services as the program wires them: reachability from the system,
+    // the stream to the selected market line, the IP-limit poll and the
+    // version check against the selected API line.
     static Services programServices();
 
     static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window, Services services = {});
@@ -38,6 +71,7 @@ public:
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
     bool reStart = false;
+    const std::string gcmMessageIDKey = "gcm.message_id";
     // The start-up steps as they ran, by name.
     std::vector<std::string> steps;
 
@@ -50,13 +84,31 @@ public:
     std::shared_ptr<NavController> makeRootNavigation();
     void onLaunchFinished();
 
-    // Points the network layer's and the business tools' screen hooks at the
-    // real toasts, loading overlay, text lookup, login prompt and tab bar.
-    static void installHooks();
+    // Contract framework hook-up.
+    void startContractSdkWhenOnline();
+    void registerContractSdkObservers();
+    void reloadContractSdkAfterLineChange();
+    // Hands the framework the saved login token, when there is one.
+    void swapSDKLoadPlatForm();
+    void refreshLogout();
+
+    // Points every hook the libraries expose at the program's screens, texts,
+    // stores and services; `delegate` receives the contract framework's
+    // callbacks from the configuration store and the host holder.
+    static void installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
     void step(const char* name) { steps.emplace_back(name); }
+    void startListeningForNetwork();
+    void observeThemeChanges();
+    void startContractSdk();
+
     Services services_;
+    platform::ObserverToken reachabilityToken_;
+    platform::ObserverToken themeToken_;
+    platform::ObserverToken loginToken_;
+    platform::ObserverToken logoutToken_;
+    eventbus::Subscription networkConnected_;
 };
 
 }  // namespace Tradehall

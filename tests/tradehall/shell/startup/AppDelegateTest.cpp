@@ -6,18 +6,23 @@
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/SvgConfigManger.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {
@@ -180,9 +185,243 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
     EXPECT_TRUE(tabsOf(window));
 
     token.remove();
+    platform::Reachability::shared().stopNotifier();
     EXMarketService::resetShared();
     market->stop();
     server.stop();
+}
+
+// The contract framework's hook-up, the network events and the hooks, with
+// the program's wiring installed and taken away again after each test.
+class ShellStartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startuptest::resetShell();
+        services.checkAppVersion = [this](const std::string& kind) { calls.push_back("version " + kind); };
+        services.connectContractSocket = [this](const std::string& url) { calls.push_back("connect " + url); };
+        services.disconnectContractSocket = [this] { calls.push_back("disconnect"); };
+        services.startContractFramework = [this](const std::string&, std::function<void()> finish) {
+            calls.push_back("start");
+            finishes.push_back(std::move(finish));
+        };
+        services.contractAlreadLogout = [this] { calls.push_back("alreadLogout"); };
+        EXNetworkDoctor::shared()->wsContractV2 = "wss://futures.example/ws";
+    }
+    void TearDown() override { startuptest::resetShell(); }
+
+    static void setContractSwitch(const std::string& value) {
+        EXAppConfigModel model;
+        model.contractOpen = value;
+        // As after a language change: the store itself starts nothing.
+        EXAppConfigManager::shared()->applyConfig(model, true);
+    }
+    // The link drops and comes back, as the system reports it.
+    static void networkReturns() {
+        auto& reach = platform::Reachability::shared();
+        reach.setOverride(platform::NetworkStatus::NotReachable);
+        reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
+        platform::RunLoop::runUntil([] { return false; }, 0.05);
+        platform::RunLoop::runPending();
+    }
+    std::shared_ptr<AppDelegate> launch() {
+        auto delegate = AppDelegate::create(makeWindow(), services);
+        AppDelegate::installHooks(delegate);
+        delegate->didFinishLaunching();
+        return delegate;
+    }
+
+    AppDelegate::Services services;
+    Steps calls;
+    std::vector<std::function<void()>> finishes;
+};
+
+TEST_F(ShellStartUp, ContractStreamReconnectsFromTheSecondActivationOnlyWhileTheSwitchIsOn) {
+    struct Case {
+        std::string contractOpen;
+        Steps calls;
+        bool reStart;
+    };
+    const std::vector<Case> cases{
+        {"1", {"version 0", "disconnect", "version 0", "connect wss://futures.example/ws"}, true},
+        {"0", {"version 0", "version 0"}, false},
+        {"", {"version 0", "version 0"}, false},
+    };
+    for (const auto& c : cases) {
+        setContractSwitch(c.contractOpen);
+        calls.clear();
+        auto delegate = AppDelegate::create(makeWindow(), services);
+        delegate->applicationDidBecomeActive();
+        delegate->applicationWillResignActive();
+        delegate->applicationDidBecomeActive();
+        EXPECT_EQ(calls, c.calls) << "switch " << c.contractOpen;
+        EXPECT_EQ(delegate->reStart, c.reStart) << "switch " << c.contractOpen;
+    }
+}
+
+TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClearsItsKeys) {
+    setContractSwitch("1");
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.setString("swap_dl_en", "{}");
+    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    UserInfoEntity::sharedInstance()->inviteUrl = "https://invite.example/a";
+    auto delegate = launch();
+    EXPECT_TRUE(defaults.object("swap_dl_en").has_value());
+    EXPECT_TRUE(calls.empty());
+
+    networkReturns();
+    EXPECT_EQ(calls, (Steps{"connect wss://futures.example/ws", "start"}));
+    EXPECT_FALSE(defaults.object("swap_dl_en").has_value());
+    const auto& state = ContractHostState::shared();
+    EXPECT_EQ(state.ws, "wss://futures.example/ws");
+    EXPECT_EQ(state.base_host, EXNetworkDoctor::shared()->contractApiV2);
+    EXPECT_EQ(state.appIconName, "AppIcon60x60");
+    // Until the framework reports back it has not started, and has no account.
+    EXPECT_FALSE(state.lauchSuccess);
+    EXPECT_FALSE(state.activeAccount);
+
+    ASSERT_EQ(finishes.size(), 1u);
+    finishes.front()();
+    EXPECT_TRUE(state.lauchSuccess);
+    EXPECT_EQ(state.activeAccount, std::optional<std::string>("tok-1"));
+    EXPECT_EQ(state.inviteUrl, "https://invite.example/a");
+
+    // Started: later returns of the network, and fresh configurations, do nothing.
+    networkReturns();
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
+TEST_F(ShellStartUp, NetworkReturnWithTheSwitchOffStartsNothing) {
+    setContractSwitch("0");
+    platform::UserDefaults::standard().setString("swap_dl_en", "{}");
+    auto delegate = launch();
+    networkReturns();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(platform::UserDefaults::standard().object("swap_dl_en").has_value());
+    EXPECT_FALSE(ContractHostState::shared().lauchSuccess);
+}
+
+TEST_F(ShellStartUp, AFreshConfigurationWithTheSwitchOnStartsTheFrameworkBeforeAnyNetworkEvent) {
+    auto delegate = launch();
+    EXAppConfigModel model;
+    model.contractOpen = "1";
+    EXAppConfigManager::shared()->applyConfig(model, false);
+    EXPECT_EQ(calls, (Steps{"connect wss://futures.example/ws", "start"}));
+    ASSERT_EQ(finishes.size(), 1u);
+    finishes.front()();
+    networkReturns();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedTokenOver) {
+    setContractSwitch("1");
+    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    auto delegate = launch();
+    networkReturns();
+    ASSERT_EQ(finishes.size(), 1u);
+    finishes.front()();
+    auto& center = platform::NotificationCenter::defaultCenter();
+
+    center.post(AppDelegate::kLogoutNotification);
+    EXPECT_FALSE(ContractHostState::shared().activeAccount);
+    EXPECT_EQ(calls.back(), "alreadLogout");
+
+    XUserDefault::setObject(platform::Value("tok-2"), "token");
+    center.post(BusinessTools::kLoginSuccess);
+    EXPECT_EQ(ContractHostState::shared().activeAccount, std::optional<std::string>("tok-2"));
+
+    // Without a saved token a login notice hands nothing over.
+    center.post(AppDelegate::kLogoutNotification);
+    XUserDefault::removeObject("token");
+    center.post(BusinessTools::kLoginSuccess);
+    EXPECT_FALSE(ContractHostState::shared().activeAccount);
+    // Each notice reached one observer only, however often the hook-up ran.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "alreadLogout"), 2);
+}
+
+TEST_F(ShellStartUp, AStreamLineChangeMovesTheContractStreamAndRunsTheHookUpAgain) {
+    setContractSwitch("1");
+    auto delegate = launch();
+    networkReturns();
+    ASSERT_EQ(finishes.size(), 1u);
+    finishes.front()();
+    calls.clear();
+
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->wsContractV2 = "wss://futures2.example/ws";
+    doctor->reloadContractSdkAfterLineChange();
+    EXPECT_EQ(calls,
+              (Steps{"disconnect", "connect wss://futures2.example/ws", "connect wss://futures2.example/ws", "start"}));
+    EXPECT_EQ(ContractHostState::shared().ws, "wss://futures2.example/ws");
+
+    setContractSwitch("0");
+    calls.clear();
+    doctor->reloadContractSdkAfterLineChange();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ShellStartUp, StartUpRestoresTheSavedUserWithItsTokenBlank) {
+    const std::string json =
+        R"({"id": "77", "nickName": "ann", "token": "stale", "inviteUrl": "https://i.example/77"})";
+    platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
+    XUserDefault::setObject(platform::Value("live"), "token");
+    auto delegate = launch();
+    auto user = UserInfoEntity::entity();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->uid, "77");
+    EXPECT_EQ(user->nickName, "ann");
+    EXPECT_EQ(user->token, "");
+    EXPECT_EQ(savedLoginToken(), std::optional<std::string>("live"));
+}
+
+TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
+    auto delegate = launch();
+    for (const std::string key : {"confirm", "no_such_key_here"}) {
+        const auto expected = LanguageTools::getString(key);
+        EXPECT_EQ(NetworkUI::shared().localized(key), expected) << key;
+        EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
+        EXPECT_EQ(modelText(key), expected) << key;
+        ASSERT_TRUE(UserInfoEntity::hooks().localizedString);
+        EXPECT_EQ(UserInfoEntity::hooks().localizedString(key), expected) << key;
+    }
+    EXPECT_EQ(modelText("confirm"), "Confirm");
+}
+
+TEST_F(ShellStartUp, TheLanguageStoreSeesTheLanguagesOfTheAppliedConfiguration) {
+    auto delegate = launch();
+    EXPECT_EQ(LanguageTools::shareInstance().isOnlineLanSupported("de_DE"), "");
+    EXAppConfigModel model;
+    EXSLanguageModel german;
+    german.langKey = "de_DE";
+    german.nowFileAddress = "https://packs.example/de_DE.json";
+    model.langList.push_back(german);
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    EXPECT_EQ(LanguageTools::shareInstance().isOnlineLanSupported("de_DE"), "https://packs.example/de_DE.json");
+}
+
+TEST_F(ShellStartUp, TheWalletClientIsConfiguredAndTakesOnlyItsExactRedirect) {
+    services = AppDelegate::programServices();
+    services.startReachability = nullptr;
+    services.connectMarketStream = nullptr;
+    services.startIPLimitPoller = nullptr;
+    services.handleGameJumpUrl = [this](const std::string& url) { calls.push_back("game " + url); };
+    auto delegate = launch();
+    EXPECT_TRUE(ExWalletManager::shared().isConfigured());
+    EXPECT_EQ(ExWalletManager::shared().settings().groupIdentifier, "group.org.tradehall.Tradehall");
+    delegate->openURL("Wenmarr://x");
+    EXPECT_EQ(ExWalletManager::shared().lastDeepLink(), "");
+    delegate->openURL("Wenmarr://");
+    EXPECT_EQ(ExWalletManager::shared().lastDeepLink(), "Wenmarr://");
+    EXPECT_EQ(calls, (Steps{"game Wenmarr://x"}));
+}
+
+TEST_F(ShellStartUp, TheIconColourFollowsAThemeChange) {
+    auto delegate = launch();
+    auto svg = Keelbase::SvgConfigManger::shared();
+    svg->setNewThemeColor("#000001");
+    platform::NotificationCenter::defaultCenter().post(Keelbase::EXTheme::didUpdateNotification);
+    // The theme's main colour replaced the stale one.
+    EXPECT_NE(svg->newThemeColor(), "#000001");
 }
 
 }  // namespace

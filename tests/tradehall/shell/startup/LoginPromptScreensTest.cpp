@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/placeholders/login.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+// The login prompt as the program wires it: the form comes up as the only
+// screen of a full-screen navigation controller with a hidden bar.
+class LoginPromptScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        startuptest::resetShell();
+        platform::DeviceStandIns::reset();
+        AppDelegate::installHooks();
+        window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+        root = platform::UIViewController::create();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        platform::DeviceStandIns::reset();
+        startuptest::resetShell();
+    }
+
+    // The login navigation controller presented over `over`, once it is up.
+    static std::shared_ptr<NavController> loginOver(const std::shared_ptr<platform::UIViewController>& over) {
+        platform::RunLoop::advance(1);
+        return std::dynamic_pointer_cast<NavController>(over->presentedViewController());
+    }
+
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<platform::UIViewController> root;
+};
+
+TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothing) {
+    BusinessTools::presentLogin("");
+    BusinessTools::presentLogin("");
+    auto nav = loginOver(root);
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(nav->modalPresentationStyle, platform::UIModalPresentationStyle::fullScreen);
+    ASSERT_EQ(nav->viewControllers().size(), 1u);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    ASSERT_TRUE(login);
+    EXPECT_FALSE(login->title().empty());
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
+    // Up: the prompt is no longer under way.
+    EXPECT_FALSE(BusinessTools::isPresentingLogin());
+}
+
+TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTheDeviceHasOne) {
+    struct Case {
+        platform::LABiometryType device;
+        std::string mode;
+        bool reLogin;
+    };
+    const std::vector<Case> cases{
+        {platform::LABiometryType::FaceID, "", true},
+        {platform::LABiometryType::TouchID, "", true},
+        {platform::LABiometryType::None, "", false},
+        {platform::LABiometryType::FaceID, "1", false},
+    };
+    for (const auto& c : cases) {
+        XUserDefault::setObject(platform::Value("quick"), "quickToken");
+        XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword");
+        platform::DeviceStandIns::shared().biometry = c.device;
+        BusinessTools::presentLogin(c.mode);
+        auto nav = loginOver(root);
+        ASSERT_TRUE(nav);
+        auto screen = nav->viewControllers().front();
+        EXPECT_EQ(std::dynamic_pointer_cast<EXReLoginVC>(screen) != nullptr, c.reLogin) << c.mode;
+        EXPECT_EQ(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(screen) != nullptr, !c.reLogin) << c.mode;
+        nav->dismissViewControllerAnimated(false);
+        platform::RunLoop::advance(1);
+    }
+}
+
+TEST_F(LoginPromptScreens, APromptOverAnAlreadyPresentedScreenStillComesUpAndIsNotLeftUnderWay) {
+    auto sheet = platform::UIViewController::create();
+    root->presentViewController(sheet, false);
+    platform::RunLoop::advance(1);
+
+    BusinessTools::presentLogin("");
+    auto nav = loginOver(sheet);
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front()));
+    EXPECT_FALSE(BusinessTools::isPresentingLogin());
+}
+
+TEST_F(LoginPromptScreens, WithoutAWindowThePromptIsNotLeftUnderWay) {
+    window.reset();
+    platform::UIApplication::shared().reset();
+    BusinessTools::presentLogin("");
+    EXPECT_FALSE(BusinessTools::isPresentingLogin());
+}
+
+TEST_F(LoginPromptScreens, TheReturnAfterALogoutDismissesOnlyPresentedScreens) {
+    BusinessTools::presentLogin("");
+    auto nav = loginOver(root);
+    ASSERT_TRUE(nav);
+    BusinessTools::resetToRootAfterLogout();
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(window->rootViewController(), root);
+    // Nothing presented: the root stays put.
+    BusinessTools::resetToRootAfterLogout();
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(window->rootViewController(), root);
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Reachability.hpp"
+#include "tradehall/home/EXHomeTicker.hpp"
+#include "tradehall/models/ModelText.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace startuptest {
+
+// Takes every hook and shared object the start-up fills back to its empty
+// state, so no other test sees the program's wiring.
+inline void resetShell() {
+    using namespace Tradehall;
+    platform::Reachability::shared().stopNotifier();
+    platform::Reachability::shared().setOverride(std::nullopt);
+    NetworkUI::reset();
+    SheetUI::reset();
+    modelTextLookup() = nullptr;
+    LanguageTools::resetForTesting();
+    EXAppConfigManager::hooks() = {};
+    EXAppConfigManager::resetShared();
+    EXAppMarketManager::hooks() = {};
+    UserInfoEntity::hooks() = {};
+    UserInfoEntity::entity().reset();
+    BusinessTools::hooks() = {};
+    BusinessTools::resetShared();
+    EXIPLimitManger::shared().resetForTesting();
+    EXMarketService::resetShared();
+    EXNetworkDoctor::resetShared();
+    ContractHostState::resetForTesting();
+    ExWalletManager::shared().resetForTesting();
+}
+
+}  // namespace startuptest

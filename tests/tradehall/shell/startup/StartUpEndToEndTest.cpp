@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+
+namespace Tradehall {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+template <class T>
+std::shared_ptr<T> findView(const std::shared_ptr<platform::UIView>& view) {
+    if (!view) return nullptr;
+    if (auto hit = std::dynamic_pointer_cast<T>(view)) return hit;
+    for (const auto& child : view->subviews())
+        if (auto hit = findView<T>(child)) return hit;
+    return nullptr;
+}
+
+// The program's start-up against a local exchange: the delegate with the
+// program's services and hooks, the exchange switched through its control
+// route as an operator would.
+class StartUpEndToEnd : public presentertest::PresenterFixture {
+protected:
+    void SetUp() override {
+        PresenterFixture::SetUp();
+        startuptest::resetShell();
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+        auto doctor = EXNetworkDoctor::shared();
+        doctor->appApihost = server.httpUrl("/");
+        doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
+    }
+    void TearDown() override {
+        Keelbase::KeelbaseAlert::dismiss();
+        settle();
+        startuptest::resetShell();
+        market->stop();
+        server.stop();
+        PresenterFixture::TearDown();
+    }
+
+    // Posts one switch to the exchange's shell control route.
+    void control(const std::string& json) {
+        std::optional<int> status;
+        auto body = platform::json::parse(json);
+        ASSERT_TRUE(body);
+        http->send(platform::HTTPRequest::postJSON(server.httpUrl(ExchangeSim::ShellEndpoints::kControlPath), *body),
+                   [&](const platform::HTTPResult& r) { status = r.response ? r.response->statusCode : -1; });
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return status.has_value(); }, 10));
+        ASSERT_EQ(*status, 200) << json;
+    }
+    // One tick of the IP-limit poll and its reply reaching the main queue.
+    void pollTick() {
+        const auto before = shell->limitPolls();
+        platform::RunLoop::advance(EXIPLimitManger::kPollInterval);
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->limitPolls() > before; }, 10));
+        platform::RunLoop::runUntil([] { return false; }, 0.2);
+    }
+    static std::shared_ptr<EXNormalAlert> shownPrompt() {
+        EXPECT_TRUE(platform::RunLoop::runUntil([] { return Keelbase::KeelbaseAlert::isCurrentlyDisplaying(); }, 10));
+        settle();
+        return findView<EXNormalAlert>(EntryKit::EntryDisplay::displayedView());
+    }
+
+    ExchangeSim::Server server{{.seed = 9}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<platform::HTTPClient> http = platform::HTTPClient::create();
+};
+
+TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAsTheExchangeSays) {
+    bool streamUp = false;
+    auto streamToken = platform::NotificationCenter::defaultCenter().addObserver(
+        EXMarketService::kConnectedNotification, nullptr, [&](const platform::Notification&) { streamUp = true; });
+    auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    auto delegate = AppDelegate::create(window, AppDelegate::programServices());
+    AppDelegate::installHooks(delegate);
+    ASSERT_TRUE(delegate->didFinishLaunching());
+    delegate->applicationDidBecomeActive();
+
+    const Steps expected{"screenFit",
+                         "tableAppearance",
+                         "textFieldSetup",
+                         "analytics",
+                         "reachability",
+                         "marketStream",
+                         "marketReconnectOnNetwork",
+                         "ipLimitPoller",
+                         "contractOnNetwork",
+                         "walletClient",
+                         "keyboard",
+                         "router",
+                         "darkConfig",
+                         "themeColors",
+                         "observeTheme",
+                         "restoreUser",
+                         "initUserLanguage",
+                         "removeLanguagePacks",
+                         "launchScreen",
+                         "initUserLanguage",
+                         "fillUiDatasource"};
+    EXPECT_EQ(delegate->steps, expected);
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return streamUp; }, 10));
+
+    // The launch screen holds for one second of the clock, then the root.
+    auto launch = std::dynamic_pointer_cast<MLLaunchActivityViewController>(window->rootViewController());
+    ASSERT_TRUE(launch);
+    platform::RunLoop::advance(MLLaunchActivityViewController::kShowSeconds - 0.05);
+    EXPECT_EQ(window->rootViewController(), launch);
+    platform::RunLoop::advance(0.05);
+    ASSERT_TRUE(delegate->navController);
+    EXPECT_EQ(window->rootViewController(), delegate->navController);
+    EXPECT_EQ(delegate->steps.back(), "root");
+    auto tabs = std::dynamic_pointer_cast<TabbarController>(delegate->navController->viewControllers().front());
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->indexOfTab<EXHomepageVc>(), 0u);
+    EXPECT_EQ(tabs->indexOfTab<EXMarketHubController>(), 1u);
+    EXPECT_EQ(tabs->indexOfTab<EXTradeHubController>(), 2u);
+    EXPECT_EQ(tabs->indexOfTab<EXNewContractVc>(), 3u);
+    EXPECT_EQ(tabs->indexOfTab<EXAssetsVc>(), 4u);
+    ASSERT_TRUE(tabs->plusButton());
+    EXPECT_EQ(tabs->plusButton()->superview(), tabs->tabBar());
+    // The first activation's check found this build current: no prompt.
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->versionRequests() == 1; }, 10));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(Keelbase::KeelbaseAlert::isCurrentlyDisplaying());
+
+    // A forced upgrade: one button only.
+    control(R"({"action": "version", "build": "5500", "force": "1", "title": "Required", "content": "Now",
+                "downloadUrl": "https://dl.example/app"})");
+    delegate->applicationWillResignActive();
+    delegate->applicationDidBecomeActive();
+    auto forced = shownPrompt();
+    ASSERT_TRUE(forced);
+    EXPECT_EQ(forced->titleLabel->text(), "Required");
+    EXPECT_EQ(forced->passiveBtn->superview(), nullptr);
+    Keelbase::KeelbaseAlert::dismiss();
+    settle();
+
+    // An optional one can be put off.
+    control(R"({"action": "version", "build": "5501", "force": "0", "title": "Optional", "content": "Later",
+                "downloadUrl": "https://dl.example/app"})");
+    delegate->applicationDidBecomeActive();
+    auto optional = shownPrompt();
+    ASSERT_TRUE(optional);
+    EXPECT_EQ(optional->titleLabel->text(), "Optional");
+    EXPECT_NE(optional->passiveBtn->superview(), nullptr);
+    Keelbase::KeelbaseAlert::dismiss();
+    settle();
+
+    // The IP-limit poll: quiet while allowed, one notice however often the
+    // exchange answers "109109".
+    int notices = 0;
+    auto show = NetworkUI::shared().showLimitAlert;
+    ASSERT_TRUE(show);
+    NetworkUI::shared().showLimitAlert = [&, show](const std::string& msg) {
+        ++notices;
+        show(msg);
+    };
+    pollTick();
+    EXPECT_EQ(notices, 0);
+    control(R"({"action": "limit", "on": "1", "msg": "Not from here"})");
+    pollTick();
+    pollTick();
+    pollTick();
+    EXPECT_EQ(notices, 1);
+    settle();
+    EXPECT_TRUE(findView<EXLimitUserAlert>(EntryKit::EntryDisplay::displayedView()));
+    streamToken.remove();
+}
+
+}  // namespace
+}  // namespace Tradehall
