@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/views/base/EXCustomBaseView.hpp"
+#include "tradehall/views/hud/EXCustomToast.hpp"
 
 using namespace Tradehall;
 
@@ -59,6 +60,14 @@ TEST(EXCustomBaseView, ContentIsBuiltOnceWithFieldsSetAndBackgroundAlreadyThemed
     EXPECT_EQ(view->label->text(), "Deposit");
     // The base sets nothing after the subclass's content.
     EXPECT_TRUE(sameColor(view->backgroundColor(), platform::UIColor::clearColor()));
+}
+
+TEST(EXCustomBaseView, ToastBuiltThroughTheHookIsTransparentAroundItsBox) {
+    std::shared_ptr<EXCustomBaseView> toast = EXView::create<EXCustomToast>(platform::CGRect{});
+    EXPECT_TRUE(sameColor(toast->backgroundColor(), platform::UIColor::clearColor()));
+    auto typed = std::static_pointer_cast<EXCustomToast>(toast);
+    EXPECT_EQ(typed->container()->superview(), toast);
+    EXPECT_EQ(typed->content()->superview(), typed->container());
 }
 
 }  // namespace

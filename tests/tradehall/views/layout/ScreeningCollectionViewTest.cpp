@@ -128,7 +128,10 @@ TEST_F(StripTest, EachTabIsTaggedByIndexAndShowsItsEntry) {
         EXPECT_EQ(cell->tag(), 1000 + i);
         EXPECT_EQ(cell->btn()->titleForState(platform::UIControlStateNormal), titles[i]);
         EXPECT_EQ(cell->btn()->isSelected(), i == 0);
-        // Chips take their own width rather than an equal share.
+        // Chips take the size they ask for rather than an equal share.
+        platform::UICollectionViewLayoutAttributes proposed;
+        proposed.frame = {0, 0, strip->F_width / 3, 30};
+        EXPECT_EQ(cell->frame().size, cell->preferredLayoutAttributesFittingAttributes(proposed).frame.size) << i;
         EXPECT_LT(cell->frame().size.width, strip->F_width / 3) << i;
     }
 }
