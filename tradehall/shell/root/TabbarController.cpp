@@ -1,6 +1,8 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/SvgConfigManger.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -21,6 +23,27 @@ std::string animationName(const std::string& base) {
     const bool night = Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night;
     return base + (night ? "_night" : "_daytime");
 }
+
+// A tab's icon drawn in one of the theme's colours; none when the bundle
+// lacks the artwork.
+std::shared_ptr<platform::UIImage> tabIcon(const std::string& name, const char* colour) {
+    auto image = platform::UIImage::imageNamed(name);
+    if (!image || image->size().width <= 0) return nullptr;
+    return image->withTintColor(Keelbase::themeColor(colour));
+}
+
+// A tab of the bar: the icon above its title.
+class EXTabItemButton : public platform::UIButton {
+public:
+    static constexpr double kIconSide = 24;
+    void layoutSubviews() override {
+        UIButton::layoutSubviews();
+        const auto w = bounds().width();
+        imageView()->setFrame({(w - kIconSide) / 2, 6, kIconSide, kIconSide});
+        titleLabel()->setFrame({0, 6 + kIconSide + 3, w, 12});
+        titleLabel()->setTextAlignment(platform::NSTextAlignment::center);
+    }
+};
 
 }  // namespace
 
@@ -44,7 +67,11 @@ std::shared_ptr<EXTabbarPlusItem> EXTabbarPlusItem::plusButton() {
     button->setTitleColor(Keelbase::themeColor("text1"), platform::UIControlStateSelected);
     button->titleLabel()->setFont(platform::UIFont::systemFontOfSize(10));
     button->titleLabel()->setTextAlignment(platform::NSTextAlignment::center);
-    auto image = platform::UIImage::imageNamed("ic_trading_tabbar");
+    std::shared_ptr<platform::UIImage> image;
+    if (auto bundle = platform::Bundle::main()) {
+        if (auto file = bundle->path("ic_trading_tabbar", "svg"))
+            image = Keelbase::themeImage("file://" + file->string(), platform::CGSize{46, 46});
+    }
     if (!image || image->size().width <= 0) {
         // Without its artwork a raised disc still marks the centre slot.
         const auto colour = Keelbase::themeColor("bText1");
@@ -54,6 +81,9 @@ std::shared_ptr<EXTabbarPlusItem> EXTabbarPlusItem::plusButton() {
         });
     }
     button->setImage(image, platform::UIControlStateNormal);
+    // Selected, the arrows stand upright: the same artwork a quarter turn clockwise.
+    button->setImage(image->rotated(platform::UIImageOrientation::right), platform::UIControlStateSelected);
+    button->setAdjustsImageWhenHighlighted(false);
     return button;
 }
 
@@ -104,9 +134,16 @@ void TabbarController::viewDidLoad() {
             plus_->setFrame({slotWidth * static_cast<double>(slot) + (slotWidth - size.width) / 2,
                              centreY - size.height / 2, size.width, size.height});
         } else {
-            button = platform::UIButton::create({slotWidth * static_cast<double>(slot), 0, slotWidth, kTabBarHeight});
+            button = std::make_shared<EXTabItemButton>();
+            button->setFrame({slotWidth * static_cast<double>(slot), 0, slotWidth, kTabBarHeight});
             const std::string title = attribute < attributes_.size() ? attributes_[attribute].title : "";
+            const std::string icon = attribute < attributes_.size() ? attributes_[attribute].imageName : "";
             ++attribute;
+            if (auto normal = tabIcon(icon, "bText2")) {
+                button->setImage(normal, platform::UIControlStateNormal);
+                button->setImage(tabIcon(icon, "bText1"), platform::UIControlStateSelected);
+            }
+            button->setAdjustsImageWhenHighlighted(false);
             button->setTitle(title, platform::UIControlStateNormal);
             button->setTitleColor(Keelbase::themeColor("bText2"), platform::UIControlStateNormal);
             button->setTitleColor(Keelbase::themeColor("bText1"), platform::UIControlStateSelected);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -75,6 +77,61 @@ TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {
     EXPECT_EQ(rebuilt->viewControllers()[0]->title(), "Accueil");
     rebuilt->view();
     EXPECT_EQ(rebuilt->itemButtons()[0]->titleLabel()->text(), "Accueil");
+}
+
+// The first fully opaque pixel of an image, scanning rows.
+std::optional<platform::RGBA8> firstOpaque(const platform::UIImage& image) {
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x)
+            if (auto p = image.pixelAt(x, y); p.a == 255) return p;
+    return std::nullopt;
+}
+
+TEST_F(TabbarControllerTest, EveryTabShowsItsIconInTheStateColourAndTheCentreTurnsWhenSelected) {
+    const auto& buttons = tabs->itemButtons();
+    ASSERT_EQ(buttons.size(), 5u);
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
+        if (slot == EXTabbarPlusItem::indexOfPlusButtonInTabBar) continue;
+        auto normal = buttons[slot]->imageForState(platform::UIControlStateNormal);
+        auto selected = buttons[slot]->imageForState(platform::UIControlStateSelected);
+        ASSERT_TRUE(normal && selected) << "slot " << slot;
+        EXPECT_EQ(normal->size(), (platform::CGSize{24, 24})) << "slot " << slot;
+        // One artwork in two colours: the same shape, another ink.
+        ASSERT_EQ(normal->pixelWidth(), selected->pixelWidth());
+        for (int y = 0; y < normal->pixelHeight(); y += 3)
+            for (int x = 0; x < normal->pixelWidth(); x += 3)
+                ASSERT_EQ(normal->pixelAt(x, y).a, selected->pixelAt(x, y).a) << "slot " << slot;
+        ASSERT_TRUE(normal->tintColor() && selected->tintColor()) << "slot " << slot;
+        EXPECT_EQ(*normal->tintColor(), *Keelbase::themeColor("bText2")) << "slot " << slot;
+        EXPECT_EQ(*selected->tintColor(), *Keelbase::themeColor("bText1")) << "slot " << slot;
+        EXPECT_TRUE(firstOpaque(*normal)) << "slot " << slot;
+    }
+    // The four icons are four drawings.
+    std::vector<std::vector<std::uint8_t>> shapes;
+    for (std::size_t slot : {0u, 1u, 3u, 4u}) {
+        auto image = buttons[slot]->imageForState(platform::UIControlStateNormal);
+        std::vector<std::uint8_t> shape;
+        for (int y = 0; y < image->pixelHeight(); ++y)
+            for (int x = 0; x < image->pixelWidth(); ++x) shape.push_back(image->pixelAt(x, y).a);
+        for (const auto& other : shapes) EXPECT_NE(shape, other) << "slot " << slot;
+        shapes.push_back(std::move(shape));
+    }
+
+    auto plus = tabs->plusButton();
+    auto normal = plus->imageForState(platform::UIControlStateNormal);
+    auto selected = plus->imageForState(platform::UIControlStateSelected);
+    ASSERT_TRUE(normal && selected);
+    auto turned = normal->rotated(platform::UIImageOrientation::right);
+    ASSERT_EQ(selected->pixelWidth(), turned->pixelWidth());
+    bool differsFromNormal = false;
+    for (int y = 0; y < turned->pixelHeight(); ++y) {
+        for (int x = 0; x < turned->pixelWidth(); ++x) {
+            ASSERT_EQ(selected->pixelAt(x, y), turned->pixelAt(x, y)) << x << "," << y;
+            differsFromNormal = differsFromNormal || !(selected->pixelAt(x, y) == normal->pixelAt(x, y));
+        }
+    }
+    EXPECT_TRUE(differsFromNormal);
+    EXPECT_FALSE(plus->adjustsImageWhenHighlighted());
 }
 
 TEST_F(TabbarControllerTest, CentreButtonIsRaisedInTheMiddleSlot) {
