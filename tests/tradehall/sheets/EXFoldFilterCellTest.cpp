@@ -36,6 +36,8 @@ TEST(FoldFilterCell, SelectionFollowsTheValueAndNoMatchSelectsNothing) {
         cell->selectedItemValue = row.value;
         cell->configure(items(3), false);
         EXPECT_EQ(selection(*cell), row.selected) << row.value;
+        // Only the chosen option shows the thin highlight border.
+        for (const auto& b : cell->btnsAry) EXPECT_EQ(b->layer()->borderWidth(), b->isSelected() ? 0.5 : 0);
     }
 }
 
