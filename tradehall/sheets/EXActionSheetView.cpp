@@ -23,12 +23,6 @@ std::shared_ptr<UIImage> colorImage(const std::shared_ptr<UIColor>& color) {
     return UIImage::imageWithColor(color);
 }
 
-// The state backgrounds of a filled button (normal and highlighted share the fill).
-void setFill(UIButton& button, const std::shared_ptr<UIColor>& color) {
-    button.setBackgroundImage(colorImage(color), UIControlStateNormal);
-    button.setBackgroundImage(colorImage(color), UIControlStateHighlighted);
-}
-
 }  // namespace
 
 // --- option row ---
@@ -43,8 +37,8 @@ EXActionSheetButtonItem::EXActionSheetButtonItem() : UIView(CGRect{0, 0, 375, 58
 
 void EXActionSheetButtonItem::onCreate() {
     Keelbase::UIColorEx ex;
-    actionBtn = UIButton::buttonWithType(UIButtonType::custom);
-    actionBtn->setFrame(bounds());
+    actionBtn = EXButton::create(bounds());
+    actionBtn->clearColors();
     actionBtn->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     actionBtn->layer()->setCornerRadius(8);
     actionBtn->setClipsToBounds(true);
@@ -126,10 +120,8 @@ void EXActionSheetView::onCreate() {
     seperator = UIView::create();
     seperator->setBackgroundColor(Keelbase::ThemeView::seperator());
     footerView->addSubview(seperator);
-    footerCancelBtn = UIButton::buttonWithType(UIButtonType::custom);
+    footerCancelBtn = EXButton::create();
     footerCancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
-    footerCancelBtn->layer()->setCornerRadius(4);
-    footerCancelBtn->setClipsToBounds(true);
     footerView->addSubview(footerCancelBtn);
 
     // Only the constants are read: the sheet places its areas itself.
@@ -181,13 +173,14 @@ void EXActionSheetView::configFooterButtons(bool isConfirm) {
     seperator->setHidden(isConfirm);
     if (!isConfirm) {
         sheetFooterHeight->setConstant(60);
-        setFill(*footerCancelBtn, UIColor::clearColor());
+        footerCancelBtn->setColor(UIColor::clearColor());
+        footerCancelBtn->setHighlightedColor(UIColor::clearColor());
         footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnCancel"), UIControlStateNormal);
         footerCancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
     } else {
         sheetFooterHeight->setConstant(104);
         footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
-        setFill(*footerCancelBtn, Keelbase::ThemeView::highlight());
+        footerCancelBtn->setColor(Keelbase::ThemeView::highlight());
         footerCancelBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
     }
     setNeedsLayout();

@@ -14,6 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 
@@ -36,7 +37,7 @@ public:
     EXActionSheetButtonItem();
 
     bool onlyBtn = true;
-    std::shared_ptr<platform::UIButton> actionBtn;
+    std::shared_ptr<EXButton> actionBtn;
     std::shared_ptr<platform::UIImageView> checkImg;
     std::shared_ptr<platform::UILabel> titleLabel;
     platform::CGFloat fixedHeight = 58;
@@ -74,7 +75,7 @@ public:
     std::shared_ptr<platform::UIScrollView> scrollContainer;
     std::shared_ptr<platform::UIView> titleView;
     std::shared_ptr<platform::UIView> footerView;
-    std::shared_ptr<platform::UIButton> footerCancelBtn;
+    std::shared_ptr<EXButton> footerCancelBtn;
     // Heights of the title area and of the footer.
     platform::NSLayoutConstraintPtr sheetTitleConstraint;
     platform::NSLayoutConstraintPtr sheetFooterHeight;

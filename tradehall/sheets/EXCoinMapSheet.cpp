@@ -75,10 +75,8 @@ void EXCoinMapSheet::build() {
     resetBtn->layer()->setBorderColor(Keelbase::ThemeView::highlight());
     resetBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     resetBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), UIControlStateNormal);
-    confirmBtn = UIButton::buttonWithType(UIButtonType::custom);
-    confirmBtn->layer()->setCornerRadius(4);
-    confirmBtn->setClipsToBounds(true);
-    confirmBtn->setBackgroundImage(UIImage::imageWithColor(Keelbase::ThemeView::highlight()), UIControlStateNormal);
+    confirmBtn = EXButton::create();
+    confirmBtn->setCornerRadius(4);
     confirmBtn->setTitle(ui.localized("common_text_btnConfirm"), UIControlStateNormal);
     confirmBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     confirmBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);

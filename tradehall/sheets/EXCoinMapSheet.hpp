@@ -12,6 +12,7 @@
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
@@ -41,7 +42,7 @@ public:
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UIButton> closeBtn;
     std::shared_ptr<platform::UIButton> resetBtn;
-    std::shared_ptr<platform::UIButton> confirmBtn;
+    std::shared_ptr<EXButton> confirmBtn;
     std::shared_ptr<platform::UIView> titleView;
     std::shared_ptr<platform::UIView> titleSeperator;
     std::shared_ptr<platform::UIView> coinMapView;

@@ -23,7 +23,7 @@ void EXContractPositionSheet::onCreate() {
     auto& ui = SheetUI::shared();
     setBackgroundColor(Keelbase::ThemeView::bg());
     cancelBtn = UIButton::buttonWithType(UIButtonType::custom);
-    confirmBtn = UIButton::buttonWithType(UIButtonType::custom);
+    confirmBtn = EXButton::create();
     input = EXTextField::create({15, 0, 345, 63});
     selectionTitleBar = EXSelectionTitleBar::create({0, 0, bounds().size.width, 44});
     auto label = [] {
@@ -49,7 +49,7 @@ void EXContractPositionSheet::onCreate() {
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
     confirmBtn->setTitle(ui.localized("common_text_btnConfirm"), UIControlStateNormal);
     confirmBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    confirmBtn->setBackgroundImage(UIImage::imageWithColor(Keelbase::ThemeView::highlight()), UIControlStateNormal);
+    confirmBtn->setColor(Keelbase::ThemeView::highlight());
 
     std::weak_ptr<EXContractPositionSheet> weak = std::static_pointer_cast<EXContractPositionSheet>(shared_from_this());
     selectionTitleBar->setTitles(

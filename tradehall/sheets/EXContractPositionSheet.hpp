@@ -8,6 +8,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 
@@ -19,7 +20,7 @@ public:
     EXContractPositionSheet();
 
     std::shared_ptr<platform::UIButton> cancelBtn;
-    std::shared_ptr<platform::UIButton> confirmBtn;
+    std::shared_ptr<EXButton> confirmBtn;
     std::shared_ptr<EXTextField> input;
     std::shared_ptr<EXSelectionTitleBar> selectionTitleBar;
     std::shared_ptr<platform::UILabel> positionNumberTitle, assignedPositionTitle, avaliablePositionTitle;

@@ -77,10 +77,10 @@ void EXFilterView::onCreate() {
     filterTableview->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self()));
     filterTableview->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self()));
 
-    leftBtn = UIButton::buttonWithType(UIButtonType::custom);
-    rightBtn = UIButton::buttonWithType(UIButtonType::custom);
-    leftBtn->setBackgroundImage(UIImage::imageWithColor(Keelbase::ThemeView::bgTab()), UIControlStateNormal);
-    rightBtn->setBackgroundImage(UIImage::imageWithColor(Keelbase::ThemeView::highlight()), UIControlStateNormal);
+    leftBtn = EXFlatBtn::create();
+    rightBtn = EXFlatBtn::create();
+    leftBtn->setBgColor(Keelbase::ThemeView::bgTab());
+    rightBtn->setBgColor(Keelbase::ThemeView::highlight());
     for (auto& button : {leftBtn, rightBtn}) {
         button->titleLabel()->setFont(Keelbase::ThemeFont::Semibold());
         button->layer()->setCornerRadius(4);

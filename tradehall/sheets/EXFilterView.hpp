@@ -11,6 +11,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
+#include "tradehall/views/buttons/EXFlatBtn.hpp"
 
 namespace Tradehall {
 
@@ -41,8 +42,8 @@ public:
     EXFilterView();
 
     std::shared_ptr<platform::UITableView> filterTableview;
-    std::shared_ptr<platform::UIButton> leftBtn;
-    std::shared_ptr<platform::UIButton> rightBtn;
+    std::shared_ptr<EXFlatBtn> leftBtn;
+    std::shared_ptr<EXFlatBtn> rightBtn;
     std::weak_ptr<EXFilterViewDelegate> delegate;
     std::vector<EXFilterDataModelPtr> datasouces;
     std::map<std::string, bool> expandStatus;

@@ -10,42 +10,6 @@ namespace Tradehall {
 
 using namespace platform;
 
-std::shared_ptr<EXTitleBarItem> EXTitleBarItem::create() {
-    auto item = std::make_shared<EXTitleBarItem>();
-    item->build();
-    return item;
-}
-
-EXTitleBarItem::EXTitleBarItem()
-    : selectedColor(Keelbase::ThemeLabel::colorHighlight()), normalColor(UIColor::clearColor()) {}
-
-void EXTitleBarItem::build() {
-    btnItem = UIButton::buttonWithType(UIButtonType::custom);
-    indicator = UIView::create();
-    indicator->layer()->setCornerRadius(2);
-    for (auto& view : {std::static_pointer_cast<UIView>(btnItem), indicator}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
-    }
-    indicatorWidth = indicator->widthAnchor().constraintEqualToConstant(15);
-    indicatorHeight = indicator->heightAnchor().constraintEqualToConstant(3);
-    NSLayoutConstraint::activateConstraints({
-        btnItem->topAnchor().constraintEqualToAnchor(topAnchor()),
-        btnItem->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        btnItem->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        btnItem->bottomAnchor().constraintEqualToAnchor(indicator->topAnchor()),
-        indicator->bottomAnchor().constraintEqualToAnchor(bottomAnchor()),
-        indicator->centerXAnchor().constraintEqualToAnchor(centerXAnchor()),
-        indicatorWidth,
-        indicatorHeight,
-    });
-}
-
-CGSize EXTitleBarItem::intrinsicContentSize() const {
-    auto size = btnItem->intrinsicContentSize();
-    return {std::max(size.width, indicatorWidth->constant()), size.height + indicatorHeight->constant()};
-}
-
 std::shared_ptr<EXSelectionBarStyle> EXSelectionBarStyle::create() {
     auto style = std::make_shared<EXSelectionBarStyle>();
     style->titleFont = Keelbase::ThemeFont::HeadBold();
@@ -104,9 +68,7 @@ void EXSelectionTitleBar::setTitles(const std::vector<std::string>& titles,
 void EXSelectionTitleBar::select(const UIButton* sender) {
     for (auto& item : titleBtns) {
         bool selected = item->btnItem.get() == sender;
-        item->isSelected = selected;
-        item->btnItem->setSelected(selected);
-        item->indicator->setBackgroundColor(selected ? item->selectedColor : item->normalColor);
+        item->setIsSelected(selected);
     }
 }
 

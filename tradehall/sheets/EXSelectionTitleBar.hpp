@@ -7,31 +7,11 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "tradehall/views/buttons/EXTitleBarItem.hpp"
 
 namespace Tradehall {
-
-// One tab of a title bar: a button over a small indicator bar.
-class EXTitleBarItem : public platform::UIView {
-public:
-    static std::shared_ptr<EXTitleBarItem> create();
-    EXTitleBarItem();
-
-    std::shared_ptr<platform::UIButton> btnItem;
-    std::shared_ptr<platform::UIView> indicator;
-    platform::NSLayoutConstraintPtr indicatorHeight;
-    platform::NSLayoutConstraintPtr indicatorWidth;
-    std::shared_ptr<platform::UIColor> selectedColor;
-    std::shared_ptr<platform::UIColor> normalColor;
-    bool isSelected = false;
-
-    platform::CGSize intrinsicContentSize() const override;
-
-private:
-    void build();
-};
 
 // The look of a title bar.
 class EXSelectionBarStyle {

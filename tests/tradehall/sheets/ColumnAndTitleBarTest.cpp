@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
 #include "tradehall/sheets/EXThreeColumnView.hpp"
@@ -107,7 +108,7 @@ TEST_F(TitleBar, TappingMovesTheIndicatorAndReportsEveryTapEvenARepeat) {
     auto red = UIColor::redColor(), green = UIColor::greenColor();
     bar->setTitles({"Add", "Remove"}, {red, green});
     EXPECT_TRUE(taps.empty());
-    EXPECT_TRUE(bar->titleBtns[0]->isSelected);
+    EXPECT_TRUE(bar->titleBtns[0]->isSelected());
     EXPECT_EQ(bar->titleBtns[0]->indicator->backgroundColor(), red);
     tapTab(1);
     EXPECT_EQ(taps, std::vector<int>{1});
@@ -115,9 +116,11 @@ TEST_F(TitleBar, TappingMovesTheIndicatorAndReportsEveryTapEvenARepeat) {
     EXPECT_TRUE(bar->titleBtns[1]->btnItem->isSelected());
     EXPECT_EQ(bar->titleBtns[1]->indicator->backgroundColor(), green);
     EXPECT_EQ(bar->titleBtns[0]->indicator->backgroundColor(), bar->titleBtns[0]->normalColor);
+    // Tab buttons let one tap through a second.
+    platform::RunLoop::advance(1.1);
     tapTab(1);
     EXPECT_EQ(taps, (std::vector<int>{1, 1}));
-    EXPECT_TRUE(bar->titleBtns[1]->isSelected);
+    EXPECT_TRUE(bar->titleBtns[1]->isSelected());
 }
 
 TEST_F(TitleBar, TabsWithoutAColourUseTheDefaultAndResettingSelectsTheFirstSilently) {
@@ -127,8 +130,8 @@ TEST_F(TitleBar, TabsWithoutAColourUseTheDefaultAndResettingSelectsTheFirstSilen
     bar->setTitles({"X", "Y"}, {});
     EXPECT_EQ(taps, std::vector<int>{2});
     ASSERT_EQ(bar->titleBtns.size(), 2u);
-    EXPECT_TRUE(bar->titleBtns[0]->isSelected);
-    EXPECT_FALSE(bar->titleBtns[1]->isSelected);
+    EXPECT_TRUE(bar->titleBtns[0]->isSelected());
+    EXPECT_FALSE(bar->titleBtns[1]->isSelected());
     EXPECT_EQ(bar->baseScroll->subviews().size() >= 2, true);
     bar->setTitles({}, {});
     EXPECT_TRUE(bar->titleBtns.empty());
