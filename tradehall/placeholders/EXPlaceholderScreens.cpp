@@ -1,0 +1,51 @@
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+
+#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+void WebVC::loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies) {
+    if (!customTitle.empty()) setTitle(customTitle);
+    loadedUrl = address;
+    loadedCookies = customCookies;
+}
+
+EXKlineDetailNewVC::EXKlineDetailNewVC(CoinMapPtr pair)
+    : EXTabScreen(pair ? pair->name : std::string()), coinMap(std::move(pair)) {}
+
+std::shared_ptr<EXKlineDetailNewVC> EXKlineDetailNewVC::create(CoinMapPtr pair) {
+    return std::make_shared<EXKlineDetailNewVC>(std::move(pair));
+}
+
+void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    if (action == "buy") currentPage = 0;
+    if (action == "sell") currentPage = 1;
+}
+
+RegionManager& RegionManager::shared() {
+    static RegionManager manager;
+    return manager;
+}
+
+EXOTCSafetyCheckVm& EXOTCSafetyCheckVm::shared() {
+    static EXOTCSafetyCheckVm vm;
+    return vm;
+}
+
+bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen) {
+    if (UserInfoEntity::sharedInstance()->otcBasicCheckPass()) return true;
+    presentingVc = screen;
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->configure(shellText("otcSafeAlert_text_title"), shellText("personal_Center_text15"),
+                     {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName},
+                     shellText("common_text_btnCancel", "Cancel"));
+    alert->alertCallback = [](SafetyTypes) { EXAlert::dismiss(); };
+    EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
+    return false;
+}
+
+}  // namespace Tradehall

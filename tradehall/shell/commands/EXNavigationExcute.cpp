@@ -1,0 +1,332 @@
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
+
+#include <optional>
+
+#include "keelbase/foundation/AppService.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/shell/commands/EXCommonJumpAction.hpp"
+#include "tradehall/shell/commands/EXTabBarPackage.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using M = EXAppConfigModules;
+using UIViewControllerPtr = std::shared_ptr<platform::UIViewController>;
+
+std::optional<std::string> param(const EXURLQuery& query, const char* name) {
+    auto it = query.find(name);
+    if (it == query.end()) return std::nullopt;
+    return it->second;
+}
+
+bool loggedIn() {
+    return savedLoginToken().has_value();
+}
+
+void presentLogin() {
+    BusinessTools::presentLogin("");
+}
+
+void showFail(const char* key) {
+    const auto text = LanguageTools::getString(key);
+    if (auto& hook = EXNavigationExcute::hooks().showFail) return hook(text);
+    Keelbase::makeToast(text);
+}
+
+void showSheet(const UIViewControllerPtr& controller) {
+    if (auto& hook = EXNavigationExcute::hooks().showVc) return hook(controller, 0.9);
+    EXAlert::showVc(controller, true, 0.9);
+}
+
+// Pushes onto the top screen's stack; nothing when it has none.
+void pushOnTop(const UIViewControllerPtr& controller) {
+    auto top = Keelbase::AppService::topViewController();
+    auto nav = top ? top->navigationController() : nullptr;
+    if (nav) nav->pushViewController(controller, true);
+}
+
+// Selects the module's tab and offers the pair to its screen. False when the
+// module has no tab.
+bool commandTab(M module, const std::optional<std::pair<std::string, std::string>>& command) {
+    auto index = EXTabBarPackage::tabIndexOfModule(module);
+    if (!index) return false;
+    if (!EXTabBarPackage::topmostController()) return true;
+    EXTabBarPackage::popToTab(*index, [command](const UIViewControllerPtr& root) {
+        if (!command) return;
+        if (auto target = std::dynamic_pointer_cast<EXTradeCmdProtocal>(root))
+            target->handleTradeCmd(command->first, command->second);
+    });
+    return true;
+}
+
+bool otcIsTab() {
+    return EXHomeIndexViewModel::homeViewStatus() == EXHomeIndexViewModel::kContractVariant;
+}
+
+bool otcOpen() {
+    return EXAppConfigManager::shared()->cfgModel().otcOpen == "1";
+}
+
+void openOtc(const std::string& coin, bool sell) {
+    if (otcIsTab()) {
+        if (!commandTab(M::fiat, std::pair{coin, std::string(sell ? "sell" : "buy")}))
+            showFail("common_tip_notSupportOTC");
+        return;
+    }
+    if (!otcOpen()) return showFail("common_tip_notSupportOTC");
+    auto otc = EXOTCHomeContainerVc::create();
+    otc->jumpIndex = sell ? 1 : 0;
+    otc->currentPage = otc->jumpIndex;
+    pushOnTop(otc);
+}
+
+// An assets page: the tab when assets have one, else a pushed screen.
+void openAssetsPage(const std::string& action) {
+    if (EXTabBarPackage::tabIndexOfModule(M::assets)) {
+        commandTab(M::assets, std::pair{std::string(), action});
+        return;
+    }
+    auto assets = EXAssetsVc::create(shellText("mainTab_text_assets", "Assets"));
+    assets->assetType = EXAssetsVc::assetTypeForAction(action);
+    pushOnTop(assets);
+}
+
+}  // namespace
+
+EXNavigationHooks& EXNavigationExcute::hooks() {
+    static EXNavigationHooks h;
+    return h;
+}
+
+EXNavigationHandler& EXNavigationExcute::sharedHandler() {
+    auto router = EXURLRouter::create();
+    router->handle(EXNavigationHandler::kTradePattern, [](const EXURLQuery& query) {
+        handleTrade(query);
+        return true;
+    });
+    router->handle(EXNavigationHandler::kCommonJumpPattern, [](const EXURLQuery& query) {
+        handleCommonJump(query);
+        return true;
+    });
+    router->registerFactory(EXNavigationHandler::kIndoorPattern, &EXNavigationExcute::indoorScreen);
+    auto& handler = EXNavigationHandler::shared();
+    handler.navigator = router;
+    return handler;
+}
+
+bool EXNavigationExcute::handleTrade(const EXURLQuery& query) {
+    const auto type = param(query, "tradeType");
+    if (!type) return true;
+    const auto symbol = param(query, "symbol");
+    const auto action = param(query, "action");
+    if (*type == "exchange") {
+        if (!symbol || !action) return true;
+        EXTabBarPackage::dismissAllPresented(
+            [command = std::pair{*symbol, *action}] { commandTab(M::transaction, command); });
+    } else if (*type == "otc") {
+        if (!symbol || !action) return true;
+        if (otcIsTab()) {
+            commandTab(M::fiat, std::pair{*symbol, *action});
+        } else if (otcOpen()) {
+            pushOnTop(EXOTCHomeContainerVc::create());
+        }
+    } else if (*type == "contract") {
+        const auto contractId = param(query, "contractId");
+        if (!contractId || !action) return true;
+        commandTab(M::contract, std::pair{*contractId, *action});
+    } else if (*type == "asset") {
+        if (!action) return true;
+        openAssetsPage(*action);
+    }
+    return true;
+}
+
+bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
+    const auto key = param(query, "action");
+    if (!key) return true;
+    auto top = Keelbase::AppService::topViewController();
+    if (!top) return true;
+    const auto extra = param(query, "extra");
+    const auto action = commonJumpAction(*key);
+    using A = EXCommonJumpAction;
+
+    // The jumps open to everyone (and the two with their own login rule).
+    if (action) {
+        switch (*action) {
+            case A::web: {
+                const auto address = extra.value_or("");
+                if (address.find("kolTradersListNew") != std::string::npos && !loggedIn()) return presentLogin(), true;
+                if (address.empty() || !platform::URL::parse(address)) return true;
+                auto web = WebVC::create();
+                web->customTitle = param(query, "title").value_or("");
+                web->loadUrl(platform::percentDecode(address).value_or(address));
+                pushOnTop(web);
+                return true;
+            }
+            case A::reward_center:
+                pushOnTop(EXTaskCenterViewController::create());
+                return true;
+            case A::appSearch: {
+                auto search = MarketSearchVC::create();
+                search->selectContract = !extra.value_or("").empty();
+                pushOnTop(search);
+                return true;
+            }
+            case A::coinmap_market:
+                commandTab(M::market, std::nullopt);
+                return true;
+            case A::coinmap_trading:
+                if (!extra) return true;
+                EXTabBarPackage::dismissAllPresented(
+                    [command = std::pair{*extra, std::string("buy")}] { commandTab(M::transaction, command); });
+                return true;
+            case A::coinmap_details: {
+                if (!extra) return true;
+                const auto* pair = EXAppMarketManager::shared()->marketVm->namedPairWithSymbol(*extra);
+                if (pair && *pair) {
+                    pushOnTop(EXKlineDetailNewVC::create(*pair));
+                } else {
+                    showFail("common_tip_hasNoCoinPair");
+                }
+                return true;
+            }
+            case A::otc_buy:
+            case A::otc_sell:
+                openOtc(extra.value_or(""), *action == A::otc_sell);
+                return true;
+            case A::contract_transaction:
+                EXTabBarPackage::dismissAllPresented([] { commandTab(M::contract, std::nullopt); });
+                return true;
+            case A::market_etf:
+                commandTab(M::market, std::pair{std::string("ETF"), std::string()});
+                return true;
+            case A::config_contract_agent_key:
+                if (loggedIn()) {
+                    pushOnTop(EXContractAgentHomeVc::create());
+                } else {
+                    BusinessTools::shared()->loginSuccessBlock = [] { pushOnTop(EXContractAgentHomeVc::create()); };
+                    presentLogin();
+                }
+                return true;
+            case A::personal: {
+                auto presented = top;
+                while (presented && !presented->presentingViewController())
+                    presented = presented->parentViewController();
+                if (!presented) {
+                    pushOnTop(EXMEVC::create());
+                    return true;
+                }
+                presented->dismissViewControllerAnimated(false, [] { pushOnTop(EXMEVC::create()); });
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+
+    // Everything else, unlisted keys included, needs a login.
+    if (!loggedIn()) return presentLogin(), true;
+    if (!action) return true;
+    switch (*action) {
+        case A::credit_card_deposit:
+            EXTabBarPackage::push(EXQuickBuyCoinViewController::create());
+            break;
+        case A::digital_currency_deposits: {
+            auto deposit = EXCoinRechageVc::create();
+            deposit->symbol = extra && !extra->empty() ? *extra : "USDT";
+            deposit->backLastOne = true;
+            EXTabBarPackage::push(deposit);
+            break;
+        }
+        case A::order_record:
+            pushOnTop(EXOTCHistoryListVc::create());
+            break;
+        case A::account_transfer: {
+            auto transfer = EXAccountTransferVc::create();
+            transfer->transferFlow = EXTransferFlow::exchangeToOther;
+            pushOnTop(transfer);
+            break;
+        }
+        case A::otc_account:
+            openAssetsPage("otc");
+            break;
+        case A::coin_account:
+            openAssetsPage("coin");
+            break;
+        case A::safe_set:
+            pushOnTop(EXSecurityCenterVC::create());
+            break;
+        case A::safe_money:
+            pushOnTop(EXChangeOTCPWVC::create());
+            break;
+        case A::personal_information:
+            pushOnTop(EXMyInfoVC::create());
+            break;
+        case A::collection_way:
+            pushOnTop(EXOTCAvailablePaymentVc::create());
+            break;
+        case A::real_name:
+            if (UserInfoEntity::sharedInstance()->authLevel == "0") {
+                showSheet(EXRealNameThreeVC::create());
+            } else {
+                pushOnTop(EXRealNameCertificationChooseVC::create());
+            }
+            break;
+        case A::personal_invitation:
+            pushOnTop(EXContractAgentHomeVc::create());
+            break;
+        case A::bindGoogle:
+            pushOnTop(EXGoogleBindingVC::create());
+            break;
+        case A::bindPhone:
+            pushOnTop(EXMoblieBindingVC::create());
+            break;
+        case A::setUp:
+            if (EXOTCSafetyCheckVm::shared().checkOtcBasic(top)) pushOnTop(EXOTCSupportPaymentMethodVc::create());
+            break;
+        case A::KYCSuccessful:
+            showSheet(EXRealNameThreeVC::create());
+            break;
+        case A::RealNameOne: {
+            auto realName = EXRealNameOneVC::create();
+            realName->mainView->regionEntity = RegionManager::shared().regionEntity;
+            realName->mainView->refresh();
+            pushOnTop(realName);
+            break;
+        }
+        case A::contract_record: {
+            auto records = EXSAssetsRecordVC::create();
+            records->isBouns = true;
+            pushOnTop(records);
+            break;
+        }
+        case A::account_freeStaking:
+            pushOnTop(EXPosHomeVC::create());
+            break;
+        default:
+            // Listed keys without a jump of their own ("contract_follow_order").
+            break;
+    }
+    return true;
+}
+
+UIViewControllerPtr EXNavigationExcute::indoorScreen(const EXURLQuery& query) {
+    if (param(query, "name") == "EXGoogleBindingVC") return EXGoogleBindingVC::create();
+    return nullptr;
+}
+
+}  // namespace Tradehall
