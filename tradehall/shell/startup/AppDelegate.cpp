@@ -1,5 +1,7 @@
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
+#include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "keelbase/foundation/AppService.hpp"
@@ -17,7 +19,10 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/net/HTTPClient.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -122,7 +127,38 @@ void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
     presenter->presentViewController(nav, true, std::move(presented));
 }
 
+// A base name of its own: no folder part, not "." or "..".
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+// The configured tab-bar icons, one request each, kept in the caches
+// folder. A name from the server becomes a file name only when it is a plain
+// base name, so no reply is written outside that folder.
+void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
+    static const auto client = platform::HTTPClient::create();
+    const auto folder = configIconFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (std::size_t i = 0; i < urls.size() && i < fileNames.size(); ++i) {
+        const auto url = platform::URL::parse(urls[i]);
+        std::string scheme = url ? url->scheme() : std::string();
+        for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (scheme != "https" && scheme != "http") continue;
+        if (!isPlainFileName(fileNames[i])) continue;
+        auto request = platform::HTTPRequest::get(urls[i]);
+        request.destination = folder / fileNames[i];
+        // Failures are not reported.
+        client->send(std::move(request), [](const platform::HTTPResult&) {});
+    }
+}
+
 }  // namespace
+
+std::filesystem::path configIconFolder() {
+    return platform::Folders::cachesDirectory() / "configManager";
+}
 
 ContractHostState& ContractHostState::shared() {
     static ContractHostState state;
@@ -217,6 +253,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     config.registerContractSdkObservers = [weak] {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
+    config.downloadIcons = downloadConfigIcons;
     EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
 
     auto market = EXMarketService::shared();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@ class UIWindow;
 namespace Tradehall {
 
 class NavController;
+
+// Where the configured tab-bar icons are kept.
+std::filesystem::path configIconFolder();
 
 // What the application has handed the contract framework: its start flag,
 // hosts, account and icon. One record for the run, as the framework's own

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -189,6 +193,59 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     settle();
     EXPECT_TRUE(findView<EXLimitUserAlert>(EntryKit::EntryDisplay::displayedView()));
     streamToken.remove();
+}
+
+TEST_F(StartUpEndToEnd, ConfiguredTabIconsAreKeptUnderTheirNamesAndNoNameLeavesTheIconFolder) {
+    server.registerEndpoint("/icons/home.png", [](const ExchangeSim::Request&) {
+        return ExchangeSim::Reply{200, "image/png", "home-bytes", {}};
+    });
+    server.registerEndpoint("/icons/evil.png", [](const ExchangeSim::Request&) {
+        return ExchangeSim::Reply{200, "image/png", "evil-bytes", {}};
+    });
+    AppDelegate::installHooks();
+    const auto folder = configIconFolder();
+    auto& download = EXAppConfigManager::hooks().downloadIcons;
+    ASSERT_TRUE(download);
+    download({server.httpUrl("/icons/home.png"), server.httpUrl("/icons/evil.png"), server.httpUrl("/icons/evil.png"),
+              "file:///etc/hostname"},
+             {"abc@2x", "../escaped@2x", "/tmp/absolute@2x", "local@2x"});
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return std::filesystem::exists(folder / "abc@2x"); }, 10));
+    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    std::ifstream in(folder / "abc@2x");
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(body, "home-bytes");
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escaped@2x"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/absolute@2x"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "local@2x"));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
+    int opens = 0;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    auto connected = center.addObserver(EXMarketService::kConnectedNotification, nullptr,
+                                        [&](const platform::Notification&) { ++opens; });
+    auto reconnected = center.addObserver(EXMarketService::kReconnectedNotification, nullptr,
+                                          [&](const platform::Notification&) { ++opens; });
+    auto services = AppDelegate::programServices();
+    services.startReachability = nullptr;  // the link is the test's to report
+    auto delegate =
+        AppDelegate::create(platform::UIWindow::create(platform::UIScreen::mainScreen().bounds()), services);
+    AppDelegate::installHooks(delegate);
+    delegate->didFinishLaunching();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return opens == 1; }, 10));
+
+    // The link drops; the clock stands still, so only the network's return can reconnect.
+    auto& reach = platform::Reachability::shared();
+    reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
+    EXMarketService::shared()->disconnect();
+    reach.setOverride(platform::NetworkStatus::NotReachable);
+    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(opens, 1);
+    reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return opens == 2; }, 10));
 }
 
 }  // namespace
