@@ -254,6 +254,9 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
     config.downloadIcons = downloadConfigIcons;
+    EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
+        ContractHostState::shared().coinPrecision = precision;
+    };
     EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
 
     auto market = EXMarketService::shared();
