@@ -233,6 +233,10 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
             self->services_.contractAlreadLogout();
     };
 
+    XUserDefault::successMessageHook() = [](const std::string& key) {
+        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
+    };
+
     auto& sheets = SheetUI::shared();
     sheets.localizedString = text;
     sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
