@@ -3,6 +3,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -40,6 +41,8 @@ void EXTabAnchor::jumpTo(EXTabAnchorTarget target, bool animated, const std::map
             index = tabs->indexOfTab<EXTradeHubController>();
             break;
         case EXTabAnchorTarget::fiat:
+            index = tabs->indexOfTab<EXOTCHomeContainerVc>();
+            break;
         case EXTabAnchorTarget::home:
             index = 0;
             break;

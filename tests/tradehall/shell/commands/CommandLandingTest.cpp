@@ -349,6 +349,10 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc trade tab");
     EXPECT_EQ(otc->lastTradeCmd, (EXTradeCmd{"BTC", "buy"}));
     EXPECT_EQ(otc->currentPage, 0);
+    // The tab anchor finds the OTC tab by its screen too.
+    tabs->selectIndex(4);
+    EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::fiat, false);
+    EXPECT_EQ(tabs->selectedIndex(), 2u);
 
     // The real root has no fiat tab: the jump says so, the trade URL is silent.
     installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
@@ -357,6 +361,9 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     EXPECT_EQ(toasts.at(0), LanguageTools::getString("common_tip_notSupportOTC"));
     EXNavigationExcute::sharedHandler().openOtcTrade("USDT", "buy");
     expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 0, 1}, "otc trade no tab");
+    tabs->selectIndex(3);
+    EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::fiat, false);
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
 }
 
 TEST_F(CommandLanding, OtcAsAScreenOpensOnTheAskedPageOnlyWhileOtcIsOpen) {
