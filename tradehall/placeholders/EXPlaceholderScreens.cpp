@@ -1,6 +1,8 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 
+#include "platform/foundation/URL.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
@@ -11,6 +13,8 @@ void WebVC::loadUrl(const std::string& address, const std::map<std::string, std:
     if (!customTitle.empty()) setTitle(customTitle);
     loadedUrl = address;
     loadedCookies = customCookies;
+    auto url = platform::URL::parse(address);
+    withLoginCookies = url && url->scheme() == "https" && EXNetworkDoctor::shared()->isOwnHost(address);
 }
 
 EXKlineDetailNewVC::EXKlineDetailNewVC(CoinMapPtr pair)

@@ -48,8 +48,9 @@ TRADEHALL_PLACEHOLDER(MarketSearchVC, bool selectContract = false;)
 TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
 
-// A web page: `customTitle` titles it; `loadUrl` loads an address with the
-// login cookies and, when given, extra cookies.
+// A web page: `customTitle` titles it; `loadUrl` loads an address with,
+// when given, extra cookies, and with the login cookies only when the page is
+// an https page of the exchange's own hosts.
 class WebVC : public EXTabScreen {
 public:
     WebVC() : EXTabScreen("WebVC") {}
@@ -59,6 +60,7 @@ public:
     // What the last load asked for.
     std::string loadedUrl;
     std::map<std::string, std::string> loadedCookies;
+    bool withLoginCookies = false;
     void loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies = {});
 };
 

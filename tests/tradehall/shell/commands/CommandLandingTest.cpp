@@ -13,6 +13,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -464,19 +465,25 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
 }
 
 TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) {
+    EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"exchange.test"};
     struct Row {
         std::string extra;
         bool loggedIn;
         std::string loaded;  // "" when no page opens
         bool login = false;
+        bool loginCookies = false;
     };
     const std::string page = "https://www.example.com/a b?x=1&y=%41";
-    const std::string kol = "https://www.example.com/kolTradersListNew?id=3";
+    const std::string kol = "https://m.exchange.test/kolTradersListNew?id=3";
     const std::vector<Row> rows{
         {platform::percentEncode(page), false, page},
         {"https://www.example.com/%zz", false, ""},
-        {platform::percentEncode(kol), true, kol},
+        {platform::percentEncode(kol), true, kol, false, true},
         {platform::percentEncode(kol), false, "", true},
+        // Login cookies only go to the exchange's own https pages.
+        {platform::percentEncode("http://m.exchange.test/a"), true, "http://m.exchange.test/a"},
+        {platform::percentEncode("https://exchange.test.evil.io/a"), true, "https://exchange.test.evil.io/a"},
+        {platform::percentEncode("https://exchange.test/a"), true, "https://exchange.test/a", false, true},
         {"http://[bad", true, ""},
         {"", true, ""},
     };
@@ -495,7 +502,9 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
         EXPECT_EQ(web->loadedUrl, row.loaded);
         EXPECT_EQ(web->customTitle, "Notice & more");
         EXPECT_TRUE(web->loadedCookies.empty());
+        EXPECT_EQ(web->withLoginCookies, row.loginCookies) << row.extra;
     }
+    EXNetworkDoctor::resetShared();
 }
 
 TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
