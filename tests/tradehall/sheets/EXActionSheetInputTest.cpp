@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/services/UIPasteboard.hpp"
@@ -103,6 +104,24 @@ TEST_F(InputSheet, ConfirmSendsTouchedAndPrefilledRowsAfterClosing) {
     RunLoop::advance(0.4);
     ASSERT_EQ(forms.size(), 1u);
     EXPECT_EQ(forms[0], (Form{{"nick", "satoshi"}, {"cleared", ""}}));
+}
+
+// The footer button is a see-through cancel until input mode fills it as
+// the confirm button; while the form is invalid it shows the disabled look.
+TEST_F(InputSheet, FooterButtonTurnsFromSeeThroughCancelIntoFilledConfirm) {
+    auto& button = sheet->footerCancelBtn;
+    EXPECT_EQ(*button->color(), *UIColor::clearColor());
+    EXPECT_EQ(*button->highlightedColor(), *UIColor::clearColor());
+    EXPECT_EQ(button->titleForState(UIControlStateNormal), "common_text_btnCancel");
+    EXPECT_EQ(*button->titleColorForState(UIControlStateNormal), *Keelbase::ThemeLabel::colorMedium());
+
+    show({row("name")});
+    EXPECT_EQ(*button->color(), *Keelbase::ThemeView::highlight());
+    EXPECT_EQ(button->titleForState(UIControlStateNormal), "common_text_btnConfirm");
+    EXPECT_EQ(*button->titleColorForState(UIControlStateNormal), *UIColor::whiteColor());
+    ASSERT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->currentBackgroundImage(), button->backgroundImageForState(UIControlStateDisabled));
+    EXPECT_EQ(*button->disabledColor(), *Keelbase::themeColor("bButtonDisabled"));
 }
 
 TEST_F(InputSheet, ConfirmFollowsEveryRowsValidityAndStaysOpenWithoutAutoDismiss) {

@@ -121,17 +121,17 @@ void EXButton::setColor(std::shared_ptr<platform::UIColor> color) {
 
 void EXButton::setHighlightedColor(std::shared_ptr<platform::UIColor> color) {
     highlightedColor_ = std::move(color);
-    updateBackgroundImages();
+    updateBackgroundImage(platform::UIControlStateHighlighted);
 }
 
 void EXButton::setSelectedColor(std::shared_ptr<platform::UIColor> color) {
     selectedColor_ = std::move(color);
-    updateBackgroundImages();
+    updateBackgroundImage(platform::UIControlStateSelected);
 }
 
 void EXButton::setDisabledColor(std::shared_ptr<platform::UIColor> color) {
     disabledColor_ = std::move(color);
-    updateBackgroundImages();
+    updateBackgroundImage(platform::UIControlStateDisabled);
 }
 
 void EXButton::setCornerRadius(platform::CGFloat radius) {
@@ -185,14 +185,18 @@ void EXButton::updateBorder() {
 }
 
 void EXButton::updateBackgroundImages() {
-    const auto clear = platform::UIColor::clearColor();
-    setBackgroundImage(makeBackgroundImage(color_, clear, 0, cornerRadius_, 0), platform::UIControlStateNormal);
-    setBackgroundImage(makeBackgroundImage(highlightedColor_, clear, 0, cornerRadius_, 0),
-                       platform::UIControlStateHighlighted);
-    setBackgroundImage(makeBackgroundImage(selectedColor_, clear, 0, cornerRadius_, 0),
-                       platform::UIControlStateSelected);
-    setBackgroundImage(makeBackgroundImage(disabledColor_, clear, 0, cornerRadius_, 0),
-                       platform::UIControlStateDisabled);
+    for (unsigned state : {unsigned(platform::UIControlStateNormal), unsigned(platform::UIControlStateHighlighted),
+                           unsigned(platform::UIControlStateSelected), unsigned(platform::UIControlStateDisabled)})
+        updateBackgroundImage(state);
+}
+
+// One colour changed: only its state's image needs replacing.
+void EXButton::updateBackgroundImage(unsigned state) {
+    const auto& fill = state == platform::UIControlStateHighlighted ? highlightedColor_
+                       : state == platform::UIControlStateSelected  ? selectedColor_
+                       : state == platform::UIControlStateDisabled  ? disabledColor_
+                                                                    : color_;
+    setBackgroundImage(makeBackgroundImage(fill, platform::UIColor::clearColor(), 0, cornerRadius_, 0), state);
     setNeedsDisplay();
 }
 

@@ -91,6 +91,7 @@ public:
 
 private:
     void applySelectStyle();
+    void updateBackgroundImage(unsigned state);
 
     EXButtonStyles selectStyle_ = EXButtonStyles::defultColor;
     int selectStyleRaw_ = 0;
