@@ -11,10 +11,12 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/placeholders/login.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
@@ -36,8 +38,6 @@ namespace {
 using VC = platform::UIViewController;
 using VCPtr = std::shared_ptr<VC>;
 
-class LoginStandIn : public platform::UIViewController {};
-
 // Where a command left the application.
 struct Landing {
     std::size_t tab = 0;
@@ -55,6 +55,15 @@ std::ostream& operator<<(std::ostream& out, const Landing& l) {
 class CommandLanding : public testing::Test {
 public:
     void SetUp() override {
+        // The program's own wiring: the real login prompt, toasts and tab hooks.
+        startuptest::resetShell();
+        AppDelegate::installHooks();
+        auto present = BusinessTools::hooks().presentLoginForm;
+        ASSERT_TRUE(present);
+        BusinessTools::hooks().presentLoginForm = [this, present](EXLoginForm form, std::function<void()> presented) {
+            ++loginShown;
+            present(form, std::move(presented));
+        };
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "marketSort": ["USDT", "ETF", "BTC"],
@@ -70,12 +79,6 @@ public:
         user->authLevel = "1";
         user->nickName = "trader";
         user->googleStatus = "1";
-        BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> presented) {
-            ++loginShown;
-            auto login = NavController::create(std::make_shared<LoginStandIn>());
-            login->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
-            window->rootViewController()->presentViewController(login, false, std::move(presented));
-        };
         EXNavigationExcute::hooks().showFail = [this](const std::string& msg) { toasts.push_back(msg); };
         EXNavigationExcute::hooks().showVc = [this](const VCPtr& vc, double ratio) {
             sheets.push_back(vc);
@@ -88,16 +91,13 @@ public:
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
         EXNavigationExcute::hooks() = {};
-        BusinessTools::hooks() = {};
-        BusinessTools::resetShared();
         EXHomeIndexViewModel::hooks() = {};
         EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
-        UserInfoEntity::removeAllData();
         RegionManager::shared().regionEntity.reset();
         EXOTCSafetyCheckVm::shared().presentingVc.reset();
         EXRouterHandler::shared().lastVc = nullptr;
         EXTabAnchor::shared().currentViewController = nullptr;
+        startuptest::resetShell();
     }
 
     static void setConfig(const std::string& otcOpen, const std::string& leverOpen = "1") {
@@ -198,7 +198,7 @@ void expectLanding(const Landing& got, const Expect& want, const std::string& wh
 TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
     const auto home = T(typeid(EXHomepageVc));
     const Expect nothing{0, home};
-    const Expect login{0, T(typeid(LoginStandIn)), true};
+    const Expect login{0, T(typeid(EXLoginAndRegisterVC)), true};
     struct Row {
         std::string action;
         std::string extra;
