@@ -231,6 +231,27 @@ TEST_F(ImagePreviewTest, DoubleTapTogglesBetweenOneAndThreeWithoutTouchingTheBar
     EXPECT_TRUE(screen->navCustomView()->isHidden());
 }
 
+TEST_F(ImagePreviewTest, AZoomedPageDragsItsPictureWhileAnUnzoomedOneTurnsThePage) {
+    auto screen = pushPictures(1);
+    auto cell = page(*screen);
+    ASSERT_TRUE(cell);
+    doubleTap({187, 406});
+    RunLoop::advance(1);
+    ASSERT_DOUBLE_EQ(cell->scrollView->zoomScale(), 3);
+    const auto before = cell->scrollView->contentOffset();
+    swipe({300, 400}, {100, 300});
+    EXPECT_DOUBLE_EQ(screen->collectionView->contentOffset().x, 375) << "the strip stays";
+    EXPECT_GT(cell->scrollView->contentOffset().x, before.x);
+    EXPECT_GT(cell->scrollView->contentOffset().y, before.y);
+
+    doubleTap({187, 406});
+    RunLoop::advance(1);
+    ASSERT_DOUBLE_EQ(cell->scrollView->zoomScale(), 1);
+    swipe({300, 400}, {60, 400});
+    EXPECT_DOUBLE_EQ(screen->collectionView->contentOffset().x, 750);
+    EXPECT_EQ(screen->pageControl->currentPage(), 2);
+}
+
 TEST_F(ImagePreviewTest, SingleTapShowsAndHidesTheBarInFront) {
     auto screen = pushPictures(1);
     for (const bool hidden : {false, true, false}) {
@@ -306,7 +327,7 @@ TEST_F(ImagePreviewTest, SavingReportsSuccessOnlyWhenThePictureReachedTheAlbum) 
         platform::DeviceStandIns::reset();
         platform::DeviceStandIns::shared().photos = c.access;
         auto screen = pushPictures(0);
-        screen->copyBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+        appWindow->tap({187.5, 812 - 45});  // the save button
         RunLoop::advance(1.2);
         EXPECT_EQ(toastOver(*screen), c.toast);
         EXPECT_EQ(platform::DeviceStandIns::shared().savedPhotos.size(), c.saved);
@@ -341,7 +362,7 @@ TEST_F(ImagePreviewTest, AddressesLoadTheirPicturesAndBadOnesLeaveAnEmptyPageTha
     EXPECT_EQ(shownPicture(*screen), nullptr) << "a reused page keeps no earlier picture";
     swipe({320, 400}, {60, 400});  // stays on the last page
     EXPECT_EQ(screen->pageControl->currentPage(), 3);
-    screen->copyBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    appWindow->tap({187.5, 812 - 45});  // the save button
     RunLoop::advance(1.2);
     EXPECT_EQ(toastOver(*screen), "Could not save");
     EXPECT_TRUE(platform::DeviceStandIns::shared().savedPhotos.empty());
