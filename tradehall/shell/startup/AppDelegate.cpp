@@ -233,6 +233,10 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
             self->services_.contractAlreadLogout();
     };
 
+    XUserDefault::successMessageHook() = [](const std::string& key) {
+        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
+    };
+
     auto& sheets = SheetUI::shared();
     sheets.localizedString = text;
     sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
@@ -254,6 +258,9 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
     config.downloadIcons = downloadConfigIcons;
+    EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
+        ContractHostState::shared().coinPrecision = precision;
+    };
     EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
 
     auto market = EXMarketService::shared();
