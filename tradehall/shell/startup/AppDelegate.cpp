@@ -62,7 +62,8 @@ namespace {
 constexpr const char* kWalletRedirect = "Wenmarr://";
 
 bool infoSaysDark() {
-    auto value = platform::Bundle::main()->object("appDarkTheme");
+    auto bundle = platform::Bundle::main();
+    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
     return value && value->string() && *value->string() == "1";
 }
 
