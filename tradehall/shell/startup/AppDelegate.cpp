@@ -290,7 +290,12 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
     tools.presentLoginForm = presentLoginForm;
     tools.biometryType = []() -> std::string {
-        switch (platform::LAContext().biometryType()) {
+        platform::LAContext context;
+        platform::LAError error = platform::LAError::None;
+        context.canEvaluatePolicy(&error);
+        // A device whose biometrics cannot be used offers no method.
+        if (error == platform::LAError::BiometryNotAvailable) return "0";
+        switch (context.biometryType()) {
             case platform::LABiometryType::TouchID:
                 return "1";
             case platform::LABiometryType::FaceID:
@@ -298,7 +303,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
             case platform::LABiometryType::None:
                 break;
         }
-        return {};
+        return "0";
     };
     tools.dismissInnermostPresented = [] {
         auto window = platform::UIApplication::shared().keyWindow();
