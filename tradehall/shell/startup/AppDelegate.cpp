@@ -62,7 +62,8 @@ namespace {
 constexpr const char* kWalletRedirect = "Wenmarr://";
 
 bool infoSaysDark() {
-    auto value = platform::Bundle::main()->object("appDarkTheme");
+    auto bundle = platform::Bundle::main();
+    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
     return value && value->string() && *value->string() == "1";
 }
 
@@ -233,6 +234,10 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
             self->services_.contractAlreadLogout();
     };
 
+    XUserDefault::successMessageHook() = [](const std::string& key) {
+        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
+    };
+
     auto& sheets = SheetUI::shared();
     sheets.localizedString = text;
     sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
@@ -254,6 +259,9 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
     config.downloadIcons = downloadConfigIcons;
+    EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
+        ContractHostState::shared().coinPrecision = precision;
+    };
     EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
 
     auto market = EXMarketService::shared();
@@ -282,7 +290,12 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
     tools.presentLoginForm = presentLoginForm;
     tools.biometryType = []() -> std::string {
-        switch (platform::LAContext().biometryType()) {
+        platform::LAContext context;
+        platform::LAError error = platform::LAError::None;
+        context.canEvaluatePolicy(&error);
+        // A device whose biometrics cannot be used offers no method.
+        if (error == platform::LAError::BiometryNotAvailable) return "0";
+        switch (context.biometryType()) {
             case platform::LABiometryType::TouchID:
                 return "1";
             case platform::LABiometryType::FaceID:
@@ -290,7 +303,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
             case platform::LABiometryType::None:
                 break;
         }
-        return {};
+        return "0";
     };
     tools.dismissInnermostPresented = [] {
         auto window = platform::UIApplication::shared().keyWindow();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,8 @@ struct ContractHostState {
     std::optional<std::string> activeAccount;  // the account's token; none when logged out
     std::string inviteUrl;
     std::string appIconName;  // empty when the bundle names no icon
-    std::string fiatCoinSymbol;
+    // Display precisions of coins, from the market store's latest reply.
+    std::map<std::string, int> coinPrecision;
 
     static ContractHostState& shared();
     static void resetForTesting();
@@ -75,7 +77,6 @@ public:
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
     bool reStart = false;
-    const std::string gcmMessageIDKey = "gcm.message_id";
     // The start-up steps as they ran, by name.
     std::vector<std::string> steps;
 

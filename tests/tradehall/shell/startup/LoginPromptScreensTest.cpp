@@ -61,19 +61,24 @@ TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothin
 TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTheDeviceHasOne) {
     struct Case {
         platform::LABiometryType device;
+        platform::LAError deviceError;
         std::string mode;
         bool reLogin;
     };
+    using platform::LABiometryType;
+    using platform::LAError;
     const std::vector<Case> cases{
-        {platform::LABiometryType::FaceID, "", true},
-        {platform::LABiometryType::TouchID, "", true},
-        {platform::LABiometryType::None, "", false},
-        {platform::LABiometryType::FaceID, "1", false},
+        {LABiometryType::FaceID, LAError::None, "", true},
+        {LABiometryType::TouchID, LAError::None, "", true},
+        {LABiometryType::None, LAError::None, "", false},
+        {LABiometryType::FaceID, LAError::BiometryNotAvailable, "", false},
+        {LABiometryType::FaceID, LAError::None, "1", false},
     };
     for (const auto& c : cases) {
         XUserDefault::setObject(platform::Value("quick"), "quickToken");
         XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword");
         platform::DeviceStandIns::shared().biometry = c.device;
+        platform::DeviceStandIns::shared().biometryError = c.deviceError;
         BusinessTools::presentLogin(c.mode);
         auto nav = loginOver(root);
         ASSERT_TRUE(nav);

@@ -14,6 +14,7 @@
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 
 namespace startuptest {
 
@@ -31,6 +32,7 @@ inline void resetShell() {
     EXAppConfigManager::resetShared();
     EXAppMarketManager::hooks() = {};
     UserInfoEntity::hooks() = {};
+    XUserDefault::successMessageHook() = nullptr;
     UserInfoEntity::entity().reset();
     BusinessTools::hooks() = {};
     BusinessTools::resetShared();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -13,6 +15,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/net/HTTPClient.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/network/EXMarketService.hpp"
@@ -22,6 +25,7 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -246,6 +250,22 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
     EXPECT_EQ(opens, 1);
     reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return opens == 2; }, 10));
+}
+
+TEST_F(StartUpEndToEnd, AddingAFavouriteShowsTheSuccessMessageInTheCurrentLanguage) {
+    AppDelegate::installHooks();
+    ASSERT_TRUE(XUserDefault::successMessageHook());
+    XUserDefault::addCollectionSymbol("btcusdt");
+    // The drop message comes up on the top screen a little after the call.
+    platform::RunLoop::advance(1.2);
+    std::vector<std::string> texts;
+    std::function<void(const std::shared_ptr<platform::UIView>&)> collect = [&](const auto& view) {
+        if (auto label = std::dynamic_pointer_cast<platform::UILabel>(view)) texts.push_back(label->text());
+        for (const auto& child : view->subviews()) collect(child);
+    };
+    collect(root->view());
+    const auto expected = LanguageTools::getString("kline_tip_addCollectionSuccess");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
 }  // namespace
