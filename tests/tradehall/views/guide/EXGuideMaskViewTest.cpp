@@ -52,7 +52,8 @@ protected:
     // offset, and left-aligned again.
     std::shared_ptr<EXGuideMaskView> threeStepGuide() {
         auto guide = EXGuideMaskView::create();
-        guide->guideCallback = [this] { ++callbacks; };
+        // Shared, so a fade that outlives the test cannot reach into a gone fixture.
+        guide->guideCallback = [count = callbacks] { ++*count; };
         const std::vector<std::pair<CGRect, GuideViewAliemnts>> steps = {
             {{20, 100, 120, 40}, GuideViewAliemnts::bottomLeft},
             {{235, 300, 120, 40}, GuideViewAliemnts::bottomRight},
@@ -88,7 +89,7 @@ protected:
     }
 
     std::shared_ptr<platform::UIWindow> window;
-    int callbacks = 0;
+    std::shared_ptr<int> callbacks = std::make_shared<int>(0);
 };
 
 }  // namespace
@@ -144,13 +145,13 @@ TEST_F(GuideMaskTest, ThreeStepsCutOneHoleEachAndTheThirdTapEndsTheGuide) {
     }
     EXPECT_TRUE(guide->isDismissing());
     RunLoop::advance(0.25);
-    EXPECT_EQ(callbacks, 0) << "only after the fade";
+    EXPECT_EQ(*callbacks, 0) << "only after the fade";
     EXPECT_EQ(guide->superview(), window);
     RunLoop::advance(0.1);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(*callbacks, 1);
     EXPECT_EQ(guide->superview(), nullptr);
     RunLoop::advance(1);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(*callbacks, 1);
 }
 
 TEST_F(GuideMaskTest, WithoutOneByOneTheFirstTapEndsTheGuide) {
@@ -162,7 +163,7 @@ TEST_F(GuideMaskTest, WithoutOneByOneTheFirstTapEndsTheGuide) {
     EXPECT_TRUE(guide->isDismissing());
     EXPECT_EQ(guide->viewItemArr[1]->superview(), nullptr) << "no second step";
     RunLoop::advance(0.31);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(*callbacks, 1);
     EXPECT_EQ(guide->superview(), nullptr);
 }
 
@@ -175,7 +176,7 @@ TEST_F(GuideMaskTest, BubbleButtonsActOnceEachAndSkipClosesInsteadOfAdvancing) {
     };
     for (const auto& c : {Case{"next", false, 1, false}, Case{"skip", true, 0, true}}) {
         SCOPED_TRACE(c.what);
-        callbacks = 0;
+        *callbacks = 0;
         auto guide = threeStepGuide();
         ASSERT_TRUE(guide->startGuide());
         RunLoop::advance(0.3);
@@ -184,7 +185,7 @@ TEST_F(GuideMaskTest, BubbleButtonsActOnceEachAndSkipClosesInsteadOfAdvancing) {
         EXPECT_EQ(guide->clickIdx, c.clickIdx);
         EXPECT_EQ(guide->isDismissing(), c.dismissing);
         RunLoop::advance(0.31);
-        EXPECT_EQ(callbacks, c.dismissing ? 1 : 0);
+        EXPECT_EQ(*callbacks, c.dismissing ? 1 : 0);
         EXPECT_EQ(guide->superview() == nullptr, c.dismissing);
         guide->removeFromSuperview();
     }
@@ -201,7 +202,7 @@ TEST_F(GuideMaskTest, TapsWhileFadingOutNeitherAdvanceNorCallBackTwice) {
     window->tap({10, 790});
     EXPECT_EQ(guide->clickIdx, 0);
     RunLoop::advance(1);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(*callbacks, 1);
 }
 
 TEST_F(GuideMaskTest, QuickTapsLeaveOnlyTheCurrentBubble) {
@@ -238,6 +239,8 @@ TEST_F(GuideMaskTest, StepListsOfDifferentLengthsNeverReadPastTheirEnd) {
     EXPECT_FALSE(manual->isDismissing());
     manual->tapClickMask();
     EXPECT_TRUE(manual->isDismissing());
+    RunLoop::advance(0.35);
+    EXPECT_EQ(*callbacks, 1);
 }
 
 TEST_F(GuideMaskTest, HoleFollowsATargetViewWhereverItSits) {
