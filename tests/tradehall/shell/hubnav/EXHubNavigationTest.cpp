@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,10 +10,12 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/GoldenImage.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
@@ -276,4 +279,22 @@ TEST_F(HubNavigationTest, LaterConfigurationChangesDoNotRebuildTheTabs) {
     EXPECT_EQ(bar->segmentTypes(), (std::vector<HubNavType>{T::trade, T::lever}));
     EXPECT_EQ(tabTitles(*bar), (std::vector<std::string>{"Spot", "Margin"}));
     EXPECT_EQ(inWindow(bar).size.height, topBar() + 44);
+}
+
+TEST_F(HubNavigationTest, TallBarWithAPairMatchesItsGoldenImage) {
+    configure({.lever = true, .otc = true});
+    auto pair = std::make_shared<CoinMapEntity>();
+    pair->name = "BTC/USDT";
+    pair->showName = "BTC/USDT";
+    EXAppMarketManager::shared()->marketVm->marketList = {pair};
+    auto screen = shown();
+    auto bar = screen->navigation();
+    bar->setTitle(*pair, TickItem{"-2.35", 0});
+    bar->chooseTab(1);
+    window->layoutIfNeeded();
+
+    const CGRect b = bar->bounds();
+    UIGraphicsImageRenderer renderer(b.size, {1, false});
+    const auto image = renderer.image([&](CGContext&) { bar->drawViewHierarchyInRect(b, true); });
+    testsupport::expectMatchesGolden(image, std::filesystem::path(__FILE__).parent_path() / "golden", "hub_bar_tall");
 }
