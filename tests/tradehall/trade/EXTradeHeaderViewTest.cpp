@@ -7,6 +7,7 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -129,4 +130,24 @@ TEST_F(TradeHeaderTest, ButtonWidthHelpersIgnoreButtonsWithoutTitleText) {
     button->setTitle("Deposit", UIControlStateNormal);
     button->titleLabel()->setFont(Keelbase::ThemeFont::H3Bold());
     EXPECT_NEAR(contentFitWidth(*button, 10), textWidth("Deposit") + 15, 0.01);
+}
+
+// The rounding follows the bounds of each layout pass, so a resized row keeps
+// round top corners and square bottom ones.
+TEST_F(TradeHeaderTest, TopCornersStayRoundAfterTheRowIsResized) {
+    header->setBackgroundColor(UIColor::blackColor());
+    header->setFrame(CGRect{0, 100, 300, 44});
+    window->layoutIfNeeded();
+    const CGRect b = header->bounds();
+    UIGraphicsImageRenderer renderer(b.size, {1, false});
+    const auto image = renderer.image([&](CGContext&) { header->drawViewHierarchyInRect(b, true); });
+    struct Probe {
+        int x, y;
+        bool painted;
+    };
+    for (const Probe p :
+         {Probe{0, 0, false}, Probe{299, 0, false}, Probe{0, 43, true}, Probe{299, 43, true}, Probe{150, 0, true}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(image->pixelAt(p.x, p.y).a > 128, p.painted);
+    }
 }
