@@ -8,6 +8,7 @@
 
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
+#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace Tradehall {
@@ -68,8 +69,8 @@ public:
 
 enum class EXTradeHubPage { spot, margin, contract };
 
-// The trading hub, the centre tab.
-class EXTradeHubController : public EXTabScreen, public EXTradeCmdProtocal {
+// The trading hub, the centre tab, under its own bar of mode tabs and pair header.
+class EXTradeHubController : public EXTabScreen, public EXTradeCmdProtocal, public HubNavigationPlugin {
 public:
     using EXTabScreen::EXTabScreen;
     static std::shared_ptr<EXTradeHubController> create(std::string title) {
@@ -87,6 +88,19 @@ public:
     // "sell" set the spot side, "leverBuy" and "leverSell" the margin page and
     // side. An unlisted pair changes nothing.
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+
+    // Made with the view; none before.
+    std::shared_ptr<EXHubNavigation> navigation() override { return navigation_; }
+    // The bar's height, as the bar tells it.
+    platform::CGFloat menuBarHeight = 0;
+    void menuBarValueChanged(platform::CGFloat height) override { menuBarHeight = height; }
+    void viewDidLoad() override;
+
+private:
+    // The bar titles the trading pair, or the market's "BTC/USDT" before one is chosen.
+    void showPairTitle();
+
+    std::shared_ptr<EXHubNavigation> navigation_;
 };
 
 // The assets tab; also pushed as a screen where assets have no tab.
