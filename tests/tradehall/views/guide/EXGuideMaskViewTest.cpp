@@ -7,6 +7,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
@@ -274,4 +275,35 @@ TEST_F(GuideMaskTest, FirstStepMatchesItsGoldenImage) {
     platform::UIGraphicsImageRenderer renderer(area.size, {1, false});
     auto image = renderer.image([&](platform::CGContext&) { window->drawViewHierarchyInRect({0, 0, 375, 812}, true); });
     testsupport::expectMatchesGolden(image, std::filesystem::path(__FILE__).parent_path() / "golden", "guide_step_day");
+}
+
+TEST_F(GuideMaskTest, BubbleStartsWithItsSizesAndThemedButtons) {
+    auto bubble = EXHomeGuideBase::create("Orders live here");
+    EXPECT_DOUBLE_EQ(bubble->arrowheight, 9);
+    EXPECT_DOUBLE_EQ(bubble->arrowWidth, 10);
+    EXPECT_DOUBLE_EQ(bubble->xOffset, 0);
+    EXPECT_DOUBLE_EQ(bubble->yOffset, 0);
+    EXPECT_DOUBLE_EQ(bubble->configWidth, 220);
+    struct Case {
+        const char* what;
+        std::shared_ptr<platform::UIButton> button;
+        const char* title;
+        platform::UIColorPtr colour;
+        platform::UIFontPtr font;
+    };
+    const std::vector<Case> cases = {
+        {"skip", bubble->skipBtn(), "Skip", Keelbase::ThemeLabel::colorMedium(), Keelbase::ThemeFont::BodyRegular()},
+        {"next", bubble->nextBtn(), "Next", Keelbase::ThemeLabel::colorHighlight(), Keelbase::ThemeFont::BodyMedium()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(title(c.button), c.title);
+        EXPECT_EQ(themetest::rgba(c.button->titleColorForState(platform::UIControlStateNormal)),
+                  themetest::rgba(c.colour));
+        EXPECT_EQ(c.button->titleLabel()->font()->fontName(), c.font->fontName());
+        EXPECT_DOUBLE_EQ(c.button->titleLabel()->font()->pointSize(), c.font->pointSize());
+    }
+    // A longer text makes a taller bubble at the same width.
+    auto longer = EXHomeGuideBase::create(std::string(200, 'x'));
+    EXPECT_GT(longer->sizeThatFits({220, 0}).height, bubble->sizeThatFits({220, 0}).height);
 }
