@@ -259,6 +259,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
     config.downloadIcons = downloadConfigIcons;
+    config.hasQuantMarkets = [] { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); };
     EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
         ContractHostState::shared().coinPrecision = precision;
     };

@@ -426,3 +426,16 @@ TEST_F(ShellStartUp, TheIconColourFollowsAThemeChange) {
 
 }  // namespace
 }  // namespace Tradehall
+
+TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
+    EXAppConfigModel model;
+    model.grid_trade_switch = "1";
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    auto delegate = launch();
+    EXAppMarketManager::resetShared();
+    auto& grid = EXAppMarketManager::shared()->marketVm->quantMarket;
+    EXPECT_FALSE(EXAppConfigManager::shared()->isGridTradeEnabled());
+    grid["USDT"] = {};
+    EXPECT_TRUE(EXAppConfigManager::shared()->isGridTradeEnabled());
+    EXAppMarketManager::resetShared();
+}
