@@ -424,9 +424,6 @@ TEST_F(ShellStartUp, TheIconColourFollowsAThemeChange) {
     EXPECT_NE(svg->newThemeColor(), "#000001");
 }
 
-}  // namespace
-}  // namespace Tradehall
-
 TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
     EXAppConfigModel model;
     model.grid_trade_switch = "1";
@@ -439,3 +436,6 @@ TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
     EXPECT_TRUE(EXAppConfigManager::shared()->isGridTradeEnabled());
     EXAppMarketManager::resetShared();
 }
+
+}  // namespace
+}  // namespace Tradehall

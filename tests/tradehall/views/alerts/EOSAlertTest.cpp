@@ -31,8 +31,8 @@ TEST_F(EOSAlertTest, OutletsAreConnectedAndLiveWithTheCard) {
     auto notice = shown();
     ASSERT_TRUE(notice->contentL.lock());
     ASSERT_TRUE(notice->cancel.lock());
-    EXPECT_EQ(notice->contentL.lock()->superview(), notice.get());
-    EXPECT_EQ(notice->cancel.lock()->superview(), notice.get());
+    EXPECT_EQ(notice->contentL.lock()->superview().get(), notice.get());
+    EXPECT_EQ(notice->cancel.lock()->superview().get(), notice.get());
 }
 
 TEST_F(EOSAlertTest, CancelButtonOrAnyTouchOnTheCardRemovesIt) {
