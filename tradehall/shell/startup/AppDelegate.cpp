@@ -9,6 +9,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
@@ -36,8 +37,10 @@
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/placeholders/login.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/guide/DMGuideViewController.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/language/EXAppConfigVM.hpp"
@@ -198,6 +201,12 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
     auto delegate = std::make_shared<AppDelegate>();
     delegate->window = std::move(window);
     delegate->services_ = std::move(services);
+    // The guide's buttons ask for the main root by notification.
+    std::weak_ptr<AppDelegate> weak = delegate;
+    delegate->goHomeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        AppNotification::goHomeViewController, nullptr, [weak](const platform::Notification&) {
+            if (auto self = weak.lock()) self->goHomeViewController();
+        });
     return delegate;
 }
 
@@ -259,6 +268,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         if (auto self = weak.lock()) self->registerContractSdkObservers();
     };
     config.downloadIcons = downloadConfigIcons;
+    config.hasQuantMarkets = [] { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); };
     EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
         ContractHostState::shared().coinPrecision = precision;
     };
@@ -437,6 +447,21 @@ void AppDelegate::onLaunchFinished() {
     auto root = makeRootNavigation();
     if (!window) return;
     window->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::goGuideViewController() {
+    if (!window) return;
+    window->setRootViewController(DMGuideViewController::create());
+    window->makeKeyAndVisible();
+}
+
+void AppDelegate::goHomeViewController() {
+    platform::UserDefaults::standard().setBool("isGuideLoaded", true);
+    auto root = makeRootNavigation();
+    if (!window) return;
+    window->setBackgroundColor(Keelbase::ThemeView::bg());
     window->setRootViewController(root);
     window->makeKeyAndVisible();
 }

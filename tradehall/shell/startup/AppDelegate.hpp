@@ -88,6 +88,10 @@ public:
 
     std::shared_ptr<NavController> makeRootNavigation();
     void onLaunchFinished();
+    // The first-launch guide as the window's root, and the hand-over from it
+    // to the main root, which records that the guide was seen.
+    void goGuideViewController();
+    void goHomeViewController();
 
     // Contract framework hook-up.
     void startContractSdkWhenOnline();
@@ -113,6 +117,7 @@ private:
     platform::ObserverToken themeToken_;
     platform::ObserverToken loginToken_;
     platform::ObserverToken logoutToken_;
+    platform::ObserverToken goHomeToken_;
     eventbus::Subscription networkConnected_;
 };
 

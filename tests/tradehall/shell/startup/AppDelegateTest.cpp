@@ -424,5 +424,18 @@ TEST_F(ShellStartUp, TheIconColourFollowsAThemeChange) {
     EXPECT_NE(svg->newThemeColor(), "#000001");
 }
 
+TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
+    EXAppConfigModel model;
+    model.grid_trade_switch = "1";
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    auto delegate = launch();
+    EXAppMarketManager::resetShared();
+    auto& grid = EXAppMarketManager::shared()->marketVm->quantMarket;
+    EXPECT_FALSE(EXAppConfigManager::shared()->isGridTradeEnabled());
+    grid["USDT"] = {};
+    EXPECT_TRUE(EXAppConfigManager::shared()->isGridTradeEnabled());
+    EXAppMarketManager::resetShared();
+}
+
 }  // namespace
 }  // namespace Tradehall
