@@ -44,6 +44,7 @@ protected:
         show(info);
     }
     void TearDown() override {
+        EXLinkAlarm::shared().resetForTesting();
         EXAppMarketManager::resetShared();
         ScreenFixture::TearDown();
     }
