@@ -8,9 +8,26 @@ target_compile_definitions(project_options INTERFACE
   BOOST_ASIO_NO_DEPRECATED
   $<$<CONFIG:Debug>:TRADEHALL_DEBUG=1>)
 
+# Folders built in Debug builds only: the developer hub and its tests.
+set(PROJECT_DEBUG_ONLY_DIRS
+  ${CMAKE_SOURCE_DIR}/tradehall/shell/devhub
+  ${CMAKE_SOURCE_DIR}/tests/tradehall/shell/devhub)
+
 # Sources of a folder tree: every .cpp below it, so a new file needs no list edit.
 function(project_sources out dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    foreach(_skip ${PROJECT_DEBUG_ONLY_DIRS})
+      set(_kept)
+      foreach(_src ${_srcs})
+        cmake_path(IS_PREFIX _skip "${_src}" NORMALIZE _inside)
+        if(NOT _inside)
+          list(APPEND _kept ${_src})
+        endif()
+      endforeach()
+      set(_srcs ${_kept})
+    endforeach()
+  endif()
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 

@@ -274,6 +274,11 @@ public:
         wake_.notify_one();
     }
 
+    bool waitUntilIdle(SteadyClock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_until(lock, deadline, [&] { return tasks_.empty() && running_ == 0; });
+    }
+
     ~BackgroundPool() {
         {
             std::lock_guard lock(mutex_);
@@ -298,15 +303,22 @@ private:
                 if (tasks_.empty()) return;
                 task = std::move(tasks_.front());
                 tasks_.pop_front();
+                ++running_;
             }
             task();
+            // Captures die before the task counts as done: they may hold what a waiter frees next.
+            task = nullptr;
+            std::lock_guard lock(mutex_);
+            if (--running_ == 0 && tasks_.empty()) idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<DispatchQueue::Task> tasks_;
     std::vector<std::thread> threads_;
+    int running_ = 0;
     bool stopping_ = false;
 };
 
@@ -345,6 +357,12 @@ bool DispatchQueue::isPending(TaskId id) const { return MainQueueState::instance
 
 bool DispatchQueue::isMainThread() {
     return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();
+}
+
+bool DispatchQueue::waitForBackgroundWork(double realTimeout) {
+    const auto deadline = SteadyClock::now() +
+                          std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(realTimeout));
+    return BackgroundPool::instance().waitUntilIdle(deadline);
 }
 
 DispatchWorkItem::DispatchWorkItem(DispatchQueue::Task task) : task_(std::move(task)) {}

@@ -37,6 +37,11 @@ public:
     // True on the thread that drives the main queue.
     static bool isMainThread();
 
+    // Blocks until no background work is queued or running, or `realTimeout`
+    // real seconds pass; true when idle. Tests call it between cases, so work
+    // a case handed off cannot run on into the next one.
+    static bool waitForBackgroundWork(double realTimeout);
+
     DispatchQueue(const DispatchQueue&) = delete;
     DispatchQueue& operator=(const DispatchQueue&) = delete;
 

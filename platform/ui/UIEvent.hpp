@@ -44,13 +44,24 @@ private:
     long id_ = 0;
 };
 
+enum class UIEventType { touches, motion };
+enum class UIEventSubtype { none, motionShake };
+
 class UIEvent {
 public:
+    UIEvent() = default;
+    // A motion of the device (a shake), at `timestamp`.
+    static UIEvent motion(UIEventSubtype subtype, double timestamp);
+
+    UIEventType type() const { return type_; }
+    UIEventSubtype subtype() const { return subtype_; }
     const UITouchSet& allTouches() const { return touches_; }
     double timestamp() const { return timestamp_; }
 
 private:
     friend class TouchDispatcher;
+    UIEventType type_ = UIEventType::touches;
+    UIEventSubtype subtype_ = UIEventSubtype::none;
     UITouchSet touches_;
     double timestamp_ = 0;
 };

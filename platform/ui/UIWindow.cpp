@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -83,6 +84,38 @@ void UIWindow::sendText(const std::string& text) {
 
 void UIWindow::sendBackspace() {
     if (auto* r = UIResponder::current()) r->deleteBackward();
+}
+
+namespace {
+
+UIWindow::MotionEndedHandler& motionEndedHandler() {
+    static UIWindow::MotionEndedHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+UIEvent UIEvent::motion(UIEventSubtype subtype, double timestamp) {
+    UIEvent event;
+    event.type_ = UIEventType::motion;
+    event.subtype_ = subtype;
+    event.timestamp_ = timestamp;
+    return event;
+}
+
+void UIWindow::sendMotionEnded(UIEventSubtype subtype) {
+    const auto event = UIEvent::motion(subtype, RunLoop::now());
+    motionEnded(subtype, &event);
+}
+
+void UIWindow::motionEnded(UIEventSubtype motion, const UIEvent* event) {
+    // A copy: the handler may replace itself while it runs.
+    auto handler = motionEndedHandler();
+    if (handler && event) handler(*this, motion, *event);
+}
+
+void UIWindow::setMotionEndedHandler(MotionEndedHandler handler) {
+    motionEndedHandler() = std::move(handler);
 }
 
 UIApplication& UIApplication::shared() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,14 @@ public:
     // Keys from the host or a test go to the first responder.
     static void sendText(const std::string& text);
     static void sendBackspace();
+
+    // A motion of the device that has ended (a shake), from the host or a test.
+    void sendMotionEnded(UIEventSubtype subtype);
+    virtual void motionEnded(UIEventSubtype motion, const UIEvent* event);
+    // What every window does with an ended motion, as an extension of all
+    // windows would; without one the motion is ignored. Null removes it.
+    using MotionEndedHandler = std::function<void(UIWindow&, UIEventSubtype, const UIEvent&)>;
+    static void setMotionEndedHandler(MotionEndedHandler handler);
 
 private:
     std::shared_ptr<UIViewController> root_;

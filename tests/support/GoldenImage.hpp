@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/UIImage.hpp"
+#include "tests/support/TestSupport.hpp"
 
 namespace testsupport {
 
@@ -28,11 +29,11 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<std:
 // a mismatch the actual image is written beside the golden one;
 // TRADEHALL_UPDATE_GOLDEN=1 rewrites the golden image instead.
 // Compilers behind ccache see sources by paths relative to the build folder,
-// so a folder taken from __FILE__ may be relative; under CTest it is found
-// again from the source tree that holds the resources.
+// so a folder taken from __FILE__ may be relative; it is found again from the
+// source tree that holds the resources, wherever the program runs.
 inline std::filesystem::path sourceRelative(const std::filesystem::path& dir) {
-    const char* resources = std::getenv("TRADEHALL_RESOURCES");
-    if (dir.is_absolute() || !resources) return dir;
+    if (dir.is_absolute()) return dir;
+    const auto resources = resourcesDir();
     std::filesystem::path rest;
     bool leading = true;
     for (const auto& part : dir) {
@@ -40,7 +41,7 @@ inline std::filesystem::path sourceRelative(const std::filesystem::path& dir) {
         leading = false;
         rest /= part;
     }
-    return std::filesystem::path(resources).parent_path() / rest;
+    return resources.parent_path() / rest;
 }
 
 inline void expectMatchesGolden(const std::shared_ptr<platform::UIImage>& actual, const std::filesystem::path& given,

@@ -19,6 +19,9 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#ifdef TRADEHALL_DEBUG
+#include "tradehall/shell/devhub/VrDebugManager.hpp"
+#endif
 
 namespace Tradehall {
 namespace {
@@ -68,6 +71,9 @@ int runApplication(int argc, char** argv) {
     if (!options.server.empty()) std::printf("exchange: %s\n", options.server.c_str());
 
     useServer(options.server);
+#ifdef TRADEHALL_DEBUG
+    installShakeNotification();
+#endif
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     auto delegate = AppDelegate::create(window, AppDelegate::programServices());
     AppDelegate::installHooks(delegate);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,21 @@ TEST(DispatchQueue, BackgroundDelayCountsOnTheMainClock) {
     EXPECT_FALSE(RunLoop::runUntil([&] { return runs.load() > 0; }, 0.05));
     RunLoop::advance(0.1);
     EXPECT_TRUE(RunLoop::runUntil([&] { return runs.load() > 0; }, 10.0));
+}
+
+TEST(DispatchQueue, WaitingForBackgroundWorkCoversRunningWorkAndWorkItPosts) {
+    std::promise<void> release;
+    auto gate = release.get_future().share();
+    std::atomic<bool> chainedRan{false};
+    DispatchQueue::global().async([gate, &chainedRan] {
+        gate.wait();
+        DispatchQueue::global().async([&chainedRan] { chainedRan = true; });
+    });
+    EXPECT_FALSE(DispatchQueue::waitForBackgroundWork(0.05));
+    release.set_value();
+    EXPECT_TRUE(DispatchQueue::waitForBackgroundWork(10.0));
+    EXPECT_TRUE(chainedRan);
+    EXPECT_TRUE(DispatchQueue::waitForBackgroundWork(0.0));
 }
 
 TEST(DispatchWorkItem, ReschedulingMovesTheItemAndDestructionCancelsIt) {

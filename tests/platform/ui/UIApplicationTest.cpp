@@ -53,3 +53,31 @@ TEST(UIApplication, BackgroundAndForegroundPostResignAndActiveAroundTheForegroun
                                                 kApplicationWillEnterForegroundNotification,
                                                 kApplicationDidBecomeActiveNotification}));
 }
+
+// An ended motion reaches the handler every window shares, as a motion event
+// from that window; with no handler it goes nowhere.
+TEST(UIWindowMotion, EndedMotionsGoToTheSharedHandlerWithTheirWindow) {
+    struct Seen {
+        UIWindow* window;
+        UIEventSubtype motion;
+        UIEventType type;
+    };
+    std::vector<Seen> seen;
+    UIWindow::setMotionEndedHandler([&](UIWindow& w, UIEventSubtype motion, const UIEvent& event) {
+        seen.push_back({&w, motion, event.type()});
+        EXPECT_EQ(event.subtype(), motion);
+    });
+    auto first = UIWindow::create({0, 0, 10, 10});
+    auto second = UIWindow::create({0, 0, 10, 10});
+    first->sendMotionEnded(UIEventSubtype::motionShake);
+    second->sendMotionEnded(UIEventSubtype::none);
+    UIWindow::setMotionEndedHandler(nullptr);
+    first->sendMotionEnded(UIEventSubtype::motionShake);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].window, first.get());
+    EXPECT_EQ(seen[0].motion, UIEventSubtype::motionShake);
+    EXPECT_EQ(seen[0].type, UIEventType::motion);
+    EXPECT_EQ(seen[1].window, second.get());
+    EXPECT_EQ(seen[1].motion, UIEventSubtype::none);
+}

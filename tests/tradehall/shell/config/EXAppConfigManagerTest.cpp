@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
@@ -168,7 +170,8 @@ TEST_F(AppConfigStore, GridTradingNeedsTheSwitchAndGridMarkets) {
 TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
     platform::UserDefaults::standard().setString("swap_dl_en", "x");
     platform::UserDefaults::standard().setString("dl_en", "y");
-    int contractStarts = 0, chatStarts = 0, otcFetches = 0;
+    int contractStarts = 0, otcFetches = 0;
+    std::atomic<int> chatStarts{0};  // counted on a background thread
     std::vector<EXSwapSharedSettings> shared;
     auto& h = EXAppConfigManager::hooks();
     h.contractLaunched = [] { return false; };
@@ -186,7 +189,7 @@ TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
     auto store = EXAppConfigManager::create();
     store->applyConfig(model, true);
     EXPECT_EQ(contractStarts, 0);
-    EXPECT_EQ(chatStarts, 0);
+    EXPECT_EQ(chatStarts.load(), 0);
     EXPECT_EQ(otcFetches, 1);
     EXPECT_TRUE(platform::UserDefaults::standard().contains("swap_dl_en"));
     ASSERT_EQ(shared.size(), 1u);
@@ -204,6 +207,8 @@ TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
     h.contractLaunched = [] { return true; };
     store->applyConfig(model, false);
     EXPECT_EQ(contractStarts, 1);
+    // The chat is handed off again; it counts into this frame, so wait for it.
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return chatStarts == 2; }, 5.0));
 }
 
 TEST_F(AppConfigStore, IconsDownloadWhenNothingWasCachedOrTheAddressesChanged) {
