@@ -100,11 +100,11 @@ TEST_F(PublicInfo, RowsOpenTheViewersByIndex) {
 }
 
 TEST_F(PublicInfo, ActionRowsClearTheCacheRaiseTheLinkAlarmAndStoreTheHomeLayout) {
-    EXAppCache::shared().setString("appHotCoinCache", "BTC");
+    EXAppCache::shared().setString("devhubCacheMark", "BTC");
     info->selectRow(5);
     // The clear reports back through the main queue once the disk work is done.
     ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
-    EXPECT_FALSE(EXAppCache::shared().string("appHotCoinCache"));
+    EXPECT_FALSE(EXAppCache::shared().string("devhubCacheMark"));
     platform::RunLoop::advance(1.2);
     auto view = info->view();
     auto hud = progresshud::ProgressHUD::HUDForView(view);
