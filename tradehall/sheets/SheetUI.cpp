@@ -68,31 +68,4 @@ std::string SheetUI::language() const {
     return code == "el_GR" ? std::string("zh-Hant") : code;
 }
 
-using platform::CGFloat;
-using platform::UIScreen;
-
-CGFloat EXAppUIDefines::screenWidth() {
-    return UIScreen::mainScreen().bounds().size.width;
-}
-
-CGFloat EXAppUIDefines::screenHeight() {
-    return UIScreen::mainScreen().bounds().size.height;
-}
-
-CGFloat EXAppUIDefines::navigationHeight() {
-    return UIScreen::mainScreen().safeAreaInsets().top + 44;
-}
-
-bool EXAppUIDefines::hasBottomInset() {
-    return UIScreen::mainScreen().safeAreaInsets().bottom > 0;
-}
-
-CGFloat EXAppUIDefines::contentHeight() {
-    return screenHeight() - navigationHeight();
-}
-
-CGFloat EXAppUIDefines::bottomBarHeight() {
-    return UIScreen::mainScreen().safeAreaInsets().bottom + 49;
-}
-
 }  // namespace Tradehall

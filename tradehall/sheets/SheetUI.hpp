@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics/Geometry.hpp"
+#include "tradehall/shell/base/EXAppUIDefines.hpp"
 
 namespace platform {
 class UIView;
@@ -43,19 +44,6 @@ struct SheetUI {
     void fail(const std::string& msg) const;
     void authAlert(bool album) const;
     std::string language() const;
-};
-
-// The shell's screen constants, read from the main screen at each call.
-struct EXAppUIDefines {
-    static platform::CGFloat screenWidth();
-    static platform::CGFloat screenHeight();
-    // Status bar height + 44.
-    static platform::CGFloat navigationHeight();
-    // The screen has a bottom safe-area inset.
-    static bool hasBottomInset();
-    static platform::CGFloat contentHeight();
-    // The bottom safe-area inset + 49.
-    static platform::CGFloat bottomBarHeight();
 };
 
 // The notification the presenter posts whenever a sheet it showed closes.

@@ -209,4 +209,28 @@ std::optional<platform::URL> svgImageURL(std::string_view name, bool newSet) {
                                 platform::percentEncode(file->string(), platform::PercentEncodeSet::PathAllowed));
 }
 
+CGFloat EXAppUIDefines::screenWidth() {
+    return platform::UIScreen::mainScreen().bounds().size.width;
+}
+
+CGFloat EXAppUIDefines::screenHeight() {
+    return platform::UIScreen::mainScreen().bounds().size.height;
+}
+
+CGFloat EXAppUIDefines::navigationHeight() {
+    return platform::UIScreen::mainScreen().safeAreaInsets().top + 44;
+}
+
+bool EXAppUIDefines::hasBottomInset() {
+    return platform::UIScreen::mainScreen().safeAreaInsets().bottom > 0;
+}
+
+CGFloat EXAppUIDefines::contentHeight() {
+    return screenHeight() - navigationHeight();
+}
+
+CGFloat EXAppUIDefines::bottomBarHeight() {
+    return platform::UIScreen::mainScreen().safeAreaInsets().bottom + 49;
+}
+
 }  // namespace Tradehall

@@ -35,6 +35,17 @@ public:
 
     // Forgets the kept screen constants and the window provider (tests).
     static void resetForTesting();
+
+    // Read from the main screen at each call.
+    static platform::CGFloat screenWidth();
+    static platform::CGFloat screenHeight();
+    // Status bar height + 44.
+    static platform::CGFloat navigationHeight();
+    // The screen has a bottom safe-area inset.
+    static bool hasBottomInset();
+    static platform::CGFloat contentHeight();
+    // The bottom safe-area inset + 49.
+    static platform::CGFloat bottomBarHeight();
 };
 
 // When the main window's root presents a controller, that one goes back one

@@ -158,10 +158,11 @@ std::string LanguageTools::getString(std::string_view key) {
 
 std::string LanguageTools::getDfString(std::string_view key) {
     auto& cache = lookupCache();
-    auto current = Keelbase::LanguageHandler::shareInstance().bundle;
+    // Compared in place: a copy of the shared pointer per label costs more than the lookup.
+    const auto& current = Keelbase::LanguageHandler::shareInstance().bundle;
     auto main = platform::Bundle::main();
     if (current != cache.current || main != cache.main) {
-        cache.current = std::move(current);
+        cache.current = current;
         cache.main = std::move(main);
         cache.answers.clear();
     }

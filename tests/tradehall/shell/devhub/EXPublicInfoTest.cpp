@@ -6,6 +6,8 @@
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
@@ -98,11 +100,14 @@ TEST_F(PublicInfo, RowsOpenTheViewersByIndex) {
 }
 
 TEST_F(PublicInfo, ActionRowsClearTheCacheRaiseTheLinkAlarmAndStoreTheHomeLayout) {
-    EXAppCache::shared().setString("appHotCoinCache", "BTC");
+    EXAppCache::shared().setString("devhubCacheMark", "BTC");
     info->selectRow(5);
-    ASSERT_TRUE(platform::RunLoop::runUntil([] { return !EXAppCache::shared().string("appHotCoinCache"); }, 10.0));
+    // The clear reports back through the main queue once the disk work is done.
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
+    EXPECT_FALSE(EXAppCache::shared().string("devhubCacheMark"));
     platform::RunLoop::advance(1.2);
-    auto hud = progresshud::ProgressHUD::HUDForView(info->view());
+    auto view = info->view();
+    auto hud = progresshud::ProgressHUD::HUDForView(view);
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->label()->text(), "success");
 

@@ -30,7 +30,7 @@ protected:
         BusinessTools::hooks() = {};
         BusinessTools::hooks().resetRootViewController = [this] { ++rootResets; };
         XUserDefault::setObject(platform::Value("user-token"), "token");
-        EXAppCache::shared().setString("appHotCoinCache", "BTC");
+        EXAppCache::shared().setString("devhubCacheMark", "BTC");
         screen = VrDebugApiVC::create();
         show(screen);
     }
@@ -87,7 +87,7 @@ TEST_F(EnvironmentSwitcher, AnEmptyNumberDoesNothingAndANumberSwitchesTheTestEnv
     EXPECT_EQ(EXNetworkDoctor::shared()->wsKline, "wss://ws0001234." + testDomain() + "/kline-api/ws");
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return rootResets == 1; }, 10.0));
     EXPECT_FALSE(XUserDefault::string("token"));
-    EXPECT_FALSE(EXAppCache::shared().string("appHotCoinCache"));
+    EXPECT_FALSE(EXAppCache::shared().string("devhubCacheMark"));
 }
 
 TEST_F(EnvironmentSwitcher, AFailedCacheClearStopsTheReload) {
@@ -137,7 +137,7 @@ TEST_F(EnvironmentSwitcher, TheReloadDropsTheTokenFetchesConfigurationAndMarkets
         },
         10.0));
     EXPECT_FALSE(XUserDefault::string("token"));
-    EXPECT_FALSE(EXAppCache::shared().string("appHotCoinCache"));
+    EXPECT_FALSE(EXAppCache::shared().string("devhubCacheMark"));
 }
 
 }  // namespace
