@@ -18,8 +18,10 @@ struct ObserverToken::State {
 void ObserverToken::remove() { state_.reset(); }
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: tokens held by other statics are dropped at exit, in an
+    // order that may come after a destroyed center.
+    static auto* center = new NotificationCenter;
+    return *center;
 }
 
 ObserverToken NotificationCenter::addObserver(const NotificationName& name, const void* object, Block block) {
