@@ -110,7 +110,14 @@ void NumberFormatter::rebuild() {
                        .roundingMode(icuMode(rounding_))
                        .grouping(grouping_ ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
                        .integerWidth(IntegerWidth::zeroFillTo(minInteger_));
+    // ICU builds its fast path inside the third format call and keeps it even
+    // when that call failed: a bad decimal text there would leave this shared
+    // formatter formatting nothing. Reach that call now, on a valid number.
     UErrorCode status = U_ZERO_ERROR;
+    for (int32_t i = 0; i < icu::number::impl::kInternalDefaultThreshold; ++i) {
+        UErrorCode warm = U_ZERO_ERROR;
+        impl->format->formatInt(0, warm);
+    }
     impl->symbols = std::make_unique<icu::DecimalFormatSymbols>(impl->locale, status);
     if (U_FAILURE(status)) impl->symbols.reset();
     impl_ = impl;

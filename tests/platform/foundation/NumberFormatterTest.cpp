@@ -110,6 +110,16 @@ TEST(NumberFormatterTest, DecimalTextThatIsNotANumberGivesNothing) {
         EXPECT_FALSE(f.stringFromDecimalText(bad)) << bad;
 }
 
+TEST(NumberFormatterTest, BadDecimalTextLeavesTheFormatterWorking) {
+    // Settings no other test uses, so the shared build is this test's own.
+    NumberFormatter f(Locale::named("en_GB"));
+    f.setMaximumFractionDigits(7);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(f.stringFromDecimalText("1.2.3"));
+    EXPECT_EQ(f.stringFromDecimalText("2.25"), "2.25");
+    EXPECT_EQ(f.string(1234.5), "1,234.5");
+    EXPECT_EQ(NumberFormatter(f).string(0.125), "0.125");
+}
+
 TEST(NumberFormatterTest, ParsesLocalisedTextWholly) {
     struct Case {
         const char* locale;
