@@ -3,17 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
 
 namespace Tradehall {
 
 // The login screens until the login feature builds them out: each shows its
 // title over the themed background, so the login prompt visibly brings up a
 // screen of the right class.
-class EXLoginPlaceholderScreen : public BaseVC {
+class EXLoginPlaceholderScreen : public EXTabScreen {
 public:
-    explicit EXLoginPlaceholderScreen(std::string title) { setTitle(std::move(title)); }
-    void viewDidLoad() override;
+    using EXTabScreen::EXTabScreen;
 };
 
 // The login and registration screen; made the root of the login navigation controller.

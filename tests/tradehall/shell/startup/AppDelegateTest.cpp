@@ -48,29 +48,7 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     auto delegate = AppDelegate::create(window, services);
 
     ASSERT_TRUE(delegate->didFinishLaunching());
-    // The dark flag comes before the first colour read, and the downloaded
-    // packs go only once the language is chosen.
-    const Steps expected{"screenFit",
-                         "tableAppearance",
-                         "textFieldSetup",
-                         "analytics",
-                         "reachability",
-                         "marketStream",
-                         "marketReconnectOnNetwork",
-                         "ipLimitPoller",
-                         "contractOnNetwork",
-                         "walletClient",
-                         "keyboard",
-                         "router",
-                         "darkConfig",
-                         "themeColors",
-                         "observeTheme",
-                         "restoreUser",
-                         "initUserLanguage",
-                         "removeLanguagePacks",
-                         "launchScreen",
-                         "initUserLanguage",
-                         "fillUiDatasource"};
+    const Steps expected = startuptest::launchSteps();
     EXPECT_EQ(delegate->steps, expected);
     EXPECT_EQ(calls, (Steps{"market", "ipLimit"}));
     EXPECT_TRUE(std::dynamic_pointer_cast<MLLaunchActivityViewController>(window->rootViewController()));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/models/ModelText.hpp"
@@ -17,6 +20,32 @@
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace startuptest {
+
+// The start-up's recorded steps, in order: the dark flag comes before the
+// first colour read, and the downloaded packs go only once the language is chosen.
+inline std::vector<std::string> launchSteps() {
+    return {"screenFit",
+            "tableAppearance",
+            "textFieldSetup",
+            "analytics",
+            "reachability",
+            "marketStream",
+            "marketReconnectOnNetwork",
+            "ipLimitPoller",
+            "contractOnNetwork",
+            "walletClient",
+            "keyboard",
+            "router",
+            "darkConfig",
+            "themeColors",
+            "observeTheme",
+            "restoreUser",
+            "initUserLanguage",
+            "removeLanguagePacks",
+            "launchScreen",
+            "initUserLanguage",
+            "fillUiDatasource"};
+}
 
 // Takes every hook and shared object the start-up fills back to its empty
 // state, so no other test sees the program's wiring.

@@ -108,27 +108,7 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     ASSERT_TRUE(delegate->didFinishLaunching());
     delegate->applicationDidBecomeActive();
 
-    const Steps expected{"screenFit",
-                         "tableAppearance",
-                         "textFieldSetup",
-                         "analytics",
-                         "reachability",
-                         "marketStream",
-                         "marketReconnectOnNetwork",
-                         "ipLimitPoller",
-                         "contractOnNetwork",
-                         "walletClient",
-                         "keyboard",
-                         "router",
-                         "darkConfig",
-                         "themeColors",
-                         "observeTheme",
-                         "restoreUser",
-                         "initUserLanguage",
-                         "removeLanguagePacks",
-                         "launchScreen",
-                         "initUserLanguage",
-                         "fillUiDatasource"};
+    const Steps expected = startuptest::launchSteps();
     EXPECT_EQ(delegate->steps, expected);
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return streamUp; }, 10));
 
