@@ -1,6 +1,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <mutex>
 
@@ -66,6 +67,7 @@ std::shared_ptr<platform::Bundle> languageFolder(std::string_view name) {
 struct PhoneLanguage {
     std::mutex lock;
     std::string code;
+    std::atomic<std::uint64_t> generation{0};
 };
 
 PhoneLanguage& phoneLanguageState() {
@@ -133,6 +135,11 @@ void LanguageHandler::setPhoneLanguage(std::string code) {
     auto& state = phoneLanguageState();
     std::lock_guard lock(state.lock);
     state.code = std::move(code);
+    state.generation.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t LanguageHandler::phoneLanguageGeneration() {
+    return phoneLanguageState().generation.load(std::memory_order_acquire);
 }
 
 std::string LanguageHandler::priviatePhoneLanguage() {

@@ -52,6 +52,9 @@ public:
     // The server code of the current language ("" until decided).
     static std::string phoneLanguage();
     static void setPhoneLanguage(std::string code);
+    // Changes with every `setPhoneLanguage`: lets per-label lookups skip
+    // reading the code itself.
+    static std::uint64_t phoneLanguageGeneration();
     // The code sent to the server: "zh_TC" is answered as "el_GR".
     static std::string priviatePhoneLanguage();
 

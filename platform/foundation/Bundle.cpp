@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,7 @@ namespace {
 
 struct MainState {
     std::mutex mutex;
+    std::atomic<std::uint64_t> generation{0};
     std::filesystem::path override;
     std::shared_ptr<Bundle> bundle;
 };
@@ -80,6 +82,11 @@ void Bundle::setMainPath(std::filesystem::path path) {
     std::lock_guard lock(s.mutex);
     s.override = std::move(path);
     s.bundle.reset();
+    s.generation.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t Bundle::mainGeneration() {
+    return mainState().generation.load(std::memory_order_acquire);
 }
 
 std::shared_ptr<Bundle> Bundle::framework(std::string_view named) {

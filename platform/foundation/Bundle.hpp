@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ public:
     static std::shared_ptr<Bundle> main();
     // Points `main()` at another folder (tests, hosts); empty goes back to the search.
     static void setMainPath(std::filesystem::path path);
+    // Changes whenever `main()` may answer another bundle: a cheap check for
+    // callers that keep what they read from it.
+    static std::uint64_t mainGeneration();
 
     // An embedded framework's bundle, "Frameworks/<name>.framework" in the main
     // bundle: where the kit's own classes find their resources. Null when missing.

@@ -31,19 +31,31 @@ struct StringHash {
 };
 using TextMap = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
+// A label's text: from the pack (bundle epoch 0), or a bundle answer kept
+// beside the pack so a fallback costs one lookup too; it holds while the
+// bundles of its epoch are in use.
+struct LabelText {
+    std::string text;
+    std::uint64_t bundleEpoch = 0;
+};
+using LabelMap = std::unordered_map<std::string, LabelText, StringHash, std::equal_to<>>;
+
 constexpr std::string_view kPackPrefix = "dl_";
 
 // What lookups keep between calls. The pack is rebuilt only when the
 // settings or the language moved and the stored pack is another value; the
-// bundle answers are dropped when either bundle is replaced.
+// bundle answers are dropped when either bundle is replaced (a new epoch).
 struct LookupCache {
     std::uint64_t settingsChange = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t languageGeneration = std::numeric_limits<std::uint64_t>::max();
     std::string packCode;
     std::shared_ptr<const Value> packSource;
-    TextMap pack;
+    LabelMap labels;
 
     std::shared_ptr<platform::Bundle> current;
     std::shared_ptr<platform::Bundle> main;
+    std::uint64_t mainGeneration = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t bundleEpoch = 1;
     TextMap answers;
     // String tables by file; shipped files do not change during a run.
     std::map<std::string, std::shared_ptr<const TextMap>> tables;
@@ -91,10 +103,11 @@ void refreshPack(LookupCache& cache, const std::string& code, std::uint64_t chan
     if (sameCode && stored == cache.packSource) return;
     cache.packCode = code;
     cache.packSource = stored;
-    cache.pack.clear();
+    cache.labels.clear();
     if (const auto* pack = usablePack(stored)) {
-        cache.pack.reserve(pack->size());
-        for (const auto& [key, text] : *pack) cache.pack.emplace(key, Keelbase::newReplaceString(*text.string()));
+        cache.labels.reserve(pack->size());
+        for (const auto& [key, text] : *pack)
+            cache.labels.emplace(key, LabelText{Keelbase::newReplaceString(*text.string()), 0});
     }
 }
 
@@ -139,6 +152,11 @@ std::string bundleAnswer(LookupCache& cache, std::string_view key) {
     return Keelbase::newReplaceString(tableText(cache, *en, key));
 }
 
+bool bundlesInUse(const LookupCache& cache) {
+    return Keelbase::LanguageHandler::shareInstance().bundle == cache.current &&
+           platform::Bundle::mainGeneration() == cache.mainGeneration;
+}
+
 }  // namespace
 
 LanguageTools& LanguageTools::shareInstance() {
@@ -149,21 +167,37 @@ LanguageTools& LanguageTools::shareInstance() {
 
 std::string LanguageTools::getString(std::string_view key) {
     auto& cache = lookupCache();
-    const std::string code = Keelbase::LanguageHandler::priviatePhoneLanguage();
+    // Generations first: a change between the two reads is seen on the next lookup.
+    const std::uint64_t language = Keelbase::LanguageHandler::phoneLanguageGeneration();
     const std::uint64_t change = platform::UserDefaults::standard().changeCount();
-    if (change != cache.settingsChange || code != cache.packCode) refreshPack(cache, code, change);
-    if (auto found = cache.pack.find(key); found != cache.pack.end()) return found->second;
-    return getDfString(key);
+    if (change != cache.settingsChange || language != cache.languageGeneration) {
+        cache.languageGeneration = language;
+        refreshPack(cache, Keelbase::LanguageHandler::priviatePhoneLanguage(), change);
+    }
+    auto found = cache.labels.find(key);
+    if (found != cache.labels.end()) {
+        const auto epoch = found->second.bundleEpoch;
+        if (epoch == 0 || (epoch == cache.bundleEpoch && bundlesInUse(cache))) return found->second.text;
+    }
+    std::string answer = getDfString(key);
+    if (found != cache.labels.end())
+        found->second = LabelText{answer, cache.bundleEpoch};
+    else
+        cache.labels.emplace(std::string(key), LabelText{answer, cache.bundleEpoch});
+    return answer;
 }
 
 std::string LanguageTools::getDfString(std::string_view key) {
     auto& cache = lookupCache();
-    // Compared in place: a copy of the shared pointer per label costs more than the lookup.
+    // Compared in place and by generation: copying the shared pointers on
+    // every label costs more than the lookup itself.
     const auto& current = Keelbase::LanguageHandler::shareInstance().bundle;
-    auto main = platform::Bundle::main();
-    if (current != cache.current || main != cache.main) {
+    const std::uint64_t mainGeneration = platform::Bundle::mainGeneration();
+    if (current != cache.current || mainGeneration != cache.mainGeneration) {
         cache.current = current;
-        cache.main = std::move(main);
+        cache.main = platform::Bundle::main();
+        cache.mainGeneration = mainGeneration;
+        ++cache.bundleEpoch;
         cache.answers.clear();
     }
     if (auto found = cache.answers.find(key); found != cache.answers.end()) return found->second;
