@@ -7,6 +7,7 @@
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "tradehall/sheets/ChoiceGridLayout.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
 namespace Tradehall {
@@ -14,18 +15,6 @@ namespace Tradehall {
 using namespace platform;
 
 namespace {
-
-// Button i of a three-to-a-row choice grid: rows `pitch` apart from `top`.
-CGRect choiceFrame(std::size_t i, CGFloat pitch, CGFloat height, CGFloat top = 0) {
-    const CGFloat screen = EXAppUIDefines::screenWidth();
-    const CGFloat gap = 0.06 * screen;
-    const CGFloat width = (screen - 30 - 2 * gap) / 3;
-    return {15 + (gap + width) * static_cast<CGFloat>(i % 3), top + pitch * static_cast<CGFloat>(i / 3), width, height};
-}
-
-std::size_t choiceRows(std::size_t count) {
-    return (count + 2) / 3;
-}
 
 constexpr CGFloat kTitleHeight = 52;
 constexpr CGFloat kFooterHeight = 104;

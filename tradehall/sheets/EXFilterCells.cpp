@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "tradehall/sheets/ChoiceGridLayout.hpp"
 #include "tradehall/sheets/EXDatePicker.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -13,18 +14,6 @@ namespace Tradehall {
 using namespace platform;
 
 namespace {
-
-// Button i of a three-to-a-row choice grid: rows `pitch` apart from `top`.
-CGRect choiceFrame(std::size_t i, CGFloat pitch, CGFloat height, CGFloat top = 0) {
-    const CGFloat screen = EXAppUIDefines::screenWidth();
-    const CGFloat gap = 0.06 * screen;
-    const CGFloat width = (screen - 30 - 2 * gap) / 3;
-    return {15 + (gap + width) * static_cast<CGFloat>(i % 3), top + pitch * static_cast<CGFloat>(i / 3), width, height};
-}
-
-std::size_t choiceRows(std::size_t count) {
-    return (count + 2) / 3;
-}
 
 std::shared_ptr<UILabel> makeTitle() {
     auto label = UILabel::create();
