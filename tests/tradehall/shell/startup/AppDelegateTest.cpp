@@ -65,13 +65,7 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     EXPECT_TRUE(delegate->navController->isNavigationBarHidden());
     EXPECT_EQ(delegate->steps.back(), "root");
     ASSERT_EQ(tabs->viewControllers().size(), 5u);
-    EXPECT_EQ(tabs->indexOfTab<EXHomepageVc>(), 0u);
-    EXPECT_EQ(tabs->indexOfTab<EXMarketHubController>(), 1u);
-    EXPECT_EQ(tabs->indexOfTab<EXTradeHubController>(), 2u);
-    EXPECT_EQ(tabs->indexOfTab<EXNewContractVc>(), 3u);
-    EXPECT_EQ(tabs->indexOfTab<EXAssetsVc>(), 4u);
-    ASSERT_TRUE(tabs->plusButton());
-    EXPECT_EQ(tabs->plusButton()->superview(), tabs->tabBar());
+    startuptest::expectTabsInOrderWithTheCentreButton(*tabs);
     // The tab bar is on screen under the window.
     EXPECT_EQ(tabs->view()->superview(), delegate->navController->view());
 }

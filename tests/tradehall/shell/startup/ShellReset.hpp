@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/models/ModelText.hpp"
@@ -13,6 +15,8 @@
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
@@ -45,6 +49,18 @@ inline std::vector<std::string> launchSteps() {
             "launchScreen",
             "initUserLanguage",
             "fillUiDatasource"};
+}
+
+// The root's tabs, found by their screens, and the centre button on the bar.
+inline void expectTabsInOrderWithTheCentreButton(Tradehall::TabbarController& tabs) {
+    using namespace Tradehall;
+    EXPECT_EQ(tabs.indexOfTab<EXHomepageVc>(), 0u);
+    EXPECT_EQ(tabs.indexOfTab<EXMarketHubController>(), 1u);
+    EXPECT_EQ(tabs.indexOfTab<EXTradeHubController>(), 2u);
+    EXPECT_EQ(tabs.indexOfTab<EXNewContractVc>(), 3u);
+    EXPECT_EQ(tabs.indexOfTab<EXAssetsVc>(), 4u);
+    ASSERT_TRUE(tabs.plusButton());
+    EXPECT_EQ(tabs.plusButton()->superview(), tabs.tabBar());
 }
 
 // Takes every hook and shared object the start-up fills back to its empty

@@ -123,13 +123,7 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     EXPECT_EQ(delegate->steps.back(), "root");
     auto tabs = std::dynamic_pointer_cast<TabbarController>(delegate->navController->viewControllers().front());
     ASSERT_TRUE(tabs);
-    EXPECT_EQ(tabs->indexOfTab<EXHomepageVc>(), 0u);
-    EXPECT_EQ(tabs->indexOfTab<EXMarketHubController>(), 1u);
-    EXPECT_EQ(tabs->indexOfTab<EXTradeHubController>(), 2u);
-    EXPECT_EQ(tabs->indexOfTab<EXNewContractVc>(), 3u);
-    EXPECT_EQ(tabs->indexOfTab<EXAssetsVc>(), 4u);
-    ASSERT_TRUE(tabs->plusButton());
-    EXPECT_EQ(tabs->plusButton()->superview(), tabs->tabBar());
+    startuptest::expectTabsInOrderWithTheCentreButton(*tabs);
     // The first activation's check found this build current: no prompt.
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->versionRequests() == 1; }, 10));
     platform::RunLoop::runUntil([] { return false; }, 0.2);
