@@ -1,6 +1,7 @@
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -11,13 +12,12 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
-#include "tradehall/shell/guide/GuideGeometry.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"
 
 namespace Tradehall {
 
-namespace g = guidegeometry;
+namespace g = Keelbase;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
@@ -10,11 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
-#include "tradehall/shell/guide/GuideGeometry.hpp"
 
 namespace Tradehall {
 
-namespace g = guidegeometry;
+namespace g = Keelbase;
 
 namespace {
 
@@ -91,7 +91,7 @@ void GuideView::layOut() {
     g::setX(heading, 15);
     g::setWidth(heading, w - 30);
     g::setHeight(heading, textHeight(heading));
-    g::setY(heading, g::bottom(picture) + 68);
+    g::setY(heading, g::ext_bottom(picture) + 68);
 
     auto& line = *subtitleLabel();
     addSubview(subtitleLabel());
@@ -99,7 +99,7 @@ void GuideView::layOut() {
     g::setX(line, 15);
     g::setWidth(line, w - 30);
     g::setHeight(line, textHeight(line));
-    g::setY(line, g::bottom(heading) + 20);
+    g::setY(line, g::ext_bottom(heading) + 20);
 }
 
 }  // namespace Tradehall
