@@ -17,7 +17,6 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(TRADEHALL_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -1,4 +1,5 @@
 #include "keelbase/foundation/DateTools.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -21,17 +22,6 @@ double now() {
 
 std::string format(double seconds, std::string_view pattern) {
     return platform::DateFormatter(std::string(pattern)).string(seconds);
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
 }
 
 // A whole count from a double: cut toward zero, held within 64 bits, 0 when not finite.
@@ -115,14 +105,14 @@ std::optional<double> DateTools::dateFor(std::int64_t hour, std::int64_t minute,
 }
 
 std::string DateTools::getMouth(std::string_view text) {
-    const auto parts = split(text, '-');
+    const auto parts = platform::strings::split(text, '-');
     return parts.size() < 2 ? std::string() : std::string(parts[1]);
 }
 
 std::string DateTools::getDay(std::string_view text) {
-    const auto parts = split(text, '-');
+    const auto parts = platform::strings::split(text, '-');
     if (parts.size() < 3) return {};
-    return std::string(split(parts[2], ' ').front());
+    return std::string(platform::strings::split(parts[2], ' ').front());
 }
 
 bool DateTools::isBeforeToday(double seconds) {

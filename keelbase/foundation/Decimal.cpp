@@ -1,4 +1,5 @@
 #include "keelbase/foundation/Decimal.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,9 +61,6 @@ std::int64_t digitCount(const cpp_int& v) {
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -349,7 +347,7 @@ Scanned scan(std::string_view text, bool skipSpace) {
     bool sawPoint = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (isDigit(c)) {
+        if (platform::strings::isDigit(c)) {
             sawDigit = true;
             if (significant > 0 || c != '0') {
                 if (significant < static_cast<std::size_t>(Decimal::kMaxDigits))
@@ -374,8 +372,8 @@ Scanned scan(std::string_view text, bool skipSpace) {
             expNegative = text[j] == '-';
             ++j;
         }
-        if (j < text.size() && isDigit(text[j])) {
-            for (; j < text.size() && isDigit(text[j]); ++j)
+        if (j < text.size() && platform::strings::isDigit(text[j])) {
+            for (; j < text.size() && platform::strings::isDigit(text[j]); ++j)
                 exponent = std::min<std::int64_t>(exponent * 10 + (text[j] - '0'), 1'000'000'000);
             if (expNegative) exponent = -exponent;
             i = j;
@@ -396,7 +394,7 @@ Scanned scan(std::string_view text, bool skipSpace) {
     }
     std::string digits;
     for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
-        if (isDigit(text[k]) && !(digits.empty() && text[k] == '0')) digits += text[k];
+        if (platform::strings::isDigit(text[k]) && !(digits.empty() && text[k] == '0')) digits += text[k];
     // Digits far beyond the 38 kept only decide the rounding; cap their
     // count so a hostile text cannot make the arithmetic huge.
     if (digits.size() > 120) {

@@ -17,7 +17,7 @@ namespace Keelbase {
 namespace {
 
 // The name part reaches a path, so it must stay a plain file name.
-bool isPlainName(std::string_view name) {
+bool isSafeLogName(std::string_view name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') return false;
     for (const char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -49,7 +49,7 @@ std::string EXSwapLogManger::filePath() {
     const std::string suffix = fileSuxName();
     std::string name;
     if (!suffix.empty()) {
-        if (!isPlainName(suffix)) return {};
+        if (!isSafeLogName(suffix)) return {};
         name = suffix + "_";
     }
     name += date;

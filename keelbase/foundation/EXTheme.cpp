@@ -18,7 +18,7 @@ constexpr const char* kLegacyTrendKey = "lastedKlineIndex";
 
 // The type-level state of the theme: main-thread state, except that the
 // initial values are computed once even when first asked from two threads.
-struct ThemeState {
+struct ThemeRuntimeState {
     std::mutex initLock;
     std::atomic<bool> themeReady{false};
     std::atomic<bool> trendReady{false};
@@ -32,8 +32,8 @@ struct ThemeState {
     bool isDarkConfig = false;
 };
 
-ThemeState& state() {
-    static ThemeState s;
+ThemeRuntimeState& state() {
+    static ThemeRuntimeState s;
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -14,20 +15,6 @@ namespace Keelbase {
 namespace {
 
 using text_detail::characters;
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        auto pos = text.find(separator, start);
-        if (pos == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
 
 std::string join(const std::vector<std::string_view>& chars, std::size_t from, std::size_t to) {
     std::string out;
@@ -170,11 +157,11 @@ void coverStringWithString(std::string& text, std::string_view cover, int startI
 }
 
 bool isIpUrl(std::string_view text) {
-    return split(text, ':').size() > 2;
+    return platform::strings::split(text, ':').size() > 2;
 }
 
 std::string iphostStr(std::string_view text) {
-    auto parts = split(text, ':');
+    auto parts = platform::strings::split(text, ':');
     if (parts.size() < 3) return {};
     auto host = parts[1];
     if (host.starts_with("//")) host.remove_prefix(2);
@@ -185,13 +172,13 @@ std::string hostStr(std::string_view text) {
     if (isIpUrl(text)) return iphostStr(text);
     auto host = text_detail::urlHost(text);
     if (!host) return std::string(text);
-    auto labels = split(*host, '.');
+    auto labels = platform::strings::split(*host, '.');
     if (labels.size() == 3) return std::string(labels[1]) + "." + std::string(labels[2]);
     return *host;
 }
 
 std::string ipPortStr(std::string_view text) {
-    auto last = split(text, ':').back();
+    auto last = platform::strings::split(text, ':').back();
     // The port runs up to the first "/"; a port that ends the text is kept whole.
     auto slash = last.find('/');
     if (slash != std::string_view::npos) last = last.substr(0, slash);
@@ -206,11 +193,11 @@ std::string fullDomain(std::string_view text) {
 std::string hostCompany(std::string_view text, bool path) {
     auto host = text_detail::urlHost(text);
     if (!host) return std::string(text);
-    if (!path) return std::string(split(*host, '.').front());
+    if (!path) return std::string(platform::strings::split(*host, '.').front());
     auto urlPath = text_detail::urlPath(text);
     std::string_view p = urlPath;
     if (p.starts_with('/')) p.remove_prefix(1);
-    return std::string(split(p, '/').front());
+    return std::string(platform::strings::split(p, '/').front());
 }
 
 std::string urlStr(std::string_view text) {

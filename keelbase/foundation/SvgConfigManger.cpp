@@ -1,4 +1,5 @@
 #include "keelbase/foundation/SvgConfigManger.hpp"
+#include "platform/foundation/AtomicFile.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -26,15 +27,6 @@ std::optional<std::filesystem::path> filePath(std::string_view url) {
     auto parsed = platform::URL::parse(url);
     if (!parsed || parsed->scheme() != "file" || parsed->path().empty()) return std::nullopt;
     return std::filesystem::path(parsed->path());
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
 }
 
 void logParseError(const std::optional<std::filesystem::path>& path, std::string_view url) {
@@ -104,7 +96,7 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
         return platform::UIImage::imageWithContentsOfFile(*path);
     }
 
-    auto svg = path ? readFile(*path) : std::nullopt;
+    auto svg = path ? platform::AtomicFile::read(*path) : std::nullopt;
     if (!svg) {
         logParseError(path, imageUrl);
         return nullptr;

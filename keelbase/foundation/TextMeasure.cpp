@@ -1,4 +1,5 @@
 #include "keelbase/foundation/TextMeasure.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -29,20 +30,6 @@ CGRect lineSpacedRect(std::string_view text, CGFloat width, CGFloat font, CGFloa
     style.lineSpacing = lineH;
     attributes.paragraphStyle = style;
     return platform::boundingRectWithSize(text, {width, 9999}, NSStringDrawingUsesLineFragmentOrigin, attributes);
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
 }
 
 std::string asciiLower(std::string_view text) {
@@ -132,7 +119,7 @@ std::shared_ptr<NSMutableAttributedString> getCoinMapAttr(std::string_view text,
                                                           const platform::UIFontPtr& leftFont,
                                                           const platform::UIColorPtr& rightColor,
                                                           const platform::UIFontPtr& rightFont) {
-    auto parts = split(text, '/');
+    auto parts = platform::strings::split(text, '/');
     if (parts.size() < 2) return getCoinMapWith(text, leftColor, leftFont, "", rightColor, rightFont, "/");
     return getCoinMapWith(parts[0], leftColor, leftFont, parts[1], rightColor, rightFont, "/");
 }

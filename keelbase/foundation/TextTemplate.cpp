@@ -1,4 +1,5 @@
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <cctype>
 #include <optional>
@@ -19,9 +20,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool isConversion(char c) {
     return c == '@' || c == 's' || c == 'd';
 }
@@ -37,7 +35,7 @@ std::optional<Placeholder> placeholderAt(std::string_view text, std::size_t pos)
     if (isConversion(text[pos + 1])) return Placeholder{2, std::nullopt};
     std::size_t i = pos + 1;
     std::size_t number = 0;
-    while (i < text.size() && isDigit(text[i])) {
+    while (i < text.size() && platform::strings::isDigit(text[i])) {
         if (number > 1'000'000) return std::nullopt;
         number = number * 10 + static_cast<std::size_t>(text[i] - '0');
         ++i;
@@ -56,7 +54,7 @@ std::string newReplaceString(std::string_view text) {
     // Numbered "s" placeholders: "%" digits "$s" becomes "%" digits "$@".
     for (std::size_t pos = out.find('%'); pos != std::string::npos; pos = out.find('%', pos + 1)) {
         std::size_t i = pos + 1;
-        while (i < out.size() && isDigit(out[i])) ++i;
+        while (i < out.size() && platform::strings::isDigit(out[i])) ++i;
         if (i > pos + 1 && i + 1 < out.size() && out[i] == '$' && out[i + 1] == 's') out[i + 1] = '@';
     }
     return out;

@@ -1,4 +1,5 @@
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
+#include "platform/foundation/AtomicFile.hpp"
 
 #include <atomic>
 #include <cctype>
@@ -48,14 +49,6 @@ std::optional<std::string> optionalText(const platform::Value& entry, std::strin
         return std::nullopt;
     }
     return *value->string();
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 struct ConfigurationCache {
@@ -190,7 +183,7 @@ const ColorConfiguration& configuartion(UIColorEx::Color mode) {
     if (auto loaded = slot.load(std::memory_order_acquire)) return *loaded;
     auto path = EXThemeBundle().path("EXThemeColor" + resolved.description(), "json", "Color");
     if (!path) return emptyConfiguration();
-    auto bytes = readFile(*path);
+    auto bytes = platform::AtomicFile::read(*path);
     if (!bytes) return emptyConfiguration();
     auto parsed = parseColorConfiguration(*bytes);
     if (!parsed) return emptyConfiguration();

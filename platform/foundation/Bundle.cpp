@@ -9,14 +9,11 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/foundation/AtomicFile.hpp"
+#include "platform/foundation/DefaultResources.hpp"
 #include "platform/foundation/Json.hpp"
 
 namespace platform {
 namespace {
-
-#ifndef TRADEHALL_DEFAULT_RESOURCES
-#define TRADEHALL_DEFAULT_RESOURCES ""
-#endif
 
 struct MainState {
     std::mutex mutex;
@@ -43,7 +40,7 @@ std::filesystem::path locateResources() {
         const auto installed = exe.parent_path().parent_path() / "share" / "tradehall" / "resources";
         if (isFolder(installed)) return installed;
     }
-    return TRADEHALL_DEFAULT_RESOURCES;
+    return defaultResourcesFolder();
 }
 
 // A relative path that stays inside the bundle, or nothing.

@@ -1,4 +1,5 @@
 #include "platform/foundation/Compression.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <zlib.h>
 
@@ -13,10 +14,6 @@ constexpr int kAutoHeader = 15 + 32;  // 32 KiB window, gzip or zlib header dete
 constexpr int kRaw = -15;
 constexpr int kZlib = 15;
 constexpr int kGzip = 15 + 16;
-
-std::span<const std::uint8_t> asBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 InflateResult inflateWith(std::span<const std::uint8_t> input, std::size_t limit, int windowBits) {
     InflateResult result;
@@ -86,7 +83,7 @@ InflateResult Compression::inflate(std::span<const std::uint8_t> input, std::siz
 }
 
 InflateResult Compression::inflate(std::string_view input, std::size_t outputLimit) {
-    return inflate(asBytes(input), outputLimit);
+    return inflate(strings::asBytes(input), outputLimit);
 }
 
 InflateResult Compression::inflateRaw(std::span<const std::uint8_t> input, std::size_t outputLimit) {
@@ -94,7 +91,7 @@ InflateResult Compression::inflateRaw(std::span<const std::uint8_t> input, std::
 }
 
 InflateResult Compression::inflateRaw(std::string_view input, std::size_t outputLimit) {
-    return inflateRaw(asBytes(input), outputLimit);
+    return inflateRaw(strings::asBytes(input), outputLimit);
 }
 
 std::vector<std::uint8_t> Compression::gzip(std::span<const std::uint8_t> input, int level) {
@@ -102,7 +99,7 @@ std::vector<std::uint8_t> Compression::gzip(std::span<const std::uint8_t> input,
 }
 
 std::vector<std::uint8_t> Compression::gzip(std::string_view input, int level) {
-    return gzip(asBytes(input), level);
+    return gzip(strings::asBytes(input), level);
 }
 
 std::vector<std::uint8_t> Compression::zlib(std::span<const std::uint8_t> input, int level) {
@@ -110,7 +107,7 @@ std::vector<std::uint8_t> Compression::zlib(std::span<const std::uint8_t> input,
 }
 
 std::vector<std::uint8_t> Compression::zlib(std::string_view input, int level) {
-    return zlib(asBytes(input), level);
+    return zlib(strings::asBytes(input), level);
 }
 
 std::vector<std::uint8_t> Compression::deflateRaw(std::span<const std::uint8_t> input, int level) {

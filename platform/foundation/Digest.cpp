@@ -1,4 +1,5 @@
 #include "platform/foundation/Digest.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -22,10 +23,6 @@ const EVP_MD* evpFor(DigestAlgorithm algorithm) {
     return nullptr;
 }
 
-std::span<const std::uint8_t> asBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> Digest::hash(DigestAlgorithm algorithm, std::span<const std::uint8_t> bytes) {
@@ -39,7 +36,7 @@ std::vector<std::uint8_t> Digest::hash(DigestAlgorithm algorithm, std::span<cons
 }
 
 std::vector<std::uint8_t> Digest::hash(DigestAlgorithm algorithm, std::string_view bytes) {
-    return hash(algorithm, asBytes(bytes));
+    return hash(algorithm, strings::asBytes(bytes));
 }
 
 std::string Digest::hashHex(DigestAlgorithm algorithm, std::string_view bytes, HexCase hexCase) {

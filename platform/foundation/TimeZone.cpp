@@ -1,4 +1,5 @@
 #include "platform/foundation/TimeZone.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <unicode/timezone.h>
 
@@ -14,21 +15,14 @@
 namespace platform {
 namespace {
 
-std::mutex& currentMutex() {
+std::mutex& zoneMutex() {
     static std::mutex m;
     return m;
 }
 
-std::optional<TimeZone>& currentOverride() {
+std::optional<TimeZone>& zoneOverride() {
     static std::optional<TimeZone> zone;
     return zone;
-}
-
-std::string trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(first, last - first + 1));
 }
 
 // "/usr/share/zoneinfo/Europe/Berlin" -> "Europe/Berlin"
@@ -78,29 +72,29 @@ TimeZone TimeZone::gmt() {
 
 TimeZone TimeZone::current() {
     {
-        std::lock_guard lock(currentMutex());
-        if (currentOverride()) return *currentOverride();
+        std::lock_guard lock(zoneMutex());
+        if (zoneOverride()) return *zoneOverride();
     }
     return system();
 }
 
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
-    std::lock_guard lock(currentMutex());
-    currentOverride() = std::move(zone);
+    std::lock_guard lock(zoneMutex());
+    zoneOverride() = std::move(zone);
 }
 
 std::string TimeZone::systemIdentifier(const std::optional<std::string>& tzVariable,
                                        const std::optional<std::string>& etcTimezone,
                                        const std::optional<std::string>& localtimeTarget) {
     if (tzVariable) {
-        std::string tz = trim(*tzVariable);
+        std::string tz = strings::trim(*tzVariable);
         if (!tz.empty() && tz.front() == ':') tz.erase(0, 1);
         if (tz.empty()) return "UTC";  // an empty TZ means UTC to the C library
         tz = afterZoneinfo(tz);
         if (named(tz)) return tz;
     }
     if (etcTimezone) {
-        const std::string id = trim(etcTimezone->substr(0, etcTimezone->find('\n')));
+        const std::string id = strings::trim(etcTimezone->substr(0, etcTimezone->find('\n')));
         if (named(id)) return id;
     }
     if (localtimeTarget) {

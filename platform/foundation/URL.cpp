@@ -1,4 +1,5 @@
 #include "platform/foundation/URL.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <boost/url/ipv4_address.hpp>
 #include <boost/url/ipv6_address.hpp>
@@ -41,13 +42,6 @@ bool isAllowed(unsigned char c, PercentEncodeSet set) {
             return isPchar(c) || c == '/';
     }
     return false;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 std::optional<boost::urls::url_view> view(const std::string& text) {
@@ -144,8 +138,8 @@ std::optional<std::string> percentDecode(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        const int hi = hexValue(text[i + 1]);
-        const int lo = hexValue(text[i + 2]);
+        const int hi = strings::hexValue(text[i + 1]);
+        const int lo = strings::hexValue(text[i + 2]);
         if (hi < 0 || lo < 0) return std::nullopt;
         out += static_cast<char>(hi * 16 + lo);
         i += 2;

@@ -1,4 +1,5 @@
 #include "platform/foundation/UUID.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <openssl/rand.h>
 
@@ -6,13 +7,6 @@
 
 namespace platform {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool isDashAt(std::size_t i) {
     return i == 8 || i == 13 || i == 18 || i == 23;
@@ -42,8 +36,8 @@ std::optional<UUID> UUID::parse(std::string_view text) {
             ++i;
             continue;
         }
-        const int hi = hexValue(text[i]);
-        const int lo = hexValue(text[i + 1]);
+        const int hi = strings::hexValue(text[i]);
+        const int lo = strings::hexValue(text[i + 1]);
         if (hi < 0 || lo < 0 || isDashAt(i + 1)) return std::nullopt;
         id.bytes_[byte++] = static_cast<std::uint8_t>(hi * 16 + lo);
         i += 2;

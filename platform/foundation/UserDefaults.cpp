@@ -91,7 +91,7 @@ Value decode(const Value& v) {
     return Value(decodeMembers(*o));
 }
 
-std::filesystem::path standardFile() {
+std::filesystem::path defaultsFile() {
     return Folders::dataDirectory() / "settings.json";
 }
 
@@ -139,7 +139,7 @@ void registerPlatformDefaults(UserDefaults& defaults) {
 
 UserDefaults& UserDefaults::standard() {
     static UserDefaults* instance = [] {
-        auto* d = new UserDefaults(standardFile());
+        auto* d = new UserDefaults(defaultsFile());
         registerPlatformDefaults(*d);
         return d;
     }();
@@ -150,7 +150,7 @@ void UserDefaults::resetStandard() {
     UserDefaults& d = standard();
     {
         std::lock_guard lock(d.mutex_);
-        d.file_ = standardFile();
+        d.file_ = defaultsFile();
         d.values_.clear();
         d.registered_.clear();
         d.dirty_ = false;

@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr CGFloat kPi = std::numbers::pi;
-
 // Cosine and sine without the rounding residue at quarter turns, so arcs of
 // rounded rects end exactly on the rect's edges.
 CGFloat snap(CGFloat v) {
@@ -68,17 +66,17 @@ void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat 
     CGFloat sweep = endAngle - startAngle;
     if (clockwise) {
         if (sweep < 0)
-            sweep = std::fmod(sweep, 2 * kPi) + 2 * kPi;
-        else if (sweep > 2 * kPi)
-            sweep = 2 * kPi;
+            sweep = std::fmod(sweep, 2 * std::numbers::pi) + 2 * std::numbers::pi;
+        else if (sweep > 2 * std::numbers::pi)
+            sweep = 2 * std::numbers::pi;
     } else {
         if (sweep > 0)
-            sweep = std::fmod(sweep, 2 * kPi) - 2 * kPi;
-        else if (sweep < -2 * kPi)
-            sweep = -2 * kPi;
+            sweep = std::fmod(sweep, 2 * std::numbers::pi) - 2 * std::numbers::pi;
+        else if (sweep < -2 * std::numbers::pi)
+            sweep = -2 * std::numbers::pi;
     }
     if (radius == 0 || sweep == 0) return;
-    const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 2) - 1e-9)));
+    const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi / 2) - 1e-9)));
     const CGFloat step = sweep / segments;
     const CGFloat k = 4.0 / 3.0 * std::tan(step / 4);
     CGFloat a = startAngle;

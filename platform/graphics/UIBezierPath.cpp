@@ -6,9 +6,6 @@
 #include "platform/graphics/UIGraphics.hpp"
 
 namespace platform {
-namespace {
-constexpr CGFloat kPi = std::numbers::pi;
-}
 
 std::shared_ptr<UIBezierPath> UIBezierPath::bezierPathWithRect(const CGRect& rect) {
     auto p = create();
@@ -39,13 +36,13 @@ std::shared_ptr<UIBezierPath> UIBezierPath::bezierPathWithRoundedRect(const CGRe
     // Clockwise on screen from the top-left, as the platform draws it.
     path.moveTo({r.minX() + tl, r.minY()});
     path.addLineTo({r.maxX() - tr, r.minY()});
-    if (tr > 0) path.addArc({r.maxX() - tr, r.minY() + tr}, tr, -kPi / 2, 0, true);
+    if (tr > 0) path.addArc({r.maxX() - tr, r.minY() + tr}, tr, -std::numbers::pi / 2, 0, true);
     path.addLineTo({r.maxX(), r.maxY() - br});
-    if (br > 0) path.addArc({r.maxX() - br, r.maxY() - br}, br, 0, kPi / 2, true);
+    if (br > 0) path.addArc({r.maxX() - br, r.maxY() - br}, br, 0, std::numbers::pi / 2, true);
     path.addLineTo({r.minX() + bl, r.maxY()});
-    if (bl > 0) path.addArc({r.minX() + bl, r.maxY() - bl}, bl, kPi / 2, kPi, true);
+    if (bl > 0) path.addArc({r.minX() + bl, r.maxY() - bl}, bl, std::numbers::pi / 2, std::numbers::pi, true);
     path.addLineTo({r.minX(), r.minY() + tl});
-    if (tl > 0) path.addArc({r.minX() + tl, r.minY() + tl}, tl, kPi, 3 * kPi / 2, true);
+    if (tl > 0) path.addArc({r.minX() + tl, r.minY() + tl}, tl, std::numbers::pi, 3 * std::numbers::pi / 2, true);
     path.closeSubpath();
     return p;
 }

@@ -9,11 +9,8 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/DefaultResources.hpp"
 #include "platform/graphics/detail/TextBackend.hpp"
-
-#ifndef TRADEHALL_DEFAULT_RESOURCES
-#define TRADEHALL_DEFAULT_RESOURCES "resources"
-#endif
 
 namespace platform {
 namespace {
@@ -67,7 +64,7 @@ std::vector<std::filesystem::path> bundledFontFiles(std::filesystem::path& chose
     std::vector<std::filesystem::path> candidates;
     if (!configuredFontsDir().empty()) candidates.push_back(configuredFontsDir());
     if (auto main = Bundle::main()) candidates.push_back(main->resourcePath() / "fonts");
-    candidates.push_back(std::filesystem::path(TRADEHALL_DEFAULT_RESOURCES) / "fonts");
+    candidates.push_back(std::filesystem::path(defaultResourcesFolder()) / "fonts");
     for (const auto& dir : candidates) {
         auto files = fontFilesIn(dir);
         if (files.empty()) continue;

@@ -1,4 +1,5 @@
 #include "platform/services/WKWebView.hpp"
+#include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,13 +13,6 @@ namespace {
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-std::string trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 bool sameCookie(const WKHTTPCookie& a, const WKHTTPCookie& b) {
@@ -44,8 +38,8 @@ std::optional<WKHTTPCookie> parseSetCookie(const std::string& header, const std:
         const std::string_view part = rest.substr(0, semi);
         rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
         const auto eq = part.find('=');
-        const std::string key = trim(part.substr(0, eq));
-        const std::string value = eq == std::string_view::npos ? std::string{} : trim(part.substr(eq + 1));
+        const std::string key = strings::trim(part.substr(0, eq));
+        const std::string value = eq == std::string_view::npos ? std::string{} : strings::trim(part.substr(eq + 1));
         if (first) {
             if (eq == std::string_view::npos || key.empty()) return std::nullopt;
             cookie.name = key;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <cairo.h>
 
@@ -327,8 +328,6 @@ void CALayer::drawInContext(CGContext& /*context*/) {
 
 namespace {
 
-constexpr CGFloat kPi = 3.14159265358979323846;
-
 CGPath roundedRectPath(const CGRect& r, CGFloat radius, unsigned corners) {
     CGPath p;
     radius = std::min(radius, std::min(r.width(), r.height()) / 2);
@@ -341,13 +340,13 @@ CGPath roundedRectPath(const CGRect& r, CGFloat radius, unsigned corners) {
     const CGFloat x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
     p.moveTo({x0 + (tl ? radius : 0), y0});
     p.addLineTo({x1 - (tr ? radius : 0), y0});
-    if (tr) p.addArc({x1 - radius, y0 + radius}, radius, -kPi / 2, 0, true);
+    if (tr) p.addArc({x1 - radius, y0 + radius}, radius, -std::numbers::pi / 2, 0, true);
     p.addLineTo({x1, y1 - (br ? radius : 0)});
-    if (br) p.addArc({x1 - radius, y1 - radius}, radius, 0, kPi / 2, true);
+    if (br) p.addArc({x1 - radius, y1 - radius}, radius, 0, std::numbers::pi / 2, true);
     p.addLineTo({x0 + (bl ? radius : 0), y1});
-    if (bl) p.addArc({x0 + radius, y1 - radius}, radius, kPi / 2, kPi, true);
+    if (bl) p.addArc({x0 + radius, y1 - radius}, radius, std::numbers::pi / 2, std::numbers::pi, true);
     p.addLineTo({x0, y0 + (tl ? radius : 0)});
-    if (tl) p.addArc({x0 + radius, y0 + radius}, radius, kPi, 3 * kPi / 2, true);
+    if (tl) p.addArc({x0 + radius, y0 + radius}, radius, std::numbers::pi, 3 * std::numbers::pi / 2, true);
     p.closeSubpath();
     return p;
 }
@@ -442,7 +441,8 @@ void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
         std::vector<CGPoint> taps{{0, 0}};
         for (int ring = 1; ring <= rings; ++ring) {
             const CGFloat d = shadowRadius_ * ring / rings;
-            for (int k = 0; k < 8; ++k) taps.push_back({d * std::cos(k * kPi / 4), d * std::sin(k * kPi / 4)});
+            for (int k = 0; k < 8; ++k)
+                taps.push_back({d * std::cos(k * std::numbers::pi / 4), d * std::sin(k * std::numbers::pi / 4)});
         }
         cairo_set_source_rgba(cr, r, g, b, a * shadowOpacity_ / static_cast<double>(taps.size()) * 2);
         for (const auto& t : taps) {

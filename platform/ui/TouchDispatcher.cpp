@@ -20,7 +20,7 @@ struct DispatchState {
     int lastTapCount = 0;
 };
 
-DispatchState& state() {
+DispatchState& dispatchState() {
     static DispatchState s;
     return s;
 }
@@ -46,7 +46,9 @@ std::vector<std::shared_ptr<UIGestureRecognizer>> UITouch::gestureRecognizers() 
     return out;
 }
 
-void TouchDispatcher::reset() { state() = DispatchState{}; }
+void TouchDispatcher::reset() {
+    dispatchState() = DispatchState{};
+}
 
 void TouchDispatcher::cancelViewTouches(const UITouchSet& touches) {
     UIEvent event;
@@ -59,7 +61,7 @@ void TouchDispatcher::cancelViewTouches(const UITouchSet& touches) {
 }
 
 void TouchDispatcher::dispatch(UIWindow& window, const std::vector<TouchInput>& inputs) {
-    auto& s = state();
+    auto& s = dispatchState();
     const double now = RunLoop::now();
     auto windowPtr = std::static_pointer_cast<UIWindow>(window.shared_from_this());
 

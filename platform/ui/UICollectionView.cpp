@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/ContentViewAttach.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 
 namespace platform {
@@ -9,15 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kPinnedHeaderZIndex = 1024;
-
-// A constructor has no shared owner, so the content view joins its cell later.
-void attachContentView(const UIView& owner, const std::shared_ptr<UIView>& contentView) {
-    if (contentView->superview().get() == &owner) return;
-    auto self = const_cast<UIView&>(owner).weak_from_this().lock();
-    if (!self) return;
-    contentView->setFrame(self->bounds());
-    self->insertSubview(contentView, 0);
-}
 
 std::string supplementaryKey(const std::string& kind, const std::string& identifier) {
     return kind + "/" + identifier;
@@ -34,12 +26,12 @@ UICollectionViewCell::UICollectionViewCell(const CGRect& frame) : UICollectionRe
 }
 
 const std::shared_ptr<UIView>& UICollectionViewCell::contentView() const {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     return contentView_;
 }
 
 void UICollectionViewCell::layoutSubviews() {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     contentView_->setFrame(bounds());
 }
 
@@ -54,7 +46,7 @@ UICollectionViewLayoutAttributes UICollectionViewCell::preferredLayoutAttributes
 }
 
 void UICollectionViewCell::didMoveToSuperview() {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
 }
 
 // --- Layouts ---

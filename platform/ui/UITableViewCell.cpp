@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/UIFont.hpp"
+#include "platform/ui/ContentViewAttach.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -20,22 +21,8 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseId
     contentView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 }
 
-namespace {
-
-// A constructor has no shared owner to be the content view's superview, so
-// the content view joins its cell the first time it is asked for with one.
-void attachContentView(const UIView& owner, const std::shared_ptr<UIView>& contentView) {
-    if (contentView->superview().get() == &owner) return;
-    auto self = const_cast<UIView&>(owner).weak_from_this().lock();
-    if (!self) return;
-    contentView->setFrame(self->bounds());
-    self->insertSubview(contentView, 0);
-}
-
-}  // namespace
-
 const std::shared_ptr<UIView>& UITableViewCell::contentView() const {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     return contentView_;
 }
 
@@ -72,7 +59,7 @@ std::shared_ptr<UIImageView> UITableViewCell::imageView() {
 }
 
 void UITableViewCell::didMoveToSuperview() {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
 }
 
 UITableViewCell::~UITableViewCell() = default;
@@ -101,7 +88,7 @@ void UITableViewCell::layoutSubviews() {
         if (!wanted && bg->superview().get() == this) bg->removeFromSuperview();
         if (wanted) bg->setFrame(b);
     }
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     contentView_->setFrame({b.origin.x - swipeOffset_, b.origin.y, b.size.width, b.size.height});
     // The style's subviews: image at the leading edge, then the text lines.
     constexpr CGFloat kMargin = 16;
@@ -142,16 +129,16 @@ UITableViewHeaderFooterView::UITableViewHeaderFooterView(std::string reuseIdenti
 }
 
 const std::shared_ptr<UIView>& UITableViewHeaderFooterView::contentView() const {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     return contentView_;
 }
 
 void UITableViewHeaderFooterView::didMoveToSuperview() {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
 }
 
 void UITableViewHeaderFooterView::layoutSubviews() {
-    attachContentView(*this, contentView_);
+    detail::attachContentView(*this, contentView_);
     contentView_->setFrame(bounds());
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-constexpr CGFloat kDefaultFontSize = 17;
+constexpr CGFloat kFieldFontSize = 17;
 constexpr CGFloat kClearButtonSide = 19;
 constexpr CGFloat kClearButtonColumn = 25;
 constexpr const char* kBullet = "\u2022";
@@ -50,7 +50,7 @@ std::shared_ptr<UITextField> UITextField::create(const CGRect& frame) {
 }
 
 UITextField::UITextField(const CGRect& frame)
-    : UIControl(frame), font_(UIFont::systemFontOfSize(kDefaultFontSize)), textColor_(UIColor::blackColor()) {
+    : UIControl(frame), font_(UIFont::systemFontOfSize(kFieldFontSize)), textColor_(UIColor::blackColor()) {
     setOpaque(false);
     clearButton_ = UIButton::create({0, 0, kClearButtonSide, kClearButtonSide});
     clearButton_->setImage(clearButtonImage(), UIControlStateNormal);
@@ -121,7 +121,7 @@ void UITextField::setAttributedPlaceholder(std::shared_ptr<NSAttributedString> p
 }
 
 void UITextField::setFont(std::shared_ptr<UIFont> font) {
-    font_ = font ? std::move(font) : UIFont::systemFontOfSize(kDefaultFontSize);
+    font_ = font ? std::move(font) : UIFont::systemFontOfSize(kFieldFontSize);
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }

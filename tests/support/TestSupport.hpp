@@ -5,6 +5,9 @@
 
 namespace testsupport {
 
+// Real seconds a test waits for a real thread or socket; only a hung test ever waits this long.
+inline constexpr double kWait = 10.0;
+
 // A fresh folder under the test program's temporary root, removed at exit.
 std::filesystem::path makeTempDir(const std::string& name);
 

@@ -7,7 +7,7 @@
 namespace Tradehall {
 
 namespace {
-std::shared_ptr<EXTextFieldStyle>& sharedSlot() {
+std::shared_ptr<EXTextFieldStyle>& fieldStyleSlot() {
     static std::shared_ptr<EXTextFieldStyle> style;
     return style;
 }
@@ -20,13 +20,13 @@ std::shared_ptr<EXTextFieldStyle> EXTextFieldStyle::create() {
 }
 
 const std::shared_ptr<EXTextFieldStyle>& EXTextFieldStyle::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = fieldStyleSlot();
     if (!slot) slot = create();
     return slot;
 }
 
 void EXTextFieldStyle::resetShared() {
-    sharedSlot().reset();
+    fieldStyleSlot().reset();
 }
 
 void EXTextFieldStyle::bind(const std::shared_ptr<platform::UITextField>& input,

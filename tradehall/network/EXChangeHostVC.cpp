@@ -38,7 +38,7 @@ platform::CGSize fitted(const platform::UILabel& label) {
     return label.sizeThatFits({1e6, 1e6});
 }
 
-std::string joined(const std::vector<std::string>& parts) {
+std::string commaJoined(const std::vector<std::string>& parts) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "," : "") + parts[i];
     return out;
@@ -420,7 +420,8 @@ void EXChangeHostVC::clickBtn() {
     std::vector<std::string> api, ws;
     for (const auto& row : api_dataSource) api.push_back(row.apiRtt);
     for (const auto& row : ws_dataSource) ws.push_back(row.wsRtt);
-    if (openWebPage) openWebPage(networkDiagnosisAddress(), {"ApiSpeed=" + joined(api), "WsSpeed=" + joined(ws)});
+    if (openWebPage)
+        openWebPage(networkDiagnosisAddress(), {"ApiSpeed=" + commaJoined(api), "WsSpeed=" + commaJoined(ws)});
 }
 
 int EXChangeHostVC::numberOfRowsInSection(platform::UITableView&, int) {

@@ -51,12 +51,12 @@ std::optional<std::string> parsedHost(std::string_view url) {
     return parsed->host();
 }
 
-std::mutex& sharedMutex() {
+std::mutex& networkDoctorMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<EXNetworkDoctor>& sharedSlot() {
+std::shared_ptr<EXNetworkDoctor>& networkDoctorSlot() {
     static std::shared_ptr<EXNetworkDoctor> doctor;
     return doctor;
 }
@@ -112,15 +112,15 @@ const std::map<std::string, std::string>& EXNetworkDoctor::labelPortTable() {
 }
 
 std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
+    std::lock_guard lock(networkDoctorMutex());
+    auto& slot = networkDoctorSlot();
     if (!slot) slot = create();
     return slot;
 }
 
 void EXNetworkDoctor::resetShared() {
-    std::lock_guard lock(sharedMutex());
-    sharedSlot() = create();
+    std::lock_guard lock(networkDoctorMutex());
+    networkDoctorSlot() = create();
 }
 
 std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::create() {

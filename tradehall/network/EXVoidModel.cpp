@@ -8,10 +8,4 @@ CommonAryModel CommonAryModel::fromDictionary(const platform::Value::Object& dic
     return model;
 }
 
-CommonStringModel CommonStringModel::fromDictionary(const platform::Value::Object& dict) {
-    CommonStringModel model;
-    if (const auto* msg = dict.find("msg"); msg && msg->string()) model.msg = *msg->string();
-    return model;
-}
-
 }  // namespace Tradehall

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "libs/rx/Single.hpp"
 #include "platform/foundation/Value.hpp"
@@ -18,13 +17,6 @@ struct CommonAryModel {
     platform::Value::Array dictAry;
 
     static CommonAryModel fromDictionary(const platform::Value::Object& dict);
-};
-
-// A reply whose "data" is text.
-struct CommonStringModel {
-    std::string msg;
-
-    static CommonStringModel fromDictionary(const platform::Value::Object& dict);
 };
 
 // A screen that can show and hide its loading indicator.

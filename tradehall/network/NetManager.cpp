@@ -29,12 +29,12 @@ namespace Tradehall {
 
 namespace {
 
-std::mutex& sharedMutex() {
+std::mutex& netManagerMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<NetManager>& sharedSlot() {
+std::shared_ptr<NetManager>& netManagerSlot() {
     static std::shared_ptr<NetManager> manager = NetManager::create();
     return manager;
 }
@@ -67,8 +67,8 @@ HeaderSources HeaderSources::standard() {
 }
 
 std::shared_ptr<NetManager> NetManager::sharedInstance() {
-    std::lock_guard lock(sharedMutex());
-    auto manager = sharedSlot();
+    std::lock_guard lock(netManagerMutex());
+    auto manager = netManagerSlot();
     manager->deviceID = Keelbase::UIDeviceEx::modelName();
     return manager;
 }
@@ -78,8 +78,8 @@ std::shared_ptr<NetManager> NetManager::create(HeaderSources sources) {
 }
 
 void NetManager::setSharedSources(std::optional<HeaderSources> sources) {
-    std::lock_guard lock(sharedMutex());
-    sharedSlot()->sources_ = sources ? std::move(*sources) : HeaderSources::standard();
+    std::lock_guard lock(netManagerMutex());
+    netManagerSlot()->sources_ = sources ? std::move(*sources) : HeaderSources::standard();
 }
 
 HeaderParams NetManager::getHeaderParams() const {

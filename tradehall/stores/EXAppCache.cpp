@@ -11,7 +11,7 @@ namespace Tradehall {
 
 namespace {
 
-std::unique_ptr<EXAppCache>& sharedSlot() {
+std::unique_ptr<EXAppCache>& appCacheSlot() {
     static std::unique_ptr<EXAppCache> slot;
     return slot;
 }
@@ -19,13 +19,13 @@ std::unique_ptr<EXAppCache>& sharedSlot() {
 }  // namespace
 
 EXAppCache& EXAppCache::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = appCacheSlot();
     if (!slot) slot = std::make_unique<EXAppCache>(KeyValueCache::open(platform::Folders::dataDirectory(), kName));
     return *slot;
 }
 
 void EXAppCache::resetShared() {
-    sharedSlot().reset();
+    appCacheSlot().reset();
 }
 
 std::optional<std::string> EXAppCache::string(std::string_view key) const {

@@ -16,7 +16,7 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<EXAppMarketManager>& sharedSlot() {
+std::shared_ptr<EXAppMarketManager>& marketManagerSlot() {
     static std::shared_ptr<EXAppMarketManager> slot;
     return slot;
 }
@@ -43,7 +43,7 @@ std::shared_ptr<NetWorkService<AppAPIEndPoint>> quietService() {
 }  // namespace
 
 std::shared_ptr<EXAppMarketManager> EXAppMarketManager::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = marketManagerSlot();
     if (!slot) {
         slot = create();
         if (auto cached = EXAppCache::shared().marketModel()) {
@@ -54,7 +54,7 @@ std::shared_ptr<EXAppMarketManager> EXAppMarketManager::shared() {
 }
 
 void EXAppMarketManager::resetShared() {
-    sharedSlot().reset();
+    marketManagerSlot().reset();
 }
 
 EXAppMarketHooks& EXAppMarketManager::hooks() {

@@ -22,15 +22,12 @@ using platform::UIButton;
 
 namespace {
 
-CGFloat screenWidth() {
-    return platform::UIScreen::mainScreen().bounds().size.width;
-}
-
 // The title's one-line width in the title font; nothing without text or font.
 std::optional<CGFloat> titleWidth(const UIButton& button) {
     const auto& label = button.titleLabel();
     if (!label || label->text().empty() || !label->font()) return std::nullopt;
-    return Keelbase::textSizeWithFont(label->text(), label->font(), screenWidth(),
+    return Keelbase::textSizeWithFont(label->text(), label->font(),
+                                      platform::UIScreen::mainScreen().bounds().size.width,
                                       platform::NSStringDrawingUsesLineFragmentOrigin)
         .width;
 }
@@ -47,7 +44,7 @@ private:
 };
 
 constexpr platform::CGSize kIconButtonSize{32, 32};
-constexpr CGFloat kRowHeight = 44;
+constexpr CGFloat kPairRowHeight = 44;
 
 std::shared_ptr<platform::UIStackView> row(CGFloat spacing) {
     auto stack = platform::UIStackView::create();
@@ -122,7 +119,7 @@ void EXTradeHeaderView::setupViews() {
     constraints::makeConstraints(marketBtn_, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(self).offset(15);
         make.centerY().equalTo(self);
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kPairRowHeight);
         make.width().equalTo(105);
     });
     constraints::makeConstraints(leftContainer_, [&](constraints::ConstraintMaker& make) {
@@ -133,7 +130,7 @@ void EXTradeHeaderView::setupViews() {
     constraints::makeConstraints(rightContainer_, [&](constraints::ConstraintMaker& make) {
         make.right().equalTo(self).offset(-9);
         make.centerY().equalTo(self);
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kPairRowHeight);
     });
     leftContainer_->addArrangedSubview(rateBtn_);
     leftContainer_->addArrangedSubview(tagBtn_);
@@ -174,7 +171,7 @@ void EXTradeHeaderView::setTitleAndRate(const std::string& title, const std::opt
 }
 
 platform::CGSize EXTradeHeaderView::intrinsicContentSize() const {
-    return {platform::UIViewNoIntrinsicMetric, kRowHeight};
+    return {platform::UIViewNoIntrinsicMetric, kPairRowHeight};
 }
 
 void EXTradeHeaderView::layoutSubviews() {

@@ -18,10 +18,6 @@ constexpr std::size_t kSmallEnough = 512000;        // before redrawing
 constexpr std::size_t kSmallEnoughInLoop = 513023;  // while lowering the quality
 constexpr CGFloat kShortSide = 1080;
 
-CGFloat screenScale() {
-    return platform::UIScreen::mainScreen().scale();
-}
-
 // What `draw` paints on a fresh surface of `size` at `scale`; null when no surface.
 std::shared_ptr<UIImage> render(CGSize size, CGFloat scale, bool opaque,
                                 const std::function<void(platform::CGContext&)>& draw) {
@@ -62,7 +58,7 @@ std::vector<std::uint8_t> compressImage(const UIImage& image, const JpegEncoder&
 }
 
 std::shared_ptr<UIImage> cornerRadius(const std::shared_ptr<UIImage>& image, const CGRect& rect) {
-    auto result = render(rect.size, screenScale(), false, [&](platform::CGContext& context) {
+    auto result = render(rect.size, platform::UIScreen::mainScreen().scale(), false, [&](platform::CGContext& context) {
         context.addEllipseInRect(rect);
         context.clip(platform::CGPathFillRule::winding);
         if (image) image->drawInRect(rect);
@@ -83,14 +79,14 @@ std::shared_ptr<UIImage> imageWithTintColor(const std::shared_ptr<UIImage>& imag
 }
 
 std::shared_ptr<UIImage> reSizeImage(const UIImage& image, CGSize reSize) {
-    return render(reSize, screenScale(), false, [&](platform::CGContext&) {
+    return render(reSize, platform::UIScreen::mainScreen().scale(), false, [&](platform::CGContext&) {
         image.drawInRect({0, 0, reSize.width, reSize.height});
     });
 }
 
 std::shared_ptr<UIImage> scaleImage(const UIImage& image, CGFloat scaleSize) {
     const CGSize size{image.size().width * scaleSize, image.size().height * scaleSize};
-    return render(size, screenScale(), false, [&](platform::CGContext&) {
+    return render(size, platform::UIScreen::mainScreen().scale(), false, [&](platform::CGContext&) {
         image.drawInRect({0, 0, size.width, size.height});
     });
 }
@@ -103,7 +99,7 @@ std::shared_ptr<UIImage> scaleImageToWidth(const UIImage& image, CGFloat width) 
 }
 
 std::shared_ptr<UIImage> getImageWithColor(const std::shared_ptr<platform::UIColor>& color, CGSize size) {
-    auto image = render(size, screenScale(), false, [&](platform::CGContext& context) {
+    auto image = render(size, platform::UIScreen::mainScreen().scale(), false, [&](platform::CGContext& context) {
         context.setFillColor(color);
         context.fill({0, 0, size.width, size.height});
     });
@@ -115,7 +111,7 @@ std::shared_ptr<UIImage> getTextImage(const std::string& drawText, CGSize size,
                                       const std::shared_ptr<platform::UIFont>& textFont) {
     auto tile = getImageWithColor(color, size);
     const CGSize b = tile->size();
-    auto image = render(b, screenScale(), false, [&](platform::CGContext&) {
+    auto image = render(b, platform::UIScreen::mainScreen().scale(), false, [&](platform::CGContext&) {
         tile->drawAtPoint({0, 0});
         const CGSize t = textSizeWithFont(drawText, textFont, b.width, platform::NSStringDrawingUsesLineFragmentOrigin);
         platform::NSTextAttributes attributes;

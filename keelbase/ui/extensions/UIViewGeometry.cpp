@@ -150,10 +150,6 @@ void feedbackGenerator(UIView&) {
 
 namespace {
 
-CGFloat screenScale() {
-    return platform::UIScreen::mainScreen().scale();
-}
-
 // The layer drawn into a fresh transparent surface of `size` at `scale`.
 std::shared_ptr<platform::UIImage> renderLayer(UIView& view, CGSize size, CGFloat scale) {
     auto context = platform::CGContext::createBitmap(size, scale, false);
@@ -167,24 +163,24 @@ std::shared_ptr<platform::UIImage> renderLayer(UIView& view, CGSize size, CGFloa
 std::shared_ptr<platform::UIImage> screenShot(UIView& view) {
     const CGSize s = view.frame().size;
     if (!(s.width > 0) || !(s.height > 0)) return nullptr;
-    return renderLayer(view, s, screenScale());
+    return renderLayer(view, s, platform::UIScreen::mainScreen().scale());
 }
 
 std::shared_ptr<platform::UIImage> screenShotwithFrame(UIView& view, const CGRect& rect) {
     if (!(rect.size.width > 0) || !(rect.size.height > 0)) return nullptr;
-    return renderLayer(view, rect.size, screenScale());
+    return renderLayer(view, rect.size, platform::UIScreen::mainScreen().scale());
 }
 
 std::shared_ptr<platform::UIImage> getImageFromView(UIView& view) {
-    return renderLayer(view, view.frame().size, screenScale());
+    return renderLayer(view, view.frame().size, platform::UIScreen::mainScreen().scale());
 }
 
 std::shared_ptr<platform::UIImage> convertViewToImage(UIView& view) {
-    return renderLayer(view, view.bounds().size, screenScale());
+    return renderLayer(view, view.bounds().size, platform::UIScreen::mainScreen().scale());
 }
 
 void snapShotArea(UIView& view, const CGRect& rect, ImageCompletion completion) {
-    CGFloat scale = screenScale();
+    CGFloat scale = platform::UIScreen::mainScreen().scale();
     const CGRect oldFrame = view.frame();
     view.setFrame(rect);
     const CGFloat w = scale > 0 ? rect.size.width * scale : rect.size.width;

@@ -27,7 +27,7 @@ CGFloat screenWidth() {
 CGFloat hairline() {
     return screenWidth() / 375;
 }
-platform::UIColorPtr named(const char* name) {
+platform::UIColorPtr themeColor(const char* name) {
     return UIColorEx().named(name);
 }
 platform::UIColorPtr warningLineColor() {
@@ -106,7 +106,7 @@ GHGuesturesNodeView::GHGuesturesNodeView(const CGRect& frame) : UIView(frame) {
     outLineSLayer()->setStrokeColor(platform::UIColor::clearColor());
     outLineSLayer()->setFillColor(platform::UIColor::clearColor());
     outLineSLayer()->setLineWidth(hairline());
-    innerPointSLayer()->setFillColor(named("label.colorDark"));
+    innerPointSLayer()->setFillColor(themeColor("label.colorDark"));
     innerPointSLayer()->setStrokeColor(platform::UIColor::clearColor());
     innerPointSLayer()->setLineWidth(hairline());
     layer()->addSublayer(outLineSLayer());
@@ -141,12 +141,12 @@ void GHGuesturesNodeView::setNodeState(NodeState state) {
     nodeState_ = state;
     if (state == NodeState::normal) {
         outLineSLayer()->setStrokeColor(platform::UIColor::clearColor());
-        innerPointSLayer()->setFillColor(named("label.colorDark"));
+        innerPointSLayer()->setFillColor(themeColor("label.colorDark"));
         triAnchorView()->taSLayer()->setFillColor(platform::UIColor::clearColor());
         triAnchorView()->setHidden(true);
         return;
     }
-    const auto color = named(state == NodeState::selected ? "view.highlight" : "state.fail");
+    const auto color = themeColor(state == NodeState::selected ? "view.highlight" : "state.fail");
     outLineSLayer()->setStrokeColor(color);
     innerPointSLayer()->setFillColor(color);
     triAnchorView()->taSLayer()->setFillColor(color);
@@ -197,7 +197,7 @@ GHGPasswordView::GHGPasswordView(const CGRect& frame) : UIView(frame) {
     }
     pointLineSLayer()->setLineWidth(hairline());
     pointLineSLayer()->setFillColor(platform::UIColor::clearColor());
-    pointLineSLayer()->setStrokeColor(named("view.highlight"));
+    pointLineSLayer()->setStrokeColor(themeColor("view.highlight"));
 }
 
 const std::shared_ptr<platform::CAShapeLayer>& GHGPasswordView::pointLineSLayer() {
@@ -248,7 +248,7 @@ void GHGPasswordView::resetDrawing() {
     nodeSelectedArray_.clear();
     pointArray_.clear();
     pointLinePath_ = platform::CGPath();
-    pointLineSLayer()->setStrokeColor(named("view.highlight"));
+    pointLineSLayer()->setStrokeColor(themeColor("view.highlight"));
     pointLineSLayer()->setPath(pointLinePath_);
 }
 

@@ -11,7 +11,7 @@ using platform::InflateError;
 
 namespace {
 
-std::string text(const std::vector<std::uint8_t>& bytes) {
+std::string asText(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -32,7 +32,7 @@ TEST(CompressionTest, GzipAndZlibStreamsAreDetectedAndInflated) {
     for (const auto& c : cases) {
         const auto result = Compression::inflate(c.compressed);
         ASSERT_TRUE(result.ok()) << c.name;
-        EXPECT_EQ(text(result.bytes), kFrame) << c.name;
+        EXPECT_EQ(asText(result.bytes), kFrame) << c.name;
     }
     EXPECT_EQ(Compression::gzip(kFrame)[0], 0x1f);
     EXPECT_EQ(Compression::zlib(kFrame)[0], 0x78);
@@ -42,7 +42,7 @@ TEST(CompressionTest, EmptyInputInflatesToEmptyOutput) {
     const auto result = Compression::inflate(std::string_view());
     EXPECT_TRUE(result.ok());
     EXPECT_TRUE(result.bytes.empty());
-    // The empty text compressed is a real stream, not empty input.
+    // The empty asText compressed is a real stream, not empty input.
     EXPECT_TRUE(Compression::inflate(Compression::gzip(std::string_view())).ok());
 }
 
@@ -72,7 +72,7 @@ TEST(CompressionTest, BadStreamsAreRejectedWithTheirReason) {
         {"raw deflate", Compression::deflateRaw(std::vector<std::uint8_t>(kFrame.begin(), kFrame.end())),
          InflateError::Malformed},
         {"random bytes", noise, InflateError::Malformed},
-        {"plain text", std::vector<std::uint8_t>(kFrame.begin(), kFrame.end()), InflateError::Malformed},
+        {"plain asText", std::vector<std::uint8_t>(kFrame.begin(), kFrame.end()), InflateError::Malformed},
     };
     for (const auto& c : cases) {
         const auto result = Compression::inflate(c.input);
@@ -86,7 +86,7 @@ TEST(CompressionTest, RawDeflateNeedsItsOwnEntry) {
     const auto raw = Compression::deflateRaw(std::vector<std::uint8_t>(kFrame.begin(), kFrame.end()));
     const auto result = Compression::inflateRaw(raw);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(text(result.bytes), kFrame);
+    EXPECT_EQ(asText(result.bytes), kFrame);
     EXPECT_FALSE(Compression::inflateRaw(Compression::gzip(kFrame)).ok());
 }
 
@@ -97,7 +97,7 @@ TEST(CompressionTest, BytesAfterTheFirstStreamAreIgnored) {
     two.push_back(0xAB);
     const auto result = Compression::inflate(two);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(text(result.bytes), "first");
+    EXPECT_EQ(asText(result.bytes), "first");
 }
 
 TEST(CompressionTest, HighRatioStreamInflatesWholeThroughGrowth) {
@@ -108,7 +108,7 @@ TEST(CompressionTest, HighRatioStreamInflatesWholeThroughGrowth) {
     const auto result = Compression::inflate(compressed);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.bytes.size(), big.size());
-    EXPECT_TRUE(text(result.bytes) == big);
+    EXPECT_TRUE(asText(result.bytes) == big);
 }
 
 TEST(CompressionTest, OutputCapDropsTheInputAtOneBytePastTheLimit) {
@@ -128,7 +128,7 @@ TEST(CompressionTest, ExtremeLimitsBehave) {
     const auto compressed = Compression::gzip(kFrame);
     const auto unlimited = Compression::inflate(compressed, SIZE_MAX);
     ASSERT_TRUE(unlimited.ok());
-    EXPECT_EQ(text(unlimited.bytes), kFrame);
+    EXPECT_EQ(asText(unlimited.bytes), kFrame);
     EXPECT_EQ(Compression::inflate(compressed, 0).error, InflateError::TooLarge);
     EXPECT_TRUE(Compression::inflate(Compression::gzip(std::string_view()), 0).ok());
 }

@@ -13,7 +13,7 @@ namespace {
 
 using platform::CredentialStore;
 
-mode_t modeOf(const std::filesystem::path& p) {
+mode_t fileModeOf(const std::filesystem::path& p) {
     struct stat st {};
     ::stat(p.c_str(), &st);
     return st.st_mode & 0777;
@@ -60,15 +60,15 @@ TEST_F(CredentialStoreTest, FileIsPrivateEvenWhenSomeoneWidenedIt) {
     CredentialStore store(file);
     store.setSecret("s", "a", "secret-value");
     ::umask(old);
-    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(fileModeOf(file), 0600u);
 
     ::chmod(file.c_str(), 0644);
     CredentialStore reopened(file);
-    EXPECT_EQ(modeOf(file), 0600u) << "opening restricts a widened file";
+    EXPECT_EQ(fileModeOf(file), 0600u) << "opening restricts a widened file";
     EXPECT_EQ(reopened.secret("s", "a"), "secret-value");
     ::chmod(file.c_str(), 0666);
     reopened.setSecret("s", "b", "x");
-    EXPECT_EQ(modeOf(file), 0600u) << "every write leaves a private file";
+    EXPECT_EQ(fileModeOf(file), 0600u) << "every write leaves a private file";
 }
 
 TEST_F(CredentialStoreTest, SecretsNeverReachTheSettingsFileOrTheLog) {
@@ -94,7 +94,7 @@ TEST_F(CredentialStoreTest, SecretsNeverReachTheSettingsFileOrTheLog) {
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         if (e.path().filename().string().starts_with("credentials.json.corrupt-")) {
             ++aside;
-            EXPECT_EQ(modeOf(e.path()), 0600u) << "the kept copy stays private";
+            EXPECT_EQ(fileModeOf(e.path()), 0600u) << "the kept copy stays private";
         }
     }
     EXPECT_EQ(aside, 1);

@@ -3,18 +3,14 @@
 #include <numbers>
 
 #include "platform/graphics/CGPath.hpp"
+#include "tests/support/GeometryExpect.hpp"
 
 using namespace platform;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-void expectRectNear(const CGRect& got, const CGRect& want, double tol = 1e-6) {
-    EXPECT_NEAR(got.origin.x, want.origin.x, tol);
-    EXPECT_NEAR(got.origin.y, want.origin.y, tol);
-    EXPECT_NEAR(got.size.width, want.size.width, tol);
-    EXPECT_NEAR(got.size.height, want.size.height, tol);
-}
+using testsupport::expectRectNear;
 
 // Two squares, the inner one drawn in the same direction as the outer.
 CGPath squareWithInnerSquare() {

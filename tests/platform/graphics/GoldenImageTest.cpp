@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kArcPi = std::numbers::pi;
 
 std::filesystem::path goldenDir() {
     return std::filesystem::path(__FILE__).parent_path() / "golden";
@@ -96,11 +96,11 @@ TEST(GoldenImage, FilledAndStrokedPaths) {
         ring->fill();
 
         // A 315-degree clockwise arc with round caps over a grey full circle.
-        auto track = UIBezierPath::bezierPathWithArcCenter({220, 40}, 14, 0, 2 * kPi, true);
+        auto track = UIBezierPath::bezierPathWithArcCenter({220, 40}, 14, 0, 2 * kArcPi, true);
         track->lineWidth = 4;
         UIColor::lightGrayColor()->setStroke();
         track->stroke();
-        auto arc = UIBezierPath::bezierPathWithArcCenter({220, 40}, 14, -kPi / 2, kPi, true);
+        auto arc = UIBezierPath::bezierPathWithArcCenter({220, 40}, 14, -kArcPi / 2, kArcPi, true);
         arc->lineWidth = 4;
         arc->lineCapStyle = CGLineCap::round;
         UIColor::hex(0xEB5757)->setStroke();
@@ -110,15 +110,15 @@ TEST(GoldenImage, FilledAndStrokedPaths) {
         auto pop = UIBezierPath::create();
         pop->moveToPoint({20, 90});
         pop->addLineToPoint({100, 90});
-        pop->addArcWithCenter({100, 100}, 10, -kPi / 2, 0, true);
+        pop->addArcWithCenter({100, 100}, 10, -kArcPi / 2, 0, true);
         pop->addLineToPoint({110, 130});
-        pop->addArcWithCenter({100, 130}, 10, 0, kPi / 2, true);
+        pop->addArcWithCenter({100, 130}, 10, 0, kArcPi / 2, true);
         pop->addLineToPoint({70, 140});
         pop->addQuadCurveToPoint({50, 140}, {60, 155});
         pop->addLineToPoint({20, 140});
-        pop->addArcWithCenter({20, 130}, 10, kPi / 2, kPi, true);
+        pop->addArcWithCenter({20, 130}, 10, kArcPi / 2, kArcPi, true);
         pop->addLineToPoint({10, 100});
-        pop->addArcWithCenter({20, 100}, 10, kPi, 3 * kPi / 2, true);
+        pop->addArcWithCenter({20, 100}, 10, kArcPi, 3 * kArcPi / 2, true);
         pop->closePath();
         UIColor::hex(0xF2C94C)->setFill();
         pop->fill();

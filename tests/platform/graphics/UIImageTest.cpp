@@ -13,8 +13,8 @@ using namespace platform;
 
 namespace {
 
-const RGBA8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
-    kBlack{0, 0, 0, 255};
+const RGBA8 kImageRed{255, 0, 0, 255}, kImageGreen{0, 255, 0, 255}, kImageBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 // 6 x 6 pixels: 2 x 2 corners red, blue, white, black; everything else green.
 std::shared_ptr<UIImage> cornersImage() {
@@ -44,26 +44,26 @@ TEST(UIImage, NineSliceKeepsCornersAndStretchesTheMiddle) {
     for (auto mode : {UIImageResizingMode::stretch, UIImageResizingMode::tile}) {
         const auto img = cornersImage()->resizableImageWithCapInsets({2, 2, 2, 2}, mode);
         const auto out = drawn(img, {30, 20});
-        EXPECT_EQ(out->pixelAt(0, 0), kRed);
-        EXPECT_EQ(out->pixelAt(1, 1), kRed);
-        EXPECT_EQ(out->pixelAt(2, 2), kGreen);
-        EXPECT_EQ(out->pixelAt(28, 0), kBlue);
-        EXPECT_EQ(out->pixelAt(27, 0), kGreen);
+        EXPECT_EQ(out->pixelAt(0, 0), kImageRed);
+        EXPECT_EQ(out->pixelAt(1, 1), kImageRed);
+        EXPECT_EQ(out->pixelAt(2, 2), kImageGreen);
+        EXPECT_EQ(out->pixelAt(28, 0), kImageBlue);
+        EXPECT_EQ(out->pixelAt(27, 0), kImageGreen);
         EXPECT_EQ(out->pixelAt(0, 19), kWhite);
         EXPECT_EQ(out->pixelAt(29, 19), kBlack);
-        EXPECT_EQ(out->pixelAt(15, 10), kGreen);
-        EXPECT_EQ(out->pixelAt(15, 0), kGreen);
+        EXPECT_EQ(out->pixelAt(15, 10), kImageGreen);
+        EXPECT_EQ(out->pixelAt(15, 0), kImageGreen);
     }
     // Without cap insets the whole image stretches, corners included.
     const auto plain = drawn(cornersImage(), {30, 30});
-    EXPECT_EQ(plain->pixelAt(3, 3), kRed);
+    EXPECT_EQ(plain->pixelAt(3, 3), kImageRed);
 }
 
 TEST(UIImage, ImageContextScaleAndColourImageSizes) {
     const auto one = UIImage::imageWithColor(UIColor::redColor());
     EXPECT_EQ(one->size(), (CGSize{1, 1}));
     EXPECT_EQ(one->pixelWidth(), 1);
-    EXPECT_EQ(one->pixelAt(0, 0), kRed);
+    EXPECT_EQ(one->pixelAt(0, 0), kImageRed);
     const auto big = UIImage::imageWithColor(UIColor::blueColor(), {10, 4}, 3);
     EXPECT_EQ(big->pixelWidth(), 30);
     EXPECT_EQ(big->size(), (CGSize{10, 4}));
@@ -105,7 +105,7 @@ TEST(UIImage, CropClipsToTheImageAndRotateTurnsClockwise) {
     EXPECT_EQ(crop->pixelAt(0, 0), kBlack);
     EXPECT_FALSE(img->croppedToPixelRect({10, 10, 5, 5}));
     const auto turned = img->rotated(UIImageOrientation::right);
-    EXPECT_EQ(turned->pixelAt(5, 0), kRed);    // top-left went to top-right
+    EXPECT_EQ(turned->pixelAt(5, 0), kImageRed);  // top-left went to top-right
     EXPECT_EQ(turned->pixelAt(0, 0), kWhite);  // bottom-left came to top-left
 }
 
@@ -115,7 +115,7 @@ TEST(UIImage, TintFillsTheShapeWithOneColour) {
     ctx->fill({0, 0, 2, 1});
     const auto shape = ctx->makeImage()->withTintColor(UIColor::redColor());
     const auto out = drawn(shape, {4, 1});
-    EXPECT_EQ(out->pixelAt(0, 0), kRed);
+    EXPECT_EQ(out->pixelAt(0, 0), kImageRed);
     EXPECT_EQ(out->pixelAt(3, 0), RGBA8{});
 }
 
@@ -128,7 +128,7 @@ TEST(UIImage, SvgRendersAtTheAskedSizeAndScale) {
     const auto big = UIImage::imageWithSVGData(svg, {20, 20}, 2);
     ASSERT_TRUE(big);
     EXPECT_EQ(big->pixelWidth(), 40);
-    EXPECT_EQ(big->pixelAt(5, 20), kRed);
+    EXPECT_EQ(big->pixelAt(5, 20), kImageRed);
     EXPECT_EQ(big->pixelAt(35, 20), RGBA8{});
     EXPECT_FALSE(UIImage::imageWithSVGData("<svg broken"));
 }
@@ -146,8 +146,8 @@ TEST(UIImage, ImageNamedPrefersTheScreenScaleVariant) {
     ASSERT_TRUE(at2);
     EXPECT_EQ(at2->scale(), 2);
     EXPECT_EQ(at2->size(), (CGSize{4, 4}));
-    EXPECT_EQ(at2->pixelAt(0, 0), kBlue);
-    EXPECT_EQ(UIImage::imageNamed("icon", dir, 1)->pixelAt(0, 0), kRed);
+    EXPECT_EQ(at2->pixelAt(0, 0), kImageBlue);
+    EXPECT_EQ(UIImage::imageNamed("icon", dir, 1)->pixelAt(0, 0), kImageRed);
     EXPECT_FALSE(UIImage::imageNamed("missing", dir));
 }
 
@@ -190,7 +190,7 @@ TEST(UIImage, SvgElementHookRecoloursElementsBelowTheRoot) {
     });
     ASSERT_TRUE(img);
     EXPECT_EQ(seen, (std::vector<std::string>{"g", "rect", "rect"}));
-    EXPECT_EQ(img->pixelAt(0, 0), kRed);
+    EXPECT_EQ(img->pixelAt(0, 0), kImageRed);
     // Only the exact text matches: the lower-case form keeps its colour.
     EXPECT_EQ(img->pixelAt(3, 1), (RGBA8{0x02, 0x95, 0xFD, 255}));
     EXPECT_FALSE(UIImage::imageWithSVGData("<svg", {}, 1, [](const std::string&, auto&) {}));

@@ -23,7 +23,7 @@ using platform::HTTPResult;
 using platform::RunLoop;
 namespace Code = platform::NetworkErrorCode;
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test ever waits this long
+using testsupport::kWait;
 
 class HTTPClientTest : public ::testing::Test {
 protected:

@@ -11,40 +11,39 @@
 namespace {
 
 namespace Code = platform::NetworkErrorCode;
-using platform::net::Phase;
 
 TEST(NetworkErrorTest, TransportFailuresMapToThePlatformCodes) {
     namespace error = boost::asio::error;
     namespace http = boost::beast::http;
     struct Case {
         boost::system::error_code ec;
-        Phase phase;
+        platform::net::Phase phase;
         int code;
     };
     const std::vector<Case> cases = {
-        {error::connection_refused, Phase::Connect, Code::CannotConnectToHost},
-        {error::timed_out, Phase::Connect, Code::TimedOut},
-        {error::network_unreachable, Phase::Connect, Code::NotConnectedToInternet},
-        {error::host_unreachable, Phase::Connect, Code::NotConnectedToInternet},
-        {error::network_down, Phase::Transfer, Code::NotConnectedToInternet},
-        {error::host_not_found_try_again, Phase::Resolve, Code::NotConnectedToInternet},
-        {error::host_not_found, Phase::Resolve, Code::CannotFindHost},
-        {error::eof, Phase::Transfer, Code::NetworkConnectionLost},
-        {error::connection_reset, Phase::Transfer, Code::NetworkConnectionLost},
-        {error::broken_pipe, Phase::Transfer, Code::NetworkConnectionLost},
-        {http::error::partial_message, Phase::Transfer, Code::NetworkConnectionLost},
-        {http::error::end_of_stream, Phase::Transfer, Code::NetworkConnectionLost},
-        {error::connection_reset, Phase::Connect, Code::CannotConnectToHost},
-        {http::error::bad_version, Phase::Transfer, Code::BadServerResponse},
-        {http::error::body_limit, Phase::Transfer, Code::DataLengthExceedsMaximum},
-        {error::eof, Phase::Handshake, Code::SecureConnectionFailed},
-        {boost::asio::ssl::error::stream_truncated, Phase::Handshake, Code::SecureConnectionFailed},
-        {boost::asio::ssl::error::stream_truncated, Phase::Transfer, Code::NetworkConnectionLost},
+        {error::connection_refused, platform::net::Phase::Connect, Code::CannotConnectToHost},
+        {error::timed_out, platform::net::Phase::Connect, Code::TimedOut},
+        {error::network_unreachable, platform::net::Phase::Connect, Code::NotConnectedToInternet},
+        {error::host_unreachable, platform::net::Phase::Connect, Code::NotConnectedToInternet},
+        {error::network_down, platform::net::Phase::Transfer, Code::NotConnectedToInternet},
+        {error::host_not_found_try_again, platform::net::Phase::Resolve, Code::NotConnectedToInternet},
+        {error::host_not_found, platform::net::Phase::Resolve, Code::CannotFindHost},
+        {error::eof, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
+        {error::connection_reset, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
+        {error::broken_pipe, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
+        {http::error::partial_message, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
+        {http::error::end_of_stream, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
+        {error::connection_reset, platform::net::Phase::Connect, Code::CannotConnectToHost},
+        {http::error::bad_version, platform::net::Phase::Transfer, Code::BadServerResponse},
+        {http::error::body_limit, platform::net::Phase::Transfer, Code::DataLengthExceedsMaximum},
+        {error::eof, platform::net::Phase::Handshake, Code::SecureConnectionFailed},
+        {boost::asio::ssl::error::stream_truncated, platform::net::Phase::Handshake, Code::SecureConnectionFailed},
+        {boost::asio::ssl::error::stream_truncated, platform::net::Phase::Transfer, Code::NetworkConnectionLost},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::net::mapTransportError(c.ec, c.phase).code, c.code) << c.ec.message();
     }
-    EXPECT_EQ(platform::net::mapTransportError(error::connection_refused, Phase::Connect).message,
+    EXPECT_EQ(platform::net::mapTransportError(error::connection_refused, platform::net::Phase::Connect).message,
               "Could not connect to the server.");
 }
 

@@ -31,7 +31,7 @@ using tcp = asio::ip::tcp;
 using platform::RunLoop;
 namespace Code = platform::NetworkErrorCode;
 
-constexpr double kWait = 10.0;
+using testsupport::kWait;
 
 struct Certificate {
     std::string certPem;

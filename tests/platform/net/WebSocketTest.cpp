@@ -16,7 +16,7 @@ using platform::RunLoop;
 using platform::WebSocket;
 namespace Code = platform::NetworkErrorCode;
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test ever waits this long
+using testsupport::kWait;
 
 // Writes down every event as a line, and whether all came on the main thread.
 class Recorder : public platform::WebSocketDelegate {

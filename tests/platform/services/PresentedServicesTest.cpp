@@ -24,7 +24,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test waits this long
+using testsupport::kWait;
 
 std::shared_ptr<UIImage> solidImage(CGSize size) {
     return UIImage::imageWithColor(UIColor::colorWithRed(1, 0, 0), size);

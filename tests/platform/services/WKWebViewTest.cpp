@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test waits this long
+using testsupport::kWait;
 
 struct NavigationLog : WKNavigationDelegate {
     std::vector<std::string> events;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIView.hpp"
+#include "tests/support/GeometryExpect.hpp"
 
 using namespace platform;
 
@@ -10,12 +11,7 @@ namespace {
 using A = NSLayoutAttribute;
 using R = NSLayoutRelation;
 
-void expectRectNear(const CGRect& a, const CGRect& b, const std::string& what = "") {
-    EXPECT_NEAR(a.origin.x, b.origin.x, 1e-6) << what;
-    EXPECT_NEAR(a.origin.y, b.origin.y, 1e-6) << what;
-    EXPECT_NEAR(a.size.width, b.size.width, 1e-6) << what;
-    EXPECT_NEAR(a.size.height, b.size.height, 1e-6) << what;
-}
+using testsupport::expectRectNear;
 
 UIViewPtr autoLayoutView() {
     auto v = UIView::create();

@@ -27,7 +27,8 @@ Rendered render(const CALayerPtr& layer, CGSize size) {
     return {ctx->makeImage()};
 }
 
-constexpr RGBA8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0}, kGreen{0, 255, 0, 255};
+constexpr RGBA8 kLayerRed{255, 0, 0, 255}, kLayerBlue{0, 0, 255, 255}, kLayerClear{0, 0, 0, 0},
+    kLayerGreen{0, 255, 0, 255};
 
 class Cross : public UIView {
 public:
@@ -55,10 +56,10 @@ TEST(LayerRendering, ViewsDrawBackgroundsContentAndSubviewsInOrder) {
     cross->addSubview(cover);
     root->addSubview(hidden);
     const auto r = render(root->layer(), {40, 40});
-    EXPECT_EQ(r.at(2, 2), kRed);
-    EXPECT_EQ(r.at(20, 25), kGreen) << "the view's own drawing, in its coordinates";
-    EXPECT_EQ(r.at(12, 12), kBlue) << "subviews draw over their superview's content";
-    EXPECT_EQ(r.at(5, 35), kRed) << "hidden views draw nothing";
+    EXPECT_EQ(r.at(2, 2), kLayerRed);
+    EXPECT_EQ(r.at(20, 25), kLayerGreen) << "the view's own drawing, in its coordinates";
+    EXPECT_EQ(r.at(12, 12), kLayerBlue) << "subviews draw over their superview's content";
+    EXPECT_EQ(r.at(5, 35), kLayerRed) << "hidden views draw nothing";
 }
 
 TEST(LayerRendering, CornerClippingBorderAndAlpha) {
@@ -72,11 +73,11 @@ TEST(LayerRendering, CornerClippingBorderAndAlpha) {
     root->layer()->setBorderWidth(2);
     root->layer()->setBorderColor(UIColor::greenColor());
     const auto r = render(root->layer(), {40, 40});
-    EXPECT_EQ(r.at(0, 0), kClear) << "rounded corner cut";
-    EXPECT_EQ(r.at(0, 39), kClear) << "the child is clipped at the rounded corner too";
-    EXPECT_EQ(r.at(20, 30), kBlue);
-    EXPECT_EQ(r.at(20, 0), kGreen) << "border on top";
-    EXPECT_EQ(r.at(20, 10), kRed);
+    EXPECT_EQ(r.at(0, 0), kLayerClear) << "rounded corner cut";
+    EXPECT_EQ(r.at(0, 39), kLayerClear) << "the child is clipped at the rounded corner too";
+    EXPECT_EQ(r.at(20, 30), kLayerBlue);
+    EXPECT_EQ(r.at(20, 0), kLayerGreen) << "border on top";
+    EXPECT_EQ(r.at(20, 10), kLayerRed);
 
     child->setAlpha(0.5);
     const auto faded = render(root->layer(), {40, 40});
@@ -95,11 +96,11 @@ TEST(LayerRendering, ShapeLayersFillWithEvenOddAndTrimStrokes) {
     layer->setPath(path);
     layer->setFillColor(UIColor::redColor());
     auto r = render(layer, {40, 40});
-    EXPECT_EQ(r.at(20, 20), kRed) << "non-zero fills the inner square";
+    EXPECT_EQ(r.at(20, 20), kLayerRed) << "non-zero fills the inner square";
     layer->setFillRule(CAShapeLayerFillRule::evenOdd);
     r = render(layer, {40, 40});
-    EXPECT_EQ(r.at(20, 20), kClear) << "even-odd leaves a hole";
-    EXPECT_EQ(r.at(5, 5), kRed);
+    EXPECT_EQ(r.at(20, 20), kLayerClear) << "even-odd leaves a hole";
+    EXPECT_EQ(r.at(5, 5), kLayerRed);
 
     // The first half of a line's length only.
     auto line = CAShapeLayer::layer();
@@ -113,8 +114,8 @@ TEST(LayerRendering, ShapeLayersFillWithEvenOddAndTrimStrokes) {
     line->setLineWidth(4);
     line->setStrokeEnd(0.5);
     r = render(line, {40, 10});
-    EXPECT_EQ(r.at(10, 5), kBlue);
-    EXPECT_EQ(r.at(30, 5), kClear);
+    EXPECT_EQ(r.at(10, 5), kLayerBlue);
+    EXPECT_EQ(r.at(30, 5), kLayerClear);
 
     const CGPath part = CAShapeLayer::trimmedPath(l, 0.25, 0.75);
     EXPECT_EQ(part.boundingBox(), CGRect(10, 5, 20, 0));
@@ -133,8 +134,8 @@ TEST(LayerRendering, GradientsAndMasks) {
     gradient->setEndPoint({1, 0.5});
     gradient->setLocations({0.5, 0.5});
     r = render(gradient, {10, 100});
-    EXPECT_EQ(r.at(1, 50), kRed) << "a hard stop at the middle";
-    EXPECT_EQ(r.at(8, 50), kBlue);
+    EXPECT_EQ(r.at(1, 50), kLayerRed) << "a hard stop at the middle";
+    EXPECT_EQ(r.at(8, 50), kLayerBlue);
 
     // A shape mask over a view: only its filled part shows.
     auto view = UIView::create({0, 0, 40, 40});
@@ -145,8 +146,8 @@ TEST(LayerRendering, GradientsAndMasks) {
     mask->setPath(top);
     view->layer()->setMask(mask);
     r = render(view->layer(), {40, 40});
-    EXPECT_EQ(r.at(20, 10), kRed);
-    EXPECT_EQ(r.at(20, 30), kClear);
+    EXPECT_EQ(r.at(20, 10), kLayerRed);
+    EXPECT_EQ(r.at(20, 30), kLayerClear);
 }
 
 TEST(LayerRendering, TransformsAndSnapshots) {
@@ -157,8 +158,8 @@ TEST(LayerRendering, TransformsAndSnapshots) {
     bar->setCenter({20, 20});
     bar->setTransform(CGAffineTransform::rotation(std::numbers::pi / 2));
     auto r = render(root->layer(), {40, 40});
-    EXPECT_EQ(r.at(20, 12), kBlue) << "a quarter turn stands the bar up";
-    EXPECT_EQ(r.at(12, 20), kClear);
+    EXPECT_EQ(r.at(20, 12), kLayerBlue) << "a quarter turn stands the bar up";
+    EXPECT_EQ(r.at(12, 20), kLayerClear);
 
     auto snap = root->snapshotViewAfterScreenUpdates(false);
     EXPECT_EQ(snap->frame(), root->frame());
@@ -167,7 +168,7 @@ TEST(LayerRendering, TransformsAndSnapshots) {
     host->addSubview(snap);
     UIGraphicsSetDefaultScale(1);
     r = render(host->layer(), {40, 40});
-    EXPECT_EQ(r.at(20, 12), kBlue);
+    EXPECT_EQ(r.at(20, 12), kLayerBlue);
     UIGraphicsSetDefaultScale(2);
 }
 
@@ -244,9 +245,9 @@ TEST(LayerRendering, ZPositionOrdersSiblings) {
     b->setBackgroundColor(UIColor::blueColor());
     root->addSublayer(a);
     root->addSublayer(b);
-    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kBlue);
+    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kLayerBlue);
     a->setZPosition(101);
-    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kRed);
+    EXPECT_EQ(render(root, {10, 10}).at(5, 5), kLayerRed);
     EXPECT_EQ(root->sublayers().front(), a) << "order of the list is unchanged";
 }
 
@@ -259,5 +260,5 @@ TEST(LayerRendering, GradientAsAViewsBackingLayer) {
     auto view = std::make_shared<GradientView>(CGRect{0, 0, 20, 20});
     view->gradient().setColors({UIColor::redColor(), UIColor::redColor()});
     EXPECT_EQ(view->frame(), CGRect(0, 0, 20, 20));
-    EXPECT_EQ(render(view->layer(), {20, 20}).at(10, 10), kRed);
+    EXPECT_EQ(render(view->layer(), {20, 20}).at(10, 10), kLayerRed);
 }

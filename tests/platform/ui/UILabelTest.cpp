@@ -6,7 +6,7 @@
 using namespace platform;
 
 namespace {
-const std::string kLong = "The quick brown fox jumps over the lazy dog near the river bank";
+const std::string kLongLabelText = "The quick brown fox jumps over the lazy dog near the river bank";
 }
 
 TEST(UILabelSize, IntrinsicSizeIsTheOneLineTextSize) {
@@ -22,7 +22,7 @@ TEST(UILabelSize, IntrinsicSizeIsTheOneLineTextSize) {
 
 TEST(UILabelSize, WrappingLabelGrowsInLinesAtItsPreferredWidth) {
     auto label = UILabel::create();
-    label->setText(kLong);
+    label->setText(kLongLabelText);
     const CGSize oneLine = label->intrinsicContentSize();
     label->setNumberOfLines(0);
     label->setPreferredMaxLayoutWidth(120);
@@ -40,7 +40,7 @@ TEST(UILabelSize, WrappingLabelGrowsInLinesAtItsPreferredWidth) {
 
 TEST(UILabelShrink, OneLineLabelShrinksToFitDownToItsMinimumScale) {
     auto label = UILabel::create();
-    label->setText(kLong);
+    label->setText(kLongLabelText);
     const CGFloat natural = label->intrinsicContentSize().width;
     label->setFrame({0, 0, natural / 2, 30});
     EXPECT_EQ(label->actualScaleFactor(), 1);  // only when asked

@@ -12,7 +12,7 @@ using Phase = UITouch::Phase;
 
 namespace {
 
-class RecordingDelegate : public UIScrollViewDelegate {
+class ScrollRecorder : public UIScrollViewDelegate {
 public:
     std::vector<std::string> events;
     std::shared_ptr<UIView> zoomView;
@@ -37,7 +37,7 @@ protected:
         window = UIWindow::create({0, 0, 375, 812});
         scroll = UIScrollView::create({0, 0, 300, 400});
         scroll->setContentSize({300, 2000});
-        delegate = std::make_shared<RecordingDelegate>();
+        delegate = std::make_shared<ScrollRecorder>();
         scroll->setDelegate(delegate);
         window->addSubview(scroll);
         window->makeKeyAndVisible();
@@ -54,7 +54,7 @@ protected:
     }
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIScrollView> scroll;
-    std::shared_ptr<RecordingDelegate> delegate;
+    std::shared_ptr<ScrollRecorder> delegate;
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ public:
     NSIndexPath shows;
 };
 
-class Source : public UITableViewDataSource, public UITableViewDelegate {
+class TableSource : public UITableViewDataSource, public UITableViewDelegate {
 public:
     std::vector<int> rows{1000};
     std::map<NSIndexPath, CGFloat> blockHeights;  // self-sizing content heights
@@ -81,7 +81,7 @@ protected:
         window = UIWindow::create({0, 0, 375, 812});
         table = UITableView::create({0, 0, 375, 600});
         table->registerClass<BlockCell>("Block");
-        source = std::make_shared<Source>();
+        source = std::make_shared<TableSource>();
         window->addSubview(table);
         window->makeKeyAndVisible();
     }
@@ -107,7 +107,7 @@ protected:
     }
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UITableView> table;
-    std::shared_ptr<Source> source;
+    std::shared_ptr<TableSource> source;
 };
 
 }  // namespace
@@ -287,7 +287,7 @@ TEST_F(TableTest, ShortSwipeClosesAndFullSwipeRunsTheFirstAction) {
 }
 
 TEST_F(TableTest, PlainHeadersPinWhileTheirSectionShowsAndGroupedDoNot) {
-    class Headers : public Source {
+    class Headers : public TableSource {
     public:
         std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 30; }
         std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) override { return UIView::create(); }

@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 // Records every proposed edit and allows those the filter allows.
-class RecordingDelegate : public UITextFieldDelegate {
+class FieldRecorder : public UITextFieldDelegate {
 public:
     struct Edit {
         NSRange range;
@@ -42,7 +42,7 @@ protected:
         field = UITextField::create({20, 100, 300, 40});
         window->addSubview(field);
         window->makeKeyAndVisible();
-        delegate = std::make_shared<RecordingDelegate>();
+        delegate = std::make_shared<FieldRecorder>();
         field->setDelegate(delegate);
         for (auto [event, name] :
              std::vector<std::pair<unsigned, std::string>>{{UIControlEventEditingDidBegin, "begin"},
@@ -55,7 +55,7 @@ protected:
     void TearDown() override { field->resignFirstResponder(); }
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UITextField> field;
-    std::shared_ptr<RecordingDelegate> delegate;
+    std::shared_ptr<FieldRecorder> delegate;
     std::vector<std::string> events;
 };
 
@@ -71,7 +71,7 @@ TEST_F(TextFieldEditing, TapFocusesAndTypingAppendsWithEditingEvents) {
     EXPECT_EQ(field->text(), "1");
     field->resignFirstResponder();
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "changed", "changed", "changed", "end"}));
-    EXPECT_EQ(delegate->edits, (std::vector<RecordingDelegate::Edit>{{{0, 0}, "1"}, {{1, 0}, "2"}, {{1, 1}, ""}}));
+    EXPECT_EQ(delegate->edits, (std::vector<FieldRecorder::Edit>{{{0, 0}, "1"}, {{1, 0}, "2"}, {{1, 1}, ""}}));
 }
 
 TEST_F(TextFieldEditing, DelegateSeesUtf16RangesForEmojiAndCanVeto) {
@@ -82,7 +82,7 @@ TEST_F(TextFieldEditing, DelegateSeesUtf16RangesForEmojiAndCanVeto) {
     UIWindow::sendBackspace();
     UIWindow::sendBackspace();  // removes the whole emoji
     EXPECT_EQ(field->text(), "a");
-    EXPECT_EQ(delegate->edits, (std::vector<RecordingDelegate::Edit>{
+    EXPECT_EQ(delegate->edits, (std::vector<FieldRecorder::Edit>{
                                    {{0, 0}, "a"}, {{1, 0}, "\U0001F600"}, {{3, 0}, "b"}, {{3, 1}, ""}, {{1, 2}, ""}}));
 
     // A vetoed edit changes nothing and sends no editingChanged.

@@ -1,4 +1,5 @@
 #include "platform/ui/UIView.hpp"
+#include "tests/support/GeometryExpect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@ using namespace platform;
 
 namespace {
 
-void expectRectNear(const CGRect& a, const CGRect& b, const char* what = "") {
-    EXPECT_NEAR(a.origin.x, b.origin.x, 1e-9) << what;
-    EXPECT_NEAR(a.origin.y, b.origin.y, 1e-9) << what;
-    EXPECT_NEAR(a.size.width, b.size.width, 1e-9) << what;
-    EXPECT_NEAR(a.size.height, b.size.height, 1e-9) << what;
-}
+using testsupport::expectRectNear;
 
 void expectPointNear(CGPoint a, CGPoint b, const char* what = "") {
     EXPECT_NEAR(a.x, b.x, 1e-9) << what;

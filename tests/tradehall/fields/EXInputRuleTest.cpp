@@ -28,7 +28,7 @@ struct FakeStore {
     }
 };
 
-struct Row {
+struct RuleRow {
     const char* what;
     UIKeyboardType keyboard;
     DecimalType type;
@@ -57,7 +57,7 @@ NSRange atEnd(const std::string& current) {
 
 TEST(EXInputRule, TypingTableDecidesEveryEditAsAWhole) {
     const std::string d32(32, '1');
-    const std::vector<Row> rows = {
+    const std::vector<RuleRow> rows = {
         // Explicit two decimals: dot and comma separators, the third decimal, leading zero.
         {"two places", decimalPad, coin, "", "2", "12.3", atEnd("12.3"), "4", V::accept},
         {"comma separator", decimalPad, coin, "", "2", "12", atEnd("12"), ",3", V::accept},

@@ -11,7 +11,7 @@ using namespace Tradehall;
 
 namespace {
 
-EXHomeIndexModel reply(const std::string& json) {
+EXHomeIndexModel indexReply(const std::string& json) {
     auto parsed = platform::json::parse(json);
     EXPECT_TRUE(parsed) << json;
     return EXHomeIndexModel::fromDictionary(*parsed->object());
@@ -58,7 +58,7 @@ TEST_F(HomeIndex, FavouritesTabInFrontAndHotTabOpensFirst) {
     };
     for (const auto& c : cases) {
         EXHomeIndexViewModel vm;
-        vm.applyConfig(reply(tabsReply(c.sent)));
+        vm.applyConfig(indexReply(tabsReply(c.sent)));
         std::vector<std::string> keys;
         for (const auto& tab : vm.home_recommend_list) keys.push_back(tab.key);
         EXPECT_EQ(keys, c.shown) << testing::PrintToString(c.sent);
@@ -88,7 +88,7 @@ TEST_F(HomeIndex, LayoutChoicesAndScanEntry) {
     };
     for (const auto& c : cases) {
         EXHomeIndexViewModel vm;
-        vm.applyConfig(reply(c.json));
+        vm.applyConfig(indexReply(c.json));
         EXPECT_EQ(vm.kingkongType, c.kingkong) << c.json;
         EXPECT_EQ(vm.subBannerType, c.subBanner) << c.json;
         EXPECT_EQ(vm.showScan, c.showScan) << c.json;
@@ -102,12 +102,12 @@ TEST_F(HomeIndex, ListsBecomeRecordsAndRankingTabsKeepTenNumberedRows) {
     std::string rows;
     for (int i = 0; i < 12; ++i) rows += (i ? "," : "") + std::string(R"({"symbol": "s)") + std::to_string(i) + "\"}";
     EXHomeIndexViewModel vm;
-    vm.applyConfig(reply(R"({"noticeInfoList": [{"id": 1, "title": "n"}, "junk"],
+    vm.applyConfig(indexReply(R"({"noticeInfoList": [{"id": 1, "title": "n"}, "junk"],
         "cmsAppDataList": [{"title": "a"}, {"title": "b", "isOutsideUrl": "1"}],
         "header_symbol": [{"symbol": "xusdt", "close": "1"}],
         "home_recommend_list": [{"key": "hot", "list": [)" +
-                         rows +
-                         R"(]}, {"key": "deal", "list": [{"symbol": "a"}, {"symbol": "b"}, {"symbol": "c"}]}]})"));
+                              rows +
+                              R"(]}, {"key": "deal", "list": [{"symbol": "a"}, {"symbol": "b"}, {"symbol": "c"}]}]})"));
     ASSERT_EQ(vm.noticeInfoList.size(), 1u);
     EXPECT_EQ(vm.noticeInfoList[0].id, "1");
     ASSERT_EQ(vm.cmsAppDataList.size(), 2u);
@@ -126,7 +126,7 @@ TEST_F(HomeIndex, ListsBecomeRecordsAndRankingTabsKeepTenNumberedRows) {
 TEST_F(HomeIndex, ContractVariantMakesOneTabPerAreaInTheFrameworkOrder) {
     variant = EXHomeIndexViewModel::kContractVariant;
     EXHomeIndexViewModel vm;
-    vm.applyConfig(reply(R"({"header_symbol": [{"symbol": "btcusdt"}], "home_recommend_list": [{"key": "hot"}],
+    vm.applyConfig(indexReply(R"({"header_symbol": [{"symbol": "btcusdt"}], "home_recommend_list": [{"key": "hot"}],
       "contract_home_symbol_list": [
         {"area": 2, "instrument_id": 7, "symbol": "BTC-USD", "subSymbol": "e_btcusd", "contractOtherName": "BTC inverse"},
         {"area": 1, "instrument_id": 1, "symbol": "BTC-USDT", "subSymbol": "e_btcusdt"},
@@ -175,7 +175,7 @@ TEST_F(HomeIndex, OutsidePageFlagJoinsTheAddressAsOneQueryItem) {
 }
 
 TEST_F(HomeIndex, CopyForTheNextStartClearsPricesAndDropsRankings) {
-    auto m = reply(R"({"cmsAppDataList": [{"title": "a"}], "cmsAppDataStyle": "2", "qrCodeLoginOpen": "0",
+    auto m = indexReply(R"({"cmsAppDataList": [{"title": "a"}], "cmsAppDataStyle": "2", "qrCodeLoginOpen": "0",
         "home_recommend_list": [{"key": "hot"}], "contract_home_symbol_list": [{"area": 1}],
         "header_symbol": [{"symbol": "btcusdt", "close": "1", "rose": "0.1", "vol": "5"}, {"symbol": "ethusdt"}]})");
     const auto copy = m.copyable();

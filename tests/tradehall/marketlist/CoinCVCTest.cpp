@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tradehall/marketlist/CoinCVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -14,9 +15,7 @@ using namespace Tradehall;
 
 namespace {
 
-bool same(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
-    return a && b && *a == *b;
-}
+using testsupport::sameColor;
 
 std::shared_ptr<CoinEntity> chip(std::string name, bool chosen) {
     auto entity = CoinEntity::create();
@@ -46,10 +45,10 @@ TEST_F(CoinCVCTest, ChosenChipShowsItsTitleInTheHighlightColourAndEveryChipKeeps
     for (bool chosen : {true, false}) {
         cell->configure(*chip("BTC", chosen));
         EXPECT_EQ(cell->btn()->isSelected(), chosen);
-        EXPECT_TRUE(same(cell->btn()->currentTitleColor(),
-                         chosen ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemekLine::labcolorMedium()));
+        EXPECT_TRUE(sameColor(cell->btn()->currentTitleColor(), chosen ? Keelbase::ThemeLabel::colorHighlight()
+                                                                       : Keelbase::ThemekLine::labcolorMedium()));
         EXPECT_FALSE(cell->hline()->isHidden());
-        EXPECT_TRUE(same(cell->hline()->backgroundColor(), Keelbase::ThemekLine::viewHighlight()));
+        EXPECT_TRUE(sameColor(cell->hline()->backgroundColor(), Keelbase::ThemekLine::viewHighlight()));
     }
     // Taps go to the cell, not the title.
     EXPECT_FALSE(cell->btn()->isUserInteractionEnabled());

@@ -9,7 +9,7 @@ using namespace Tradehall;
 
 namespace {
 
-EXAppMarketModel reply(const char* json) {
+EXAppMarketModel marketReply(const char* json) {
     auto parsed = platform::json::parse(json);
     EXPECT_TRUE(parsed) << json;
     return EXAppMarketModel::fromDictionary(*parsed->object());
@@ -62,7 +62,7 @@ constexpr const char* kFirstReply = R"({
 }  // namespace
 
 TEST_F(Catalogue, ReplyBuildsSortedListsAndMapsWithEachSymbolOnce) {
-    vm.setMarketModel(reply(kFirstReply));
+    vm.setMarketModel(marketReply(kFirstReply));
     // ethusdt sits under two quotes but once in the full list (the first met survives).
     EXPECT_EQ(symbols(vm.marketList), (std::vector<std::string>{"btcusdt", "ethbtc", "ethusdt", "xusdt"}));
     EXPECT_EQ(vm.marketList[2]->doubleSort, 2.0);
@@ -92,8 +92,8 @@ TEST_F(Catalogue, ReplyBuildsSortedListsAndMapsWithEachSymbolOnce) {
 }
 
 TEST_F(Catalogue, NextReplyDropsDelistedMarketsLapsedMarginAndOldChains) {
-    vm.setMarketModel(reply(kFirstReply));
-    vm.setMarketModel(reply(R"({
+    vm.setMarketModel(marketReply(kFirstReply));
+    vm.setMarketModel(marketReply(R"({
       "marketSort": ["USDT"],
       "market": {"USDT": {"a": {"symbol": "btcusdt", "name": "BTC/USDT"}}},
       "coinList": {"b": {"name": "BTC"}},
@@ -143,7 +143,7 @@ TEST_F(Catalogue, RateTableChoiceAndRatesThatAreNotTables) {
 }
 
 TEST_F(Catalogue, ClearListsLeavesMapsAndRates) {
-    vm.setMarketModel(reply(kFirstReply));
+    vm.setMarketModel(marketReply(kFirstReply));
     vm.clearLists();
     EXPECT_TRUE(vm.marketList.empty());
     EXPECT_TRUE(vm.coinList.empty());

@@ -14,7 +14,7 @@ namespace {
 using S = std::optional<std::string>;
 const S none = std::nullopt;
 
-struct Row {
+struct EndpointRow {
     AppAPIEndPoint endpoint;
     std::string url;
     std::string body;  // the parameters before signing, as JSON
@@ -27,7 +27,7 @@ std::string unsignedBody(const EndpointCase& c) {
     return platform::json::serialize(Value(params));
 }
 
-void checkRows(const std::vector<Row>& rows) {
+void checkRows(const std::vector<EndpointRow>& rows) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.endpoint.name);
         auto endpoint = buildSignedEndpoint(r.endpoint, AppAPIEndPoint::baseURL(r.endpoint), false);

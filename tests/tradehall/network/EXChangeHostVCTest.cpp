@@ -8,6 +8,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
@@ -29,9 +30,7 @@ const std::vector<std::string> kWsLines = {"127.0.0.1", "127.0.0.4"};
 constexpr double kHold = 0.5;
 constexpr double kMeasured = 0.12;
 
-std::string rgba(const platform::UIColorPtr& color) {
-    return color ? Keelbase::rgbaString(*color).value_or("?") : "none";
-}
+using testsupport::rgba;
 
 class LineScreen : public ::testing::Test {
 protected:

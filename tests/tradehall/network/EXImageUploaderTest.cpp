@@ -6,7 +6,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
-namespace json = boost::json;
+namespace bjson = boost::json;
 
 TEST(UploadAddress, JoinsEndpointAndKeyWithOneSlash) {
     struct Case {
@@ -78,8 +78,8 @@ protected:
 
     nettest::UIRecorder ui;
     ExchangeSim::Server server;
-    json::value uploadData;
-    json::value tokenData;
+    bjson::value uploadData;
+    bjson::value tokenData;
     int uploads = 0;
     int tokenFetches = 0;
     std::vector<std::string> operateTypes;
@@ -87,20 +87,20 @@ protected:
 
 TEST_F(Uploader, ApiRoutePublishesNameOrAddress) {
     auto uploader = EXImageUploader::create();
-    uploadData = json::object{{"filename", "a.png"}, {"base_image_url", "https://cdn.example/"}, {"filenameStr", ""}};
+    uploadData = bjson::object{{"filename", "a.png"}, {"base_image_url", "https://cdn.example/"}, {"filenameStr", ""}};
     EXPECT_EQ(publishAfterUpload(uploader, "all").back(), "https://cdn.example/a.png");
     uploadData =
-        json::object{{"filename", "a.png"}, {"base_image_url", "https://cdn.example/"}, {"filenameStr", "b.png"}};
+        bjson::object{{"filename", "a.png"}, {"base_image_url", "https://cdn.example/"}, {"filenameStr", "b.png"}};
     EXPECT_EQ(publishAfterUpload(uploader, "half").back(), "b.png");
     EXPECT_TRUE(ui.toasts.empty());
-    uploadData = json::object{{"filename", "a.png"}};
+    uploadData = bjson::object{{"filename", "a.png"}};
     EXPECT_EQ(publishAfterUpload(uploader, "all").back(), "");
     EXPECT_EQ(ui.toasts, std::vector<std::string>{"L:common_tip_imgUploadFail"});
 }
 
 TEST_F(Uploader, CredentialsWithoutTokenEndTheAttemptAfterOneFetch) {
     NetworkUI::shared().uploadImageType = [] { return std::string("1"); };
-    tokenData = json::object{{"AccessKeyId", "id"}, {"SecurityToken", ""}, {"ossUrl", "https://oss.example.com"}};
+    tokenData = bjson::object{{"AccessKeyId", "id"}, {"SecurityToken", ""}, {"ossUrl", "https://oss.example.com"}};
     auto uploader = EXImageUploader::create();
     uploader->upload({1, 2, 3}, "1", "all");
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !ui.toasts.empty(); }, 10.0));

@@ -25,7 +25,7 @@ using Tradehall::EXMarketWsEvent;
 using Tradehall::EXMarketWsMessage;
 using Tradehall::WSRecordItem;
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test waits this long
+using testsupport::kWait;
 
 std::vector<std::uint8_t> frameOf(std::string_view json) {
     return platform::Compression::gzip(json);

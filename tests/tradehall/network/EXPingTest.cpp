@@ -9,6 +9,7 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXDomainSpeedTestEndPoint.hpp"
@@ -20,16 +21,14 @@ using namespace Tradehall;
 
 namespace {
 
-std::string rgba(const platform::UIColorPtr& color) {
-    return color ? Keelbase::rgbaString(*color).value_or("?") : "none";
-}
+using testsupport::rgba;
 
 struct Outcome {
     bool success;
     EXPingEntity entity;
 };
 
-struct Recorder : EXPingDelegate {
+struct PingRecorder : EXPingDelegate {
     std::vector<Outcome> outcomes;
     void pingDidSucceed(EXPing&, const EXPingEntity& e) override { outcomes.push_back({true, e}); }
     void pingDidFail(EXPing&, const EXPingEntity& e) override { outcomes.push_back({false, e}); }
@@ -69,7 +68,7 @@ protected:
                                  });
         ASSERT_TRUE(server.start());
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(server.httpUrl("/"));
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<PingRecorder>();
     }
     void TearDown() override {
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
@@ -99,7 +98,7 @@ protected:
     nettest::UIRecorder ui;
     ExchangeSim::Server server;
     Heard heard;
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<PingRecorder> recorder;
 };
 
 }  // namespace

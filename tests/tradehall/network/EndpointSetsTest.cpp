@@ -15,9 +15,9 @@ using platform::Value;
 namespace {
 
 using S = std::optional<std::string>;
-const S none = std::nullopt;
+const S noValue = std::nullopt;
 
-struct Row {
+struct EndpointSetRow {
     EndpointCase endpoint;
     std::string baseURL;  // as the set reads it
     std::string url;
@@ -26,16 +26,16 @@ struct Row {
 };
 
 template <typename Set>
-Row row(const Set& c, std::string url, std::string body, HTTPMethod method = HTTPMethod::POST) {
-    return Row{c, Set::baseURL(c), std::move(url), std::move(body), method};
+EndpointSetRow endpointRow(const Set& c, std::string url, std::string body, HTTPMethod method = HTTPMethod::POST) {
+    return EndpointSetRow{c, Set::baseURL(c), std::move(url), std::move(body), method};
 }
 
-void checkRows(const std::vector<Row>& rows) {
+void checkEndpointRows(const std::vector<EndpointSetRow>& rows) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.endpoint.name);
         auto endpoint = buildSignedEndpoint(r.endpoint, r.baseURL, false);
         ASSERT_TRUE(endpoint);
-        EXPECT_EQ(endpoint->url().value_or("<none>"), r.url);
+        EXPECT_EQ(endpoint->url().value_or("<noValue>"), r.url);
         EXPECT_EQ(endpoint->method, r.method);
         EXPECT_EQ(platform::json::serialize(Value(r.endpoint.params)), r.body);
         EXPECT_EQ(endpoint->params.size(), r.endpoint.params.size() + 2);
@@ -59,64 +59,71 @@ TEST_F(EndpointSets, OtcCases) {
     OTCPaymentExtras extras;
     extras.googleCode = "g";
     extras.isOpen = "";
-    checkRows({
-        row(OTCAPIEndPoint::otcSearch("1", "USDT", 2, S("ALL"), S(""), S("ALL"), S("ALL"), none), OTC + "otc/search",
-            R"({"side":"1","symbol":"USDT","page":2,"pageSize":"20","payCoin":"CNY","isBlockTrade":"0"})"),
-        row(OTCAPIEndPoint::otcSearch("2", "BTC", 1, none, S("7.1"), S("bank"), S("86"), S("1")), OTC + "otc/search",
+    checkEndpointRows({
+        endpointRow(OTCAPIEndPoint::otcSearch("1", "USDT", 2, S("ALL"), S(""), S("ALL"), S("ALL"), noValue),
+                    OTC + "otc/search",
+                    R"({"side":"1","symbol":"USDT","page":2,"pageSize":"20","payCoin":"CNY","isBlockTrade":"0"})"),
+        endpointRow(
+            OTCAPIEndPoint::otcSearch("2", "BTC", 1, noValue, S("7.1"), S("bank"), S("86"), S("1")), OTC + "otc/search",
             R"({"side":"2","symbol":"BTC","page":1,"pageSize":"20","payCoin":"CNY","price":"7.1","payments":"bank",)"
             R"("numberCode":"86","isBlockTrade":"1"})"),
-        row(OTCAPIEndPoint::otcSearch("2", "BTC", 1, S("USD"), none, none, none, none), OTC + "otc/search",
-            R"({"side":"2","symbol":"BTC","page":1,"pageSize":"20","payCoin":"USD","isBlockTrade":"0"})"),
-        row(OTCAPIEndPoint::otcBuyOrderSave("a", "10", "1", "10", "1", none), OTC + "v4/otc/buy_order_save",
-            R"({"advertId":"a","totalPrice":"10","volume":"1","price":"10","type":"1","description":""})"),
-        row(OTCAPIEndPoint::otcWantedSave("c", "s", "p", "v", "pr", "r", "rt", "1", "9", "15", "d", "3", "", "", "w"),
+        endpointRow(OTCAPIEndPoint::otcSearch("2", "BTC", 1, S("USD"), noValue, noValue, noValue, noValue),
+                    OTC + "otc/search",
+                    R"({"side":"2","symbol":"BTC","page":1,"pageSize":"20","payCoin":"USD","isBlockTrade":"0"})"),
+        endpointRow(OTCAPIEndPoint::otcBuyOrderSave("a", "10", "1", "10", "1", noValue), OTC + "v4/otc/buy_order_save",
+                    R"({"advertId":"a","totalPrice":"10","volume":"1","price":"10","type":"1","description":""})"),
+        endpointRow(
+            OTCAPIEndPoint::otcWantedSave("c", "s", "p", "v", "pr", "r", "rt", "1", "9", "15", "d", "3", "", "", "w"),
             OTC + "otc/wanted_save",
             R"({"coin":"c","side":"s","payCoin":"p","volume":"v","price":"pr","priceRate":"r","priceRateType":"rt",)"
             R"("minTrade":"1","maxTrade":"9","limitTime":"15","dealVolume":"d","days":"3","payments":"w"})"),
-        row(OTCAPIEndPoint::otcPaymentAdd("otc.payment.western.union", "n", "X", extras), OTC + "otc/payment/add",
+        endpointRow(
+            OTCAPIEndPoint::otcPaymentAdd("otc.payment.western.union", "n", "X", extras), OTC + "otc/payment/add",
             R"({"payment":"otc.payment.western.union","userName":"n","remittanceInformation":"X","account":"X",)"
             R"("googleCode":"g","isOpen":""})"),
-        row(OTCAPIEndPoint::otcPaymentUpdate("otc.payment.alipay", "5", "n", "X", {}), OTC + "otc/payment/update",
-            R"({"payment":"otc.payment.alipay","id":"5","userName":"n","account":"X"})"),
-        row(OTCAPIEndPoint::paymentFind(none), OTC + "otc/payment/find", "{}"),
-        row(OTCAPIEndPoint::publicInfo(), OTC + "otc/public_info", "{}"),
-        row(OTCAPIEndPoint::getPersonAds("u", "20", "1", "2", "1"), OTC + "otc/v4/person_ads",
-            R"({"uid":"u","pageSize":"20","page":"1","adType":"2","closeHide":"1"})"),
+        endpointRow(OTCAPIEndPoint::otcPaymentUpdate("otc.payment.alipay", "5", "n", "X", {}),
+                    OTC + "otc/payment/update",
+                    R"({"payment":"otc.payment.alipay","id":"5","userName":"n","account":"X"})"),
+        endpointRow(OTCAPIEndPoint::paymentFind(noValue), OTC + "otc/payment/find", "{}"),
+        endpointRow(OTCAPIEndPoint::publicInfo(), OTC + "otc/public_info", "{}"),
+        endpointRow(OTCAPIEndPoint::getPersonAds("u", "20", "1", "2", "1"), OTC + "otc/v4/person_ads",
+                    R"({"uid":"u","pageSize":"20","page":"1","adType":"2","closeHide":"1"})"),
     });
 }
 
 TEST_F(EndpointSets, ContractCases) {
-    checkRows({
-        row(ContractAPIEndPoint::orderList("1"), CO + "order_list", R"({"order_type":"1"})"),
-        row(ContractAPIEndPoint::changeLevel("7", "20"), CO + "change_level",
-            R"({"contractId":"7","leverageLevel":"20"})"),
-        row(ContractAPIEndPoint::capitalTransfer("1", "2", "5", "USDT"), CO + "capital_transfer",
-            R"({"fromType":"1","toType":"2","amount":"5","bond":"USDT"})"),
-        row(ContractAPIEndPoint::businessTxList("i", "c", S("1"), none, S("50"), "3"),
-            CO + "business_transaction_list_v2", R"({"item":"i","childItem":"c","pageSize":"20","page":"3"})"),
-        row(ContractAPIEndPoint::initTakeOrder("7", S(""), S(""), none, S("")), CO + "init_take_order",
-            R"({"contractId":"7","orderType":"","volume":"1"})"),
-        row(ContractAPIEndPoint::initTakeOrder("7", S("3"), S("9"), S("10"), none), CO + "init_take_order",
-            R"({"contractId":"7","volume":"3","level":"10","price":"9"})"),
-        row(ContractAPIEndPoint::getHistoryList("", "", "20", "1", "", "", "", "", "", ""), CO + "order_list_history",
-            R"({"symbol":"","contractType":"","pageSize":"20","page":"1"})"),
-        row(ContractAPIEndPoint::swapTransfer("1", "5", "USDT"), CO + "app/co_transfer",
-            R"({"transferType":"1","amount":"5","coinSymbol":"USDT"})"),
-        row(ContractAPIEndPoint::accountBalance(), CO + "account_balance", "{}"),
-        row(ContractAPIEndPoint::contractAccountList(), CO + "account_balance", "{}"),
+    checkEndpointRows({
+        endpointRow(ContractAPIEndPoint::orderList("1"), CO + "order_list", R"({"order_type":"1"})"),
+        endpointRow(ContractAPIEndPoint::changeLevel("7", "20"), CO + "change_level",
+                    R"({"contractId":"7","leverageLevel":"20"})"),
+        endpointRow(ContractAPIEndPoint::capitalTransfer("1", "2", "5", "USDT"), CO + "capital_transfer",
+                    R"({"fromType":"1","toType":"2","amount":"5","bond":"USDT"})"),
+        endpointRow(ContractAPIEndPoint::businessTxList("i", "c", S("1"), noValue, S("50"), "3"),
+                    CO + "business_transaction_list_v2", R"({"item":"i","childItem":"c","pageSize":"20","page":"3"})"),
+        endpointRow(ContractAPIEndPoint::initTakeOrder("7", S(""), S(""), noValue, S("")), CO + "init_take_order",
+                    R"({"contractId":"7","orderType":"","volume":"1"})"),
+        endpointRow(ContractAPIEndPoint::initTakeOrder("7", S("3"), S("9"), S("10"), noValue), CO + "init_take_order",
+                    R"({"contractId":"7","volume":"3","level":"10","price":"9"})"),
+        endpointRow(ContractAPIEndPoint::getHistoryList("", "", "20", "1", "", "", "", "", "", ""),
+                    CO + "order_list_history", R"({"symbol":"","contractType":"","pageSize":"20","page":"1"})"),
+        endpointRow(ContractAPIEndPoint::swapTransfer("1", "5", "USDT"), CO + "app/co_transfer",
+                    R"({"transferType":"1","amount":"5","coinSymbol":"USDT"})"),
+        endpointRow(ContractAPIEndPoint::accountBalance(), CO + "account_balance", "{}"),
+        endpointRow(ContractAPIEndPoint::contractAccountList(), CO + "account_balance", "{}"),
     });
 }
 
 TEST_F(EndpointSets, RedPacketCases) {
-    checkRows({
-        row(RedPacketAPIEndPoint::newVersionToPay("o", none, none), RP + "red_packet/toPay", R"({"orderNum":"o"})"),
-        row(RedPacketAPIEndPoint::newVersionToPay("o", S(""), S("1")), RP + "red_packet/toPay",
-            R"({"orderNum":"o","smsAuthCode":"1","googleCode":""})"),
-        row(RedPacketAPIEndPoint::index(), RP + "red_packet/index", "{}"),
-        row(RedPacketAPIEndPoint::grantRecordList("20", "1"), RP + "red_packet/grant_record_list",
-            R"({"pageSize":"20","pageNum":"1"})"),
-        row(RedPacketAPIEndPoint::toPayUrl("https://pay.tradehall.example/cashier/", {{"orderNum", "o"}}),
-            "https://pay.tradehall.example/cashier/toPay", R"({"orderNum":"o"})"),
+    checkEndpointRows({
+        endpointRow(RedPacketAPIEndPoint::newVersionToPay("o", noValue, noValue), RP + "red_packet/toPay",
+                    R"({"orderNum":"o"})"),
+        endpointRow(RedPacketAPIEndPoint::newVersionToPay("o", S(""), S("1")), RP + "red_packet/toPay",
+                    R"({"orderNum":"o","smsAuthCode":"1","googleCode":""})"),
+        endpointRow(RedPacketAPIEndPoint::index(), RP + "red_packet/index", "{}"),
+        endpointRow(RedPacketAPIEndPoint::grantRecordList("20", "1"), RP + "red_packet/grant_record_list",
+                    R"({"pageSize":"20","pageNum":"1"})"),
+        endpointRow(RedPacketAPIEndPoint::toPayUrl("https://pay.tradehall.example/cashier/", {{"orderNum", "o"}}),
+                    "https://pay.tradehall.example/cashier/toPay", R"({"orderNum":"o"})"),
     });
 }
 
@@ -131,18 +138,20 @@ TEST_F(EndpointSets, PaymentAddressOutsideOurHostsIsNeverSent) {
 }
 
 TEST_F(EndpointSets, TaskCentreAndWalletCases) {
-    checkRows({
-        row(EXTaskCenterApiEndpoint::taskHome(true), API + "task_center_index", "{}"),
-        row(EXTaskCenterApiEndpoint::taskList(TaskType::all), API + "user_task_info_list", "{}"),
-        row(EXTaskCenterApiEndpoint::taskList(TaskType::novice), API + "user_task_info_list", R"({"type":"1"})"),
-        row(EXTaskCenterApiEndpoint::taskList(TaskType::daily), API + "user_task_info_list", R"({"type":"0"})"),
-        row(EXTaskCenterApiEndpoint::collectTaskRewards("t", true), API + "receive_reward", R"({"taskId":"t"})"),
-        row(EXTaskCenterApiEndpoint::userRewardRecords(2, 20), API + "user_reward_records",
-            R"({"page":2,"pageSize":20})"),
-        row(Web3APIEndpoint::wallet_register({{"walletAddress", "0xab"}}), API + "web3/wallet/register",
-            R"({"walletAddress":"0xab"})"),
-        row(Web3APIEndpoint::wallet_bind_list(), API + "web3/wallet/bind_list", "{}", HTTPMethod::GET),
-        row(Web3APIEndpoint::wallet_login_protection_open(), API + "three/party/login-protection/open", "{}"),
+    checkEndpointRows({
+        endpointRow(EXTaskCenterApiEndpoint::taskHome(true), API + "task_center_index", "{}"),
+        endpointRow(EXTaskCenterApiEndpoint::taskList(TaskType::all), API + "user_task_info_list", "{}"),
+        endpointRow(EXTaskCenterApiEndpoint::taskList(TaskType::novice), API + "user_task_info_list",
+                    R"({"type":"1"})"),
+        endpointRow(EXTaskCenterApiEndpoint::taskList(TaskType::daily), API + "user_task_info_list", R"({"type":"0"})"),
+        endpointRow(EXTaskCenterApiEndpoint::collectTaskRewards("t", true), API + "receive_reward",
+                    R"({"taskId":"t"})"),
+        endpointRow(EXTaskCenterApiEndpoint::userRewardRecords(2, 20), API + "user_reward_records",
+                    R"({"page":2,"pageSize":20})"),
+        endpointRow(Web3APIEndpoint::wallet_register({{"walletAddress", "0xab"}}), API + "web3/wallet/register",
+                    R"({"walletAddress":"0xab"})"),
+        endpointRow(Web3APIEndpoint::wallet_bind_list(), API + "web3/wallet/bind_list", "{}", HTTPMethod::GET),
+        endpointRow(Web3APIEndpoint::wallet_login_protection_open(), API + "three/party/login-protection/open", "{}"),
     });
 }
 

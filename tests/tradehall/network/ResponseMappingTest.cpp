@@ -3,6 +3,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -13,12 +14,12 @@ using namespace Tradehall;
 namespace {
 
 // A model that keeps the whole object it was filled from.
-struct RawModel {
+struct MappedRawModel {
     Value::Object dict;
-    static RawModel fromDictionary(const Value::Object& d) { return {d}; }
-    static std::optional<RawModel> decode(const Value::Object& d) {
+    static MappedRawModel fromDictionary(const Value::Object& d) { return {d}; }
+    static std::optional<MappedRawModel> decode(const Value::Object& d) {
         if (d.contains("bad")) return std::nullopt;
-        return RawModel{d};
+        return MappedRawModel{d};
     }
 };
 
@@ -46,7 +47,7 @@ protected:
         XUserDefault::setObject(Value("gesture"), "gesturesPassword");
     }
 
-    template <typename T = RawModel>
+    template <typename T = MappedRawModel>
     std::shared_ptr<nettest::Outcome<T>> map(const NetResponse& r, MapOptions options = {}) {
         auto out = nettest::observe(mapModel<T>(rx::Single<NetResponse>::just(r), std::move(options)));
         EXPECT_EQ(out->calls, 1);
@@ -271,7 +272,7 @@ TEST_F(ResponseMapping, RefusedStatusWithoutToastWakesLinkAlarmOnce) {
 TEST_F(ResponseMapping, TransportFailuresAreReportedAndPassedOnUnchanged) {
     RequestLayerError timeout{RequestLayerError::Kind::Underlying, -1001, "The request timed out.",
                               "https://appapi.tradehall.example/common/index_v6"};
-    auto out = nettest::observe(mapModel<RawModel>(rx::Single<NetResponse>::error(makeError(timeout))));
+    auto out = nettest::observe(mapModel<MappedRawModel>(rx::Single<NetResponse>::error(makeError(timeout))));
     ASSERT_TRUE(out->error);
     ASSERT_TRUE(requestLayerError(*out->error));
     EXPECT_EQ(*requestLayerError(*out->error), timeout);
@@ -285,20 +286,21 @@ TEST_F(ResponseMapping, TransportFailuresAreReportedAndPassedOnUnchanged) {
 TEST_F(ResponseMapping, DecodedModelStartsAtDataPath) {
     MapOptions options;
     options.dataPath = "page.items";
-    auto out = nettest::observe(mapDecodedModel<RawModel>(
+    auto out = nettest::observe(mapDecodedModel<MappedRawModel>(
         rx::Single<NetResponse>::just(reply(R"({"code":"0","data":{"page":{"items":{"n":1}}}})")), options));
     ASSERT_TRUE(out->value);
     EXPECT_EQ(out->value->dict, objectOf(R"({"n":1})"));
-    auto textData =
-        nettest::observe(mapDecodedModel<RawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":"x"})"))));
+    auto textData = nettest::observe(
+        mapDecodedModel<MappedRawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":"x"})"))));
     EXPECT_EQ(describe(*textData->error), "custom:Data Error");
     auto undecodable = nettest::observe(
-        mapDecodedModel<RawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":{"bad":1}})"))));
+        mapDecodedModel<MappedRawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":{"bad":1}})"))));
     EXPECT_EQ(describe(*undecodable->error), "custom:Data Error");
 }
 
 TEST_F(ResponseMapping, DecodedExpiryPresentsLoginAtOnce) {
-    auto out = nettest::observe(mapDecodedModel<RawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"10021"})"))));
+    auto out =
+        nettest::observe(mapDecodedModel<MappedRawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"10021"})"))));
     EXPECT_EQ(describe(*out->error), "custom:ExpireTokenError");
     EXPECT_FALSE(XUserDefault::string("token").has_value());
     EXPECT_EQ(ui.logins, 1);
@@ -306,7 +308,7 @@ TEST_F(ResponseMapping, DecodedExpiryPresentsLoginAtOnce) {
 }
 
 TEST_F(ResponseMapping, DecodedListKeepsUndecodableEntriesAsAbsent) {
-    auto out = nettest::observe(mapDecodedModelList<RawModel>(
+    auto out = nettest::observe(mapDecodedModelList<MappedRawModel>(
         rx::Single<NetResponse>::just(reply(R"({"code":"0","data":[{"a":1},{"bad":1},3]})"))));
     ASSERT_TRUE(out->value);
     ASSERT_EQ(out->value->size(), 3u);
@@ -314,7 +316,7 @@ TEST_F(ResponseMapping, DecodedListKeepsUndecodableEntriesAsAbsent) {
     EXPECT_FALSE((*out->value)[1].has_value());
     EXPECT_FALSE((*out->value)[2].has_value());
     auto notAList = nettest::observe(
-        mapDecodedModelList<RawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":{}})"))));
+        mapDecodedModelList<MappedRawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"0","data":{}})"))));
     EXPECT_EQ(describe(*notAList->error), "custom:Data Error");
 }
 
@@ -323,7 +325,7 @@ TEST_F(ResponseMapping, ListExpiryPostsLogoutAndRemovesTheExpiredToken) {
     auto token = platform::NotificationCenter::defaultCenter().addObserver(
         "Logout_notification_name", nullptr, [&](const platform::Notification&) { ++posted; });
     auto out = nettest::observe(
-        mapDecodedModelList<RawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"10002","msg":"x"})"))));
+        mapDecodedModelList<MappedRawModel>(rx::Single<NetResponse>::just(reply(R"({"code":"10002","msg":"x"})"))));
     EXPECT_EQ(describe(*out->error), "custom:ExpireTokenError");
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(ui.contractLogouts, 1);
@@ -333,7 +335,7 @@ TEST_F(ResponseMapping, ListExpiryPostsLogoutAndRemovesTheExpiredToken) {
 }
 
 TEST_F(ResponseMapping, ListRefusedStatusIsAServerErrorOfTheStatus) {
-    auto out = nettest::observe(mapDecodedModelList<RawModel>(rx::Single<NetResponse>::just(reply("", 404))));
+    auto out = nettest::observe(mapDecodedModelList<MappedRawModel>(rx::Single<NetResponse>::just(reply("", 404))));
     EXPECT_EQ(describe(*out->error), "server:404:L:common_tip_networkDisconnect");
     EXPECT_EQ(ui.toasts.size(), 1u);
 }

@@ -7,16 +7,17 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/TestSupport.hpp"
 
 namespace {
 
 using platform::RunLoop;
 using Tradehall::XWebSocketManager;
 
-constexpr double kWait = 10.0;  // real seconds; only a hung test waits this long
+using testsupport::kWait;
 
 // Writes down every event as "key event".
-class Owner : public Tradehall::DSWebSocketDelegate {
+class SocketOwner : public Tradehall::DSWebSocketDelegate {
 public:
     std::vector<std::string> events;
     void websocketDidConnect(XWebSocketManager& m) override { events.push_back(m.key + " connect"); }
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0});
-        owner = std::make_shared<Owner>();
+        owner = std::make_shared<SocketOwner>();
         url = server.wsUrl(ExchangeSim::MarketStream::kPath);
     }
     void TearDown() override {
@@ -56,7 +57,7 @@ protected:
 
     ExchangeSim::Server server;
     std::shared_ptr<ExchangeSim::MarketStream> market;
-    std::shared_ptr<Owner> owner;
+    std::shared_ptr<SocketOwner> owner;
     std::string url;
 };
 
@@ -152,7 +153,7 @@ TEST(WebSocketManagerAlone, BadAddressAndBackOff) {
 TEST(WebSocketManagerAlone, EventsForAGoneOwnerAreDropped) {
     auto m = XWebSocketManager::create();
     {
-        auto owner = std::make_shared<Owner>();
+        auto owner = std::make_shared<SocketOwner>();
         m->webSocketDelegate = owner;
     }
     m->connect("ws://placeholder.invalid/ws");

@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-EXFilterItemPtr item(const std::string& value, const std::string& text = {}) {
+EXFilterItemPtr filterItem(const std::string& value, const std::string& text = {}) {
     auto i = EXFilterItem::create();
     i->valueKey = value;
     i->text = text.empty() ? value : text;
@@ -34,7 +34,7 @@ EXFilterDataModelPtr section(AppFilterStyle kind, const std::string& left, const
 
 EXFilterDataModelPtr fold(const std::string& key, int count) {
     auto s = section(AppFilterStyle::fold, key);
-    for (int i = 0; i < count; ++i) s->items.push_back(item(std::string(1, static_cast<char>('a' + i))));
+    for (int i = 0; i < count; ++i) s->items.push_back(filterItem(std::string(1, static_cast<char>('a' + i))));
     return s;
 }
 
@@ -105,7 +105,7 @@ TEST_F(FilterPanel, EveryKindFillsItsDefaultOnceItsRowIsShown) {
     auto placeholder = EXFilterItem::create();
     placeholder->inputPlaceHolder = "p";
     selector->items.push_back(placeholder);
-    auto mix = EXFilterDataModel::makeInputFilterSection("Pair", "coin", "market", "coin", {item("usdt")});
+    auto mix = EXFilterDataModel::makeInputFilterSection("Pair", "coin", "market", "coin", {filterItem("usdt")});
     screen->sections = {fold("f", 2),
                         EXFilterDataModel::inputFilter("in", "Input", "type", std::nullopt, {}),
                         section(AppFilterStyle::switcher, "sw"),
@@ -214,9 +214,9 @@ TEST_F(FilterPanel, EveryForcedSectionMustBeFilledBeforeConfirming) {
     for (const auto& r : rows) {
         auto a = EXFilterDataModel::inputFilter("a", "A", "a-hint", std::nullopt, {});
         auto b = section(AppFilterStyle::datePair, "b", "b2");
-        b->items.push_back(item("b"));
+        b->items.push_back(filterItem("b"));
         b->items[0]->inputPlaceHolder = "b-hint";
-        b->extraItems.push_back(item("b2"));
+        b->extraItems.push_back(filterItem("b2"));
         screen = std::make_shared<Screen>();
         screen->sections = {a, b};
         screen->forced = r.forced;
@@ -270,8 +270,8 @@ TEST_F(FilterPanel, ResetKeepsOnlyFirstFoldChoicesUntilRowsRefill) {
 }
 
 TEST_F(FilterPanel, MixAllChoiceFillsAndLocksTheTextAndAnotherChoiceClearsIt) {
-    auto mix = EXFilterDataModel::makeInputFilterSection("Pair", "coin", "market", "coin",
-                                                         {item("usdt", "USDT"), item(kFilterForceAll, "All pairs")});
+    auto mix = EXFilterDataModel::makeInputFilterSection(
+        "Pair", "coin", "market", "coin", {filterItem("usdt", "USDT"), filterItem(kFilterForceAll, "All pairs")});
     screen->sections = {mix};
     open();
     EXPECT_DOUBLE_EQ(panel->rowHeight(0), 89);
@@ -328,7 +328,7 @@ TEST_F(FilterPanel, KeyboardShrinksTheContainerAndAZeroHeightKeyboardUsesTheBott
 
 TEST_F(FilterPanel, SelectorTapsReachTheScreenAndReloadIgnoresIndicesOutOfRange) {
     auto selector = section(AppFilterStyle::selector, "sel");
-    selector->items.push_back(item("x"));
+    selector->items.push_back(filterItem("x"));
     screen->sections = {section(AppFilterStyle::switcher, "sw"), selector};
     open();
     auto c = cell<EXSelectorFillterCell>(1);

@@ -6,7 +6,7 @@ using namespace Tradehall;
 
 namespace {
 
-std::vector<EXFilterItemPtr> items(int n) {
+std::vector<EXFilterItemPtr> filterItems(int n) {
     std::vector<EXFilterItemPtr> out;
     for (int i = 0; i < n; ++i) {
         auto item = EXFilterItem::create();
@@ -34,7 +34,7 @@ TEST(FoldFilterCell, SelectionFollowsTheValueAndNoMatchSelectsNothing) {
              {"", {true, false, false}}, {"v2", {false, false, true}}, {"nothing", {false, false, false}}}) {
         auto cell = EXFoldFilterCell::create();
         cell->selectedItemValue = row.value;
-        cell->configure(items(3), false);
+        cell->configure(filterItems(3), false);
         EXPECT_EQ(selection(*cell), row.selected) << row.value;
         // Only the chosen option shows the thin highlight border.
         for (const auto& b : cell->btnsAry) EXPECT_EQ(b->layer()->borderWidth(), b->isSelected() ? 0.5 : 0);
@@ -43,18 +43,18 @@ TEST(FoldFilterCell, SelectionFollowsTheValueAndNoMatchSelectsNothing) {
 
 TEST(FoldFilterCell, FoldingShowsOneRowOfThreeAndTheControlFromFourChoices) {
     auto cell = EXFoldFilterCell::create();
-    cell->configure(items(4), false);
+    cell->configure(filterItems(4), false);
     EXPECT_EQ(cell->btnsAry.size(), 3u);
     EXPECT_FALSE(cell->expandBtn->isHidden());
     EXPECT_FALSE(cell->expandBtn->isSelected());
-    EXPECT_EQ(EXFoldFilterCell::cellHeight(items(4), false), 91);
-    cell->configure(items(4), true);
+    EXPECT_EQ(EXFoldFilterCell::cellHeight(filterItems(4), false), 91);
+    cell->configure(filterItems(4), true);
     ASSERT_EQ(cell->btnsAry.size(), 4u);
     EXPECT_TRUE(cell->expandBtn->isSelected());
     EXPECT_EQ(cell->btnsAry[3]->frame().origin.y - cell->btnsAry[0]->frame().origin.y, 47);
     EXPECT_EQ(cell->btnsAry[1]->frame().origin.x - cell->btnsAry[0]->frame().origin.x,
               cell->btnsAry[0]->frame().size.width + 0.06 * 375);
-    EXPECT_EQ(EXFoldFilterCell::cellHeight(items(4), true), 47 * 2 + 44);
+    EXPECT_EQ(EXFoldFilterCell::cellHeight(filterItems(4), true), 47 * 2 + 44);
 
     std::vector<std::string> changes;
     cell->itemDidChangeBlock = [&](const std::string& v) { changes.push_back(v); };

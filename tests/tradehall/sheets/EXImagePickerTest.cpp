@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-class Recorder : public EXImagePickerDelegate {
+class PickerRecorder : public EXImagePickerDelegate {
 public:
     void selectImageFinished(const std::shared_ptr<UIImage>& image) override { images.push_back(image); }
     std::vector<std::shared_ptr<UIImage>> images;
@@ -35,7 +35,7 @@ protected:
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         picker = EXImagePicker::create();
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<PickerRecorder>();
         picker->delegate = recorder;
     }
     void TearDown() override {
@@ -55,7 +55,7 @@ protected:
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<UIViewController> screen;
     std::shared_ptr<EXImagePicker> picker;
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<PickerRecorder> recorder;
     std::vector<bool> alerts;
     std::vector<AuthorizationStatus> refusals;
     EXImagePicker::RefusalHandler handler = [this](AuthorizationStatus s) { refusals.push_back(s); };

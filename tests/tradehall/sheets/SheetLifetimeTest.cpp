@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-class Screen : public EXFilterViewDelegate {
+class FilterScreen : public EXFilterViewDelegate {
 public:
     std::vector<EXFilterDataModelPtr> filterDataSource() override {
         return {EXFilterDataModel::inputFilter("a", "A", "p", std::nullopt, {}),
@@ -98,7 +98,7 @@ TEST(SheetLifetime, ClosedSheetsAndDroppedViewsAreReleased) {
 
     std::weak_ptr<EXFilterView> weakPanel;
     {
-        auto screen = std::make_shared<Screen>();
+        auto screen = std::make_shared<FilterScreen>();
         auto panel = EXFilterView::create();
         weakPanel = panel;
         panel->delegate = screen;

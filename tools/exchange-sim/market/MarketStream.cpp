@@ -39,7 +39,7 @@ std::uint64_t hashText(std::string_view text, std::uint64_t seed) {
     return h;
 }
 
-std::string fixed(double value, int decimals) {
+std::string fixedDecimals(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
@@ -154,13 +154,13 @@ public:
         const double low = std::min(open, close) * (1.0 - unit(w) * 0.01);
         const double vol = 1000.0 + unit(w) * 100000.0;
         return json::object{
-            {"amount", fixed(vol * close, 4)},
-            {"close", fixed(close, 2)},
-            {"high", fixed(high, 2)},
-            {"low", fixed(low, 2)},
-            {"open", fixed(open, 2)},
-            {"rose", fixed((close - open) / open, 4)},
-            {"vol", fixed(vol, 4)},
+            {"amount", fixedDecimals(vol * close, 4)},
+            {"close", fixedDecimals(close, 2)},
+            {"high", fixedDecimals(high, 2)},
+            {"low", fixedDecimals(low, 2)},
+            {"open", fixedDecimals(open, 2)},
+            {"rose", fixedDecimals((close - open) / open, 4)},
+            {"vol", fixedDecimals(vol, 4)},
         };
     }
 
@@ -533,8 +533,8 @@ json::object MarketStream::depthFrame(const std::string& channel, const std::str
     json::array buys;
     for (int i = 0; i < levels; ++i) {
         const double gap = mid * 0.0005 * (i + 1);
-        asks.push_back(json::array{fixed(mid + gap, 2), fixed(impl_->unit(w) * 10.0, 4)});
-        buys.push_back(json::array{fixed(mid - gap, 2), fixed(impl_->unit(w) * 10.0, 4)});
+        asks.push_back(json::array{fixedDecimals(mid + gap, 2), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+        buys.push_back(json::array{fixedDecimals(mid - gap, 2), fixedDecimals(impl_->unit(w) * 10.0, 4)});
     }
     return json::object{{"channel", channel},
                         {"ts", nowMillis()},
@@ -551,9 +551,9 @@ json::object MarketStream::tradeFrame(const std::string& channel, const std::str
         const double vol = impl_->unit(w) * 5.0;
         deals.push_back(json::object{{"id", static_cast<std::int64_t>(++w.tradeId)},
                                      {"side", impl_->unit(w) < 0.5 ? "BUY" : "SELL"},
-                                     {"price", fixed(price, 2)},
-                                     {"vol", fixed(vol, 4)},
-                                     {"amount", fixed(price * vol, 4)},
+                                     {"price", fixedDecimals(price, 2)},
+                                     {"vol", fixedDecimals(vol, 4)},
+                                     {"amount", fixedDecimals(price * vol, 4)},
                                      {"ts", now - (count - 1 - i) * 1000},
                                      {"ds", ""}});
     }
@@ -581,12 +581,12 @@ json::object MarketStream::klineFrame(const std::string& channel, const std::str
         const double close = impl_->step(w);
         const double vol = impl_->unit(w) * 100.0;
         bars.push_back(json::object{{"id", id},
-                                    {"open", fixed(open, 2)},
-                                    {"close", fixed(close, 2)},
-                                    {"high", fixed(std::max(open, close) * (1 + impl_->unit(w) * 0.002), 2)},
-                                    {"low", fixed(std::min(open, close) * (1 - impl_->unit(w) * 0.002), 2)},
-                                    {"vol", fixed(vol, 4)},
-                                    {"amount", fixed(vol * close, 4)}});
+                                    {"open", fixedDecimals(open, 2)},
+                                    {"close", fixedDecimals(close, 2)},
+                                    {"high", fixedDecimals(std::max(open, close) * (1 + impl_->unit(w) * 0.002), 2)},
+                                    {"low", fixedDecimals(std::min(open, close) * (1 - impl_->unit(w) * 0.002), 2)},
+                                    {"vol", fixedDecimals(vol, 4)},
+                                    {"amount", fixedDecimals(vol * close, 4)}});
     }
     if (reply) {
         return json::object{{"event_rep", "rep"},

@@ -8,12 +8,12 @@ namespace Tradehall {
 
 namespace {
 
-std::mutex& sharedMutex() {
+std::mutex& publicInfoMutex() {
     static std::mutex m;
     return m;
 }
 
-std::unique_ptr<ContractPublicInfoManager>& sharedSlot() {
+std::unique_ptr<ContractPublicInfoManager>& publicInfoSlot() {
     static std::unique_ptr<ContractPublicInfoManager> slot;
     return slot;
 }
@@ -21,15 +21,15 @@ std::unique_ptr<ContractPublicInfoManager>& sharedSlot() {
 }  // namespace
 
 ContractPublicInfoManager& ContractPublicInfoManager::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
+    std::lock_guard lock(publicInfoMutex());
+    auto& slot = publicInfoSlot();
     if (!slot) slot = std::make_unique<ContractPublicInfoManager>();
     return *slot;
 }
 
 void ContractPublicInfoManager::resetShared() {
-    std::lock_guard lock(sharedMutex());
-    sharedSlot().reset();
+    std::lock_guard lock(publicInfoMutex());
+    publicInfoSlot().reset();
 }
 
 ContractPublicInfoManager::ContractPublicInfoManager() {

@@ -19,7 +19,7 @@ using platform::CGFloat;
 
 namespace {
 
-enum Slot : std::size_t {
+enum class Slot : std::size_t {
     screenWidth,
     screenHeight,
     notched,
@@ -37,7 +37,7 @@ enum Slot : std::size_t {
 
 struct Kept {
     std::mutex mutex;
-    std::array<std::optional<CGFloat>, slotCount> values;
+    std::array<std::optional<CGFloat>, static_cast<std::size_t>(Slot::slotCount)> values;
     std::function<std::shared_ptr<platform::UIWindow>()> windowProvider;
 };
 
@@ -52,12 +52,12 @@ CGFloat keep(Slot slot, Compute compute) {
     auto& k = kept();
     {
         std::lock_guard lock(k.mutex);
-        if (k.values[slot]) return *k.values[slot];
+        if (k.values[static_cast<std::size_t>(slot)]) return *k.values[static_cast<std::size_t>(slot)];
     }
     const CGFloat value = compute();
     std::lock_guard lock(k.mutex);
-    if (!k.values[slot]) k.values[slot] = value;
-    return *k.values[slot];
+    if (!k.values[static_cast<std::size_t>(slot)]) k.values[static_cast<std::size_t>(slot)] = value;
+    return *k.values[static_cast<std::size_t>(slot)];
 }
 
 bool hasWindow() {
@@ -127,14 +127,18 @@ CGFloat getStatusHeight2() {
     return top > 0 ? top : 20;
 }
 
+CGFloat navigationTopBarHeight() {
+    return getStatusHeight2() + platform::UINavigationController::kNavigationBarHeight;
+}
+
 CGFloat SCREEN_WIDTH() {
-    return keep(screenWidth, [] { return platform::UIScreen::mainScreen().bounds().size.width; });
+    return keep(Slot::screenWidth, [] { return platform::UIScreen::mainScreen().bounds().size.width; });
 }
 CGFloat SCREEN_HEIGHT() {
-    return keep(screenHeight, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
+    return keep(Slot::screenHeight, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
 }
 bool IS_NOTCHED_SCREEN() {
-    return keep(notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
+    return keep(Slot::notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
 }
 CGFloat NOTCH_TOP_EXTRA() {
     return IS_NOTCHED_SCREEN() ? 24 : 0;
@@ -143,13 +147,13 @@ CGFloat NOTCH_TOP_HEIGHT() {
     return IS_NOTCHED_SCREEN() ? 44 : 0;
 }
 CGFloat STATUS_BAR_HEIGHT() {
-    return keep(statusBar, [] { return getStatusHeight2(); });
+    return keep(Slot::statusBar, [] { return getStatusHeight2(); });
 }
 CGFloat NAV_BAR_HEIGHT() {
     return STATUS_BAR_HEIGHT() + 44;
 }
 CGFloat SAFE_AREA_BOTTOM() {
-    return keep(safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
+    return keep(Slot::safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
 }
 CGFloat TAB_BAR_HEIGHT() {
     return SAFE_AREA_BOTTOM() + 49;
@@ -169,25 +173,25 @@ CGFloat ICON_SIZE() {
 
 CGFloat HOME_BANNER_HEIGHT() {
     // Rounded up, not to the nearest: a 382-point banner is 148 high.
-    return keep(bannerHeight, [] { return std::ceil((SCREEN_WIDTH() - 32) * 0.384839); });
+    return keep(Slot::bannerHeight, [] { return std::ceil((SCREEN_WIDTH() - 32) * 0.384839); });
 }
 CGFloat HOME_SUB_BANNER_HEIGHT() {
-    return keep(subBannerHeight, [] { return (SCREEN_WIDTH() - 40) * 0.175; });
+    return keep(Slot::subBannerHeight, [] { return (SCREEN_WIDTH() - 40) * 0.175; });
 }
 CGFloat HOME_OFFLINE_HEIGHT() {
-    return keep(offlineHeight, [] { return SCREEN_WIDTH() * 0.8453; });
+    return keep(Slot::offlineHeight, [] { return SCREEN_WIDTH() * 0.8453; });
 }
 CGFloat HOME_RUVO_HEIGHT() {
-    return keep(ruvoHeight, [] { return SCREEN_WIDTH() * 0.634; });
+    return keep(Slot::ruvoHeight, [] { return SCREEN_WIDTH() * 0.634; });
 }
 CGFloat HOME_SUDOKU_SIDE_INSET() {
-    return keep(sudokuInset, [] { return SCREEN_WIDTH() * 0.04; });
+    return keep(Slot::sudokuInset, [] { return SCREEN_WIDTH() * 0.04; });
 }
 CGFloat HOME_SUDOKU_ITEM_SPACING() {
-    return keep(sudokuSpacing, [] { return SCREEN_WIDTH() * 0.001; });
+    return keep(Slot::sudokuSpacing, [] { return SCREEN_WIDTH() * 0.001; });
 }
 CGFloat HOME_SUDOKU_ITEM_WIDTH() {
-    return keep(sudokuWidth, [] {
+    return keep(Slot::sudokuWidth, [] {
         return std::floor((SCREEN_WIDTH() - 2 * HOME_SUDOKU_SIDE_INSET() - 3 * HOME_SUDOKU_ITEM_SPACING()) / 4.35);
     });
 }

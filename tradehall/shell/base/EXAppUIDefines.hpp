@@ -55,6 +55,9 @@ void dismissPresentedFromRoot();
 // The status-bar height: the first window's top inset, 20 without a window or inset.
 platform::CGFloat getStatusHeight2();
 
+// The status bar and a navigation bar, read now (not kept): where a screen's content starts.
+platform::CGFloat navigationTopBarHeight();
+
 // Screen and layout constants, each computed on first read and then kept for
 // the run (a later change of the screen leaves them as they are).
 platform::CGFloat SCREEN_WIDTH();

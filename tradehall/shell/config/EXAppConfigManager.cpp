@@ -16,7 +16,7 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<EXAppConfigManager>& sharedSlot() {
+std::shared_ptr<EXAppConfigManager>& configManagerSlot() {
     static std::shared_ptr<EXAppConfigManager> slot;
     return slot;
 }
@@ -69,13 +69,13 @@ long long integerOrZero(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = configManagerSlot();
     if (!slot) slot = create();
     return slot;
 }
 
 void EXAppConfigManager::resetShared() {
-    sharedSlot().reset();
+    configManagerSlot().reset();
 }
 
 EXAppConfigHooks& EXAppConfigManager::hooks() {

@@ -25,9 +25,9 @@ using platform::CGFloat;
 
 namespace {
 
-constexpr CGFloat kRowHeight = 44;
+constexpr CGFloat kHubRowHeight = 44;
 
-bool isOn(const std::string& flag) {
+bool switchedOn(const std::string& flag) {
     return flag == "1";
 }
 
@@ -47,10 +47,6 @@ std::string_view tabKey(HubNavType type) {
     return {};
 }
 
-CGFloat screenWidth() {
-    return platform::UIScreen::mainScreen().bounds().size.width;
-}
-
 // The display name of a pair: its record's in the spot list, else its own.
 std::string pairTitle(const CoinMapEntity& pair) {
     if (pair.name.empty()) return {};
@@ -64,7 +60,9 @@ std::string pairTitle(const CoinMapEntity& pair) {
 class TabRowView : public platform::UIView {
 public:
     using platform::UIView::UIView;
-    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, kRowHeight}; }
+    platform::CGSize intrinsicContentSize() const override {
+        return {platform::UIViewNoIntrinsicMetric, kHubRowHeight};
+    }
 };
 
 }  // namespace
@@ -96,8 +94,8 @@ std::vector<HubNavType> EXHubNavigation::switchedOnModes() {
     const auto& model = config->cfgModel();
     std::vector<HubNavType> modes{HubNavType::trade};
     if (config->isGridTradeEnabled()) modes.push_back(HubNavType::quant);
-    if (isOn(model.lever_open)) modes.push_back(HubNavType::lever);
-    if (isOn(model.otcOpen)) modes.push_back(HubNavType::fiat);
+    if (switchedOn(model.lever_open)) modes.push_back(HubNavType::lever);
+    if (switchedOn(model.otcOpen)) modes.push_back(HubNavType::fiat);
     return modes;
 }
 
@@ -133,7 +131,7 @@ void EXHubNavigation::setupBar() {
     // The tall form only when it has tabs to show: the row is built from the
     // same modes that are counted here.
     const bool tabs = switchedOnModes().size() >= 2;
-    const CGFloat height = topBarHeight() + (tabs ? kRowHeight : 0);
+    const CGFloat height = topBarHeight() + (tabs ? kHubRowHeight : 0);
     tellPresenter(height);
     if (tabs) setupTitleBar();
     container->addArrangedSubview(coinMapNavi_);
@@ -150,7 +148,7 @@ void EXHubNavigation::setupTitleBar() {
         segmentTypes_.push_back(type);
     }
 
-    const CGFloat width = screenWidth();
+    const CGFloat width = EXAppUIDefines::screenWidth();
     auto source = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
     source->titles = std::move(titles);
     source->isItemSpacingAverageEnabled = false;
@@ -213,7 +211,7 @@ void EXHubNavigation::collapse() {
 }
 
 void EXHubNavigation::expand() {
-    constrainHeight(topBarHeight() + kRowHeight);
+    constrainHeight(topBarHeight() + kHubRowHeight);
     layoutIfNeeded();
 }
 

@@ -21,14 +21,6 @@ namespace Tradehall {
 
 using platform::CGFloat;
 
-namespace {
-
-CGFloat topBarHeight() {
-    return getStatusHeight2() + platform::UINavigationController::kNavigationBarHeight;
-}
-
-}  // namespace
-
 std::shared_ptr<EXNavigation> EXNavigation::create(const std::string& title,
                                                    std::shared_ptr<platform::UIColor> titleColor, CGFloat titleFontSize,
                                                    std::shared_ptr<platform::UIScrollView> scroll,
@@ -48,7 +40,7 @@ EXNavigation::EXNavigation(std::shared_ptr<platform::UIScrollView> scroll, bool 
     : NavCustomView(platform::CGRect{}),
       scroll_(std::move(scroll)),
       customBack_(customBack),
-      fullHeight_(topBarHeight() + 62) {}
+      fullHeight_(navigationTopBarHeight() + 62) {}
 
 void EXNavigation::bindScrollView() {
     std::weak_ptr<EXNavigation> weak = std::static_pointer_cast<EXNavigation>(shared_from_this());
@@ -88,7 +80,7 @@ void EXNavigation::setNavtype(NavType type) {
         case NavType::list:
         case NavType::listtitle: {
             const bool large = type == NavType::list;
-            const auto height = large ? fullHeight_ : topBarHeight();
+            const auto height = large ? fullHeight_ : navigationTopBarHeight();
             if (placed)
                 constraints::remakeConstraints(self, [&](constraints::ConstraintMaker& make) {
                     make.top().left().right().equalToSuperview();
@@ -106,7 +98,7 @@ void EXNavigation::setNavtype(NavType type) {
                 make.width().lessThanOrEqualTo(widest);
             });
             title->setFont(large ? Keelbase::ThemeFont::H1Bold() : Keelbase::ThemeFont::H3Bold());
-            tellPresenter(large ? topBarHeight() + 62 : topBarHeight());
+            tellPresenter(large ? navigationTopBarHeight() + 62 : navigationTopBarHeight());
             break;
         }
         case NavType::notitle:

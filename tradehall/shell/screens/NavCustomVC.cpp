@@ -22,14 +22,6 @@ namespace Tradehall {
 
 using platform::CGFloat;
 
-namespace {
-
-CGFloat topBarHeight() {
-    return getStatusHeight2() + platform::UINavigationController::kNavigationBarHeight;
-}
-
-}  // namespace
-
 NavCustomVC::NavCustomVC() : xscrollView_(platform::UIScrollView::create()) {}
 
 NavCustomVC::~NavCustomVC() = default;
@@ -100,7 +92,7 @@ void NavCustomVC::addConstraint() {
     root->addSubview(content);
     root->addSubview(bar);
     content->addSubview(voidView());
-    const auto height = topBarHeight();
+    const auto height = navigationTopBarHeight();
     constraints::makeConstraints(bar, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalTo(root);
         make.height().equalTo(height);
@@ -142,7 +134,7 @@ void NavCustomVC::layoutForNavtype() {
         case NavType::listtitle: {
             const bool large = navtype_ == NavType::list;
             if (root && bar->superview() == root) {
-                const auto height = topBarHeight() + (large ? 62 : 0);
+                const auto height = navigationTopBarHeight() + (large ? 62 : 0);
                 constraints::remakeConstraints(bar, [&](constraints::ConstraintMaker& make) {
                     make.top().left().right().equalTo(root);
                     make.height().equalTo(height);

@@ -14,7 +14,7 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<BusinessTools>& sharedSlot() {
+std::shared_ptr<BusinessTools>& businessToolsSlot() {
     static std::shared_ptr<BusinessTools> slot;
     return slot;
 }
@@ -80,7 +80,7 @@ void askGestureLogin() {
 }  // namespace
 
 std::shared_ptr<BusinessTools> BusinessTools::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = businessToolsSlot();
     if (!slot) {
         slot = std::make_shared<BusinessTools>();
         std::weak_ptr<BusinessTools> weak = slot;
@@ -98,7 +98,7 @@ BusinessToolsHooks& BusinessTools::hooks() {
 }
 
 void BusinessTools::resetShared() {
-    sharedSlot().reset();
+    businessToolsSlot().reset();
     presentingLogin() = false;
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kDeclinedKey = "zanbugengxin";
 
-std::string text(const platform::Value::Object& data, std::string_view key) {
+std::string stringMember(const platform::Value::Object& data, std::string_view key) {
     const auto* v = data.find(key);
     return v && v->string() ? *v->string() : std::string();
 }
@@ -76,9 +76,9 @@ std::shared_ptr<EXNormalAlert> handleVersionReply(const platform::Value& reply, 
         if (manual) Keelbase::KeelbaseAlert::showSuccess(ui.localized("common_tip_isNewVersion"));
         return nullptr;
     }
-    const std::string title = text(*data, "title");
-    const std::string content = text(*data, "content");
-    const std::string downloadUrl = text(*data, "downloadUrl");
+    const std::string title = stringMember(*data, "title");
+    const std::string content = stringMember(*data, "content");
+    const std::string downloadUrl = stringMember(*data, "downloadUrl");
     auto alert = EXNormalAlert::create();
     if (integer(*data, "force") == 1) {
         alert->configAlert(title, content, ui.localized("common_action_upgrade"), 4);

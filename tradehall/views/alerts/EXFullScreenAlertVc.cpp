@@ -19,7 +19,7 @@ namespace {
 
 using constraints::ConstraintMaker;
 
-std::string localized(const std::string& key) {
+std::string alertText(const std::string& key) {
     return NetworkUI::shared().localized(key);
 }
 
@@ -28,15 +28,15 @@ std::string localized(const std::string& key) {
 EXFullScreenAlertModel EXFullScreenAlertModel::failModelForAuth() {
     EXFullScreenAlertModel m;
     m.iconName = "personal_failure";
-    m.alertTitle = localized("common_text_verifyAuthFailTitle");
-    m.alertMsg = localized("common_text_verifyAuthFailMsg");
+    m.alertTitle = alertText("common_text_verifyAuthFailTitle");
+    m.alertMsg = alertText("common_text_verifyAuthFailMsg");
     return m;
 }
 
 EXFullScreenAlertModel EXFullScreenAlertModel::successForAuth() {
     EXFullScreenAlertModel m;
     m.iconName = "personal_successfulhints";
-    m.alertTitle = localized("common_text_verifySuccessTitle");
+    m.alertTitle = alertText("common_text_verifySuccessTitle");
     return m;
 }
 
@@ -112,7 +112,7 @@ void EXFullScreenAlertVc::viewDidLoad() {
 
 void EXFullScreenAlertVc::showRemaining(int seconds) {
     autoTImerLabel->setText(
-        Keelbase::formatWithArguments(localized("common_text_verifyAuthTimerMsg"), {std::to_string(seconds)}));
+        Keelbase::formatWithArguments(alertText("common_text_verifyAuthTimerMsg"), {std::to_string(seconds)}));
 }
 
 void EXFullScreenAlertVc::startCountdown() {

@@ -27,10 +27,6 @@ namespace {
 
 constexpr unsigned kBothStates[] = {platform::UIControlStateNormal, platform::UIControlStateSelected};
 
-double screenWidth() {
-    return platform::UIScreen::mainScreen().bounds().size.width;
-}
-
 std::shared_ptr<platform::UILabel> label() {
     return std::make_shared<platform::UILabel>(platform::CGRect{});
 }
@@ -230,11 +226,12 @@ double EXOTCSafetyAlert::alertHeight(double subtitleHeight, const std::vector<do
 }
 
 double EXOTCSafetyAlert::measureSubtitle(const std::string& subtitle) {
-    return Keelbase::getHeightline(subtitle, screenWidth() - 100, 14, 1);
+    return Keelbase::getHeightline(subtitle, platform::UIScreen::mainScreen().bounds().size.width - 100, 14, 1);
 }
 
 double EXOTCSafetyAlert::measureTitle(const std::string& title) {
-    return Keelbase::textSizeWithFont(title, Keelbase::ThemeFont::BodyRegular(), screenWidth() - 82,
+    return Keelbase::textSizeWithFont(title, Keelbase::ThemeFont::BodyRegular(),
+                                      platform::UIScreen::mainScreen().bounds().size.width - 82,
                                       platform::NSStringDrawingUsesLineFragmentOrigin)
         .height;
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPlaceholderIcon = "assets_addingpaymentmethod";
 
 // The shipped interface files: the picture fills the tile and the button covers it.
-void registerInterfaceFiles() {
+void registerPhotoUploadFiles() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (!NibBaseView::hasNib("EXPhotoUploadView")) {
@@ -63,12 +63,12 @@ void registerInterfaceFiles() {
 }  // namespace
 
 std::shared_ptr<EXPhotoUploadView> EXPhotoUploadView::create() {
-    registerInterfaceFiles();
+    registerPhotoUploadFiles();
     return NibBaseView::create<EXPhotoUploadView>();
 }
 
 std::shared_ptr<EXCommonUploadImageView> EXCommonUploadImageView::create() {
-    registerInterfaceFiles();
+    registerPhotoUploadFiles();
     return NibBaseView::create<EXCommonUploadImageView>();
 }
 

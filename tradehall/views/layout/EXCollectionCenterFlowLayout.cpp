@@ -7,13 +7,13 @@
 namespace Tradehall {
 
 namespace {
-platform::CGFloat screenWidth() {
+platform::CGFloat initialScreenWidth() {
     static const platform::CGFloat width = platform::UIScreen::mainScreen().bounds().size.width;
     return width;
 }
 }  // namespace
 
-EXCollectionCenterFlowLayout::EXCollectionCenterFlowLayout() : itemWidth(screenWidth() - 35) {
+EXCollectionCenterFlowLayout::EXCollectionCenterFlowLayout() : itemWidth(initialScreenWidth() - 35) {
     itemSize = {itemWidth, 120};
     minimumLineSpacing = horizonGap;
     scrollDirection = platform::UICollectionViewScrollDirection::horizontal;

@@ -35,7 +35,7 @@ std::shared_ptr<platform::UIStackView> equalColumnsStack() {
 
 // The shipped interface files of the column views, made once; a test or a
 // screen may register its own first.
-void registerInterfaceFiles() {
+void registerColumnFiles() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto registerIfMissing = [](const char* name, NibBaseView::NibLoader loader) {
@@ -142,7 +142,7 @@ void ColumnItem::setAlignment(EXColumnAlignment alignment) {
 }
 
 std::shared_ptr<EXMutiColumnView> EXMutiColumnView::create() {
-    registerInterfaceFiles();
+    registerColumnFiles();
     return NibBaseView::create<EXMutiColumnView>();
 }
 
@@ -220,7 +220,7 @@ void HorizontalColumnItem::setAlignment(EXColumnAlignment alignment) {
 }
 
 std::shared_ptr<EXHorizontalColumnView> EXHorizontalColumnView::create() {
-    registerInterfaceFiles();
+    registerColumnFiles();
     return NibBaseView::create<EXHorizontalColumnView>();
 }
 
@@ -244,7 +244,7 @@ void EXHorizontalColumnView::setItems(const ColumnEntries& items) {
 }
 
 std::shared_ptr<EXFourColumnView> EXFourColumnView::create() {
-    registerInterfaceFiles();
+    registerColumnFiles();
     return NibBaseView::create<EXFourColumnView>();
 }
 
@@ -270,7 +270,7 @@ void EXFourColumnView::setItems(const ColumnEntries& items) {
 }
 
 std::shared_ptr<EXSideBySideLabel> EXSideBySideLabel::create() {
-    registerInterfaceFiles();
+    registerColumnFiles();
     return NibBaseView::create<EXSideBySideLabel>();
 }
 

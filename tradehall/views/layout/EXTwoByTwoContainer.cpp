@@ -11,7 +11,7 @@ namespace Tradehall {
 
 namespace {
 
-constexpr platform::CGFloat kRowHeight = 38;
+constexpr platform::CGFloat kGridRowHeight = 38;
 constexpr platform::CGFloat kRowGap = 15;
 
 // The shipped interface file of a row: two tap areas side by side, each with
@@ -131,7 +131,7 @@ void EXTwoByTwoContainer::setItems(const std::vector<std::shared_ptr<EXTwoByTwoI
         containers.push_back(row);
         addSubview(row);
         constraints::makeConstraints(row, [&](constraints::ConstraintMaker& make) {
-            make.height().equalTo(kRowHeight);
+            make.height().equalTo(kGridRowHeight);
             make.left().width().equalTo(self);
             if (previous) {
                 make.top().equalTo(constraints::of(previous).bottom()).offset(kRowGap);

@@ -181,7 +181,7 @@ TEST_F(RefreshViewFixture, DraggingTheListWalksTheHeaderThroughItsTexts) {
 
 namespace {
 
-class Rows : public UITableViewDataSource {
+class RefreshRows : public UITableViewDataSource {
 public:
     int rows = 30;
     int numberOfRowsInSection(UITableView&, int) override { return rows; }
@@ -194,7 +194,7 @@ public:
 
 TEST_F(RefreshViewFixture, StripsStayOnATableThroughReloadsAndFollowItsRows) {
     auto table = UITableView::create({0, 0, 375, 600});
-    auto rows = std::make_shared<Rows>();
+    auto rows = std::make_shared<RefreshRows>();
     table->setDataSource(rows);
     window->addSubview(table);
     int loads = 0;

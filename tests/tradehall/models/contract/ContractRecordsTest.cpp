@@ -8,6 +8,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 #include "tradehall/models/contract/ContractWs24HourModel.hpp"
@@ -21,9 +22,7 @@ using platform::Value;
 
 namespace {
 
-std::string rgba(const platform::UIColorPtr& color) {
-    return color ? Keelbase::rgbaString(*color).value_or("?") : "none";
-}
+using testsupport::rgba;
 
 Value::Object object(std::string_view json) {
     auto parsed = platform::json::parse(json);

@@ -14,7 +14,7 @@ namespace {
 
 class ConfirmPayAlert : public presentertest::PresenterFixture {};
 
-EXConfirmPayAlertModel row(const std::string& title, const std::string& value) {
+EXConfirmPayAlertModel payRow(const std::string& title, const std::string& value) {
     EXConfirmPayAlertModel m;
     m.title = title;
     m.value = value;
@@ -26,9 +26,9 @@ EXConfirmPayAlertModel row(const std::string& title, const std::string& value) {
 TEST_F(ConfirmPayAlert, RowsFillByIndexAndExtraViewsKeepTheirTexts) {
     auto alert = EXConfirmPayAlert::create();
     auto red = platform::UIColor::colorWithRed(1, 0, 0);
-    auto second = row("Account", "62**01");
+    auto second = payRow("Account", "62**01");
     second.valueColor = red;
-    alert->configure("Confirm", "", {row("Method", "Bank"), second}, "Cancel", "Confirm");
+    alert->configure("Confirm", "", {payRow("Method", "Bank"), second}, "Cancel", "Confirm");
     const auto& views = alert->payStacks->arrangedSubviews();
     ASSERT_EQ(views.size(), 3u);
     auto item = [&](std::size_t i) { return std::dynamic_pointer_cast<EXConfirmPayItemView>(views[i]); };
@@ -40,7 +40,7 @@ TEST_F(ConfirmPayAlert, RowsFillByIndexAndExtraViewsKeepTheirTexts) {
     EXPECT_FALSE(alert->messageLabel->isHidden());
 
     // More rows than views: the extra ones are ignored.
-    alert->configure("T", "M", {row("a", "1"), row("b", "2"), row("c", "3"), row("d", "4")}, "No", "Yes");
+    alert->configure("T", "M", {payRow("a", "1"), payRow("b", "2"), payRow("c", "3"), payRow("d", "4")}, "No", "Yes");
     EXPECT_EQ(item(2)->valueLabel->text(), "3");
 }
 

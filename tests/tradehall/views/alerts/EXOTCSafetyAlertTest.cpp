@@ -276,7 +276,7 @@ TEST_F(SafetyAlertTest, CancelClosesTheAlertAndKeepsItsTitleInBothStates) {
 
 namespace {
 
-std::shared_ptr<platform::UIImage> render(platform::UIView& view) {
+std::shared_ptr<platform::UIImage> renderAlert(platform::UIView& view) {
     const CGRect b = view.bounds();
     platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
     return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
@@ -303,7 +303,7 @@ TEST_F(SafetyAlertTest, SafetyAlertMatchesItsGoldenImagesInDayAndNightThemes) {
         // A fixed size keeps the picture independent of the presenter.
         alert->setFrame({0, 0, 335, alert->height()});
         alert->layoutIfNeeded();
-        testsupport::expectMatchesGolden(render(*alert), std::filesystem::path(__FILE__).parent_path() / "golden",
+        testsupport::expectMatchesGolden(renderAlert(*alert), std::filesystem::path(__FILE__).parent_path() / "golden",
                                          c.name);
     }
 }
@@ -346,7 +346,7 @@ TEST_F(SafetyAlertTest, ScrollAlertAcknowledgementClosesThenReportsZero) {
 TEST_F(SafetyAlertTest, DashLineStrokesDashesAlongTheTopEdgeOnly) {
     auto line = std::make_shared<EXDashLineView>(CGRect{0, 0, 24, 4});
     line->setBackgroundColor(platform::UIColor::clearColor());
-    auto image = render(*line);
+    auto image = renderAlert(*line);
     const auto color = Keelbase::ThemekLine::viewbgIcon();
     int dashPixels = 0;
     int lowerPixels = 0;

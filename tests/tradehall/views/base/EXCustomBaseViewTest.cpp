@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tradehall/views/base/EXCustomBaseView.hpp"
 #include "tradehall/views/hud/EXCustomToast.hpp"
 
@@ -11,9 +12,7 @@ using namespace Tradehall;
 
 namespace {
 
-bool sameColor(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
-    return a && b && *a == *b;
-}
+using testsupport::sameColor;
 
 class PlainView : public EXCustomBaseView {
 public:

@@ -29,15 +29,15 @@ protected:
     }
 };
 
-struct Sample {
+struct ButtonSample {
     const char* title;
     std::shared_ptr<EXButton> button;
 };
 
 // Every style in a three-column grid, then a flat button and a disabled and
 // a selected one, on the page colour of the current mode.
-std::vector<Sample> layOut(platform::UIView& canvas) {
-    std::vector<Sample> samples;
+std::vector<ButtonSample> layOut(platform::UIView& canvas) {
+    std::vector<ButtonSample> samples;
     const std::vector<std::pair<const char*, EXButtonStyles>> styles = {
         {"defultColor", EXButtonStyles::defultColor},
         {"up", EXButtonStyles::up},
@@ -75,7 +75,7 @@ std::vector<Sample> layOut(platform::UIView& canvas) {
     return samples;
 }
 
-std::shared_ptr<platform::UIImage> render(platform::UIView& view) {
+std::shared_ptr<platform::UIImage> renderButton(platform::UIView& view) {
     const CGRect b = view.bounds();
     platform::UIGraphicsImageRenderer renderer(b.size, {kScale, false});
     return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
@@ -121,7 +121,7 @@ TEST_F(EXButtonGoldenTest, ButtonStylesMatchTheirGoldenImagesInDayAndNight) {
         auto canvas = platform::UIView::create({0, 0, 370, 194});
         canvas->setBackgroundColor(Keelbase::ThemeView::bg());
         const auto samples = layOut(*canvas);
-        const auto image = render(*canvas);
+        const auto image = renderButton(*canvas);
         ASSERT_TRUE(image);
         int checked = 0;
         for (const auto& sample : samples) {

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
@@ -15,9 +16,7 @@ using platform::UIControlStateSelected;
 
 namespace {
 
-bool same(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
-    return a && b && *a == *b;
-}
+using testsupport::sameColor;
 
 TEST(EXButtonTest, RawStylesOutsideTheTableGiveTheDefaultStyle) {
     struct Case {
@@ -39,11 +38,11 @@ TEST(EXButtonTest, RiseAndFallStylesFollowTheTrendSetting) {
     auto button = EXButton::create({0, 0, 100, 40});
     button->setSelectStyle(EXButtonStyles::up);
     const bool green = Keelbase::EXKLineManager::isGreen();
-    EXPECT_TRUE(same(button->color(), Keelbase::extColorWithHex(green ? "00B595" : "FA6474")));
-    EXPECT_TRUE(same(button->selectedColor(), Keelbase::extColorWithHex(green ? "26C0A4" : "D75E75")));
+    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "00B595" : "FA6474")));
+    EXPECT_TRUE(sameColor(button->selectedColor(), Keelbase::extColorWithHex(green ? "26C0A4" : "D75E75")));
     button->setSelectStyle(EXButtonStyles::down);
-    EXPECT_TRUE(same(button->color(), Keelbase::extColorWithHex(green ? "FA6474" : "00B595")));
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
+    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "FA6474" : "00B595")));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
 }
 
 TEST(EXButtonTest, FirstTitleColourSurvivesEveryLaterStyle) {
@@ -54,15 +53,15 @@ TEST(EXButtonTest, FirstTitleColourSurvivesEveryLaterStyle) {
         own->setSelectStyle(style);
         for (unsigned state :
              {unsigned(UIControlStateNormal), unsigned(UIControlStateSelected), unsigned(UIControlStateHighlighted)})
-            EXPECT_TRUE(same(own->titleColorForState(state), red));
-        EXPECT_TRUE(same(own->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
+            EXPECT_TRUE(sameColor(own->titleColorForState(state), red));
+        EXPECT_TRUE(sameColor(own->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
     }
 
     auto plain = EXButton::create({0, 0, 100, 40});
     plain->setSelectStyle(EXButtonStyles::up);
     plain->setSelectStyle(EXButtonStyles::clearBlueColor);
-    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
-    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateSelected), platform::UIColor::whiteColor()));
+    EXPECT_TRUE(sameColor(plain->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
+    EXPECT_TRUE(sameColor(plain->titleColorForState(UIControlStateSelected), platform::UIColor::whiteColor()));
 }
 
 TEST(EXButtonTest, ColourKeysAndTheirEmptyFallbacks) {
@@ -75,9 +74,9 @@ TEST(EXButtonTest, ColourKeysAndTheirEmptyFallbacks) {
     EXPECT_EQ(button->selectedColor(), selectedBefore);
     button->setDisabledColor(platform::UIColor::clearColor());
     button->setIbdisable("anything at all");
-    EXPECT_TRUE(same(button->disabledColor(), Keelbase::themeColor("bButtonDisabled")));
+    EXPECT_TRUE(sameColor(button->disabledColor(), Keelbase::themeColor("bButtonDisabled")));
     button->setIbcolor("main2");
-    EXPECT_TRUE(same(button->color(), Keelbase::themeColor("main2")));
+    EXPECT_TRUE(sameColor(button->color(), Keelbase::themeColor("main2")));
 }
 
 TEST(EXButtonTest, DisablingShowsDimTitleOnlyWhenNotAlsoSelected) {
@@ -85,12 +84,12 @@ TEST(EXButtonTest, DisablingShowsDimTitleOnlyWhenNotAlsoSelected) {
     selected->setSelectStyle(EXButtonStyles::blueColor);
     selected->setSelected(true);
     selected->setEnabled(false);
-    EXPECT_TRUE(same(selected->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
+    EXPECT_TRUE(sameColor(selected->titleColorForState(UIControlStateDisabled), Keelbase::ThemeLabel::colorMedium()));
 
     auto plain = EXButton::create({0, 0, 100, 40});
     plain->setSelectStyle(EXButtonStyles::blueColor);
     plain->setEnabled(false);
-    EXPECT_TRUE(same(plain->titleColorForState(UIControlStateDisabled), Keelbase::themeColor("bText5")));
+    EXPECT_TRUE(sameColor(plain->titleColorForState(UIControlStateDisabled), Keelbase::themeColor("bText5")));
 }
 
 TEST(EXButtonTest, BlueLineStyleDropsAnyBorder) {
@@ -112,10 +111,10 @@ TEST(EXButtonTest, LoadingHidesTitleAndStopBringsItBack) {
     const auto title = button->titleColorForState(UIControlStateNormal);
     button->startLoading({26, 26});
     EXPECT_EQ(button->loadingView->superview(), button);
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), platform::UIColor::clearColor()));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), platform::UIColor::clearColor()));
     button->stopLoading();
     EXPECT_EQ(button->loadingView->superview(), nullptr);
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), title));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), title));
 }
 
 TEST(EXButtonTest, BackgroundImagesAreDrawnOncePerColourRadiusAndScale) {

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tradehall/views/buttons/EXTextButton.hpp"
 
 using namespace Tradehall;
@@ -17,9 +18,7 @@ using platform::UIControlStateSelected;
 
 namespace {
 
-bool same(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
-    return a && b && *a == *b;
-}
+using testsupport::sameColor;
 
 bool clearOrNone(const platform::UIColorPtr& c) {
     return !c || c->alpha() == 0;
@@ -38,9 +37,9 @@ TEST(EXTextButton, StartsClearInEveryStateWithDimTitleAndLitChosenTitle) {
     const auto clearImage =
         EXButton::makeBackgroundImage(platform::UIColor::clearColor(), platform::UIColor::clearColor(), 0, 4, 0);
     for (unsigned state : kStates) EXPECT_EQ(button->backgroundImageForState(state), clearImage) << state;
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), Keelbase::ThemeLabel::colorMedium()));
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateHighlighted), Keelbase::ThemeLabel::colorLite()));
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateSelected), Keelbase::ThemeLabel::colorLite()));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), Keelbase::ThemeLabel::colorMedium()));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateHighlighted), Keelbase::ThemeLabel::colorLite()));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateSelected), Keelbase::ThemeLabel::colorLite()));
     EXPECT_EQ(button->layer()->cornerRadius(), 4);
     EXPECT_TRUE(button->clipsToBounds());
     EXPECT_FALSE(button->adjustsImageWhenHighlighted());
@@ -49,8 +48,8 @@ TEST(EXTextButton, StartsClearInEveryStateWithDimTitleAndLitChosenTitle) {
     EXPECT_EQ(timesInLayer(*button), 1u);
     EXPECT_EQ(button->bgLayer->lineWidth(), 0);
     EXPECT_FALSE(button->bgLayer->path());
-    EXPECT_TRUE(same(button->bgLayer->strokeColor(), platform::UIColor::whiteColor()));
-    EXPECT_TRUE(same(button->bgLayer->fillColor(), Keelbase::ThemeView::highlight()));
+    EXPECT_TRUE(sameColor(button->bgLayer->strokeColor(), platform::UIColor::whiteColor()));
+    EXPECT_TRUE(sameColor(button->bgLayer->fillColor(), Keelbase::ThemeView::highlight()));
     EXPECT_FALSE(button->supportCheckHighlight);
     EXPECT_EQ(button->layer()->borderWidth(), 0);
 }
@@ -70,8 +69,8 @@ TEST(EXTextButton, WithoutCheckHighlightSelectionChangesOnlyTheTitleColour) {
         EXPECT_EQ(button->backgroundColor(), background);
         EXPECT_EQ(button->layer()->cornerRadius(), 4);
     }
-    EXPECT_TRUE(same(titleBefore, Keelbase::ThemeLabel::colorMedium()));
-    EXPECT_TRUE(same(button->currentTitleColor(), Keelbase::ThemeLabel::colorLite()));
+    EXPECT_TRUE(sameColor(titleBefore, Keelbase::ThemeLabel::colorMedium()));
+    EXPECT_TRUE(sameColor(button->currentTitleColor(), Keelbase::ThemeLabel::colorLite()));
 }
 
 TEST(EXTextButton, CheckHighlightDrawsAHalfPointBorderOnlyWhileSelectedInEitherTheme) {
@@ -87,11 +86,11 @@ TEST(EXTextButton, CheckHighlightDrawsAHalfPointBorderOnlyWhileSelectedInEitherT
         for (bool selected : {true, false, true, false}) {
             button->setSelected(selected);
             EXPECT_EQ(button->layer()->borderWidth(), selected ? 0.5 : 0) << selected;
-            EXPECT_TRUE(same(button->layer()->borderColor(), button->highlightColor));
+            EXPECT_TRUE(sameColor(button->layer()->borderColor(), button->highlightColor));
             EXPECT_EQ(button->layer()->cornerRadius(), 4);
-            EXPECT_TRUE(same(button->backgroundColor(), Keelbase::themeColor("main3")));
+            EXPECT_TRUE(sameColor(button->backgroundColor(), Keelbase::themeColor("main3")));
             EXPECT_TRUE(
-                same(button->currentTitleColor(), selected ? button->highlighTextColor : button->normalTextColor));
+                sameColor(button->currentTitleColor(), selected ? button->highlighTextColor : button->normalTextColor));
         }
     }
     Keelbase::EXTheme::light().active();
@@ -111,7 +110,7 @@ TEST(EXTextButton, ClearingColoursThroughTheBaseRunsTheTextButtonSetUpAgain) {
     EXPECT_TRUE(clearOrNone(button->highlightedColor()));
     EXPECT_TRUE(clearOrNone(button->disabledColor()));
     EXPECT_EQ(button->layer()->cornerRadius(), 4);
-    EXPECT_TRUE(same(button->titleColorForState(UIControlStateNormal), platform::UIColor::redColor()));
+    EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), platform::UIColor::redColor()));
     // Set up twice, the background layer is still there once.
     EXPECT_EQ(timesInLayer(*button), 1u);
 }

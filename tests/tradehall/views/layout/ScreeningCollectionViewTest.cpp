@@ -7,6 +7,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ColorCompare.hpp"
 #include "tradehall/marketlist/CoinCVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/layout/ScreeningCollectionView.hpp"
@@ -16,9 +17,7 @@ using platform::CGFloat;
 
 namespace {
 
-bool same(const platform::UIColorPtr& a, const platform::UIColorPtr& b) {
-    return a && b && *a == *b;
-}
+using testsupport::sameColor;
 
 std::vector<std::shared_ptr<CoinEntity>> tabs(std::size_t count) {
     std::vector<std::shared_ptr<CoinEntity>> out;
@@ -91,7 +90,7 @@ TEST_F(StripTest, StartsWithOneChosenTabOnAHorizontalStripOfSelfSizingChips) {
     EXPECT_EQ(collection->superview(), strip);
     EXPECT_EQ(flow(*strip).scrollDirection, platform::UICollectionViewScrollDirection::horizontal);
     EXPECT_FALSE(collection->showsHorizontalScrollIndicator);
-    EXPECT_TRUE(same(collection->backgroundColor(), Keelbase::ThemeNav::bg()));
+    EXPECT_TRUE(sameColor(collection->backgroundColor(), Keelbase::ThemeNav::bg()));
     EXPECT_EQ(collection->dataSource().get(), static_cast<platform::UICollectionViewDataSource*>(strip.get()));
     EXPECT_EQ(collection->delegate().get(), static_cast<platform::UICollectionViewDelegate*>(strip.get()));
 }
