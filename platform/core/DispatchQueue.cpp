@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 
 namespace platform {
@@ -24,8 +25,8 @@ using SteadyClock = std::chrono::steady_clock;
 class MainQueueState {
 public:
     static MainQueueState& instance() {
-        static MainQueueState state;
-        return state;
+        static NoDestructor<MainQueueState> state;
+        return *state;
     }
 
     TaskId post(TimeInterval delay, DispatchQueue::Task task) {
@@ -262,8 +263,8 @@ private:
 class BackgroundPool {
 public:
     static BackgroundPool& instance() {
-        static BackgroundPool pool;
-        return pool;
+        static NoDestructor<BackgroundPool> pool;
+        return *pool;
     }
 
     void post(DispatchQueue::Task task) {
@@ -289,6 +290,7 @@ public:
     }
 
 private:
+    friend class NoDestructor<BackgroundPool>;
     BackgroundPool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });

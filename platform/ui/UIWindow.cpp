@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -89,8 +90,8 @@ void UIWindow::sendBackspace() {
 namespace {
 
 UIWindow::MotionEndedHandler& motionEndedHandler() {
-    static UIWindow::MotionEndedHandler handler;
-    return handler;
+    static NoDestructor<UIWindow::MotionEndedHandler> handler;
+    return *handler;
 }
 
 }  // namespace
@@ -119,8 +120,8 @@ void UIWindow::setMotionEndedHandler(MotionEndedHandler handler) {
 }
 
 UIApplication& UIApplication::shared() {
-    static UIApplication app;
-    return app;
+    static NoDestructor<UIApplication> app;
+    return *app;
 }
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {

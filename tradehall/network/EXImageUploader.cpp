@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Digest.hpp"
@@ -78,8 +79,8 @@ std::string uploadObjectURL(const UploadFileTokenEntity& entity, const std::stri
 }
 
 UploadFileData& UploadFileData::shared() {
-    static UploadFileData data;
-    return data;
+    static platform::NoDestructor<UploadFileData> data;
+    return *data;
 }
 
 void UploadFileData::fetchUploadToken(std::shared_ptr<UploadFileTokenEntity> entity, const std::string& operateType,

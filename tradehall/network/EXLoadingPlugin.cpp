@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -18,8 +19,8 @@ constexpr long long kSlowMilliseconds = 401;
 }  // namespace
 
 EXLoadingOverlay& EXLoadingOverlay::shared() {
-    static EXLoadingOverlay overlay;
-    return overlay;
+    static platform::NoDestructor<EXLoadingOverlay> overlay;
+    return *overlay;
 }
 
 void EXLoadingOverlay::acquire() {

@@ -8,6 +8,7 @@
 #include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -33,8 +34,8 @@ constexpr EventName kEventNames[] = {
 };
 
 std::shared_ptr<EXMarketService>& sharedInstance() {
-    static std::shared_ptr<EXMarketService> instance = EXMarketService::create();
-    return instance;
+    static platform::NoDestructor<std::shared_ptr<EXMarketService>> instance(EXMarketService::create());
+    return *instance;
 }
 
 // Removes every occurrence of `part`.
@@ -150,10 +151,16 @@ std::shared_ptr<EXMarketService> EXMarketService::create() {
 }
 
 EXMarketService::~EXMarketService() {
+    close();
+}
+
+void EXMarketService::close() {
     timerDisposable_.dispose();
+    networkReturn_.cancel();
     if (webSocket_) {
         webSocket_->detachDelegate();
         webSocket_->disconnect(1000);
+        webSocket_.reset();
     }
 }
 
@@ -176,10 +183,14 @@ void EXMarketService::connectToMarketHost() {
     connect(hooks.marketHost ? hooks.marketHost() : std::string());
     if (!networkReturn_) {
         std::weak_ptr<EXMarketService> weak = weak_from_this();
+        // Delivered on a background thread, so the service is locked on the
+        // main queue only: a worker must never end up as its last owner.
         networkReturn_ = eventbus::EventBus::shared().subscribe(kNetworkConnectedEvent, eventbus::Delivery::Background,
                                                                 [weak](const std::any&) {
-                                                                    if (auto self = weak.lock())
-                                                                        self->networkDidReturn();
+                                                                    platform::DispatchQueue::main().async([weak] {
+                                                                        if (auto self = weak.lock())
+                                                                            self->reconnectIfDown();
+                                                                    });
                                                                 });
     }
 }
@@ -456,13 +467,16 @@ void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
 }
 
 void EXMarketService::networkDidReturn() {
-    // Delivered on a background thread; the socket and fields belong to main.
+    // May come from any thread; the socket and fields belong to main.
     std::weak_ptr<EXMarketService> weak = weak_from_this();
     platform::DispatchQueue::main().async([weak] {
-        auto self = weak.lock();
-        if (!self || !self->webSocket_ || self->webSocket_->isConnected()) return;
-        self->requestReconnect();
+        if (auto self = weak.lock()) self->reconnectIfDown();
     });
+}
+
+void EXMarketService::reconnectIfDown() {
+    if (!webSocket_ || webSocket_->isConnected()) return;
+    requestReconnect();
 }
 
 void EXMarketService::webSocketDidOpen(platform::WebSocket& socket) {

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -76,8 +77,8 @@ std::string EXInterfaceData::text(Action action) {
 }
 
 EXTracking& EXTracking::shared() {
-    static EXTracking tracking;
-    return tracking;
+    static platform::NoDestructor<EXTracking> tracking;
+    return *tracking;
 }
 
 void EXTracking::report(const EXInterfaceData& data) {

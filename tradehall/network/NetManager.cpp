@@ -10,6 +10,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -35,8 +36,8 @@ std::mutex& netManagerMutex() {
 }
 
 std::shared_ptr<NetManager>& netManagerSlot() {
-    static std::shared_ptr<NetManager> manager = NetManager::create();
-    return manager;
+    static platform::NoDestructor<std::shared_ptr<NetManager>> manager(NetManager::create());
+    return *manager;
 }
 
 std::string textOf(const platform::Value& value) {

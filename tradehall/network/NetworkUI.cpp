@@ -2,6 +2,7 @@
 
 #include "libs/rx/Disposable.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/Timer.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -12,8 +13,8 @@
 namespace Tradehall {
 
 NetworkUI& NetworkUI::shared() {
-    static NetworkUI ui;
-    return ui;
+    static platform::NoDestructor<NetworkUI> ui;
+    return *ui;
 }
 
 void NetworkUI::reset() {
@@ -63,12 +64,16 @@ bool NetworkUI::reachable() const {
 }
 
 EXIPLimitManger& EXIPLimitManger::shared() {
-    static EXIPLimitManger manager;
-    return manager;
+    static platform::NoDestructor<EXIPLimitManger> manager;
+    return *manager;
 }
 
 void EXIPLimitManger::resetForTesting() {
     shown_ = false;
+    stop();
+}
+
+void EXIPLimitManger::stop() {
     if (timer_) timer_->invalidate();
     timer_.reset();
     if (lastPoll_) lastPoll_->dispose();

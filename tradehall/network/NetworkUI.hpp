@@ -91,6 +91,8 @@ public:
     // restricted one reaches showLimitAlert through the reply check).
     void start();
     void poll();
+    // Ends the poll and drops the request in flight.
+    void stop();
     bool alertShow() const { return shown_; }
     // Forgets the flag and stops the poll (tests).
     void resetForTesting();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -17,8 +18,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<EXAppMarketManager>& marketManagerSlot() {
-    static std::shared_ptr<EXAppMarketManager> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<EXAppMarketManager>> slot;
+    return *slot;
 }
 
 std::string upper(std::string_view text) {
@@ -58,8 +59,8 @@ void EXAppMarketManager::resetShared() {
 }
 
 EXAppMarketHooks& EXAppMarketManager::hooks() {
-    static EXAppMarketHooks h;
-    return h;
+    static platform::NoDestructor<EXAppMarketHooks> h;
+    return *h;
 }
 
 std::shared_ptr<EXAppMarketManager> EXAppMarketManager::create() {

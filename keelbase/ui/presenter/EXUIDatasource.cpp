@@ -1,14 +1,15 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 
 #include "keelbase/foundation/EXTheme.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace Keelbase {
 
 EXUIDatasource::EXUIDatasource() : isDarkConfig(EXTheme::isDarkConfig()) {}
 
 EXUIDatasource& EXUIDatasource::shared() {
-    static EXUIDatasource table;
-    return table;
+    static platform::NoDestructor<EXUIDatasource> table;
+    return *table;
 }
 
 void EXUIDatasource::restoreDefaults() {

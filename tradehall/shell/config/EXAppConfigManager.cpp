@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -17,8 +18,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<EXAppConfigManager>& configManagerSlot() {
-    static std::shared_ptr<EXAppConfigManager> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<EXAppConfigManager>> slot;
+    return *slot;
 }
 
 bool isOn(const std::string& flag) {
@@ -79,8 +80,8 @@ void EXAppConfigManager::resetShared() {
 }
 
 EXAppConfigHooks& EXAppConfigManager::hooks() {
-    static EXAppConfigHooks h;
-    return h;
+    static platform::NoDestructor<EXAppConfigHooks> h;
+    return *h;
 }
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::create() {

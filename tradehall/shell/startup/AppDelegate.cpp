@@ -18,6 +18,7 @@
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -88,8 +89,8 @@ std::string appIconName() {
 // The configuration as the current language sees it; the language store
 // reads the offered packs from it.
 std::shared_ptr<EXAppConfigVM>& configVM() {
-    static auto vm = std::make_shared<EXAppConfigVM>();
-    return vm;
+    static platform::NoDestructor<std::shared_ptr<EXAppConfigVM>> vm(std::make_shared<EXAppConfigVM>());
+    return *vm;
 }
 
 // The screen everything else sits under: the window root's innermost
@@ -141,7 +142,7 @@ bool isPlainFileName(const std::string& name) {
 // folder. A name from the server becomes a file name only when it is a plain
 // base name, so no reply is written outside that folder.
 void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
-    static const auto client = platform::HTTPClient::create();
+    static platform::NoDestructor<std::shared_ptr<platform::HTTPClient>> client(platform::HTTPClient::create());
     const auto folder = configIconFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -154,7 +155,7 @@ void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector
         auto request = platform::HTTPRequest::get(urls[i]);
         request.destination = folder / fileNames[i];
         // Failures are not reported.
-        client->send(std::move(request), [](const platform::HTTPResult&) {});
+        (*client)->send(std::move(request), [](const platform::HTTPResult&) {});
     }
 }
 
@@ -165,8 +166,8 @@ std::filesystem::path configIconFolder() {
 }
 
 ContractHostState& ContractHostState::shared() {
-    static ContractHostState state;
-    return state;
+    static platform::NoDestructor<ContractHostState> state;
+    return *state;
 }
 
 void ContractHostState::resetForTesting() {

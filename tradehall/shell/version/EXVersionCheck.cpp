@@ -4,6 +4,7 @@
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -61,8 +62,8 @@ void sendVersionRequest(NetManager::Success success, NetManager::Failure failure
 }
 
 rx::DisposeBag& versionBag() {
-    static rx::DisposeBag bag;
-    return bag;
+    static platform::NoDestructor<rx::DisposeBag> bag;
+    return *bag;
 }
 
 }  // namespace
