@@ -5,6 +5,7 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -20,6 +21,7 @@ UIWindow::~UIWindow() {
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (controller == root_) return;
     auto old = std::move(root_);
     root_ = std::move(controller);
@@ -36,6 +38,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
 }
 
 void UIWindow::makeKeyAndVisible() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     setHidden(false);
     if (!visible_) {
         visible_ = true;

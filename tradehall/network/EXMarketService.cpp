@@ -11,6 +11,7 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -155,6 +156,7 @@ EXMarketService::~EXMarketService() {
 }
 
 void EXMarketService::close() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     timerDisposable_.dispose();
     networkReturn_.cancel();
     if (webSocket_) {
@@ -165,6 +167,7 @@ void EXMarketService::close() {
 }
 
 void EXMarketService::connect(const std::string& url) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     startTime = platform::RunLoop::wallTime();
     if (url.empty() || !platform::URL::parse(url)) return;
     // A replaced socket is detached and closed first, so its late events
@@ -180,6 +183,7 @@ void EXMarketService::connect(const std::string& url) {
 }
 
 void EXMarketService::connectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     connect(hooks.marketHost ? hooks.marketHost() : std::string());
     if (!networkReturn_) {
         std::weak_ptr<EXMarketService> weak = weak_from_this();
@@ -196,12 +200,14 @@ void EXMarketService::connectToMarketHost() {
 }
 
 void EXMarketService::reconnectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     platform::log(LogLevel::Info, "market stream: moving to the selected line");
     connect(hooks.marketHost ? hooks.marketHost() : std::string());
 }
 
 void EXMarketService::disconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->disconnect(1000);
 }
 
@@ -210,10 +216,12 @@ void EXMarketService::write(const std::string& text) const {
 }
 
 void EXMarketService::sendText(const std::string& text) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->sendText(text);
 }
 
 void EXMarketService::subscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     const std::string subscription = serializeMessage(subscriptionMessage(event, channel, cbid));
     const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
@@ -227,6 +235,7 @@ void EXMarketService::subscribe(const std::string& event, const std::string& cha
 }
 
 void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
     if (webSocket_->isConnected()) {
@@ -237,6 +246,7 @@ void EXMarketService::unsubscribe(const std::string& event, const std::string& c
 }
 
 void EXMarketService::sendRecord(const WSRecordItem& item) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || item.channels.empty()) return;
     recordItemMap_.insert_or_assign(item.recordKey, item);
     recordedChannelsDirty_ = true;
@@ -249,6 +259,7 @@ void EXMarketService::sendRecord(const WSRecordItem& item) {
 }
 
 void EXMarketService::unsubscribeRecord(const std::string& channel) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || channel.empty()) return;
     // Every matching subscription ends and stops routing, not only the last
     // one visited; requests have nothing to end and stay.
@@ -266,6 +277,7 @@ void EXMarketService::unsubscribeRecord(const std::string& channel) {
 }
 
 void EXMarketService::unsubscribeAll() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (auto& [key, record] : recordItemMap_) {
         record.event = unsubscribedEvent(record.event);
@@ -276,27 +288,32 @@ void EXMarketService::unsubscribeAll() {
 }
 
 void EXMarketService::suspendSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (const auto& text : suspendTasks) write(text);
 }
 
 void EXMarketService::resumeSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : resumeTasks) write(text);
 }
 
 void EXMarketService::cancelSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : suspendTasks) write(text);
     suspendTasks.clear();
     resumeTasks.clear();
 }
 
 void EXMarketService::republishLatestTicker() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (latestSymbol.empty()) return;
     onwsEventCallback.onNext(
         EXMarketWsMessage{EXMarketWsEvent::ticker, EXMarketWsModel::fromDictionary(latestTicker), latestSymbol});
 }
 
 void EXMarketService::requestReconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->connect();
     startTime = platform::RunLoop::wallTime();
     if (retryTime > kRetryLimit) {
@@ -305,6 +322,7 @@ void EXMarketService::requestReconnect() {
 }
 
 void EXMarketService::changeLine() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (retryTime < kRetryLimit) {
         ++retryTime;
         requestReconnect();
@@ -316,6 +334,7 @@ void EXMarketService::changeLine() {
 }
 
 void EXMarketService::startHeartbeat() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     timerDisposable_.dispose();
     std::weak_ptr<EXMarketService> weak = weak_from_this();
     timerDisposable_ = rx::Observable<long>::interval(kHeartbeatInterval).subscribe([weak](const long&) {
@@ -375,6 +394,7 @@ void EXMarketService::recoverFromDisconnect(const std::optional<platform::Networ
 }
 
 void EXMarketService::handleTextFrame(const std::string&) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     platform::log(LogLevel::Debug, "ws received message");
 }
 
@@ -400,6 +420,7 @@ const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
 }
 
 void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     // Any failing step drops the frame: the stream goes on with the next one.
     auto inflated = Keelbase::uncompressZippedData(data);
     if (!inflated) return;

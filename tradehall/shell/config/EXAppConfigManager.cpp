@@ -5,6 +5,7 @@
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -119,6 +120,7 @@ std::optional<std::size_t> EXAppConfigManager::indexOfModule(EXAppConfigModules 
 }
 
 void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     changLan = changLanFlag;
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
@@ -132,6 +134,7 @@ void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
 }
 
 void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& h = hooks();
     setModules(model);
     cfgModel_ = model;
