@@ -113,7 +113,8 @@ void Application::start() {
 #endif
     window_ = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     delegate_ = AppDelegate::create(window_, services());
-    AppDelegate::installHooks(delegate_);
+    seams_ = AppDelegate::installHooks(delegate_);
+    own([this] { seams_ = {}; });
     own([this] {
         // The screens go first: they hold subscriptions to everything below.
         if (window_) window_->setRootViewController(nullptr);

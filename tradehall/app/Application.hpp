@@ -52,6 +52,7 @@ private:
     AppOptions options_;
     std::shared_ptr<platform::UIWindow> window_;
     std::shared_ptr<AppDelegate> delegate_;
+    AppDelegate::ShellSeams seams_;
     std::vector<std::function<void()>> stops_;
     bool started_ = false;
     bool stopped_ = false;

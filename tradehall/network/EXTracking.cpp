@@ -103,8 +103,7 @@ void startAnalyticsSession() {
     auto& ui = NetworkUI::shared();
     auto bundle = platform::Bundle::main();
     const std::string channel = bundle ? bundle->bundleIdentifier().value_or("") : std::string();
-    if (ui.startAnalytics) ui.startAnalytics(analyticsAppKey(), channel);
-    if (!ui.setAnalyticsGlobal) return;
+    ui.startAnalytics(analyticsAppKey(), channel);
     ui.setAnalyticsGlobal("app_version", realAppVersion());
     ui.setAnalyticsGlobal("network",
                           platform::Reachability::statusText(platform::Reachability::shared().currentStatus()));

@@ -1,12 +1,12 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
 std::string shellText(const std::string& key, const std::string& builtIn) {
-    std::string text = NetworkUI::shared().localized(key);
+    std::string text = Keelbase::localized(key);
     if ((text.empty() || text == key) && !builtIn.empty()) return builtIn;
     return text;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ namespace {
 class TabbarControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        NetworkUI::reset();
         BusinessTools::resetShared();
         BusinessTools::hooks() = {};
         BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> presented) {
@@ -28,7 +28,6 @@ protected:
         tabs->view();
     }
     void TearDown() override {
-        NetworkUI::reset();
         BusinessTools::hooks() = {};
         BusinessTools::resetShared();
     }
@@ -68,9 +67,8 @@ TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {
     for (const auto& a : tabs->attributes()) titles.push_back(a.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Home", "Markets", "Contract", "Assets"}));
 
-    NetworkUI::shared().localizedString = [](const std::string& key) {
-        return key == "mainTab_text_home" ? std::string("Accueil") : key;
-    };
+    testsupport::ScopedTexts texts(
+        [](const std::string& key) { return key == "mainTab_text_home" ? std::string("Accueil") : key; });
     auto rebuilt = makeTabBarController();
     EXPECT_EQ(rebuilt->attributes()[0].title, "Accueil");
     EXPECT_EQ(rebuilt->attributes()[1].title, "Markets");
@@ -151,9 +149,8 @@ TEST_F(TabbarControllerTest, CentreButtonIsRaisedInTheMiddleSlot) {
 
 TEST_F(TabbarControllerTest, SelectingATabBringsBackTheApplicationTextsOfTheKit) {
     Keelbase::EXUIDatasource::shared().confirmTitle = "from the contract screen";
-    NetworkUI::shared().localizedString = [](const std::string& key) {
-        return key == "common_text_btnConfirm" ? std::string("OK!") : key;
-    };
+    testsupport::ScopedTexts texts(
+        [](const std::string& key) { return key == "common_text_btnConfirm" ? std::string("OK!") : key; });
     tabs->tapTab(3);
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, "OK!");
 }

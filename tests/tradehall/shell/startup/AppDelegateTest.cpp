@@ -1,3 +1,4 @@
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <gtest/gtest.h>
@@ -197,11 +198,13 @@ protected:
     }
     std::shared_ptr<AppDelegate> launch() {
         auto delegate = AppDelegate::create(makeWindow(), services);
-        AppDelegate::installHooks(delegate);
+        seams = {};
+        seams = AppDelegate::installHooks(delegate);
         delegate->didFinishLaunching();
         return delegate;
     }
 
+    AppDelegate::ShellSeams seams;
     AppDelegate::Services services;
     Steps calls;
     std::vector<std::function<void()>> finishes;
@@ -350,7 +353,7 @@ TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
     auto delegate = launch();
     for (const std::string key : {"confirm", "no_such_key_here"}) {
         const auto expected = LanguageTools::getString(key);
-        EXPECT_EQ(NetworkUI::shared().localized(key), expected) << key;
+        EXPECT_EQ(Keelbase::localized(key), expected) << key;
         EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
         EXPECT_EQ(modelText(key), expected) << key;
         ASSERT_TRUE(UserInfoEntity::hooks().localizedString);
