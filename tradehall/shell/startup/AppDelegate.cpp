@@ -337,56 +337,37 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
 bool AppDelegate::didFinishLaunching() {
     // The screens are laid out on the 375 x 812 design size itself, so the
     // size-fitting service has nothing to scale.
-    step("screenFit");
     // The platform's tables start with no estimated heights and no section
     // header padding already.
-    step("tableAppearance");
-    step("textFieldSetup");
     Keelbase::UITextFieldAwake::awake();
-    step("analytics");
     EXTracking::shared();
     startAnalyticsSession();
-    step("reachability");
     startListeningForNetwork();
     if (services_.startReachability) services_.startReachability();
-    step("marketStream");
     if (services_.connectMarketStream) services_.connectMarketStream();
     // The stream's own connect subscribes to the network's return.
-    step("marketReconnectOnNetwork");
-    step("ipLimitPoller");
     if (services_.startIPLimitPoller) services_.startIPLimitPoller();
-    step("contractOnNetwork");
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     networkConnected_ = eventbus::EventBus::shared().subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main,
                                                                [weak](const std::any&) {
                                                                    if (auto self = weak.lock())
                                                                        self->startContractSdkWhenOnline();
                                                                });
-    step("walletClient");
     ExWalletManager::shared().configure(ExWalletManager::buildSettings());
-    step("keyboard");
     Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
-    step("router");
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
-    step("darkConfig");
     Keelbase::EXUIDatasource::shared().isDarkConfig =
         services_.isDarkThemeConfigured ? services_.isDarkThemeConfigured() : infoSaysDark();
-    step("themeColors");
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
-    step("observeTheme");
     observeThemeChanges();
-    step("restoreUser");
     UserInfoEntity::getTmpDict();
-    step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the
     // chosen one stays: removing them all earlier dropped a downloaded
     // language back to English at every restart.
-    step("removeLanguagePacks");
     LanguageTools::prunePacksAtStart();
-    step("launchScreen");
     auto launch = MLLaunchActivityViewController::create();
     launch->completionClosure = [weak] {
         if (auto self = weak.lock()) self->onLaunchFinished();
@@ -395,9 +376,7 @@ bool AppDelegate::didFinishLaunching() {
         window->setRootViewController(launch);
         window->makeKeyAndVisible();
     }
-    step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
-    step("fillUiDatasource");
     EXAppLaunchConfig::fillUiDatasource();
     return true;
 }
@@ -429,7 +408,6 @@ std::shared_ptr<NavController> AppDelegate::makeRootNavigation() {
 }
 
 void AppDelegate::onLaunchFinished() {
-    steps.emplace_back("root");
     auto root = makeRootNavigation();
     if (!window) return;
     window->setBackgroundColor(Keelbase::themeColor("bBg1"));

@@ -48,7 +48,7 @@ struct ContractHostState {
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
     // Services the start-up starts that live outside the shell; an empty one
-    // is skipped (its step is still recorded, so the order stays visible).
+    // is skipped.
     struct Services {
         std::function<void()> startReachability;
         std::function<void()> connectMarketStream;
@@ -79,8 +79,6 @@ public:
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
     bool reStart = false;
-    // The start-up steps as they ran, by name.
-    std::vector<std::string> steps;
 
     bool didFinishLaunching();
     void applicationDidBecomeActive();
@@ -117,7 +115,6 @@ public:
     [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
-    void step(const char* name) { steps.emplace_back(name); }
     void startListeningForNetwork();
     void observeThemeChanges();
     void startContractSdk();

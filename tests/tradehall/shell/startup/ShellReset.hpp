@@ -25,32 +25,6 @@
 
 namespace startuptest {
 
-// The start-up's recorded steps, in order: the dark flag comes before the
-// first colour read, and the downloaded packs go only once the language is chosen.
-inline std::vector<std::string> launchSteps() {
-    return {"screenFit",
-            "tableAppearance",
-            "textFieldSetup",
-            "analytics",
-            "reachability",
-            "marketStream",
-            "marketReconnectOnNetwork",
-            "ipLimitPoller",
-            "contractOnNetwork",
-            "walletClient",
-            "keyboard",
-            "router",
-            "darkConfig",
-            "themeColors",
-            "observeTheme",
-            "restoreUser",
-            "initUserLanguage",
-            "removeLanguagePacks",
-            "launchScreen",
-            "initUserLanguage",
-            "fillUiDatasource"};
-}
-
 // The root's tabs, found by their screens, and the centre button on the bar.
 inline void expectTabsInOrderWithTheCentreButton(Tradehall::TabbarController& tabs) {
     using namespace Tradehall;

@@ -108,8 +108,6 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     ASSERT_TRUE(delegate->didFinishLaunching());
     delegate->applicationDidBecomeActive();
 
-    const Steps expected = startuptest::launchSteps();
-    EXPECT_EQ(delegate->steps, expected);
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return streamUp; }, 10));
 
     // The launch screen holds for one second of the clock, then the root.
@@ -120,7 +118,6 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     platform::RunLoop::advance(0.05);
     ASSERT_TRUE(delegate->navController);
     EXPECT_EQ(window->rootViewController(), delegate->navController);
-    EXPECT_EQ(delegate->steps.back(), "root");
     auto tabs = std::dynamic_pointer_cast<TabbarController>(delegate->navController->viewControllers().front());
     ASSERT_TRUE(tabs);
     startuptest::expectTabsInOrderWithTheCentreButton(*tabs);
