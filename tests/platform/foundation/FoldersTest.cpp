@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -81,7 +82,13 @@ TEST(Folders, RelativeOverrideIsMadeAbsoluteAndEmptyRestoresTheDefault) {
 
     ScopedEnv xdg("XDG_DATA_HOME", (root / "xdg").c_str());
     Folders::setDataDirectory({});
+    // The folder is named after the program, as the program names itself.
+    const auto before = platform::programName();
+    platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     EXPECT_EQ(Folders::dataDirectory(), root / "xdg" / "tradehall");
+    platform::setProgramName({.id = "otherprogram", .title = "Other"});
+    EXPECT_EQ(Folders::dataDirectory(), root / "xdg" / "otherprogram");
+    platform::setProgramName(before);
 }
 
 }  // namespace
