@@ -49,12 +49,15 @@ TEST(Folders, DefaultFollowsXdgDataHomeAndFallsBackToHome) {
         {"", "/home/u", "/home/u/.local/share/tradehall"},
         {"relative/path", "/home/u", "/home/u/.local/share/tradehall"},  // relative values are ignored
     };
+    const auto before = platform::programName();
+    platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
         EXPECT_EQ(Folders::defaultDataDirectory(), std::filesystem::path(c.expected));
     }
+    platform::setProgramName(before);
 }
 
 TEST(Folders, OverriddenDataFolderHoldsEveryFolderAndCreatesThemPrivate) {
