@@ -71,6 +71,8 @@ std::shared_ptr<EXTabbarPlusItem> EXTabbarPlusItem::plusButton() {
     if (auto bundle = platform::Bundle::main()) {
         if (auto file = bundle->path("ic_trading_tabbar", "svg"))
             image = Keelbase::themeImage("file://" + file->string(), platform::CGSize{46, 46});
+        else
+            platform::UIImage::noteMissingImage("ic_trading_tabbar");
     }
     if (!image || image->size().width <= 0) {
         // Without its artwork a raised disc still marks the centre slot.
