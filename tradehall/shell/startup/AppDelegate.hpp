@@ -17,6 +17,7 @@ class UIWindow;
 
 namespace Tradehall {
 
+class EXMarketStreamBanner;
 class NavController;
 
 // Where the configured tab-bar icons are kept.
@@ -113,6 +114,8 @@ private:
     void startContractSdk();
 
     Services services_;
+    // Shows the network banner while the market stream is down.
+    std::shared_ptr<EXMarketStreamBanner> streamBanner_;
     platform::ObserverToken reachabilityToken_;
     platform::ObserverToken themeToken_;
     platform::ObserverToken loginToken_;
