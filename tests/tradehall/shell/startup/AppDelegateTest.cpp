@@ -85,7 +85,7 @@ TEST(AppDelegateTest, DarkConfiguredBrandSetsTheFlagAtStart) {
 TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
     Keelbase::EXUIDatasource::resetForTesting();
     auto delegate = AppDelegate::create(makeWindow());
-    AppDelegate::installHooks(delegate);
+    auto seams = AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
