@@ -90,7 +90,11 @@ void UIWindow::sendBackspace() {
 }
 
 void UIWindow::sendKey(const UIKey& key) {
-    if (auto* r = UIResponder::current()) {
+    auto* r = UIResponder::current();
+    // A focused view whose screen went off the window (covered by a push)
+    // cannot be typed into; keys go to the window in front.
+    if (auto* view = dynamic_cast<UIView*>(r); view && !dynamic_cast<UIWindow*>(view->rootView().get())) r = nullptr;
+    if (r) {
         r->pressesBegan(key);
         return;
     }
