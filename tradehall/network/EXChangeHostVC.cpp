@@ -245,6 +245,7 @@ void EXChangeHostVC::buildLineRows() {
     // measure the same lines again with every pass.
     stopProbes();
     pendingPings.clear();
+    reportedPings_.clear();
 
     auto doctor = EXNetworkDoctor::shared();
     auto saved = [](const char* key, const std::string& address) {
@@ -288,6 +289,7 @@ void EXChangeHostVC::startMeasuring() {
     showLoadingHud();
     refreshBtn()->setSelected(true);
     countDownValue = 0;
+    reportedPings_.clear();
     for (auto* list : {&api_dataSource, &ws_dataSource}) {
         for (auto& entity : *list) {
             entity.status = EXHostStatus::testing;
@@ -308,8 +310,12 @@ EXHostEntity* EXChangeHostVC::rowFor(std::vector<EXHostEntity>& list, const std:
     return it == list.end() ? nullptr : &*it;
 }
 
+void EXChangeHostVC::countOutcome(const EXPing& ping) {
+    if (reportedPings_.insert(&ping).second) countDownValue += 1;
+}
+
 void EXChangeHostVC::pingDidSucceed(EXPing& ping, const EXPingEntity& entity) {
-    countDownValue += 1;
+    countOutcome(ping);
     const bool ws = ping.type == EXPingType::ws;
     if (auto* row = rowFor(ws ? ws_dataSource : api_dataSource, entity.host)) {
         if (ws) {
@@ -330,7 +336,7 @@ void EXChangeHostVC::pingDidSucceed(EXPing& ping, const EXPingEntity& entity) {
 }
 
 void EXChangeHostVC::pingDidFail(EXPing& ping, const EXPingEntity& entity) {
-    countDownValue += 1;
+    countOutcome(ping);
     const bool ws = ping.type == EXPingType::ws;
     if (auto* row = rowFor(ws ? ws_dataSource : api_dataSource, entity.host)) {
         row->status = EXHostStatus::unusable;

@@ -328,9 +328,26 @@ void EXMarketService::changeLine() {
         requestReconnect();
         return;
     }
-    platform::log(LogLevel::Warning, "market stream: giving up after repeated failures");
-    if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+    if (!givenUpDelay_) {
+        platform::log(LogLevel::Warning, "market stream: giving up the quick retries");
+        if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+    }
     if (webSocket_) webSocket_->disconnect(1000);
+    retryLater();
+}
+
+void EXMarketService::retryLater() {
+    // Waiting for the network's return alone left the stream down for good
+    // where no such event comes (a restarted server, a desktop's link).
+    givenUpDelay_ = givenUpDelay_ ? std::min(*givenUpDelay_ * 2, kGivenUpMaxDelay) : kGivenUpFirstDelay;
+    platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+    const std::uint64_t generation = retryGeneration_;
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(*givenUpDelay_, [weak, generation] {
+        auto self = weak.lock();
+        if (!self || generation != self->retryGeneration_ || !self->webSocket_) return;
+        if (self->webSocket_->state() == platform::WebSocket::State::Closed) self->requestReconnect();
+    });
 }
 
 void EXMarketService::startHeartbeat() {
@@ -369,6 +386,8 @@ void EXMarketService::reportConnectTiming() {
 }
 
 void EXMarketService::handleConnected() {
+    ++retryGeneration_;
+    givenUpDelay_.reset();
     startHeartbeat();
     reportConnectTiming();
     track("wsTrack");

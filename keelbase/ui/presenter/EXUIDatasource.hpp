@@ -26,9 +26,10 @@ public:
     std::string check_network_settings;
     std::string common_tip_nodata;
     std::string check_network;
-    std::string noun_date_day;
-    std::string noun_date_hour;
-    std::string noun_date_minute;
+    // The date helpers' own words, so running-time texts read what the host set here.
+    std::string& noun_date_day;
+    std::string& noun_date_hour;
+    std::string& noun_date_minute;
     std::string scan_tip_aimToScan;
     std::string check_refresh_more;
     std::shared_ptr<platform::UIImage> common_back_img = platform::UIImage::create();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -295,6 +297,43 @@ TEST_F(LineScreen, LeavingAppliesOnlyChoicesWhoseLastPassSucceeded) {
         for (const auto& ping : screen->pendingPings) EXPECT_FALSE(ping->isMeasuring());
         server.resetFaults();
     }
+}
+
+TEST_F(LineScreen, AStreamLineThatDropsAfterItsMeasurementBecomesUnusableAndIsNotAppliedOnLeaving) {
+    std::mutex mutex;
+    std::vector<ExchangeSim::WsSessionPtr> sessions;
+    server.registerWebSocket("/kline-api/ws", ExchangeSim::WsHandler{
+                                                  .onOpen =
+                                                      [&](const ExchangeSim::WsSessionPtr& s) {
+                                                          std::lock_guard lock(mutex);
+                                                          sessions.push_back(s);
+                                                      },
+                                                  .onText = {},
+                                                  .onBinary = {},
+                                                  .onClose = {},
+                                              });
+    setAutomatic(false);
+    open();
+    auto doctor = EXNetworkDoctor::shared();
+    ASSERT_EQ(screen->ws_dataSource[0].status, EXHostStatus::success);
+    tap(cell(0)->wsSide);
+    ASSERT_EQ(doctor->currentWs, "127.0.0.1");
+    const int outcomes = screen->countDownValue;
+    ASSERT_EQ(outcomes, static_cast<int>(screen->pendingPings.size()));
+
+    doctor->selectWsLine("127.0.0.4");
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_FALSE(sessions.empty());
+        for (const auto& session : sessions) session->drop();
+    }
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([&] { return screen->ws_dataSource[0].status == EXHostStatus::unusable; }, 10.0));
+    // The drop stands in for the line's result; it is no further outcome of the pass.
+    EXPECT_EQ(screen->countDownValue, outcomes);
+    tap(screen->popBtn);
+    platform::RunLoop::advance(1.0);
+    EXPECT_EQ(doctor->currentWs, "127.0.0.4");
 }
 
 TEST_F(LineScreen, StoredChoiceIsMarkedWhenRowsAreBuilt) {

@@ -54,6 +54,7 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
@@ -344,7 +345,10 @@ bool AppDelegate::didFinishLaunching() {
     startAnalyticsSession();
     startListeningForNetwork();
     if (services_.startReachability) services_.startReachability();
-    if (services_.connectMarketStream) services_.connectMarketStream();
+    if (services_.connectMarketStream) {
+        streamBanner_ = EXMarketStreamBanner::create();
+        services_.connectMarketStream();
+    }
     // The stream's own connect subscribes to the network's return.
     if (services_.startIPLimitPoller) services_.startIPLimitPoller();
     std::weak_ptr<AppDelegate> weak = weak_from_this();

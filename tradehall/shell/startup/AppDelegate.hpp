@@ -19,6 +19,7 @@ class UIWindow;
 
 namespace Tradehall {
 
+class EXMarketStreamBanner;
 class NavController;
 
 // Where the configured tab-bar icons are kept.
@@ -120,6 +121,8 @@ private:
     void startContractSdk();
 
     Services services_;
+    // Shows the network banner while the market stream is down.
+    std::shared_ptr<EXMarketStreamBanner> streamBanner_;
     platform::ObserverToken reachabilityToken_;
     platform::ObserverToken themeToken_;
     platform::ObserverToken loginToken_;

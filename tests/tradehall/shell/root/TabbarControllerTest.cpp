@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -75,6 +77,22 @@ TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {
     EXPECT_EQ(rebuilt->viewControllers()[0]->title(), "Accueil");
     rebuilt->view();
     EXPECT_EQ(rebuilt->itemButtons()[0]->titleLabel()->text(), "Accueil");
+}
+
+TEST_F(TabbarControllerTest, ConfiguredTitlesOfThePhoneLanguageWinAndEmptyOnesFallBack) {
+    EXAppConfigModel model;
+    model.app_personal_title = *platform::json::parse(R"({")" + Keelbase::LanguageHandler::priviatePhoneLanguage() +
+                                                      R"(": {"home": "Start", "quotes": "", "contract": "Perps"},
+                                        "xx_YY": {"assets": "Wallet"}})")
+                                    ->object();
+    EXAppConfigManager::resetShared();
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    auto configured = makeTabBarController();
+    std::vector<std::string> titles;
+    for (const auto& a : configured->attributes()) titles.push_back(a.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Start", "Markets", "Perps", "Assets"}));
+    EXPECT_EQ(configured->viewControllers()[0]->title(), "Start");
+    EXAppConfigManager::resetShared();
 }
 
 // The first fully opaque pixel of an image, scanning rows.

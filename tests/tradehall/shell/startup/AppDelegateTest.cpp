@@ -7,6 +7,7 @@
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
@@ -89,6 +90,17 @@ TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour)
         EXPECT_EQ(*window->backgroundColor(), *Keelbase::themeColor("bBg1")) << dark;
     }
     Keelbase::EXTheme::resetForTesting();
+}
+
+TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
+    Keelbase::EXUIDatasource::resetForTesting();
+    auto delegate = AppDelegate::create(makeWindow());
+    auto seams = AppDelegate::installHooks(delegate);
+    delegate->didFinishLaunching();
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
+    startuptest::resetShell();
+    Keelbase::EXUIDatasource::resetForTesting();
 }
 
 TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {
