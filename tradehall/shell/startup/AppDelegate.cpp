@@ -75,6 +75,13 @@ public:
     std::string localizedString(const std::string& key) override { return LanguageTools::getString(key); }
 };
 
+// The sheets read the language store's texts and language; the kit presents them.
+class ShellSheetUI final : public KitSheetUI {
+public:
+    std::string localized(const std::string& key) override { return LanguageTools::getString(key); }
+    std::string language() override { return LanguageTools::getPhoneLanguage(true); }
+};
+
 bool infoSaysDark() {
     auto bundle = platform::Bundle::main();
     auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
@@ -228,14 +235,12 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
             self->services_.contractAlreadLogout();
     }));
     seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
+    seams.sheets = std::make_unique<ScopedSheetUI>(std::make_shared<ShellSheetUI>());
 
     XUserDefault::successMessageHook() = [](const std::string& key) {
         Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
     };
 
-    auto& sheets = SheetUI::shared();
-    sheets.localizedString = text;
-    sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
     modelTextLookup() = text;
     UserInfoEntity::hooks().localizedString = text;
     UserInfoEntity::hooks().setContractAccount = [](const std::optional<std::string>& token,

@@ -12,6 +12,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
 
 namespace platform {
 class UIWindow;
@@ -107,6 +108,7 @@ public:
     struct ShellSeams {
         std::unique_ptr<ScopedNetworkUI> networkUI;
         std::unique_ptr<Keelbase::ScopedTextSource> texts;
+        std::unique_ptr<ScopedSheetUI> sheets;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

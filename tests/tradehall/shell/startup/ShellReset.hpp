@@ -43,7 +43,6 @@ inline void resetShell() {
     using namespace Tradehall;
     platform::Reachability::shared().stopNotifier();
     platform::Reachability::shared().setOverride(std::nullopt);
-    SheetUI::reset();
     modelTextLookup() = nullptr;
     LanguageTools::resetForTesting();
     EXAppConfigManager::hooks() = {};
