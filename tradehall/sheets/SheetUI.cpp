@@ -4,27 +4,23 @@
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NoDestructor.hpp"
-#include "platform/core/ThreadCheck.hpp"
 
 namespace Tradehall {
 namespace {
 
-std::shared_ptr<SheetUI>& installedSheetUI() {
-    static platform::NoDestructor<std::shared_ptr<SheetUI>> ui(std::make_shared<KitSheetUI>());
-    return *ui;
+platform::SeamSlot<SheetUI, KitSheetUI>& sheetUISlot() {
+    static platform::NoDestructor<platform::SeamSlot<SheetUI, KitSheetUI>> slot;
+    return *slot;
 }
 
 }  // namespace
 
 SheetUI& SheetUI::shared() {
-    return *installedSheetUI();
+    return sheetUISlot().get();
 }
 
 std::shared_ptr<SheetUI> SheetUI::install(std::shared_ptr<SheetUI> ui) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!ui) ui = std::make_shared<KitSheetUI>();
-    std::swap(installedSheetUI(), ui);
-    return ui;
+    return sheetUISlot().install(std::move(ui));
 }
 
 std::string KitSheetUI::localized(const std::string& key) {

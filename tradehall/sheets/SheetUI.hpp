@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "platform/graphics/Geometry.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
 
@@ -54,18 +55,7 @@ public:
     std::string language() override;
 };
 
-// Hands an implementation in for as long as it lives, then hands back the one
-// it replaced: the program holds one for its run, a test one for its case.
-class ScopedSheetUI {
-public:
-    explicit ScopedSheetUI(std::shared_ptr<SheetUI> ui) : previous_(SheetUI::install(std::move(ui))) {}
-    ~ScopedSheetUI() { SheetUI::install(std::move(previous_)); }
-    ScopedSheetUI(const ScopedSheetUI&) = delete;
-    ScopedSheetUI& operator=(const ScopedSheetUI&) = delete;
-
-private:
-    std::shared_ptr<SheetUI> previous_;
-};
+using ScopedSheetUI = platform::ScopedSeam<SheetUI>;
 
 // The notification the presenter posts whenever a sheet it showed closes.
 inline constexpr const char* kSheetDismissedNotification = "EXSheetDissmissed";

@@ -150,6 +150,64 @@ void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
 }
 
 // A base name of its own: no folder part, not "." or "..".
+// The tools' login prompt, progress, toasts and tab moves on the shell's screens.
+class ShellBusinessToolsUI final : public BusinessToolsUI {
+public:
+    void showProgress() override { Keelbase::makeLoading(); }
+    void hideProgress() override { Keelbase::hideProgressHUD(); }
+    void showFail(const std::string& msg) override { Keelbase::makeToast(msg); }
+    void presentLoginForm(EXLoginForm form, std::function<void()> presented) override {
+        Tradehall::presentLoginForm(form, std::move(presented));
+    }
+    std::string biometryType() override {
+        platform::LAContext context;
+        platform::LAError error = platform::LAError::None;
+        context.canEvaluatePolicy(&error);
+        // A device whose biometrics cannot be used offers no method.
+        if (error == platform::LAError::BiometryNotAvailable) return "0";
+        switch (context.biometryType()) {
+            case platform::LABiometryType::TouchID:
+                return "1";
+            case platform::LABiometryType::FaceID:
+                return "2";
+            case platform::LABiometryType::None:
+                break;
+        }
+        return "0";
+    }
+    void dismissInnermostPresented() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto root = window ? window->rootViewController() : nullptr;
+        auto top = root ? topVisibleViewController(root) : nullptr;
+        if (!top) return;
+        while (auto next = top->presentedViewController()) top = next;
+        // Only a screen someone presented can go; the root stays.
+        if (top->presentingViewController()) top->dismissViewControllerAnimated(true);
+    }
+    std::optional<bool> selectedTabIsAssets() override {
+        auto tabs = installedTabBar();
+        if (!tabs) return std::nullopt;
+        return tabs->indexOfTab<EXAssetsVc>() == tabs->selectedIndex();
+    }
+    void selectTab(int index) override {
+        if (auto tabs = installedTabBar(); tabs && index >= 0) tabs->selectIndex(static_cast<std::size_t>(index));
+    }
+    void popRootToRoot() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                          : nullptr;
+        if (nav) nav->popToRootViewControllerAnimated(true);
+    }
+    void resetRootViewController() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        if (!window) return;
+        // A fresh delegate object builds the root, as after the launch screen.
+        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
+        window->makeKeyAndVisible();
+        window->setRootViewController(root);
+    }
+};
+
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
@@ -285,58 +343,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
         if (auto self = weak.lock()) self->reloadContractSdkAfterLineChange();
     };
 
-    auto& tools = BusinessTools::hooks();
-    tools.showProgress = [] { Keelbase::makeLoading(); };
-    tools.hideProgress = [] { Keelbase::hideProgressHUD(); };
-    tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
-    tools.presentLoginForm = presentLoginForm;
-    tools.biometryType = []() -> std::string {
-        platform::LAContext context;
-        platform::LAError error = platform::LAError::None;
-        context.canEvaluatePolicy(&error);
-        // A device whose biometrics cannot be used offers no method.
-        if (error == platform::LAError::BiometryNotAvailable) return "0";
-        switch (context.biometryType()) {
-            case platform::LABiometryType::TouchID:
-                return "1";
-            case platform::LABiometryType::FaceID:
-                return "2";
-            case platform::LABiometryType::None:
-                break;
-        }
-        return "0";
-    };
-    tools.dismissInnermostPresented = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        auto root = window ? window->rootViewController() : nullptr;
-        auto top = root ? topVisibleViewController(root) : nullptr;
-        if (!top) return;
-        while (auto next = top->presentedViewController()) top = next;
-        // Only a screen someone presented can go; the root stays.
-        if (top->presentingViewController()) top->dismissViewControllerAnimated(true);
-    };
-    tools.selectedTabIsAssets = []() -> std::optional<bool> {
-        auto tabs = installedTabBar();
-        if (!tabs) return std::nullopt;
-        return tabs->indexOfTab<EXAssetsVc>() == tabs->selectedIndex();
-    };
-    tools.selectTab = [](int index) {
-        if (auto tabs = installedTabBar(); tabs && index >= 0) tabs->selectIndex(static_cast<std::size_t>(index));
-    };
-    tools.popRootToRoot = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                          : nullptr;
-        if (nav) nav->popToRootViewControllerAnimated(true);
-    };
-    tools.resetRootViewController = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        if (!window) return;
-        // A fresh delegate object builds the root, as after the launch screen.
-        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
-        window->makeKeyAndVisible();
-        window->setRootViewController(root);
-    };
+    seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     return seams;
 }
 

@@ -52,6 +52,30 @@ std::ostream& operator<<(std::ostream& out, const Landing& l) {
                << " toasts " << l.toasts;
 }
 
+// The program's own tools, counting the login forms they are asked to show.
+class LoginCountingToolsUI final : public BusinessToolsUI {
+public:
+    explicit LoginCountingToolsUI(int& count) : count_(count) {}
+    std::shared_ptr<BusinessToolsUI> inner;
+
+    void presentLoginForm(EXLoginForm form, std::function<void()> presented) override {
+        ++count_;
+        inner->presentLoginForm(form, std::move(presented));
+    }
+    void showProgress() override { inner->showProgress(); }
+    void hideProgress() override { inner->hideProgress(); }
+    std::string biometryType() override { return inner->biometryType(); }
+    void showFail(const std::string& msg) override { inner->showFail(msg); }
+    void dismissInnermostPresented() override { inner->dismissInnermostPresented(); }
+    std::optional<bool> selectedTabIsAssets() override { return inner->selectedTabIsAssets(); }
+    void selectTab(int index) override { inner->selectTab(index); }
+    void popRootToRoot() override { inner->popRootToRoot(); }
+    void resetRootViewController() override { inner->resetRootViewController(); }
+
+private:
+    int& count_;
+};
+
 class CommandLanding : public testing::Test {
 public:
     AppDelegate::ShellSeams seams;
@@ -59,12 +83,9 @@ public:
         // The program's own wiring: the real login prompt, toasts and tab hooks.
         startuptest::resetShell();
         seams = AppDelegate::installHooks();
-        auto present = BusinessTools::hooks().presentLoginForm;
-        ASSERT_TRUE(present);
-        BusinessTools::hooks().presentLoginForm = [this, present](EXLoginForm form, std::function<void()> presented) {
-            ++loginShown;
-            present(form, std::move(presented));
-        };
+        auto counting = std::make_shared<LoginCountingToolsUI>(loginShown);
+        countingTools = std::make_unique<ScopedBusinessToolsUI>(counting);
+        counting->inner = countingTools->previous();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "marketSort": ["USDT", "ETF", "BTC"],
@@ -172,6 +193,7 @@ public:
     double sheetRatio = 0;
     std::vector<std::string> toasts;
     int loginShown = 0;
+    std::unique_ptr<ScopedBusinessToolsUI> countingTools;
 };
 
 std::type_index T(const std::type_info& info) {

@@ -51,7 +51,6 @@ inline void resetShell() {
     UserInfoEntity::hooks() = {};
     XUserDefault::successMessageHook() = nullptr;
     UserInfoEntity::entity().reset();
-    BusinessTools::hooks() = {};
     BusinessTools::resetShared();
     EXIPLimitManger::shared().resetForTesting();
     EXMarketService::resetShared();
