@@ -14,6 +14,7 @@ template <typename Interface, typename Default>
 class SeamSlot {
 public:
     Interface& get() { return *impl_; }
+    std::shared_ptr<Interface> current() const { return impl_; }
     // Hands `impl` in (null: the default); returns the one it replaces.
     std::shared_ptr<Interface> install(std::shared_ptr<Interface> impl) {
         PLATFORM_DCHECK_MAIN_THREAD();

@@ -208,6 +208,23 @@ public:
     }
 };
 
+// The configuration store's view model, contract hand-over, icon downloads
+// and market question, answered by the shell.
+class ShellAppConfigUI final : public QuietAppConfigUI {
+public:
+    explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
+    void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
+    bool contractLaunched() override { return ContractHostState::shared().lauchSuccess; }
+    void registerContractSdkObservers() override {
+        if (auto delegate = delegate_.lock()) delegate->registerContractSdkObservers();
+    }
+    void downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) override;
+    bool hasQuantMarkets() override { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); }
+
+private:
+    std::weak_ptr<AppDelegate> delegate_;
+};
+
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
@@ -232,6 +249,10 @@ void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector
         // Failures are not reported.
         (*client)->send(std::move(request), [](const platform::HTTPResult&) {});
     }
+}
+
+void ShellAppConfigUI::downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
+    downloadConfigIcons(urls, fileNames);
 }
 
 }  // namespace
@@ -309,15 +330,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     };
 
     LanguageTools::setConfigSource([] { return std::const_pointer_cast<const EXAppConfigVM>(configVM()); });
-    auto& config = EXAppConfigManager::hooks();
-    config.updateCfgModel = [](const EXAppConfigModel& model) { configVM()->updateCfgModel(model); };
-    config.localizedString = text;
-    config.contractLaunched = [] { return ContractHostState::shared().lauchSuccess; };
-    config.registerContractSdkObservers = [weak] {
-        if (auto self = weak.lock()) self->registerContractSdkObservers();
-    };
-    config.downloadIcons = downloadConfigIcons;
-    config.hasQuantMarkets = [] { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); };
+    seams.config = std::make_unique<ScopedAppConfigUI>(std::make_shared<ShellAppConfigUI>(weak));
     EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
         ContractHostState::shared().coinPrecision = precision;
     };

@@ -13,6 +13,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 
 namespace platform {
@@ -111,6 +112,7 @@ public:
         std::unique_ptr<Keelbase::ScopedTextSource> texts;
         std::unique_ptr<ScopedSheetUI> sheets;
         std::unique_ptr<ScopedBusinessToolsUI> tools;
+        std::unique_ptr<ScopedAppConfigUI> config;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

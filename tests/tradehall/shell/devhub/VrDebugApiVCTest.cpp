@@ -26,7 +26,6 @@ protected:
         ui.install();
         EXNetworkDoctor::resetShared();
         EXAppConfigManager::resetShared();
-        EXAppConfigManager::hooks() = {};
         EXAppMarketManager::resetShared();
         EXPECT_TRUE(XUserDefault::setObject(platform::Value("user-token"), "token"));
         EXAppCache::shared().setString("devhubCacheMark", "BTC");

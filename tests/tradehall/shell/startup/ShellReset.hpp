@@ -45,7 +45,6 @@ inline void resetShell() {
     platform::Reachability::shared().setOverride(std::nullopt);
     modelTextLookup() = nullptr;
     LanguageTools::resetForTesting();
-    EXAppConfigManager::hooks() = {};
     EXAppConfigManager::resetShared();
     EXAppMarketManager::hooks() = {};
     UserInfoEntity::hooks() = {};

@@ -181,11 +181,9 @@ TEST_F(StartUpEndToEnd, ConfiguredTabIconsAreKeptUnderTheirNamesAndNoNameLeavesT
     });
     auto seams = AppDelegate::installHooks();
     const auto folder = configIconFolder();
-    auto& download = EXAppConfigManager::hooks().downloadIcons;
-    ASSERT_TRUE(download);
-    download({server.httpUrl("/icons/home.png"), server.httpUrl("/icons/evil.png"), server.httpUrl("/icons/evil.png"),
-              "file:///etc/hostname"},
-             {"abc@2x", "../escaped@2x", "/tmp/absolute@2x", "local@2x"});
+    EXAppConfigUI::shared().downloadIcons({server.httpUrl("/icons/home.png"), server.httpUrl("/icons/evil.png"),
+                                           server.httpUrl("/icons/evil.png"), "file:///etc/hostname"},
+                                          {"abc@2x", "../escaped@2x", "/tmp/absolute@2x", "local@2x"});
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return std::filesystem::exists(folder / "abc@2x"); }, 10));
     platform::RunLoop::runUntil([] { return false; }, 0.3);
     std::ifstream in(folder / "abc@2x");
