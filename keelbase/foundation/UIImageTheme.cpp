@@ -7,6 +7,7 @@
 #include "keelbase/foundation/EXBundle.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 
@@ -23,8 +24,8 @@ struct ImageCache {
 };
 
 ImageCache& imageCache() {
-    static ImageCache cache;
-    return cache;
+    static platform::NoDestructor<ImageCache> cache;
+    return *cache;
 }
 
 ImagePtr nonEmpty(ImagePtr image) {

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
+
 namespace platform {
 namespace {
 
@@ -19,8 +21,8 @@ struct Logger {
 };
 
 Logger& logger() {
-    static Logger instance;
-    return instance;
+    static NoDestructor<Logger> instance;
+    return *instance;
 }
 
 const char* levelName(LogLevel level) {

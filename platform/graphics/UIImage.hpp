@@ -47,12 +47,14 @@ public:
     // An empty image (no pixels, size zero).
     static std::shared_ptr<UIImage> create();
     static std::shared_ptr<UIImage> imageWithBitmap(CGBitmap bitmap, CGFloat scale = 1);
-    // PNG or JPEG bytes (SVG too, at its own size); nullptr when they do not decode.
+    // PNG, JPEG or GIF bytes (SVG too, at its own size); nullptr when they do
+    // not decode. An animated GIF gives an animated image: its frames as they
+    // show, over the length of one loop.
     static std::shared_ptr<UIImage> imageWithData(const std::vector<std::uint8_t>& data, CGFloat scale = 1);
     // A file; its scale comes from an "@2x"/"@3x" suffix of the base name.
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::filesystem::path& path);
     // A named image in a folder: NAME@3x, NAME@2x, NAME, each as .png, .jpg,
-    // .jpeg, then NAME.svg at its own size; `scale` is the screen scale that picks
+    // .jpeg, .gif, then NAME.svg at its own size; `scale` is the screen scale that picks
     // the preferred variant. nullptr when nothing loads.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const std::filesystem::path& directory,
                                                CGFloat scale = 2);

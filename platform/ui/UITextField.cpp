@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -65,8 +66,8 @@ UITextField::~UITextField() {
 
 namespace {
 UITextField::TextReadHook& textReadHook() {
-    static UITextField::TextReadHook hook;
-    return hook;
+    static NoDestructor<UITextField::TextReadHook> hook;
+    return *hook;
 }
 }  // namespace
 

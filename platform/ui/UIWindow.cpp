@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -19,6 +21,7 @@ UIWindow::~UIWindow() {
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (controller == root_) return;
     auto old = std::move(root_);
     root_ = std::move(controller);
@@ -35,6 +38,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
 }
 
 void UIWindow::makeKeyAndVisible() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     setHidden(false);
     if (!visible_) {
         visible_ = true;
@@ -89,8 +93,8 @@ void UIWindow::sendBackspace() {
 namespace {
 
 UIWindow::MotionEndedHandler& motionEndedHandler() {
-    static UIWindow::MotionEndedHandler handler;
-    return handler;
+    static NoDestructor<UIWindow::MotionEndedHandler> handler;
+    return *handler;
 }
 
 }  // namespace
@@ -119,8 +123,8 @@ void UIWindow::setMotionEndedHandler(MotionEndedHandler handler) {
 }
 
 UIApplication& UIApplication::shared() {
-    static UIApplication app;
-    return app;
+    static NoDestructor<UIApplication> app;
+    return *app;
 }
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {

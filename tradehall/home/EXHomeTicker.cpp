@@ -10,6 +10,7 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -43,8 +44,8 @@ std::string contractPrice(const std::string& price, std::int64_t contractId) {
 EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
 EXHomeTickerHooks& EXHomeTicker::hooks() {
-    static EXHomeTickerHooks h;
-    return h;
+    static platform::NoDestructor<EXHomeTickerHooks> h;
+    return *h;
 }
 
 void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -40,8 +41,8 @@ UserInfoEntity UserInfoEntity::fromDictionary(const platform::Value::Object& d) 
 }
 
 std::shared_ptr<UserInfoEntity>& UserInfoEntity::entity() {
-    static std::shared_ptr<UserInfoEntity> current;
-    return current;
+    static platform::NoDestructor<std::shared_ptr<UserInfoEntity>> current;
+    return *current;
 }
 
 std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
@@ -51,8 +52,8 @@ std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
 }
 
 UserInfoHooks& UserInfoEntity::hooks() {
-    static UserInfoHooks h;
-    return h;
+    static platform::NoDestructor<UserInfoHooks> h;
+    return *h;
 }
 
 void UserInfoEntity::setTmpDict() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -22,7 +23,7 @@ namespace Tradehall {
 namespace {
 
 std::string text(const std::string& key) {
-    return NetworkUI::shared().localized(key);
+    return Keelbase::localized(key);
 }
 
 // The screen's root view, laid out by its owner.
@@ -370,7 +371,7 @@ void EXChangeHostVC::chooseLine(const EXHostEntity& entity, bool isWs, int index
     const EXHostEntity& row =
         index >= 0 && index < static_cast<int>(list.size()) && list[index].host == entity.host ? list[index] : entity;
     if (row.status == EXHostStatus::testing || row.status == EXHostStatus::unusable) {
-        NetworkUI::shared().fail(text("customSetting_action_host") + row.statusText());
+        NetworkUI::shared().showFail(text("customSetting_action_host") + row.statusText());
         return;
     }
     if (!row.host.empty()) {

@@ -142,6 +142,9 @@ public:
     void reconnectToMarketHost();
     void disconnect();
     void stopReconnecting() { disconnect(); }
+    // Ends the stream for good at exit: no heartbeat, no reconnect, the
+    // socket detached and closed.
+    void close();
 
     void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
     void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
@@ -177,6 +180,7 @@ public:
     EXMarketService() = default;
 
 private:
+    void reconnectIfDown();
     void recoverFromDisconnect(const std::optional<platform::NetworkError>& error);
     // Tells the user and schedules the next try of a client that has given up.
     void retryLater();

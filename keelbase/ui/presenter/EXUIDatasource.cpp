@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace Keelbase {
 
@@ -12,8 +13,8 @@ EXUIDatasource::EXUIDatasource()
       noun_date_minute(DateTools::dateWords().minute) {}
 
 EXUIDatasource& EXUIDatasource::shared() {
-    static EXUIDatasource table;
-    return table;
+    static platform::NoDestructor<EXUIDatasource> table;
+    return *table;
 }
 
 void EXUIDatasource::restoreDefaults() {

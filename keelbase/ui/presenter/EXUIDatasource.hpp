@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
@@ -57,6 +58,7 @@ public:
     EXUIDatasource& operator=(const EXUIDatasource&) = delete;
 
 private:
+    friend class platform::NoDestructor<EXUIDatasource>;
     EXUIDatasource();
     // Copies every field of a fresh table; the theme flag goes back to false.
     void restoreDefaults();

@@ -78,11 +78,12 @@ protected:
         startuptest::resetShell();
         Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
-        AppDelegate::installHooks();
+        seams = AppDelegate::installHooks();
     }
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         platform::RunLoop::advance(1);
+        seams = {};
         startuptest::resetShell();
         Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
@@ -121,12 +122,16 @@ protected:
     }
 
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    AppDelegate::ShellSeams seams;
     int pictures = 0;
 };
 
 TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPicture) {
     auto delegate = AppDelegate::create(window);
-    AppDelegate::installHooks(delegate);
+    // The start-up's own seams replace the fixture's; those go first, so the
+    // sources are handed back in order when the case ends.
+    seams = {};
+    seams = AppDelegate::installHooks(delegate);
     ASSERT_TRUE(delegate->didFinishLaunching());
 
     HeadlessPictures run;

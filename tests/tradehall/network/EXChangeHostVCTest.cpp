@@ -11,6 +11,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
@@ -404,10 +405,10 @@ TEST_F(LineScreen, HeadersSitWhereTheColumnsAre) {
     const std::map<std::string, std::string> texts = {{"customSetting_action_host", "Line"},
                                                       {"customSetting_title_apiSpeed", "API"},
                                                       {"customSetting_title_wsSpeed", "WS"}};
-    NetworkUI::shared().localizedString = [texts](const std::string& key) {
+    testsupport::ScopedTexts lookup([texts](const std::string& key) {
         auto it = texts.find(key);
         return it != texts.end() ? it->second : "L:" + key;
-    };
+    });
     open();
     const platform::CGFloat width = 375;
     auto inWindow = [](const std::shared_ptr<platform::UIView>& v) {

@@ -5,6 +5,8 @@
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/login/CountryList.hpp"
@@ -19,8 +21,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<EXAppConfigManager>& configManagerSlot() {
-    static std::shared_ptr<EXAppConfigManager> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<EXAppConfigManager>> slot;
+    return *slot;
 }
 
 bool isOn(const std::string& flag) {
@@ -81,8 +83,8 @@ void EXAppConfigManager::resetShared() {
 }
 
 EXAppConfigHooks& EXAppConfigManager::hooks() {
-    static EXAppConfigHooks h;
-    return h;
+    static platform::NoDestructor<EXAppConfigHooks> h;
+    return *h;
 }
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::create() {
@@ -120,6 +122,7 @@ std::optional<std::size_t> EXAppConfigManager::indexOfModule(EXAppConfigModules 
 }
 
 void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     changLan = changLanFlag;
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
@@ -133,6 +136,7 @@ void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
 }
 
 void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& h = hooks();
     setModules(model);
     cfgModel_ = model;

@@ -12,6 +12,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
@@ -65,8 +66,8 @@ struct LookupCache {
 };
 
 LookupCache& lookupCache() {
-    static LookupCache cache;
-    return cache;
+    static platform::NoDestructor<LookupCache> cache;
+    return *cache;
 }
 
 struct Hooks {
@@ -75,13 +76,13 @@ struct Hooks {
 };
 
 Hooks& hooks() {
-    static Hooks instance;
-    return instance;
+    static platform::NoDestructor<Hooks> instance;
+    return *instance;
 }
 
 std::unique_ptr<LanguageTools>& instanceSlot() {
-    static std::unique_ptr<LanguageTools> instance;
-    return instance;
+    static platform::NoDestructor<std::unique_ptr<LanguageTools>> instance;
+    return *instance;
 }
 
 std::string packSettingKey(std::string_view code) {

@@ -1,15 +1,15 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
 std::string shellText(const std::string& key, const std::string& builtIn) {
-    std::string text = NetworkUI::shared().localized(key);
+    std::string text = Keelbase::localized(key);
     if ((text.empty() || text == key) && !builtIn.empty()) return builtIn;
     return text;
 }

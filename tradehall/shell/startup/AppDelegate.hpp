@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 
 namespace platform {
 class UIWindow;
@@ -102,10 +104,18 @@ public:
     void swapSDKLoadPlatForm();
     void refreshLogout();
 
+    // The program's answers to what the network layer and the kit ask, handed
+    // in for as long as this lives.
+    struct ShellSeams {
+        std::unique_ptr<ScopedNetworkUI> networkUI;
+        std::unique_ptr<Keelbase::ScopedTextSource> texts;
+    };
+
     // Points every hook the libraries expose at the program's screens, texts,
     // stores and services; `delegate` receives the contract framework's
-    // callbacks from the configuration store and the host holder.
-    static void installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
+    // callbacks from the configuration store and the host holder. The network
+    // layer's and the kit's seams stay handed in while the result lives.
+    [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
     void step(const char* name) { steps.emplace_back(name); }

@@ -1,3 +1,4 @@
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,8 @@ TEST(MLLaunchActivityViewControllerTest, AReleasedScreenNeverRunsItsCompletion) 
 }
 
 TEST(EXAppLaunchConfigTest, KitTextsAreLookedUpAtCallTime) {
-    NetworkUI::reset();
     std::string language = "fr";
-    NetworkUI::shared().localizedString = [&](const std::string& key) { return language + ":" + key; };
+    testsupport::ScopedTexts texts([&](const std::string& key) { return language + ":" + key; });
     EXAppLaunchConfig::fillUiDatasource();
     auto& d = Keelbase::EXUIDatasource::shared();
     struct Row {
@@ -74,7 +74,6 @@ TEST(EXAppLaunchConfigTest, KitTextsAreLookedUpAtCallTime) {
     language = "de";
     EXAppLaunchConfig::fillUiDatasource();
     for (const auto& r : rows) EXPECT_EQ(*r.field, "de:" + r.key);
-    NetworkUI::reset();
 }
 
 TEST(EXAppLaunchConfigTest, KitGetsTheApplicationsPicturesAndIcons) {

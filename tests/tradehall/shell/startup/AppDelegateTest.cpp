@@ -1,3 +1,4 @@
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(AppDelegateTest, DarkConfiguredBrandSetsTheFlagAtStart) {
 TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
     Keelbase::EXUIDatasource::resetForTesting();
     auto delegate = AppDelegate::create(makeWindow());
-    AppDelegate::installHooks(delegate);
+    auto seams = AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
@@ -209,11 +210,13 @@ protected:
     }
     std::shared_ptr<AppDelegate> launch() {
         auto delegate = AppDelegate::create(makeWindow(), services);
-        AppDelegate::installHooks(delegate);
+        seams = {};
+        seams = AppDelegate::installHooks(delegate);
         delegate->didFinishLaunching();
         return delegate;
     }
 
+    AppDelegate::ShellSeams seams;
     AppDelegate::Services services;
     Steps calls;
     std::vector<std::function<void()>> finishes;
@@ -362,7 +365,7 @@ TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
     auto delegate = launch();
     for (const std::string key : {"confirm", "no_such_key_here"}) {
         const auto expected = LanguageTools::getString(key);
-        EXPECT_EQ(NetworkUI::shared().localized(key), expected) << key;
+        EXPECT_EQ(Keelbase::localized(key), expected) << key;
         EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
         EXPECT_EQ(modelText(key), expected) << key;
         ASSERT_TRUE(UserInfoEntity::hooks().localizedString);

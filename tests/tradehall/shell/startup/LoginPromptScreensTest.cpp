@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         startuptest::resetShell();
         platform::DeviceStandIns::reset();
-        AppDelegate::installHooks();
+        seams = AppDelegate::installHooks();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         root = platform::UIViewController::create();
         window->setRootViewController(root);
@@ -35,6 +35,7 @@ protected:
         platform::DeviceStandIns::reset();
         startuptest::resetShell();
     }
+    AppDelegate::ShellSeams seams;
 
     // The login navigation controller presented over `over`, once it is up.
     static std::shared_ptr<NavController> loginOver(const std::shared_ptr<platform::UIViewController>& over) {
