@@ -33,21 +33,32 @@ public:
     }
 
     TaskId post(TimeInterval delay, DispatchQueue::Task task) {
-        std::lock_guard lock(mutex_);
-        const TimeInterval due = nowLocked() + std::max(0.0, delay);
-        const TaskId id = ++sequence_;
-        tasks_.emplace(Key{due, id}, std::move(task));
-        dueById_.emplace(id, due);
-        wake_.notify_all();
+        TaskId id;
+        {
+            std::lock_guard lock(mutex_);
+            const TimeInterval due = nowLocked() + std::max(0.0, delay);
+            id = ++sequence_;
+            tasks_.emplace(Key{due, id}, std::move(task));
+            dueById_.emplace(id, due);
+            wake_.notify_all();
+        }
+        wakeHost();
         return id;
     }
 
     // Plain async work cannot be cancelled, so it skips the index: a FIFO
     // whose keys only grow, merged with the timed tasks when taken.
     void postNow(DispatchQueue::Task task) {
-        std::lock_guard lock(mutex_);
-        immediate_.push_back(Item{Key{nowLocked(), ++sequence_}, std::move(task)});
-        if (waiters_ > 0) wake_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            immediate_.push_back(Item{Key{nowLocked(), ++sequence_}, std::move(task)});
+            if (waiters_ > 0) wake_.notify_all();
+        }
+        wakeHost();
+    }
+
+    void wakeHost() {
+        if (auto handler = wakeHandler.load(std::memory_order_acquire)) handler();
     }
 
     bool cancel(TaskId id) {
@@ -171,9 +182,12 @@ public:
     }
 
     void requestStop() {
-        std::lock_guard lock(mutex_);
-        stopRequested_ = true;
-        wake_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            stopRequested_ = true;
+            wake_.notify_all();
+        }
+        wakeHost();
     }
 
     bool takeStopRequest() {
@@ -211,6 +225,7 @@ public:
     }
 
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
+    std::atomic<RunLoop::WakeHandler> wakeHandler{nullptr};
 
 private:
     struct Key {
@@ -463,6 +478,10 @@ void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std
 void RunLoop::reset() { MainQueueState::instance().reset(); }
 
 std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+
+void RunLoop::setWakeHandler(WakeHandler handler) {
+    MainQueueState::instance().wakeHandler.store(handler, std::memory_order_release);
+}
 
 std::optional<TimeInterval> RunLoop::nextDueIn() { return MainQueueState::instance().nextDueIn(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/Status.hpp"
 
 namespace platform {
 namespace {
@@ -81,6 +82,12 @@ LogSink setLogSink(LogSink sink) {
     std::lock_guard lock(l.mutex);
     std::swap(l.sink, sink);
     return sink;
+}
+
+bool reportFailure(const Status& status, std::string_view doing) {
+    if (status) return true;
+    log(LogLevel::Error, "could not " + std::string(doing) + ": " + status.message());
+    return false;
 }
 
 }  // namespace platform

@@ -47,6 +47,12 @@ UIResponder* UIViewController::nextResponder() const {
     return nullptr;
 }
 
+bool UIViewController::accessibilityPerformEscape() {
+    if (!presentingViewController() || beingDismissed_ || beingPresented_) return false;
+    dismissViewControllerAnimated(true);
+    return true;
+}
+
 void UIViewController::loadView() { setView(UIView::create(UIScreen::mainScreen().bounds())); }
 
 void UIViewController::setAppearance(bool appearing, bool animated) {

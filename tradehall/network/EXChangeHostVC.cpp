@@ -8,6 +8,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -378,10 +379,12 @@ void EXChangeHostVC::chooseLine(const EXHostEntity& entity, bool isWs, int index
         const std::string host = row.host;
         auto doctor = EXNetworkDoctor::shared();
         if (isWs) {
-            XUserDefault::setObject(platform::Value(host), "wsHost");
+            platform::reportFailure(XUserDefault::setObject(platform::Value(host), "wsHost"),
+                                    "save the setting wsHost");
             doctor->selectWsLine(host);
         } else {
-            XUserDefault::setObject(platform::Value(host), "apiHost");
+            platform::reportFailure(XUserDefault::setObject(platform::Value(host), "apiHost"),
+                                    "save the setting apiHost");
             doctor->selectApiLine(host);
         }
     }
@@ -401,7 +404,8 @@ void EXChangeHostVC::onAutoSwitchChanged(bool on) {
         buildLineRows();
         startMeasuring();
     }
-    XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines");
+    platform::reportFailure(XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"),
+                            "save the setting automaticallyLines");
     if (auto corrector = EXNetworkDoctor::shared()->netWorkCorrector) corrector->aborting = !on;
     reloadTable();
 }

@@ -14,6 +14,7 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
@@ -241,14 +242,16 @@ void handleDecoded(const platform::Value& reply, const NetManager::Success& succ
     if (code == "0") {
         success(reply);
     } else if (code == "110501") {
-        XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
-        XUserDefault::setObject(platform::Value(""), "gesturesPassword");
-        XUserDefault::removeObject("quickToken");
+        platform::reportFailure(XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword"),
+                                "save the setting faceIdOrTouchIdPassword");
+        platform::reportFailure(XUserDefault::setObject(platform::Value(""), "gesturesPassword"),
+                                "save the setting gesturesPassword");
+        platform::reportFailure(XUserDefault::removeObject("quickToken"), "remove the setting quickToken");
         // The caller still hears of it, once.
         failure(NetRequestResultState::NetFailure, serverError(110501));
     } else if (code == "10002" || code == "10021" || code == "3") {
         failure(NetRequestResultState::NetFailure, NetError{});
-        XUserDefault::removeObject("token");
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.resetToRootAfterLogout();
         ui.presentLogin("");

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
@@ -69,10 +70,12 @@ std::optional<std::int64_t> decimalInteger(const std::string& text) {
 }
 
 void clearCredentials() {
-    XUserDefault::setObject(Value(""), "faceIdOrTouchIdPassword");
-    XUserDefault::setObject(Value(""), "gesturesPassword");
-    XUserDefault::removeObject("quickToken");
-    XUserDefault::removeObject("token");
+    platform::reportFailure(XUserDefault::setObject(Value(""), "faceIdOrTouchIdPassword"),
+                            "save the setting faceIdOrTouchIdPassword");
+    platform::reportFailure(XUserDefault::setObject(Value(""), "gesturesPassword"),
+                            "save the setting gesturesPassword");
+    platform::reportFailure(XUserDefault::removeObject("quickToken"), "remove the setting quickToken");
+    platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
 }
 
 // The status step. Nothing when the body should be read.
@@ -92,7 +95,7 @@ std::optional<rx::Error> checkStatus(const NetResponse& reply, const MapOptions&
 rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour flavour) {
     auto& ui = NetworkUI::shared();
     if (flavour == Flavour::Model) {
-        XUserDefault::removeObject("token");
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.resetToRootAfterLogout();
         const bool showToast = options.showToast;
@@ -105,14 +108,14 @@ rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour f
         platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] { NetworkUI::shared().presentLogin(""); });
     } else if (flavour == Flavour::Decoded) {
         ui.dismissAlerts();
-        XUserDefault::removeObject("token");
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.resetToRootAfterLogout();
         ui.presentLogin("");
     } else {
         // The list mapping logs out without presenting login; the expired
         // token goes as on every other expiry path, so it is never sent again.
-        XUserDefault::removeObject("token");
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.contractAlreadLogout();
         platform::NotificationCenter::defaultCenter().post("Logout_notification_name");

@@ -100,7 +100,9 @@ protected:
         window->tap({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});
         settle();
     }
-    void setAutomatic(bool on) { XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"); }
+    void setAutomatic(bool on) {
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"));
+    }
     std::vector<bool> apiMarks() {
         std::vector<bool> marks;
         for (const auto& row : screen->api_dataSource) marks.push_back(row.selected);
@@ -177,7 +179,7 @@ TEST_F(LineScreen, FirstTimeUserSeesAutomaticOnAndCannotChooseRows) {
 TEST_F(LineScreen, AutomaticPassMarksTheHoldersCurrentLines) {
     setAutomatic(true);
     // A chosen line stored earlier does not count while the choice is automatic.
-    XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost"));
     EXNetworkDoctor::shared()->selectApiLine("127.0.0.3");
     EXNetworkDoctor::shared()->selectWsLine("127.0.0.4");
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
@@ -336,7 +338,7 @@ TEST_F(LineScreen, AStreamLineThatDropsAfterItsMeasurementBecomesUnusableAndIsNo
 
 TEST_F(LineScreen, StoredChoiceIsMarkedWhenRowsAreBuilt) {
     setAutomatic(false);
-    XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost"));
     open(false);
     EXPECT_EQ(apiMarks(), (std::vector<bool>{false, true, false}));
     awaitPass();

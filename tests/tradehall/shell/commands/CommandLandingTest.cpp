@@ -110,9 +110,9 @@ public:
 
     static void setLoggedIn(bool on) {
         if (on) {
-            XUserDefault::setObject(platform::Value(std::string("token-1")), "token");
+            EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("token-1")), "token"));
         } else {
-            XUserDefault::removeObject("token");
+            EXPECT_TRUE(XUserDefault::removeObject("token"));
         }
     }
 

@@ -50,7 +50,7 @@ TEST_F(TabbarControllerTest, AssetsTabAsksForLoginWhileLoggedOutAndOpensAfterLog
     EXPECT_TRUE(tabs->itemButtons()[1]->isSelected());
     EXPECT_FALSE(tabs->itemButtons()[4]->isSelected());
 
-    XUserDefault::setObject(platform::Value("t0k"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("t0k"), "token"));
     tabs->tapTab(4);
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(tabs->selectedIndex(), 4u);

@@ -249,7 +249,7 @@ TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClear
     setContractSwitch("1");
     auto& defaults = platform::UserDefaults::standard();
     defaults.setString("swap_dl_en", "{}");
-    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-1"), "token"));
     UserInfoEntity::sharedInstance()->inviteUrl = "https://invite.example/a";
     auto delegate = launch();
     EXPECT_TRUE(defaults.object("swap_dl_en").has_value());
@@ -302,7 +302,7 @@ TEST_F(ShellStartUp, AFreshConfigurationWithTheSwitchOnStartsTheFrameworkBeforeA
 
 TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedTokenOver) {
     setContractSwitch("1");
-    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-1"), "token"));
     auto delegate = launch();
     networkReturns();
     ASSERT_EQ(finishes.size(), 1u);
@@ -313,13 +313,13 @@ TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedT
     EXPECT_FALSE(ContractHostState::shared().activeAccount);
     EXPECT_EQ(calls.back(), "alreadLogout");
 
-    XUserDefault::setObject(platform::Value("tok-2"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-2"), "token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_EQ(ContractHostState::shared().activeAccount, std::optional<std::string>("tok-2"));
 
     // Without a saved token a login notice hands nothing over.
     center.post(AppDelegate::kLogoutNotification);
-    XUserDefault::removeObject("token");
+    EXPECT_TRUE(XUserDefault::removeObject("token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_FALSE(ContractHostState::shared().activeAccount);
     // Each notice reached one observer only, however often the hook-up ran.
@@ -351,7 +351,7 @@ TEST_F(ShellStartUp, StartUpRestoresTheSavedUserWithItsTokenBlank) {
     const std::string json =
         R"({"id": "77", "nickName": "ann", "token": "stale", "inviteUrl": "https://i.example/77"})";
     platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
-    XUserDefault::setObject(platform::Value("live"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("live"), "token"));
     auto delegate = launch();
     auto user = UserInfoEntity::entity();
     ASSERT_TRUE(user);

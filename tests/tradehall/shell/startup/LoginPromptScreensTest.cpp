@@ -104,8 +104,8 @@ TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTh
         {LABiometryType::FaceID, LAError::None, "1", false},
     };
     for (const auto& c : cases) {
-        XUserDefault::setObject(platform::Value("quick"), "quickToken");
-        XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("quick"), "quickToken"));
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword"));
         platform::DeviceStandIns::shared().biometry = c.device;
         platform::DeviceStandIns::shared().biometryError = c.deviceError;
         BusinessTools::presentLogin(c.mode);
