@@ -30,7 +30,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/ModelText.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
@@ -225,6 +224,33 @@ private:
     std::weak_ptr<AppDelegate> delegate_;
 };
 
+// The favourites' success messages as the alert layer's drop message.
+class ShellXUserDefaultUI final : public XUserDefaultUI {
+public:
+    void showSuccess(const std::string& textKey) override {
+        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(textKey));
+    }
+};
+
+// The current user's token handed to the contract framework's account.
+class ShellUserInfoHost final : public QuietUserInfoHost {
+public:
+    void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
+        auto& state = ContractHostState::shared();
+        state.activeAccount = token;
+        if (token) state.inviteUrl = inviteUrl;
+    }
+};
+
+// The market store's precisions to the contract framework and its omni switch from the configuration.
+class ShellAppMarketHost final : public EXAppMarketHost {
+public:
+    void setCoinPrecisionMap(const std::map<std::string, int>& precisions) override {
+        ContractHostState::shared().coinPrecision = precisions;
+    }
+    std::string usdtOpenOmni() override { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; }
+};
+
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
@@ -316,25 +342,12 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
     seams.sheets = std::make_unique<ScopedSheetUI>(std::make_shared<ShellSheetUI>());
 
-    XUserDefault::successMessageHook() = [](const std::string& key) {
-        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
-    };
-
-    modelTextLookup() = text;
-    UserInfoEntity::hooks().localizedString = text;
-    UserInfoEntity::hooks().setContractAccount = [](const std::optional<std::string>& token,
-                                                    const std::string& inviteUrl) {
-        auto& state = ContractHostState::shared();
-        state.activeAccount = token;
-        if (token) state.inviteUrl = inviteUrl;
-    };
+    seams.successMessages = std::make_unique<ScopedXUserDefaultUI>(std::make_shared<ShellXUserDefaultUI>());
+    seams.user = std::make_unique<ScopedUserInfoHost>(std::make_shared<ShellUserInfoHost>());
 
     LanguageTools::setConfigSource([] { return std::const_pointer_cast<const EXAppConfigVM>(configVM()); });
     seams.config = std::make_unique<ScopedAppConfigUI>(std::make_shared<ShellAppConfigUI>(weak));
-    EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
-        ContractHostState::shared().coinPrecision = precision;
-    };
-    EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
+    seams.markets = std::make_unique<ScopedAppMarketHost>(std::make_shared<ShellAppMarketHost>());
 
     auto market = EXMarketService::shared();
     market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };

@@ -11,10 +11,13 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 
 namespace platform {
 class UIWindow;
@@ -113,6 +116,9 @@ public:
         std::unique_ptr<ScopedSheetUI> sheets;
         std::unique_ptr<ScopedBusinessToolsUI> tools;
         std::unique_ptr<ScopedAppConfigUI> config;
+        std::unique_ptr<ScopedXUserDefaultUI> successMessages;
+        std::unique_ptr<ScopedUserInfoHost> user;
+        std::unique_ptr<ScopedAppMarketHost> markets;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

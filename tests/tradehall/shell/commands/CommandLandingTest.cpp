@@ -76,6 +76,19 @@ private:
     int& count_;
 };
 
+class CommandLanding;
+
+// Keeps the toasts and sheets the handlers show in the test.
+class RecordingNavigationUI final : public EXNavigationUI {
+public:
+    explicit RecordingNavigationUI(CommandLanding& test) : test_(test) {}
+    void showFail(const std::string& msg) override;
+    void showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) override;
+
+private:
+    CommandLanding& test_;
+};
+
 class CommandLanding : public testing::Test {
 public:
     AppDelegate::ShellSeams seams;
@@ -101,19 +114,12 @@ public:
         user->authLevel = "1";
         user->nickName = "trader";
         user->googleStatus = "1";
-        EXNavigationExcute::hooks().showFail = [this](const std::string& msg) { toasts.push_back(msg); };
-        EXNavigationExcute::hooks().showVc = [this](const VCPtr& vc, double ratio) {
-            sheets.push_back(vc);
-            sheetRatio = ratio;
-        };
         installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
     }
 
     void TearDown() override {
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
-        EXNavigationExcute::hooks() = {};
-        EXHomeIndexViewModel::hooks() = {};
         EXAppMarketManager::resetShared();
         RegionManager::shared().regionEntity.reset();
         EXOTCSafetyCheckVm::shared().presentingVc.reset();
@@ -193,8 +199,18 @@ public:
     double sheetRatio = 0;
     std::vector<std::string> toasts;
     int loginShown = 0;
+    ScopedNavigationUI navigation{std::make_shared<RecordingNavigationUI>(*this)};
     std::unique_ptr<ScopedBusinessToolsUI> countingTools;
 };
+
+void RecordingNavigationUI::showFail(const std::string& msg) {
+    test_.toasts.push_back(msg);
+}
+
+void RecordingNavigationUI::showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) {
+    test_.sheets.push_back(controller);
+    test_.sheetRatio = ratio;
+}
 
 std::type_index T(const std::type_info& info) {
     return std::type_index(info);
@@ -359,7 +375,11 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
 }
 
 TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain) {
-    EXHomeIndexViewModel::hooks().homeViewStatus = [] { return 3; };
+    class ContractVariantHost final : public BundleHomeIndexHost {
+    public:
+        int homeViewStatus() override { return EXHomeIndexViewModel::kContractVariant; }
+    };
+    ScopedHomeIndexHost contractVariant(std::make_shared<ContractVariantHost>());
     setLoggedIn(true);
     auto otc = EXOTCHomeContainerVc::create();
     installTabs({EXHomepageVc::create("Home"), EXMarketHubController::create("Markets"), otc,

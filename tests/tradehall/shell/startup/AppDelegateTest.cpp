@@ -377,11 +377,8 @@ TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
         const auto expected = LanguageTools::getString(key);
         EXPECT_EQ(Keelbase::localized(key), expected) << key;
         EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
-        EXPECT_EQ(modelText(key), expected) << key;
-        ASSERT_TRUE(UserInfoEntity::hooks().localizedString);
-        EXPECT_EQ(UserInfoEntity::hooks().localizedString(key), expected) << key;
     }
-    EXPECT_EQ(modelText("confirm"), "Confirm");
+    EXPECT_EQ(Keelbase::localized("confirm"), "Confirm");
 }
 
 TEST_F(ShellStartUp, TheLanguageStoreSeesTheLanguagesOfTheAppliedConfiguration) {

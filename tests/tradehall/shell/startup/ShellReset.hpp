@@ -7,7 +7,6 @@
 
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/ModelText.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -43,12 +42,8 @@ inline void resetShell() {
     using namespace Tradehall;
     platform::Reachability::shared().stopNotifier();
     platform::Reachability::shared().setOverride(std::nullopt);
-    modelTextLookup() = nullptr;
     LanguageTools::resetForTesting();
     EXAppConfigManager::resetShared();
-    EXAppMarketManager::hooks() = {};
-    UserInfoEntity::hooks() = {};
-    XUserDefault::successMessageHook() = nullptr;
     UserInfoEntity::entity().reset();
     BusinessTools::resetShared();
     EXIPLimitManger::shared().resetForTesting();

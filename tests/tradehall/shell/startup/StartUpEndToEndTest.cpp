@@ -225,7 +225,6 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
 
 TEST_F(StartUpEndToEnd, AddingAFavouriteShowsTheSuccessMessageInTheCurrentLanguage) {
     auto seams = AppDelegate::installHooks();
-    ASSERT_TRUE(XUserDefault::successMessageHook());
     XUserDefault::addCollectionSymbol("btcusdt");
     // The drop message comes up on the top screen a little after the call.
     platform::RunLoop::advance(1.2);
