@@ -19,7 +19,7 @@ using namespace Tradehall;
 namespace {
 
 // Keeps the precisions the store hands on and answers the omni switch the test sets.
-class RecordingMarketHost final : public EXAppMarketHost {
+class RecordingCatalogueHost final : public EXAppMarketHost {
 public:
     std::map<std::string, int> precisions;
     std::string omni;
@@ -62,7 +62,7 @@ protected:
         })")
                                                                               ->object()));
     }
-    std::shared_ptr<RecordingMarketHost> host = std::make_shared<RecordingMarketHost>();
+    std::shared_ptr<RecordingCatalogueHost> host = std::make_shared<RecordingCatalogueHost>();
     ScopedAppMarketHost hostScope{host};
 
     std::shared_ptr<EXAppMarketManager> store = EXAppMarketManager::create();
@@ -199,7 +199,7 @@ protected:
 }  // namespace
 
 TEST_F(MarketStoreOnline, LoadsCatalogueAndRatesCachesThemAndASecondStartReadsTheCacheFirst) {
-    auto host = std::make_shared<RecordingMarketHost>();
+    auto host = std::make_shared<RecordingCatalogueHost>();
     ScopedAppMarketHost hostScope(host);
     const auto& contractPrecisions = host->precisions;
     auto store = EXAppMarketManager::shared();

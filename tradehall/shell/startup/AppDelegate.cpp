@@ -251,6 +251,28 @@ public:
     std::string usdtOpenOmni() override { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; }
 };
 
+// The selected line's market-stream address, and nothing else.
+class SelectedLineMarketHost : public EXMarketService::QuietHost {
+public:
+    std::string marketHost() override { return EXNetworkDoctor::shared()->wsKline; }
+};
+
+// The selected line, analytics, link reporting and the link alarm.
+class ShellMarketHost final : public SelectedLineMarketHost {
+public:
+    void track(const std::string& event, const std::map<std::string, std::string>& params) override {
+        NetworkUI::shared().track(event, params);
+    }
+    void reportInterfaceData(const std::string&, const std::string&, const std::string& duration,
+                             const std::string& errorType) override {
+        EXInterfaceData data(EXInterfaceData::Page::wsService, EXInterfaceData::Action::ws_open);
+        data.duration = duration;
+        data.errorType = errorType;
+        EXTracking::shared().report(data);
+    }
+    void raiseWsAlarm() override { EXWsAlarm::shared().startWatching(); }
+};
+
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
@@ -301,7 +323,7 @@ AppDelegate::Services AppDelegate::programServices() {
     services.startReachability = [] { platform::Reachability::shared().startNotifier(); };
     services.connectMarketStream = [] {
         auto market = EXMarketService::shared();
-        if (!market->hooks.marketHost) market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
+        if (!market->hasHost()) market->setHost(std::make_shared<SelectedLineMarketHost>());
         // Connects and listens for the network's return to reconnect.
         market->connectToMarketHost();
     };
@@ -350,18 +372,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.markets = std::make_unique<ScopedAppMarketHost>(std::make_shared<ShellAppMarketHost>());
 
     auto market = EXMarketService::shared();
-    market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
-    market->hooks.track = [](const std::string& event, const std::map<std::string, std::string>& params) {
-        NetworkUI::shared().track(event, params);
-    };
-    market->hooks.reportInterfaceData = [](const std::string&, const std::string&, const std::string& duration,
-                                           const std::string& errorType) {
-        EXInterfaceData data(EXInterfaceData::Page::wsService, EXInterfaceData::Action::ws_open);
-        data.duration = duration;
-        data.errorType = errorType;
-        EXTracking::shared().report(data);
-    };
-    market->hooks.raiseWsAlarm = [] { EXWsAlarm::shared().startWatching(); };
+    market->setHost(std::make_shared<ShellMarketHost>());
 
     auto doctor = EXNetworkDoctor::shared();
     doctor->onWsLineChanged = [] { EXMarketService::shared()->reconnectToMarketHost(); };
