@@ -354,7 +354,6 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
 
 AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     std::weak_ptr<AppDelegate> weak = delegate;
-    auto text = [](const std::string& key) { return LanguageTools::getString(key); };
 
     ShellSeams seams;
     seams.networkUI = std::make_unique<ScopedNetworkUI>(std::make_shared<ShellNetworkUI>([weak] {
