@@ -9,7 +9,7 @@
 #include "tradehall/fields/EXBaseField.hpp"
 #include "tradehall/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/fields/EXTextFieldStyle.hpp"
-#include "tradehall/sheets/CMLocalizedControls.hpp"
+#include "tradehall/views/controls/CMLocalizedControls.hpp"
 
 namespace Tradehall {
 
