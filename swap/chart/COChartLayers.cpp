@@ -1,0 +1,43 @@
+#include "swap/chart/COChartLayers.hpp"
+
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/NumberText.hpp"
+#include "platform/foundation/TextUnits.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+#include "swap/chart/COChartFormat.hpp"
+
+namespace Swap {
+
+std::shared_ptr<platform::UIColor> ch_newHex(std::uint32_t hex, float alpha) {
+    return platform::UIColor::colorWithRed(((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0,
+                                           (hex & 0xFF) / 255.0, alpha);
+}
+
+std::string ch_newtoString(double value, std::optional<int> maxF) {
+    const std::string text = platform::NumberText::description(value);
+    if (!maxF || *maxF == 0) return text;
+    return chartDecimalString1(platform::NumberText::plainDecimal(text), *maxF);
+}
+
+platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::shared_ptr<platform::UIFont>& font,
+                                           platform::CGSize constraint) {
+    if (text.empty()) return {};
+    platform::NSTextAttributes attributes;
+    attributes.font = font;
+    const auto rect =
+        platform::boundingRectWithSize(text, constraint, platform::NSStringDrawingUsesLineFragmentOrigin, attributes);
+    return rect.size;
+}
+
+std::size_t ch_newlength(std::string_view text) {
+    return platform::TextUnits::graphemeCount(text);
+}
+
+std::string ch_newGetTimeByStamp(std::int64_t timestamp, const std::string& format) {
+    if (timestamp == 0) return {};
+    return platform::DateFormatter(format).string(static_cast<double>(timestamp));
+}
+
+}  // namespace Swap
