@@ -112,7 +112,8 @@ bool COKLineChartView::shouldRecognizeSimultaneouslyWith(platform::UIGestureReco
     return true;
 }
 
-void COPanDirectionGestureRecognizer::touchesMoved(const platform::UITouchSet& touches, const platform::UIEvent& event) {
+void COPanDirectionGestureRecognizer::touchesMoved(const platform::UITouchSet& touches,
+                                                   const platform::UIEvent& event) {
     platform::UIPanGestureRecognizer::touchesMoved(touches, event);
     if (state() != State::began) return;
     auto v = view();
@@ -122,7 +123,9 @@ void COPanDirectionGestureRecognizer::touchesMoved(const platform::UITouchSet& t
     if (across) setState(State::cancelled);
 }
 
-bool COKLineChartView::isDecelerating() const { return deceleration_ && deceleration_->isRunning(); }
+bool COKLineChartView::isDecelerating() const {
+    return deceleration_ && deceleration_->isRunning();
+}
 
 void COKLineChartView::doPinchAction(platform::UIGestureRecognizer& recognizer) {
     if (!enablePinch) return;
@@ -155,26 +158,27 @@ void COKLineChartView::doPanAction(platform::UIGestureRecognizer& recognizer) {
     const double pw = plotWidth(*s);
     auto d = delegate.lock();
     switch (pan->state()) {
-    case State::began:
-        if (deceleration_) deceleration_->stop();
-        if (d) d->kLineChartScrolled();
-        break;
-    case State::changed: {
-        const double t = pan->translationInView(this).x;
-        if (std::isfinite(pw) && std::abs(t) > pw) {
-            moveChart(static_cast<int>(std::round(std::abs(t) / pw)), t > 0);
-            pan->setTranslation({0, 0}, this);
+        case State::began:
+            if (deceleration_) deceleration_->stop();
+            if (d) d->kLineChartScrolled();
+            break;
+        case State::changed: {
+            const double t = pan->translationInView(this).x;
+            if (std::isfinite(pw) && std::abs(t) > pw) {
+                moveChart(static_cast<int>(std::round(std::abs(t) / pw)), t > 0);
+                pan->setTranslation({0, 0}, this);
+            }
+            if (d) d->kLineChartScrolled();
+            break;
         }
-        if (d) d->kLineChartScrolled();
-        break;
-    }
-    case State::ended:
-    case State::cancelled:
-        decelerationPlotWidth_ = pw;
-        startDeceleration(pan->velocityInView(this));
-        if (d) d->kLineChartScrolled();
-        break;
-    default: break;
+        case State::ended:
+        case State::cancelled:
+            decelerationPlotWidth_ = pw;
+            startDeceleration(pan->velocityInView(this));
+            if (d) d->kLineChartScrolled();
+            break;
+        default:
+            break;
     }
 }
 
@@ -213,8 +217,9 @@ void COKLineChartView::doTapAction(platform::UIGestureRecognizer& recognizer) {
         if (s->series.empty()) return;
         s->selectedIndex = (s->selectedIndex + 1) % static_cast<int>(s->series.size());
         redraw();
-        if (d) d->kLineChartDidFlipPageSeries(*this, *s, *s->series[static_cast<std::size_t>(s->selectedIndex)],
-                                             s->selectedIndex);
+        if (d)
+            d->kLineChartDidFlipPageSeries(*this, *s, *s->series[static_cast<std::size_t>(s->selectedIndex)],
+                                           s->selectedIndex);
     } else if (s->valueType == COSectionValueType::master) {
         doLongPressAction(recognizer);
     } else {
@@ -304,9 +309,15 @@ void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     const double h = labelSize.height;
     double yx = 0;
     switch (showYAxisLabel) {
-    case COYAxisShowPosition::right: yx = f.maxX() - yAxisLabelWidth - selectedYAxisLabel_->leftInset; break;
-    case COYAxisShowPosition::left: yx = f.minX(); break;
-    case COYAxisShowPosition::none: selectedYAxisLabel_->setHidden(true); break;
+        case COYAxisShowPosition::right:
+            yx = f.maxX() - yAxisLabelWidth - selectedYAxisLabel_->leftInset;
+            break;
+        case COYAxisShowPosition::left:
+            yx = f.minX();
+            break;
+        case COYAxisShowPosition::none:
+            selectedYAxisLabel_->setHidden(true);
+            break;
     }
     selectedYAxisLabel_->indexLabel->setText(chartFixed(value, decimals));
     selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, yAxisLabelWidth + selectedYAxisLabel_->leftInset, h + 6});
@@ -320,7 +331,8 @@ void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     selectedXAxisLabel_->setFrame({xx, xSection->frame.maxY(), w, h});
     sightView_->setCenter({c, y});
 
-    if (auto d = delegate.lock()) d->kLineChartViewOfYAxis(*this, *selectedXAxisLabel_, *selectedYAxisLabel_->indexLabel);
+    if (auto d = delegate.lock())
+        d->kLineChartViewOfYAxis(*this, *selectedXAxisLabel_, *selectedYAxisLabel_->indexLabel);
     setShowSelection(true);
     sightView_->setHidden(false);
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{
@@ -341,7 +353,8 @@ void COKLineChartView::setSelectedIndexByIndex(int i) {
         } else if (s->showTitle) {
             if (s->paging) {
                 if (s->selectedIndex >= 0 && s->selectedIndex < static_cast<int>(s->series.size()))
-                    if (auto line = s->getTitleAttributesByIndex(i, *s->series[static_cast<std::size_t>(s->selectedIndex)]))
+                    if (auto line =
+                            s->getTitleAttributesByIndex(i, *s->series[static_cast<std::size_t>(s->selectedIndex)]))
                         s->setHeader(*line);
             } else {
                 COTitleLine titles;

@@ -28,11 +28,12 @@ using platform::UIColor;
 
 namespace {
 
-double chartScreenScale() { return platform::UIScreen::mainScreen().scale(); }
+double chartScreenScale() {
+    return platform::UIScreen::mainScreen().scale();
+}
 
-std::shared_ptr<platform::NSAttributedString> chartText(const std::string& text,
-                                                         const std::shared_ptr<UIColor>& color,
-                                                         const std::shared_ptr<platform::UIFont>& font) {
+std::shared_ptr<platform::NSAttributedString> chartText(const std::string& text, const std::shared_ptr<UIColor>& color,
+                                                        const std::shared_ptr<platform::UIFont>& font) {
     platform::NSTextAttributes attributes;
     attributes.foregroundColor = color;
     attributes.font = font;
@@ -71,8 +72,8 @@ void COKLineChartView::setEnableTap(bool enable) {
 void COKLineChartView::setShowSelection(bool show) {
     showSelection_ = show;
     if (!uiReady_) return;
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{
-             verticalLineView_, horizontalLineView_, selectedXAxisLabel_, selectedYAxisLabel_})
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{verticalLineView_, horizontalLineView_,
+                                                                        selectedXAxisLabel_, selectedYAxisLabel_})
         v->setHidden(!show);
     if (!show) sightView_->setHidden(true);
 }
@@ -150,7 +151,8 @@ void COKLineChartView::initUI() {
                                                              forward(&COKLineChartView::doPanAction));
     tap_ = std::make_shared<platform::UITapGestureRecognizer>(forward(&COKLineChartView::doTapAction));
     pinch_ = std::make_shared<platform::UIPinchGestureRecognizer>(forward(&COKLineChartView::doPinchAction));
-    longPress_ = std::make_shared<platform::UILongPressGestureRecognizer>(forward(&COKLineChartView::doLongPressAction));
+    longPress_ =
+        std::make_shared<platform::UILongPressGestureRecognizer>(forward(&COKLineChartView::doLongPressAction));
     longPress_->minimumPressDuration = 0.5;
     for (const auto& g : std::vector<std::shared_ptr<platform::UIGestureRecognizer>>{pan_, tap_, pinch_, longPress_}) {
         g->delegate = self();
@@ -246,21 +248,22 @@ bool COKLineChartView::initChart() {
         if (scrollToPosition == COChartViewScrollPosition::none && (rangeTo == 0 || rangeTo > plotCount))
             scrollToPosition = COChartViewScrollPosition::end;
         switch (scrollToPosition) {
-        case COChartViewScrollPosition::top:
-            rangeFrom = 0;
-            rangeTo = range < plotCount ? range : plotCount;
-            selectedIndex = -1;
-            break;
-        case COChartViewScrollPosition::end:
-            rangeTo = plotCount;
-            rangeFrom = plotCount - range >= 1 ? plotCount - range : 0;
-            if (options.fewPointsWindow && plotCount < minDataCount) {
+            case COChartViewScrollPosition::top:
+                rangeFrom = 0;
+                rangeTo = range < plotCount ? range : plotCount;
+                selectedIndex = -1;
+                break;
+            case COChartViewScrollPosition::end:
                 rangeTo = plotCount;
-                rangeFrom = oneScreenCount < plotCount ? plotCount - oneScreenCount : 0;
-            }
-            selectedIndex = -1;
-            break;
-        case COChartViewScrollPosition::none: break;
+                rangeFrom = plotCount - range >= 1 ? plotCount - range : 0;
+                if (options.fewPointsWindow && plotCount < minDataCount) {
+                    rangeTo = plotCount;
+                    rangeFrom = oneScreenCount < plotCount ? plotCount - oneScreenCount : 0;
+                }
+                selectedIndex = -1;
+                break;
+            case COChartViewScrollPosition::none:
+                break;
         }
     }
     scrollToPosition = COChartViewScrollPosition::none;
@@ -274,7 +277,8 @@ bool COKLineChartView::initChart() {
     background->setFillColor(backgroundColor());
     drawLayer_->addSublayer(background);
     const bool small = style_ && style_->isSmallKline;
-    if ((!small || options.sectionNightGradient) && !chartThemeIsDay()) drawNightGradient({0, 0, b.width(), b.height()});
+    if ((!small || options.sectionNightGradient) && !chartThemeIsDay())
+        drawNightGradient({0, 0, b.width(), b.height()});
     return !datas.empty();
 }
 
@@ -344,18 +348,18 @@ void COKLineChartView::buildSections(const std::function<void(COSection&, int)>&
         const double w = d ? d->widthForYAxisLabelInKLineChart(*this).value_or(kYAxisLabelWidth) : kYAxisLabelWidth;
         yAxisLabelWidth = w;
         switch (showYAxisLabel) {
-        case COYAxisShowPosition::left:
-            s.padding.left = isInnerYAxis ? s.padding.left : w;
-            s.padding.right = 0;
-            break;
-        case COYAxisShowPosition::right:
-            s.padding.left = 0;
-            s.padding.right = isInnerYAxis ? s.padding.right : w;
-            break;
-        case COYAxisShowPosition::none:
-            s.padding.left = 0;
-            s.padding.right = 0;
-            break;
+            case COYAxisShowPosition::left:
+                s.padding.left = isInnerYAxis ? s.padding.left : w;
+                s.padding.right = 0;
+                break;
+            case COYAxisShowPosition::right:
+                s.padding.left = 0;
+                s.padding.right = isInnerYAxis ? s.padding.right : w;
+                break;
+            case COYAxisShowPosition::none:
+                s.padding.left = 0;
+                s.padding.right = 0;
+                break;
         }
         s.frame = {padding.left, y, width, height};
         y += height;
@@ -438,10 +442,10 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
     const auto& ref = s.xAxis.referenceStyle;
     int j = 0;
     for (int k = rangeFrom; k < rangeTo; k += step, ++j) {
-        const int named = options.evenXAxisLabels
-                              ? (k + step >= static_cast<int>(datas.size()) ? static_cast<int>(datas.size()) - 1
-                                                                            : k + step)
-                              : k;
+        const int named =
+            options.evenXAxisLabels
+                ? (k + step >= static_cast<int>(datas.size()) ? static_cast<int>(datas.size()) - 1 : k + step)
+                : k;
         const std::string text = xLabelText(named);
         const auto size = ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9});
         const double b = (text.empty() ? 0 : size.width) + 4;
@@ -475,15 +479,16 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
     const auto& y = s.yAxis;
     double labelX = 0, tickX = f.minX();
     switch (showYAxisLabel) {
-    case COYAxisShowPosition::right:
-        labelX = f.maxX() - yAxisLabelWidth + (isInnerYAxis ? -3 : 3) - 2;
-        tickX = f.minX() + q.left + f.width() - q.right;
-        break;
-    case COYAxisShowPosition::left:
-        labelX = isInnerYAxis ? f.minX() + 3 : f.minX() - 3;
-        tickX = f.minX() + q.left - 2;
-        break;
-    case COYAxisShowPosition::none: break;
+        case COYAxisShowPosition::right:
+            labelX = f.maxX() - yAxisLabelWidth + (isInnerYAxis ? -3 : 3) - 2;
+            tickX = f.minX() + q.left + f.width() - q.right;
+            break;
+        case COYAxisShowPosition::left:
+            labelX = isInnerYAxis ? f.minX() + 3 : f.minX() - 3;
+            tickX = f.minX() + q.left - 2;
+            break;
+        case COYAxisShowPosition::none:
+            break;
     }
     std::set<double> values;
     if (y.tickInterval > 0 && std::isfinite(y.max) && std::isfinite(y.min)) {
@@ -505,9 +510,8 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
     auto d = delegate.lock();
     int position = 0;
     for (const double v : values) {
-        const double ly = y.max == y.min ? 0
-                                         : f.maxY() - q.bottom -
-                                               (v - y.min) * (f.height() - q.top - q.bottom) / (y.max - y.min);
+        const double ly =
+            y.max == y.min ? 0 : f.maxY() - q.bottom - (v - y.min) * (f.height() - q.top - q.bottom) / (y.max - y.min);
         if (hasReference && v > smallest && v < largest) {
             auto line = COShapeLayer::layer();
             CGPath path;
@@ -658,8 +662,8 @@ void COKLineChartView::drawNow(COSection& s) {
     if (y < top) y = top;
     const double bottom = f.height() + padding.top + padding.bottom;
     if (y > bottom) y = bottom;
-    const std::string text = chartDecimalString1(
-        platform::NumberText::plainDecimal(platform::NumberText::description(nowValue)), s.decimal);
+    const std::string text =
+        chartDecimalString1(platform::NumberText::plainDecimal(platform::NumberText::description(nowValue)), s.decimal);
     const auto b = bounds();
     auto& label = nowValueLabel();
     if (plotCount == rangeTo) {
@@ -774,8 +778,7 @@ std::shared_ptr<platform::UIImage> COKLineChartView::image() {
 
 std::pair<int, COSectionPtr> COKLineChartView::getSectionByTouchPoint(CGPoint point) const {
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (sections[i]->frame.contains(point))
-            return {static_cast<int>(i), sections[i]};
+        if (sections[i]->frame.contains(point)) return {static_cast<int>(i), sections[i]};
     }
     return {-1, nullptr};
 }

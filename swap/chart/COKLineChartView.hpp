@@ -56,8 +56,8 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<platform::NSAttributedString> kLineChartTitleForHeaderInSection(COKLineChartView&,
-                                                                                           COSection&, int,
-                                                                                           const COChartItemPtr&) {
+                                                                                            COSection&, int,
+                                                                                            const COChartItemPtr&) {
         return nullptr;
     }
     virtual void kLineChartDidFlipPageSeries(COKLineChartView&, COSection&, COSeries&, int) {}
