@@ -8,6 +8,7 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
