@@ -8,6 +8,7 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -57,6 +58,7 @@ protected:
     void SetUp() override {
         ThemeFixture::SetUp();
         platform::UIScreen::mainScreen().setScale(3);
+        platform::TimeZone::setCurrent(platform::TimeZone::gmt());
         host = std::make_shared<RecordingChartHost>();
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
@@ -64,6 +66,7 @@ protected:
     void TearDown() override {
         chart.reset();
         window.reset();
+        platform::TimeZone::setCurrent(std::nullopt);
         ThemeFixture::TearDown();
     }
 

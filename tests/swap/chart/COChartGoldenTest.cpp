@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "keelbase/foundation/EXTheme.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "tests/support/GoldenImage.hpp"
+#include "tests/swap/chart/ChartViewFixture.hpp"
+
+using charttest::ChartViewFixture;
+using Swap::COChartViewScrollPosition;
+
+namespace {
+
+std::shared_ptr<platform::UIImage> renderChartView(platform::UIView& view) {
+    const auto b = view.bounds();
+    platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
+    return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
+}
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
+
+// The dark preset in the colours of the current theme, as hosts build theirs.
+Swap::COKLineChartStylePtr themedPreset() {
+    auto style = Swap::COKLineChartStyle::darkPreset();
+    style->backgroundColor = Swap::chartThemeColor("kline.viewbg");
+    style->textColor = Swap::chartThemeColor("kline.labelcolorLite");
+    style->lineColor = Swap::chartThemeColor("kline.viewseperator");
+    style->selectedBGColor = Swap::chartThemeColor("kline.viewbgTab");
+    style->selectedTextColor = Swap::chartThemeColor("kline.labelcolorHighlight");
+    const auto grid = Swap::chartThemeColor("kline.viewseperator");
+    for (const auto& section : style->sections) {
+        section->backgroundColor = style->backgroundColor;
+        section->yAxis.referenceStyle = Swap::COAxisReferenceStyle::dash(grid, {5});
+        section->xAxis.referenceStyle = Swap::COAxisReferenceStyle::solid(grid);
+    }
+    return style;
+}
+
+class COChartGolden : public ChartViewFixture {
+protected:
+    struct Theme {
+        const char* suffix;
+        const Keelbase::EXTheme& theme;
+    };
+    static std::vector<Theme> themes() {
+        return {{"day", Keelbase::EXTheme::light()}, {"night", Keelbase::EXTheme::dark()}};
+    }
+};
+
+}  // namespace
+
+TEST_F(COChartGolden, CandleChartWithMAVolumeMACDAndCrossHair) {
+    for (const auto& t : themes()) {
+        SCOPED_TRACE(t.suffix);
+        t.theme.active();
+        makeChart(120, themedPreset());
+        chart->sections[2]->selectedIndex = 1;  // the MACD page
+        chart->nowValue = chart->datas.back()->closePrice;
+        chart->reloadData(COChartViewScrollPosition::end, false);
+        window->layoutIfNeeded();
+        chart->setSelectedIndexByPoint({180, 220});
+        testsupport::expectMatchesGolden(renderChartView(*chart), kGoldenDir, std::string("kline_candle_") + t.suffix);
+        chart->removeFromSuperview();
+    }
+}
+
+TEST_F(COChartGolden, TimelineChart) {
+    for (const auto& t : themes()) {
+        SCOPED_TRACE(t.suffix);
+        t.theme.active();
+        auto style = themedPreset();
+        auto& master = *style->sections[0];
+        master.series[0]->hidden = false;  // the time line
+        master.series[1]->hidden = true;   // no candles
+        makeChart(120, style);
+        chart->nowValue = chart->datas.back()->closePrice;
+        chart->reloadData(COChartViewScrollPosition::end, false);
+        window->layoutIfNeeded();
+        testsupport::expectMatchesGolden(renderChartView(*chart), kGoldenDir,
+                                         std::string("kline_timeline_") + t.suffix);
+        chart->removeFromSuperview();
+    }
+}
