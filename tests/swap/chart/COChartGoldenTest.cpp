@@ -6,6 +6,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "swap/chart/CODepthChartView.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/swap/chart/ChartViewFixture.hpp"
 
@@ -82,5 +83,62 @@ TEST_F(COChartGolden, TimelineChart) {
         testsupport::expectMatchesGolden(renderChartView(*chart), kGoldenDir,
                                          std::string("kline_timeline_") + t.suffix);
         chart->removeFromSuperview();
+    }
+}
+
+namespace {
+
+class GoldenDepthBook : public Swap::COKDepthChartDelegate {
+public:
+    std::vector<Swap::COKDepthChartItemPtr> items;
+    GoldenDepthBook() {
+        for (int i = 0; i < 30; ++i) add(100 - i * 0.5, 5 + (i * 7) % 11, Swap::COKDepthChartItemType::bid);
+        for (int i = 0; i < 30; ++i) add(100.5 + i * 0.5, 4 + (i * 5) % 13, Swap::COKDepthChartItemType::ask);
+    }
+    void add(double price, double amount, Swap::COKDepthChartItemType type) {
+        auto item = std::make_shared<Swap::COKDepthChartItem>();
+        item->value = price;
+        item->amount = amount;
+        item->type = type;
+        items.push_back(item);
+    }
+    int numberOfPointsInDepthChart(Swap::CODepthChartView&) override { return static_cast<int>(items.size()); }
+    Swap::COKDepthChartItemPtr depthChartValueForPointAtIndex(Swap::CODepthChartView&, int i) override {
+        return items.at(static_cast<std::size_t>(i));
+    }
+    std::string depthChartLabelOnYAxisForValue(Swap::CODepthChartView&, double value) override {
+        return Swap::chartFixed(value, 0);
+    }
+    int depthChartOfDecimal(Swap::CODepthChartView&) override { return 2; }
+    int depthChartOfVolDecimal(Swap::CODepthChartView&) override { return 4; }
+};
+
+}  // namespace
+
+TEST_F(COChartGolden, DepthChartWithASelection) {
+    auto book = std::make_shared<GoldenDepthBook>();
+    for (const auto& t : themes()) {
+        SCOPED_TRACE(t.suffix);
+        t.theme.active();
+        auto style = std::make_shared<Swap::COKLineChartStyle>();
+        style->options = Swap::COChartEngineOptions::mainProgram();
+        style->backgroundColor = Swap::chartThemeColor("kline.viewbg");
+        style->textColor = Swap::chartThemeColor("kline.labelcolorLite");
+        style->lineColor = Swap::chartThemeColor("kline.viewseperator");
+        style->labelFont = Swap::chartMinimumRegularFont();
+        style->bidChartOnDirection = Swap::COKDepthChartOnDirection::left;
+        style->bidColor = {Swap::chartUpColor(), Swap::chartUp15Color(), 1};
+        style->askColor = {Swap::chartDownColor(), Swap::chartDown15Color(), 1};
+        auto depth = Swap::CODepthChartView::create({0, 100, 375, 260});
+        depth->delegate = book;
+        depth->yAxis.referenceStyle =
+            Swap::COAxisReferenceStyle::dash(Swap::chartThemeColor("kline.viewseperator"), {2});
+        window->addSubview(depth);
+        depth->resetStyle(style);
+        window->layoutIfNeeded();
+        depth->showInfo = true;
+        depth->setSelectedIndexByPoint({230, 120});
+        testsupport::expectMatchesGolden(renderChartView(*depth), kGoldenDir, std::string("depth_") + t.suffix);
+        depth->removeFromSuperview();
     }
 }
