@@ -4,9 +4,11 @@
 #include <string>
 
 #include "keelbase/foundation/EXTheme.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "swap/chart/CODepthChartView.hpp"
+#include "swap/linechart/MirovChartView.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/swap/chart/ChartViewFixture.hpp"
 
@@ -140,5 +142,37 @@ TEST_F(COChartGolden, DepthChartWithASelection) {
         depth->setSelectedIndexByPoint({230, 120});
         testsupport::expectMatchesGolden(renderChartView(*depth), kGoldenDir, std::string("depth_") + t.suffix);
         depth->removeFromSuperview();
+    }
+}
+
+TEST_F(COChartGolden, LineChart) {
+    for (const auto& t : themes()) {
+        SCOPED_TRACE(t.suffix);
+        t.theme.active();
+        auto line = Swap::MirovChartView::create({0, 100, 375, 220});
+        line->setBackgroundColor(Swap::chartThemeColor("kline.viewbg"));
+        line->chartViewStyle = 1;
+        line->chartLayerStyle = 2;
+        line->lineLayerStyle = 0;
+        line->Xmargin = 50;
+        line->x_Font = line->y_Font = platform::UIFont::systemFontOfSize(10);
+        line->x_Color = line->y_Color = Swap::chartThemeColor("kline.labelcolorLite");
+        line->drawDashLineColor = Swap::chartThemeColor("kline.viewseperator");
+        line->leftColorStrArr = {"#F0B90B"};
+        line->number = "4";
+        line->showPrecent = true;
+        window->addSubview(line);
+        std::vector<Swap::MirovValue> rates;
+        for (int i = 0; i < 12; ++i) {
+            rates.push_back(0.01 * std::sin(i * 0.7) + 0.005);
+            line->dataArrOfX.push_back("05-" + std::to_string(10 + i) + " 08:00");
+        }
+        line->leftDataArr = {rates};
+        line->show();
+        platform::RunLoop::advance(3);
+        line->selectAtContentX(line->chartScrollView()->contentOffset().x + 150);
+        window->layoutIfNeeded();
+        testsupport::expectMatchesGolden(renderChartView(*line), kGoldenDir, std::string("line_") + t.suffix);
+        line->removeFromSuperview();
     }
 }
