@@ -3,8 +3,32 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace Swap {
+
+namespace {
+
+// The fields the windowed indicators read, copied once into flat arrays:
+// walking windows over shared points costs a pointer chase per read.
+struct ChartBarArrays {
+    explicit ChartBarArrays(const COChartItems& items) {
+        const std::size_t n = items.size();
+        high.resize(n);
+        low.resize(n);
+        close.resize(n);
+        vol.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            high[i] = items[i]->highPrice;
+            low[i] = items[i]->lowPrice;
+            close[i] = items[i]->closePrice;
+            vol[i] = items[i]->vol;
+        }
+    }
+    std::vector<double> high, low, close, vol;
+};
+
+}  // namespace
 
 std::string COChartAlgorithm::key(std::string_view name) const {
     const std::string period = std::to_string(n);
@@ -86,12 +110,13 @@ void COChartAlgorithm::handleMA(const COChartItems& datas) const {
     if (n <= 0) return;  // an empty window has no average
     const auto close = chartKeyId(key("Timeline")), volume = chartKeyId(key("Volume"));
     const std::size_t period = static_cast<std::size_t>(n);
+    const ChartBarArrays bars(datas);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const std::size_t w = i + 1 >= period ? period : i + 1;
         double sumClose = 0, sumVol = 0;
         for (std::size_t j = i + 1 - w; j <= i; ++j) {
-            sumClose += datas[j]->closePrice;
-            sumVol += datas[j]->vol;
+            sumClose += bars.close[j];
+            sumVol += bars.vol[j];
         }
         datas[i]->extVal.set(close, sumClose / static_cast<double>(w));
         datas[i]->extVal.set(volume, sumVol / static_cast<double>(w));
@@ -134,12 +159,13 @@ void COChartAlgorithm::handleBOLL(const COChartItems& datas) const {
     const auto ma = chartKeyId(COChartAlgorithm(Case::ma).withPeriod(n).key("Timeline"));
     const auto mid = chartKeyId(key("BOLL")), ub = chartKeyId(key("UB")), lb = chartKeyId(key("LB"));
     const std::size_t period = static_cast<std::size_t>(n);
+    const ChartBarArrays bars(datas);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const double middle = datas[i]->extVal.get(ma).value_or(0);
         const std::size_t w = i + 1 >= period ? period : i + 1;
         double sum = 0;
         for (std::size_t j = i + 1 - w; j <= i; ++j) {
-            const double d = datas[j]->closePrice - middle;
+            const double d = bars.close[j] - middle;
             sum += d * d;
         }
         const double sd = std::sqrt(sum / static_cast<double>(w));
@@ -154,14 +180,15 @@ void COChartAlgorithm::handleKDJ(const COChartItems& datas) const {
     const auto kKey = chartKeyId(key("K")), dKey = chartKeyId(key("D")), jKey = chartKeyId(key("J"));
     const std::size_t period = static_cast<std::size_t>(n);
     double k = 50, d = 50;
+    const ChartBarArrays bars(datas);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const std::size_t w = i + 1 >= period ? period : i + 1;
-        double high = datas[i + 1 - w]->highPrice, low = datas[i + 1 - w]->lowPrice;
+        double high = bars.high[i + 1 - w], low = bars.low[i + 1 - w];
         for (std::size_t j = i + 2 - w; j <= i; ++j) {
-            high = std::max(high, datas[j]->highPrice);
-            low = std::min(low, datas[j]->lowPrice);
+            high = std::max(high, bars.high[j]);
+            low = std::min(low, bars.low[j]);
         }
-        const double rsv = high == low ? 0 : (datas[i]->closePrice - low) / (high - low) * 100;
+        const double rsv = high == low ? 0 : (bars.close[i] - low) / (high - low) * 100;
         k = (2 * k + rsv) / 3;
         d = (2 * d + k) / 3;
         datas[i]->extVal.set(kKey, k);
@@ -172,13 +199,14 @@ void COChartAlgorithm::handleKDJ(const COChartItems& datas) const {
 
 void COChartAlgorithm::handleRSI(const COChartItems& datas) const {
     const auto id = chartKeyId(key("Timeline"));
+    const ChartBarArrays bars(datas);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         double value = 100;
         if (n != 0 && static_cast<long long>(i) >= static_cast<long long>(n) - 1) {
             const std::size_t s = static_cast<long long>(i) - n + 1 > 0 ? i - static_cast<std::size_t>(n) + 1 : 0;
             double up = 0, down = 0;
             for (std::size_t j = s + 1; j <= i; ++j) {
-                const double change = datas[j]->closePrice - datas[j - 1]->closePrice;
+                const double change = bars.close[j] - bars.close[j - 1];
                 if (change > 0)
                     up += change;
                 else
@@ -192,15 +220,16 @@ void COChartAlgorithm::handleRSI(const COChartItems& datas) const {
 
 void COChartAlgorithm::handleWR(const COChartItems& datas) const {
     const auto id = chartKeyId(key("Timeline"));
+    const ChartBarArrays bars(datas);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         double value = -10;
         if (i >= 13) {
             double high = DBL_MIN, low = DBL_MAX;
             for (std::size_t j = i >= 14 ? i - 14 : 0; j <= i; ++j) {
-                high = std::max(high, datas[j]->highPrice);
-                low = std::min(low, datas[j]->lowPrice);
+                high = std::max(high, bars.high[j]);
+                low = std::min(low, bars.low[j]);
             }
-            value = -100 * (high - datas[i]->closePrice) / (high - low);
+            value = -100 * (high - bars.close[i]) / (high - low);
             if (std::isnan(value)) value = 0;
         }
         datas[i]->extVal.set(id, value);

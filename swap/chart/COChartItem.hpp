@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ const std::string& chartKeyName(COKeyId id);
 class COExtValues {
 public:
     void set(COKeyId id, double value) {
-        if (id >= values_.size()) values_.resize(id + 1);
+        // Room for the standard style's keys at once, not one resize per key.
+        if (id >= values_.size()) values_.resize(std::max<std::size_t>(id + 1, 48));
         values_[id] = value;
     }
     void set(std::string_view key, double value) { set(chartKeyId(key), value); }

@@ -1,5 +1,8 @@
 #include "swap/chart/COChartLayers.hpp"
 
+#include <unordered_map>
+
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -24,10 +27,19 @@ std::string ch_newtoString(double value, std::optional<int> maxF) {
 platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::shared_ptr<platform::UIFont>& font,
                                            platform::CGSize constraint) {
     if (text.empty()) return {};
+    // Every redraw measures the same few labels again; layouts are costly.
+    static platform::NoDestructor<std::unordered_map<std::string, platform::CGSize>> cache;
+    std::string key;
+    if (font) key = font->fontName() + '\x1f' + std::to_string(font->pointSize());
+    key += '\x1f' + std::to_string(constraint.width) + '\x1f' + std::to_string(constraint.height) + '\x1f';
+    key += text;
+    if (const auto it = cache->find(key); it != cache->end()) return it->second;
     platform::NSTextAttributes attributes;
     attributes.font = font;
     const auto rect =
         platform::boundingRectWithSize(text, constraint, platform::NSStringDrawingUsesLineFragmentOrigin, attributes);
+    if (cache->size() >= 4096) cache->clear();
+    cache->emplace(std::move(key), rect.size);
     return rect.size;
 }
 

@@ -50,9 +50,13 @@ COChartModel::COChartModel(COChartStyle up, COChartStyle down, std::string t, st
 }
 
 COChartItemPtr COChartModel::at(std::size_t index) const {
+    return at(index, chartKeyId(key));
+}
+
+COChartItemPtr COChartModel::at(std::size_t index, COKeyId id) const {
     if (index >= datas.size()) return nullptr;
     auto& p = datas[index];
-    p->value = p->ext(key);
+    p->value = p->ext(id);
     return p;
 }
 
@@ -218,6 +222,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
     const bool timeline = key == "Timeline_Timeline";
     CGPath line, area;
     bool started = false;
@@ -226,7 +231,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     CGPoint maxPoint, minPoint;
     std::shared_ptr<platform::CALayer> dot;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i);
+        const auto p = at(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double xc = slotX(s, slots, i, start) + slots.pw / 2;
@@ -339,12 +344,13 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     if (!section || start >= end) return result;
     auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
     const bool all = key == "Candle";
     auto inner = newShape();
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i);
+        const auto p = at(i, id);
         if (!p || (!all && !p->value)) continue;
         const double x0 = slotX(s, slots, i, start), xc = x0 + slots.pw / 2, pad = slots.pad;
         if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
@@ -426,11 +432,12 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
     const bool all = key == "Volume";
     const double base = s.getLocalY(s.yAxis.baseValue);
     auto inner = newShape();
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i);
+        const auto p = at(i, id);
         if (!p || (!all && !p->value)) continue;
         const auto& style = p->trend() == COChartItemTrend::down ? downStyle : upStyle;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
@@ -455,10 +462,11 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
     const double base = s.getLocalY(s.yAxis.baseValue);
     auto inner = newShape();
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i);
+        const auto p = at(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
@@ -471,7 +479,7 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
         bar->setStrokeColor(color);
         bar->setFillColor(color);
         if (i + 1 < end) {
-            const auto next = at(i + 1);
+            const auto next = at(i + 1, id);
             if (next && next->value) {
                 const auto& style = v <= *next->value ? upStyle : downStyle;
                 if (!style.isSolid) bar->setFillColor(s.backgroundColor);
@@ -491,11 +499,12 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
     auto inner = newShape();
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i);
+        const auto p = at(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);

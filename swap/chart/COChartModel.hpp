@@ -75,6 +75,7 @@ public:
 
     // The point at `index` with its `value` set from `key`.
     COChartItemPtr at(std::size_t index) const;
+    COChartItemPtr at(std::size_t index, COKeyId id) const;
 
     // The drawing of points [startIndex, endIndex).
     virtual std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
