@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,35 +25,59 @@ const std::string& chartKeyName(COKeyId id);
 class COExtValues {
 public:
     void set(COKeyId id, double value) {
-        // Room for the standard style's keys at once, not one resize per key.
-        if (id >= values_.size()) values_.resize(std::max<std::size_t>(id + 1, 48));
-        values_[id] = value;
+        if (id < kInline) {
+            inline_[id] = value;
+            present_ |= std::uint64_t{1} << id;
+            return;
+        }
+        const std::size_t at = id - kInline;
+        if (at >= more_.size()) more_.resize(at + 1);
+        more_[at] = value;
     }
     void set(std::string_view key, double value) { set(chartKeyId(key), value); }
-    std::optional<double> get(COKeyId id) const { return id < values_.size() ? values_[id] : std::nullopt; }
+    std::optional<double> get(COKeyId id) const {
+        if (id < kInline) {
+            if (!(present_ >> id & 1)) return std::nullopt;
+            return inline_[id];
+        }
+        const std::size_t at = id - kInline;
+        return at < more_.size() ? more_[at] : std::nullopt;
+    }
     std::optional<double> get(std::string_view key) const { return get(chartKeyId(key)); }
     bool contains(std::string_view key) const { return get(key).has_value(); }
     void erase(std::string_view key) {
         const auto id = chartKeyId(key);
-        if (id < values_.size()) values_[id].reset();
+        if (id < kInline)
+            present_ &= ~(std::uint64_t{1} << id);
+        else if (id - kInline < more_.size())
+            more_[id - kInline].reset();
     }
     std::size_t size() const {
         std::size_t n = 0;
-        for (const auto& v : values_) n += v.has_value();
+        for (COKeyId id = 0; id < kInline + more_.size(); ++id) n += get(id).has_value();
         return n;
     }
     bool empty() const { return size() == 0; }
-    void clear() { values_.clear(); }
+    void clear() {
+        present_ = 0;
+        more_.clear();
+    }
     // Every stored key and value, in key order of first use.
     std::vector<std::pair<std::string, double>> entries() const {
         std::vector<std::pair<std::string, double>> out;
-        for (COKeyId id = 0; id < values_.size(); ++id)
-            if (values_[id]) out.emplace_back(chartKeyName(id), *values_[id]);
+        for (COKeyId id = 0; id < kInline + more_.size(); ++id)
+            if (auto v = get(id)) out.emplace_back(chartKeyName(id), *v);
         return out;
     }
 
 private:
-    std::vector<std::optional<double>> values_;
+    // The first keys live inside the point itself: the indicators pass over
+    // thousands of points per reload, and a separate block per point costs
+    // a cache miss on every pass.
+    static constexpr COKeyId kInline = 64;
+    std::array<double, kInline> inline_{};
+    std::uint64_t present_ = 0;
+    std::vector<std::optional<double>> more_;
 };
 
 // One K-line interval. The algorithms fill `extVal`; the drawing models read
