@@ -98,9 +98,7 @@ bool COKLineChartView::shouldReceiveTouch(platform::UIGestureRecognizer& recogni
     if (dynamic_cast<platform::UITapGestureRecognizer*>(&recognizer)) return enableTap_;
     if (dynamic_cast<platform::UIPanGestureRecognizer*>(&recognizer)) return enablePan;
     if (dynamic_cast<platform::UIPinchGestureRecognizer*>(&recognizer)) return enablePinch;
-    // The long press is the chart's own; the platform's recognisers ask
-    // their delegate for every touch, and selection needs it.
-    return &recognizer == longPress_.get();
+    return false;
 }
 
 bool COKLineChartView::shouldRecognizeSimultaneouslyWith(platform::UIGestureRecognizer&,

@@ -154,10 +154,11 @@ void COKLineChartView::initUI() {
     longPress_ =
         std::make_shared<platform::UILongPressGestureRecognizer>(forward(&COKLineChartView::doLongPressAction));
     longPress_->minimumPressDuration = 0.5;
-    for (const auto& g : std::vector<std::shared_ptr<platform::UIGestureRecognizer>>{pan_, tap_, pinch_, longPress_}) {
+    for (const auto& g : std::vector<std::shared_ptr<platform::UIGestureRecognizer>>{pan_, tap_, pinch_}) {
         g->delegate = self();
         addGestureRecognizer(g);
     }
+    addGestureRecognizer(longPress_);
     uiReady_ = true;
 
     if (auto d = delegate.lock())

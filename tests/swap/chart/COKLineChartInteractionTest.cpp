@@ -199,7 +199,7 @@ TEST_F(COKLineChartGestures, LongPressOnAnAssistantSectionSelectsNothing) {
     RunLoop::advance(0.6);
     window->sendTouch(Phase::ended, {150, 100 + volume.midY()});
     EXPECT_TRUE(host->selected.empty());
-    EXPECT_FALSE(chart->showSelection());
+    EXPECT_TRUE(chart->sightView()->isHidden());
 }
 
 TEST_F(COKLineChartGestures, TapSelectsFlipsOrClearsWhenTheProgramAsksForIt) {
