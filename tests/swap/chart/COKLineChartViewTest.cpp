@@ -223,3 +223,39 @@ TEST_F(COKLineChartViewTest, WithoutAHostOnlyTheBackgroundIsDrawn) {
     EXPECT_EQ(host->finished, finished);
     EXPECT_EQ(chart->getSectionByTouchPoint({-5, -5}).first, -1);
 }
+
+TEST_F(COKLineChartViewTest, SelectionHitsThePointWhoseSlotHoldsTheTouch) {
+    struct Row {
+        std::size_t points;
+        double x;
+        int expected;  // -1: nothing selected
+    };
+    // 8-point chart padding, a 55-point label column: 312 points for the window.
+    const double pw = 312.0 / 40;
+    const std::vector<Row> rows = {
+        {100, 8, 40},
+        {100, 8 + pw * 39.5, 79},
+        {100, 8 + pw * 40 + 1, -1},  // right of the last visible point
+        {30, 8 + 10 * 29 + 5, 29},   // few points: 10-point slots
+        {30, 8 + 10 * 30 + 1, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.points) + " at " + std::to_string(row.x));
+        makeChart(row.points);
+        if (row.points == 100) chart->moveChart(20, true);  // (40, 80): no right offset
+        host->selected.clear();
+        chart->setSelectedIndexByPoint({row.x, 200});
+        if (row.expected < 0) {
+            EXPECT_TRUE(host->selected.empty());
+        } else {
+            ASSERT_EQ(host->selected.size(), 1u);
+            EXPECT_EQ(host->selected[0], row.expected);
+        }
+        chart->removeFromSuperview();
+    }
+    makeChart(100);
+    host->selected.clear();
+    chart->setSelectedIndexByPoint({100, 499.5});  // below every section
+    chart->setSelectedIndexByPoint({0, 0});
+    EXPECT_TRUE(host->selected.empty());
+}
