@@ -5,6 +5,7 @@
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "swap/chart/COChartFormat.hpp"
 #include "swap/chart/COChartLayers.hpp"
 
 TEST(COChartHelpers, HexColoursIgnoreHigherBits) {
@@ -41,4 +42,12 @@ TEST(COChartHelpers, MeasuringTimesAndSafeLists) {
     std::vector<int> values{1, 2, 1, 1};
     Swap::ch_removeObjectsInArray(values, {1, 1});
     EXPECT_EQ(values, (std::vector<int>{2, 1}));
+}
+
+TEST(COChartHelpers, DecimalCountsFromOutsideAreBounded) {
+    // Pair precisions come from the server; a hostile count must not make huge texts.
+    EXPECT_EQ(Swap::chartFixed(1.5, 2), "1.50");
+    EXPECT_EQ(Swap::chartFixed(1.5, 100000), "1.500000000000000000");
+    EXPECT_EQ(Swap::chartFixed(1.5, -7), "2");
+    EXPECT_EQ(Swap::chartDecimalString1("1.5", 1000000).size(), 20u);
 }
