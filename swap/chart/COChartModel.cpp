@@ -22,11 +22,11 @@ using platform::UIColor;
 
 namespace {
 
-std::shared_ptr<platform::CAShapeLayer> newShape() {
+std::shared_ptr<platform::CAShapeLayer> newModelLayer() {
     return COShapeLayer::layer();
 }
 
-double screenScale() {
+double modelScreenScale() {
     return platform::UIScreen::mainScreen().scale();
 }
 
@@ -61,7 +61,7 @@ COChartItemPtr COChartModel::at(std::size_t index, COKeyId id) const {
 }
 
 std::shared_ptr<platform::CAShapeLayer> COChartModel::drawSerie(std::size_t, std::size_t, bool) {
-    return newShape();
+    return newModelLayer();
 }
 
 std::shared_ptr<COColumnModel> COChartModel::getVolume(COChartStyle up, COChartStyle down, const std::string& k) {
@@ -117,7 +117,7 @@ void COChartModel::addMarkers(platform::CALayer& into, const COSection& s, doubl
 
 std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::string& value, const COSection& s,
                                                                      CGPoint point, COChartItemTrend trend) const {
-    auto layer = newShape();
+    auto layer = newModelLayer();
     const auto size = ch_newSizeWithConstrained(value, s.labelFont, {1e9, 1e9});
     const double tw = size.width, th = size.height, x = point.x, y = point.y;
     double lx = 0, d = 0;
@@ -148,7 +148,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
     bool showText = true;
     switch (style.kind) {
         case COUltimateValueStyle::Kind::arrow: {
-            auto line = newShape();
+            auto line = newModelLayer();
             CGPath path;
             path.moveTo({x, y - e});
             path.addLineTo({x + 10 * d, y - e});
@@ -159,7 +159,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
             break;
         }
         case COUltimateValueStyle::Kind::circle: {
-            auto circle = newShape();
+            auto circle = newModelLayer();
             CGPath path;
             path.addEllipseInRect({x - 3, y - 3, 6, 6});
             circle->setPath(path);
@@ -171,7 +171,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
             break;
         }
         case COUltimateValueStyle::Kind::tag: {
-            auto triangle = newShape();
+            auto triangle = newModelLayer();
             CGPath tri;
             tri.moveTo({x, y + 10 * e});
             tri.addLineTo({x + 20 * d, y + 10 * e});
@@ -180,7 +180,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
             triangle->setPath(tri);
             triangle->setFillColor(c);
             layer->addSublayer(triangle);
-            auto box = newShape();
+            auto box = newModelLayer();
             CGPath rect;
             const CGRect r{lx - 10, t, tw + 20, th + 10};
             const double radius = std::min({20.0, r.width() / 2, r.height() / 2});
@@ -208,7 +208,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
         attributes.font = s.labelFont;
         text->setAttributedString(platform::NSAttributedString::create(value, attributes));
         text->setBackgroundColor(UIColor::clearColor());
-        text->setContentsScale(screenScale());
+        text->setContentsScale(modelScreenScale());
         layer->addSublayer(text);
     }
     return layer;
@@ -217,7 +217,7 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
 // --- Line ---
 
 std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newShape();
+    auto result = newModelLayer();
     const auto section = this->section.lock();
     if (!section || start >= end) return result;
     const auto& s = *section;
@@ -263,7 +263,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         }
     }
     if (dot) result->addSublayer(dot);
-    auto lineLayer = newShape();
+    auto lineLayer = newModelLayer();
     lineLayer->setPath(line);
     lineLayer->setStrokeColor(upStyle.color);
     lineLayer->setFillColor(UIColor::clearColor());
@@ -282,7 +282,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         gradient->setStartPoint({0, 0});
         gradient->setEndPoint({0, 0.6});
         gradient->setOpacity(0.8f);
-        auto mask = newShape();
+        auto mask = newModelLayer();
         mask->setPath(area);
         mask->setFillColor(UIColor::cyanColor()->colorWithAlphaComponent(0.5));
         mask->setStrokeColor(UIColor::clearColor());
@@ -316,7 +316,7 @@ void COCandleModel::drawBuySell(platform::CALayer& inView, CGPoint point, bool t
     box.addArcToPoint({r.minX(), r.minY()}, {r.maxX(), r.minY()}, 2);
     box.closeSubpath();
     auto shape = [&](const CGPath& path) {
-        auto layer = newShape();
+        auto layer = newModelLayer();
         layer->setPath(path);
         layer->setFillColor(fillcollor);
         layer->setLineJoin(platform::CGLineJoin::round);
@@ -332,21 +332,21 @@ void COCandleModel::drawBuySell(platform::CALayer& inView, CGPoint point, bool t
     label->setFont(platform::UIFont::systemFontOfSize(10));
     label->setFontSize(10);
     label->setString(text);
-    label->setContentsScale(screenScale());
+    label->setContentsScale(modelScreenScale());
     inView.addSublayer(shape(box));
     inView.addSublayer(shape(tri));
     inView.addSublayer(label);
 }
 
 std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newShape();
+    auto result = newModelLayer();
     const auto section = this->section.lock();
     if (!section || start >= end) return result;
     auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Candle";
-    auto inner = newShape();
+    auto inner = newModelLayer();
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
@@ -358,7 +358,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
         const auto color = trend == COChartItemTrend::down ? downStyle.color : upStyle.color;
         const double yHigh = s.getLocalY(p->highPrice), yLow = s.getLocalY(p->lowPrice);
         const double yOpen = s.getLocalY(p->openPrice), yClose = s.getLocalY(p->closePrice);
-        auto wick = newShape();
+        auto wick = newModelLayer();
         wick->setStrokeColor(color);
         CGPath wickPath;
         if (drawShadow) {
@@ -370,7 +370,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             wickPath.moveTo({x0 + pad, yOpen});
             wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
         } else {
-            body = newShape();
+            body = newModelLayer();
             CGPath bodyPath;
             if (trend == COChartItemTrend::up)
                 bodyPath.addRect({x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose});
@@ -427,7 +427,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
 // --- Column ---
 
 std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newShape();
+    auto result = newModelLayer();
     const auto section = this->section.lock();
     if (!section || start >= end) return result;
     const auto& s = *section;
@@ -435,13 +435,13 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Volume";
     const double base = s.getLocalY(s.yAxis.baseValue);
-    auto inner = newShape();
+    auto inner = newModelLayer();
     for (std::size_t i = start; i < end; ++i) {
         const auto p = at(i, id);
         if (!p || (!all && !p->value)) continue;
         const auto& style = p->trend() == COChartItemTrend::down ? downStyle : upStyle;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
-        auto column = newShape();
+        auto column = newModelLayer();
         CGPath path;
         path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
         column->setPath(path);
@@ -457,20 +457,20 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
 // --- Bar ---
 
 std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newShape();
+    auto result = newModelLayer();
     const auto section = this->section.lock();
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const double base = s.getLocalY(s.yAxis.baseValue);
-    auto inner = newShape();
+    auto inner = newModelLayer();
     for (std::size_t i = start; i < end; ++i) {
         const auto p = at(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
-        auto bar = newShape();
+        auto bar = newModelLayer();
         CGPath path;
         path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
         bar->setPath(path);
@@ -494,13 +494,13 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
 // --- Dots ---
 
 std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newShape();
+    auto result = newModelLayer();
     const auto section = this->section.lock();
     if (!section || start >= end) return result;
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
-    auto inner = newShape();
+    auto inner = newModelLayer();
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
@@ -509,7 +509,7 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const double size = slots.pw - 2 * slots.pad;
-        auto dot = newShape();
+        auto dot = newModelLayer();
         CGPath path;
         path.addEllipseInRect({x0 + slots.pad, y, size, size});
         dot->setPath(path);

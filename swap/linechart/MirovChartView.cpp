@@ -62,7 +62,7 @@ std::shared_ptr<platform::CABasicAnimation> strokeAnimation() {
     return animation;
 }
 
-double textWidth(const std::string& text, const std::shared_ptr<platform::UIFont>& font) {
+double mirovTextWidth(const std::string& text, const std::shared_ptr<platform::UIFont>& font) {
     platform::NSTextAttributes attributes;
     attributes.font = font ? font : platform::UIFont::systemFontOfSize(12);
     return platform::sizeWithAttributes(text, attributes).width;
@@ -111,7 +111,7 @@ double DalvLinesPaoPaoView::getWidthAndHeight(const std::vector<MirovValue>& val
     double widest = 80;
     for (const auto& value : values)
         if (const auto* text = std::get_if<std::string>(&value))
-            widest = std::max(widest, textWidth(*text, platform::UIFont::systemFontOfSize(12)));
+            widest = std::max(widest, mirovTextWidth(*text, platform::UIFont::systemFontOfSize(12)));
     return widest + 20;
 }
 
@@ -198,7 +198,8 @@ void MirovChartView::canculateData() {
     same_ = Ymax_ == Ymin_;
     leftJiange_ = totalDiff_ / row;
     const auto font = y_Font ? y_Font : platform::UIFont::systemFontOfSize(10);
-    titleWOfY_ = std::max(textWidth(valueText(Ymax_, number), font), textWidth(valueText(Ymin_, number), font)) + 5;
+    titleWOfY_ =
+        std::max(mirovTextWidth(valueText(Ymax_, number), font), mirovTextWidth(valueText(Ymin_, number), font)) + 5;
 }
 
 void MirovChartView::show() {
