@@ -6,8 +6,10 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "swap/chart/COChartFormat.hpp"
 
@@ -41,6 +43,12 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
     if (cache->size() >= 4096) cache->clear();
     cache->emplace(std::move(key), rect.size);
     return rect.size;
+}
+
+void COImageLayer::drawInContext(platform::CGContext& context) {
+    if (!contents) return;
+    const auto size = contents->size();
+    context.drawImage(contents, {0, 0, size.width, size.height});
 }
 
 std::size_t ch_newlength(std::string_view text) {

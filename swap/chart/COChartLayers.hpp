@@ -15,6 +15,8 @@
 namespace platform {
 class UIColor;
 class UIFont;
+class UIImage;
+class CGContext;
 }  // namespace platform
 
 namespace Swap {
@@ -31,6 +33,15 @@ public:
 class COTextLayer : public platform::CATextLayer {
 public:
     static std::shared_ptr<COTextLayer> layer() { return std::make_shared<COTextLayer>(); }
+};
+
+// A layer whose contents are an image drawn from its top-left corner at its
+// own size (the watermark of a pane).
+class COImageLayer : public platform::CALayer {
+public:
+    static std::shared_ptr<COImageLayer> layer() { return std::make_shared<COImageLayer>(); }
+    std::shared_ptr<platform::UIImage> contents;
+    void drawInContext(platform::CGContext& context) override;
 };
 
 using COShapeLayerPtr = std::shared_ptr<COShapeLayer>;

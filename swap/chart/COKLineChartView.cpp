@@ -569,12 +569,11 @@ void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
 
 void COKLineChartView::drawLogo(COSection& s) {
     if (!s.logo) return;
-    // The watermark's place; its picture is the host's image when one is named.
-    auto logo = platform::CALayer::layer();
+    auto logo = COImageLayer::layer();
     logo->setFrame(s.frame);
     logo->setZPosition(100);
     logo->setContentsScale(chartScreenScale());
-    logo->setName(options.watermarkImageName.value_or(""));
+    if (options.watermarkImageName) logo->contents = platform::UIImage::imageNamed(*options.watermarkImageName);
     drawLayer_->addSublayer(logo);
 }
 

@@ -259,3 +259,16 @@ TEST_F(COKLineChartViewTest, SelectionHitsThePointWhoseSlotHoldsTheTouch) {
     chart->setSelectedIndexByPoint({0, 0});
     EXPECT_TRUE(host->selected.empty());
 }
+
+TEST_F(COKLineChartViewTest, APaneWithALogoGetsAWatermarkLayerOverIt) {
+    auto style = COKLineChartStyle::darkPreset();
+    style->sections[0]->logo = "logo";
+    makeChart(60, style);
+    std::shared_ptr<Swap::COImageLayer> watermark;
+    for (const auto& layer : chart->drawLayer()->sublayers())
+        if (auto image = std::dynamic_pointer_cast<Swap::COImageLayer>(layer)) watermark = image;
+    ASSERT_TRUE(watermark);
+    EXPECT_EQ(watermark->frame(), style->sections[0]->frame);
+    EXPECT_EQ(watermark->zPosition(), 100);
+    EXPECT_FALSE(watermark->contents) << "the contract framework's charts name no watermark image";
+}
