@@ -106,6 +106,7 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
     bars->key = "Volume";
     auto column = COChartModel::getVolume(up, down, "Volume");
     column->section = volume;
+    column->useTitleColor = false;
     bars->chartModels = {column};
     auto volumeMA = COSeries::getMA(false, {5, 10, 30}, three, "Volume", volume);
     auto volumeEMA = COSeries::getMA(true, {5, 10, 30}, three, "Volume", volume);
