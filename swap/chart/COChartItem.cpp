@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
 
 namespace Swap {
 
@@ -22,6 +23,7 @@ ChartKeyTable& chartKeyTable() {
 }  // namespace
 
 COKeyId chartKeyId(std::string_view key) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& table = chartKeyTable();
     const auto it = table.ids.find(std::string(key));
     if (it != table.ids.end()) return it->second;
