@@ -2,8 +2,8 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 #include "tradehall/views/alerts/EOSAlert.hpp"
-#include "tradehall/views/controls/CMLocalizedControls.hpp"
 
 using namespace Tradehall;
 

@@ -1,4 +1,4 @@
-#include "tradehall/views/controls/CMLocalizedControls.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/foundation/TextUnits.hpp"
