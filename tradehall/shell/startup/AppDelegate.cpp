@@ -30,7 +30,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -59,6 +58,7 @@
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
