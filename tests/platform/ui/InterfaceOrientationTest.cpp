@@ -119,3 +119,36 @@ TEST_F(InterfaceOrientation, LandscapeScreenMatchesItsGoldenImage) {
     chart->dismissViewControllerAnimated(false);
     RunLoop::advance(1);
 }
+
+TEST_F(InterfaceOrientation, SafeAreaInsetsAndGuideFollowTheViewsPlaceAndTheTurn) {
+    auto screen = root->view();
+    EXPECT_EQ(screen->safeAreaInsets(), (UIEdgeInsets{44, 0, 34, 0}));
+    auto middle = UIView::create({0, 300, 375, 100});
+    screen->addSubview(middle);
+    EXPECT_EQ(middle->safeAreaInsets(), (UIEdgeInsets{}));
+    auto top = UIView::create({0, 20, 375, 100});
+    screen->addSubview(top);
+    EXPECT_EQ(top->safeAreaInsets(), (UIEdgeInsets{24, 0, 0, 0}));
+    EXPECT_EQ(UIView::create({0, 0, 10, 10})->safeAreaInsets(), (UIEdgeInsets{}));  // in no window
+
+    // Content pinned to the guide stays clear of the notch and the home indicator.
+    auto content = UIView::create();
+    content->setTranslatesAutoresizingMaskIntoConstraints(false);
+    screen->addSubview(content);
+    const auto& guide = screen->safeAreaLayoutGuide();
+    NSLayoutConstraint::activateConstraints({
+        content->topAnchor().constraintEqualToAnchor(guide->topAnchor()),
+        content->bottomAnchor().constraintEqualToAnchor(guide->bottomAnchor()),
+        content->leadingAnchor().constraintEqualToAnchor(guide->leadingAnchor()),
+        content->trailingAnchor().constraintEqualToAnchor(guide->trailingAnchor()),
+    });
+    window->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 44, 375, 812 - 44 - 34}));
+
+    nav->pushViewController(std::make_shared<SidewaysScreen>(), false);
+    RunLoop::advance(1);
+    nav->popViewControllerAnimated(false);
+    RunLoop::advance(1);
+    window->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 44, 375, 812 - 44 - 34}));
+}
