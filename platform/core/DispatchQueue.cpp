@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -12,7 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 
 namespace platform {
 namespace {
@@ -24,8 +28,8 @@ using SteadyClock = std::chrono::steady_clock;
 class MainQueueState {
 public:
     static MainQueueState& instance() {
-        static MainQueueState state;
-        return state;
+        static NoDestructor<MainQueueState> state;
+        return *state;
     }
 
     TaskId post(TimeInterval delay, DispatchQueue::Task task) {
@@ -277,8 +281,8 @@ private:
 class BackgroundPool {
 public:
     static BackgroundPool& instance() {
-        static BackgroundPool pool;
-        return pool;
+        static NoDestructor<BackgroundPool> pool;
+        return *pool;
     }
 
     void post(DispatchQueue::Task task) {
@@ -304,6 +308,7 @@ public:
     }
 
 private:
+    friend class NoDestructor<BackgroundPool>;
     BackgroundPool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
@@ -374,6 +379,16 @@ bool DispatchQueue::isMainThread() {
     return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();
 }
 
+bool onMainThread() {
+    return DispatchQueue::isMainThread();
+}
+
+void failOffMainThread(const char* where) {
+    std::fprintf(stderr, "%s is main-thread only but was called from another thread\n", where);
+    std::fflush(stderr);
+    std::abort();
+}
+
 bool DispatchQueue::waitForBackgroundWork(double realTimeout) {
     const auto deadline = SteadyClock::now() +
                           std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(realTimeout));
@@ -418,13 +433,18 @@ void RunLoop::useRealClock() { MainQueueState::instance().useRealClock(); }
 bool RunLoop::isVirtual() { return MainQueueState::instance().isVirtual(); }
 
 void RunLoop::advance(TimeInterval seconds) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!isVirtual()) return;
     MainQueueState::instance().advance(seconds);
 }
 
-std::size_t RunLoop::runPending() { return MainQueueState::instance().runPending(); }
+std::size_t RunLoop::runPending() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    return MainQueueState::instance().runPending();
+}
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
     const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                    std::chrono::duration<double>(realTimeout));
@@ -439,6 +459,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
 }
 
 void RunLoop::run() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
     for (;;) {
         state.runPending();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
+
 namespace platform {
 
 class Timer;
@@ -42,6 +44,7 @@ public:
     void refresh();
 
 private:
+    friend class NoDestructor<Reachability>;
     Reachability() = default;
     std::mutex mutex_;
     std::optional<NetworkStatus> override_;

@@ -74,15 +74,15 @@ void CredentialStore::load() {
                                "; starting with no credentials");
 }
 
-bool CredentialStore::persistLocked() {
+Status CredentialStore::persistLocked() {
     Value::Object document;
     for (const auto& [key, secret] : secrets_) document[key.first][key.second] = Value(secret);
     auto result = AtomicFile::write(file_, json::serialize(Value(std::move(document))), kMode);
-    if (!result) log(LogLevel::Error, "credentials: cannot write " + file_.string() + ": " + result.error);
-    return result.ok;
+    if (!result) log(LogLevel::Error, "credentials: cannot write " + file_.string() + ": " + result.message());
+    return result;
 }
 
-bool CredentialStore::setSecret(std::string_view service, std::string_view account, std::string secret) {
+Status CredentialStore::setSecret(std::string_view service, std::string_view account, std::string secret) {
     std::lock_guard lock(mutex_);
     secrets_[{std::string(service), std::string(account)}] = std::move(secret);
     return persistLocked();
@@ -95,9 +95,9 @@ std::optional<std::string> CredentialStore::secret(std::string_view service, std
     return it->second;
 }
 
-bool CredentialStore::removeSecret(std::string_view service, std::string_view account) {
+Status CredentialStore::removeSecret(std::string_view service, std::string_view account) {
     std::lock_guard lock(mutex_);
-    if (secrets_.erase({std::string(service), std::string(account)}) == 0) return true;
+    if (secrets_.erase({std::string(service), std::string(account)}) == 0) return {};
     return persistLocked();
 }
 

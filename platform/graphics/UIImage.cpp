@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -13,6 +15,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
@@ -411,7 +414,48 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bund
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     auto main = Bundle::main();
-    return main ? imageNamed(name, *main, 0) : nullptr;
+    auto image = main ? imageNamed(name, *main, 0) : nullptr;
+    if (!image && !name.empty()) noteMissingImage(name);
+    return image;
+}
+
+namespace {
+
+struct MissingImages {
+    std::mutex mutex;
+    std::vector<std::string> names;  // in the order first asked for
+    std::set<std::string, std::less<>> known;
+};
+
+MissingImages& missingImages() {
+    static auto* registry = new MissingImages;  // outlives every caller at exit
+    return *registry;
+}
+
+}  // namespace
+
+void UIImage::noteMissingImage(std::string_view name) {
+    auto& registry = missingImages();
+    {
+        std::lock_guard lock(registry.mutex);
+        if (registry.known.contains(name)) return;
+        registry.known.emplace(name);
+        registry.names.emplace_back(name);
+    }
+    log(LogLevel::Warning, "no image named \"" + std::string(name) + "\"");
+}
+
+std::vector<std::string> UIImage::missingImageNames() {
+    auto& registry = missingImages();
+    std::lock_guard lock(registry.mutex);
+    return registry.names;
+}
+
+void UIImage::resetMissingImageNames() {
+    auto& registry = missingImages();
+    std::lock_guard lock(registry.mutex);
+    registry.names.clear();
+    registry.known.clear();
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/CGContext.hpp"
@@ -60,8 +61,13 @@ public:
     // A named image of a bundle, preferring the variant for `scale` (0: the
     // default scale); then JPEG and SVG files of that name.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale = 0);
-    // The same in the main bundle.
+    // The same in the main bundle; a name that finds nothing is noted missing.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
+    // A name the program asked for and no file answered: logged once per name
+    // as a warning and kept, so a check can list what the artwork lacks.
+    static void noteMissingImage(std::string_view name);
+    static std::vector<std::string> missingImageNames();
+    static void resetMissingImageNames();
     // SVG rendered to `size` points at `scale` (its own size when size is zero).
     static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size = {}, CGFloat scale = 1);
     // The same with a hook that may rewrite elements first. The document is read

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <string>
+
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -73,8 +75,8 @@ UITextField::~UITextField() {
 
 namespace {
 UITextField::TextReadHook& textReadHook() {
-    static UITextField::TextReadHook hook;
-    return hook;
+    static NoDestructor<UITextField::TextReadHook> hook;
+    return *hook;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -233,10 +234,12 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     attachSubview(view, subviews_.size());
 }
 
 void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     attachSubview(view, index);
 }
 
@@ -252,6 +255,7 @@ void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::
 }
 
 void UIView::removeFromSuperview() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!superview()) return;
     auto keep = shared_from_this();
     detachFromSuperview(nullptr);
@@ -397,6 +401,7 @@ void UIView::setNeedsLayout() {
 }
 
 void UIView::layoutIfNeeded() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     rootView()->layoutTree();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -163,6 +164,7 @@ std::shared_ptr<UIViewController> UIViewController::effectiveRootForPresentation
 
 void UIViewController::presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
                                              std::function<void()> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!controller) return;
     auto presenter = effectiveRootForPresentation();
     // Present from the top of the chain already shown over this one? The
@@ -199,6 +201,7 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
 }
 
 void UIViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto self = shared_from_this();
     auto root = effectiveRootForPresentation();
     std::shared_ptr<UIViewController> target = root->presented_;

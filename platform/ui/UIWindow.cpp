@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -23,6 +25,7 @@ UIWindow::~UIWindow() {
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (controller == root_) return;
     auto old = std::move(root_);
     root_ = std::move(controller);
@@ -40,6 +43,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
 }
 
 void UIWindow::makeKeyAndVisible() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     setHidden(false);
     if (!visible_) {
         visible_ = true;
@@ -237,8 +241,8 @@ bool UIWindow::focusNextTextInput(bool backwards) {
 namespace {
 
 UIWindow::MotionEndedHandler& motionEndedHandler() {
-    static UIWindow::MotionEndedHandler handler;
-    return handler;
+    static NoDestructor<UIWindow::MotionEndedHandler> handler;
+    return *handler;
 }
 
 }  // namespace
@@ -267,8 +271,8 @@ void UIWindow::setMotionEndedHandler(MotionEndedHandler handler) {
 }
 
 UIApplication& UIApplication::shared() {
-    static UIApplication app;
-    return app;
+    static NoDestructor<UIApplication> app;
+    return *app;
 }
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {

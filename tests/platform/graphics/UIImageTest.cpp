@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -177,6 +178,25 @@ TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
     EXPECT_EQ(img->scale(), 3);
     EXPECT_EQ(img->size(), (CGSize{3, 3}));
     EXPECT_FALSE(UIImage::imageNamed("nothing", *bundle, 2));
+}
+
+TEST(UIImage, AMainBundleNameThatFindsNothingIsWarnedAboutOnce) {
+    std::vector<std::string> warnings;
+    const auto previous = setLogSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    UIImage::resetMissingImageNames();
+    EXPECT_FALSE(UIImage::imageNamed("no_such_picture_here"));
+    EXPECT_FALSE(UIImage::imageNamed("no_such_picture_here"));
+    UIImage::noteMissingImage("no_such_icon");
+    // A folder or bundle lookup is a probe of its caller, who decides.
+    EXPECT_FALSE(UIImage::imageNamed("probe_only", testsupport::makeTempDir("missing-images")));
+    setLogSink(previous);
+    EXPECT_EQ(UIImage::missingImageNames(), (std::vector<std::string>{"no_such_picture_here", "no_such_icon"}));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("no_such_picture_here"), std::string::npos);
+    UIImage::resetMissingImageNames();
+    EXPECT_TRUE(UIImage::missingImageNames().empty());
 }
 
 TEST(UIImage, SvgElementHookRecoloursElementsBelowTheRoot) {

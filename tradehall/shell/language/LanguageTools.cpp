@@ -4,13 +4,13 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
@@ -62,8 +62,8 @@ struct LookupCache {
 };
 
 LookupCache& lookupCache() {
-    static LookupCache cache;
-    return cache;
+    static platform::NoDestructor<LookupCache> cache;
+    return *cache;
 }
 
 struct Hooks {
@@ -72,13 +72,13 @@ struct Hooks {
 };
 
 Hooks& hooks() {
-    static Hooks instance;
-    return instance;
+    static platform::NoDestructor<Hooks> instance;
+    return *instance;
 }
 
 std::unique_ptr<LanguageTools>& instanceSlot() {
-    static std::unique_ptr<LanguageTools> instance;
-    return instance;
+    static platform::NoDestructor<std::unique_ptr<LanguageTools>> instance;
+    return *instance;
 }
 
 std::string packSettingKey(std::string_view code) {
@@ -230,8 +230,21 @@ std::string LanguageTools::hyphenForm(std::string_view code) {
 }
 
 bool LanguageTools::isValidLanguageCode(std::string_view code) {
-    static const std::regex pattern("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$");
-    return std::regex_match(code.begin(), code.end(), pattern);
+    // A language of two or three letters, then any number of "-" or "_"
+    // subtags of two to eight letters or digits. A plain scan: the code comes
+    // from the server and may be of any length.
+    const auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isAlnum = [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
+    std::size_t i = 0;
+    while (i < code.size() && isAlpha(code[i])) ++i;
+    if (i < 2 || i > 3) return false;
+    while (i < code.size()) {
+        if (code[i] != '-' && code[i] != '_') return false;
+        const std::size_t from = ++i;
+        while (i < code.size() && isAlnum(code[i])) ++i;
+        if (i - from < 2 || i - from > 8) return false;
+    }
+    return true;
 }
 
 bool LanguageTools::supportLan(std::string_view code) const {

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         startuptest::resetShell();
         platform::DeviceStandIns::reset();
-        AppDelegate::installHooks();
+        seams = AppDelegate::installHooks();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         root = platform::UIViewController::create();
         window->setRootViewController(root);
@@ -31,6 +31,7 @@ protected:
         platform::DeviceStandIns::reset();
         startuptest::resetShell();
     }
+    AppDelegate::ShellSeams seams;
 
     // The login navigation controller presented over `over`, once it is up.
     static std::shared_ptr<NavController> loginOver(const std::shared_ptr<platform::UIViewController>& over) {
@@ -75,8 +76,8 @@ TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTh
         {LABiometryType::FaceID, LAError::None, "1", false},
     };
     for (const auto& c : cases) {
-        XUserDefault::setObject(platform::Value("quick"), "quickToken");
-        XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("quick"), "quickToken"));
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword"));
         platform::DeviceStandIns::shared().biometry = c.device;
         platform::DeviceStandIns::shared().biometryError = c.deviceError;
         BusinessTools::presentLogin(c.mode);
