@@ -114,8 +114,7 @@ private:
 
     // What the editor asks of this view, through `editorClient_`.
     const std::string& editorText() const { return text_; }
-    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
-                       const std::string& replacement) {
+    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement) {
         return replace(range, utf8Offset, utf8Length, replacement);
     }
     bool editorIsMultiline() const { return true; }
