@@ -11,7 +11,7 @@ void UIScreen::setLandscape(bool landscape) {
         // A notched phone keeps the notch's depth on both long sides and a
         // shorter home-indicator strip at the bottom.
         const CGFloat side = safeArea_.bottom > 0 ? safeArea_.top : 0;
-        safeArea_ = {0, side, safeArea_.bottom > 0 ? 21 : 0, side};
+        safeArea_ = {0, side, safeArea_.bottom > 0 ? CGFloat{21} : CGFloat{0}, side};
     } else {
         safeArea_ = portraitSafeArea_;
     }
