@@ -418,7 +418,7 @@ struct NamedImages {
 };
 
 NamedImages& namedImages() {
-    static auto* cache = new NamedImages;  // outlives every caller at exit
+    static NoDestructor<NamedImages> cache;  // outlives every caller at exit
     return *cache;
 }
 
