@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -147,7 +148,7 @@ private:
         timeouts.keep_alive_pings = false;
         ws_->set_option(timeouts);
         ws_->set_option(websocket::stream_base::decorator([headers = headers_](websocket::request_type& request) {
-            request.set(beast::http::field::user_agent, "tradehall");
+            request.set(beast::http::field::user_agent, programName().id);
             for (const auto& [name, value] : headers) request.set(name, value);
         }));
         ws_->control_callback([weak = this->weak_from_this()](websocket::frame_type kind, beast::string_view payload) {
