@@ -4,7 +4,6 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 
@@ -230,8 +229,21 @@ std::string LanguageTools::hyphenForm(std::string_view code) {
 }
 
 bool LanguageTools::isValidLanguageCode(std::string_view code) {
-    static const std::regex pattern("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*$");
-    return std::regex_match(code.begin(), code.end(), pattern);
+    // A language of two or three letters, then any number of "-" or "_"
+    // subtags of two to eight letters or digits. A plain scan: the code comes
+    // from the server and may be of any length.
+    const auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isAlnum = [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); };
+    std::size_t i = 0;
+    while (i < code.size() && isAlpha(code[i])) ++i;
+    if (i < 2 || i > 3) return false;
+    while (i < code.size()) {
+        if (code[i] != '-' && code[i] != '_') return false;
+        const std::size_t from = ++i;
+        while (i < code.size() && isAlnum(code[i])) ++i;
+        if (i - from < 2 || i - from > 8) return false;
+    }
+    return true;
 }
 
 bool LanguageTools::supportLan(std::string_view code) const {

@@ -240,8 +240,16 @@ TEST_F(LanguageToolsTest, CodeThatCouldLeaveTheFolderIsRefusedBeforeAnyRequest) 
     EXPECT_TRUE(fetched.empty());
     for (const char* good : {"en", "zh-Hant", "pt_BR", "sr-Latn-RS"})
         EXPECT_TRUE(LanguageTools::isValidLanguageCode(good)) << good;
-    for (const char* bad : {"", "e", "en/..", "en_", "english1", "en_US.json"})
+    for (const char* bad : {"", "e", "en/..", "en_", "english1", "en_US.json", "en-abcdefghi", "en--US", "1en"})
         EXPECT_FALSE(LanguageTools::isValidLanguageCode(bad)) << bad;
+}
+
+TEST_F(LanguageToolsTest, CodeOfThirtyKilobytesIsJudgedWithoutExhaustingTheStack) {
+    std::string longValid = "en";
+    while (longValid.size() < 30'000) longValid += "-ab";
+    EXPECT_TRUE(LanguageTools::isValidLanguageCode(longValid));
+    EXPECT_FALSE(LanguageTools::isValidLanguageCode(longValid + "/"));
+    EXPECT_FALSE(LanguageTools::isValidLanguageCode(std::string(30'000, 'a')));
 }
 
 TEST_F(LanguageToolsTest, CompletionAfterInstanceIsGoneDoesNothing) {
