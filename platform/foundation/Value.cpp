@@ -6,9 +6,14 @@
 #include <limits>
 
 #include "platform/foundation/NumberText.hpp"
+#include "platform/foundation/SipHash.hpp"
 
 namespace platform {
 namespace {
+
+constexpr std::size_t kNoEntry = std::size_t(-1);
+// Below this many keys a scan is cheaper than hashing.
+constexpr std::size_t kIndexFrom = 16;
 
 // Casting an out-of-range double to an integer is undefined; clamp instead.
 std::int64_t saturatingInt64(double d) {
@@ -24,16 +29,44 @@ ValueObject::ValueObject(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) set(e.first, e.second);
 }
 
+std::size_t ValueObject::findIndex(std::string_view key) const {
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key) return i;
+        return kNoEntry;
+    }
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = sipHash24(SipHashKey::process(), key) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = index_[slot];
+        if (at == 0) return kNoEntry;
+        if (entries_[at - 1].first == key) return at - 1;
+    }
+}
+
+void ValueObject::indexInsert(std::uint32_t position) {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = sipHash24(SipHashKey::process(), entries_[position].first) & mask;
+    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    index_[slot] = position + 1;
+}
+
+void ValueObject::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() < kIndexFrom) return;
+    std::size_t slots = 2 * kIndexFrom;
+    while (slots < 2 * entries_.size()) slots *= 2;
+    index_.assign(slots, 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) indexInsert(static_cast<std::uint32_t>(i));
+}
+
 const Value* ValueObject::find(std::string_view key) const {
-    for (const auto& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    const std::size_t i = findIndex(key);
+    return i == kNoEntry ? nullptr : &entries_[i].second;
 }
 
 Value* ValueObject::find(std::string_view key) {
-    for (auto& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    const std::size_t i = findIndex(key);
+    return i == kNoEntry ? nullptr : &entries_[i].second;
 }
 
 Value& ValueObject::set(std::string key, Value value) {
@@ -42,23 +75,32 @@ Value& ValueObject::set(std::string key, Value value) {
         return *existing;
     }
     entries_.emplace_back(std::move(key), std::move(value));
+    appended();
     return entries_.back().second;
 }
 
 Value& ValueObject::operator[](std::string_view key) {
     if (auto* existing = find(key)) return *existing;
     entries_.emplace_back(std::string(key), Value());
+    appended();
     return entries_.back().second;
 }
 
+void ValueObject::appended() {
+    // Keeps the table at most half full; it doubles, so each key is placed a
+    // constant number of times on average.
+    if (index_.empty() ? entries_.size() >= kIndexFrom : 2 * entries_.size() > index_.size())
+        rebuildIndex();
+    else if (!index_.empty())
+        indexInsert(static_cast<std::uint32_t>(entries_.size() - 1));
+}
+
 bool ValueObject::erase(std::string_view key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->first == key) {
-            entries_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const std::size_t i = findIndex(key);
+    if (i == kNoEntry) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!index_.empty()) rebuildIndex();
+    return true;
 }
 
 bool ValueObject::operator==(const ValueObject& other) const {

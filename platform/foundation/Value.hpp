@@ -39,7 +39,16 @@ public:
     bool operator==(const ValueObject& other) const;
 
 private:
+    std::size_t findIndex(std::string_view key) const;
+    void indexInsert(std::uint32_t position);
+    void rebuildIndex();
+    void appended();
+
     std::vector<Entry> entries_;
+    // Past a handful of keys, an open-addressed table of entry positions
+    // (position + 1, 0 for a free slot) keyed by a keyed hash, so filling an
+    // object from a reply costs linear time whatever its keys are.
+    std::vector<std::uint32_t> index_;
 };
 
 // A number that remembers the text it was read from, so a price written as

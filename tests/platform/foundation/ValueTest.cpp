@@ -98,3 +98,28 @@ TEST(ValueTest, ShortestTextRoundTrips) {
 }
 
 }  // namespace
+
+TEST(ValueTest, LargeObjectKeepsOrderLastValueAndLookupsThroughInsertsAndErases) {
+    // Past the size where the object starts hashing its keys.
+    Value::Object o;
+    for (int i = 0; i < 1000; ++i) o.set("k" + std::to_string(i), Value(i));
+    for (int i = 0; i < 1000; i += 3) o["k" + std::to_string(i)] = Value(-i);
+    EXPECT_EQ(o.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) {
+        const Value* v = o.find("k" + std::to_string(i));
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->toInt64(), i % 3 == 0 ? -i : i);
+    }
+    for (int i = 0; i < 1000; i += 2) EXPECT_TRUE(o.erase("k" + std::to_string(i)));
+    EXPECT_EQ(o.size(), 500u);
+    EXPECT_EQ(o.find("k0"), nullptr);
+    EXPECT_EQ(o.find("k997")->toInt64(), 997);
+    int expected = 1;
+    for (const auto& [key, value] : o) {
+        EXPECT_EQ(key, "k" + std::to_string(expected));
+        expected += 2;
+    }
+    Value::Object copy = o;
+    EXPECT_EQ(copy.find("k503")->toInt64(), 503);
+    EXPECT_EQ(copy, o);
+}
