@@ -1,6 +1,7 @@
 #include "platform/foundation/Json.hpp"
 
 #include <cmath>
+#include <memory>
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
@@ -14,7 +15,42 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 512;
 
+// What a parse may hold: a multiple of its text plus a floor for small
+// documents. Real replies and frames cost well under half of this; a
+// document of nothing but tiny values ("[0,0,0,...]") fails instead of
+// holding tens of times its size.
+constexpr std::size_t kCostPerTextByte = 16;
+constexpr std::size_t kCostFloor = std::size_t(1) << 20;
+
+// Heap a string holds beyond its own object (short strings live inside it).
+std::size_t stringHeap(std::size_t length) {
+    return length > 15 ? length + 1 : 0;
+}
+
+// A stack kept in fixed-size blocks: it grows without moving what it holds
+// and without the unused half a doubling vector may carry.
+template <typename T>
+class BlockStack {
+public:
+    void push(T item) {
+        if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<T[]>(kBlock));
+        (*this)[size_++] = std::move(item);
+    }
+    T& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+    std::size_t size() const { return size_; }
+    // Drops the top items; what they held was moved out already.
+    void truncate(std::size_t size) { size_ = size; }
+
+private:
+    static constexpr std::size_t kBlock = 256;
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
 // Builds Values straight from the parser's events; numbers keep their text.
+// Members of open containers wait on one shared stack and move into a
+// container of exactly their count when it closes, so nothing holds the
+// slack of a doubling vector.
 class ValueBuilder {
 public:
     constexpr static std::size_t max_object_size = std::size_t(-1);
@@ -22,71 +58,85 @@ public:
     constexpr static std::size_t max_key_size = std::size_t(-1);
     constexpr static std::size_t max_string_size = std::size_t(-1);
 
+    explicit ValueBuilder(std::size_t budget) : budget_(budget) {}
+
     std::optional<Value> result;
+    bool overBudget = false;
 
     bool on_document_begin(boost::system::error_code&) { return true; }
     bool on_document_end(boost::system::error_code&) {
-        result = std::move(stack_.back().value);
-        stack_.clear();
+        result = std::move(values_[0]);
+        values_.truncate(0);
         return true;
     }
-    bool on_object_begin(boost::system::error_code&) {
-        stack_.push_back(Frame{Value(Value::Object{}), {}});
-        return true;
+    bool on_object_begin(boost::system::error_code&) { return true; }
+    bool on_object_end(std::size_t n, boost::system::error_code& ec) {
+        Value::Object object;
+        object.reserve(n);
+        const std::size_t firstValue = values_.size() - n;
+        const std::size_t firstKey = keys_.size() - n;
+        for (std::size_t i = 0; i < n; ++i) {
+            // Later duplicates win, as most decoders do.
+            object.set(std::move(keys_[firstKey + i]), std::move(values_[firstValue + i]));
+        }
+        keys_.truncate(firstKey);
+        values_.truncate(firstValue);
+        return add(Value(std::move(object)), ec);
     }
-    bool on_object_end(std::size_t, boost::system::error_code&) { return close(); }
-    bool on_array_begin(boost::system::error_code&) {
-        stack_.push_back(Frame{Value(Value::Array{}), {}});
-        return true;
+    bool on_array_begin(boost::system::error_code&) { return true; }
+    bool on_array_end(std::size_t n, boost::system::error_code& ec) {
+        Value::Array array;
+        array.reserve(n);
+        const std::size_t first = values_.size() - n;
+        for (std::size_t i = first; i < values_.size(); ++i) array.push_back(std::move(values_[i]));
+        values_.truncate(first);
+        return add(Value(std::move(array)), ec);
     }
-    bool on_array_end(std::size_t, boost::system::error_code&) { return close(); }
-    bool on_key_part(std::string_view s, std::size_t, boost::system::error_code&) {
+    bool on_key_part(std::string_view s, std::size_t, boost::system::error_code& ec) {
         key_.append(s);
-        return true;
+        return charge(s.size(), ec);
     }
-    bool on_key(std::string_view s, std::size_t, boost::system::error_code&) {
+    bool on_key(std::string_view s, std::size_t, boost::system::error_code& ec) {
         key_.append(s);
-        stack_.back().key = std::move(key_);
+        // The key's string and its share of the object's index.
+        if (!charge(sizeof(std::string) + 8 + stringHeap(key_.size()), ec)) return false;
+        keys_.push(std::move(key_));
         key_.clear();
         return true;
     }
-    bool on_string_part(std::string_view s, std::size_t, boost::system::error_code&) {
+    bool on_string_part(std::string_view s, std::size_t, boost::system::error_code& ec) {
         text_.append(s);
-        return true;
+        return charge(s.size(), ec);
     }
-    bool on_string(std::string_view s, std::size_t, boost::system::error_code&) {
+    bool on_string(std::string_view s, std::size_t, boost::system::error_code& ec) {
         text_.append(s);
+        if (!charge(stringHeap(text_.size()), ec)) return false;
         Value v(std::move(text_));
         text_.clear();
-        return add(std::move(v));
+        return add(std::move(v), ec);
     }
-    bool on_number_part(std::string_view s, boost::system::error_code&) {
+    bool on_number_part(std::string_view s, boost::system::error_code& ec) {
         text_.append(s);
-        return true;
+        return charge(s.size(), ec);
     }
-    bool on_int64(std::int64_t i, std::string_view s, boost::system::error_code&) {
+    bool on_int64(std::int64_t i, std::string_view s, boost::system::error_code& ec) {
         ValueNumber n{takeText(s), static_cast<double>(i), i, true};
-        return add(Value(std::move(n)));
+        return addNumber(std::move(n), ec);
     }
-    bool on_uint64(std::uint64_t u, std::string_view s, boost::system::error_code&) {
+    bool on_uint64(std::uint64_t u, std::string_view s, boost::system::error_code& ec) {
         ValueNumber n{takeText(s), static_cast<double>(u), 0, false};
-        return add(Value(std::move(n)));
+        return addNumber(std::move(n), ec);
     }
-    bool on_double(double d, std::string_view s, boost::system::error_code&) {
+    bool on_double(double d, std::string_view s, boost::system::error_code& ec) {
         ValueNumber n{takeText(s), d, 0, false};
-        return add(Value(std::move(n)));
+        return addNumber(std::move(n), ec);
     }
-    bool on_bool(bool b, boost::system::error_code&) { return add(Value(b)); }
-    bool on_null(boost::system::error_code&) { return add(Value()); }
+    bool on_bool(bool b, boost::system::error_code& ec) { return add(Value(b), ec); }
+    bool on_null(boost::system::error_code& ec) { return add(Value(), ec); }
     bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
     bool on_comment(std::string_view, boost::system::error_code&) { return true; }
 
 private:
-    struct Frame {
-        Value value;
-        std::string key;
-    };
-
     std::string takeText(std::string_view last) {
         text_.append(last);
         std::string out = std::move(text_);
@@ -94,29 +144,29 @@ private:
         return out;
     }
 
-    bool add(Value v) {
-        if (stack_.empty()) {
-            stack_.push_back(Frame{std::move(v), {}});
-            return true;
-        }
-        Frame& top = stack_.back();
-        if (auto* arr = top.value.array()) {
-            arr->push_back(std::move(v));
-        } else if (auto* obj = top.value.object()) {
-            // Later duplicates win, as most decoders do.
-            obj->set(std::move(top.key), std::move(v));
-            top.key.clear();
-        }
+    bool charge(std::size_t bytes, boost::system::error_code& ec) {
+        cost_ += bytes;
+        if (cost_ <= budget_) return true;
+        overBudget = true;
+        ec = boost::json::error::exception;
+        return false;
+    }
+
+    bool addNumber(ValueNumber n, boost::system::error_code& ec) {
+        if (!charge(stringHeap(n.text.size()), ec)) return false;
+        return add(Value(std::move(n)), ec);
+    }
+
+    bool add(Value v, boost::system::error_code& ec) {
+        if (!charge(sizeof(Value), ec)) return false;
+        values_.push(std::move(v));
         return true;
     }
 
-    bool close() {
-        Frame done = std::move(stack_.back());
-        stack_.pop_back();
-        return add(std::move(done.value));
-    }
-
-    std::vector<Frame> stack_;
+    std::size_t budget_;
+    std::size_t cost_ = 0;
+    BlockStack<Value> values_;
+    BlockStack<std::string> keys_;
     std::string key_;
     std::string text_;
 };
@@ -233,9 +283,14 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
     // Deep enough for any document the exchange sends; the builder and the
     // writer recurse per level, so the depth stays bounded.
     options.max_depth = kMaxDepth;
-    boost::json::basic_parser<ValueBuilder> parser(options);
+    const std::size_t budget = kCostFloor + kCostPerTextByte * text.size();
+    boost::json::basic_parser<ValueBuilder> parser(options, budget);
     boost::system::error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (parser.handler().overBudget) {
+        if (error) *error = "document too large to hold at offset " + std::to_string(used);
+        return std::nullopt;
+    }
     if (!ec && used != text.size()) {
         // Trailing text after a complete value.
         const auto rest = text.substr(used);

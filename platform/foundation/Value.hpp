@@ -28,6 +28,7 @@ public:
     Value& set(std::string key, Value value);
     Value& operator[](std::string_view key);
     bool erase(std::string_view key);
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
