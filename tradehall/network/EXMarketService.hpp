@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -101,6 +102,10 @@ public:
     static constexpr double kHeartbeatInterval = 10.0;
     static constexpr double kRecoveryDelay = 1.0;
     static constexpr int kRetryLimit = 3;
+    // The most one frame may inflate to: the largest real frames (a depth of
+    // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
+    // are well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
 
     static std::shared_ptr<EXMarketService> shared();
     // Replaces the shared client with a fresh one; the old one's socket is
