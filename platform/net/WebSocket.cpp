@@ -389,6 +389,10 @@ void WebSocket::connect() {
         post(Event{Event::Failed, {}, 0, parsed.error, {}});
         return;
     }
+    if (auto badHeader = invalidHeader(headers_)) {
+        post(Event{Event::Failed, {}, 0, std::move(*badHeader), {}});
+        return;
+    }
     if (parsed.endpoint->secure) {
         connection_ = std::make_shared<platform::Connection<beast::ssl_stream<beast::tcp_stream>>>(
             *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post);

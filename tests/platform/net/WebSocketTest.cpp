@@ -323,4 +323,18 @@ TEST(WebSocketHostilePeerTest, QuietButLivePeerIsPingedAndKept) {
     server.stop();
 }
 
+TEST(WebSocketHostilePeerTest, UpgradeHeaderWithALineBreakFailsLocallyAndConnectsNowhere) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        const std::string head = connection.readHead();
+        if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
+    });
+    auto socket = WebSocket::create(peer.url("ws", "/ws"), {{"exchange-token", "abc\r\nX-Injected: 1"}});
+    auto seen = std::make_shared<Recorder>();
+    socket->setDelegate(seen);
+    socket->connect();
+    ASSERT_TRUE(seen->waitFor("fail " + std::to_string(Code::Unknown)));
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+    EXPECT_EQ(peer.accepted(), 0);
+}
+
 }  // namespace

@@ -140,6 +140,19 @@ TEST_F(WKWebViewTest, ErrorStatusFinishesWhileTransportFailuresFailWithTheirCode
     EXPECT_EQ(navigation->error->code, NetworkErrorCode::CannotConnectToHost);
 }
 
+TEST_F(WKWebViewTest, PageRequestWithALineBreakInAHeaderOrCookieFailsAndIsNotSent) {
+    loadAndWait(server.httpUrl("/page"), {{"X-Lang", "en\r\nX-Injected: 1"}});
+    EXPECT_EQ(navigation->events.back(), "fail");
+    ASSERT_TRUE(navigation->error);
+    EXPECT_NE(navigation->error->message.find("X-Lang"), std::string::npos) << navigation->error->message;
+
+    webView->configuration().httpCookieStore->store({"token", "t1\r\nX-Injected: 1", "127.0.0.1", "/", false});
+    loadAndWait(server.httpUrl("/page"));
+    EXPECT_EQ(navigation->events.back(), "fail");
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(seenCookies.empty()) << "no request reached the server";
+}
+
 TEST_F(WKWebViewTest, StoppingOrReplacingALoadReportsCancelledAndDropsTheAnswer) {
     server.setDelay(0.5, "/page");
     webView->loadRequest(server.httpUrl("/page"));
