@@ -1,5 +1,6 @@
 #include "platform/foundation/Json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -12,8 +13,6 @@
 
 namespace platform::json {
 namespace {
-
-constexpr std::size_t kMaxDepth = 512;
 
 // What a parse may hold: a multiple of its text plus a floor for small
 // documents. Real replies and frames cost well under half of this; a
@@ -304,6 +303,28 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return std::move(parser.handler().result);
+}
+
+std::size_t nestingDepth(const Value& value, std::size_t limit) {
+    std::size_t deepest = 0;
+    const auto visit = [&](const auto& self, const Value& v, std::size_t depth) -> void {
+        if (!v.isArray() && !v.isObject()) return;
+        deepest = std::max(deepest, depth + 1);
+        if (deepest > limit) return;
+        if (const auto* a = v.array()) {
+            for (const auto& item : *a) {
+                self(self, item, depth + 1);
+                if (deepest > limit) return;
+            }
+        } else {
+            for (const auto& [key, item] : *v.object()) {
+                self(self, item, depth + 1);
+                if (deepest > limit) return;
+            }
+        }
+    };
+    visit(visit, value, 0);
+    return deepest;
 }
 
 std::string serialize(const Value& value, WriteOptions options) {
