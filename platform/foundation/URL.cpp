@@ -176,6 +176,12 @@ std::string URL::host() const {
     return decoded(v->encoded_host_address());
 }
 
+std::string URL::encodedHost() const {
+    auto v = view(text_);
+    if (!v || !v->has_authority()) return {};
+    return std::string(v->encoded_host_address());
+}
+
 std::optional<std::uint16_t> URL::port() const {
     auto v = view(text_);
     if (!v || !v->has_port() || v->port().empty()) return std::nullopt;

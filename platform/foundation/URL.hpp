@@ -41,6 +41,9 @@ public:
     std::string scheme() const;  // as written; "" when relative
     bool hasHost() const;
     std::string host() const;  // decoded; an IPv6 address without brackets
+    // The host as written, escapes kept: the name a connection resolves, so
+    // host checks look at this one ("evil.test%2Eex.com" is not within "ex.com").
+    std::string encodedHost() const;
     std::optional<std::uint16_t> port() const;
     std::string user() const;
     std::string password() const;
