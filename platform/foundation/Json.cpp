@@ -210,6 +210,17 @@ void writeNumber(std::string& out, const ValueNumber& n) {
 }
 
 void writeString(std::string& out, std::string_view s) {
+    // Most texts need no escape and are plain ASCII: written as they are.
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += s;
+        out += '"';
+        return;
+    }
     // JSON text is UTF-8; bytes that are not become U+FFFD rather than
     // making the whole document unreadable.
     if (!TextUnits::isValidUtf8(s)) {

@@ -64,10 +64,15 @@ public:
     bool operator==(const URL&) const = default;
 
 private:
-    explicit URL(std::string text) : text_(std::move(text)) {}
+    URL(std::string text, std::size_t schemeLength, bool hasAuthority)
+        : text_(std::move(text)), schemeLength_(schemeLength), hasAuthority_(hasAuthority) {}
     friend class URLComponents;
 
     std::string text_;
+    // Facts of the parse kept beside the text, so the commonest questions
+    // need no second parse.
+    std::size_t schemeLength_ = 0;
+    bool hasAuthority_ = false;
 };
 
 // Builds a URL from decoded parts, percent-encoding every one of them.
