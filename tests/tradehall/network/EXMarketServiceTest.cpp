@@ -529,9 +529,15 @@ TEST(MarketServiceSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheClientRe
     service->connect(peer.url("ws", "/kline-api/ws"));
     service->webSocket()->setIdleTimeout(0.3);
     ASSERT_TRUE(RunLoop::runUntil([&] { return service->webSocket()->isConnected(); }, kWait));
+    // The failure reaches the main queue after the socket is let go: wait for
+    // it there, so the recovery delay runs on the virtual clock from it.
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
     ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
-    EXPECT_FALSE(service->webSocket()->isConnected());
-    RunLoop::advance(EXMarketService::kRecoveryDelay);
+    RunLoop::advance(EXMarketService::kRecoveryDelay - 0.01);
+    EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
+    RunLoop::advance(0.01);
+    EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
     ASSERT_TRUE(RunLoop::runUntil([&] { return peer.accepted() == 2; }, kWait));
     service.reset();
 }

@@ -176,6 +176,8 @@ TEST(WebSocketManagerSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheManag
     ASSERT_TRUE(m->socket);
     m->socket->setIdleTimeout(0.3);
     ASSERT_TRUE(RunLoop::runUntil([&] { return owner->count("dealSharedInstance connect") == 1; }, kWait));
+    // Waits for the failure on the main queue, where the reconnection delay starts.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !m->socket->isConnected(); }, kWait));
     ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
     RunLoop::advance(1.0);
     EXPECT_EQ(owner->count("dealSharedInstance disconnect error"), 1u);
