@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -141,8 +142,8 @@ std::string DateTools::updateTimeToCurrennTime(double timeStamp, bool isMillisec
 }
 
 DateWords& DateTools::dateWords() {
-    static DateWords words;
-    return words;
+    static platform::NoDestructor<DateWords> words;
+    return *words;
 }
 
 double dayAfter(double date) {

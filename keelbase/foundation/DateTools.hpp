@@ -74,8 +74,9 @@ public:
     static std::string updateTimeToCurrennTime(double timeStamp, bool isMillisecond, double endTimeStamp,
                                                bool isPravate, const DateWords& words);
 
-    // The day, hour and minute words the host supplies, read at each call.
-    // Main thread only, as the host writes them at start-up.
+    // The day, hour and minute words the host supplies through EXUIDatasource
+    // (its noun_date_* fields are these strings), read at each call. Main
+    // thread only, as the host writes them at start-up.
     static DateWords& dateWords();
 };
 

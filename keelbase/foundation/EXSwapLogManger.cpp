@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -28,8 +29,8 @@ bool isSafeLogName(std::string_view name) {
 }
 
 std::shared_ptr<EXSwapLogManger>& sharedSlot() {
-    static std::shared_ptr<EXSwapLogManger> shared;
-    return shared;
+    static platform::NoDestructor<std::shared_ptr<EXSwapLogManger>> shared;
+    return *shared;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -33,8 +34,8 @@ struct ThemeRuntimeState {
 };
 
 ThemeRuntimeState& state() {
-    static ThemeRuntimeState s;
-    return s;
+    static platform::NoDestructor<ThemeRuntimeState> s;
+    return *s;
 }
 
 // Objects that stand for the two types in notifications, so observers can

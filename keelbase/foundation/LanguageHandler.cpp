@@ -5,6 +5,7 @@
 #include <iostream>
 #include <mutex>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
@@ -71,8 +72,8 @@ struct PhoneLanguage {
 };
 
 PhoneLanguage& phoneLanguageState() {
-    static PhoneLanguage state;
-    return state;
+    static platform::NoDestructor<PhoneLanguage> state;
+    return *state;
 }
 
 void store(const char* key, const std::string& value) {
@@ -92,9 +93,9 @@ LanguageItem LanguageItem::getItemFormDic(const std::map<std::string, std::strin
 }
 
 SupportLanguageList& SupportLanguageList::shareInstance() {
-    static SupportLanguageList list;
-    list.supportLans = allLanguages();
-    return list;
+    static platform::NoDestructor<SupportLanguageList> list;
+    list->supportLans = allLanguages();
+    return *list;
 }
 
 std::vector<LanguageItem> SupportLanguageList::allLanguages() {
@@ -121,8 +122,8 @@ std::optional<LanguageItem> SupportLanguageList::getLanItem(std::string_view lan
 }
 
 LanguageHandler& LanguageHandler::shareInstance() {
-    static LanguageHandler handler;
-    return handler;
+    static platform::NoDestructor<LanguageHandler> handler;
+    return *handler;
 }
 
 std::string LanguageHandler::phoneLanguage() {

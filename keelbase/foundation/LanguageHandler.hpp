@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
+
 namespace platform {
 class Bundle;
 class UserDefaults;
@@ -80,6 +82,7 @@ public:
     static void resetForTesting();
 
 private:
+    friend class platform::NoDestructor<LanguageHandler>;
     LanguageHandler() = default;
 };
 

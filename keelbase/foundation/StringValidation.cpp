@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/TextPlatform.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/services/UIPasteboard.hpp"
@@ -260,11 +261,8 @@ std::string substringHalfOpen(std::string_view text, int a, int b) {
 }
 
 std::string fmtTimeStr(std::string_view text, std::string_view dateFormat) {
-    auto digits = text.size() > 12 ? text.substr(0, 10) : text;
-    double seconds = 0;
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(seconds)) seconds = 0;
-    return text_detail::formatDate(seconds, dateFormat);
+    // The same reading as the date helpers', so a leading "+" is a sign here too.
+    return DateTools::strToTimeString(text, dateFormat);
 }
 
 std::string md5PngFileName(std::string_view text) {

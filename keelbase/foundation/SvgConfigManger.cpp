@@ -1,4 +1,6 @@
 #include "keelbase/foundation/SvgConfigManger.hpp"
+
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 
 #include <fstream>
@@ -19,8 +21,8 @@ namespace Keelbase {
 namespace {
 
 std::shared_ptr<SvgConfigManger>& instance() {
-    static std::shared_ptr<SvgConfigManger> shared;
-    return shared;
+    static platform::NoDestructor<std::shared_ptr<SvgConfigManger>> shared;
+    return *shared;
 }
 
 std::optional<std::filesystem::path> filePath(std::string_view url) {

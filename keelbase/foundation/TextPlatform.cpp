@@ -3,7 +3,6 @@
 #include <map>
 #include <mutex>
 
-#include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -48,11 +47,6 @@ std::string urlPath(std::string_view text) {
 
 std::string percentEncodeQuery(std::string_view text) {
     return platform::percentEncode(text, platform::PercentEncodeSet::QueryAllowed);
-}
-
-std::string formatDate(double seconds, std::string_view pattern) {
-    // A fresh formatter each time: it follows the user's current locale and zone.
-    return platform::DateFormatter(std::string(pattern)).string(seconds);
 }
 
 std::string md5Hex(std::string_view text) {

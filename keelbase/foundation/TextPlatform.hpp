@@ -17,8 +17,6 @@ bool wholeMatch(const std::string& pattern, std::string_view text);
 std::optional<std::string> urlHost(std::string_view text);
 std::string urlPath(std::string_view text);
 std::string percentEncodeQuery(std::string_view text);
-// Seconds since 1970 written with an LDML pattern in the current locale and zone.
-std::string formatDate(double seconds, std::string_view pattern);
 std::string md5Hex(std::string_view text);
 
 }  // namespace Keelbase::text_detail

@@ -1,4 +1,6 @@
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
+
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 
 #include <atomic>
@@ -62,8 +64,8 @@ struct ConfigurationCache {
 };
 
 ConfigurationCache& cache() {
-    static ConfigurationCache c;
-    return c;
+    static platform::NoDestructor<ConfigurationCache> c;
+    return *c;
 }
 
 const ColorConfiguration& emptyConfiguration() {

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "keelbase/foundation/EXBundle.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace Keelbase {
 
@@ -31,8 +32,8 @@ struct HarmonyCache {
 };
 
 HarmonyCache& harmonyCache() {
-    static HarmonyCache cache;
-    return cache;
+    static platform::NoDestructor<HarmonyCache> cache;
+    return *cache;
 }
 
 std::string harmonySuffix(W weight) {

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/EXBundle.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 
@@ -23,16 +24,18 @@ struct ImageCache {
 };
 
 ImageCache& imageCache() {
-    static ImageCache cache;
-    return cache;
+    static platform::NoDestructor<ImageCache> cache;
+    return *cache;
 }
 
 ImagePtr nonEmpty(ImagePtr image) {
     return image && !image->isEmpty() ? image : nullptr;
 }
 
+// Quietly: a missing day or night variant is no missing image.
 ImagePtr mainImage(const std::string& name) {
-    return nonEmpty(platform::UIImage::imageNamed(name));
+    auto main = platform::Bundle::main();
+    return main ? nonEmpty(platform::UIImage::imageNamed(name, *main)) : nullptr;
 }
 
 ImagePtr bundleImage(const std::string& name, const platform::Bundle& bundle) {
@@ -44,12 +47,16 @@ ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::
     if (name.empty()) return nullptr;
     std::string bare(name);
     std::string suffixed = bare + std::string(suffix);
+    ImagePtr image;
     if (bundle) {
-        if (auto image = bundleImage(suffixed, *bundle)) return image;
-        return bundleImage(bare, *bundle);
+        image = bundleImage(suffixed, *bundle);
+        if (!image) image = bundleImage(bare, *bundle);
+    } else {
+        image = mainImage(suffixed);
+        if (!image) image = mainImage(bare);
     }
-    if (auto image = mainImage(suffixed)) return image;
-    return mainImage(bare);
+    if (!image) platform::UIImage::noteMissingImage(bare);
+    return image;
 }
 
 ImagePtr orEmpty(ImagePtr image) {
@@ -106,7 +113,10 @@ std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamed(std::string_vie
 
 std::shared_ptr<platform::UIImage> UIImageTheme::themeImageNamedFromPod(std::string_view imageName) {
     auto bundle = getPodImageBunlde("Keelbase");
-    if (!bundle) return platform::UIImage::create();
+    if (!bundle) {
+        platform::UIImage::noteMissingImage(imageName);
+        return platform::UIImage::create();
+    }
     return orEmpty(lookup(imageName, globalSuffix(), bundle.get()));
 }
 

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -54,8 +55,8 @@ struct Metrics {
 };
 
 Metrics& metrics() {
-    static Metrics m;
-    return m;
+    static platform::NoDestructor<Metrics> m;
+    return *m;
 }
 
 CGFloat once(std::optional<CGFloat> Metrics::*slot, CGFloat (*compute)()) {

@@ -9,6 +9,7 @@
 
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -75,8 +76,8 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    static platform::NoDestructor<State> s;
+    return *s;
 }
 
 void dismissDisplayed(std::function<void()> completion);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace eventbus {
 
@@ -16,8 +17,8 @@ struct Subscription::State {
 };
 
 EventBus& EventBus::shared() {
-    static EventBus bus;
-    return bus;
+    static platform::NoDestructor<EventBus> bus;
+    return *bus;
 }
 
 Subscription EventBus::subscribe(const std::string& name, Delivery delivery, Handler handler) {

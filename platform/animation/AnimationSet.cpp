@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 
 namespace platform {
@@ -107,8 +108,8 @@ bool AnimationSet::tick() {
 }
 
 AnimationDriver& AnimationDriver::shared() {
-    static AnimationDriver driver;
-    return driver;
+    static NoDestructor<AnimationDriver> driver;
+    return *driver;
 }
 
 void AnimationDriver::track(const std::shared_ptr<AnimationSet>& set) {

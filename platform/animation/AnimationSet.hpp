@@ -7,6 +7,7 @@
 
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace platform {
 
@@ -62,6 +63,7 @@ public:
     std::size_t runningSets() const { return sets_.size(); }
 
 private:
+    friend class NoDestructor<AnimationDriver>;
     AnimationDriver() = default;
     void frame();
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/animation/CAAnimation.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace platform {
 namespace {
@@ -33,8 +34,8 @@ struct Group {
 };
 
 std::vector<Capture>& captures() {
-    static std::vector<Capture> stack;
-    return stack;
+    static NoDestructor<std::vector<Capture>> stack;
+    return *stack;
 }
 
 CAMediaTimingFunction curveFunction(UIViewAnimationOptions::Curve curve) {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -12,7 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 
 namespace platform {
 namespace {
@@ -39,17 +43,21 @@ class MainQueueState {
 
 public:
     static MainQueueState& instance() {
-        static MainQueueState state;
-        return state;
+        static NoDestructor<MainQueueState> state;
+        return *state;
     }
 
     TaskId post(TimeInterval delay, DispatchQueue::Task task) {
-        std::lock_guard lock(mutex_);
-        const TimeInterval due = nowLocked() + std::max(0.0, delay);
-        const TaskId id = nextSequence();
-        tasks_.emplace(Key{due, id}, std::move(task));
-        dueById_.emplace(id, due);
-        wake_.notify_all();
+        TaskId id;
+        {
+            std::lock_guard lock(mutex_);
+            const TimeInterval due = nowLocked() + std::max(0.0, delay);
+            id = nextSequence();
+            tasks_.emplace(Key{due, id}, std::move(task));
+            dueById_.emplace(id, due);
+            wake_.notify_all();
+        }
+        wakeHost();
         return id;
     }
 
@@ -63,9 +71,16 @@ public:
             localSize_.store(local_.size(), std::memory_order_relaxed);
             return;
         }
-        std::lock_guard lock(mutex_);
-        immediate_.push_back(Item{Key{nowLocked(), nextSequence()}, std::move(task)});
-        if (waiters_ > 0) wake_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            immediate_.push_back(Item{Key{nowLocked(), nextSequence()}, std::move(task)});
+            if (waiters_ > 0) wake_.notify_all();
+        }
+        wakeHost();
+    }
+
+    void wakeHost() {
+        if (auto handler = wakeHandler.load(std::memory_order_acquire)) handler();
     }
 
     bool cancel(TaskId id) {
@@ -208,9 +223,12 @@ public:
     }
 
     void requestStop() {
-        std::lock_guard lock(mutex_);
-        stopRequested_ = true;
-        wake_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            stopRequested_ = true;
+            wake_.notify_all();
+        }
+        wakeHost();
     }
 
     bool takeStopRequest() {
@@ -256,6 +274,7 @@ public:
     }
 
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
+    std::atomic<RunLoop::WakeHandler> wakeHandler{nullptr};
 
 private:
     TimeInterval realNowLocked() const {
@@ -330,8 +349,8 @@ private:
 class BackgroundPool {
 public:
     static BackgroundPool& instance() {
-        static BackgroundPool pool;
-        return pool;
+        static NoDestructor<BackgroundPool> pool;
+        return *pool;
     }
 
     void post(DispatchQueue::Task task) {
@@ -357,6 +376,7 @@ public:
     }
 
 private:
+    friend class NoDestructor<BackgroundPool>;
     BackgroundPool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
@@ -427,6 +447,16 @@ bool DispatchQueue::isMainThread() {
     return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();
 }
 
+bool onMainThread() {
+    return DispatchQueue::isMainThread();
+}
+
+void failOffMainThread(const char* where) {
+    std::fprintf(stderr, "%s is main-thread only but was called from another thread\n", where);
+    std::fflush(stderr);
+    std::abort();
+}
+
 bool DispatchQueue::waitForBackgroundWork(double realTimeout) {
     const auto deadline = SteadyClock::now() +
                           std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(realTimeout));
@@ -471,13 +501,18 @@ void RunLoop::useRealClock() { MainQueueState::instance().useRealClock(); }
 bool RunLoop::isVirtual() { return MainQueueState::instance().isVirtual(); }
 
 void RunLoop::advance(TimeInterval seconds) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!isVirtual()) return;
     MainQueueState::instance().advance(seconds);
 }
 
-std::size_t RunLoop::runPending() { return MainQueueState::instance().runPending(); }
+std::size_t RunLoop::runPending() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    return MainQueueState::instance().runPending();
+}
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
     const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                    std::chrono::duration<double>(realTimeout));
@@ -492,6 +527,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
 }
 
 void RunLoop::run() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
     for (;;) {
         state.runPending();
@@ -510,6 +546,10 @@ void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std
 void RunLoop::reset() { MainQueueState::instance().reset(); }
 
 std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+
+void RunLoop::setWakeHandler(WakeHandler handler) {
+    MainQueueState::instance().wakeHandler.store(handler, std::memory_order_release);
+}
 
 std::optional<TimeInterval> RunLoop::nextDueIn() { return MainQueueState::instance().nextDueIn(); }
 

@@ -5,6 +5,9 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/Status.hpp"
+
 namespace platform {
 namespace {
 
@@ -19,8 +22,8 @@ struct Logger {
 };
 
 Logger& logger() {
-    static Logger instance;
-    return instance;
+    static NoDestructor<Logger> instance;
+    return *instance;
 }
 
 const char* levelName(LogLevel level) {
@@ -79,6 +82,12 @@ LogSink setLogSink(LogSink sink) {
     std::lock_guard lock(l.mutex);
     std::swap(l.sink, sink);
     return sink;
+}
+
+bool reportFailure(const Status& status, std::string_view doing) {
+    if (status) return true;
+    log(LogLevel::Error, "could not " + std::string(doing) + ": " + status.message());
+    return false;
 }
 
 }  // namespace platform

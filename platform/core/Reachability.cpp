@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Timer.hpp"
 
@@ -23,8 +24,8 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 }  // namespace
 
 Reachability& Reachability::shared() {
-    static Reachability instance;
-    return instance;
+    static NoDestructor<Reachability> instance;
+    return *instance;
 }
 
 std::string Reachability::statusText(NetworkStatus status) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
+
 namespace platform {
 
 class Timer;
@@ -43,6 +45,7 @@ public:
     void refresh();
 
 private:
+    friend class NoDestructor<Reachability>;
     Reachability() = default;
     std::mutex mutex_;
     std::optional<NetworkStatus> override_;

@@ -53,6 +53,12 @@ public:
     // Number of tasks waiting, due or not.
     static std::size_t pendingCount();
 
+    // Called, from whichever thread posts, after work is posted to the main
+    // queue; hosts that sleep in their own event wait use it to wake up. It
+    // must be cheap and safe on any thread. Null removes it.
+    using WakeHandler = void (*)();
+    static void setWakeHandler(WakeHandler handler);
+
     // Seconds until the earliest task falls due (0 when one is due now);
     // nothing when no task waits. Hosts that poll their own events use it
     // to sleep no longer than needed.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ Timer::~Timer() {
 }
 
 std::shared_ptr<Timer> Timer::scheduledTimer(TimeInterval interval, bool repeats, Block block) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto timer = std::make_shared<Timer>(interval, repeats, std::move(block));
     timer->fireDate_ = RunLoop::now() + timer->interval_;
     timer->arm();

@@ -36,19 +36,19 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-AtomicFile::WriteResult AtomicFile::write(const std::filesystem::path& path, std::string_view contents, mode_t mode) {
+Status AtomicFile::write(const std::filesystem::path& path, std::string_view contents, mode_t mode) {
     const std::filesystem::path folder = path.parent_path();
     std::string temp = (path.string() + ".tmp-XXXXXX");
     // mkstemp creates the file with mode 0600, so a secret is never readable
     // by others, not even for the moment before fchmod.
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return {false, describe("create temporary file", errno)};
+    if (fd < 0) return Status::failure(errno, describe("create temporary file", errno));
 
     auto fail = [&](const char* what) {
         const int err = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return WriteResult{false, describe(what, err)};
+        return Status::failure(err, describe(what, err));
     };
     if (::fchmod(fd, mode) != 0) return fail("set mode");
     if (!writeAll(fd, contents)) return fail("write");
@@ -56,16 +56,16 @@ AtomicFile::WriteResult AtomicFile::write(const std::filesystem::path& path, std
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return {false, describe("close", err)};
+        return Status::failure(err, describe("close", err));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return {false, describe("rename", err)};
+        return Status::failure(err, describe("rename", err));
     }
     // The rename itself must reach the disk, or a crash could bring back the old name.
     syncFolder(folder);
-    return {true, {}};
+    return {};
 }
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error,

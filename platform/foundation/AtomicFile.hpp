@@ -7,22 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Status.hpp"
+
 namespace platform {
 
 // Whole-file reads and crash-safe whole-file writes.
 class AtomicFile {
 public:
-    struct WriteResult {
-        bool ok = false;
-        std::string error;  // what failed, without the contents
-        explicit operator bool() const { return ok; }
-    };
-
     // Writes `contents` to a temporary file beside `path`, flushes it to the
     // disk, renames it over `path` and flushes the folder, so that after a
     // crash at any moment `path` holds either the old or the new contents.
-    // The new file gets `mode` whatever the umask. On failure `path` is untouched.
-    static WriteResult write(const std::filesystem::path& path, std::string_view contents, mode_t mode = 0644);
+    // The new file gets `mode` whatever the umask. On failure `path` is
+    // untouched and the status says what failed, without the contents.
+    static Status write(const std::filesystem::path& path, std::string_view contents, mode_t mode = 0644);
 
     // Files read whole are settings, caches and resources; none comes near this.
     static constexpr std::size_t kDefaultReadLimit = 64u * 1024u * 1024u;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/DefaultResources.hpp"
 #include "platform/foundation/Json.hpp"
@@ -23,8 +24,8 @@ struct MainState {
 };
 
 MainState& mainState() {
-    static MainState state;
-    return state;
+    static NoDestructor<MainState> state;
+    return *state;
 }
 
 bool isFolder(const std::filesystem::path& p) {

@@ -1,5 +1,7 @@
 #include "platform/foundation/CredentialStore.hpp"
 
+#include <cerrno>
+
 #include "platform/core/Log.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -85,20 +87,20 @@ void CredentialStore::load() {
                                "; starting with no credentials");
 }
 
-bool CredentialStore::persistLocked() {
+Status CredentialStore::persistLocked() {
     // A file that could not be read is tried again, and merged, before it is replaced.
     if (unreadable_) {
         load();
-        if (unreadable_) return false;
+        if (unreadable_) return Status::failure(EIO, "credentials: " + file_.string() + " cannot be read; kept as it is");
     }
     Value::Object document;
     for (const auto& [key, secret] : secrets_) document[key.first][key.second] = Value(secret);
     auto result = AtomicFile::write(file_, json::serialize(Value(std::move(document))), kMode);
-    if (!result) log(LogLevel::Error, "credentials: cannot write " + file_.string() + ": " + result.error);
-    return result.ok;
+    if (!result) log(LogLevel::Error, "credentials: cannot write " + file_.string() + ": " + result.message());
+    return result;
 }
 
-bool CredentialStore::setSecret(std::string_view service, std::string_view account, std::string secret) {
+Status CredentialStore::setSecret(std::string_view service, std::string_view account, std::string secret) {
     std::lock_guard lock(mutex_);
     Key key{std::string(service), std::string(account)};
     removedWhileUnreadable_.erase(key);
@@ -113,11 +115,11 @@ std::optional<std::string> CredentialStore::secret(std::string_view service, std
     return it->second;
 }
 
-bool CredentialStore::removeSecret(std::string_view service, std::string_view account) {
+Status CredentialStore::removeSecret(std::string_view service, std::string_view account) {
     std::lock_guard lock(mutex_);
     Key key{std::string(service), std::string(account)};
     if (unreadable_) removedWhileUnreadable_.insert(key);
-    if (secrets_.erase(key) == 0 && !unreadable_) return true;
+    if (secrets_.erase(key) == 0 && !unreadable_) return {};
     return persistLocked();
 }
 

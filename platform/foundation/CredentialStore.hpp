@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Status.hpp"
+
 namespace platform {
 
 // The keychain stand-in: secrets by service and account, in a file of their
@@ -32,17 +34,17 @@ public:
 
     std::filesystem::path file() const;
 
-    // True when the file now holds the secret.
-    bool setSecret(std::string_view service, std::string_view account, std::string secret);
+    // Fine when the file now holds the secret; the secret is kept in memory either way.
+    Status setSecret(std::string_view service, std::string_view account, std::string secret);
     std::optional<std::string> secret(std::string_view service, std::string_view account) const;
-    // True when the file no longer holds the secret (also when there was none).
-    bool removeSecret(std::string_view service, std::string_view account);
+    // Fine when the file no longer holds the secret (also when there was none).
+    Status removeSecret(std::string_view service, std::string_view account);
 
 private:
     using Key = std::pair<std::string, std::string>;
 
     void load();
-    bool persistLocked();
+    Status persistLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace platform {
 namespace {
@@ -17,8 +18,8 @@ struct State {
 };
 
 State& state() {
-    static State instance;
-    return instance;
+    static NoDestructor<State> instance;
+    return *instance;
 }
 
 std::filesystem::path homeDirectory() {

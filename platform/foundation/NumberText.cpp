@@ -1,5 +1,6 @@
 #include "platform/foundation/NumberText.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
@@ -105,6 +106,60 @@ double NumberText::leadingDouble(std::string_view text) {
     }
     const std::string number(text.substr(start, i - start));
     return strtodC(number.c_str(), nullptr);
+}
+
+std::string NumberText::plainDecimal(std::string_view text) {
+    // Most numbers carry no exponent: they pass straight through.
+    if (text.find_first_of("eE") == std::string_view::npos) return std::string(text);
+    // sign? digits ("." digits)? [eE] sign? digits, nothing else.
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::string digits;
+    std::size_t integerDigits = 0;
+    while (i < text.size() && isDigit(text[i])) digits += text[i++], ++integerDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) digits += text[i++];
+    }
+    if (digits.empty() || i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return std::string(text);
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    if (i >= text.size()) return std::string(text);
+    // Saturates well past any padding allowed, so a huge exponent is refused, not wrapped.
+    long long exponent = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return std::string(text);
+        exponent = std::min<long long>(exponent * 10 + (text[i] - '0'), 1'000'000'000LL);
+    }
+    if (negativeExponent) exponent = -exponent;
+
+    // The point sits `point` digits from the left of `digits`; leading zeros
+    // carry no value, so they go and the point moves with them.
+    long long point = static_cast<long long>(integerDigits) + exponent;
+    const auto firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) return negative ? "-0" : "0";
+    digits.erase(0, firstNonZero);
+    point -= static_cast<long long>(firstNonZero);
+    const long long size = static_cast<long long>(digits.size());
+    const long long padding = point <= 0 ? -point : std::max(0LL, point - size);
+    if (padding > static_cast<long long>(kMaxPlainPadding)) return std::string(text);
+
+    std::string out = negative ? "-" : "";
+    if (point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else if (point >= size) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - size), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(point));
+        out += '.';
+        out += digits.substr(static_cast<std::size_t>(point));
+    }
+    return out;
 }
 
 std::optional<std::int64_t> NumberText::parseInt64(std::string_view text) {

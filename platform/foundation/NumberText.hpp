@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ public:
     // The number at the start of the text: leading white space skipped, the
     // longest decimal or exponent number read, 0 when there is none.
     static double leadingDouble(std::string_view text);
+
+    // A decimal number in exponent form written out positionally, digit for
+    // digit and never through a double: "8E-1" -> "0.8", "1E+2" -> "100",
+    // "1.50e1" -> "15.0". Text without an exponent, text that is not such a
+    // number, and an exponent that would need more than kMaxPlainPadding
+    // zeros come back as they are.
+    static std::string plainDecimal(std::string_view text);
+    static constexpr std::size_t kMaxPlainPadding = 1000;
 
     // Optional "+" or "-" then decimal digits only, within 64 bits.
     static std::optional<std::int64_t> parseInt64(std::string_view text);

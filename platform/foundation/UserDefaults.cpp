@@ -222,9 +222,9 @@ bool UserDefaults::persistLocked() {
     Value::Object document;
     for (const auto& [key, value] : values_) document.set(key, encode(*value));
     auto result = AtomicFile::write(file_, json::serialize(Value(std::move(document)), {.pretty = true}), 0600);
-    dirty_ = !result.ok;
-    if (!result) log(LogLevel::Error, "settings: cannot write " + file_.string() + ": " + result.error);
-    return result.ok;
+    dirty_ = !result.ok();
+    if (!result) log(LogLevel::Error, "settings: cannot write " + file_.string() + ": " + result.message());
+    return result.ok();
 }
 
 bool UserDefaults::set(std::string_view key, Value value) {

@@ -17,7 +17,42 @@ namespace {
 
 constexpr const char* kSystemFamily = "Manrope";
 // Families tried, in order, for characters the system family lacks.
-constexpr const char* kSystemFamilies = "Manrope,Noto Sans";
+constexpr const char* kSystemFamilies = "Manrope,Noto Sans,Noto Sans CJK SC,Noto Color Emoji";
+
+// Chinese, Japanese, Korean and emoji faces are too large to ship beside the
+// program; they come from the set-up's font packages, at the paths those
+// packages install them. Only these exact files join the private set, so a
+// machine's other fonts still never change a render.
+constexpr const char* kFallbackFontFiles[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+};
+
+// The colour emoji face holds bitmaps of one size; without this rule (the
+// one fontconfig ships for bitmap faces) it would draw at that size whatever
+// the text's size.
+constexpr const char* kBitmapScalingRule = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1.0</double></test>
+    <edit name="matrix" mode="assign">
+      <times>
+        <name>matrix</name>
+        <matrix><name>pixelsizefixupfactor</name><double>0</double><double>0</double><name>pixelsizefixupfactor</name></matrix>
+      </times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
+</fontconfig>
+)";
 
 struct FaceInfo {
     std::string postScriptName;
@@ -106,8 +141,13 @@ Backend& backend() {
         auto* be = new Backend;  // lives for the process: Pango objects are never torn down mid-run
         // Only our own fonts: no system configuration, no cache directories.
         be->config = FcConfigCreate();
+        FcConfigParseAndLoadFromMemory(be->config, reinterpret_cast<const FcChar8*>(kBitmapScalingRule), FcFalse);
         for (const auto& f : bundledFontFiles(be->fontsDir))
             FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f.c_str()));
+        std::error_code ec;
+        for (const char* f : kFallbackFontFiles)
+            if (std::filesystem::is_regular_file(f, ec))
+                FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f));
         be->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(be->map), be->config);
         be->context = pango_font_map_create_context(be->map);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -13,6 +15,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
@@ -112,7 +116,99 @@ bool looksLikeSVG(const std::vector<std::uint8_t>& data) {
     return head.find("<svg") != std::string::npos;
 }
 
-std::optional<CGBitmap> decodeRaster(const std::vector<std::uint8_t>& data) {
+// Copies a decoded pixbuf into our premultiplied layout.
+std::optional<CGBitmap> bitmapFromPixbuf(GdkPixbuf* pb) {
+    if (!pb || gdk_pixbuf_get_colorspace(pb) != GDK_COLORSPACE_RGB || gdk_pixbuf_get_bits_per_sample(pb) != 8)
+        return std::nullopt;
+    const int w = gdk_pixbuf_get_width(pb), h = gdk_pixbuf_get_height(pb);
+    const int n = gdk_pixbuf_get_n_channels(pb), rs = gdk_pixbuf_get_rowstride(pb);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pb);
+    const guchar* px = gdk_pixbuf_read_pixels(pb);
+    CGBitmap b = detail::makeBitmap(w, h, alpha ? CGBitmapFormat::argb32 : CGBitmapFormat::rgb24);
+    if (b.data.empty()) return std::nullopt;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(&b.data[y * b.stride]);
+        for (int x = 0; x < w; ++x) {
+            const guchar* p = px + y * rs + x * n;
+            const unsigned a = alpha ? p[3] : 255;
+            const auto pm = [a](unsigned c) { return (c * a + 127) / 255; };
+            row[x] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
+        }
+    }
+    return b;
+}
+
+// A decoded file: one bitmap, or the frames of an animation with the time each shows.
+struct DecodedRaster {
+    std::vector<CGBitmap> frames;
+    std::vector<double> delays;  // seconds, one per frame; empty for a still image
+};
+
+// An animated file may hold many frames of a large canvas; past these it is
+// refused rather than allowed to take the memory of the process.
+constexpr std::size_t kMaxAnimationFrames = 1000;
+constexpr long long kMaxAnimationPixels = 64LL * 1024 * 1024;
+
+bool sameFrame(const CGBitmap& a, double delayA, const CGBitmap& b, double delayB) {
+    return delayA == delayB && a.width == b.width && a.height == b.height && a.data == b.data;
+}
+
+// The frames of an animation as they show, composited by the decoder. The
+// decoder loops by time and does not tell where a loop ends, so frames are
+// taken until the second half of what was taken repeats the first: one
+// period of what the animation shows. A file that plays once ends by itself.
+bool collectFrames(GdkPixbufAnimation* anim, DecodedRaster& out) {
+    GTimeVal clock{0, 0};
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GdkPixbufAnimationIter* it = gdk_pixbuf_animation_get_iter(anim, &clock);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (!it) return false;
+    long long pixels = 0;
+    bool ok = true;
+    for (;;) {
+        const int delayMs = gdk_pixbuf_animation_iter_get_delay_time(it);
+        auto frame = bitmapFromPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(it));
+        pixels += frame ? static_cast<long long>(frame->width) * frame->height : 0;
+        if (!frame || out.frames.size() >= 2 * kMaxAnimationFrames || pixels > 2 * kMaxAnimationPixels) {
+            ok = false;
+            break;
+        }
+        if (delayMs < 0) {
+            // A file that plays once rests on its last frame, which is already taken.
+            if (out.frames.empty() || !sameFrame(out.frames.back(), 0, *frame, 0)) {
+                out.frames.push_back(std::move(*frame));
+                out.delays.push_back(0.1);
+            }
+            break;
+        }
+        // Browsers show frames of no or a tiny delay for a tenth of a second.
+        out.delays.push_back(delayMs <= 10 ? 0.1 : delayMs / 1000.0);
+        out.frames.push_back(std::move(*frame));
+        const std::size_t n = out.frames.size();
+        if (n % 2 == 0) {
+            const std::size_t half = n / 2;
+            bool repeats = true;
+            for (std::size_t i = 0; i < half && repeats; ++i)
+                repeats = sameFrame(out.frames[i], out.delays[i], out.frames[half + i], out.delays[half + i]);
+            if (repeats) {
+                out.frames.resize(half);
+                out.delays.resize(half);
+                break;
+            }
+        }
+        clock.tv_usec += static_cast<glong>(delayMs) * 1000;
+        clock.tv_sec += clock.tv_usec / 1000000;
+        clock.tv_usec %= 1000000;
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gdk_pixbuf_animation_iter_advance(it, &clock);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    g_object_unref(it);
+    if (out.frames.size() > kMaxAnimationFrames) ok = false;
+    return ok && !out.frames.empty();
+}
+
+std::optional<DecodedRaster> decodeRaster(const std::vector<std::uint8_t>& data) {
     if (data.empty()) return std::nullopt;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     // Images come from the network too: refuse a declared size past our limits
@@ -129,28 +225,17 @@ std::optional<CGBitmap> decodeRaster(const std::vector<std::uint8_t>& data) {
     const bool ok = gdk_pixbuf_loader_write(loader, data.data(), data.size(), &err) &&
                     gdk_pixbuf_loader_close(loader, err ? nullptr : &err);
     if (err) g_error_free(err);
-    GdkPixbuf* pb = ok && !tooBig ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-    std::optional<CGBitmap> out;
-    if (pb && gdk_pixbuf_get_colorspace(pb) == GDK_COLORSPACE_RGB && gdk_pixbuf_get_bits_per_sample(pb) == 8) {
+    std::optional<DecodedRaster> out;
+    GdkPixbufAnimation* anim = ok && !tooBig ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
+    if (anim && !gdk_pixbuf_animation_is_static_image(anim)) {
+        DecodedRaster frames;
+        if (collectFrames(anim, frames)) out = std::move(frames);
+    } else if (GdkPixbuf* pb = ok && !tooBig ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr) {
         // Honour an EXIF orientation, as the platform's decoders do.
         GdkPixbuf* oriented = gdk_pixbuf_apply_embedded_orientation(pb);
-        GdkPixbuf* use = oriented ? oriented : pb;
-        const int w = gdk_pixbuf_get_width(use), h = gdk_pixbuf_get_height(use);
-        const int n = gdk_pixbuf_get_n_channels(use), rs = gdk_pixbuf_get_rowstride(use);
-        const bool alpha = gdk_pixbuf_get_has_alpha(use);
-        const guchar* px = gdk_pixbuf_read_pixels(use);
-        CGBitmap b = detail::makeBitmap(w, h, alpha ? CGBitmapFormat::argb32 : CGBitmapFormat::rgb24);
-        if (!b.data.empty()) {
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(&b.data[y * b.stride]);
-                for (int x = 0; x < w; ++x) {
-                    const guchar* p = px + y * rs + x * n;
-                    const unsigned a = alpha ? p[3] : 255;
-                    const auto pm = [a](unsigned c) { return (c * a + 127) / 255; };
-                    row[x] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
-                }
-            }
-            out = std::move(b);
+        if (auto b = bitmapFromPixbuf(oriented ? oriented : pb)) {
+            out.emplace();
+            out->frames.push_back(std::move(*b));
         }
         if (oriented) g_object_unref(oriented);
     }
@@ -265,8 +350,16 @@ std::shared_ptr<UIImage> UIImage::imageWithData(const std::vector<std::uint8_t>&
         auto b = renderSVG(data, {}, scale, nullptr);
         return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
     }
-    auto b = decodeRaster(data);
-    return b ? imageWithBitmap(std::move(*b), scale) : nullptr;
+    auto decoded = decodeRaster(data);
+    if (!decoded) return nullptr;
+    if (decoded->frames.size() == 1) return imageWithBitmap(std::move(decoded->frames.front()), scale);
+    std::vector<std::shared_ptr<UIImage>> frames;
+    double duration = 0;
+    for (std::size_t i = 0; i < decoded->frames.size(); ++i) {
+        frames.push_back(imageWithBitmap(std::move(decoded->frames[i]), scale));
+        duration += decoded->delays[i];
+    }
+    return animatedImageWithImages(std::move(frames), duration);
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::filesystem::path& path) {
@@ -292,7 +385,7 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const std:
     else
         suffixes = {"", "@2x", "@3x"};
     const std::vector<std::string> exts =
-        ext.empty() ? std::vector<std::string>{".png", ".jpg", ".jpeg"} : std::vector<std::string>{ext};
+        ext.empty() ? std::vector<std::string>{".png", ".jpg", ".jpeg", ".gif"} : std::vector<std::string>{ext};
     std::error_code ec;
     for (const auto& e : exts) {
         if (e == ".svg") break;
@@ -322,7 +415,48 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bund
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     auto main = Bundle::main();
-    return main ? imageNamed(name, *main, 0) : nullptr;
+    auto image = main ? imageNamed(name, *main, 0) : nullptr;
+    if (!image && !name.empty()) noteMissingImage(name);
+    return image;
+}
+
+namespace {
+
+struct MissingImages {
+    std::mutex mutex;
+    std::vector<std::string> names;  // in the order first asked for
+    std::set<std::string, std::less<>> known;
+};
+
+MissingImages& missingImages() {
+    static NoDestructor<MissingImages> registry;  // outlives every caller at exit
+    return *registry;
+}
+
+}  // namespace
+
+void UIImage::noteMissingImage(std::string_view name) {
+    auto& registry = missingImages();
+    {
+        std::lock_guard lock(registry.mutex);
+        if (registry.known.contains(name)) return;
+        registry.known.emplace(name);
+        registry.names.emplace_back(name);
+    }
+    log(LogLevel::Warning, "no image named \"" + std::string(name) + "\"");
+}
+
+std::vector<std::string> UIImage::missingImageNames() {
+    auto& registry = missingImages();
+    std::lock_guard lock(registry.mutex);
+    return registry.names;
+}
+
+void UIImage::resetMissingImageNames() {
+    auto& registry = missingImages();
+    std::lock_guard lock(registry.mutex);
+    registry.names.clear();
+    registry.known.clear();
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithSVGData(const std::string& svg, CGSize size, CGFloat scale) {

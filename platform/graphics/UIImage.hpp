@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/CGContext.hpp"
@@ -46,20 +47,27 @@ public:
     // An empty image (no pixels, size zero).
     static std::shared_ptr<UIImage> create();
     static std::shared_ptr<UIImage> imageWithBitmap(CGBitmap bitmap, CGFloat scale = 1);
-    // PNG or JPEG bytes (SVG too, at its own size); nullptr when they do not decode.
+    // PNG, JPEG or GIF bytes (SVG too, at its own size); nullptr when they do
+    // not decode. An animated GIF gives an animated image: its frames as they
+    // show, over the length of one loop.
     static std::shared_ptr<UIImage> imageWithData(const std::vector<std::uint8_t>& data, CGFloat scale = 1);
     // A file; its scale comes from an "@2x"/"@3x" suffix of the base name.
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::filesystem::path& path);
     // A named image in a folder: NAME@3x, NAME@2x, NAME, each as .png, .jpg,
-    // .jpeg, then NAME.svg at its own size; `scale` is the screen scale that picks
+    // .jpeg, .gif, then NAME.svg at its own size; `scale` is the screen scale that picks
     // the preferred variant. nullptr when nothing loads.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const std::filesystem::path& directory,
                                                CGFloat scale = 2);
     // A named image of a bundle, preferring the variant for `scale` (0: the
     // default scale); then JPEG and SVG files of that name.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale = 0);
-    // The same in the main bundle.
+    // The same in the main bundle; a name that finds nothing is noted missing.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
+    // A name the program asked for and no file answered: logged once per name
+    // as a warning and kept, so a check can list what the artwork lacks.
+    static void noteMissingImage(std::string_view name);
+    static std::vector<std::string> missingImageNames();
+    static void resetMissingImageNames();
     // SVG rendered to `size` points at `scale` (its own size when size is zero).
     static std::shared_ptr<UIImage> imageWithSVGData(const std::string& svg, CGSize size = {}, CGFloat scale = 1);
     // The same with a hook that may rewrite elements first. The document is read

@@ -12,6 +12,27 @@ namespace platform {
 void ApplicationHost::paint(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride, double scale) {
     auto ctx = CGContext::createWithData(pixels, pixelWidth, pixelHeight, stride, scale);
     if (ctx) ScreenRenderer::renderScreen(*ctx);
+    // What drawing itself touched (layout, animated values) is on screen now.
+    ScreenDamage::take();
+}
+
+void ApplicationHost::paintRect(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride, double scale,
+                                const CGRect& rect) {
+    auto ctx = CGContext::createWithData(pixels, pixelWidth, pixelHeight, stride, scale);
+    if (!ctx) return;
+    ctx->clipToRect(rect);
+    ScreenRenderer::renderScreen(*ctx);
+    ScreenDamage::take();
+}
+
+HostDamage ApplicationHost::takeDamage() {
+    for (const auto& window : UIApplication::shared().windows()) window->layoutIfNeeded();
+    const auto area = ScreenDamage::take();
+    return {area.full, area.rect};
+}
+
+CGSize ApplicationHost::screenSize() const {
+    return UIScreen::mainScreen().bounds().size;
 }
 
 namespace {
@@ -71,9 +92,12 @@ void ApplicationHost::scroll(CGPoint at, CGFloat dx, CGFloat dy) {
 void ApplicationHost::key(const HostKey& key) {
     switch (key.kind) {
         case HostKey::Kind::Text: UIWindow::sendText(key.text); break;
-        case HostKey::Kind::Backspace: UIWindow::sendBackspace(); break;
-        case HostKey::Kind::Return: UIWindow::sendText("\n"); break;
-        default: break;
+        case HostKey::Kind::Composition:
+            UIWindow::sendMarkedText(key.text, key.cursor);
+            break;
+        case HostKey::Kind::Press:
+            UIWindow::sendKey(key.key);
+            break;
     }
 }
 

@@ -15,6 +15,11 @@ class UIWindow;
 class ApplicationHost : public HostDelegate {
 public:
     void paint(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride, double scale) override;
+    void paintRect(std::uint8_t* pixels, int pixelWidth, int pixelHeight, int stride, double scale,
+                   const CGRect& rect) override;
+    // Lays out the windows first: layout is where most changes show.
+    HostDamage takeDamage() override;
+    CGSize screenSize() const override;
     void touch(const HostTouch& touch) override;
     void scroll(CGPoint at, CGFloat dx, CGFloat dy) override;
     void key(const HostKey& key) override;

@@ -13,6 +13,7 @@
 #include <deque>
 #include <type_traits>
 
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -373,6 +374,7 @@ void WebSocket::setIdleTimeout(TimeInterval seconds) {
 }
 
 void WebSocket::connect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (state_ == State::Connecting || state_ == State::Open) return;
     abortConnection();
     const std::uint64_t generation = ++generation_;
@@ -404,6 +406,7 @@ void WebSocket::connect() {
 }
 
 void WebSocket::disconnect(int closeCode, std::string reason) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (state_ == State::Closed || state_ == State::Closing) return;
     if (state_ == State::Connecting) {
         // Nothing to hand shake with yet: stop, and tell the delegate it closed.
@@ -423,6 +426,7 @@ void WebSocket::disconnect(int closeCode, std::string reason) {
 }
 
 void WebSocket::sendText(std::string text, std::function<void()> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (state_ != State::Open) return;
     enqueue(kText, std::move(text), 0, std::move(completion));
 }

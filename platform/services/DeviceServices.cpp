@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace platform {
 namespace {
@@ -19,8 +20,8 @@ std::mutex& DeviceStandIns::mutex() {
 }
 
 DeviceStandIns& DeviceStandIns::shared() {
-    static DeviceStandIns standIns;
-    return standIns;
+    static NoDestructor<DeviceStandIns> standIns;
+    return *standIns;
 }
 
 void DeviceStandIns::reset() {
@@ -104,8 +105,8 @@ void UIImpactFeedbackGenerator::impactOccurred() {
 }
 
 UNUserNotificationCenter& UNUserNotificationCenter::current() {
-    static UNUserNotificationCenter center;
-    return center;
+    static NoDestructor<UNUserNotificationCenter> center;
+    return *center;
 }
 
 void UNUserNotificationCenter::requestAuthorization(std::function<void(bool)> completion) {

@@ -372,6 +372,72 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
     return std::nullopt;
 }
 
+std::size_t NSTextLayout::closestPositionToPoint(CGPoint p) const {
+    if (impl_->lines.empty() || !impl_->map) return 0;
+    std::lock_guard lock(detail::textMutex());
+    const auto& lines = impl_->lines;
+    std::size_t li = lines.size() - 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (p.y < lines[i].top + lines[i].height) {
+            li = i;
+            break;
+        }
+    }
+    const auto& l = lines[li];
+    const Impl::Block& block = impl_->blocks[l.block];
+    const std::string_view text(pango_layout_get_text(block.layout));
+    int index = 0, trailing = 0;
+    pango_layout_line_x_to_index(l.line, units(p.x - l.x), &index, &trailing);
+    std::size_t b = static_cast<std::size_t>(index);
+    for (; trailing > 0 && b < text.size(); --trailing) {
+        ++b;
+        while (b < text.size() && (static_cast<unsigned char>(text[b]) & 0xC0) == 0x80) ++b;
+    }
+    // A line's end is before the break that ends it.
+    std::size_t lineEnd = static_cast<std::size_t>(l.line->start_index + l.line->length);
+    if (lineEnd > static_cast<std::size_t>(l.line->start_index) && lineEnd <= text.size() &&
+        (text[lineEnd - 1] == '\n' || text[lineEnd - 1] == '\r'))
+        --lineEnd;
+    b = std::clamp(b, static_cast<std::size_t>(l.line->start_index), lineEnd);
+    return impl_->map->index(block.byteOffset + b);
+}
+
+CGRect NSTextLayout::caretRectForPosition(std::size_t position) const {
+    if (impl_->lines.empty() || !impl_->map) return {};
+    const std::size_t byte = impl_->map->floor(position);
+    std::lock_guard lock(detail::textMutex());
+    const auto& lines = impl_->lines;
+    const Impl::Line* found = &lines.back();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        const std::size_t offset = impl_->blocks[l.block].byteOffset;
+        const std::size_t start = offset + static_cast<std::size_t>(l.line->start_index);
+        const std::size_t end = start + static_cast<std::size_t>(l.line->length);
+        if (byte < start) {
+            found = &l;
+            break;
+        }
+        // The end of a wrapped line is the start of the next one; the end of a
+        // line that a break ends (the break lies between them) is its own.
+        const bool last = i + 1 == lines.size();
+        const std::size_t nextStart = last ? end
+                                           : impl_->blocks[lines[i + 1].block].byteOffset +
+                                                 static_cast<std::size_t>(lines[i + 1].line->start_index);
+        if (byte < end || (byte == end && (last || nextStart > end))) {
+            found = &l;
+            break;
+        }
+    }
+    const auto& l = *found;
+    const std::size_t offset = impl_->blocks[l.block].byteOffset;
+    const int local = static_cast<int>(
+        std::clamp<std::size_t>(byte < offset ? 0 : byte - offset, static_cast<std::size_t>(l.line->start_index),
+                                static_cast<std::size_t>(l.line->start_index + l.line->length)));
+    int x = 0;
+    pango_layout_line_index_to_x(l.line, local, 0, &x);
+    return {l.x + x / kScale, l.top, 0, l.height};
+}
+
 std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
     std::vector<CGRect> out;
     if (!impl_->map) return out;

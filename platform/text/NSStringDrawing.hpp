@@ -54,6 +54,12 @@ public:
     std::optional<std::size_t> characterIndexAtPoint(CGPoint point) const;
     // The rects (relative to the origin) covering a UTF-16 range, one per line.
     std::vector<CGRect> rectsForRange(NSRange range) const;
+    // The caret position (a UTF-16 index between characters) nearest a point
+    // relative to the origin: points beside the text land on its nearest line.
+    std::size_t closestPositionToPoint(CGPoint point) const;
+    // Where a caret at a UTF-16 position stands: zero width, its line's height.
+    // Empty for an empty text.
+    CGRect caretRectForPosition(std::size_t position) const;
 
 private:
     struct Impl;

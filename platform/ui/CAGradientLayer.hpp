@@ -16,17 +16,32 @@ public:
     static std::shared_ptr<CAGradientLayer> layer();
 
     const std::vector<std::shared_ptr<UIColor>>& colors() const { return colors_; }
-    void setColors(std::vector<std::shared_ptr<UIColor>> colors) { colors_ = std::move(colors); }
+    void setColors(std::vector<std::shared_ptr<UIColor>> colors) {
+        colors_ = std::move(colors);
+        changed();
+    }
     // Empty: spread evenly. Otherwise one per colour, 0...1.
     const std::vector<CGFloat>& locations() const { return locations_; }
-    void setLocations(std::vector<CGFloat> locations) { locations_ = std::move(locations); }
+    void setLocations(std::vector<CGFloat> locations) {
+        locations_ = std::move(locations);
+        changed();
+    }
     CGPoint startPoint() const { return startPoint_; }
-    void setStartPoint(CGPoint p) { startPoint_ = p; }
+    void setStartPoint(CGPoint p) {
+        startPoint_ = p;
+        changed();
+    }
     CGPoint endPoint() const { return endPoint_; }
-    void setEndPoint(CGPoint p) { endPoint_ = p; }
+    void setEndPoint(CGPoint p) {
+        endPoint_ = p;
+        changed();
+    }
     // Radial: centred on the start point, reaching the end point.
     CAGradientLayerType type() const { return type_; }
-    void setType(CAGradientLayerType type) { type_ = type; }
+    void setType(CAGradientLayerType type) {
+        type_ = type;
+        changed();
+    }
 
     void drawInContext(CGContext& context) override;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <cairo.h>
 
@@ -13,8 +14,56 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIView.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 namespace platform {
+
+// --- Screen damage ---
+
+namespace {
+
+ScreenDamage::Area& pendingDamage() {
+    static ScreenDamage::Area area;
+    return area;
+}
+
+// Antialiased edges reach a little past a layer's bounds.
+constexpr CGFloat kDamageMargin = 2;
+
+}  // namespace
+
+void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
+    ScreenDamage::Area& d = pendingDamage();
+    if (d.full) return;
+    // Only layers of a shown window reach the screen; the rest are reported
+    // when they join one.
+    const CALayer* root = &layer;
+    CGAffineTransform toScreen = layer.transformToSuperlayer();
+    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer()) {
+        root = parent.get();
+        toScreen = toScreen.concatenating(root->transformToSuperlayer());
+    }
+    const auto* window = dynamic_cast<const UIWindow*>(root->view_);
+    if (!window || !window->isVisible()) return;
+    d.any = true;
+    if (!contentOnly || layer.shadowOpacity() > 0 || root == &layer) {
+        d.full = true;
+        return;
+    }
+    CGRect r = toScreen.apply(layer.bounds());
+    r = {r.origin.x - kDamageMargin, r.origin.y - kDamageMargin, r.size.width + 2 * kDamageMargin,
+         r.size.height + 2 * kDamageMargin};
+    d.rect = d.rect.isEmpty() ? r : d.rect.unionWith(r);
+}
+
+void ScreenDamage::noteScreenChange() {
+    pendingDamage().any = true;
+    pendingDamage().full = true;
+}
+
+ScreenDamage::Area ScreenDamage::take() {
+    return std::exchange(pendingDamage(), Area{});
+}
 
 std::shared_ptr<CALayer> CALayer::layer() {
     return std::make_shared<CALayer>();
@@ -50,6 +99,7 @@ void CALayer::recordChange(const char* keyPath, const AnimationValue& from, cons
 
 void CALayer::setBackgroundColor(std::shared_ptr<UIColor> color) {
     if (view_ && UIViewAnimation::isCapturing()) recordChange("backgroundColor", colorValue(backgroundColor_), colorValue(color));
+    if (color != backgroundColor_) changed();
     backgroundColor_ = std::move(color);
 }
 
@@ -161,6 +211,7 @@ void CALayer::setBounds(const CGRect& bounds) {
     if (bounds == bounds_) return;
     const CGRect old = bounds_;
     recordChange("bounds", old, bounds);
+    changed();
     bounds_ = bounds;
     if (view_) view_->layerBoundsDidChange(old);
 }
@@ -168,12 +219,14 @@ void CALayer::setBounds(const CGRect& bounds) {
 void CALayer::setPosition(CGPoint position) {
     if (position == position_) return;
     recordChange("position", position_, position);
+    changed();
     position_ = position;
     if (view_) view_->layerPlacementDidChange();
 }
 
 void CALayer::setAnchorPoint(CGPoint anchorPoint) {
     if (anchorPoint == anchorPoint_) return;
+    changed();
     anchorPoint_ = anchorPoint;
     if (view_) view_->layerPlacementDidChange();
 }
@@ -181,6 +234,7 @@ void CALayer::setAnchorPoint(CGPoint anchorPoint) {
 void CALayer::setAffineTransform(const CGAffineTransform& t) {
     if (t == transform_) return;
     recordChange("transform", transform_, t);
+    changed();
     transform_ = t;
     if (view_) view_->layerPlacementDidChange();
 }
@@ -205,6 +259,7 @@ void CALayer::setFrame(const CGRect& frame) {
     const CGRect old = bounds_;
     recordChange("position", position_, position);
     recordChange("bounds", old, CGRect{old.origin, r.size});
+    if (position != position_ || r.size != old.size) changed();
     position_ = position;
     bounds_.size = r.size;
     if (view_) {
@@ -216,16 +271,19 @@ void CALayer::setFrame(const CGRect& frame) {
 void CALayer::setOpacity(float opacity) {
     const float value = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 1.0f;
     recordChange("opacity", static_cast<double>(opacity_), static_cast<double>(value));
+    if (value != opacity_) changed();
     opacity_ = value;
 }
 
 void CALayer::setShadowOpacity(float o) {
     shadowOpacity_ = std::isfinite(o) ? std::clamp(o, 0.0f, 1.0f) : 0.0f;
+    changed();
 }
 
 void CALayer::setMask(std::shared_ptr<CALayer> mask) {
     if (mask.get() == this) return;
     if (mask) mask->removeFromSuperlayer();
+    changed();
     mask_ = std::move(mask);
 }
 
@@ -246,6 +304,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
     layer->superlayer_ = weak_from_this();
+    changed();
 }
 
 void CALayer::addSublayer(const std::shared_ptr<CALayer>& layer) {
@@ -270,6 +329,7 @@ void CALayer::removeFromSuperlayer() {
     auto parent = superlayer();
     if (!parent) return;
     auto keep = shared_from_this();
+    parent->changed();
     auto& v = parent->sublayers_;
     v.erase(std::remove(v.begin(), v.end(), keep), v.end());
     superlayer_.reset();

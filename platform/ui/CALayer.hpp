@@ -16,6 +16,7 @@ class CAAnimation;
 class AnimationSet;
 class UIView;
 class CGContext;
+class CALayer;
 
 // Corners of a layer that `cornerRadius` rounds.
 enum CACornerMask : unsigned {
@@ -25,6 +26,24 @@ enum CACornerMask : unsigned {
     kCALayerMaxXMaxYCorner = 1u << 3,
 };
 inline constexpr unsigned kCALayerAllCorners = 0xF;
+
+// What the screen shows that changed since a host last painted it. Layers
+// in a visible window report their changes; hosts repaint only when there
+// are any, and only the damaged part when it is known. Main thread only.
+class ScreenDamage {
+public:
+    struct Area {
+        bool any = false;
+        bool full = false;  // the whole screen, or
+        CGRect rect;        // this part of it, in screen points
+    };
+    // `contentOnly`: just the layer's own drawing changed, within its bounds.
+    static void noteLayerChange(const CALayer& layer, bool contentOnly);
+    // Something beyond any one layer changed (windows, the screen's size).
+    static void noteScreenChange();
+    // What changed since the last take, and forget it.
+    static Area take();
+};
 
 // A node of the drawing tree. Geometry follows the platform: the layer's
 // `bounds` is its own coordinate space, placed in the superlayer so that the
@@ -79,30 +98,57 @@ public:
 
     // Appearance.
     bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    void setHidden(bool hidden) {
+        if (hidden != hidden_) changed();
+        hidden_ = hidden;
+    }
     float opacity() const { return opacity_; }
     void setOpacity(float opacity);
     const std::shared_ptr<UIColor>& backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(std::shared_ptr<UIColor> color);
     CGFloat cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(CGFloat r) { cornerRadius_ = r < 0 ? 0 : r; }
+    void setCornerRadius(CGFloat r) {
+        cornerRadius_ = r < 0 ? 0 : r;
+        changed();
+    }
     unsigned maskedCorners() const { return maskedCorners_; }
-    void setMaskedCorners(unsigned corners) { maskedCorners_ = corners & kCALayerAllCorners; }
+    void setMaskedCorners(unsigned corners) {
+        maskedCorners_ = corners & kCALayerAllCorners;
+        changed();
+    }
     CGFloat borderWidth() const { return borderWidth_; }
-    void setBorderWidth(CGFloat w) { borderWidth_ = w < 0 ? 0 : w; }
+    void setBorderWidth(CGFloat w) {
+        borderWidth_ = w < 0 ? 0 : w;
+        changed();
+    }
     const std::shared_ptr<UIColor>& borderColor() const { return borderColor_; }
-    void setBorderColor(std::shared_ptr<UIColor> color) { borderColor_ = std::move(color); }
+    void setBorderColor(std::shared_ptr<UIColor> color) {
+        borderColor_ = std::move(color);
+        changed();
+    }
     bool masksToBounds() const { return masksToBounds_; }
-    void setMasksToBounds(bool v) { masksToBounds_ = v; }
+    void setMasksToBounds(bool v) {
+        if (v != masksToBounds_) changed();
+        masksToBounds_ = v;
+    }
 
     const std::shared_ptr<UIColor>& shadowColor() const { return shadowColor_; }
-    void setShadowColor(std::shared_ptr<UIColor> color) { shadowColor_ = std::move(color); }
+    void setShadowColor(std::shared_ptr<UIColor> color) {
+        shadowColor_ = std::move(color);
+        changed();
+    }
     float shadowOpacity() const { return shadowOpacity_; }
     void setShadowOpacity(float o);
     CGSize shadowOffset() const { return shadowOffset_; }
-    void setShadowOffset(CGSize o) { shadowOffset_ = o; }
+    void setShadowOffset(CGSize o) {
+        shadowOffset_ = o;
+        changed();
+    }
     CGFloat shadowRadius() const { return shadowRadius_; }
-    void setShadowRadius(CGFloat r) { shadowRadius_ = r < 0 ? 0 : r; }
+    void setShadowRadius(CGFloat r) {
+        shadowRadius_ = r < 0 ? 0 : r;
+        changed();
+    }
 
     // Only the mask's alpha counts: content shows where the mask is opaque.
     // The mask lives in this layer's coordinates and belongs to no tree.
@@ -111,7 +157,10 @@ public:
 
     // Sublayers draw in order of zPosition, then in sublayer order.
     CGFloat zPosition() const { return zPosition_; }
-    void setZPosition(CGFloat z) { zPosition_ = z; }
+    void setZPosition(CGFloat z) {
+        if (z != zPosition_) changed();
+        zPosition_ = z;
+    }
     // Pixels per point of the layer's drawing; hosts render at their own scale.
     CGFloat contentsScale() const { return contentsScale_; }
     void setContentsScale(CGFloat scale) { contentsScale_ = scale > 0 ? scale : contentsScale_; }
@@ -120,7 +169,10 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
 
     // Marks the layer's own drawing stale; hosts redraw what is marked.
-    void setNeedsDisplay() { needsDisplay_ = true; }
+    void setNeedsDisplay() {
+        needsDisplay_ = true;
+        contentChanged();
+    }
     bool needsDisplay() const { return needsDisplay_; }
     void clearNeedsDisplay() { needsDisplay_ = false; }
 
@@ -165,6 +217,11 @@ public:
     };
 
 protected:
+    // Tell the hosts what to repaint: something that may move or restyle the
+    // layer's tree, or only the layer's own drawing.
+    void changed() { ScreenDamage::noteLayerChange(*this, false); }
+    void contentChanged() { ScreenDamage::noteLayerChange(*this, true); }
+
     // Shows an animated value without telling the view; false for unknown paths.
     virtual bool setPresentedValue(const std::string& keyPath, const AnimationValue& value);
     // Saves and restores what setPresentedValue may change.
@@ -175,6 +232,7 @@ protected:
 
 private:
     friend class UIView;
+    friend class ScreenDamage;
 
     void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
     void renderContent(const std::shared_ptr<CGContext>& context);

@@ -15,9 +15,11 @@ CAShapeLayer::CAShapeLayer() : fillColor_(UIColor::blackColor()) {}
 
 void CAShapeLayer::setStrokeStart(CGFloat v) {
     strokeStart_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0;
+    changed();
 }
 void CAShapeLayer::setStrokeEnd(CGFloat v) {
     strokeEnd_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 1;
+    changed();
 }
 
 std::optional<AnimationValue> CAShapeLayer::valueForKeyPath(const std::string& keyPath) const {

@@ -20,28 +20,58 @@ public:
     CAShapeLayer();
 
     const std::optional<CGPath>& path() const { return path_; }
-    void setPath(std::optional<CGPath> path) { path_ = std::move(path); }
+    void setPath(std::optional<CGPath> path) {
+        path_ = std::move(path);
+        changed();
+    }
 
     // Black by default; null fills nothing.
     const std::shared_ptr<UIColor>& fillColor() const { return fillColor_; }
-    void setFillColor(std::shared_ptr<UIColor> color) { fillColor_ = std::move(color); }
+    void setFillColor(std::shared_ptr<UIColor> color) {
+        fillColor_ = std::move(color);
+        changed();
+    }
     // None by default.
     const std::shared_ptr<UIColor>& strokeColor() const { return strokeColor_; }
-    void setStrokeColor(std::shared_ptr<UIColor> color) { strokeColor_ = std::move(color); }
+    void setStrokeColor(std::shared_ptr<UIColor> color) {
+        strokeColor_ = std::move(color);
+        changed();
+    }
     CGFloat lineWidth() const { return lineWidth_; }
-    void setLineWidth(CGFloat w) { lineWidth_ = w < 0 ? 0 : w; }
+    void setLineWidth(CGFloat w) {
+        lineWidth_ = w < 0 ? 0 : w;
+        changed();
+    }
     CAShapeLayerFillRule fillRule() const { return fillRule_; }
-    void setFillRule(CAShapeLayerFillRule rule) { fillRule_ = rule; }
+    void setFillRule(CAShapeLayerFillRule rule) {
+        fillRule_ = rule;
+        changed();
+    }
     CGLineCap lineCap() const { return lineCap_; }
-    void setLineCap(CGLineCap cap) { lineCap_ = cap; }
+    void setLineCap(CGLineCap cap) {
+        lineCap_ = cap;
+        changed();
+    }
     CGLineJoin lineJoin() const { return lineJoin_; }
-    void setLineJoin(CGLineJoin join) { lineJoin_ = join; }
+    void setLineJoin(CGLineJoin join) {
+        lineJoin_ = join;
+        changed();
+    }
     CGFloat miterLimit() const { return miterLimit_; }
-    void setMiterLimit(CGFloat limit) { miterLimit_ = limit; }
+    void setMiterLimit(CGFloat limit) {
+        miterLimit_ = limit;
+        changed();
+    }
     const std::vector<CGFloat>& lineDashPattern() const { return lineDashPattern_; }
-    void setLineDashPattern(std::vector<CGFloat> pattern) { lineDashPattern_ = std::move(pattern); }
+    void setLineDashPattern(std::vector<CGFloat> pattern) {
+        lineDashPattern_ = std::move(pattern);
+        changed();
+    }
     CGFloat lineDashPhase() const { return lineDashPhase_; }
-    void setLineDashPhase(CGFloat phase) { lineDashPhase_ = phase; }
+    void setLineDashPhase(CGFloat phase) {
+        lineDashPhase_ = phase;
+        changed();
+    }
 
     // The part of the path's length that is stroked, 0...1 (fills ignore it).
     CGFloat strokeStart() const { return strokeStart_; }

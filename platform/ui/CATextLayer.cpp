@@ -17,11 +17,13 @@ CATextLayer::CATextLayer() : foregroundColor_(UIColor::whiteColor()) {}
 void CATextLayer::setString(std::string text) {
     string_ = std::move(text);
     attributed_.reset();
+    changed();
 }
 
 void CATextLayer::setAttributedString(std::shared_ptr<NSAttributedString> text) {
     attributed_ = std::move(text);
     string_.clear();
+    changed();
 }
 
 void CATextLayer::drawInContext(CGContext& context) {

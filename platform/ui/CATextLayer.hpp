@@ -28,20 +28,38 @@ public:
 
     // The face used for plain strings; the system font when null.
     const std::shared_ptr<UIFont>& font() const { return font_; }
-    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    void setFont(std::shared_ptr<UIFont> font) {
+        font_ = std::move(font);
+        changed();
+    }
     CGFloat fontSize() const { return fontSize_; }
-    void setFontSize(CGFloat size) { fontSize_ = size > 0 ? size : fontSize_; }
+    void setFontSize(CGFloat size) {
+        fontSize_ = size > 0 ? size : fontSize_;
+        changed();
+    }
     // White by default.
     const std::shared_ptr<UIColor>& foregroundColor() const { return foregroundColor_; }
-    void setForegroundColor(std::shared_ptr<UIColor> color) { foregroundColor_ = std::move(color); }
+    void setForegroundColor(std::shared_ptr<UIColor> color) {
+        foregroundColor_ = std::move(color);
+        changed();
+    }
 
     CATextLayerAlignmentMode alignmentMode() const { return alignment_; }
-    void setAlignmentMode(CATextLayerAlignmentMode mode) { alignment_ = mode; }
+    void setAlignmentMode(CATextLayerAlignmentMode mode) {
+        alignment_ = mode;
+        changed();
+    }
     // Off: one line, cut at the bounds. On: wrapped to the bounds width.
     bool isWrapped() const { return wrapped_; }
-    void setWrapped(bool wrapped) { wrapped_ = wrapped; }
+    void setWrapped(bool wrapped) {
+        wrapped_ = wrapped;
+        changed();
+    }
     CATextLayerTruncationMode truncationMode() const { return truncation_; }
-    void setTruncationMode(CATextLayerTruncationMode mode) { truncation_ = mode; }
+    void setTruncationMode(CATextLayerTruncationMode mode) {
+        truncation_ = mode;
+        changed();
+    }
 
     void drawInContext(CGContext& context) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIView.hpp"
@@ -21,8 +22,8 @@ struct DispatchState {
 };
 
 DispatchState& dispatchState() {
-    static DispatchState s;
-    return s;
+    static NoDestructor<DispatchState> s;
+    return *s;
 }
 
 constexpr double kMultiTapInterval = 0.35;

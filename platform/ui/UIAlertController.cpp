@@ -192,6 +192,16 @@ std::vector<std::shared_ptr<UIAlertAction>> UIAlertController::displayedActions(
     return out;
 }
 
+bool UIAlertController::accessibilityPerformEscape() {
+    for (const auto& a : actions_) {
+        if (a->style() == UIAlertAction::Style::cancel) {
+            performAction(a);
+            break;
+        }
+    }
+    return true;
+}
+
 bool UIAlertController::performAction(const std::string& title) {
     for (const auto& a : actions_) {
         if (a->title() == title) {

@@ -52,6 +52,9 @@ public:
     void performAction(const std::shared_ptr<UIAlertAction>& action);
 
     void loadView() override;
+    // Escape is the cancel button; without one the alert stays and nothing
+    // underneath goes back either.
+    bool accessibilityPerformEscape() override;
 
 private:
     std::string message_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 
 namespace platform {
@@ -25,8 +26,8 @@ std::shared_ptr<UIButton> UIButton::create(const CGRect& frame) {
 
 namespace {
 UIButton::HitTestHook& hitTestHook() {
-    static UIButton::HitTestHook hook;
-    return hook;
+    static NoDestructor<UIButton::HitTestHook> hook;
+    return *hook;
 }
 }  // namespace
 

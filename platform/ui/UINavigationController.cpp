@@ -152,6 +152,13 @@ void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated
     layoutContent();
 }
 
+bool UINavigationController::accessibilityPerformEscape() {
+    if (stack_.size() < 2) return UIViewController::accessibilityPerformEscape();
+    // A key held down must not pop a second screen while the first one leaves.
+    if (!transitioning_) popViewControllerAnimated(true);
+    return true;
+}
+
 bool UINavigationController::performInteractivePop() {
     if (!interactivePopGestureEnabled || stack_.size() < 2 || transitioning_) return false;
     if (auto d = interactivePopGestureDelegate.lock(); d && !d->gestureRecognizerShouldBegin()) return false;

@@ -65,6 +65,8 @@ public:
     bool isTransitioning() const { return transitioning_; }
 
     void loadView() override;
+    // Escape is the back button: it pops while more than the root is stacked.
+    bool accessibilityPerformEscape() override;
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> childrenForAppearanceForwarding() const override;

@@ -39,6 +39,22 @@ void UIResponder::touchesCancelled(const UITouchSet& touches, const UIEvent* eve
     if (auto* next = nextResponder()) next->touchesCancelled(touches, event);
 }
 
+void UIResponder::pressesBegan(const UIKey& key) {
+    // A text input that knows only the keyboard's input calls still gets the
+    // two keys the on-screen keyboard has for them.
+    if (isTextInput() && !key.isShortcut()) {
+        if (key.keyCode == UIKeyboardHIDUsage::keyboardDeleteOrBackspace) {
+            deleteBackward();
+            return;
+        }
+        if (key.keyCode == UIKeyboardHIDUsage::keyboardReturnOrEnter) {
+            insertText("\n");
+            return;
+        }
+    }
+    if (auto* next = nextResponder()) next->pressesBegan(key);
+}
+
 UIResponder* UIResponder::current() { return gFirstResponder; }
 
 bool UIResponder::becomeFirstResponder() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/ui/UIKey.hpp"
 
 namespace platform {
 
@@ -53,6 +54,25 @@ public:
     virtual void insertText(const std::string& /*text*/) {}
     virtual void deleteBackward() {}
     virtual bool hasText() const { return false; }
+    // Text an input method is composing: shown in place, not yet part of the
+    // text, with the caret `cursor` UTF-8 bytes into it; empty text ends the
+    // composition.
+    virtual void setMarkedText(const std::string& /*text*/, std::size_t /*cursor*/) {}
+    virtual void unmarkText() {}
+
+    // A hardware key went down. Responders that do not act on it pass it on
+    // along the chain; the window at its end acts on Escape and Tab.
+    virtual void pressesBegan(const UIKey& key);
+
+    // --- Standard edit actions (the pasteboard menu and its shortcuts) ---
+    virtual void copy() {}
+    virtual void cut() {}
+    virtual void paste() {}
+    virtual void selectAll() {}
+
+    // The escape gesture and the Escape key: true when the responder went
+    // back (dismissed, popped, cancelled). Asked along the responder chain.
+    virtual bool accessibilityPerformEscape() { return false; }
 
     // The keyboard's frame on the design screen while it is shown.
     static CGRect keyboardFrame();

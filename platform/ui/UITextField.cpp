@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -32,6 +35,13 @@ std::shared_ptr<UIImage> clearButtonImage() {
         return made ? made : UIImage::create();
     }();
     return image;
+}
+
+NSTextLayout::Options fieldLineOptions() {
+    NSTextLayout::Options options;
+    options.singleLine = true;
+    options.maximumNumberOfLines = 1;
+    return options;
 }
 
 CGSize accessorySize(const std::shared_ptr<UIView>& view) {
@@ -65,8 +75,8 @@ UITextField::~UITextField() {
 
 namespace {
 UITextField::TextReadHook& textReadHook() {
-    static UITextField::TextReadHook hook;
-    return hook;
+    static NoDestructor<UITextField::TextReadHook> hook;
+    return *hook;
 }
 }  // namespace
 
@@ -82,6 +92,7 @@ std::string UITextField::text() const {
 void UITextField::setText(std::string text) {
     text_ = TextUnits::toValidUtf8(text);
     attributedText_.reset();
+    editor_.textWasReset();
     updateAccessoryViews();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
@@ -183,6 +194,7 @@ void UITextField::clear() {
     if (text_.empty()) return;
     text_.clear();
     attributedText_.reset();
+    editor_.textWasReset();
     didChangeText();
 }
 
@@ -290,36 +302,69 @@ void UITextField::draw(const CGRect&) {
         ctx->setStrokeColor(UIColor::colorWithWhite(0.8));
         ctx->stroke({b.origin.x + 0.5, b.origin.y + 0.5, b.size.width - 1, b.size.height - 1}, 1);
     }
-    std::shared_ptr<NSAttributedString> shown;
-    CGRect rect;
-    if (!text_.empty()) {
-        shown = secure_ || !attributedText_ ? NSAttributedString::create(displayedText(), textAttributes())
-                                            : attributedText_;
-        rect = editing_ ? editingRectForBounds(b) : textRectForBounds(b);
-    } else if (attributedPlaceholder_) {
-        NSMutableAttributedString placeholder(*attributedPlaceholder_);
-        NSTextAttributes defaults;
-        defaults.font = font_;
-        attributedPlaceholder_->enumerateAttributes({0, attributedPlaceholder_->length()},
-                                                    [&](const NSTextAttributes& a, NSRange r) {
-                                                        if (!a.font) placeholder.addAttributes(defaults, r);
-                                                    });
-        shown = std::make_shared<NSAttributedString>(placeholder);
-        rect = placeholderRectForBounds(b);
+    const bool composing = editing_ && editor_.hasMarkedText() && !secure_;
+    if (text_.empty() && !composing) {
+        if (attributedPlaceholder_) {
+            NSMutableAttributedString placeholder(*attributedPlaceholder_);
+            NSTextAttributes defaults;
+            defaults.font = font_;
+            attributedPlaceholder_->enumerateAttributes({0, attributedPlaceholder_->length()},
+                                                        [&](const NSTextAttributes& a, NSRange r) {
+                                                            if (!a.font) placeholder.addAttributes(defaults, r);
+                                                        });
+            const CGRect rect = placeholderRectForBounds(b);
+            NSTextLayout::Options options;
+            options.width = rect.size.width;
+            options.maximumNumberOfLines = 1;
+            options.singleLine = true;
+            options.lineBreakMode = NSLineBreakMode::byClipping;
+            options.alignment = alignment_;
+            NSTextLayout layout(placeholder, options);
+            const CGFloat y = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+            ctx->saveGState();
+            ctx->clipToRect(rect);
+            layout.draw(*ctx, {rect.origin.x, y});
+            ctx->restoreGState();
+        }
+        if (isCaretVisible()) {
+            ctx->setFillColor(tintColor() ? tintColor() : UIColor::hex(0x007AFF));
+            ctx->fill(caretRect());
+        }
+        return;
     }
-    if (!shown) return;
-    NSTextLayout::Options options;
-    options.width = rect.size.width;
-    options.maximumNumberOfLines = 1;
-    options.singleLine = true;
-    options.lineBreakMode = NSLineBreakMode::byClipping;
-    options.alignment = alignment_;
-    NSTextLayout layout(*shown, options);
-    const CGFloat y = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+    const Shown s = shown();
+    std::shared_ptr<NSAttributedString> text;
+    if (!secure_ && attributedText_ && !composing) {
+        text = attributedText_;
+    } else {
+        auto styled = std::make_shared<NSMutableAttributedString>(s.text, textAttributes());
+        if (composing) {
+            const auto mark = TextUnits::rangeFromUtf8(s.text, s.markStart, s.markEnd - s.markStart);
+            NSTextAttributes underline;
+            underline.underlineStyle = NSUnderlineStyleSingle;
+            if (mark) styled->addAttributes(underline, {mark->utf16Location, mark->utf16Length});
+        }
+        text = styled;
+    }
+    NSTextLayout layout(*text, fieldLineOptions());
+    const LineGeometry g = lineGeometry(s, layout);
     ctx->saveGState();
-    ctx->clipToRect(rect);
-    layout.draw(*ctx, {rect.origin.x, y});
+    ctx->clipToRect(g.rect);
+    const auto tint = tintColor() ? tintColor() : UIColor::hex(0x007AFF);
+    if (editing_ && editor_.hasSelection()) {
+        const std::size_t from = s.toShown(editor_.selectionStart()), to = s.toShown(editor_.selectionEnd());
+        if (auto r = TextUnits::rangeFromUtf8(s.text, from, to - from)) {
+            ctx->setFillColor(tint->colorWithAlphaComponent(0.25));
+            for (const CGRect& rect : layout.rectsForRange({r->utf16Location, r->utf16Length}))
+                ctx->fill({g.origin.x + rect.origin.x, g.origin.y + rect.origin.y, rect.size.width, rect.size.height});
+        }
+    }
+    layout.draw(*ctx, g.origin);
     ctx->restoreGState();
+    if (isCaretVisible()) {
+        ctx->setFillColor(tint);
+        ctx->fill(caretRect());
+    }
 }
 
 bool UITextField::becomeFirstResponder() {
@@ -333,6 +378,8 @@ bool UITextField::becomeFirstResponder() {
         text_.clear();
         attributedText_.reset();
     }
+    editor_.textWasReset();
+    editor_.setActive(true);
     updateAccessoryViews();
     setNeedsDisplay();
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
@@ -347,6 +394,8 @@ bool UITextField::resignFirstResponder() {
     if (!UIResponder::resignFirstResponder()) return false;
     const auto keepAlive = weak_from_this().lock();
     editing_ = false;
+    editor_.setActive(false);
+    scrollX_ = 0;
     updateAccessoryViews();
     setNeedsDisplay();
     if (auto d = delegate()) d->textFieldDidEndEditing(*this);
@@ -377,28 +426,180 @@ void UITextField::didChangeText() {
 void UITextField::insertText(const std::string& typed) {
     if (typed == "\n" || typed == "\r") {
         const auto keepAlive = weak_from_this().lock();
+        editor_.unmarkText();
         if (auto d = delegate()) d->textFieldShouldReturn(*this);
         sendActionsForControlEvents(UIControlEventEditingDidEndOnExit);
         return;
     }
-    const std::string clean = TextUnits::toValidUtf8(typed);
-    if (clean.empty()) return;
-    replace({TextUnits::utf16Length(text_), 0}, text_.size(), 0, clean);
+    editor_.insertText(typed);
 }
 
 void UITextField::deleteBackward() {
-    if (text_.empty()) return;
-    const auto bounds = TextUnits::graphemeBoundaries(text_);
-    const std::size_t start = bounds.size() >= 2 ? bounds[bounds.size() - 2] : 0;
-    const auto range = TextUnits::rangeFromUtf8(text_, start, text_.size() - start);
-    if (!range) return;
-    replace({range->utf16Location, range->utf16Length}, start, text_.size() - start, "");
+    editor_.deleteBackward();
+}
+
+void UITextField::setMarkedText(const std::string& text, std::size_t cursor) {
+    editor_.setMarkedText(text, cursor);
+}
+
+void UITextField::unmarkText() {
+    editor_.unmarkText();
+}
+
+void UITextField::pressesBegan(const UIKey& key) {
+    if (isFirstResponder()) {
+        if (key.keyCode == UIKeyboardHIDUsage::keyboardReturnOrEnter && !key.isShortcut()) {
+            insertText("\n");
+            return;
+        }
+        if (editor_.handleKey(key)) return;
+    }
+    UIControl::pressesBegan(key);
+}
+
+NSRange UITextField::selectedRange() const {
+    const auto r =
+        TextUnits::rangeFromUtf8(text_, editor_.selectionStart(), editor_.selectionEnd() - editor_.selectionStart());
+    return r ? NSRange{r->utf16Location, r->utf16Length} : NSRange{};
+}
+
+void UITextField::setSelectedRange(NSRange range) {
+    const std::size_t length = TextUnits::utf16Length(text_);
+    const std::size_t from = std::min(range.location, length);
+    const std::size_t to = from + std::min(range.length, length - from);
+    editor_.select(TextUnits::utf8Offset(text_, from).value_or(text_.size()),
+                   TextUnits::utf8Offset(text_, to).value_or(text_.size()));
+}
+
+std::optional<NSRange> UITextField::markedTextRange() const {
+    if (!editor_.hasMarkedText()) return std::nullopt;
+    return selectedRange();
+}
+
+// --- What is shown while editing ---
+
+std::size_t UITextField::Shown::toShown(std::size_t p) const {
+    if (secure) {
+        const auto it = std::lower_bound(bounds.begin(), bounds.end(), p);
+        return static_cast<std::size_t>(it - bounds.begin()) * std::char_traits<char>::length(kBullet);
+    }
+    if (markEnd == markStart) return p;
+    if (p <= replacedStart) return p;
+    if (p >= replacedEnd) return p - (replacedEnd - replacedStart) + (markEnd - markStart);
+    return replacedStart;
+}
+
+std::size_t UITextField::Shown::toText(std::size_t s) const {
+    if (secure) {
+        const std::size_t i = s / std::char_traits<char>::length(kBullet);
+        return i < bounds.size() ? bounds[i] : bounds.empty() ? 0 : bounds.back();
+    }
+    if (markEnd == markStart || s <= markStart) return s;
+    if (s >= markEnd) return s - (markEnd - markStart) + (replacedEnd - replacedStart);
+    return replacedStart;
+}
+
+UITextField::Shown UITextField::shown() const {
+    Shown out;
+    out.secure = secure_;
+    if (secure_) {
+        out.text = displayedText();
+        out.bounds = TextUnits::graphemeBoundaries(text_);
+        return out;
+    }
+    out.text = text_;
+    if (editor_.hasMarkedText()) {
+        out.replacedStart = editor_.selectionStart();
+        out.replacedEnd = editor_.selectionEnd();
+        out.text.replace(out.replacedStart, out.replacedEnd - out.replacedStart, editor_.markedText());
+        out.markStart = out.replacedStart;
+        out.markEnd = out.markStart + editor_.markedText().size();
+    }
+    return out;
+}
+
+UITextField::LineGeometry UITextField::lineGeometry(const Shown&, const NSTextLayout& layout) const {
+    LineGeometry g;
+    const CGRect b = bounds();
+    g.rect = editing_ ? editingRectForBounds(b) : textRectForBounds(b);
+    g.width = layout.size().width;
+    g.height = layout.lineCount() > 0 ? layout.size().height : font_->lineHeight();
+    CGFloat x = g.rect.origin.x;
+    if (g.width <= g.rect.size.width) {
+        if (alignment_ == NSTextAlignment::center) x += (g.rect.size.width - g.width) / 2;
+        if (alignment_ == NSTextAlignment::right) x += g.rect.size.width - g.width;
+    } else {
+        x -= scrollX_;
+    }
+    g.origin = {x, g.rect.origin.y + (g.rect.size.height - g.height) / 2};
+    return g;
+}
+
+CGRect UITextField::caretRect() const {
+    const Shown s = shown();
+    NSTextLayout layout(NSAttributedString(s.text, textAttributes()), fieldLineOptions());
+    const LineGeometry g = lineGeometry(s, layout);
+    std::size_t at = s.toShown(editor_.caret());
+    if (editor_.hasMarkedText() && !secure_) at = s.markStart + editor_.markedCursor();
+    const CGRect c = layout.caretRectForPosition(TextUnits::utf16Index(s.text, at).value_or(0));
+    const CGFloat h = c.size.height > 0 ? c.size.height : g.height;
+    return {g.origin.x + c.origin.x - 1, g.origin.y + c.origin.y, 2, h};
+}
+
+std::size_t UITextField::offsetAtPoint(CGPoint p) const {
+    const Shown s = shown();
+    NSTextLayout layout(NSAttributedString(s.text, textAttributes()), fieldLineOptions());
+    const LineGeometry g = lineGeometry(s, layout);
+    const std::size_t index = layout.closestPositionToPoint({p.x - g.origin.x, g.height / 2});
+    return s.toText(TextUnits::utf8Offset(s.text, index).value_or(s.text.size()));
+}
+
+void UITextField::editorStateDidChange() {
+    // Keep the caret inside the text rect of a line wider than the field.
+    if (editing_) {
+        const Shown s = shown();
+        NSTextLayout layout(NSAttributedString(s.text, textAttributes()), fieldLineOptions());
+        const CGRect rect = editingRectForBounds(bounds());
+        const CGFloat width = layout.size().width;
+        if (width <= rect.size.width) {
+            scrollX_ = 0;
+        } else {
+            std::size_t at = s.toShown(editor_.caret());
+            if (editor_.hasMarkedText() && !secure_) at = s.markStart + editor_.markedCursor();
+            const CGFloat x = layout.caretRectForPosition(TextUnits::utf16Index(s.text, at).value_or(0)).origin.x;
+            if (x - scrollX_ > rect.size.width - 2) scrollX_ = x - rect.size.width + 2;
+            if (x - scrollX_ < 0) scrollX_ = x;
+            scrollX_ = std::clamp<CGFloat>(scrollX_, 0, width - rect.size.width + 2);
+        }
+    }
+    setNeedsDisplay();
+}
+
+// --- Touches: a tap places the caret, a drag selects ---
+
+void UITextField::touchesBegan(const UITouchSet& touches, const UIEvent* event) {
+    UIControl::touchesBegan(touches, event);
+    dragging_ = false;
+    if (isFirstResponder() && !touches.empty()) {
+        editor_.unmarkText();
+        editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)));
+        dragging_ = true;
+    }
+}
+
+void UITextField::touchesMoved(const UITouchSet& touches, const UIEvent* event) {
+    UIControl::touchesMoved(touches, event);
+    if (dragging_ && !touches.empty()) editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)), true);
 }
 
 void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
     const bool tapped = isEnabled() && !touches.empty() && pointInside(touches.front()->locationInView(this), event);
     UIControl::touchesEnded(touches, event);
-    if (tapped) becomeFirstResponder();
+    if (dragging_) {
+        dragging_ = false;
+        return;
+    }
+    if (tapped && becomeFirstResponder()) editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)));
 }
 
 }  // namespace platform

@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/TextEditor.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
 
 namespace platform {
 
 class UITextField;
+class NSTextLayout;
 
 enum class UIKeyboardType {
     defaultType,
@@ -51,12 +55,15 @@ public:
     virtual bool textFieldShouldReturn(UITextField&) { return true; }
 };
 
-// One line of editable text. Typing reaches it through `insertText` and
-// `deleteBackward` while it is first responder; edits go at the end of the
-// text, each offered to the delegate first as a UTF-16 range. A typed line
+// One line of editable text. While it is first responder a blinking caret
+// shows where typing goes; arrows, Home, End, a tap or a drag move it or
+// select (with Shift), typing replaces the selection, Backspace and Delete
+// remove, and the pasteboard commands copy, cut, paste and select all. Each
+// edit is offered to the delegate first with its real UTF-16 range. Text an
+// input method composes shows in place until it is committed. A typed line
 // break is the return key: the delegate's should-return and
 // editingDidEndOnExit, no text. Setting `text` in code sends no events.
-class UITextField : public UIControl {
+class UITextField : public UIControl, private TextEditorClient {
 public:
     static std::shared_ptr<UITextField> create(const CGRect& frame = CGRect{});
     explicit UITextField(const CGRect& frame = CGRect{});
@@ -120,6 +127,18 @@ public:
 
     bool isEditing() const { return editing_; }
 
+    // The selection (the caret when empty), in UTF-16 units of the text.
+    NSRange selectedRange() const;
+    void setSelectedRange(NSRange range);
+    // The text an input method is composing, and where it stands (UTF-16 units
+    // of the text it will replace); nothing when none is composed.
+    std::optional<NSRange> markedTextRange() const;
+    const std::string& markedText() const { return editor_.markedText(); }
+    // The caret shows now (it blinks on the main clock while editing).
+    bool isCaretVisible() const { return editor_.caretShown() && !editor_.hasSelection(); }
+    // Where the caret stands, in the field's coordinates.
+    CGRect caretRect() const;
+
     // Layout of the parts, overridable like the platform's.
     virtual CGRect borderRectForBounds(const CGRect& bounds) const { return bounds; }
     virtual CGRect textRectForBounds(const CGRect& bounds) const;
@@ -137,13 +156,53 @@ public:
     void insertText(const std::string& text) override;
     void deleteBackward() override;
     bool hasText() const override { return !text_.empty(); }
+    void setMarkedText(const std::string& text, std::size_t cursor) override;
+    void unmarkText() override;
+    void pressesBegan(const UIKey& key) override;
+    void copy() override { editor_.copy(); }
+    void cut() override { editor_.cut(); }
+    void paste() override { editor_.paste(); }
+    void selectAll() override { editor_.selectAll(); }
 
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
     CGSize intrinsicContentSize() const override;
     void layoutSubviews() override;
     void draw(const CGRect& rect) override;
 
 private:
+    // What is drawn while editing: the text (or its bullets) with the
+    // composition in place, and the maps between its offsets and the text's.
+    struct Shown {
+        std::string text;
+        std::size_t markStart = 0, markEnd = 0;  // the composition's bytes in `text`
+        std::size_t toShown(std::size_t textOffset) const;
+        std::size_t toText(std::size_t shownOffset) const;
+        std::vector<std::size_t> bounds;  // secure: where each character starts in the text
+        std::size_t replacedStart = 0, replacedEnd = 0;
+        bool secure = false;
+    };
+    Shown shown() const;
+    // The line as laid out in the text rect: where it starts and its layout.
+    struct LineGeometry {
+        CGRect rect;
+        CGPoint origin;
+        CGFloat width = 0, height = 0;
+    };
+    LineGeometry lineGeometry(const Shown& shown, const NSTextLayout& layout) const;
+    std::size_t offsetAtPoint(CGPoint point) const;
+
+    // TextEditorClient
+    const std::string& editorText() const override { return text_; }
+    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
+                       const std::string& replacement) override {
+        return replace(range, utf8Offset, utf8Length, replacement);
+    }
+    bool editorIsMultiline() const override { return false; }
+    bool editorAllowsCopy() const override { return !secure_; }
+    void editorStateDidChange() override;
+
     bool modeShows(UITextFieldViewMode mode) const;
     // Offers the edit to the delegate; applies it and reports the change when allowed.
     bool replace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement);
@@ -170,6 +229,9 @@ private:
     UITextFieldViewMode rightViewMode_ = UITextFieldViewMode::never;
     std::weak_ptr<UITextFieldDelegate> delegate_;
     bool editing_ = false;
+    TextEditor editor_{*this};
+    CGFloat scrollX_ = 0;  // how far a line wider than the field is moved to keep the caret in view
+    bool dragging_ = false;
 };
 
 using UITextFieldPtr = std::shared_ptr<UITextField>;

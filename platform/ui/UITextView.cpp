@@ -11,6 +11,21 @@
 
 namespace platform {
 
+namespace {
+
+NSAttributedString textViewLine(const std::string& text, const std::shared_ptr<UIFont>& font,
+                                const std::shared_ptr<UIColor>& color, NSTextAlignment alignment) {
+    NSTextAttributes attrs;
+    attrs.font = font;
+    attrs.foregroundColor = color;
+    NSParagraphStyle style;
+    style.alignment = alignment;
+    attrs.paragraphStyle = style;
+    return NSAttributedString(text, attrs);
+}
+
+}  // namespace
+
 std::shared_ptr<UITextView> UITextView::create(const CGRect& frame) {
     return std::make_shared<UITextView>(frame);
 }
@@ -28,6 +43,7 @@ UITextView::~UITextView() {
 void UITextView::setText(std::string text) {
     text_ = TextUnits::toValidUtf8(text);
     attributedText_.reset();
+    editor_.textWasReset();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -111,12 +127,41 @@ CGSize UITextView::intrinsicContentSize() const {
 
 void UITextView::draw(const CGRect&) {
     auto ctx = UIGraphicsGetCurrentContext();
-    if (!ctx || text_.empty()) return;
+    if (!ctx) return;
     const CGRect b = bounds();
     NSTextLayout::Options options;
     options.width = textWidthFor(b.size.width);
-    NSTextLayout layout(displayText(), options);
-    layout.draw(*ctx, {b.origin.x + inset_.left + padding_, b.origin.y + inset_.top});
+    const CGPoint o = textOrigin();
+    const auto tint = tintColor() ? tintColor() : UIColor::hex(0x007AFF);
+    if (!text_.empty() || editor_.hasMarkedText()) {
+        std::size_t markStart = 0;
+        std::optional<NSAttributedString> shown;
+        if (editor_.hasMarkedText()) {
+            const std::string text = shownText(&markStart);
+            NSMutableAttributedString styled(textViewLine(text, font_, textColor_, alignment_));
+            NSTextAttributes underline;
+            underline.underlineStyle = NSUnderlineStyleSingle;
+            if (auto r = TextUnits::rangeFromUtf8(text, markStart, editor_.markedText().size()))
+                styled.addAttributes(underline, {r->utf16Location, r->utf16Length});
+            shown.emplace(styled);
+        } else {
+            shown.emplace(displayText());
+        }
+        NSTextLayout layout(*shown, options);
+        if (editing_ && editor_.hasSelection()) {
+            if (auto r = TextUnits::rangeFromUtf8(text_, editor_.selectionStart(),
+                                                  editor_.selectionEnd() - editor_.selectionStart())) {
+                ctx->setFillColor(tint->colorWithAlphaComponent(0.25));
+                for (const CGRect& rect : layout.rectsForRange({r->utf16Location, r->utf16Length}))
+                    ctx->fill({o.x + rect.origin.x, o.y + rect.origin.y, rect.size.width, rect.size.height});
+            }
+        }
+        layout.draw(*ctx, o);
+    }
+    if (isCaretVisible()) {
+        ctx->setFillColor(tint);
+        ctx->fill(caretRect());
+    }
 }
 
 bool UITextView::becomeFirstResponder() {
@@ -126,6 +171,8 @@ bool UITextView::becomeFirstResponder() {
     if (!UIResponder::becomeFirstResponder()) return false;
     const auto keepAlive = weak_from_this().lock();
     editing_ = true;
+    editor_.textWasReset();
+    editor_.setActive(true);
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
     NotificationCenter::defaultCenter().post(UITextViewTextDidBeginEditingNotification, keepAlive);
     return true;
@@ -137,6 +184,7 @@ bool UITextView::resignFirstResponder() {
     if (!UIResponder::resignFirstResponder()) return false;
     const auto keepAlive = weak_from_this().lock();
     editing_ = false;
+    editor_.setActive(false);
     if (auto d = delegate()) d->textViewDidEndEditing(*this);
     NotificationCenter::defaultCenter().post(UITextViewTextDidEndEditingNotification, keepAlive);
     return true;
@@ -158,23 +206,125 @@ bool UITextView::replace(NSRange range, std::size_t utf8Offset, std::size_t utf8
 
 void UITextView::insertText(const std::string& typed) {
     if (!editable_) return;
-    const std::string clean = TextUnits::toValidUtf8(typed);
-    if (clean.empty()) return;
-    replace({TextUnits::utf16Length(text_), 0}, text_.size(), 0, clean);
+    editor_.insertText(typed);
 }
 
 void UITextView::deleteBackward() {
-    if (!editable_ || text_.empty()) return;
-    const auto bounds = TextUnits::graphemeBoundaries(text_);
-    const std::size_t start = bounds.size() >= 2 ? bounds[bounds.size() - 2] : 0;
-    const auto range = TextUnits::rangeFromUtf8(text_, start, text_.size() - start);
-    if (!range) return;
-    replace({range->utf16Location, range->utf16Length}, start, text_.size() - start, "");
+    if (!editable_) return;
+    editor_.deleteBackward();
+}
+
+void UITextView::pressesBegan(const UIKey& key) {
+    if (isFirstResponder() && editable_) {
+        if (key.keyCode == UIKeyboardHIDUsage::keyboardReturnOrEnter && !key.isShortcut()) {
+            editor_.insertText("\n");
+            return;
+        }
+        if (editor_.handleKey(key)) return;
+    }
+    UIView::pressesBegan(key);
+}
+
+NSRange UITextView::selectedRange() const {
+    const auto r =
+        TextUnits::rangeFromUtf8(text_, editor_.selectionStart(), editor_.selectionEnd() - editor_.selectionStart());
+    return r ? NSRange{r->utf16Location, r->utf16Length} : NSRange{};
+}
+
+void UITextView::setSelectedRange(NSRange range) {
+    const std::size_t length = TextUnits::utf16Length(text_);
+    const std::size_t from = std::min(range.location, length);
+    const std::size_t to = from + std::min(range.length, length - from);
+    editor_.select(TextUnits::utf8Offset(text_, from).value_or(text_.size()),
+                   TextUnits::utf8Offset(text_, to).value_or(text_.size()));
+}
+
+std::string UITextView::shownText(std::size_t* markStart) const {
+    std::string shown = text_;
+    if (editor_.hasMarkedText()) {
+        shown.replace(editor_.selectionStart(), editor_.selectionEnd() - editor_.selectionStart(),
+                      editor_.markedText());
+        if (markStart) *markStart = editor_.selectionStart();
+    }
+    return shown;
+}
+
+std::size_t UITextView::shownOffset(std::size_t p) const {
+    if (!editor_.hasMarkedText()) return p;
+    const std::size_t s = editor_.selectionStart(), e = editor_.selectionEnd();
+    if (p <= s) return p;
+    if (p >= e) return p - (e - s) + editor_.markedText().size();
+    return s;
+}
+
+CGPoint UITextView::textOrigin() const {
+    const CGRect b = bounds();
+    return {b.origin.x + inset_.left + padding_, b.origin.y + inset_.top};
+}
+
+CGRect UITextView::caretRect() const {
+    std::size_t markStart = 0;
+    const std::string shown = shownText(&markStart);
+    NSTextLayout::Options options;
+    options.width = textWidthFor(bounds().size.width);
+    NSTextLayout layout(textViewLine(shown, font_, textColor_, alignment_), options);
+    std::size_t at = shownOffset(editor_.caret());
+    if (editor_.hasMarkedText()) at = markStart + editor_.markedCursor();
+    CGRect c = layout.caretRectForPosition(TextUnits::utf16Index(shown, at).value_or(0));
+    if (c.size.height <= 0) c.size.height = font_->lineHeight();
+    const CGPoint o = textOrigin();
+    return {o.x + c.origin.x - 1, o.y + c.origin.y, 2, c.size.height};
+}
+
+std::size_t UITextView::offsetAtPoint(CGPoint p) const {
+    NSTextLayout::Options options;
+    options.width = textWidthFor(bounds().size.width);
+    NSTextLayout layout(textViewLine(text_, font_, textColor_, alignment_), options);
+    const CGPoint o = textOrigin();
+    const std::size_t index = layout.closestPositionToPoint({p.x - o.x, p.y - o.y});
+    return TextUnits::utf8Offset(text_, index).value_or(text_.size());
+}
+
+std::optional<std::size_t> UITextView::editorPositionOnAdjacentLine(std::size_t offset, bool up) const {
+    NSTextLayout::Options options;
+    options.width = textWidthFor(bounds().size.width);
+    NSTextLayout layout(textViewLine(text_, font_, textColor_, alignment_), options);
+    if (layout.lineCount() == 0) return std::nullopt;
+    const CGRect c = layout.caretRectForPosition(TextUnits::utf16Index(text_, offset).value_or(0));
+    const CGFloat y = up ? c.origin.y - c.size.height / 2 : c.maxY() + c.size.height / 2;
+    // Above the first line and below the last there is no line to go to.
+    if (y < 0 || y > layout.size().height) return std::nullopt;
+    // A caret after a final line break stands on a line of its own, below the text.
+    const std::size_t index = layout.closestPositionToPoint({c.origin.x, y});
+    return TextUnits::utf8Offset(text_, index).value_or(text_.size());
+}
+
+void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent* event) {
+    dragging_ = false;
+    if (isFirstResponder() && !touches.empty()) {
+        editor_.unmarkText();
+        editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)));
+        dragging_ = true;
+        return;
+    }
+    UIView::touchesBegan(touches, event);
+}
+
+void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent* event) {
+    if (dragging_ && !touches.empty()) {
+        editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)), true);
+        return;
+    }
+    UIView::touchesMoved(touches, event);
 }
 
 void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent* event) {
+    if (dragging_) {
+        dragging_ = false;
+        return;
+    }
     if (editable_ && !touches.empty() && pointInside(touches.front()->locationInView(this), event)) {
-        becomeFirstResponder();
+        if (becomeFirstResponder()) editor_.setCaret(offsetAtPoint(touches.front()->locationInView(this)));
         return;
     }
     UIView::touchesEnded(touches, event);

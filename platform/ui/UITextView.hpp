@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/TextEditor.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -28,12 +30,12 @@ public:
     virtual void textViewDidChange(UITextView&) {}
 };
 
-// Multi-line editable text. Typing reaches it through `insertText` and
-// `deleteBackward` while it is first responder (line breaks are text here);
-// edits go at the end, each offered to the delegate first as a UTF-16 range,
-// then reported by textViewDidChange and the change notification. Setting
-// `text` in code reports nothing.
-class UITextView : public UIView {
+// Multi-line editable text, edited as a text field is (caret, selection,
+// pasteboard, composition; line breaks are text here, and Up, Down, Home and
+// End keep to lines). Each edit is offered to the delegate first as a UTF-16
+// range, then reported by textViewDidChange and the change notification.
+// Setting `text` in code reports nothing.
+class UITextView : public UIView, private TextEditorClient {
 public:
     static std::shared_ptr<UITextView> create(const CGRect& frame = CGRect{});
     explicit UITextView(const CGRect& frame = CGRect{});
@@ -72,6 +74,13 @@ public:
     void scrollRangeToVisible(NSRange range);
     NSRange lastScrolledRange() const { return lastScrolled_; }
 
+    // The selection (the caret when empty), in UTF-16 units of the text.
+    NSRange selectedRange() const;
+    void setSelectedRange(NSRange range);
+    bool isCaretVisible() const { return editor_.caretShown() && !editor_.hasSelection(); }
+    // Where the caret stands, in the view's coordinates.
+    CGRect caretRect() const;
+
     // --- Responder ---
     bool canBecomeFirstResponder() const override { return editable_; }
     bool isTextInput() const override { return true; }
@@ -80,6 +89,15 @@ public:
     void insertText(const std::string& text) override;
     void deleteBackward() override;
     bool hasText() const override { return !text_.empty(); }
+    void setMarkedText(const std::string& text, std::size_t cursor) override { editor_.setMarkedText(text, cursor); }
+    void unmarkText() override { editor_.unmarkText(); }
+    void pressesBegan(const UIKey& key) override;
+    void copy() override { editor_.copy(); }
+    void cut() override { editor_.cut(); }
+    void paste() override { editor_.paste(); }
+    void selectAll() override { editor_.selectAll(); }
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
 
     // The height the text needs at the given width (the width is kept).
@@ -88,6 +106,22 @@ public:
     void draw(const CGRect& rect) override;
 
 private:
+    // The text as drawn while editing: the composition in place of the selection.
+    std::string shownText(std::size_t* markStart = nullptr) const;
+    std::size_t shownOffset(std::size_t textOffset) const;
+    CGPoint textOrigin() const;
+    std::size_t offsetAtPoint(CGPoint point) const;
+
+    // TextEditorClient
+    const std::string& editorText() const override { return text_; }
+    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
+                       const std::string& replacement) override {
+        return replace(range, utf8Offset, utf8Length, replacement);
+    }
+    bool editorIsMultiline() const override { return true; }
+    std::optional<std::size_t> editorPositionOnAdjacentLine(std::size_t offset, bool up) const override;
+    void editorStateDidChange() override { setNeedsDisplay(); }
+
     bool replace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement);
     NSAttributedString displayText() const;
     CGFloat textWidthFor(CGFloat width) const;
@@ -105,6 +139,8 @@ private:
     bool editing_ = false;
     NSRange lastScrolled_{};
     std::weak_ptr<UITextViewDelegate> delegate_;
+    TextEditor editor_{*this};
+    bool dragging_ = false;
 };
 
 using UITextViewPtr = std::shared_ptr<UITextView>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -231,10 +232,12 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
 }
 
 void UIView::addSubview(const std::shared_ptr<UIView>& view) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     attachSubview(view, subviews_.size());
 }
 
 void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     attachSubview(view, index);
 }
 
@@ -250,6 +253,7 @@ void UIView::insertSubviewBelow(const std::shared_ptr<UIView>& view, const std::
 }
 
 void UIView::removeFromSuperview() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!superview()) return;
     auto keep = shared_from_this();
     detachFromSuperview(nullptr);
@@ -395,6 +399,7 @@ void UIView::setNeedsLayout() {
 }
 
 void UIView::layoutIfNeeded() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     rootView()->layoutTree();
 }
 

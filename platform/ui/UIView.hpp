@@ -110,7 +110,7 @@ public:
     bool accessibilityViewIsModal() const { return accessibilityViewIsModal_; }
     void setAccessibilityViewIsModal(bool modal) { accessibilityViewIsModal_ = modal; }
     // The escape gesture of assistive technologies; true when handled.
-    virtual bool accessibilityPerformEscape() { return false; }
+    bool accessibilityPerformEscape() override { return false; }
 
     // --- Hierarchy ---
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }

@@ -5,6 +5,7 @@
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -44,6 +45,12 @@ UIResponder* UIViewController::nextResponder() const {
     if (!view_) return nullptr;
     if (auto parent = view_->superview()) return parent.get();
     return nullptr;
+}
+
+bool UIViewController::accessibilityPerformEscape() {
+    if (!presentingViewController() || beingDismissed_ || beingPresented_) return false;
+    dismissViewControllerAnimated(true);
+    return true;
 }
 
 void UIViewController::loadView() { setView(UIView::create(UIScreen::mainScreen().bounds())); }
@@ -153,6 +160,7 @@ std::shared_ptr<UIViewController> UIViewController::effectiveRootForPresentation
 
 void UIViewController::presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
                                              std::function<void()> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!controller) return;
     auto presenter = effectiveRootForPresentation();
     // Present from the top of the chain already shown over this one? The
@@ -188,6 +196,7 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
 }
 
 void UIViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto self = shared_from_this();
     auto root = effectiveRootForPresentation();
     std::shared_ptr<UIViewController> target = root->presented_;

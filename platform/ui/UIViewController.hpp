@@ -114,6 +114,8 @@ public:
 
     // Events the view did not handle go on to where the view sits.
     UIResponder* nextResponder() const override;
+    // Escape on a presented screen dismisses it, animated.
+    bool accessibilityPerformEscape() override;
 
     // The window this controller's view is in, if any.
     std::shared_ptr<UIWindow> window() const;

@@ -1,9 +1,14 @@
 #include "platform/ui/UIWindow.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -19,6 +24,7 @@ UIWindow::~UIWindow() {
 }
 
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (controller == root_) return;
     auto old = std::move(root_);
     root_ = std::move(controller);
@@ -35,6 +41,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
 }
 
 void UIWindow::makeKeyAndVisible() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     setHidden(false);
     if (!visible_) {
         visible_ = true;
@@ -86,11 +93,130 @@ void UIWindow::sendBackspace() {
     if (auto* r = UIResponder::current()) r->deleteBackward();
 }
 
+void UIWindow::sendKey(const UIKey& key) {
+    auto* r = UIResponder::current();
+    // A focused view whose screen went off the window (covered by a push)
+    // cannot be typed into; keys go to the window in front.
+    if (auto* view = dynamic_cast<UIView*>(r); view && !dynamic_cast<UIWindow*>(view->rootView().get())) r = nullptr;
+    if (r) {
+        r->pressesBegan(key);
+        return;
+    }
+    if (auto window = UIApplication::shared().keyWindow()) window->pressesBegan(key);
+}
+
+void UIWindow::sendMarkedText(const std::string& text, std::size_t cursor) {
+    auto* r = UIResponder::current();
+    if (!r) return;
+    if (text.empty()) {
+        r->unmarkText();
+    } else {
+        r->setMarkedText(text, cursor);
+    }
+}
+
+void UIWindow::pressesBegan(const UIKey& key) {
+    switch (key.keyCode) {
+        case UIKeyboardHIDUsage::keyboardEscape:
+            performEscape();
+            break;
+        case UIKeyboardHIDUsage::keyboardTab:
+            focusNextTextInput(key.has(UIKeyModifierShift));
+            break;
+        default:
+            break;
+    }
+}
+
+std::shared_ptr<UIViewController> UIWindow::frontViewController() const {
+    auto vc = root_;
+    if (!vc) return nullptr;
+    while (auto presented = vc->presentedViewController()) vc = presented;
+    for (;;) {
+        if (auto nav = std::dynamic_pointer_cast<UINavigationController>(vc); nav && nav->topViewController()) {
+            vc = nav->topViewController();
+        } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(vc);
+                   tabs && tabs->selectedViewController()) {
+            vc = tabs->selectedViewController();
+        } else {
+            return vc;
+        }
+    }
+}
+
+namespace {
+
+// Where Escape starts: the focused responder when it is in this window,
+// else the front screen's view.
+UIResponder* escapeOrigin(UIWindow& window) {
+    if (auto* view = dynamic_cast<UIView*>(UIResponder::current()); view && view->isDescendantOfView(&window))
+        return view;
+    auto front = window.frontViewController();
+    return front && front->isViewLoaded() ? front->view().get() : nullptr;
+}
+
+bool shownOnScreen(const UIView& view, const UIView& root) {
+    for (const UIView* v = &view; v; v = v->superview().get()) {
+        if (v->isHidden() || v->alpha() <= 0.01) return false;
+        if (v == &root) return true;
+    }
+    return false;
+}
+
+void collectTextInputs(const std::shared_ptr<UIView>& view, const UIView& root, std::vector<UIView*>& out) {
+    if (view->isHidden() || view->alpha() <= 0.01 || !view->isUserInteractionEnabled()) return;
+    if (view->isTextInput() && view->canBecomeFirstResponder()) out.push_back(view.get());
+    for (const auto& sub : view->subviews()) collectTextInputs(sub, root, out);
+}
+
+}  // namespace
+
+bool UIWindow::performEscape() {
+    auto keep = shared_from_this();
+    for (UIResponder* r = escapeOrigin(*this); r; r = r->nextResponder())
+        if (r->accessibilityPerformEscape()) return true;
+    return false;
+}
+
+bool UIWindow::focusNextTextInput(bool backwards) {
+    auto keep = shared_from_this();
+    // Fields of the screen in front only: screens underneath are covered.
+    auto front = frontViewController();
+    std::shared_ptr<UIView> scope = front && front->isViewLoaded() ? front->view() : shared_from_this();
+    std::vector<UIView*> inputs;
+    collectTextInputs(scope, *scope, inputs);
+    std::erase_if(inputs, [&](UIView* v) { return !shownOnScreen(*v, *scope); });
+    if (inputs.empty()) return false;
+    // Reading order: rows top to bottom, left to right within a row.
+    std::vector<std::pair<CGPoint, UIView*>> placed;
+    for (UIView* v : inputs) placed.push_back({v->convertPointToView(v->bounds().origin, nullptr), v});
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > 1) return a.first.y < b.first.y;
+        return a.first.x < b.first.x;
+    });
+    const auto* current = dynamic_cast<UIView*>(UIResponder::current());
+    const std::size_t n = placed.size();
+    std::size_t at = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (placed[i].second == current) at = i;
+    for (std::size_t step = 1; step <= n; ++step) {
+        std::size_t i;
+        if (at == n) {
+            i = backwards ? n - step : step - 1;
+        } else {
+            i = backwards ? (at + n - step) % n : (at + step) % n;
+        }
+        if (placed[i].second == current) continue;
+        if (placed[i].second->becomeFirstResponder()) return true;
+    }
+    return false;
+}
+
 namespace {
 
 UIWindow::MotionEndedHandler& motionEndedHandler() {
-    static UIWindow::MotionEndedHandler handler;
-    return handler;
+    static NoDestructor<UIWindow::MotionEndedHandler> handler;
+    return *handler;
 }
 
 }  // namespace
@@ -119,8 +245,8 @@ void UIWindow::setMotionEndedHandler(MotionEndedHandler handler) {
 }
 
 UIApplication& UIApplication::shared() {
-    static UIApplication app;
-    return app;
+    static NoDestructor<UIApplication> app;
+    return *app;
 }
 
 std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
@@ -136,9 +262,11 @@ std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
 void UIApplication::add(const std::shared_ptr<UIWindow>& window) {
     remove(window.get());
     windows_.push_back(window);
+    ScreenDamage::noteScreenChange();
 }
 
 void UIApplication::remove(const UIWindow* window) {
+    ScreenDamage::noteScreenChange();
     std::erase_if(windows_, [&](const std::weak_ptr<UIWindow>& w) {
         auto locked = w.lock();
         return !locked || locked.get() == window;

@@ -52,6 +52,24 @@ public:
     // Keys from the host or a test go to the first responder.
     static void sendText(const std::string& text);
     static void sendBackspace();
+    // A key press: to the first responder, or to the key window when no
+    // responder has focus; what nobody acts on ends at a window (Escape, Tab).
+    static void sendKey(const UIKey& key);
+    // Input-method composition for the first responder (empty text ends it).
+    static void sendMarkedText(const std::string& text, std::size_t cursor);
+
+    // Escape: goes back from the screen in front (or the focused field's
+    // screen), asking each responder from there down its chain. True when
+    // something went back.
+    bool performEscape();
+    // Tab: focus moves to the next (or previous) text input of the screen in
+    // front, in reading order, round to the first. False when there is none.
+    bool focusNextTextInput(bool backwards = false);
+    // The screen in front: the last presented one, down through its navigation
+    // and tab containers to the one they show.
+    std::shared_ptr<UIViewController> frontViewController() const;
+
+    void pressesBegan(const UIKey& key) override;
 
     // A motion of the device that has ended (a shake), from the host or a test.
     void sendMotionEnded(UIEventSubtype subtype);

@@ -1,10 +1,10 @@
 #include "tradehall/fields/EXBaseField.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -22,7 +22,7 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
         case EXInputVerdict::refuse:
             return false;
         case EXInputVerdict::refuseNotDigits: {
-            Keelbase::KeelbaseAlert::showFail(NetworkUI::shared().localized("userinfo_tip_inputPhone"), false);
+            Keelbase::KeelbaseAlert::showFail(Keelbase::localized("userinfo_tip_inputPhone"), false);
             return false;
         }
     }

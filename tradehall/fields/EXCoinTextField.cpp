@@ -1,10 +1,10 @@
 #include "tradehall/fields/EXCoinTextField.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -30,7 +30,7 @@ void EXCoinTextField::configure() {
 const std::shared_ptr<platform::UIButton>& EXCoinTextField::allButton() {
     if (!allButton_) {
         allButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        allButton_->setTitle(NetworkUI::shared().localized("common_action_sendall"), platform::UIControlStateNormal);
+        allButton_->setTitle(Keelbase::localized("common_action_sendall"), platform::UIControlStateNormal);
         allButton_->titleLabel()->setFont(Keelbase::UIFontEx::medium(12));
         allButton_->setTitleColor(Keelbase::UIColorEx().main4(), platform::UIControlStateNormal);
         Keelbase::setEnlargeEdgeWithTop(*allButton_, 10, 10, 10, 10);

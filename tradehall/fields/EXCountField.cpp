@@ -2,11 +2,11 @@
 
 #include <tuple>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/rx/CombineLatest.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -73,7 +73,7 @@ void EXCountField::onCreate() {
     buildViews();
     topMarginConsaint->setConstant(0);
     timeLabel->setTextColor(Keelbase::ThemeLabel::colorHighlight());
-    timeLabel->setText(NetworkUI::shared().localized("common_action_getCode"));
+    timeLabel->setText(Keelbase::localized("common_action_getCode"));
     input_->setDelegate(std::static_pointer_cast<EXCountField>(shared_from_this()));
     presenter()->configWithTextField(input_);
 
@@ -91,7 +91,7 @@ void EXCountField::onCreate() {
             auto label = weakLabel.lock();
             if (!label) return;
             const auto& [left, stopped] = pair;
-            const std::string resend = NetworkUI::shared().localized("login_action_resendCode");
+            const std::string resend = Keelbase::localized("login_action_resendCode");
             if (stopped) {
                 label->setTextColor(Keelbase::ThemeLabel::colorHighlight());
                 label->setText(resend);

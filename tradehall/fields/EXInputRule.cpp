@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -41,8 +42,8 @@ bool digitsOnly(std::string_view text) {
 }  // namespace
 
 EXPrecisionLookup& EXPrecisionLookup::shared() {
-    static EXPrecisionLookup lookup = storeLookup();
-    return lookup;
+    static platform::NoDestructor<EXPrecisionLookup> lookup(storeLookup());
+    return *lookup;
 }
 
 void EXPrecisionLookup::resetShared() {

@@ -1,5 +1,6 @@
 #include "tradehall/fields/EXPasteField.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -11,7 +12,6 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -88,7 +88,7 @@ void EXPasteField::onCreate() {
     auto self = std::static_pointer_cast<EXPasteField>(shared_from_this());
     input_->setDelegate(self);
     presenter()->configWithTextField(input_);
-    pasteBtn->setTitle(NetworkUI::shared().localized("common_action_paste"), platform::UIControlStateNormal);
+    pasteBtn->setTitle(Keelbase::localized("common_action_paste"), platform::UIControlStateNormal);
     titleLabel->setFont(Keelbase::ThemeFont::BodyBold());
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
     pasteBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
@@ -161,14 +161,14 @@ void EXNaviSearchBar::onCreate() {
     borderBg->setBackgroundColor(theme.bCard());
     contentView->setBackgroundColor(theme.bBg1());
     Keelbase::setCorneradius(*borderBg, 16);
-    Keelbase::setPlaceHolderAtt(*searchField, NetworkUI::shared().localized("assets_action_search"),
+    Keelbase::setPlaceHolderAtt(*searchField, Keelbase::localized("assets_action_search"),
                                 Keelbase::ThemeLabel::colorDark(), 14);
     searchField->setClearButtonMode(platform::UITextFieldViewMode::whileEditing);
     Keelbase::setModifyClearButton(*searchField, false);
     searchField->setTextColor(Keelbase::ThemeLabel::colorLite());
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"), platform::UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-    cancelBtn->setTitle(NetworkUI::shared().localized("common_text_btnCancel"), platform::UIControlStateNormal);
+    cancelBtn->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
     Keelbase::setEnlargeEdgeWithTop(*cancelBtn, 10, 10, 10, 10);
 }

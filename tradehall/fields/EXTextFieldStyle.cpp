@@ -2,14 +2,15 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/rx/UIBindings.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/ui/CALayer.hpp"
 
 namespace Tradehall {
 
 namespace {
 std::shared_ptr<EXTextFieldStyle>& fieldStyleSlot() {
-    static std::shared_ptr<EXTextFieldStyle> style;
-    return style;
+    static platform::NoDestructor<std::shared_ptr<EXTextFieldStyle>> style;
+    return *style;
 }
 }  // namespace
 

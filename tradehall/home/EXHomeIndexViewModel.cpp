@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tradehall/models/ModelText.hpp"
 
@@ -37,8 +38,8 @@ BTContract_Block_Type EXHomeContractModel::blockType() const {
 }
 
 EXHomeIndexHooks& EXHomeIndexViewModel::hooks() {
-    static EXHomeIndexHooks h;
-    return h;
+    static platform::NoDestructor<EXHomeIndexHooks> h;
+    return *h;
 }
 
 int EXHomeIndexViewModel::homeViewStatus() {

@@ -10,9 +10,11 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/format/EXDecimalHandler.hpp"
 
 namespace Tradehall {
 
@@ -26,34 +28,10 @@ std::optional<float> floatText(std::string_view text) {
     return out;
 }
 
-std::string withSeparators(const std::string& number) {
-    const auto start = number.find_first_of("0123456789");
-    if (start == std::string::npos) return number;
-    auto end = number.find_first_not_of("0123456789", start);
-    if (end == std::string::npos) end = number.size();
-    std::string out = number.substr(0, start);
-    for (auto i = start; i < end; ++i) {
-        out += number[i];
-        const auto left = end - i - 1;
-        if (left > 0 && left % 3 == 0) out += ',';
-    }
-    return out + number.substr(end);
-}
-
-// The amount in the user's fiat, priced with the store's current table.
-std::string storeFiatValueText(const std::string& coin, bool sign, bool separators, const std::string& amount) {
-    const auto info = EXAppMarketManager::shared()->rateInfo(coin);
-    std::string text = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
-    if (!Keelbase::isBig(text, "0") && Keelbase::isBig(Keelbase::DecimalString1(amount, 10), "0")) {
-        text = Keelbase::DecimalString(amount, 10);
-    }
-    if (separators) text = withSeparators(text);
-    return sign ? info.sign + text : text;
-}
-
+// The price in the user's fiat, with the sign and thousands separators, as the
+// shared formatter writes every fiat value.
 std::string fiatText(const std::string& coin, const std::string& amount) {
-    const auto& hook = EXHomeTicker::hooks().fiatValueText;
-    return hook ? hook(coin, true, true, amount) : storeFiatValueText(coin, true, true, amount);
+    return EXDecimalHandler::fiatValueText(coin, true, true, amount);
 }
 
 std::string contractPrice(const std::string& price, std::int64_t contractId) {
@@ -66,8 +44,8 @@ std::string contractPrice(const std::string& price, std::int64_t contractId) {
 EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
 EXHomeTickerHooks& EXHomeTicker::hooks() {
-    static EXHomeTickerHooks h;
-    return h;
+    static platform::NoDestructor<EXHomeTickerHooks> h;
+    return *h;
 }
 
 void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {

@@ -22,14 +22,10 @@ struct EXSwapItemModel {
     std::string symbol;
 };
 
-// What a ticker row asks of the contract framework and the fiat formatter;
-// each may stay empty (a contract price then stays as it is).
+// What a ticker row asks of the contract framework; empty, a contract price
+// stays as it is.
 struct EXHomeTickerHooks {
     std::function<std::string(const std::string& price, std::int64_t contractId)> toPricePrecision;
-    // The fiat text of an amount of a coin; the built-in one prices it with
-    // the market store's current rate table.
-    std::function<std::string(const std::string& coin, bool sign, bool separators, const std::string& amount)>
-        fiatValueText;
 };
 
 // One ticker row of the home page: a spot pair or a contract, its figures as

@@ -1,12 +1,14 @@
 #include "tradehall/market/EXMarketReqVm.hpp"
 
+#include "platform/core/NoDestructor.hpp"
+
 namespace Tradehall {
 
 namespace {
 
 std::shared_ptr<EXMarketReqVm>& instance() {
-    static std::shared_ptr<EXMarketReqVm> shared = std::make_shared<EXMarketReqVm>();
-    return shared;
+    static platform::NoDestructor<std::shared_ptr<EXMarketReqVm>> shared(std::make_shared<EXMarketReqVm>());
+    return *shared;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/Value.hpp"
 
 namespace Tradehall {
@@ -71,10 +72,11 @@ std::string_view keyFor(std::string_view field) {
 }
 
 // Text form of a value: text as it is, a number as the text it was written
-// with (never through a double), a switch as "1"/"0".
+// with (never through a double; exponent form written out, "8E-1" as "0.8"),
+// a switch as "1"/"0".
 inline std::optional<std::string> textOf(const Value& v) {
     if (const auto* s = v.string()) return *s;
-    if (const auto* n = v.number()) return n->text;
+    if (const auto* n = v.number()) return platform::NumberText::plainDecimal(n->text);
     if (const auto* b = v.boolean()) return std::string(*b ? "1" : "0");
     if (v.isArray() || v.isObject()) return platform::json::serialize(v);
     return std::nullopt;

@@ -4,7 +4,9 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -40,8 +42,8 @@ UserInfoEntity UserInfoEntity::fromDictionary(const platform::Value::Object& d) 
 }
 
 std::shared_ptr<UserInfoEntity>& UserInfoEntity::entity() {
-    static std::shared_ptr<UserInfoEntity> current;
-    return current;
+    static platform::NoDestructor<std::shared_ptr<UserInfoEntity>> current;
+    return *current;
 }
 
 std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
@@ -51,8 +53,8 @@ std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
 }
 
 UserInfoHooks& UserInfoEntity::hooks() {
-    static UserInfoHooks h;
-    return h;
+    static platform::NoDestructor<UserInfoHooks> h;
+    return *h;
 }
 
 void UserInfoEntity::setTmpDict() {
@@ -62,9 +64,11 @@ void UserInfoEntity::setTmpDict() {
     object.erase("gesturePwd");
     auto& secrets = platform::CredentialStore::standard();
     if (user->gesturePwd.empty()) {
-        secrets.removeSecret(kProfileSecretService, kProfileGestureAccount);
+        platform::reportFailure(secrets.removeSecret(kProfileSecretService, kProfileGestureAccount),
+                                "remove the gesture password");
     } else {
-        secrets.setSecret(kProfileSecretService, kProfileGestureAccount, user->gesturePwd);
+        platform::reportFailure(secrets.setSecret(kProfileSecretService, kProfileGestureAccount, user->gesturePwd),
+                                "save the gesture password");
     }
     const auto json = platform::json::serialize(platform::Value(std::move(object)));
     platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
@@ -86,11 +90,17 @@ void UserInfoEntity::loginSuccess(const std::string& newToken, const std::string
                                   const std::string& account, const std::string&) {
     XUserDefault::saveLoginTime();
     if (XUserDefault::string("mobileNumber").value_or("") != account) {
-        XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
+        platform::reportFailure(XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword"),
+                                "save the setting faceIdOrTouchIdPassword");
     }
-    if (!account.empty()) XUserDefault::setObject(platform::Value(account), "mobileNumber");
-    if (!quickToken.empty()) XUserDefault::setObject(platform::Value(quickToken), "quickToken");
-    XUserDefault::setObject(platform::Value(newToken), "token");
+    if (!account.empty())
+        platform::reportFailure(XUserDefault::setObject(platform::Value(account), "mobileNumber"),
+                                "save the setting mobileNumber");
+    if (!quickToken.empty())
+        platform::reportFailure(XUserDefault::setObject(platform::Value(quickToken), "quickToken"),
+                                "save the setting quickToken");
+    platform::reportFailure(XUserDefault::setObject(platform::Value(newToken), "token"),
+                            "keep the login token; the next start asks for a login again");
     entity().reset();
     if (hooks().fetchFavorites) hooks().fetchFavorites();
     platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
@@ -118,7 +128,7 @@ void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<vo
 }
 
 void UserInfoEntity::logout() {
-    XUserDefault::removeObject("token");
+    platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
     // The profile stays for the screens, but not a copy of a token that no
     // longer exists.
     if (auto& current = entity()) current->token.clear();
@@ -126,12 +136,13 @@ void UserInfoEntity::logout() {
 }
 
 void UserInfoEntity::clearQuickToken() {
-    XUserDefault::setObject(platform::Value(""), "quickToken");
+    platform::reportFailure(XUserDefault::setObject(platform::Value(""), "quickToken"), "save the setting quickToken");
 }
 
 void UserInfoEntity::dealEntity() {
     setTmpDict();
-    XUserDefault::setObject(platform::Value(gesturePwd), "gesturesPassword");
+    platform::reportFailure(XUserDefault::setObject(platform::Value(gesturePwd), "gesturesPassword"),
+                            "save the setting gesturesPassword");
     lastLoginTime = lastLoginTime.empty() ? localized("temp_none")
                                           : Keelbase::DateTools::strToTimeString(lastLoginTime, "yyyy-MM-dd HH:mm:ss");
     if (lastLoginIp.empty()) lastLoginIp = localized("temp_none");

@@ -10,23 +10,6 @@
 
 namespace Tradehall {
 
-namespace {
-
-// The home layout variant from the Info property "HomeViewStatus".
-int homeViewStatusFromInfo() {
-    auto bundle = platform::Bundle::main();
-    if (!bundle) return 0;
-    auto value = bundle->object("HomeViewStatus");
-    if (!value || !value->string()) return 0;
-    const std::string& text = *value->string();
-    if (text == "2") return 1;
-    if (text == "3") return 2;
-    if (text == "4") return 3;
-    return 0;
-}
-
-}  // namespace
-
 std::string AppAPIEndPoint::baseURL(const AppAPIEndPoint&) {
     return EXNetworkDoctor::shared()->appApihost;
 }
@@ -48,9 +31,9 @@ AppAPIEndPoint AppAPIEndPoint::make(std::string name, std::string path, RequestP
 
 void mergeCaptchaParams(RequestParams& params) {
     auto& ui = NetworkUI::shared();
-    const std::string choice = ui.verificationType ? ui.verificationType() : std::string();
+    const std::string choice = ui.verificationType();
     if (!choice.empty()) params.set("verificationType", choice);
-    if ((choice == "1" || choice == "2") && ui.captchaParams) {
+    if (choice == "1" || choice == "2") {
         for (const auto& [key, value] : ui.captchaParams()) params.set(key, value);
     }
 }
@@ -1423,8 +1406,8 @@ AppAPIEndPoint AppAPIEndPoint::userUpdatePhoneOrEmail(const std::string& keyWord
 
 AppAPIEndPoint AppAPIEndPoint::getHome() {
     auto& ui = NetworkUI::shared();
-    const bool night = ui.isNightTheme ? ui.isNightTheme() : false;
-    const int layout = ui.homeViewStatus ? ui.homeViewStatus() : homeViewStatusFromInfo();
+    const bool night = ui.isNightTheme();
+    const int layout = ui.homeViewStatus();
     ParamBuilder p;
     p.add("coVersion", "1");
     p.add("timeType", night ? "2" : "1");

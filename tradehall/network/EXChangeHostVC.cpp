@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -22,7 +24,7 @@ namespace Tradehall {
 namespace {
 
 std::string text(const std::string& key) {
-    return NetworkUI::shared().localized(key);
+    return Keelbase::localized(key);
 }
 
 // The screen's root view, laid out by its owner.
@@ -243,6 +245,7 @@ void EXChangeHostVC::buildLineRows() {
     // measure the same lines again with every pass.
     stopProbes();
     pendingPings.clear();
+    reportedPings_.clear();
 
     auto doctor = EXNetworkDoctor::shared();
     auto saved = [](const char* key, const std::string& address) {
@@ -286,6 +289,7 @@ void EXChangeHostVC::startMeasuring() {
     showLoadingHud();
     refreshBtn()->setSelected(true);
     countDownValue = 0;
+    reportedPings_.clear();
     for (auto* list : {&api_dataSource, &ws_dataSource}) {
         for (auto& entity : *list) {
             entity.status = EXHostStatus::testing;
@@ -306,8 +310,12 @@ EXHostEntity* EXChangeHostVC::rowFor(std::vector<EXHostEntity>& list, const std:
     return it == list.end() ? nullptr : &*it;
 }
 
+void EXChangeHostVC::countOutcome(const EXPing& ping) {
+    if (reportedPings_.insert(&ping).second) countDownValue += 1;
+}
+
 void EXChangeHostVC::pingDidSucceed(EXPing& ping, const EXPingEntity& entity) {
-    countDownValue += 1;
+    countOutcome(ping);
     const bool ws = ping.type == EXPingType::ws;
     if (auto* row = rowFor(ws ? ws_dataSource : api_dataSource, entity.host)) {
         if (ws) {
@@ -328,7 +336,7 @@ void EXChangeHostVC::pingDidSucceed(EXPing& ping, const EXPingEntity& entity) {
 }
 
 void EXChangeHostVC::pingDidFail(EXPing& ping, const EXPingEntity& entity) {
-    countDownValue += 1;
+    countOutcome(ping);
     const bool ws = ping.type == EXPingType::ws;
     if (auto* row = rowFor(ws ? ws_dataSource : api_dataSource, entity.host)) {
         row->status = EXHostStatus::unusable;
@@ -364,17 +372,19 @@ void EXChangeHostVC::chooseLine(const EXHostEntity& entity, bool isWs, int index
     const EXHostEntity& row =
         index >= 0 && index < static_cast<int>(list.size()) && list[index].host == entity.host ? list[index] : entity;
     if (row.status == EXHostStatus::testing || row.status == EXHostStatus::unusable) {
-        NetworkUI::shared().fail(text("customSetting_action_host") + row.statusText());
+        NetworkUI::shared().showFail(text("customSetting_action_host") + row.statusText());
         return;
     }
     if (!row.host.empty()) {
         const std::string host = row.host;
         auto doctor = EXNetworkDoctor::shared();
         if (isWs) {
-            XUserDefault::setObject(platform::Value(host), "wsHost");
+            platform::reportFailure(XUserDefault::setObject(platform::Value(host), "wsHost"),
+                                    "save the setting wsHost");
             doctor->selectWsLine(host);
         } else {
-            XUserDefault::setObject(platform::Value(host), "apiHost");
+            platform::reportFailure(XUserDefault::setObject(platform::Value(host), "apiHost"),
+                                    "save the setting apiHost");
             doctor->selectApiLine(host);
         }
     }
@@ -394,7 +404,8 @@ void EXChangeHostVC::onAutoSwitchChanged(bool on) {
         buildLineRows();
         startMeasuring();
     }
-    XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines");
+    platform::reportFailure(XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"),
+                            "save the setting automaticallyLines");
     if (auto corrector = EXNetworkDoctor::shared()->netWorkCorrector) corrector->aborting = !on;
     reloadTable();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,11 @@ private:
     void reloadTable();
     EXHostEntity* rowFor(std::vector<EXHostEntity>& list, const std::optional<std::string>& host);
     void stopProbes();
+    // Counts a probe's first result of the pass only: a websocket line that
+    // drops after its success reports again, and that replaces the success.
+    void countOutcome(const EXPing& ping);
 
+    std::set<const EXPing*> reportedPings_;
     std::shared_ptr<platform::UIButton> refreshBtn_;
     std::shared_ptr<EXChangeHostTableHeaderView> tableHeaderView_;
     std::shared_ptr<platform::UITableView> tableView_;

@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Digest.hpp"
@@ -28,7 +30,7 @@ std::string textAt(const Value::Object& dict, std::string_view key) {
 }
 
 void failToast() {
-    NetworkUI::shared().fail(NetworkUI::shared().localized("common_tip_imgUploadFail"));
+    NetworkUI::shared().showFail(Keelbase::localized("common_tip_imgUploadFail"));
 }
 
 std::string base64(const std::vector<std::uint8_t>& data) {
@@ -78,8 +80,8 @@ std::string uploadObjectURL(const UploadFileTokenEntity& entity, const std::stri
 }
 
 UploadFileData& UploadFileData::shared() {
-    static UploadFileData data;
-    return data;
+    static platform::NoDestructor<UploadFileData> data;
+    return *data;
 }
 
 void UploadFileData::fetchUploadToken(std::shared_ptr<UploadFileTokenEntity> entity, const std::string& operateType,
@@ -133,7 +135,7 @@ void UploadFileData::uploadByToken(const std::vector<std::uint8_t>& data, const 
             return;
         }
         auto& ui = NetworkUI::shared();
-        if (ui.showSuccess) ui.showSuccess(ui.localized("common_tip_imgUploadSuccess"));
+        ui.showSuccess(Keelbase::localized("common_tip_imgUploadSuccess"));
         if (success) success({{"imgUrl", key}, {"allImgUrl", address}});
     });
 }
@@ -168,7 +170,7 @@ void EXImageUploader::upload(const std::vector<std::uint8_t>& jpeg, const std::s
 void EXImageUploader::upload(const std::vector<std::uint8_t>& jpeg, const std::string& operateType,
                              const std::string& resultKind, bool afterFetch) {
     auto& ui = NetworkUI::shared();
-    const std::string route = ui.uploadImageType ? ui.uploadImageType() : std::string();
+    const std::string route = ui.uploadImageType();
     std::weak_ptr<EXImageUploader> weak = weak_from_this();
     if (route != "1") {
         UploadFileData::shared()

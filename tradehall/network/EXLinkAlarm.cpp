@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
@@ -18,8 +19,8 @@ std::string lineInUse(const std::optional<std::vector<std::string>>& lines, int 
 }  // namespace
 
 EXLinkAlarm& EXLinkAlarm::shared() {
-    static EXLinkAlarm alarm;
-    return alarm;
+    static platform::NoDestructor<EXLinkAlarm> alarm;
+    return *alarm;
 }
 
 void EXLinkAlarm::startWatching() {
@@ -36,8 +37,8 @@ void EXLinkAlarm::resetForTesting() {
 }
 
 EXWsAlarm& EXWsAlarm::shared() {
-    static EXWsAlarm alarm;
-    return alarm;
+    static platform::NoDestructor<EXWsAlarm> alarm;
+    return *alarm;
 }
 
 void EXWsAlarm::startWatching() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -18,20 +19,20 @@ constexpr long long kSlowMilliseconds = 401;
 }  // namespace
 
 EXLoadingOverlay& EXLoadingOverlay::shared() {
-    static EXLoadingOverlay overlay;
-    return overlay;
+    static platform::NoDestructor<EXLoadingOverlay> overlay;
+    return *overlay;
 }
 
 void EXLoadingOverlay::acquire() {
     if (waiting_++ == 0) {
-        if (auto& show = NetworkUI::shared().showLoadingOverlay) show();
+        NetworkUI::shared().showLoadingOverlay();
     }
 }
 
 void EXLoadingOverlay::release() {
     if (waiting_ == 0) return;
     if (--waiting_ == 0) {
-        if (auto& hide = NetworkUI::shared().hideLoadingOverlay) hide();
+        NetworkUI::shared().hideLoadingOverlay();
     }
 }
 
@@ -67,8 +68,8 @@ void EXLoadingPlugin::didReceive(const Endpoint& endpoint, const std::shared_ptr
     if (auto it = trackItem.find(key); it != trackItem.end()) {
         const auto elapsed = std::llround((platform::RunLoop::now() - it->second) * 1000.0);
         auto& ui = NetworkUI::shared();
-        ui.event("httpTrack", {{"url", key}});
-        if (elapsed >= kSlowMilliseconds) ui.event("httpTrackLow", {{"url", key}});
+        ui.track("httpTrack", {{"url", key}});
+        if (elapsed >= kSlowMilliseconds) ui.track("httpTrackLow", {{"url", key}});
     }
     needLoading = true;
     if (isExcludedPath(endpoint.path) || !entry) return;

@@ -8,8 +8,10 @@
 #include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -33,8 +35,8 @@ constexpr EventName kEventNames[] = {
 };
 
 std::shared_ptr<EXMarketService>& sharedInstance() {
-    static std::shared_ptr<EXMarketService> instance = EXMarketService::create();
-    return instance;
+    static platform::NoDestructor<std::shared_ptr<EXMarketService>> instance(EXMarketService::create());
+    return *instance;
 }
 
 // Removes every occurrence of `part`.
@@ -150,14 +152,24 @@ std::shared_ptr<EXMarketService> EXMarketService::create() {
 }
 
 EXMarketService::~EXMarketService() {
+    close();
+}
+
+void EXMarketService::close() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    ++retryGeneration_;
+    givenUpDelay_.reset();
     timerDisposable_.dispose();
+    networkReturn_.cancel();
     if (webSocket_) {
         webSocket_->detachDelegate();
         webSocket_->disconnect(1000);
+        webSocket_.reset();
     }
 }
 
 void EXMarketService::connect(const std::string& url) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     startTime = platform::RunLoop::wallTime();
     if (url.empty() || !platform::URL::parse(url)) return;
     // A replaced socket is detached and closed first, so its late events
@@ -173,24 +185,31 @@ void EXMarketService::connect(const std::string& url) {
 }
 
 void EXMarketService::connectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     connect(hooks.marketHost ? hooks.marketHost() : std::string());
     if (!networkReturn_) {
         std::weak_ptr<EXMarketService> weak = weak_from_this();
+        // Delivered on a background thread, so the service is locked on the
+        // main queue only: a worker must never end up as its last owner.
         networkReturn_ = eventbus::EventBus::shared().subscribe(kNetworkConnectedEvent, eventbus::Delivery::Background,
                                                                 [weak](const std::any&) {
-                                                                    if (auto self = weak.lock())
-                                                                        self->networkDidReturn();
+                                                                    platform::DispatchQueue::main().async([weak] {
+                                                                        if (auto self = weak.lock())
+                                                                            self->reconnectIfDown();
+                                                                    });
                                                                 });
     }
 }
 
 void EXMarketService::reconnectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     platform::log(LogLevel::Info, "market stream: moving to the selected line");
     connect(hooks.marketHost ? hooks.marketHost() : std::string());
 }
 
 void EXMarketService::disconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->disconnect(1000);
 }
 
@@ -199,10 +218,12 @@ void EXMarketService::write(const std::string& text) const {
 }
 
 void EXMarketService::sendText(const std::string& text) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->sendText(text);
 }
 
 void EXMarketService::subscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     const std::string subscription = serializeMessage(subscriptionMessage(event, channel, cbid));
     const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
@@ -216,6 +237,7 @@ void EXMarketService::subscribe(const std::string& event, const std::string& cha
 }
 
 void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
     if (webSocket_->isConnected()) {
@@ -226,6 +248,7 @@ void EXMarketService::unsubscribe(const std::string& event, const std::string& c
 }
 
 void EXMarketService::sendRecord(const WSRecordItem& item) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || item.channels.empty()) return;
     recordItemMap_.insert_or_assign(item.recordKey, item);
     recordedChannelsDirty_ = true;
@@ -238,6 +261,7 @@ void EXMarketService::sendRecord(const WSRecordItem& item) {
 }
 
 void EXMarketService::unsubscribeRecord(const std::string& channel) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || channel.empty()) return;
     // Every matching subscription ends and stops routing, not only the last
     // one visited; requests have nothing to end and stay.
@@ -255,6 +279,7 @@ void EXMarketService::unsubscribeRecord(const std::string& channel) {
 }
 
 void EXMarketService::unsubscribeAll() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (auto& [key, record] : recordItemMap_) {
         record.event = unsubscribedEvent(record.event);
@@ -265,27 +290,32 @@ void EXMarketService::unsubscribeAll() {
 }
 
 void EXMarketService::suspendSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (const auto& text : suspendTasks) write(text);
 }
 
 void EXMarketService::resumeSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : resumeTasks) write(text);
 }
 
 void EXMarketService::cancelSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : suspendTasks) write(text);
     suspendTasks.clear();
     resumeTasks.clear();
 }
 
 void EXMarketService::republishLatestTicker() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (latestSymbol.empty()) return;
     onwsEventCallback.onNext(
         EXMarketWsMessage{EXMarketWsEvent::ticker, EXMarketWsModel::fromDictionary(latestTicker), latestSymbol});
 }
 
 void EXMarketService::requestReconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket_) webSocket_->connect();
     startTime = platform::RunLoop::wallTime();
     if (retryTime > kRetryLimit) {
@@ -294,17 +324,36 @@ void EXMarketService::requestReconnect() {
 }
 
 void EXMarketService::changeLine() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (retryTime < kRetryLimit) {
         ++retryTime;
         requestReconnect();
         return;
     }
-    platform::log(LogLevel::Warning, "market stream: giving up after repeated failures");
-    if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+    if (!givenUpDelay_) {
+        platform::log(LogLevel::Warning, "market stream: giving up the quick retries");
+        if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+    }
     if (webSocket_) webSocket_->disconnect(1000);
+    retryLater();
+}
+
+void EXMarketService::retryLater() {
+    // Waiting for the network's return alone left the stream down for good
+    // where no such event comes (a restarted server, a desktop's link).
+    givenUpDelay_ = givenUpDelay_ ? std::min(*givenUpDelay_ * 2, kGivenUpMaxDelay) : kGivenUpFirstDelay;
+    platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+    const std::uint64_t generation = retryGeneration_;
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(*givenUpDelay_, [weak, generation] {
+        auto self = weak.lock();
+        if (!self || generation != self->retryGeneration_ || !self->webSocket_) return;
+        if (self->webSocket_->state() == platform::WebSocket::State::Closed) self->requestReconnect();
+    });
 }
 
 void EXMarketService::startHeartbeat() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     timerDisposable_.dispose();
     std::weak_ptr<EXMarketService> weak = weak_from_this();
     timerDisposable_ = rx::Observable<long>::interval(kHeartbeatInterval).subscribe([weak](const long&) {
@@ -339,6 +388,8 @@ void EXMarketService::reportConnectTiming() {
 }
 
 void EXMarketService::handleConnected() {
+    ++retryGeneration_;
+    givenUpDelay_.reset();
     startHeartbeat();
     reportConnectTiming();
     track("wsTrack");
@@ -364,6 +415,7 @@ void EXMarketService::recoverFromDisconnect(const std::optional<platform::Networ
 }
 
 void EXMarketService::handleTextFrame(const std::string&) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     platform::log(LogLevel::Debug, "ws received message");
 }
 
@@ -389,6 +441,7 @@ const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
 }
 
 void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     // Any failing step drops the frame: the stream goes on with the next one.
     auto inflated = Keelbase::uncompressZippedData(data, kMaxFrameBytes);
     if (!inflated) return;
@@ -456,13 +509,16 @@ void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
 }
 
 void EXMarketService::networkDidReturn() {
-    // Delivered on a background thread; the socket and fields belong to main.
+    // May come from any thread; the socket and fields belong to main.
     std::weak_ptr<EXMarketService> weak = weak_from_this();
     platform::DispatchQueue::main().async([weak] {
-        auto self = weak.lock();
-        if (!self || !self->webSocket_ || self->webSocket_->isConnected()) return;
-        self->requestReconnect();
+        if (auto self = weak.lock()) self->reconnectIfDown();
     });
+}
+
+void EXMarketService::reconnectIfDown() {
+    if (!webSocket_ || webSocket_->isConnected()) return;
+    requestReconnect();
 }
 
 void EXMarketService::webSocketDidOpen(platform::WebSocket& socket) {

@@ -106,6 +106,10 @@ public:
     // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
     // are well under a tenth of it.
     static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
+    // Once the quick retries are used up, the client keeps trying after a
+    // delay that doubles from the first to the last and then stays there.
+    static constexpr double kGivenUpFirstDelay = 2.0;
+    static constexpr double kGivenUpMaxDelay = 60.0;
 
     static std::shared_ptr<EXMarketService> shared();
     // Replaces the shared client with a fresh one; the old one's socket is
@@ -134,6 +138,8 @@ public:
 
     const std::shared_ptr<platform::WebSocket>& webSocket() const { return webSocket_; }
     const std::map<std::string, WSRecordItem>& recordItemMap() const { return recordItemMap_; }
+    // The delay before the next retry once the quick retries are used up; none before that.
+    std::optional<double> givenUpRetryDelay() const { return givenUpDelay_; }
     bool isHeartbeatRunning() const { return !timerDisposable_.isDisposed(); }
 
     void connect(const std::string& url);
@@ -141,6 +147,9 @@ public:
     void reconnectToMarketHost();
     void disconnect();
     void stopReconnecting() { disconnect(); }
+    // Ends the stream for good at exit: no heartbeat, no reconnect, the
+    // socket detached and closed.
+    void close();
 
     void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
     void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
@@ -176,7 +185,10 @@ public:
     EXMarketService() = default;
 
 private:
+    void reconnectIfDown();
     void recoverFromDisconnect(const std::optional<platform::NetworkError>& error);
+    // Tells the user and schedules the next try of a client that has given up.
+    void retryLater();
     void reportConnectTiming();
     void track(const std::string& event) const;
     void write(const std::string& text) const;
@@ -187,6 +199,9 @@ private:
     std::map<std::string, WSRecordItem> recordItemMap_;
     rx::Disposable timerDisposable_;
     eventbus::Subscription networkReturn_;
+    std::optional<double> givenUpDelay_;
+    // Bumped by every connection, so a retry scheduled before it does nothing.
+    std::uint64_t retryGeneration_ = 0;
     // Rebuilt from the records only after they change, not for every frame.
     std::unordered_set<std::string> recordedChannels_;
     bool recordedChannelsDirty_ = false;

@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/foundation/URL.hpp"
@@ -51,8 +52,8 @@ std::mutex& networkDoctorMutex() {
 }
 
 std::shared_ptr<EXNetworkDoctor>& networkDoctorSlot() {
-    static std::shared_ptr<EXNetworkDoctor> doctor;
-    return doctor;
+    static platform::NoDestructor<std::shared_ptr<EXNetworkDoctor>> doctor;
+    return *doctor;
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ EXPing::~EXPing() {
 void EXPing::startPing() {
     const std::uint64_t measurement = ++measurement_;
     pending_ = true;
+    reportedOpen_ = false;
     request_.dispose();
     // Each measurement has its own full timeout; a timer left from an
     // abandoned one would cut this one short.
@@ -146,6 +147,7 @@ void EXPing::stop() {
     if (countDownTimer) countDownTimer->invalidate();
     countDownTimer.reset();
     pending_ = false;
+    reportedOpen_ = false;
 }
 
 bool EXPing::finish(std::uint64_t measurement) {
@@ -177,6 +179,7 @@ void EXPing::webSocketDidOpen(platform::WebSocket&) {
     startHeartbeat();
     if (!finish(measurement_)) return;
     pingEntity.wsConnectDate = platform::RunLoop::now();
+    reportedOpen_ = true;
     report(true);
 }
 
@@ -190,7 +193,13 @@ void EXPing::webSocketDidFail(platform::WebSocket&, const platform::NetworkError
 
 void EXPing::disconnected() {
     timerDisposable.dispose();
-    if (!finish(measurement_)) return;
+    if (finish(measurement_)) {
+        report(false);
+        return;
+    }
+    // A line that connected and then dropped is not usable after all.
+    if (!reportedOpen_) return;
+    reportedOpen_ = false;
     report(false);
 }
 

@@ -50,11 +50,13 @@ public:
 
 // Measures how fast one line answers: an API probe times a health check of
 // the line's API host, a websocket probe times the opening of a connection to
-// its market-stream address. Every measurement reports exactly one outcome:
-// the first of the answer, a failure or the 15-second timeout; anything later
-// (a late answer, a drop after success, the answer of a measurement replaced
-// by a newer one) is not reported. A connected websocket probe sends a
-// heartbeat every 10 seconds until it is stopped.
+// its market-stream address. Every measurement reports one outcome: the first
+// of the answer, a failure or the 15-second timeout; a late answer and the
+// answer of a measurement replaced by a newer one are not reported. The one
+// exception: a websocket connection that drops after its success reports a
+// failure, which replaces the success, for the line is no longer usable. A
+// connected websocket probe sends a heartbeat every 10 seconds until it is
+// stopped or its connection drops.
 class EXPing : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXPing> {
 public:
     static constexpr double kTimeout = 15.0;
@@ -100,6 +102,8 @@ private:
 
     std::uint64_t measurement_ = 0;
     bool pending_ = false;
+    // The current measurement's connection opened and was reported so.
+    bool reportedOpen_ = false;
     rx::Disposable request_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -76,8 +77,8 @@ std::string EXInterfaceData::text(Action action) {
 }
 
 EXTracking& EXTracking::shared() {
-    static EXTracking tracking;
-    return tracking;
+    static platform::NoDestructor<EXTracking> tracking;
+    return *tracking;
 }
 
 void EXTracking::report(const EXInterfaceData& data) {
@@ -102,8 +103,7 @@ void startAnalyticsSession() {
     auto& ui = NetworkUI::shared();
     auto bundle = platform::Bundle::main();
     const std::string channel = bundle ? bundle->bundleIdentifier().value_or("") : std::string();
-    if (ui.startAnalytics) ui.startAnalytics(analyticsAppKey(), channel);
-    if (!ui.setAnalyticsGlobal) return;
+    ui.startAnalytics(analyticsAppKey(), channel);
     ui.setAnalyticsGlobal("app_version", realAppVersion());
     ui.setAnalyticsGlobal("network",
                           platform::Reachability::statusText(platform::Reachability::shared().currentStatus()));

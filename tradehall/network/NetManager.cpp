@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
@@ -35,8 +38,8 @@ std::mutex& netManagerMutex() {
 }
 
 std::shared_ptr<NetManager>& netManagerSlot() {
-    static std::shared_ptr<NetManager> manager = NetManager::create();
-    return manager;
+    static platform::NoDestructor<std::shared_ptr<NetManager>> manager(NetManager::create());
+    return *manager;
 }
 
 std::string textOf(const platform::Value& value) {
@@ -210,14 +213,13 @@ namespace {
 
 // The toast of a transport failure, "" for none.
 std::string transportToast(const NetError& error) {
-    auto& ui = NetworkUI::shared();
-    if (error.code == -1009) return ui.localized("common_tip_networkDisconnect");
+    if (error.code == -1009) return Keelbase::localized("common_tip_networkDisconnect");
     if (!error.statusCode) return {};
     const int status = *error.statusCode;
     if (status == 403 || status == 404 || (status >= 500 && status <= 599)) {
-        return ui.localized("common_tip_networkDisconnect") + "\n" + std::to_string(status);
+        return Keelbase::localized("common_tip_networkDisconnect") + "\n" + std::to_string(status);
     }
-    if (status == 408) return ui.localized("long_time");
+    if (status == 408) return Keelbase::localized("long_time");
     return {};
 }
 
@@ -257,25 +259,27 @@ void handleDecoded(const platform::Value& reply, const NetManager::Success& succ
     if (code == "0") {
         success(reply);
     } else if (code == "110501") {
-        XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
-        XUserDefault::setObject(platform::Value(""), "gesturesPassword");
-        XUserDefault::removeObject("quickToken");
+        platform::reportFailure(XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword"),
+                                "save the setting faceIdOrTouchIdPassword");
+        platform::reportFailure(XUserDefault::setObject(platform::Value(""), "gesturesPassword"),
+                                "save the setting gesturesPassword");
+        platform::reportFailure(XUserDefault::removeObject("quickToken"), "remove the setting quickToken");
         // The caller still hears of it, once.
         failure(NetRequestResultState::NetFailure, serverError(110501));
     } else if (code == "10002" || code == "10021" || code == "3") {
         failure(NetRequestResultState::NetFailure, NetError{});
-        XUserDefault::removeObject("token");
-        ui.clearContract();
-        ui.resetToRoot();
-        ui.login();
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
+        ui.clearContractAccount();
+        ui.resetToRootAfterLogout();
+        ui.presentLogin("");
     } else if (code == "10089") {
-        if (msg) ui.fail(*msg);
+        if (msg) ui.showFail(*msg);
         failure(NetRequestResultState::NetFailure, serverError(10089));
     } else if (code == "104008" || code == "108001") {
-        if (msg) ui.fail(*msg);
+        if (msg) ui.showFail(*msg);
         failure(NetRequestResultState::NetFailure, serverError(104008));
     } else {
-        if (msg) ui.fail(*msg + "(" + code + ")");
+        if (msg) ui.showFail(*msg + "(" + code + ")");
         failure(NetRequestResultState::NetFailure, serverError(integerCode(code).value_or(10001)));
     }
 }
@@ -334,7 +338,7 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
             platform::log(platform::LogLevel::Debug, "response =" + url + " failure");
             failure(NetRequestResultState::NetFailure, transport);
             if (showLoading) {
-                if (auto text = transportToast(*transport); !text.empty()) NetworkUI::shared().fail(text);
+                if (auto text = transportToast(*transport); !text.empty()) NetworkUI::shared().showFail(text);
             }
             return;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "libs/rx/Single.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "tradehall/network/EXLoadingPlugin.hpp"
 #include "tradehall/network/Endpoint.hpp"
 #include "tradehall/network/NetResponse.hpp"
@@ -46,10 +47,9 @@ class NetWorkService {
 public:
     // One provider per set, made on first use and kept for the run.
     static std::shared_ptr<NetWorkService> shared() {
-        static std::once_flag once;
-        static std::shared_ptr<NetWorkService> instance;
-        std::call_once(once, [] { instance = std::make_shared<NetWorkService>(EXLoadingPlugin::create()); });
-        return instance;
+        static platform::NoDestructor<std::shared_ptr<NetWorkService>> instance(
+            std::make_shared<NetWorkService>(EXLoadingPlugin::create()));
+        return *instance;
     }
 
     explicit NetWorkService(std::shared_ptr<EXLoadingPlugin> plugin)

@@ -2,8 +2,11 @@
 
 #include "libs/rx/Disposable.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
@@ -11,64 +14,78 @@
 
 namespace Tradehall {
 
+int homeViewStatusFromInfo() {
+    auto bundle = platform::Bundle::main();
+    if (!bundle) return 0;
+    auto value = bundle->object("HomeViewStatus");
+    if (!value || !value->string()) return 0;
+    const std::string& text = *value->string();
+    if (text == "2") return 1;
+    if (text == "3") return 2;
+    if (text == "4") return 3;
+    return 0;
+}
+
+namespace {
+
+// What the layer sees before the program hands its screens in.
+class QuietNetworkUI final : public NetworkUI {
+public:
+    void showFail(const std::string&) override {}
+    void showSuccess(const std::string&) override {}
+    std::string uploadImageType() override { return {}; }
+    void dismissAlerts() override {}
+    void dismissEnd(std::function<void()> completion, double delay) override {
+        platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
+    }
+    void resetToRootAfterLogout() override {}
+    void presentLogin(const std::string&) override {}
+    void showLimitAlert(const std::string&) override {}
+    void fetchAppConfig(bool) override {}
+    bool topIsAccountScreen() override { return false; }
+    void clearContractAccount() override {}
+    void contractAlreadLogout() override {}
+    void showLoadingOverlay() override {}
+    void hideLoadingOverlay() override {}
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void startAnalytics(const std::string&, const std::string&) override {}
+    void setAnalyticsGlobal(const std::string&, const std::string&) override {}
+    bool networkReachable() override { return platform::Reachability::shared().isReachable(); }
+    std::string verificationType() override { return {}; }
+    std::map<std::string, std::string> captchaParams() override { return {}; }
+    bool isNightTheme() override { return false; }
+    int homeViewStatus() override { return homeViewStatusFromInfo(); }
+};
+
+std::shared_ptr<NetworkUI>& installedNetworkUI() {
+    static platform::NoDestructor<std::shared_ptr<NetworkUI>> ui(std::make_shared<QuietNetworkUI>());
+    return *ui;
+}
+
+}  // namespace
+
 NetworkUI& NetworkUI::shared() {
-    static NetworkUI ui;
+    return *installedNetworkUI();
+}
+
+std::shared_ptr<NetworkUI> NetworkUI::install(std::shared_ptr<NetworkUI> ui) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!ui) ui = std::make_shared<QuietNetworkUI>();
+    std::swap(installedNetworkUI(), ui);
     return ui;
 }
 
-void NetworkUI::reset() {
-    shared() = NetworkUI{};
-    EXIPLimitManger::shared().resetForTesting();
-}
-
-void NetworkUI::fail(const std::string& msg) const {
-    if (showFail) showFail(msg);
-}
-
-void NetworkUI::dismiss() const {
-    if (dismissAlerts) dismissAlerts();
-}
-
-void NetworkUI::dismissThen(std::function<void()> completion, double delay) const {
-    if (dismissEnd) {
-        dismissEnd(std::move(completion), delay);
-        return;
-    }
-    dismiss();
-    platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
-}
-
-void NetworkUI::resetToRoot() const {
-    if (resetToRootAfterLogout) resetToRootAfterLogout();
-}
-
-void NetworkUI::login() const {
-    if (presentLogin) presentLogin("");
-}
-
-void NetworkUI::clearContract() const {
-    if (clearContractAccount) clearContractAccount();
-}
-
-std::string NetworkUI::localized(const std::string& key) const {
-    return localizedString ? localizedString(key) : key;
-}
-
-void NetworkUI::event(const std::string& name, const std::map<std::string, std::string>& params) const {
-    if (track) track(name, params);
-}
-
-bool NetworkUI::reachable() const {
-    return networkReachable ? networkReachable() : platform::Reachability::shared().isReachable();
-}
-
 EXIPLimitManger& EXIPLimitManger::shared() {
-    static EXIPLimitManger manager;
-    return manager;
+    static platform::NoDestructor<EXIPLimitManger> manager;
+    return *manager;
 }
 
 void EXIPLimitManger::resetForTesting() {
     shown_ = false;
+    stop();
+}
+
+void EXIPLimitManger::stop() {
     if (timer_) timer_->invalidate();
     timer_.reset();
     if (lastPoll_) lastPoll_->dispose();
@@ -93,7 +110,7 @@ void EXIPLimitManger::showLimitAlert(const platform::Value& reply) {
     const auto* msg = reply.find("msg");
     if (!msg || !msg->string() || shown_) return;
     shown_ = true;
-    if (auto& hook = NetworkUI::shared().showLimitAlert) hook(*msg->string());
+    NetworkUI::shared().showLimitAlert(*msg->string());
 }
 
 }  // namespace Tradehall

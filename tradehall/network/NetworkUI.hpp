@@ -17,66 +17,74 @@ class Disposable;
 namespace Tradehall {
 
 // What the network layer asks of screens, alerts and services above it. The
-// layer never reaches a screen directly: the shell installs these at start,
-// tests replace them. Every hook may be left empty; an empty hook does nothing
-// (and an empty query answers no).
-struct NetworkUI {
+// layer never reaches a screen directly: the program hands its implementation
+// in at start-up and tests hand in a fake. Localised texts come from the kit
+// (Keelbase::localized), not from here.
+class NetworkUI {
+public:
+    virtual ~NetworkUI() = default;
+
     // A short failure toast.
-    std::function<void(const std::string& msg)> showFail;
+    virtual void showFail(const std::string& msg) = 0;
     // A short success toast.
-    std::function<void(const std::string& msg)> showSuccess;
+    virtual void showSuccess(const std::string& msg) = 0;
     // The server configuration's image-upload route ("1": object storage).
-    std::function<std::string()> uploadImageType;
+    virtual std::string uploadImageType() = 0;
     // Closes every alert, sheet and drop message.
-    std::function<void()> dismissAlerts;
+    virtual void dismissAlerts() = 0;
     // As dismissAlerts, then runs `completion` on the main queue `delay` seconds later.
-    std::function<void(std::function<void()> completion, double delay)> dismissEnd;
-    std::function<void()> resetToRootAfterLogout;
-    std::function<void(const std::string&)> presentLogin;
+    virtual void dismissEnd(std::function<void()> completion, double delay) = 0;
+    virtual void resetToRootAfterLogout() = 0;
+    virtual void presentLogin(const std::string& mode) = 0;
     // The IP-restriction notice with the reply's "msg".
-    std::function<void(const std::string& msg)> showLimitAlert;
+    virtual void showLimitAlert(const std::string& msg) = 0;
     // Fetches the server's application configuration again.
-    std::function<void(bool afterLanguageChange)> fetchAppConfig;
+    virtual void fetchAppConfig(bool afterLanguageChange) = 0;
     // Whether the top screen is the login entry or the password step.
-    std::function<bool()> topIsAccountScreen;
+    virtual bool topIsAccountScreen() = 0;
     // Marks the contract framework logged out (its active account becomes none).
-    std::function<void()> clearContractAccount;
+    virtual void clearContractAccount() = 0;
     // Empties the contract framework's private data and channels.
-    std::function<void()> contractAlreadLogout;
+    virtual void contractAlreadLogout() = 0;
     // The shared loading overlay.
-    std::function<void()> showLoadingOverlay;
-    std::function<void()> hideLoadingOverlay;
-    // The localised text of a key; the key itself when empty.
-    std::function<std::string(const std::string& key)> localizedString;
+    virtual void showLoadingOverlay() = 0;
+    virtual void hideLoadingOverlay() = 0;
     // An analytics event with its parameters (the label is always empty).
-    std::function<void(const std::string& event, const std::map<std::string, std::string>& params)> track;
+    virtual void track(const std::string& event, const std::map<std::string, std::string>& params) = 0;
     // The analytics service: its start and the global values of every event.
-    std::function<void(const std::string& appKey, const std::string& channel)> startAnalytics;
-    std::function<void(const std::string& key, const std::string& value)> setAnalyticsGlobal;
+    virtual void startAnalytics(const std::string& appKey, const std::string& channel) = 0;
+    virtual void setAnalyticsGlobal(const std::string& key, const std::string& value) = 0;
     // Whether the network is reachable now.
-    std::function<bool()> networkReachable;
+    virtual bool networkReachable() = 0;
     // The server configuration's captcha choice ("1", "2" or other) and the
     // last captcha result's fields.
-    std::function<std::string()> verificationType;
-    std::function<std::map<std::string, std::string>()> captchaParams;
+    virtual std::string verificationType() = 0;
+    virtual std::map<std::string, std::string> captchaParams() = 0;
     // Whether the normal colours are the night ones; the home layout variant (0-3).
-    std::function<bool()> isNightTheme;
-    std::function<int()> homeViewStatus;
+    virtual bool isNightTheme() = 0;
+    virtual int homeViewStatus() = 0;
 
+    // The implementation handed in; before one is, a quiet one that shows
+    // nothing, answers no and asks the system whether the network is up.
     static NetworkUI& shared();
-    // Back to all-empty hooks (tests).
-    static void reset();
+    // Hands in the implementation; returns the one it replaces.
+    static std::shared_ptr<NetworkUI> install(std::shared_ptr<NetworkUI> ui);
+};
 
-    // Calls that tolerate empty hooks.
-    void fail(const std::string& msg) const;
-    void dismiss() const;
-    void dismissThen(std::function<void()> completion, double delay) const;
-    void resetToRoot() const;
-    void login() const;
-    void clearContract() const;
-    std::string localized(const std::string& key) const;
-    void event(const std::string& name, const std::map<std::string, std::string>& params) const;
-    bool reachable() const;
+// The home layout variant (0-3) the bundle's Info property "HomeViewStatus" names.
+int homeViewStatusFromInfo();
+
+// Hands an implementation in for as long as it lives, then hands back the one
+// it replaced: the program holds one for its run, a test one for its case.
+class ScopedNetworkUI {
+public:
+    explicit ScopedNetworkUI(std::shared_ptr<NetworkUI> ui) : previous_(NetworkUI::install(std::move(ui))) {}
+    ~ScopedNetworkUI() { NetworkUI::install(std::move(previous_)); }
+    ScopedNetworkUI(const ScopedNetworkUI&) = delete;
+    ScopedNetworkUI& operator=(const ScopedNetworkUI&) = delete;
+
+private:
+    std::shared_ptr<NetworkUI> previous_;
 };
 
 // The IP-restriction poll and its alert, shown at most once a run.
@@ -91,6 +99,8 @@ public:
     // restricted one reaches showLimitAlert through the reply check).
     void start();
     void poll();
+    // Ends the poll and drops the request in flight.
+    void stop();
     bool alertShow() const { return shown_; }
     // Forgets the flag and stops the poll (tests).
     void resetForTesting();

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
@@ -68,10 +70,12 @@ std::optional<std::int64_t> decimalInteger(const std::string& text) {
 }
 
 void clearCredentials() {
-    XUserDefault::setObject(Value(""), "faceIdOrTouchIdPassword");
-    XUserDefault::setObject(Value(""), "gesturesPassword");
-    XUserDefault::removeObject("quickToken");
-    XUserDefault::removeObject("token");
+    platform::reportFailure(XUserDefault::setObject(Value(""), "faceIdOrTouchIdPassword"),
+                            "save the setting faceIdOrTouchIdPassword");
+    platform::reportFailure(XUserDefault::setObject(Value(""), "gesturesPassword"),
+                            "save the setting gesturesPassword");
+    platform::reportFailure(XUserDefault::removeObject("quickToken"), "remove the setting quickToken");
+    platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
 }
 
 // The status step. Nothing when the body should be read.
@@ -80,40 +84,40 @@ std::optional<rx::Error> checkStatus(const NetResponse& reply, const MapOptions&
     if (text.empty()) return std::nullopt;
     auto& ui = NetworkUI::shared();
     if (options.showToast) {
-        ui.fail(text);
+        ui.showFail(text);
         if (flavour == Flavour::List) return makeError(ServerError{reply.statusCode, text});
         return fail(CustomNetworkError::ParseJSONError);
     }
-    if (flavour == Flavour::Model && ui.reachable()) EXLinkAlarm::shared().startWatching();
+    if (flavour == Flavour::Model && ui.networkReachable()) EXLinkAlarm::shared().startWatching();
     return std::nullopt;
 }
 
 rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour flavour) {
     auto& ui = NetworkUI::shared();
     if (flavour == Flavour::Model) {
-        XUserDefault::removeObject("token");
-        ui.clearContract();
-        ui.resetToRoot();
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
+        ui.clearContractAccount();
+        ui.resetToRootAfterLogout();
         const bool showToast = options.showToast;
         const auto msg = env.msg;
-        ui.dismissThen(
+        ui.dismissEnd(
             [showToast, msg] {
-                if (showToast && msg) NetworkUI::shared().fail(*msg);
+                if (showToast && msg) NetworkUI::shared().showFail(*msg);
             },
             kToastAfterDismiss);
-        platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] { NetworkUI::shared().login(); });
+        platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] { NetworkUI::shared().presentLogin(""); });
     } else if (flavour == Flavour::Decoded) {
-        ui.dismiss();
-        XUserDefault::removeObject("token");
-        ui.clearContract();
-        ui.resetToRoot();
-        ui.login();
+        ui.dismissAlerts();
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
+        ui.clearContractAccount();
+        ui.resetToRootAfterLogout();
+        ui.presentLogin("");
     } else {
         // The list mapping logs out without presenting login; the expired
         // token goes as on every other expiry path, so it is never sent again.
-        XUserDefault::removeObject("token");
-        ui.clearContract();
-        if (ui.contractAlreadLogout) ui.contractAlreadLogout();
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
+        ui.clearContractAccount();
+        ui.contractAlreadLogout();
         platform::NotificationCenter::defaultCenter().post("Logout_notification_name");
     }
     return fail(CustomNetworkError::ExpireTokenError);
@@ -123,19 +127,19 @@ rx::Error accountDeleted(const Envelope& env, Flavour flavour) {
     auto& ui = NetworkUI::shared();
     if (flavour == Flavour::Decoded) {
         clearCredentials();
-        ui.clearContract();
-        ui.resetToRoot();
-        ui.login();
+        ui.clearContractAccount();
+        ui.resetToRootAfterLogout();
+        ui.presentLogin("");
         return fail(CustomNetworkError::accountdeleted);
     }
-    ui.dismiss();
-    if (env.msg) ui.fail(*env.msg);
+    ui.dismissAlerts();
+    if (env.msg) ui.showFail(*env.msg);
     clearCredentials();
-    ui.clearContract();
-    if (ui.topIsAccountScreen && ui.topIsAccountScreen()) return fail(CustomNetworkError::accountdeleted);
+    ui.clearContractAccount();
+    if (ui.topIsAccountScreen()) return fail(CustomNetworkError::accountdeleted);
     platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] {
-        NetworkUI::shared().resetToRoot();
-        NetworkUI::shared().login();
+        NetworkUI::shared().resetToRootAfterLogout();
+        NetworkUI::shared().presentLogin("");
     });
     return fail(CustomNetworkError::accountdeleted);
 }
@@ -149,7 +153,7 @@ rx::Error otherCode(const Envelope& env, const MapOptions& options, Flavour flav
     if (flavour == Flavour::Model && (!toastAllowed || env.code == "107000")) {
         if (options.errorCallback) options.errorCallback(*env.msg);
     } else if (toastAllowed) {
-        NetworkUI::shared().fail(*env.msg);
+        NetworkUI::shared().showFail(*env.msg);
     }
     return makeError(std::move(error));
 }
@@ -164,9 +168,9 @@ std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& opti
         return fail(CustomNetworkError::ParseJSONError);
     }
     if (code == "10016" && flavour == Flavour::Model) {
-        if (env.msg) ui.fail(*env.msg);
+        if (env.msg) ui.showFail(*env.msg);
         clearCredentials();
-        ui.clearContract();
+        ui.clearContractAccount();
         return fail(CustomNetworkError::ParseJSONError);
     }
     if (code == "0") return env;
@@ -177,7 +181,7 @@ std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& opti
     if (code == "110501" && flavour != Flavour::List) return accountDeleted(env, flavour);
     if (code == "10002" || code == "10021" || code == "3") return tokenExpired(env, options, flavour);
     if (code == "10055") {
-        if (flavour != Flavour::List && ui.fetchAppConfig) ui.fetchAppConfig(false);
+        if (flavour != Flavour::List) ui.fetchAppConfig(false);
         return fail(CustomNetworkError::CaptchaError);
     }
     return otherCode(env, options, flavour);
@@ -191,12 +195,11 @@ bool pathMentionsHealthCheck(const std::string& url) {
 }  // namespace
 
 std::string getResponseStr(int code) {
-    auto& ui = NetworkUI::shared();
     if (code == 403 || code == 404 || (code >= 501 && code <= 599) || code == -1009 || code == -1005 || code == -1004) {
-        return ui.localized("common_tip_networkDisconnect");
+        return Keelbase::localized("common_tip_networkDisconnect");
     }
-    if (code == 408 || code == -1001) return ui.localized("common_tip_networkTimeout");
-    if (code == 500) return ui.localized("cp_extra_text12");
+    if (code == 408 || code == -1001) return Keelbase::localized("common_tip_networkTimeout");
+    if (code == 500) return Keelbase::localized("cp_extra_text12");
     return {};
 }
 
@@ -269,7 +272,7 @@ namespace {
 
 void reportTransport(const RequestLayerError& error) {
     if (error.kind != RequestLayerError::Kind::Underlying || error.failingURL.empty()) return;
-    NetworkUI::shared().event(
+    NetworkUI::shared().track(
         "httpError", {{"errorApI", error.failingURL + "_" + error.message + "_" + std::to_string(error.code)}});
 }
 
@@ -277,7 +280,7 @@ void reportTransport(const RequestLayerError& error) {
 
 rx::Error reportRequestFailure(const rx::Error& error) {
     if (const auto* layer = requestLayerError(error)) {
-        if (NetworkUI::shared().reachable()) EXLinkAlarm::shared().startWatching();
+        if (NetworkUI::shared().networkReachable()) EXLinkAlarm::shared().startWatching();
         reportTransport(*layer);
     }
     return error;

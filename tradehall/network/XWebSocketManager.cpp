@@ -1,6 +1,7 @@
 #include "tradehall/network/XWebSocketManager.hpp"
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Tradehall {
@@ -22,6 +23,7 @@ void XWebSocketManager::dropSocket() {
 }
 
 void XWebSocketManager::connect(const std::string& urlText) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (socket) return;
     auto parsed = platform::URL::parse(urlText);
     if (urlText.empty() || !parsed) return;
@@ -33,6 +35,7 @@ void XWebSocketManager::connect(const std::string& urlText) {
 }
 
 void XWebSocketManager::disconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     dropSocket();
 }
 

@@ -1,5 +1,6 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -31,13 +32,13 @@ void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::
 }
 
 RegionManager& RegionManager::shared() {
-    static RegionManager manager;
-    return manager;
+    static platform::NoDestructor<RegionManager> manager;
+    return *manager;
 }
 
 EXOTCSafetyCheckVm& EXOTCSafetyCheckVm::shared() {
-    static EXOTCSafetyCheckVm vm;
-    return vm;
+    static platform::NoDestructor<EXOTCSafetyCheckVm> vm;
+    return *vm;
 }
 
 bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen) {

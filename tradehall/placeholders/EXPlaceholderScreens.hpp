@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
+#include "tradehall/login/RegionEntity.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -96,13 +97,6 @@ public:
     std::string symbol;
     EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
     std::function<void()> onTrasferSuccessCallback;
-};
-
-// A country or region for phone numbers.
-struct RegionEntity {
-    std::string name;
-    std::string dialingCode;
-    std::string numberCode;
 };
 
 // The region currently chosen for phone numbers.

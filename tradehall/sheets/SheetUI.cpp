@@ -3,13 +3,14 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/ui/UIScreen.hpp"
 
 namespace Tradehall {
 
 SheetUI& SheetUI::shared() {
-    static SheetUI ui;
-    return ui;
+    static platform::NoDestructor<SheetUI> ui;
+    return *ui;
 }
 
 void SheetUI::reset() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 
@@ -12,8 +13,8 @@ namespace Tradehall {
 namespace {
 
 std::unique_ptr<EXAppCache>& appCacheSlot() {
-    static std::unique_ptr<EXAppCache> slot;
-    return slot;
+    static platform::NoDestructor<std::unique_ptr<EXAppCache>> slot;
+    return *slot;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -17,8 +19,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<EXAppMarketManager>& marketManagerSlot() {
-    static std::shared_ptr<EXAppMarketManager> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<EXAppMarketManager>> slot;
+    return *slot;
 }
 
 std::string upper(std::string_view text) {
@@ -58,8 +60,8 @@ void EXAppMarketManager::resetShared() {
 }
 
 EXAppMarketHooks& EXAppMarketManager::hooks() {
-    static EXAppMarketHooks h;
-    return h;
+    static platform::NoDestructor<EXAppMarketHooks> h;
+    return *h;
 }
 
 std::shared_ptr<EXAppMarketManager> EXAppMarketManager::create() {
@@ -71,6 +73,7 @@ EXAppMarketManager::~EXAppMarketManager() {
 }
 
 void EXAppMarketManager::fetchMarket() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     platform::log(platform::LogLevel::Info, "fetchMarket");
     auto service = quietService();
     std::weak_ptr<EXAppMarketManager> weak = weak_from_this();
@@ -83,6 +86,7 @@ void EXAppMarketManager::fetchMarket() {
 }
 
 void EXAppMarketManager::applyMarketModel(const EXAppMarketModel& model) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     marketVm->setMarketModel(model);
     EXAppCache::shared().setRecord("appPbmarketCache", marketVm->marketModel);
     if (hooks().setCoinPrecisionMap) hooks().setCoinPrecisionMap(buildCoinPrecisionMap());
@@ -90,6 +94,7 @@ void EXAppMarketManager::applyMarketModel(const EXAppMarketModel& model) {
 }
 
 void EXAppMarketManager::startRateTimer() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     fetchRate("");
     if (timer) return;
     std::weak_ptr<EXAppMarketManager> weak = weak_from_this();
@@ -103,6 +108,7 @@ void EXAppMarketManager::startRateTimer() {
 }
 
 void EXAppMarketManager::fetchRate(std::string fiat) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     if (fiat.empty()) {
         const auto saved = platform::UserDefaults::standard().object(std::string(userFiatSymbol));
         if (saved && saved->string()) {
@@ -126,6 +132,7 @@ void EXAppMarketManager::fetchRate(std::string fiat) {
 }
 
 void EXAppMarketManager::fetchRecommend() {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto service = quietService();
     disposeBag.insert(mapModel<EXRecommendCoinModel>(service->request(AppAPIEndPoint::appRecommendCoin()))
                           .subscribe([](const EXRecommendCoinModel& reply) {

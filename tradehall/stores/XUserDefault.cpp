@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 
 #include "platform/core/RunLoop.hpp"
@@ -27,21 +28,19 @@ bool XUserDefault::isSecretKey(std::string_view key) {
     return false;
 }
 
-void XUserDefault::setObject(const std::optional<platform::Value>& value, std::string_view key) {
-    if (!value || value->isNull()) return;
-    if (isSecretKey(key)) {
-        platform::CredentialStore::standard().setSecret(kSecretService, key, value->toText());
-        return;
-    }
-    platform::UserDefaults::standard().set(key, *value);
+platform::Status XUserDefault::setObject(const std::optional<platform::Value>& value, std::string_view key) {
+    if (!value || value->isNull()) return {};
+    if (isSecretKey(key)) return platform::CredentialStore::standard().setSecret(kSecretService, key, value->toText());
+    if (!platform::UserDefaults::standard().set(key, *value))
+        return platform::Status::failure(EIO, "the settings file could not be written");
+    return {};
 }
 
-void XUserDefault::removeObject(std::string_view key) {
-    if (isSecretKey(key)) {
-        platform::CredentialStore::standard().removeSecret(kSecretService, key);
-        return;
-    }
-    platform::UserDefaults::standard().removeObject(key);
+platform::Status XUserDefault::removeObject(std::string_view key) {
+    if (isSecretKey(key)) return platform::CredentialStore::standard().removeSecret(kSecretService, key);
+    if (!platform::UserDefaults::standard().removeObject(key))
+        return platform::Status::failure(EIO, "the settings file could not be written");
+    return {};
 }
 
 std::optional<std::string> XUserDefault::string(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Status.hpp"
 #include "platform/foundation/Value.hpp"
 
 namespace Tradehall {
@@ -20,8 +21,9 @@ public:
 
     // Stores a value under the key and saves at once; none or JSON null writes
     // nothing. A secret key takes only text (a number is stored as its text).
-    static void setObject(const std::optional<platform::Value>& value, std::string_view key);
-    static void removeObject(std::string_view key);
+    // A failed save keeps the value for this run and says so in the status.
+    static platform::Status setObject(const std::optional<platform::Value>& value, std::string_view key);
+    static platform::Status removeObject(std::string_view key);
     // The text under the key, from whichever store holds that key.
     static std::optional<std::string> string(std::string_view key);
 

@@ -9,6 +9,7 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/net/HTTPClient.hpp"
@@ -26,8 +27,8 @@ struct RemoteImages {
 };
 
 RemoteImages& remoteImages() {
-    static RemoteImages images;
-    return images;
+    static platform::NoDestructor<RemoteImages> images;
+    return *images;
 }
 
 std::string firstCharacter(const std::string& text) {

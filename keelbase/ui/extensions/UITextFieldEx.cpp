@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIButton.hpp"
 
@@ -19,8 +20,8 @@ std::mutex& awakeMutex() {
 }
 
 std::vector<SelfAware::Awake>& awakes() {
-    static std::vector<SelfAware::Awake> list;
-    return list;
+    static platform::NoDestructor<std::vector<SelfAware::Awake>> list;
+    return *list;
 }
 
 }  // namespace

@@ -181,9 +181,28 @@ void EXScanVc::albumAction() {
 
 void EXScanVc::openAlbumPicker() {
     std::weak_ptr<EXScanVc> weak = std::static_pointer_cast<EXScanVc>(shared_from_this());
-    // The picture arrives on the loading queue; reading it there keeps the main queue free.
+    // The picture arrives on the loading queue; reading it there keeps the
+    // main queue free. The screen is locked on the main queue only, so this
+    // worker never ends up as its last owner.
     EXImagePHPicker::shared().selectImageFromAlbumSuccess([weak](std::shared_ptr<platform::UIImage> image) {
-        if (auto self = weak.lock()) self->setImage(image);
+        if (auto text = scannedText(image)) deliverScan(weak, *text);
+    });
+}
+
+std::optional<std::string> EXScanVc::scannedText(const std::shared_ptr<platform::UIImage>& image) {
+    if (!image) return std::nullopt;
+    const auto features = recognizeImage(*image);
+    if (features.empty()) return std::string();
+    // A code without text leaves the screen as it is.
+    return features.front().messageString;
+}
+
+void EXScanVc::deliverScan(std::weak_ptr<EXScanVc> weak, std::string text) {
+    platform::DispatchQueue::main().async([weak = std::move(weak), text = std::move(text)] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+        if (self->onScanResultCallback) self->onScanResultCallback(text);
     });
 }
 
@@ -199,23 +218,7 @@ void EXScanVc::imagePickerControllerDidCancel(platform::UIImagePickerController&
 }
 
 void EXScanVc::setImage(const std::shared_ptr<platform::UIImage>& image) {
-    if (!image) return;
-    const auto features = recognizeImage(*image);
-    std::optional<std::string> text;
-    if (features.empty()) {
-        text = std::string();
-    } else if (features.front().messageString) {
-        text = features.front().messageString;
-    } else {
-        return;  // a code without text: the screen stays
-    }
-    std::weak_ptr<EXScanVc> weak = std::static_pointer_cast<EXScanVc>(shared_from_this());
-    platform::DispatchQueue::main().async([weak, text = *text] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-        if (self->onScanResultCallback) self->onScanResultCallback(text);
-    });
+    if (auto text = scannedText(image)) deliverScan(std::static_pointer_cast<EXScanVc>(shared_from_this()), *text);
 }
 
 }  // namespace Keelbase

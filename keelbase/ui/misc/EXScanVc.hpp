@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "keelbase/ui/misc/QRScanViewController.hpp"
@@ -54,6 +55,11 @@ public:
 
 private:
     void openAlbumPicker();
+    // The text of the first code in the picture, "" when it has none; none
+    // for a code without text. Safe off the main thread.
+    static std::optional<std::string> scannedText(const std::shared_ptr<platform::UIImage>& image);
+    // Pops the screen and reports the text, on the main queue.
+    static void deliverScan(std::weak_ptr<EXScanVc> weak, std::string text);
 
     std::shared_ptr<platform::UIButton> backBtn_;
     std::shared_ptr<platform::UIButton> albumBtn_;

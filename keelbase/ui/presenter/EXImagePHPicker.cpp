@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
 
@@ -10,8 +11,8 @@ namespace Keelbase {
 using platform::AuthorizationStatus;
 
 EXImagePHPicker& EXImagePHPicker::shared() {
-    static auto instance = std::make_shared<EXImagePHPicker>();
-    return *instance;
+    static platform::NoDestructor<std::shared_ptr<EXImagePHPicker>> instance(std::make_shared<EXImagePHPicker>());
+    return **instance;
 }
 
 void EXImagePHPicker::selectImageFromAlbumSuccess(Success success, Fail fail) {

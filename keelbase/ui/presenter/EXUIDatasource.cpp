@@ -1,14 +1,20 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace Keelbase {
 
-EXUIDatasource::EXUIDatasource() : isDarkConfig(EXTheme::isDarkConfig()) {}
+EXUIDatasource::EXUIDatasource()
+    : isDarkConfig(EXTheme::isDarkConfig()),
+      noun_date_day(DateTools::dateWords().day),
+      noun_date_hour(DateTools::dateWords().hour),
+      noun_date_minute(DateTools::dateWords().minute) {}
 
 EXUIDatasource& EXUIDatasource::shared() {
-    static EXUIDatasource table;
-    return table;
+    static platform::NoDestructor<EXUIDatasource> table;
+    return *table;
 }
 
 void EXUIDatasource::restoreDefaults() {
@@ -22,9 +28,9 @@ void EXUIDatasource::restoreDefaults() {
     check_network_settings = fresh.check_network_settings;
     common_tip_nodata = fresh.common_tip_nodata;
     check_network = fresh.check_network;
-    noun_date_day = fresh.noun_date_day;
-    noun_date_hour = fresh.noun_date_hour;
-    noun_date_minute = fresh.noun_date_minute;
+    noun_date_day.clear();
+    noun_date_hour.clear();
+    noun_date_minute.clear();
     scan_tip_aimToScan = fresh.scan_tip_aimToScan;
     check_refresh_more = fresh.check_refresh_more;
     common_back_img = fresh.common_back_img;

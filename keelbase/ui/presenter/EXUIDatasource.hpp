@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
@@ -25,9 +26,10 @@ public:
     std::string check_network_settings;
     std::string common_tip_nodata;
     std::string check_network;
-    std::string noun_date_day;
-    std::string noun_date_hour;
-    std::string noun_date_minute;
+    // The date helpers' own words, so running-time texts read what the host set here.
+    std::string& noun_date_day;
+    std::string& noun_date_hour;
+    std::string& noun_date_minute;
     std::string scan_tip_aimToScan;
     std::string check_refresh_more;
     std::shared_ptr<platform::UIImage> common_back_img = platform::UIImage::create();
@@ -56,6 +58,7 @@ public:
     EXUIDatasource& operator=(const EXUIDatasource&) = delete;
 
 private:
+    friend class platform::NoDestructor<EXUIDatasource>;
     EXUIDatasource();
     // Copies every field of a fresh table; the theme flag goes back to false.
     void restoreDefaults();

@@ -11,13 +11,16 @@
 #include <boost/url/parse.hpp>
 #include <future>
 
+#include "platform/core/NoDestructor.hpp"
+#include "platform/net/Networking.hpp"
+
 namespace platform::net {
 
 namespace asio = boost::asio;
 
 NetworkThread& NetworkThread::shared() {
-    static NetworkThread thread;
-    return thread;
+    static NoDestructor<NetworkThread> thread;
+    return *thread;
 }
 
 NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
@@ -29,10 +32,12 @@ NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
     thread_ = std::thread([this] { context_.run(); });
 }
 
-NetworkThread::~NetworkThread() {
-    work_.reset();
-    context_.stop();
-    if (thread_.joinable()) thread_.join();
+void NetworkThread::stop() {
+    std::call_once(stopped_, [this] {
+        work_.reset();
+        context_.stop();
+        if (thread_.joinable()) thread_.join();
+    });
 }
 
 bool NetworkThread::addTrustedCertificateFile(const std::filesystem::path& pemFile) {
@@ -124,3 +129,11 @@ NetworkError mapTransportError(const boost::system::error_code& ec, Phase phase)
 }
 
 }  // namespace platform::net
+
+namespace platform {
+
+void stopNetworkThread() {
+    net::NetworkThread::shared().stop();
+}
+
+}  // namespace platform

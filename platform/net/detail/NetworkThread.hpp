@@ -8,19 +8,25 @@
 #include <boost/system/error_code.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/net/NetworkError.hpp"
 
 namespace platform::net {
 
 // The one thread that owns every socket of the process. Started on first
-// use; stopped and joined at exit.
+// use; the program stops and joins it last at exit, and it is never
+// destroyed, so a socket dropped after that still finds its context.
 class NetworkThread {
 public:
     static NetworkThread& shared();
+
+    // Stops the I/O thread and joins it; work posted later never runs.
+    void stop();
 
     boost::asio::io_context& context() { return context_; }
     // Verifies peers against the system's authorities (plus any test ones).
@@ -29,15 +35,16 @@ public:
 
     NetworkThread(const NetworkThread&) = delete;
     NetworkThread& operator=(const NetworkThread&) = delete;
-    ~NetworkThread();
 
 private:
+    friend class platform::NoDestructor<NetworkThread>;
     NetworkThread();
 
     boost::asio::io_context context_;
     boost::asio::ssl::context tls_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;
+    std::once_flag stopped_;
 };
 
 // What a request needs of its URL.

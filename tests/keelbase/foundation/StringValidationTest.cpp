@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/services/UIPasteboard.hpp"
@@ -199,9 +200,14 @@ TEST(StringValidation, TimestampsReadAsSecondsOrMilliseconds) {
         {"1700000000123", "2023-11-15 06:13:20"},  // 13 digits: the first ten are seconds
         {"1700000000999999", "2023-11-15 06:13:20"},
         {"170000000012", "7357-01-31 22:13:32"},  // 12 characters are still seconds
+        {"+1715961600", "2024-05-18 00:00:00"},   // a leading "+" is a sign, as the date helpers read it
         {"abc", "1970-01-01 08:00:00"},           // unreadable: the epoch
         {"", "1970-01-01 08:00:00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(fmtTimeStr(c.text, "yyyy-MM-dd HH:mm:ss"), c.expected) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fmtTimeStr(c.text, "yyyy-MM-dd HH:mm:ss"), c.expected) << c.text;
+        EXPECT_EQ(fmtTimeStr(c.text, "yyyy-MM-dd HH:mm:ss"), DateTools::strToTimeString(c.text, "yyyy-MM-dd HH:mm:ss"))
+            << c.text;
+    }
     platform::TimeZone::setCurrent(std::nullopt);
 }

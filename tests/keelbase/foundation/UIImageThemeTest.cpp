@@ -68,6 +68,19 @@ TEST_F(UIImageThemeTest, ThemeImageFallsBackToTheBareNameThenToAnEmptyImage) {
     }
 }
 
+TEST_F(UIImageThemeTest, OnlyANameThatFindsNoVariantAtAllIsNotedMissing) {
+    writeImage(mainBundle(), "bareOnly", kBare);
+    writeImage(podImages(), "podOnly", kBare);
+    UIImage::resetMissingImageNames();
+    UIImageTheme::themeImageNamed("bareOnly");
+    UIImageTheme::themeImageNamed("bareOnly", true);
+    UIImageTheme::themeImageNamedFromPod("podOnly");
+    UIImageTheme::themeImageNamed("gone");
+    UIImageTheme::themeImageNamedFromPod("goneFromPod");
+    EXPECT_EQ(UIImage::missingImageNames(), (std::vector<std::string>{"gone", "goneFromPod"}));
+    UIImage::resetMissingImageNames();
+}
+
 TEST_F(UIImageThemeTest, KlineVariantIsNightOnlyUnderNightOrForChartsUnderDayWithNightChart) {
     writeImage(mainBundle(), "icon_night", kNight);
     writeImage(mainBundle(), "icon_daytime", kDay);

@@ -29,8 +29,8 @@ TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryBehind) {
 TEST(AtomicFile, ModeIsExactWhateverTheUmask) {
     const auto dir = testsupport::makeTempDir("atomic");
     const mode_t old = ::umask(0);
-    const bool privateOk = AtomicFile::write(dir / "secret", "s", 0600).ok;
-    const bool publicOk = AtomicFile::write(dir / "public", "p", 0644).ok;
+    const bool privateOk = AtomicFile::write(dir / "secret", "s", 0600).ok();
+    const bool publicOk = AtomicFile::write(dir / "public", "p", 0644).ok();
     ::umask(old);
     ASSERT_TRUE(privateOk && publicOk);
     EXPECT_EQ(modeOf(dir / "secret"), 0600u);
@@ -41,12 +41,12 @@ TEST(AtomicFile, FailedWriteReportsAndKeepsTheOldFile) {
     const auto dir = testsupport::makeTempDir("atomic");
     const auto missingFolder = dir / "nowhere" / "a.json";
     auto result = AtomicFile::write(missingFolder, "x");
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.message().empty());
 
     // A folder standing where the file should go: the rename fails, the folder stays.
     std::filesystem::create_directories(dir / "taken" / "inner");
-    EXPECT_FALSE(AtomicFile::write(dir / "taken", "x").ok);
+    EXPECT_FALSE(AtomicFile::write(dir / "taken", "x").ok());
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "inner"));
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;

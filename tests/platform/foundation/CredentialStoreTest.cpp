@@ -58,7 +58,7 @@ TEST_F(CredentialStoreTest, SecretsSurviveARestartPerServiceAndAccount) {
 TEST_F(CredentialStoreTest, FileIsPrivateEvenWhenSomeoneWidenedIt) {
     const mode_t old = ::umask(0);
     CredentialStore store(file);
-    store.setSecret("s", "a", "secret-value");
+    EXPECT_TRUE(store.setSecret("s", "a", "secret-value"));
     ::umask(old);
     EXPECT_EQ(fileModeOf(file), 0600u);
 
@@ -67,13 +67,13 @@ TEST_F(CredentialStoreTest, FileIsPrivateEvenWhenSomeoneWidenedIt) {
     EXPECT_EQ(fileModeOf(file), 0600u) << "opening restricts a widened file";
     EXPECT_EQ(reopened.secret("s", "a"), "secret-value");
     ::chmod(file.c_str(), 0666);
-    reopened.setSecret("s", "b", "x");
+    EXPECT_TRUE(reopened.setSecret("s", "b", "x"));
     EXPECT_EQ(fileModeOf(file), 0600u) << "every write leaves a private file";
 }
 
 TEST_F(CredentialStoreTest, SecretsNeverReachTheSettingsFileOrTheLog) {
     platform::UserDefaults::standard().setString("mobileNumber", "visible");
-    CredentialStore::standard().setSecret("tradehall", "token", "SECRET-TOKEN-123");
+    EXPECT_TRUE(CredentialStore::standard().setSecret("tradehall", "token", "SECRET-TOKEN-123"));
     platform::UserDefaults::standard().setString("other", "v");
 
     const auto settings = platform::AtomicFile::read(platform::UserDefaults::standard().file()).value_or("");

@@ -72,6 +72,40 @@ TEST(NumberTextTest, StrictDoubleParsingNeedsTheWholeText) {
     EXPECT_EQ(NumberText::parseDouble("infinity"), INFINITY);
 }
 
+TEST(NumberTextTest, PlainDecimalWritesExponentFormOutDigitForDigit) {
+    const std::string longPadding = "1e" + std::to_string(NumberText::kMaxPlainPadding + 1);
+    struct Case {
+        std::string text;
+        std::string plain;
+    };
+    const std::vector<Case> cases{
+        {"8E-1", "0.8"},
+        {"1E+2", "100"},
+        {"1e2", "100"},
+        {"1.50E+1", "15.0"},
+        {"12.5E-3", "0.0125"},
+        {"-2.5e-7", "-0.00000025"},
+        {"0.00012E3", "0.12"},
+        {"5E0", "5"},
+        {"0E+5", "0"},
+        {"-0.0e3", "-0"},
+        {"123456789012345678901234567890E-20", "1234567890.12345678901234567890"},
+        // Not exponent form, or not a number: as it is.
+        {"0.10000000000000001", "0.10000000000000001"},
+        {"42", "42"},
+        {"1E", "1E"},
+        {"E5", "E5"},
+        {"1E+2x", "1E+2x"},
+        {"", ""},
+        // Beyond the padding allowed a text stays short rather than growing without bound.
+        {longPadding, longPadding},
+        {"1e-99999999999999999999", "1e-99999999999999999999"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::plainDecimal(c.text), c.plain) << c.text;
+    EXPECT_EQ(NumberText::plainDecimal("1e" + std::to_string(NumberText::kMaxPlainPadding)).size(),
+              NumberText::kMaxPlainPadding + 1);
+}
+
 TEST(NumberTextTest, LeadingDoubleReadsTheNumberAtTheStart) {
     struct Case {
         std::string text;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <optional>
 
 #include <zlib.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -177,6 +180,25 @@ TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
     EXPECT_FALSE(UIImage::imageNamed("nothing", *bundle, 2));
 }
 
+TEST(UIImage, AMainBundleNameThatFindsNothingIsWarnedAboutOnce) {
+    std::vector<std::string> warnings;
+    const auto previous = setLogSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    UIImage::resetMissingImageNames();
+    EXPECT_FALSE(UIImage::imageNamed("no_such_picture_here"));
+    EXPECT_FALSE(UIImage::imageNamed("no_such_picture_here"));
+    UIImage::noteMissingImage("no_such_icon");
+    // A folder or bundle lookup is a probe of its caller, who decides.
+    EXPECT_FALSE(UIImage::imageNamed("probe_only", testsupport::makeTempDir("missing-images")));
+    setLogSink(previous);
+    EXPECT_EQ(UIImage::missingImageNames(), (std::vector<std::string>{"no_such_picture_here", "no_such_icon"}));
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("no_such_picture_here"), std::string::npos);
+    UIImage::resetMissingImageNames();
+    EXPECT_TRUE(UIImage::missingImageNames().empty());
+}
+
 TEST(UIImage, SvgElementHookRecoloursElementsBelowTheRoot) {
     // The root's own fill is left alone; a nested group's child is recoloured.
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2" fill="#0295FD">)"
@@ -237,4 +259,64 @@ TEST(UIImage, DecodingRefusesImagesPastTheSizeLimit) {
     const auto whole = greyPng(100);
     const std::vector<std::uint8_t> truncated(whole.begin(), whole.begin() + 40);
     EXPECT_FALSE(UIImage::imageWithData(truncated));
+}
+
+namespace {
+
+// A 1 x 1 GIF whose frames show palette entries red, green and blue in turn
+// with the given delays (hundredths of a second); `loops` adds the looping
+// extension (0: for ever).
+std::vector<std::uint8_t> threeFrameGif(std::array<int, 3> delays, std::optional<int> loops) {
+    std::vector<std::uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0xF1, 0, 0,
+                                   255, 0,   0,   0,   255, 0,   0, 0, 255, 0,    0, 0};
+    if (loops) {
+        const std::uint8_t ext[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1};
+        g.insert(g.end(), std::begin(ext), std::end(ext));
+        g.push_back(static_cast<std::uint8_t>(*loops & 0xFF));
+        g.push_back(static_cast<std::uint8_t>(*loops >> 8));
+        g.push_back(0);
+    }
+    // Each frame's data codes clear, one index, end at three bits a code.
+    const std::uint8_t pixelData[3][2] = {{0x44, 0x01}, {0x4C, 0x01}, {0x54, 0x01}};
+    for (int i = 0; i < 3; ++i) {
+        const std::uint8_t control[] = {0x21, 0xF9, 4, 0x04, static_cast<std::uint8_t>(delays[i]), 0, 0, 0};
+        g.insert(g.end(), std::begin(control), std::end(control));
+        const std::uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, pixelData[i][0], pixelData[i][1], 0};
+        g.insert(g.end(), std::begin(descriptor), std::end(descriptor));
+    }
+    g.push_back(0x3B);
+    return g;
+}
+
+}  // namespace
+
+TEST(UIImage, AnimatedGifDecodesEveryFrameOfOneLoopWithItsTiming) {
+    for (std::optional<int> loops : {std::optional<int>(0), std::optional<int>()}) {
+        SCOPED_TRACE(loops ? "loops for ever" : "plays once");
+        auto image = UIImage::imageWithData(threeFrameGif({10, 20, 30}, loops));
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->images().size(), 3u);
+        EXPECT_EQ(image->images()[0]->pixelAt(0, 0), kImageRed);
+        EXPECT_EQ(image->images()[1]->pixelAt(0, 0), kImageGreen);
+        EXPECT_EQ(image->images()[2]->pixelAt(0, 0), kImageBlue);
+        EXPECT_NEAR(image->duration(), 0.6, 1e-9);
+        EXPECT_EQ(image->pixelAt(0, 0), kImageRed);  // the image itself shows the first frame
+    }
+}
+
+TEST(UIImage, GifFramesWithoutADelayShowForATenthOfASecond) {
+    auto image = UIImage::imageWithData(threeFrameGif({0, 0, 5}, 0));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->images().size(), 3u);
+    EXPECT_NEAR(image->duration(), 0.1 + 0.1 + 0.05, 1e-9);
+}
+
+TEST(UIImage, ImageNamedFindsAGifFile) {
+    const auto dir = testsupport::makeTempDir("gif-named");
+    const auto bytes = threeFrameGif({10, 10, 10}, 0);
+    std::ofstream(dir / "spinner.gif", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    auto image = UIImage::imageNamed("spinner", dir, 2);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->images().size(), 3u);
 }

@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -15,6 +19,12 @@ namespace {
 struct RecordingDelegate : HostDelegate {
     int paints = 0;
     int lastWidth = 0, lastHeight = 0;
+    std::vector<CGRect> rects;
+    HostDamage damage;
+    CGSize size;
+    void paintRect(std::uint8_t*, int, int, int, double, const CGRect& rect) override { rects.push_back(rect); }
+    HostDamage takeDamage() override { return std::exchange(damage, HostDamage{}); }
+    CGSize screenSize() const override { return size; }
     std::vector<HostTouch> touches;
     std::vector<HostKey> keys;
     std::vector<CGFloat> scrolls;
@@ -91,24 +101,80 @@ TEST_F(WindowHostTest, MousePressDragAndReleaseBecomeOneTouchInPoints) {
     EXPECT_EQ(delegate.touches[2].point, (CGPoint{65, 150}));
 }
 
-TEST_F(WindowHostTest, TypingAndEditingKeysReachTheDelegate) {
+TEST_F(WindowHostTest, TextCompositionAndEveryKeyPressReachTheDelegate) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     std::snprintf(e.text.text, sizeof e.text.text, "%s", "1.5");
     push(e);
     e = {};
+    e.type = SDL_TEXTEDITING;
+    std::snprintf(e.edit.text, sizeof e.edit.text, "%s", "中文");
+    e.edit.start = 1;  // characters, not bytes
+    push(e);
+    e = {};
     e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
     e.key.keysym.sym = SDLK_BACKSPACE;
     push(e);
     e = {};
     e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_a;  // letters arrive as text, not as keys
+    e.key.keysym.scancode = SDL_SCANCODE_A;
+    e.key.keysym.sym = SDLK_a;
+    e.key.keysym.mod = KMOD_LCTRL | KMOD_LSHIFT;
     push(e);
     host->pump(0);
-    ASSERT_EQ(delegate.keys.size(), 2u);
+    ASSERT_EQ(delegate.keys.size(), 4u);
     EXPECT_EQ(delegate.keys[0].kind, HostKey::Kind::Text);
     EXPECT_EQ(delegate.keys[0].text, "1.5");
-    EXPECT_EQ(delegate.keys[1].kind, HostKey::Kind::Backspace);
+    EXPECT_EQ(delegate.keys[1].kind, HostKey::Kind::Composition);
+    EXPECT_EQ(delegate.keys[1].text, "中文");
+    EXPECT_EQ(delegate.keys[1].cursor, 3u);
+    EXPECT_EQ(delegate.keys[2].kind, HostKey::Kind::Press);
+    EXPECT_EQ(delegate.keys[2].key.keyCode, UIKeyboardHIDUsage::keyboardDeleteOrBackspace);
+    EXPECT_EQ(delegate.keys[3].key.keyCode, UIKeyboardHIDUsage::keyboardA);
+    EXPECT_EQ(delegate.keys[3].key.charactersIgnoringModifiers, "a");
+    EXPECT_EQ(delegate.keys[3].key.modifierFlags, UIKeyModifierControl | UIKeyModifierShift);
+}
+
+TEST_F(WindowHostTest, RepaintsOnlyTheReportedDamage) {
+    host->pump(0);  // the first picture
+    ASSERT_EQ(delegate.paints, 1);
+    host->pump(0);
+    EXPECT_EQ(delegate.paints, 1);
+    EXPECT_EQ(host->repaintCount(), 1u);
+    delegate.damage = {false, {10, 20, 30, 40}};
+    host->pump(0);
+    EXPECT_EQ(delegate.paints, 1);
+    ASSERT_EQ(delegate.rects.size(), 1u);
+    EXPECT_EQ(delegate.rects[0], (CGRect{10, 20, 30, 40}));
+    delegate.damage = {true, {}};
+    host->pump(0);
+    EXPECT_EQ(delegate.paints, 2);
+    EXPECT_EQ(host->repaintCount(), 3u);
+}
+
+TEST_F(WindowHostTest, WindowFollowsTheScreenSize) {
+    host->pump(0);
+    delegate.size = {812, 375};
+    host->pump(0);
+    EXPECT_EQ(host->pixelWidth(), 1624);
+    EXPECT_EQ(host->pixelHeight(), 750);
+    EXPECT_EQ(delegate.lastWidth, 1624);
+}
+
+TEST_F(WindowHostTest, WorkPostedFromAnotherThreadWakesASleepingHost) {
+    host->pump(0);  // the window's own start-up events
+    std::atomic<bool> ran{false};
+    std::thread poster([&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!WindowHost::isSleeping() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        DispatchQueue::main().async([&] { ran = true; });
+    });
+    const auto start = std::chrono::steady_clock::now();
+    host->pump(60);  // without the wake-up this sleeps for a minute
+    poster.join();
+    EXPECT_TRUE(ran);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(WindowHostTest, MainQueueWorkRunsWhileTheHostPumps) {

@@ -18,7 +18,6 @@ namespace {
 class CountDown : public testing::Test {
 protected:
     void SetUp() override {
-        NetworkUI::reset();
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
         field = EXCountField::create({16, 100, 343, 60});
@@ -29,7 +28,6 @@ protected:
             sends.push_back(field->countDownStopped.value() ? "idle" : "counting");
         };
     }
-    void TearDown() override { NetworkUI::reset(); }
     void tapLink() {
         const auto frame = field->tapAction->convertRectToView(field->tapAction->bounds(), window.get());
         window->tap({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});

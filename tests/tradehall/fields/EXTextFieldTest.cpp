@@ -22,7 +22,6 @@ namespace {
 class TitledField : public testing::Test {
 protected:
     void SetUp() override {
-        NetworkUI::reset();
         EXPrecisionLookup::resetShared();
         window = platform::UIWindow::create({0, 0, 375, 812});
         root = platform::UIViewController::create();
@@ -32,7 +31,6 @@ protected:
         root->view()->addSubview(field);
         field->textfieldValueChangeBlock = [this](const std::string& text) { values.push_back(text); };
     }
-    void TearDown() override { NetworkUI::reset(); }
     // Types each piece as one insertion, as the keyboard or a paste does.
     void type(const std::vector<std::string>& pieces) {
         field->input()->becomeFirstResponder();

@@ -31,13 +31,10 @@ protected:
               "followCoinList": {"ETH": {"1": {"name": "ETH", "coinTag": "NEW", "mainChainName": "ERC20"}}}
             })")
                                                   ->object()));
-        EXHomeTicker::hooks().fiatValueText = [this](const std::string& coin, bool sign, bool separators,
-                                                     const std::string& amount) {
-            EXPECT_TRUE(sign);
-            EXPECT_TRUE(separators);
-            pricedIn.push_back(coin);
-            return "fiat(" + amount + ")";
-        };
+        // Rows price themselves in the quote coin through the shared fiat formatter.
+        EXAppMarketManager::shared()->marketVm->currentRateMap =
+            *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "1.0002", "USDC": "0.9998"})")
+                 ->object();
     }
     void TearDown() override {
         EXHomeTicker::hooks() = {};
@@ -45,8 +42,6 @@ protected:
     }
 
     static EXHomeTicker row(const char* json) { return makeRecordFromJson<EXHomeTicker>(json).value(); }
-
-    std::vector<std::string> pricedIn;
 };
 
 enum class Tone { unchanged, flat, up, down };
@@ -116,8 +111,7 @@ TEST_F(HomeTicker, FillTakesPrecisionsNamesAndTagFromTheCatalogue) {
     EXPECT_EQ(r.marketTag, "HOT");
     EXPECT_GT(r.marketTagWidth, 4.0);
     EXPECT_EQ(r.marketTagWidth, std::ceil(r.marketTagWidth));
-    EXPECT_EQ(r.rmb, "fiat(43125.37)");
-    EXPECT_EQ(pricedIn, (std::vector<std::string>{"USDT"}));
+    EXPECT_EQ(r.rmb, "$43,133.99");  // 43125.37 x 1.0002, cut to the fiat precision
 
     // A coin on several chains takes its tag from the chains; a bad precision keeps 2.
     auto eth = row(R"({"symbol": "ETHUSDT", "close": ""})");
@@ -144,26 +138,28 @@ TEST_F(HomeTicker, SymbolMissingFromTheCatalogueKeepsWhatTheServerSent) {
         EXPECT_EQ(r.marketTagWidth, 17) << symbol;
         EXPECT_EQ(r.rmb, "$0.08") << symbol;
     }
-    EXPECT_TRUE(pricedIn.empty());
 }
 
 TEST_F(HomeTicker, ContractRowKeepsItsNamesAndPricesInTheMarginCoin) {
-    EXHomeTicker::hooks().toPricePrecision = [](const std::string& price, std::int64_t id) {
-        return price + "@" + std::to_string(id);
+    std::vector<std::int64_t> contracts;
+    EXHomeTicker::hooks().toPricePrecision = [&](const std::string& price, std::int64_t id) {
+        contracts.push_back(id);
+        return price + "0";
     };
     auto r = row(R"({"contract_id": 12, "symbol": "btcusdt", "name": "BTC-USDC", "showName": "BTC perpetual",
                      "coinName": "C", "close": "43000.1"})");
     EXPECT_EQ(r.name, "BTC-USDC");
     EXPECT_EQ(r.showName, "BTC perpetual");
     EXPECT_EQ(r.coinName, "C");
-    EXPECT_EQ(r.close, "43000.1@12");
-    EXPECT_EQ(pricedIn, (std::vector<std::string>{"USDC"}));
+    EXPECT_EQ(r.close, "43000.10");
+    EXPECT_EQ(r.rmb, "$42,991.49");  // priced in USDC at 0.9998
 
     EXTickerModel t;
     t.close = "43001.5";
     r.updateModelWithTicker(t);
-    EXPECT_EQ(r.close, "43001.5@12");
-    EXPECT_EQ(r.rmb, "fiat(43001.5@12)");
+    EXPECT_EQ(r.close, "43001.50");
+    EXPECT_EQ(r.rmb, "$42,992.89");
+    EXPECT_EQ(contracts, (std::vector<std::int64_t>{12, 12}));
 }
 
 TEST_F(HomeTicker, StreamUpdateRoundsTowardZeroAndPadsTheClose) {
@@ -183,7 +179,7 @@ TEST_F(HomeTicker, StreamUpdateRoundsTowardZeroAndPadsTheClose) {
     EXPECT_EQ(r.vol, "--");
     EXPECT_EQ(r.close, "43100.10");
     EXPECT_DOUBLE_EQ(r.doubleClose, 43100.1);
-    EXPECT_EQ(r.rmb, "fiat(43100.10)");
+    EXPECT_EQ(r.rmb, "$43,108.72");
     EXPECT_EQ(r.name, "BTC/USDT");
 }
 
@@ -203,7 +199,7 @@ TEST_F(HomeTicker, FiatTextNeedsTwoPartsAndAClose) {
     EXPECT_EQ(r.rmb, "--");
     r.contract_id = 3;
     r.handleDataNewContractWay();
-    EXPECT_EQ(r.rmb, "fiat(5)");
+    EXPECT_EQ(r.rmb, "$5.00");
 }
 
 TEST(HomeTickerText, DealRoseCutsToSixCharactersWhileAPointRemains) {
@@ -222,21 +218,26 @@ TEST(HomeTickerText, DealRoseCutsToSixCharactersWhileAPointRemains) {
     }
 }
 
-TEST(HomeTickerText, BuiltInFiatTextUsesTheStoreRate) {
-    storetest::freshDataFolder("hometickerfiat");
-    EXAppCache::resetShared();
-    EXAppMarketManager::resetShared();
-    auto& vm = *EXAppMarketManager::shared()->marketVm;
-    vm.currentRateMap =
-        *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "1.0002", "BTC": "43125.37"})")
-             ->object();
-    EXHomeTicker r;
-    r.name = "BTC/USDT";
-    r.close = "43125.37";
-    r.handleDataCommonWay();
-    EXPECT_EQ(r.rmb, "$43,133.99");
-    r.close = "0.0000001";
-    r.handleDataCommonWay();
-    EXPECT_EQ(r.rmb, "$0.0000001");
-    EXAppMarketManager::resetShared();
+TEST_F(HomeTicker, FiatTextIsTheSharedFormattersForTinyPricesAndCoinsWithoutARate) {
+    auto& rates = EXAppMarketManager::shared()->marketVm->currentRateMap;
+    rates = *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
+    struct Case {
+        const char* name;
+        const char* close;
+        const char* rmb;
+    };
+    const std::vector<Case> cases{
+        {"BTC/USDT", "43125.37", "$306,190.12"},
+        // Two significant digits of the converted value, never the raw price.
+        {"PEPE/USDT", "0.0000123456", "$0.000087"},
+        // A quote coin without a rate is worth nothing in fiat, and shows so without a sign.
+        {"BTC/EUR", "43000.5", "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXHomeTicker r;
+        r.name = c.name;
+        r.close = c.close;
+        r.handleDataCommonWay();
+        EXPECT_EQ(r.rmb, c.rmb) << c.name << " " << c.close;
+    }
 }

@@ -66,6 +66,13 @@ TEST(EXBaseModel, NumbersReachTextFieldsAsTheirWrittenDecimalText) {
         {R"({"price": 123456789012345678901234.5678})", "123456789012345678901234.5678"},
         {R"({"price": true})", "1"},
         {R"({"price": "12.30"})", "12.30"},
+        // Exponent form is written out digit for digit, never through a double.
+        {R"({"price": 8E-1})", "0.8"},
+        {R"({"price": 1E+2})", "100"},
+        {R"({"price": 1.2345678901234567890123E+3})", "1234.5678901234567890123"},
+        {R"({"price": -2.5e-7})", "-0.00000025"},
+        // Text stays as the server wrote it.
+        {R"({"price": "8E-1"})", "8E-1"},
     };
     for (const auto& c : cases) EXPECT_EQ(fromJson(c.json).price, c.price) << c.json;
 }
@@ -183,7 +190,8 @@ TEST(SuperEntity, DictContainsTable) {
     const std::vector<Case> cases = {
         {R"({"status": 2})", "2"},         {R"({"status": null})", ""},   {R"({"status": "null"})", ""},
         {R"({"status": "NULL"})", "NULL"}, {R"({"other": 1})", ""},       {R"({})", ""},
-        {R"({"status": 0.5})", "0.5"},     {R"({"status": false})", "0"},
+        {R"({"status": 0.5})", "0.5"},     {R"({"status": false})", "0"}, {R"({"status": 1E+2})", "100"},
+        {R"({"status": 8E-1})", "0.8"},
     };
     for (const auto& c : cases) {
         Abc e;

@@ -58,14 +58,14 @@ TEST_F(CurrentUser, ReplyFillsUidFromIdAndCompanyRecords) {
     EXPECT_FALSE(u.otcBasicCheckPass());
     // No token saved: never editable, whatever the company status.
     EXPECT_FALSE(u.canEditOtcRealName());
-    XUserDefault::setObject(Value("t"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("t"), "token"));
     EXPECT_TRUE(u.canEditOtcRealName());
 }
 
 TEST_F(CurrentUser, LoginStoresCredentialsForgetsProfileAndNotifiesLast) {
-    XUserDefault::setObject(Value("old@x"), "mobileNumber");
-    XUserDefault::setObject(Value("bio"), "faceIdOrTouchIdPassword");
-    XUserDefault::setObject(Value("q-old"), "quickToken");
+    EXPECT_TRUE(XUserDefault::setObject(Value("old@x"), "mobileNumber"));
+    EXPECT_TRUE(XUserDefault::setObject(Value("bio"), "faceIdOrTouchIdPassword"));
+    EXPECT_TRUE(XUserDefault::setObject(Value("q-old"), "quickToken"));
     UserInfoEntity::sharedInstance()->nickName = "before";
 
     UserInfoEntity::sharedInstance()->loginSuccess("t1", "", "old@x", "pwd");
@@ -88,7 +88,7 @@ TEST_F(CurrentUser, LoginStoresCredentialsForgetsProfileAndNotifiesLast) {
 }
 
 TEST_F(CurrentUser, DealEntityPersistsRawValuesThenRewritesDisplayFields) {
-    XUserDefault::setObject(Value("live"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("live"), "token"));
     auto user = std::make_shared<UserInfoEntity>(
         reply(R"({"id": "7", "creditGrade": 0.8, "gesturePwd": "g-secret", "token": "stale", "lastLoginIp": ""})"));
     UserInfoEntity::entity() = user;
@@ -144,7 +144,7 @@ TEST_F(CurrentUser, UnreadableSavedProfileRestoresNothing) {
 }
 
 TEST_F(CurrentUser, LogoutRemovesTheTokenButKeepsTheProfile) {
-    XUserDefault::setObject(Value("t"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("t"), "token"));
     auto user = UserInfoEntity::sharedInstance();
     user->nickName = "n";
     user->token = "t";

@@ -139,34 +139,34 @@ TEST_F(AppAPIEndPointTable, MoneyAndListCases) {
 }
 
 TEST_F(AppAPIEndPointTable, HomeParametersFollowThemeAndLayout) {
-    bool night = false;
-    int layout = 0;
-    ui.install();
-    NetworkUI::shared().isNightTheme = [&] { return night; };
-    NetworkUI::shared().homeViewStatus = [&] { return layout; };
+    ui.night = false;
+    ui.homeLayout = 0;
     EXPECT_EQ(unsignedBody(AppAPIEndPoint::getHome()), R"({"coVersion":"1","timeType":"1"})");
-    night = true;
-    layout = 3;
+    ui.night = true;
+    ui.homeLayout = 3;
     EXPECT_EQ(unsignedBody(AppAPIEndPoint::getHome()), R"({"coVersion":"1","timeType":"2","type":"2"})");
     EXPECT_TRUE(AppAPIEndPoint::isQuiet("getHome"));
     EXPECT_FALSE(AppAPIEndPoint::isQuiet("createOrder"));
 }
 
 TEST_F(AppAPIEndPointTable, CaptchaFieldsFollowTheServerChoice) {
-    std::string choice;
-    NetworkUI::shared().verificationType = [&] { return choice; };
-    NetworkUI::shared().captchaParams = [&]() -> std::map<std::string, std::string> {
-        if (choice == "2") return {{"geetest_challenge", "c"}, {"geetest_seccode", "s"}, {"geetest_validate", "v"}};
-        if (choice == "1") return {{"csessionid", "cs"}, {"scene", "sc"}, {"sig", "sg"}, {"token", "tk"}};
-        return {};
+    // What each captcha choice's last result would hand over.
+    auto choose = [&](const std::string& choice) {
+        ui.verification = choice;
+        if (choice == "2")
+            ui.captcha = {{"geetest_challenge", "c"}, {"geetest_seccode", "s"}, {"geetest_validate", "v"}};
+        else if (choice == "1")
+            ui.captcha = {{"csessionid", "cs"}, {"scene", "sc"}, {"sig", "sg"}, {"token", "tk"}};
+        else
+            ui.captcha.clear();
     };
     const auto forget = AppAPIEndPoint::forgetPwOne("r");
     EXPECT_EQ(unsignedBody(forget), R"({"registerCode":"r"})");
-    choice = "2";
+    choose("2");
     EXPECT_EQ(unsignedBody(forget),
               R"({"registerCode":"r","verificationType":"2","geetest_challenge":"c","geetest_seccode":"s",)"
               R"("geetest_validate":"v"})");
-    choice = "1";
+    choose("1");
     EXPECT_EQ(unsignedBody(forget),
               R"({"registerCode":"r","verificationType":"1","csessionid":"cs","scene":"sc","sig":"sg","token":"tk"})");
     // The signature covers the captcha fields.

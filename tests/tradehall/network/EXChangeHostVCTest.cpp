@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
@@ -97,7 +100,9 @@ protected:
         window->tap({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});
         settle();
     }
-    void setAutomatic(bool on) { XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"); }
+    void setAutomatic(bool on) {
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value(on ? "1" : "0"), "automaticallyLines"));
+    }
     std::vector<bool> apiMarks() {
         std::vector<bool> marks;
         for (const auto& row : screen->api_dataSource) marks.push_back(row.selected);
@@ -174,7 +179,7 @@ TEST_F(LineScreen, FirstTimeUserSeesAutomaticOnAndCannotChooseRows) {
 TEST_F(LineScreen, AutomaticPassMarksTheHoldersCurrentLines) {
     setAutomatic(true);
     // A chosen line stored earlier does not count while the choice is automatic.
-    XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost"));
     EXNetworkDoctor::shared()->selectApiLine("127.0.0.3");
     EXNetworkDoctor::shared()->selectWsLine("127.0.0.4");
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
@@ -294,9 +299,46 @@ TEST_F(LineScreen, LeavingAppliesOnlyChoicesWhoseLastPassSucceeded) {
     }
 }
 
+TEST_F(LineScreen, AStreamLineThatDropsAfterItsMeasurementBecomesUnusableAndIsNotAppliedOnLeaving) {
+    std::mutex mutex;
+    std::vector<ExchangeSim::WsSessionPtr> sessions;
+    server.registerWebSocket("/kline-api/ws", ExchangeSim::WsHandler{
+                                                  .onOpen =
+                                                      [&](const ExchangeSim::WsSessionPtr& s) {
+                                                          std::lock_guard lock(mutex);
+                                                          sessions.push_back(s);
+                                                      },
+                                                  .onText = {},
+                                                  .onBinary = {},
+                                                  .onClose = {},
+                                              });
+    setAutomatic(false);
+    open();
+    auto doctor = EXNetworkDoctor::shared();
+    ASSERT_EQ(screen->ws_dataSource[0].status, EXHostStatus::success);
+    tap(cell(0)->wsSide);
+    ASSERT_EQ(doctor->currentWs, "127.0.0.1");
+    const int outcomes = screen->countDownValue;
+    ASSERT_EQ(outcomes, static_cast<int>(screen->pendingPings.size()));
+
+    doctor->selectWsLine("127.0.0.4");
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_FALSE(sessions.empty());
+        for (const auto& session : sessions) session->drop();
+    }
+    ASSERT_TRUE(
+        platform::RunLoop::runUntil([&] { return screen->ws_dataSource[0].status == EXHostStatus::unusable; }, 10.0));
+    // The drop stands in for the line's result; it is no further outcome of the pass.
+    EXPECT_EQ(screen->countDownValue, outcomes);
+    tap(screen->popBtn);
+    platform::RunLoop::advance(1.0);
+    EXPECT_EQ(doctor->currentWs, "127.0.0.4");
+}
+
 TEST_F(LineScreen, StoredChoiceIsMarkedWhenRowsAreBuilt) {
     setAutomatic(false);
-    XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("127.0.0.2"), "apiHost"));
     open(false);
     EXPECT_EQ(apiMarks(), (std::vector<bool>{false, true, false}));
     awaitPass();
@@ -365,10 +407,10 @@ TEST_F(LineScreen, HeadersSitWhereTheColumnsAre) {
     const std::map<std::string, std::string> texts = {{"customSetting_action_host", "Line"},
                                                       {"customSetting_title_apiSpeed", "API"},
                                                       {"customSetting_title_wsSpeed", "WS"}};
-    NetworkUI::shared().localizedString = [texts](const std::string& key) {
+    testsupport::ScopedTexts lookup([texts](const std::string& key) {
         auto it = texts.find(key);
         return it != texts.end() ? it->second : "L:" + key;
-    };
+    });
     open();
     const platform::CGFloat width = 375;
     auto inWindow = [](const std::shared_ptr<platform::UIView>& v) {

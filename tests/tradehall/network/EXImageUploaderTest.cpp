@@ -99,7 +99,7 @@ TEST_F(Uploader, ApiRoutePublishesNameOrAddress) {
 }
 
 TEST_F(Uploader, CredentialsWithoutTokenEndTheAttemptAfterOneFetch) {
-    NetworkUI::shared().uploadImageType = [] { return std::string("1"); };
+    ui.uploadType = "1";
     tokenData = bjson::object{{"AccessKeyId", "id"}, {"SecurityToken", ""}, {"ossUrl", "https://oss.example.com"}};
     auto uploader = EXImageUploader::create();
     uploader->upload({1, 2, 3}, "1", "all");

@@ -437,7 +437,7 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysOnlyBatchSubscrip
     EXPECT_EQ(market->acceptedCount(), 2u);
 }
 
-TEST_F(MarketServiceLive, GivesUpAfterThreeRetriesAndLineChangeConnectsAgain) {
+TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsAgain) {
     // A port held bound but never listened on: every attempt is refused, and
     // no server of a test running beside this one can take it over.
     const testsupport::RefusingPort refusing;
@@ -453,21 +453,90 @@ TEST_F(MarketServiceLive, GivesUpAfterThreeRetriesAndLineChangeConnectsAgain) {
         RunLoop::advance(1.0);
         EXPECT_EQ(service->retryTime, attempt);
         EXPECT_EQ(recorder.alarms, 0);
+        EXPECT_FALSE(service->givenUpRetryDelay());
     }
     ASSERT_TRUE(waitClosed());
     RunLoop::advance(1.0);
     EXPECT_EQ(recorder.alarms, 1);
     EXPECT_EQ(service->retryTime, 3);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + deadHost), 4);
-    RunLoop::advance(30.0);
-    EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);  // waits for a reason to try
-    EXPECT_TRUE(recorder.notifications.empty());
+    EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_RECONNECTEDFALL"});
+    EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpFirstDelay);
 
     // A line change moves to a live host; the counter says it is a reconnection.
     service->reconnectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_RECONNECTED"});
+    EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
     EXPECT_EQ(service->retryTime, 0);
+    EXPECT_FALSE(service->givenUpRetryDelay());
+    // A retry still pending from before does nothing to the live connection.
+    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    EXPECT_TRUE(service->webSocket()->isConnected());
+    EXPECT_EQ(recorder.alarms, 1);
+}
+
+TEST_F(MarketServiceLive, AClosedStreamTriesNoMoreAfterGivingUp) {
+    const testsupport::RefusingPort refusing;
+    service->connect("ws://127.0.0.1:" + std::to_string(refusing.port()) +
+                     std::string(ExchangeSim::MarketStream::kPath));
+    const auto closed = [&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; };
+    for (int attempt = 0; attempt <= EXMarketService::kRetryLimit; ++attempt) {
+        ASSERT_TRUE(RunLoop::runUntil(closed, kWait));
+        RunLoop::advance(EXMarketService::kRecoveryDelay);
+    }
+    ASSERT_TRUE(service->givenUpRetryDelay());
+    service->close();
+    EXPECT_FALSE(service->givenUpRetryDelay());
+    RunLoop::advance(EXMarketService::kGivenUpMaxDelay * 2);
+    EXPECT_FALSE(service->webSocket());
+    EXPECT_EQ(std::count(recorder.notifications.begin(), recorder.notifications.end(), "NOTI_WS_RECONNECTEDFALL"), 1);
+}
+
+TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConnectsThenReplays) {
+    service->connectToMarketHost();
+    ASSERT_TRUE(waitConnected());
+    service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
+    ASSERT_TRUE(waitReceived("sub_batch"));
+    recorder.notifications.clear();
+
+    // The exchange goes away and refuses the three quick retries and the
+    // first seven slower ones; the eleventh attempt finds it back.
+    const std::vector<double> failingDelays{2, 4, 8, 16, 32, 60, 60};
+    server.dropRequests(3 + static_cast<int>(failingDelays.size()), std::string(ExchangeSim::MarketStream::kPath));
+    market->dropConnections();
+    ASSERT_TRUE(waitDisconnected());
+    const auto closed = [&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; };
+    const auto failures = [&] {
+        return std::count(recorder.notifications.begin(), recorder.notifications.end(), "NOTI_WS_RECONNECTEDFALL");
+    };
+    for (int quick = 0; quick < 3; ++quick) {
+        RunLoop::advance(EXMarketService::kRecoveryDelay);
+        ASSERT_TRUE(RunLoop::runUntil(closed, kWait));
+    }
+    RunLoop::advance(EXMarketService::kRecoveryDelay);
+    ASSERT_EQ(failures(), 1);
+    EXPECT_EQ(recorder.alarms, 1);
+
+    for (const double delay : failingDelays) {
+        SCOPED_TRACE(delay);
+        ASSERT_EQ(service->givenUpRetryDelay(), delay);
+        const auto before = failures();
+        RunLoop::advance(delay - 0.01);
+        EXPECT_TRUE(closed()) << "no try before the delay is up";
+        RunLoop::advance(0.01);
+        ASSERT_TRUE(RunLoop::runUntil(closed, kWait));
+        RunLoop::advance(EXMarketService::kRecoveryDelay);
+        EXPECT_EQ(failures(), before + 1);
+    }
+    EXPECT_EQ(recorder.alarms, 1);
+
+    ASSERT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpMaxDelay);
+    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    ASSERT_TRUE(waitConnected(2));
+    EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
+    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_FALSE(service->givenUpRetryDelay());
+    ASSERT_TRUE(waitReceived("sub_batch", 2));
 }
 
 TEST_F(MarketServiceLive, LineChangeClosesTheOldSocketWithoutStartingARecovery) {

@@ -285,16 +285,34 @@ TEST_F(Probe, WsLineConnectsOnceAndSendsItsHeartbeat) {
         EXPECT_EQ(pong->number()->integer, expected);
         EXPECT_NE(heard.texts[0].find('\n'), std::string::npos) << "written with pretty printing";
     }
-    // The measurement is over: the timeout and the drop of the connection add nothing.
+    // The measurement is over: its timeout adds nothing.
     platform::RunLoop::advance(EXPing::kTimeout);
+    EXPECT_EQ(recorder->outcomes.size(), 1u);
+}
+
+TEST_F(Probe, WsLineThatDropsAfterItsSuccessReportsOneFailureInItsPlace) {
+    auto ping = wsProbe();
+    ping->startPing();
+    ASSERT_TRUE(awaitOutcomes(1));
+    ASSERT_TRUE(recorder->outcomes[0].success);
+    // The client can see its success before the simulator's thread has recorded the session.
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] {
+            std::lock_guard lock(heard.mutex);
+            return !heard.sessions.empty();
+        },
+        10.0));
     {
         std::lock_guard lock(heard.mutex);
         heard.sessions.back()->drop();
     }
-    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !ping->socket->isConnected(); }, 10.0));
-    platform::RunLoop::runPending();
-    EXPECT_EQ(recorder->outcomes.size(), 1u);
+    ASSERT_TRUE(awaitOutcomes(2));
+    EXPECT_FALSE(recorder->outcomes[1].success);
     EXPECT_TRUE(ping->timerDisposable.isDisposed());
+    // Nothing more follows the drop: no timeout, no second failure.
+    platform::RunLoop::advance(EXPing::kTimeout + 1);
+    platform::RunLoop::runPending();
+    EXPECT_EQ(recorder->outcomes.size(), 2u);
 }
 
 TEST_F(Probe, WsNewMeasurementTimesOutWhenTheLineNoLongerConnectsAndIgnoresTheLateOpen) {

@@ -67,12 +67,9 @@ TEST_F(Tracking, OverseasEditionReportsTheDefaultLine) {
 }
 
 TEST_F(Tracking, AnalyticsStartsWithItsGlobals) {
-    std::string key;
-    std::map<std::string, std::string> globals;
-    NetworkUI::shared().startAnalytics = [&](const std::string& k, const std::string&) { key = k; };
-    NetworkUI::shared().setAnalyticsGlobal = [&](const std::string& k, const std::string& v) { globals[k] = v; };
     startAnalyticsSession();
-    EXPECT_EQ(key.size(), 32u);
+    EXPECT_EQ(ui.analyticsKey.size(), 32u);
+    auto& globals = ui.analyticsGlobals;
     EXPECT_EQ(globals.count("app_version"), 1u);
     EXPECT_EQ(globals.count("network"), 1u);
     EXPECT_EQ(globals["os"], "iOS");

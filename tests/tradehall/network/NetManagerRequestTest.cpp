@@ -30,8 +30,8 @@ protected:
         server.registerEndpoint("direct", [this](const ExchangeSim::Request&) {
             return ExchangeSim::Reply{status, "application/json", body, {}};
         });
-        XUserDefault::setObject(Value("tok"), "token");
-        XUserDefault::setObject(Value("quick"), "quickToken");
+        EXPECT_TRUE(XUserDefault::setObject(Value("tok"), "token"));
+        EXPECT_TRUE(XUserDefault::setObject(Value("quick"), "quickToken"));
     }
     void TearDown() override {
         server.stop();
@@ -110,7 +110,7 @@ TEST_F(DirectRequest, ReplyTable) {
 }
 
 TEST_F(DirectRequest, DeletedAccountClearsCredentialsAndStillAnswers) {
-    XUserDefault::setObject(Value("g"), "gesturesPassword");
+    EXPECT_TRUE(XUserDefault::setObject(Value("g"), "gesturesPassword"));
     body = R"({"code":"110501","msg":"gone"})";
     auto answer = sendAndWait();
     ASSERT_TRUE(answer->error);

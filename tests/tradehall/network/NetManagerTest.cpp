@@ -154,11 +154,11 @@ TEST(CommonHeaders, NonTextBundleVersionCountsAsMissing) {
 TEST(CommonHeaders, StandardSourcesReadTheTokenFromTheCredentialStoreEachCall) {
     auto manager = NetManager::create();
     EXPECT_EQ(manager->getHeaderParams()["token"], "");
-    Tradehall::XUserDefault::setObject(Value("secret-token"), "token");
+    EXPECT_TRUE(Tradehall::XUserDefault::setObject(Value("secret-token"), "token"));
     EXPECT_EQ(manager->getHeaderParams()["exchange-token"], "secret-token");
     // The token is a secret: never in the settings file.
     EXPECT_FALSE(platform::UserDefaults::standard().contains("token"));
-    Tradehall::XUserDefault::removeObject("token");
+    EXPECT_TRUE(Tradehall::XUserDefault::removeObject("token"));
     EXPECT_EQ(manager->getHeaderParams()["ex_token"], "");
     // The device identifier is made once and kept.
     const auto uuid = manager->getHeaderParams()["UUID-TV"];

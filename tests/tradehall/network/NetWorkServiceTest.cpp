@@ -72,7 +72,7 @@ protected:
 }  // namespace
 
 TEST_F(Provider, SignedRequestIsAnsweredWithCommonHeaders) {
-    XUserDefault::setObject(Value("tok-1"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("tok-1"), "token"));
     auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
     ASSERT_TRUE(out->value) << (out->error ? out->error->message : "");
     EXPECT_TRUE(out->value->dict.contains("coinList"));
@@ -131,7 +131,7 @@ TEST_F(Provider, LineSwitchReachesTheNextRequest) {
 }
 
 TEST_F(Provider, ExpiredTokenIsClearedAndLoginAskedFor) {
-    XUserDefault::setObject(Value("old"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("old"), "token"));
     api->setValidToken("current");
     auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::userInfo())));
     ASSERT_TRUE(out->error);

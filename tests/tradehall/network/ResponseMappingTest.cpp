@@ -41,10 +41,10 @@ class ResponseMapping : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        XUserDefault::setObject(Value("tok"), "token");
-        XUserDefault::setObject(Value("quick"), "quickToken");
-        XUserDefault::setObject(Value("face"), "faceIdOrTouchIdPassword");
-        XUserDefault::setObject(Value("gesture"), "gesturesPassword");
+        EXPECT_TRUE(XUserDefault::setObject(Value("tok"), "token"));
+        EXPECT_TRUE(XUserDefault::setObject(Value("quick"), "quickToken"));
+        EXPECT_TRUE(XUserDefault::setObject(Value("face"), "faceIdOrTouchIdPassword"));
+        EXPECT_TRUE(XUserDefault::setObject(Value("gesture"), "gesturesPassword"));
     }
 
     template <typename T = MappedRawModel>

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/CredentialStore.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -108,16 +113,16 @@ TEST_F(Settings, PrefixRemovalIsCaseSensitive) {
 }
 
 TEST_F(Settings, SecretsStayOutOfTheSettingsFileAndAbsentWritesKeepValues) {
-    XUserDefault::setObject(Value("tok"), "token");
-    XUserDefault::setObject(std::nullopt, "token");
-    XUserDefault::setObject(Value(nullptr), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value("tok"), "token"));
+    EXPECT_TRUE(XUserDefault::setObject(std::nullopt, "token"));
+    EXPECT_TRUE(XUserDefault::setObject(Value(nullptr), "token"));
     EXPECT_EQ(savedLoginToken(), "tok");
-    XUserDefault::setObject(Value("bio"), "faceIdOrTouchIdPassword");
+    EXPECT_TRUE(XUserDefault::setObject(Value("bio"), "faceIdOrTouchIdPassword"));
     EXPECT_EQ(savedFaceIdOrTouchIdPassword(), "bio");
     for (const char* k : {"token", "quickToken", "faceIdOrTouchIdPassword", "gesturesPassword"}) {
         EXPECT_FALSE(UserDefaults::standard().contains(k)) << k;
     }
-    XUserDefault::setObject(Value(""), "token");
+    EXPECT_TRUE(XUserDefault::setObject(Value(""), "token"));
     EXPECT_FALSE(savedLoginToken());
 }
 
@@ -131,6 +136,20 @@ TEST_F(Settings, GesturePasswordFallsBackToTheCurrentUser) {
     EXPECT_FALSE(XUserDefault::getGesturePassword());
     UserInfoEntity::sharedInstance()->gesturePwd = "from-profile";
     EXPECT_EQ(XUserDefault::getGesturePassword(), "from-profile");
-    XUserDefault::setObject(Value("stored"), "gesturesPassword");
+    EXPECT_TRUE(XUserDefault::setObject(Value("stored"), "gesturesPassword"));
     EXPECT_EQ(XUserDefault::getGesturePassword(), "stored");
+}
+
+TEST_F(Settings, ALoginTokenTheDiskRefusesIsReportedAndKeptForTheRun) {
+    // The data folder's place is taken by a plain file, so nothing can be written under it.
+    const auto blocked = testsupport::makeTempDir("blocked-store") / "not-a-folder";
+    { std::ofstream(blocked) << "x"; }
+    platform::Folders::setDataDirectory(blocked);
+    platform::CredentialStore::resetStandard();
+    const auto saved = XUserDefault::setObject(Value("tok-unsaved"), "token");
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.message().empty());
+    EXPECT_EQ(saved.message().find("tok-unsaved"), std::string::npos);
+    EXPECT_EQ(savedLoginToken(), "tok-unsaved");
+    EXPECT_FALSE(XUserDefault::removeObject("token").ok());
 }

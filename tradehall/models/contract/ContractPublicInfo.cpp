@@ -4,10 +4,10 @@
 #include <charconv>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -72,10 +72,9 @@ std::string ContractContentModel::getContractTitle() const {
                                                              {"2", "contract_text_nextWeek"},
                                                              {"3", "noun_date_month"},
                                                              {"4", "noun_date_quarter"}};
-    auto& ui = NetworkUI::shared();
     auto it = kKeys.find(contractType);
-    if (it == kKeys.end()) return ui.localized("contract_text_perpetual");
-    return ui.localized(it->second) + " " + getSettleTime();
+    if (it == kKeys.end()) return Keelbase::localized("contract_text_perpetual");
+    return Keelbase::localized(it->second) + " " + getSettleTime();
 }
 
 std::string ContractContentModel::getContractName() const {

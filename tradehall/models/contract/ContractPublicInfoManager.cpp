@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 namespace Tradehall {
@@ -14,8 +15,8 @@ std::mutex& publicInfoMutex() {
 }
 
 std::unique_ptr<ContractPublicInfoManager>& publicInfoSlot() {
-    static std::unique_ptr<ContractPublicInfoManager> slot;
-    return slot;
+    static platform::NoDestructor<std::unique_ptr<ContractPublicInfoManager>> slot;
+    return *slot;
 }
 
 }  // namespace

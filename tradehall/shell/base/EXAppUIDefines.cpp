@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -42,8 +43,8 @@ struct Kept {
 };
 
 Kept& kept() {
-    static Kept instance;
-    return instance;
+    static platform::NoDestructor<Kept> instance;
+    return *instance;
 }
 
 // Computed outside the lock: a constant may read others while it computes.

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
@@ -108,8 +109,8 @@ void openAssetsPage(const std::string& action) {
 }  // namespace
 
 EXNavigationHooks& EXNavigationExcute::hooks() {
-    static EXNavigationHooks h;
-    return h;
+    static platform::NoDestructor<EXNavigationHooks> h;
+    return *h;
 }
 
 EXNavigationHandler& EXNavigationExcute::sharedHandler() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Tradehall {
@@ -18,8 +19,8 @@ std::string build(const char* pattern, const std::vector<platform::URLQueryItem>
 }  // namespace
 
 EXNavigationHandler& EXNavigationHandler::shared() {
-    static EXNavigationHandler handler;
-    return handler;
+    static platform::NoDestructor<EXNavigationHandler> handler;
+    return *handler;
 }
 
 std::string EXNavigationHandler::spotTradeURL(const std::string& symbol, const std::string& action) {

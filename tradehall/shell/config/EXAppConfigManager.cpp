@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
+#include "tradehall/login/CountryList.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -17,8 +21,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<EXAppConfigManager>& configManagerSlot() {
-    static std::shared_ptr<EXAppConfigManager> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<EXAppConfigManager>> slot;
+    return *slot;
 }
 
 bool isOn(const std::string& flag) {
@@ -79,8 +83,8 @@ void EXAppConfigManager::resetShared() {
 }
 
 EXAppConfigHooks& EXAppConfigManager::hooks() {
-    static EXAppConfigHooks h;
-    return h;
+    static platform::NoDestructor<EXAppConfigHooks> h;
+    return *h;
 }
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::create() {
@@ -118,6 +122,7 @@ std::optional<std::size_t> EXAppConfigManager::indexOfModule(EXAppConfigModules 
 }
 
 void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     changLan = changLanFlag;
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
@@ -131,6 +136,7 @@ void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
 }
 
 void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLanFlag) {
+    PLATFORM_DCHECK_MAIN_THREAD();
     auto& h = hooks();
     setModules(model);
     cfgModel_ = model;
@@ -200,6 +206,20 @@ std::optional<std::string> EXAppConfigManager::klineIntervalTitle(const std::str
     return hooks().localizedString ? hooks().localizedString(textKey) : textKey;
 }
 
+AppPersonalTitleItem EXAppConfigManager::personalTitleItem() const {
+    const auto* entry = cfgModel_.app_personal_title.find(Keelbase::LanguageHandler::priviatePhoneLanguage());
+    const auto* titles = entry ? entry->object() : nullptr;
+    return titles ? AppPersonalTitleItem::fromDictionary(*titles) : AppPersonalTitleItem{};
+}
+
+std::vector<EXAccountType> EXAppConfigManager::transferAccountTypes() const {
+    std::vector<EXAccountType> types{EXAccountType::coin};
+    if (isOn(cfgModel_.lever_open)) types.push_back(EXAccountType::leverage);
+    if (isOn(cfgModel_.otcOpen)) types.push_back(EXAccountType::otc);
+    if (isOn(cfgModel_.contractOpen)) types.push_back(EXAccountType::contract);
+    return types;
+}
+
 bool EXAppConfigManager::isKycLimitOpen(const std::string& kind) const {
     const auto& k = cfgModel_.kycLimitConfig;
     if (kind == "1") return isOn(k.deposite_kyc_open);
@@ -226,6 +246,34 @@ std::string EXAppConfigManager::safeWithdrawHours() const {
         if (hours >= 0 && hours <= 100) return w.hour;
     }
     return "48";
+}
+
+std::optional<RegionEntity> EXAppConfigManager::preferredRegion() const {
+    auto saved = XUserDefault::string("countryNumber");
+    if (saved && !saved->empty()) return defaultRegion(*saved);
+    return defaultRegion();
+}
+
+std::optional<RegionEntity> EXAppConfigManager::defaultRegion(const std::optional<std::string>& dialingCode) const {
+    const auto candidates = CountryList::allowedRegions();
+    if (candidates.empty()) return std::nullopt;
+    auto first = [&](auto matches) -> std::optional<RegionEntity> {
+        auto it = std::find_if(candidates.begin(), candidates.end(), matches);
+        if (it == candidates.end()) return std::nullopt;
+        return *it;
+    };
+    if (dialingCode) {
+        return first([&](const RegionEntity& r) { return r.dialingCode == *dialingCode; }).value_or(candidates.front());
+    }
+    const auto& realCode = cfgModel_.default_country_code_real;
+    if (!realCode.empty()) {
+        if (auto found = first([&](const RegionEntity& r) { return r.numberCode == realCode; })) return found;
+    }
+    const auto& code = cfgModel_.default_country_code;
+    if (!code.empty()) {
+        if (auto found = first([&](const RegionEntity& r) { return r.dialingCode == code; })) return found;
+    }
+    return candidates.front();
 }
 
 }  // namespace Tradehall

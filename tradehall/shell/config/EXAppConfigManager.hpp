@@ -10,7 +10,10 @@
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
+#include "tradehall/assets/EXAccountType.hpp"
+#include "tradehall/login/RegionEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
+#include "tradehall/shell/language/EXAppConfigVM.hpp"
 
 namespace Tradehall {
 
@@ -86,10 +89,21 @@ public:
     std::vector<std::string> mainKlineScales(bool isSwap) const;
     std::vector<std::string> moreKlineScales() const;
     std::optional<std::string> klineIntervalTitle(const std::string& key) const;
+    // The tab titles the configuration gives for the phone language; empty
+    // titles when it gives none.
+    AppPersonalTitleItem personalTitleItem() const;
     bool isKycLimitOpen(const std::string& kind) const;
+    // The accounts a transfer offers: coin, then margin, OTC and contract as switched on.
+    std::vector<EXAccountType> transferAccountTypes() const;
     bool isGridTradeEnabled() const;
     std::string ncCaptchaUrl() const;
     std::string safeWithdrawHours() const;
+    // The region to preselect: the one of the saved dialling code, else the
+    // configured default; nothing only when no region is allowed.
+    std::optional<RegionEntity> preferredRegion() const;
+    // The first allowed region with this dialling code, else the first one;
+    // without a code the configured default country, else the first one.
+    std::optional<RegionEntity> defaultRegion(const std::optional<std::string>& dialingCode = std::nullopt) const;
 
 private:
     void setModules(const EXAppConfigModel& model);

@@ -70,7 +70,7 @@ void EXPublicInfo::selectRow(int row) {
             });
             return;
         case 6:
-            if (NetworkUI::shared().reachable()) EXLinkAlarm::shared().startWatching();
+            if (NetworkUI::shared().networkReachable()) EXLinkAlarm::shared().startWatching();
             return;
         case 7:
         case 8:

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Status.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
@@ -71,7 +72,7 @@ void VrDebugApiVC::selectRow(int row) {
 void VrDebugApiVC::reload() {
     EXAppCache::shared().clearAll([](bool ok) {
         if (!ok) return;
-        XUserDefault::removeObject("token");
+        platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         EXAppConfigManager::shared()->fetchAppConfig(false);
         EXAppMarketManager::shared()->fetchMarket();
         BusinessTools::resetRootViewController();

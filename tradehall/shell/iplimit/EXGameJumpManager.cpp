@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/NoDestructor.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -47,8 +48,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }  // namespace
 
 EXGameJumpManager& EXGameJumpManager::shareInstance() {
-    static EXGameJumpManager manager;
-    return manager;
+    static platform::NoDestructor<EXGameJumpManager> manager;
+    return *manager;
 }
 
 void EXGameJumpManager::reset() {

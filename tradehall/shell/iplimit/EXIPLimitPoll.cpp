@@ -2,17 +2,14 @@
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/entrykit/EntryAttributes.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
 
 namespace Tradehall {
 
-void installLimitUserAlert() {
-    NetworkUI::shared().showLimitAlert = [](const std::string& msg) {
-        auto alert = EXLimitUserAlert::create();
-        alert->setMessage(msg);
-        Keelbase::KeelbaseAlert::showAlert(alert, 0, false, EntryKit::WindowLevel::alerts());
-    };
+void showLimitUserAlert(const std::string& msg) {
+    auto alert = EXLimitUserAlert::create();
+    alert->setMessage(msg);
+    Keelbase::KeelbaseAlert::showAlert(alert, 0, false, EntryKit::WindowLevel::alerts());
 }
 
 }  // namespace Tradehall

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace Tradehall {
 
-// Makes the network layer's restriction notice the full-screen
-// `EXLimitUserAlert`, shown once a run at the alert level. The start-up
-// installs it before it starts the IP-limit poll.
-void installLimitUserAlert();
+// The network layer's restriction notice as the full-screen
+// `EXLimitUserAlert` at the alert level, with the reply's message.
+void showLimitUserAlert(const std::string& msg);
 
 }  // namespace Tradehall

@@ -6,10 +6,12 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
@@ -58,11 +60,13 @@ struct LookupCache {
     TextMap answers;
     // String tables by file; shipped files do not change during a run.
     std::map<std::string, std::shared_ptr<const TextMap>> tables;
+    // Keys no table knew, in the order first asked for.
+    std::vector<std::string> unresolved;
 };
 
 LookupCache& lookupCache() {
-    static LookupCache cache;
-    return cache;
+    static platform::NoDestructor<LookupCache> cache;
+    return *cache;
 }
 
 struct Hooks {
@@ -71,13 +75,13 @@ struct Hooks {
 };
 
 Hooks& hooks() {
-    static Hooks instance;
-    return instance;
+    static platform::NoDestructor<Hooks> instance;
+    return *instance;
 }
 
 std::unique_ptr<LanguageTools>& instanceSlot() {
-    static std::unique_ptr<LanguageTools> instance;
-    return instance;
+    static platform::NoDestructor<std::unique_ptr<LanguageTools>> instance;
+    return *instance;
 }
 
 std::string packSettingKey(std::string_view code) {
@@ -201,8 +205,14 @@ std::string LanguageTools::getDfString(std::string_view key) {
     }
     if (auto found = cache.answers.find(key); found != cache.answers.end()) return found->second;
     std::string answer = bundleAnswer(cache, key);
+    if (answer == key && std::find(cache.unresolved.begin(), cache.unresolved.end(), key) == cache.unresolved.end())
+        cache.unresolved.emplace_back(key);
     cache.answers.emplace(std::string(key), answer);
     return answer;
+}
+
+std::vector<std::string> LanguageTools::unresolvedKeys() {
+    return lookupCache().unresolved;
 }
 
 bool LanguageTools::isHan() {

@@ -1,15 +1,28 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
-#include "tradehall/network/NetworkUI.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
 
 std::string shellText(const std::string& key, const std::string& builtIn) {
-    std::string text = NetworkUI::shared().localized(key);
+    std::string text = Keelbase::localized(key);
     if ((text.empty() || text == key) && !builtIn.empty()) return builtIn;
     return text;
 }
+
+namespace {
+
+// A missing icon leaves the kit an image that draws nothing.
+std::shared_ptr<platform::UIImage> iconOrEmpty(std::string_view name) {
+    auto icon = svgIconImage(name, true);
+    return icon ? icon : platform::UIImage::create();
+}
+
+}  // namespace
 
 void EXAppLaunchConfig::fillUiDatasource() {
     auto& d = Keelbase::EXUIDatasource::shared();
@@ -28,6 +41,11 @@ void EXAppLaunchConfig::fillUiDatasource() {
     d.noun_date_minute = shellText("noun_date_minute");
     d.scan_tip_aimToScan = shellText("scan_tip_aimToScan");
     d.check_refresh_more = shellText("check_refresh_more");
+    d.common_back_img = Keelbase::UIImageTheme::themeImageNamed("public_return_night");
+    d.scan_photo_img = Keelbase::UIImageTheme::themeImageNamed("home_scancode_picture_night");
+    d.check_img = svgIconImage("public_checked", true);
+    d.unCheck_img = Keelbase::UIImageTheme::themeImageNamed("quotes_unselected");
+    d.emptyImage = iconOrEmpty("public_nocontentyet");
     d.scan_photo_title = shellText("scan_text_album");
     d.scan_fail_msg = shellText("scan_fail_msg");
     d.no_data = shellText("common_tip_nodata");
@@ -37,6 +55,8 @@ void EXAppLaunchConfig::fillUiDatasource() {
     d.refresh_trigger = shellText("common_text_triggerRefresh");
     d.refresh_refreshing = shellText("common_text_refreshing");
     d.refresh_noMoreData = shellText("common_text_noMoreData");
+    d.refresh_image = iconOrEmpty("loading");
+    d.netFailImage = iconOrEmpty("public_wifi");
 }
 
 }  // namespace Tradehall

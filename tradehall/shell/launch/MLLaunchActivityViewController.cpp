@@ -23,11 +23,22 @@ void MLLaunchActivityViewController::viewDidLoad() {
     view()->addSubview(image);
     auto host = view();
     constraints::makeConstraints(image, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(host); });
+}
+
+void MLLaunchActivityViewController::viewDidAppear(bool animated) {
+    BaseVC::viewDidAppear(animated);
+    if (countingDown_) return;
+    countingDown_ = true;
+    // The view loads, and appears, before a window host has opened; the host
+    // draws its first frame in the main loop's first turn, so the second
+    // starts there and the picture is on screen for all of it.
     std::weak_ptr<MLLaunchActivityViewController> weak =
         std::static_pointer_cast<MLLaunchActivityViewController>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(kShowSeconds, [weak] {
-        auto self = weak.lock();
-        if (self && self->completionClosure) self->completionClosure();
+    platform::DispatchQueue::main().async([weak] {
+        platform::DispatchQueue::main().asyncAfter(kShowSeconds, [weak] {
+            auto self = weak.lock();
+            if (self && self->completionClosure) self->completionClosure();
+        });
     });
 }
 

@@ -11,8 +11,9 @@ class UIImageView;
 
 namespace Tradehall {
 
-// The first screen: the launch picture for one second, then its completion
-// hands over to the main root. It waits for nothing else.
+// The first screen: the launch picture for one second from when it is first
+// on screen, then its completion hands over to the main root. It waits for
+// nothing else.
 class MLLaunchActivityViewController : public BaseVC {
 public:
     static std::shared_ptr<MLLaunchActivityViewController> create() {
@@ -23,10 +24,12 @@ public:
     std::function<void()> completionClosure;
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     const std::shared_ptr<platform::UIImageView>& imageView();
 
 private:
     std::shared_ptr<platform::UIImageView> imageView_;
+    bool countingDown_ = false;
 };
 
 }  // namespace Tradehall

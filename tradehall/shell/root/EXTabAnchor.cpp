@@ -1,6 +1,7 @@
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
@@ -20,8 +21,8 @@ std::shared_ptr<TabbarController> installedTabBar() {
 }
 
 EXTabAnchor& EXTabAnchor::shared() {
-    static EXTabAnchor anchor;
-    return anchor;
+    static platform::NoDestructor<EXTabAnchor> anchor;
+    return *anchor;
 }
 
 void EXTabAnchor::jumpTo(EXTabAnchorTarget target, bool animated, const std::map<std::string, std::string>&) {

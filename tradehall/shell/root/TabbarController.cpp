@@ -48,11 +48,17 @@ public:
 }  // namespace
 
 std::vector<TabbarItemAttributes> TabbarModelConfig::itemAttributes() const {
+    // A configured title wins; an empty one leaves the tab its own text.
+    auto title = [](const std::string& configured, const char* key, const char* builtIn) {
+        return configured.empty() ? shellText(key, builtIn) : configured;
+    };
     return {
-        {shellText("mainTab_text_home", "Home"), homeicon, animationName("tabbar_home_hover")},
-        {shellText("mainTab_text_market", "Markets"), marketicon, animationName("tabbar_quotation_hover")},
-        {shellText("trade_contract_title", "Contract"), coicon, animationName("tabbar_contract_hover")},
-        {shellText("mainTab_text_assets", "Assets"), asseticon, animationName("tabbar_assest_hover")},
+        {title(onlineTitle.home, "mainTab_text_home", "Home"), homeicon, animationName("tabbar_home_hover")},
+        {title(onlineTitle.quotes, "mainTab_text_market", "Markets"), marketicon,
+         animationName("tabbar_quotation_hover")},
+        {title(onlineTitle.contract, "trade_contract_title", "Contract"), coicon,
+         animationName("tabbar_contract_hover")},
+        {title(onlineTitle.assets, "mainTab_text_assets", "Assets"), asseticon, animationName("tabbar_assest_hover")},
     };
 }
 
@@ -71,6 +77,8 @@ std::shared_ptr<EXTabbarPlusItem> EXTabbarPlusItem::plusButton() {
     if (auto bundle = platform::Bundle::main()) {
         if (auto file = bundle->path("ic_trading_tabbar", "svg"))
             image = Keelbase::themeImage("file://" + file->string(), platform::CGSize{46, 46});
+        else
+            platform::UIImage::noteMissingImage("ic_trading_tabbar");
     }
     if (!image || image->size().width <= 0) {
         // Without its artwork a raised disc still marks the centre slot.

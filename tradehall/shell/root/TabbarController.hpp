@@ -7,6 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 
@@ -19,6 +20,8 @@ struct TabbarItemAttributes {
 
 // Titles and icon names of the tabs, read fresh each time the bar is built.
 struct TabbarModelConfig {
+    // The configured titles for the phone language, read when the bar is built.
+    AppPersonalTitleItem onlineTitle = EXAppConfigManager::shared()->personalTitleItem();
     std::string homeicon = "tabbar_home_daytime";
     std::string marketicon = "tabbar_quotation_daytime";
     std::string coicon = "tabbar_contract_daytime";

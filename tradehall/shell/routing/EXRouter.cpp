@@ -3,6 +3,7 @@
 #include <map>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
@@ -34,13 +35,13 @@ void DefaultRouter::navigate(const Navigation& request, platform::UIViewControll
 }
 
 DefaultRouter& router() {
-    static DefaultRouter instance;
-    return instance;
+    static platform::NoDestructor<DefaultRouter> instance;
+    return *instance;
 }
 
 EXRouterHandler& EXRouterHandler::shared() {
-    static EXRouterHandler handler;
-    return handler;
+    static platform::NoDestructor<EXRouterHandler> handler;
+    return *handler;
 }
 
 void EXRouterHandler::route(const std::string& link) {

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -18,6 +19,7 @@
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -52,7 +54,9 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -63,6 +67,13 @@ namespace Tradehall {
 namespace {
 
 constexpr const char* kWalletRedirect = "Wenmarr://";
+
+// Localised texts from the language store: the downloaded pack, then the
+// built-in tables.
+class LanguageToolsTexts final : public Keelbase::TextSource {
+public:
+    std::string localizedString(const std::string& key) override { return LanguageTools::getString(key); }
+};
 
 bool infoSaysDark() {
     auto bundle = platform::Bundle::main();
@@ -88,8 +99,8 @@ std::string appIconName() {
 // The configuration as the current language sees it; the language store
 // reads the offered packs from it.
 std::shared_ptr<EXAppConfigVM>& configVM() {
-    static auto vm = std::make_shared<EXAppConfigVM>();
-    return vm;
+    static platform::NoDestructor<std::shared_ptr<EXAppConfigVM>> vm(std::make_shared<EXAppConfigVM>());
+    return *vm;
 }
 
 // The screen everything else sits under: the window root's innermost
@@ -141,7 +152,7 @@ bool isPlainFileName(const std::string& name) {
 // folder. A name from the server becomes a file name only when it is a plain
 // base name, so no reply is written outside that folder.
 void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
-    static const auto client = platform::HTTPClient::create();
+    static platform::NoDestructor<std::shared_ptr<platform::HTTPClient>> client(platform::HTTPClient::create());
     const auto folder = configIconFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -154,7 +165,7 @@ void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector
         auto request = platform::HTTPRequest::get(urls[i]);
         request.destination = folder / fileNames[i];
         // Failures are not reported.
-        client->send(std::move(request), [](const platform::HTTPResult&) {});
+        (*client)->send(std::move(request), [](const platform::HTTPResult&) {});
     }
 }
 
@@ -165,8 +176,8 @@ std::filesystem::path configIconFolder() {
 }
 
 ContractHostState& ContractHostState::shared() {
-    static ContractHostState state;
-    return state;
+    static platform::NoDestructor<ContractHostState> state;
+    return *state;
 }
 
 void ContractHostState::resetForTesting() {
@@ -182,10 +193,7 @@ AppDelegate::Services AppDelegate::programServices() {
         // Connects and listens for the network's return to reconnect.
         market->connectToMarketHost();
     };
-    services.startIPLimitPoller = [] {
-        installLimitUserAlert();
-        EXIPLimitManger::shared().start();
-    };
+    services.startIPLimitPoller = [] { EXIPLimitManger::shared().start(); };
     services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
     services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
     services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
@@ -210,38 +218,16 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
     return delegate;
 }
 
-void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
+AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     std::weak_ptr<AppDelegate> weak = delegate;
     auto text = [](const std::string& key) { return LanguageTools::getString(key); };
 
-    auto& ui = NetworkUI::shared();
-    ui.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
-    ui.showSuccess = [](const std::string& msg) { Keelbase::makeToast(msg); };
-    ui.showLoadingOverlay = [] { Keelbase::makeLoading(); };
-    ui.hideLoadingOverlay = [] { Keelbase::hideProgressHUD(); };
-    ui.dismissAlerts = [] { Keelbase::KeelbaseAlert::dismiss(); };
-    ui.dismissEnd = [](std::function<void()> completion, double delay) {
-        Keelbase::KeelbaseAlert::dismissEnd(std::move(completion), delay);
-    };
-    ui.isNightTheme = [] { return Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night; };
-    ui.localizedString = text;
-    ui.presentLogin = [](const std::string& mode) { BusinessTools::presentLogin(mode); };
-    ui.resetToRootAfterLogout = [] { BusinessTools::resetToRootAfterLogout(); };
-    ui.fetchAppConfig = [](bool afterLanguageChange) {
-        EXAppConfigManager::shared()->fetchAppConfig(afterLanguageChange);
-    };
-    ui.networkReachable = [] { return platform::Reachability::shared().isReachable(); };
-    ui.uploadImageType = [] { return EXAppConfigManager::shared()->cfgModel().app_upload_img_type; };
-    ui.verificationType = [] { return EXAppConfigManager::shared()->cfgModel().verificationType; };
-    ui.homeViewStatus = [] { return EXHomeIndexViewModel::homeViewStatus(); };
-    ui.topIsAccountScreen = [] {
-        return std::dynamic_pointer_cast<EXLoginAndRegisterVC>(Keelbase::AppService::topViewController()) != nullptr;
-    };
-    ui.clearContractAccount = [] { ContractHostState::shared().activeAccount.reset(); };
-    ui.contractAlreadLogout = [weak] {
+    ShellSeams seams;
+    seams.networkUI = std::make_unique<ScopedNetworkUI>(std::make_shared<ShellNetworkUI>([weak] {
         if (auto self = weak.lock(); self && self->services_.contractAlreadLogout)
             self->services_.contractAlreadLogout();
-    };
+    }));
+    seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
 
     XUserDefault::successMessageHook() = [](const std::string& key) {
         Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
@@ -277,7 +263,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     auto market = EXMarketService::shared();
     market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
     market->hooks.track = [](const std::string& event, const std::map<std::string, std::string>& params) {
-        NetworkUI::shared().event(event, params);
+        NetworkUI::shared().track(event, params);
     };
     market->hooks.reportInterfaceData = [](const std::string&, const std::string&, const std::string& duration,
                                            const std::string& errorType) {
@@ -346,6 +332,7 @@ void AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
         window->makeKeyAndVisible();
         window->setRootViewController(root);
     };
+    return seams;
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -364,7 +351,10 @@ bool AppDelegate::didFinishLaunching() {
     startListeningForNetwork();
     if (services_.startReachability) services_.startReachability();
     step("marketStream");
-    if (services_.connectMarketStream) services_.connectMarketStream();
+    if (services_.connectMarketStream) {
+        streamBanner_ = EXMarketStreamBanner::create();
+        services_.connectMarketStream();
+    }
     // The stream's own connect subscribes to the network's return.
     step("marketReconnectOnNetwork");
     step("ipLimitPoller");

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 
 namespace platform {
 class UIWindow;
@@ -17,6 +19,7 @@ class UIWindow;
 
 namespace Tradehall {
 
+class EXMarketStreamBanner;
 class NavController;
 
 // Where the configured tab-bar icons are kept.
@@ -101,10 +104,18 @@ public:
     void swapSDKLoadPlatForm();
     void refreshLogout();
 
+    // The program's answers to what the network layer and the kit ask, handed
+    // in for as long as this lives.
+    struct ShellSeams {
+        std::unique_ptr<ScopedNetworkUI> networkUI;
+        std::unique_ptr<Keelbase::ScopedTextSource> texts;
+    };
+
     // Points every hook the libraries expose at the program's screens, texts,
     // stores and services; `delegate` receives the contract framework's
-    // callbacks from the configuration store and the host holder.
-    static void installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
+    // callbacks from the configuration store and the host holder. The network
+    // layer's and the kit's seams stay handed in while the result lives.
+    [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
     void step(const char* name) { steps.emplace_back(name); }
@@ -113,6 +124,8 @@ private:
     void startContractSdk();
 
     Services services_;
+    // Shows the network banner while the market stream is down.
+    std::shared_ptr<EXMarketStreamBanner> streamBanner_;
     platform::ObserverToken reachabilityToken_;
     platform::ObserverToken themeToken_;
     platform::ObserverToken loginToken_;

@@ -1,5 +1,6 @@
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 
 namespace Tradehall {
@@ -15,8 +16,8 @@ std::string infoText(const char* key) {
 }  // namespace
 
 ExWalletManager& ExWalletManager::shared() {
-    static ExWalletManager manager;
-    return manager;
+    static platform::NoDestructor<ExWalletManager> manager;
+    return *manager;
 }
 
 ExWalletManager::Settings ExWalletManager::buildSettings() {

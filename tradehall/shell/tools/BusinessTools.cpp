@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -15,8 +16,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<BusinessTools>& businessToolsSlot() {
-    static std::shared_ptr<BusinessTools> slot;
-    return slot;
+    static platform::NoDestructor<std::shared_ptr<BusinessTools>> slot;
+    return *slot;
 }
 
 bool& presentingLogin() {
@@ -93,8 +94,8 @@ std::shared_ptr<BusinessTools> BusinessTools::shared() {
 }
 
 BusinessToolsHooks& BusinessTools::hooks() {
-    static BusinessToolsHooks h;
-    return h;
+    static platform::NoDestructor<BusinessToolsHooks> h;
+    return *h;
 }
 
 void BusinessTools::resetShared() {

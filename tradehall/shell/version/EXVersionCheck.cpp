@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -12,7 +14,6 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetManager.hpp"
 #include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -61,8 +62,8 @@ void sendVersionRequest(NetManager::Success success, NetManager::Failure failure
 }
 
 rx::DisposeBag& versionBag() {
-    static rx::DisposeBag bag;
-    return bag;
+    static platform::NoDestructor<rx::DisposeBag> bag;
+    return *bag;
 }
 
 }  // namespace
@@ -70,10 +71,9 @@ rx::DisposeBag& versionBag() {
 std::shared_ptr<EXNormalAlert> handleVersionReply(const platform::Value& reply, const std::string& checkType) {
     const auto* data = announcement(reply);
     if (!data) return nullptr;
-    auto& ui = NetworkUI::shared();
     const bool manual = checkType == "1";
     if (!announcesNewerBuild(*data)) {
-        if (manual) Keelbase::KeelbaseAlert::showSuccess(ui.localized("common_tip_isNewVersion"));
+        if (manual) Keelbase::KeelbaseAlert::showSuccess(Keelbase::localized("common_tip_isNewVersion"));
         return nullptr;
     }
     const std::string title = stringMember(*data, "title");
@@ -81,14 +81,14 @@ std::shared_ptr<EXNormalAlert> handleVersionReply(const platform::Value& reply, 
     const std::string downloadUrl = stringMember(*data, "downloadUrl");
     auto alert = EXNormalAlert::create();
     if (integer(*data, "force") == 1) {
-        alert->configAlert(title, content, ui.localized("common_action_upgrade"), 4);
+        alert->configAlert(title, content, Keelbase::localized("common_action_upgrade"), 4);
         alert->alertCallback = [downloadUrl](int) { openDownloadPage(downloadUrl); };
     } else {
         auto& settings = platform::UserDefaults::standard();
         const auto declined = settings.object(kDeclinedKey);
         if (!manual && declined && declined->string() && *declined->string() == "1") return nullptr;
-        alert->configTwoButtons(title, content, ui.localized("common_action_cancelUpgrade"),
-                                ui.localized("common_action_upgrade"));
+        alert->configTwoButtons(title, content, Keelbase::localized("common_action_cancelUpgrade"),
+                                Keelbase::localized("common_action_upgrade"));
         alert->alertCallback = [downloadUrl](int index) {
             if (index == 1) {
                 platform::UserDefaults::standard().setString(kDeclinedKey, "1");

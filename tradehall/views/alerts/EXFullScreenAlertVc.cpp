@@ -1,5 +1,6 @@
 #include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -20,7 +20,7 @@ namespace {
 using constraints::ConstraintMaker;
 
 std::string alertText(const std::string& key) {
-    return NetworkUI::shared().localized(key);
+    return Keelbase::localized(key);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -18,7 +19,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextView.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -69,7 +69,7 @@ void EXLimitUserAlert::buildLayout() {
     titleLabel->setTextAlignment(platform::NSTextAlignment::left);
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleLabel->setFont(Keelbase::ThemeFont::HeadMedium());
-    titleLabel->setText(NetworkUI::shared().localized("customSetting_limitAccess_title"));
+    titleLabel->setText(Keelbase::localized("customSetting_limitAccess_title"));
     tipsView = std::make_shared<platform::UITextView>(platform::CGRect{});
     tipsView->setBackgroundColor(platform::UIColor::clearColor());
     tipsView->setTextColor(Keelbase::ThemeLabel::colorMedium());

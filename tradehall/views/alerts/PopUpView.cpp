@@ -1,5 +1,6 @@
 #include "tradehall/views/alerts/PopUpView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -7,7 +8,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 
 namespace Tradehall {
 
@@ -44,7 +44,7 @@ void PopUpView::build() {
     contentLabel->setFont(Keelbase::ThemeFont::getFont(14, platform::UIFontWeight::medium));
     contentLabel->setNumberOfLines(0);
     commitBtn = std::make_shared<platform::UIButton>(platform::CGRect{});
-    commitBtn->setTitle(NetworkUI::shared().localized("know"), platform::UIControlStateNormal);
+    commitBtn->setTitle(Keelbase::localized("know"), platform::UIControlStateNormal);
     commitBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
     commitBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
     commitBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);

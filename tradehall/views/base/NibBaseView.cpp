@@ -6,6 +6,7 @@
 
 #include "keelbase/ui/base/EXReusableView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/NoDestructor.hpp"
 
 namespace Tradehall {
 
@@ -17,8 +18,8 @@ struct NibRegistry {
 };
 
 NibRegistry& registry() {
-    static NibRegistry instance;
-    return instance;
+    static platform::NoDestructor<NibRegistry> instance;
+    return *instance;
 }
 
 }  // namespace

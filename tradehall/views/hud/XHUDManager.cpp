@@ -2,6 +2,7 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -13,8 +14,8 @@ namespace Tradehall {
 namespace {
 
 std::shared_ptr<XHUDManager>& slot() {
-    static std::shared_ptr<XHUDManager> instance;
-    return instance;
+    static platform::NoDestructor<std::shared_ptr<XHUDManager>> instance;
+    return *instance;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 
@@ -17,11 +18,11 @@ TEST_F(EXUIDatasourceTest, BeforeTheHostWritesOnlyThreeTextsAreSetAndImagesDrawN
     EXPECT_EQ(d.confirmTitle, "Confirm");
     EXPECT_EQ(d.cancelTitle, "Cancel");
     EXPECT_EQ(d.networkError, "Network Error");
-    for (const auto* text :
-         {&d.camecaErrorTip, &d.albumErrorTip, &d.check_network_settings, &d.common_tip_nodata, &d.check_network,
-          &d.noun_date_day, &d.noun_date_hour, &d.noun_date_minute, &d.scan_tip_aimToScan, &d.check_refresh_more,
-          &d.scan_photo_title, &d.scan_fail_msg, &d.no_data, &d.alertOnlyBtnTitle, &d.refresh_up_Title,
-          &d.refresh_down_Title, &d.refresh_trigger, &d.refresh_refreshing, &d.refresh_noMoreData}) {
+    for (const std::string* text : std::initializer_list<const std::string*>{
+             &d.camecaErrorTip, &d.albumErrorTip, &d.check_network_settings, &d.common_tip_nodata, &d.check_network,
+             &d.noun_date_day, &d.noun_date_hour, &d.noun_date_minute, &d.scan_tip_aimToScan, &d.check_refresh_more,
+             &d.scan_photo_title, &d.scan_fail_msg, &d.no_data, &d.alertOnlyBtnTitle, &d.refresh_up_Title,
+             &d.refresh_down_Title, &d.refresh_trigger, &d.refresh_refreshing, &d.refresh_noMoreData}) {
         EXPECT_TRUE(text->empty());
     }
     for (const auto* image :
@@ -44,6 +45,16 @@ TEST_F(EXUIDatasourceTest, WritesAreSeenByLaterReadersAndTheDarkFlagIsTheThemes)
     EXUIDatasource::resetForTesting();
     EXPECT_EQ(EXUIDatasource::shared().confirmTitle, "Confirm");
     EXPECT_FALSE(Keelbase::EXTheme::isDarkConfig());
+}
+
+TEST_F(EXUIDatasourceTest, DateWordsAreTheOnesTheRunningTimeTextReads) {
+    auto& d = EXUIDatasource::shared();
+    d.noun_date_day = "d";
+    d.noun_date_hour = "h";
+    d.noun_date_minute = "m";
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
+    EXUIDatasource::resetForTesting();
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0 0 0");
 }
 
 }  // namespace

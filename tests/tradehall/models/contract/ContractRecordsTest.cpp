@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
@@ -9,6 +11,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 #include "tradehall/models/contract/ContractWs24HourModel.hpp"
@@ -91,9 +94,10 @@ class ContractContent : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        NetworkUI::shared().localizedString = [](const std::string& key) { return "<" + key + ">"; };
+        texts.emplace([](const std::string& key) { return "<" + key + ">"; });
     }
     nettest::UIRecorder ui;
+    std::optional<testsupport::ScopedTexts> texts;
 };
 
 TEST_F(ContractContent, CurrentPriceIsCutToThePricePrecision) {

@@ -54,10 +54,11 @@ std::ostream& operator<<(std::ostream& out, const Landing& l) {
 
 class CommandLanding : public testing::Test {
 public:
+    AppDelegate::ShellSeams seams;
     void SetUp() override {
         // The program's own wiring: the real login prompt, toasts and tab hooks.
         startuptest::resetShell();
-        AppDelegate::installHooks();
+        seams = AppDelegate::installHooks();
         auto present = BusinessTools::hooks().presentLoginForm;
         ASSERT_TRUE(present);
         BusinessTools::hooks().presentLoginForm = [this, present](EXLoginForm form, std::function<void()> presented) {
@@ -109,9 +110,9 @@ public:
 
     static void setLoggedIn(bool on) {
         if (on) {
-            XUserDefault::setObject(platform::Value(std::string("token-1")), "token");
+            EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("token-1")), "token"));
         } else {
-            XUserDefault::removeObject("token");
+            EXPECT_TRUE(XUserDefault::removeObject("token"));
         }
     }
 

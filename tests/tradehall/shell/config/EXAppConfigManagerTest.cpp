@@ -5,6 +5,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -72,6 +73,94 @@ TEST_F(AppConfigStore, IntervalTitlesExistOnlyForKnownKeys) {
     EXPECT_EQ(store->klineIntervalTitle("4h"), "T:kline_4h");
     EXPECT_EQ(store->klineIntervalTitle("2h"), std::nullopt);
     EXPECT_EQ(store->klineIntervalTitle(""), std::nullopt);
+}
+
+TEST_F(AppConfigStore, PersonalTitlesAreThoseOfThePhoneLanguageOrEmpty) {
+    const std::string language = Keelbase::LanguageHandler::priviatePhoneLanguage();
+    struct Case {
+        std::string titles;
+        AppPersonalTitleItem expected;
+    };
+    const std::vector<Case> cases{
+        {R"({")" + language + R"(": {"home": "Start", "assets": "Wallet", "fiat": 7}})",
+         AppPersonalTitleItem{"Wallet", "", "7", "", "Start", ""}},
+        {R"({"xx_YY": {"home": "Start"}})", AppPersonalTitleItem{}},
+        {R"({")" + language + R"(": "Start"})", AppPersonalTitleItem{}},
+        {R"({})", AppPersonalTitleItem{}},
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.app_personal_title = *platform::json::parse(c.titles)->object();
+        EXPECT_EQ(storeWith(model)->personalTitleItem(), c.expected) << c.titles;
+    }
+}
+
+TEST_F(AppConfigStore, TransferAccountsFollowTheSwitches) {
+    using A = EXAccountType;
+    struct Case {
+        const char* lever;
+        const char* otc;
+        const char* contract;
+        std::vector<A> accounts;
+    };
+    const std::vector<Case> cases{
+        {"0", "0", "0", {A::coin}},
+        {"1", "1", "1", {A::coin, A::leverage, A::otc, A::contract}},
+        {"", "1", "0", {A::coin, A::otc}},
+        {"1", "0", "1", {A::coin, A::leverage, A::contract}},
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.lever_open = c.lever;
+        model.otcOpen = c.otc;
+        model.contractOpen = c.contract;
+        EXPECT_EQ(storeWith(model)->transferAccountTypes(), c.accounts) << c.lever << c.otc << c.contract;
+    }
+}
+
+TEST_F(AppConfigStore, RegionsComeFromTheAllowedListByCodeOrConfiguredDefault) {
+    struct Case {
+        std::vector<std::string> hidden;
+        std::string realCode;
+        std::string dialingCode;
+        std::optional<std::string> asked;
+        std::string saved;
+        std::string expectedDefault;    // numberCode of defaultRegion(asked)
+        std::string expectedPreferred;  // numberCode of preferredRegion()
+    };
+    const std::vector<Case> cases{
+        // The configured numeric code first, then the configured dialling code.
+        {{}, "702", "+81", std::nullopt, "", "702", "702"},
+        {{}, "", "+81", std::nullopt, "", "392", "392"},
+        {{}, "999", "+81", std::nullopt, "", "392", "392"},
+        // A dialling code picks the first row that has it ("+1": Canada before the United States).
+        {{}, "", "", std::string("+1"), "", "124", "36"},
+        {{}, "", "", std::string("+999"), "", "36", "36"},
+        // A saved dialling code leads the preferred region.
+        {{}, "", "+81", std::nullopt, "+852", "392", "344"},
+        {{}, "", "+81", std::nullopt, "+999", "392", "36"},
+        // Hidden countries are never offered, also not as the configured default.
+        {{"156", "36"}, "156", "", std::nullopt, "", "124", "124"},
+    };
+    for (const auto& c : cases) {
+        EXAppConfigModel model;
+        model.limitCountryList = c.hidden;
+        model.default_country_code_real = c.realCode;
+        model.default_country_code = c.dialingCode;
+        EXAppConfigManager::resetShared();
+        auto store = EXAppConfigManager::shared();
+        store->applyConfig(model, true);
+        if (c.saved.empty())
+            platform::UserDefaults::standard().removeObject("countryNumber");
+        else
+            platform::UserDefaults::standard().setString("countryNumber", c.saved);
+        const auto region = store->defaultRegion(c.asked);
+        ASSERT_TRUE(region) << c.realCode << c.dialingCode;
+        EXPECT_EQ(region->numberCode, c.expectedDefault) << c.realCode << c.dialingCode << c.asked.value_or("");
+        ASSERT_TRUE(store->preferredRegion());
+        EXPECT_EQ(store->preferredRegion()->numberCode, c.expectedPreferred) << c.saved;
+    }
+    platform::UserDefaults::standard().removeObject("countryNumber");
 }
 
 TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48OutsideZeroToHundred) {

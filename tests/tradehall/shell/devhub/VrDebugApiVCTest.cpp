@@ -29,7 +29,7 @@ protected:
         EXAppMarketManager::resetShared();
         BusinessTools::hooks() = {};
         BusinessTools::hooks().resetRootViewController = [this] { ++rootResets; };
-        XUserDefault::setObject(platform::Value("user-token"), "token");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("user-token"), "token"));
         EXAppCache::shared().setString("devhubCacheMark", "BTC");
         screen = VrDebugApiVC::create();
         show(screen);

@@ -25,7 +25,6 @@ namespace {
 class TradeHubBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NetworkUI::reset();
         BusinessTools::resetShared();
         EXAppConfigManager::resetShared();
         EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*json::parse(R"({
@@ -42,7 +41,6 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        NetworkUI::reset();
         BusinessTools::resetShared();
         EXAppConfigManager::resetShared();
         EXAppMarketManager::resetShared();

@@ -30,7 +30,7 @@ protected:
         BusinessTools::resetShared();
     }
     static void logIn(const std::string& mobile) {
-        XUserDefault::setObject(platform::Value(std::string("tok")), "token");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("tok")), "token"));
         UserInfoEntity::sharedInstance()->mobileNumber = mobile;
     }
     int presented = 0;

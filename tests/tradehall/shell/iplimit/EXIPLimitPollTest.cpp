@@ -6,6 +6,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
@@ -19,13 +20,6 @@ class IPLimitPoll : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        NetworkUI::reset();
-        installLimitUserAlert();
-        auto show = NetworkUI::shared().showLimitAlert;
-        NetworkUI::shared().showLimitAlert = [this, show](const std::string& msg) {
-            shownMessages.push_back(msg);
-            show(msg);
-        };
         ASSERT_TRUE(server.start());
         api->install(server);
         shell = ExchangeSim::ShellEndpoints::install(server, *api);
@@ -36,7 +30,6 @@ protected:
         EXIPLimitManger::shared().resetForTesting();
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        NetworkUI::reset();
         server.stop();
         PresenterFixture::TearDown();
     }
@@ -47,7 +40,16 @@ protected:
         platform::RunLoop::runUntil([] { return false; }, 0.2);  // the reply reaches the main queue
     }
 
-    std::vector<std::string> shownMessages;
+    // Shows the program's notice and notes each message it was asked to show.
+    struct NoticeWatcher : nettest::ForwardingNetworkUI {
+        std::vector<std::string> shown;
+        void showLimitAlert(const std::string& msg) override {
+            shown.push_back(msg);
+            showLimitUserAlert(msg);
+        }
+    };
+    nettest::ScopedWatcher<NoticeWatcher> notices{std::make_shared<NoticeWatcher>()};
+    std::vector<std::string>& shownMessages = notices->shown;
     ExchangeSim::Server server{{.seed = 6}};
     std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
     std::shared_ptr<ExchangeSim::ShellEndpoints> shell;

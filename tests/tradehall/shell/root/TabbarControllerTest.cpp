@@ -1,14 +1,19 @@
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -17,7 +22,6 @@ namespace {
 class TabbarControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        NetworkUI::reset();
         BusinessTools::resetShared();
         BusinessTools::hooks() = {};
         BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> presented) {
@@ -28,7 +32,6 @@ protected:
         tabs->view();
     }
     void TearDown() override {
-        NetworkUI::reset();
         BusinessTools::hooks() = {};
         BusinessTools::resetShared();
     }
@@ -47,7 +50,7 @@ TEST_F(TabbarControllerTest, AssetsTabAsksForLoginWhileLoggedOutAndOpensAfterLog
     EXPECT_TRUE(tabs->itemButtons()[1]->isSelected());
     EXPECT_FALSE(tabs->itemButtons()[4]->isSelected());
 
-    XUserDefault::setObject(platform::Value("t0k"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("t0k"), "token"));
     tabs->tapTab(4);
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(tabs->selectedIndex(), 4u);
@@ -68,15 +71,35 @@ TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {
     for (const auto& a : tabs->attributes()) titles.push_back(a.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Home", "Markets", "Contract", "Assets"}));
 
-    NetworkUI::shared().localizedString = [](const std::string& key) {
-        return key == "mainTab_text_home" ? std::string("Accueil") : key;
-    };
+    testsupport::ScopedTexts texts(
+        [](const std::string& key) { return key == "mainTab_text_home" ? std::string("Accueil") : key; });
     auto rebuilt = makeTabBarController();
     EXPECT_EQ(rebuilt->attributes()[0].title, "Accueil");
     EXPECT_EQ(rebuilt->attributes()[1].title, "Markets");
     EXPECT_EQ(rebuilt->viewControllers()[0]->title(), "Accueil");
     rebuilt->view();
     EXPECT_EQ(rebuilt->itemButtons()[0]->titleLabel()->text(), "Accueil");
+}
+
+TEST_F(TabbarControllerTest, ConfiguredTitlesOfThePhoneLanguageWinAndEmptyOnesFallBack) {
+    EXAppConfigModel model;
+    model.app_personal_title = *platform::json::parse(R"({")" + Keelbase::LanguageHandler::priviatePhoneLanguage() +
+                                                      R"(": {"home": "Start", "quotes": "", "contract": "Perps"},
+                                        "xx_YY": {"assets": "Wallet"}})")
+                                    ->object();
+    // Applied configurations are cached on disk: a folder of this case's own keeps it from the next.
+    storetest::freshDataFolder("tab-titles");
+    EXAppCache::resetShared();
+    EXAppConfigManager::resetShared();
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    auto configured = makeTabBarController();
+    std::vector<std::string> titles;
+    for (const auto& a : configured->attributes()) titles.push_back(a.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Start", "Markets", "Perps", "Assets"}));
+    EXPECT_EQ(configured->viewControllers()[0]->title(), "Start");
+    storetest::freshDataFolder("tab-titles-after");
+    EXAppCache::resetShared();
+    EXAppConfigManager::resetShared();
 }
 
 // The first fully opaque pixel of an image, scanning rows.
@@ -151,9 +174,8 @@ TEST_F(TabbarControllerTest, CentreButtonIsRaisedInTheMiddleSlot) {
 
 TEST_F(TabbarControllerTest, SelectingATabBringsBackTheApplicationTextsOfTheKit) {
     Keelbase::EXUIDatasource::shared().confirmTitle = "from the contract screen";
-    NetworkUI::shared().localizedString = [](const std::string& key) {
-        return key == "common_text_btnConfirm" ? std::string("OK!") : key;
-    };
+    testsupport::ScopedTexts texts(
+        [](const std::string& key) { return key == "common_text_btnConfirm" ? std::string("OK!") : key; });
     tabs->tapTab(3);
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, "OK!");
 }

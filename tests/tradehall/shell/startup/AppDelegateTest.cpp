@@ -1,3 +1,4 @@
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
@@ -78,6 +80,17 @@ TEST(AppDelegateTest, DarkConfiguredBrandSetsTheFlagAtStart) {
         AppDelegate::create(makeWindow(), services)->didFinishLaunching();
         EXPECT_EQ(Keelbase::EXUIDatasource::shared().isDarkConfig, dark);
     }
+}
+
+TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
+    Keelbase::EXUIDatasource::resetForTesting();
+    auto delegate = AppDelegate::create(makeWindow());
+    auto seams = AppDelegate::installHooks(delegate);
+    delegate->didFinishLaunching();
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
+    EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
+    startuptest::resetShell();
+    Keelbase::EXUIDatasource::resetForTesting();
 }
 
 TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {
@@ -197,11 +210,13 @@ protected:
     }
     std::shared_ptr<AppDelegate> launch() {
         auto delegate = AppDelegate::create(makeWindow(), services);
-        AppDelegate::installHooks(delegate);
+        seams = {};
+        seams = AppDelegate::installHooks(delegate);
         delegate->didFinishLaunching();
         return delegate;
     }
 
+    AppDelegate::ShellSeams seams;
     AppDelegate::Services services;
     Steps calls;
     std::vector<std::function<void()>> finishes;
@@ -234,7 +249,7 @@ TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClear
     setContractSwitch("1");
     auto& defaults = platform::UserDefaults::standard();
     defaults.setString("swap_dl_en", "{}");
-    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-1"), "token"));
     UserInfoEntity::sharedInstance()->inviteUrl = "https://invite.example/a";
     auto delegate = launch();
     EXPECT_TRUE(defaults.object("swap_dl_en").has_value());
@@ -287,7 +302,7 @@ TEST_F(ShellStartUp, AFreshConfigurationWithTheSwitchOnStartsTheFrameworkBeforeA
 
 TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedTokenOver) {
     setContractSwitch("1");
-    XUserDefault::setObject(platform::Value("tok-1"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-1"), "token"));
     auto delegate = launch();
     networkReturns();
     ASSERT_EQ(finishes.size(), 1u);
@@ -298,13 +313,13 @@ TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedT
     EXPECT_FALSE(ContractHostState::shared().activeAccount);
     EXPECT_EQ(calls.back(), "alreadLogout");
 
-    XUserDefault::setObject(platform::Value("tok-2"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-2"), "token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_EQ(ContractHostState::shared().activeAccount, std::optional<std::string>("tok-2"));
 
     // Without a saved token a login notice hands nothing over.
     center.post(AppDelegate::kLogoutNotification);
-    XUserDefault::removeObject("token");
+    EXPECT_TRUE(XUserDefault::removeObject("token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_FALSE(ContractHostState::shared().activeAccount);
     // Each notice reached one observer only, however often the hook-up ran.
@@ -336,7 +351,7 @@ TEST_F(ShellStartUp, StartUpRestoresTheSavedUserWithItsTokenBlank) {
     const std::string json =
         R"({"id": "77", "nickName": "ann", "token": "stale", "inviteUrl": "https://i.example/77"})";
     platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
-    XUserDefault::setObject(platform::Value("live"), "token");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value("live"), "token"));
     auto delegate = launch();
     auto user = UserInfoEntity::entity();
     ASSERT_TRUE(user);
@@ -350,7 +365,7 @@ TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
     auto delegate = launch();
     for (const std::string key : {"confirm", "no_such_key_here"}) {
         const auto expected = LanguageTools::getString(key);
-        EXPECT_EQ(NetworkUI::shared().localized(key), expected) << key;
+        EXPECT_EQ(Keelbase::localized(key), expected) << key;
         EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
         EXPECT_EQ(modelText(key), expected) << key;
         ASSERT_TRUE(UserInfoEntity::hooks().localizedString);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/placeholders/login.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -21,7 +25,7 @@ protected:
     void SetUp() override {
         startuptest::resetShell();
         platform::DeviceStandIns::reset();
-        AppDelegate::installHooks();
+        seams = AppDelegate::installHooks();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         root = platform::UIViewController::create();
         window->setRootViewController(root);
@@ -31,6 +35,7 @@ protected:
         platform::DeviceStandIns::reset();
         startuptest::resetShell();
     }
+    AppDelegate::ShellSeams seams;
 
     // The login navigation controller presented over `over`, once it is up.
     static std::shared_ptr<NavController> loginOver(const std::shared_ptr<platform::UIViewController>& over) {
@@ -58,6 +63,30 @@ TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothin
     EXPECT_FALSE(BusinessTools::isPresentingLogin());
 }
 
+TEST_F(LoginPromptScreens, TheLoggedOutAssetsTabBringsUpALoginThatItsBackButtonCloses) {
+    auto tabs = makeTabBarController();
+    window->setRootViewController(tabs);
+    tabs->tapTab(1);
+    tabs->tapTab(4);
+    auto nav = loginOver(tabs);
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    ASSERT_TRUE(login);
+    window->layoutIfNeeded();
+    const auto& back = login->navCustomView()->popBtn();
+    EXPECT_FALSE(back->isHidden());
+    ASSERT_TRUE(back->imageForState(platform::UIControlStateNormal));
+    EXPECT_FALSE(back->imageForState(platform::UIControlStateNormal)->isEmpty());
+    EXPECT_EQ(login->navCustomView()->middleTitle()->text(), login->title());
+
+    // A tap where the button shows on screen reaches it.
+    const auto frame = back->convertRectToView(back->bounds(), nullptr);
+    window->tap({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
+}
+
 TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTheDeviceHasOne) {
     struct Case {
         platform::LABiometryType device;
@@ -75,8 +104,8 @@ TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTh
         {LABiometryType::FaceID, LAError::None, "1", false},
     };
     for (const auto& c : cases) {
-        XUserDefault::setObject(platform::Value("quick"), "quickToken");
-        XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("quick"), "quickToken"));
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value("secret"), "faceIdOrTouchIdPassword"));
         platform::DeviceStandIns::shared().biometry = c.device;
         platform::DeviceStandIns::shared().biometryError = c.deviceError;
         BusinessTools::presentLogin(c.mode);

@@ -69,7 +69,6 @@ inline void resetShell() {
     using namespace Tradehall;
     platform::Reachability::shared().stopNotifier();
     platform::Reachability::shared().setOverride(std::nullopt);
-    NetworkUI::reset();
     SheetUI::reset();
     modelTextLookup() = nullptr;
     LanguageTools::resetForTesting();

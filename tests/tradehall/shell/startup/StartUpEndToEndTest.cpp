@@ -104,7 +104,7 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
         EXMarketService::kConnectedNotification, nullptr, [&](const platform::Notification&) { streamUp = true; });
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     auto delegate = AppDelegate::create(window, AppDelegate::programServices());
-    AppDelegate::installHooks(delegate);
+    auto seams = AppDelegate::installHooks(delegate);
     ASSERT_TRUE(delegate->didFinishLaunching());
     delegate->applicationDidBecomeActive();
 
@@ -154,13 +154,15 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
 
     // The IP-limit poll: quiet while allowed, one notice however often the
     // exchange answers "109109".
-    int notices = 0;
-    auto show = NetworkUI::shared().showLimitAlert;
-    ASSERT_TRUE(show);
-    NetworkUI::shared().showLimitAlert = [&, show](const std::string& msg) {
-        ++notices;
-        show(msg);
+    struct NoticeCounter : nettest::ForwardingNetworkUI {
+        int count = 0;
+        void showLimitAlert(const std::string& msg) override {
+            ++count;
+            inner->showLimitAlert(msg);
+        }
     };
+    nettest::ScopedWatcher<NoticeCounter> counter(std::make_shared<NoticeCounter>());
+    const int& notices = counter->count;
     pollTick();
     EXPECT_EQ(notices, 0);
     control(R"({"action": "limit", "on": "1", "msg": "Not from here"})");
@@ -180,7 +182,7 @@ TEST_F(StartUpEndToEnd, ConfiguredTabIconsAreKeptUnderTheirNamesAndNoNameLeavesT
     server.registerEndpoint("/icons/evil.png", [](const ExchangeSim::Request&) {
         return ExchangeSim::Reply{200, "image/png", "evil-bytes", {}};
     });
-    AppDelegate::installHooks();
+    auto seams = AppDelegate::installHooks();
     const auto folder = configIconFolder();
     auto& download = EXAppConfigManager::hooks().downloadIcons;
     ASSERT_TRUE(download);
@@ -211,7 +213,7 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
     services.startReachability = nullptr;  // the link is the test's to report
     auto delegate =
         AppDelegate::create(platform::UIWindow::create(platform::UIScreen::mainScreen().bounds()), services);
-    AppDelegate::installHooks(delegate);
+    auto seams = AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return opens == 1; }, 10));
 
@@ -227,7 +229,7 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
 }
 
 TEST_F(StartUpEndToEnd, AddingAFavouriteShowsTheSuccessMessageInTheCurrentLanguage) {
-    AppDelegate::installHooks();
+    auto seams = AppDelegate::installHooks();
     ASSERT_TRUE(XUserDefault::successMessageHook());
     XUserDefault::addCollectionSymbol("btcusdt");
     // The drop message comes up on the top screen a little after the call.

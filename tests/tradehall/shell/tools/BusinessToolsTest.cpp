@@ -148,8 +148,9 @@ TEST_F(LoginPrompt, QuickLoginFormsFollowTheStoredCredentials) {
         {"", "qt", "", "2", EXLoginForm::login},  // neither biometric nor gesture credential
     };
     for (const auto& c : cases) {
-        XUserDefault::setObject(platform::Value(std::string(c.quickToken)), "quickToken");
-        XUserDefault::setObject(platform::Value(std::string(c.biometricCredential)), "faceIdOrTouchIdPassword");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string(c.quickToken)), "quickToken"));
+        EXPECT_TRUE(
+            XUserDefault::setObject(platform::Value(std::string(c.biometricCredential)), "faceIdOrTouchIdPassword"));
         biometry = c.biometry;
         forms.clear();
         BusinessTools::presentLogin(c.mode);
@@ -161,7 +162,7 @@ TEST_F(LoginPrompt, QuickLoginFormsFollowTheStoredCredentials) {
 
 TEST_F(LoginPrompt, GestureLoginAsksTheExchangeAndFallsBackToTheLoginForm) {
     startServer();
-    XUserDefault::setObject(platform::Value(std::string("qt")), "quickToken");
+    EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("qt")), "quickToken"));
     UserInfoEntity::sharedInstance()->uid = "1001";
     struct Case {
         std::string userGesture;
@@ -177,7 +178,7 @@ TEST_F(LoginPrompt, GestureLoginAsksTheExchangeAndFallsBackToTheLoginForm) {
     };
     for (const auto& c : cases) {
         UserInfoEntity::sharedInstance()->gesturePwd = c.userGesture;
-        XUserDefault::setObject(platform::Value(c.storedGesture), "gesturesPassword");
+        EXPECT_TRUE(XUserDefault::setObject(platform::Value(c.storedGesture), "gesturesPassword"));
         forms.clear();
         BusinessTools::presentLogin("");
         ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !forms.empty(); }, 10)) << c.userGesture;
@@ -237,8 +238,8 @@ TEST_F(LoginPrompt, ResetToRootLeavesTheAssetsTabOnlyWhenLoggedOut) {
         h.selectedTabIsAssets = [&] { return c.onAssets; };
         h.selectTab = [&](int i) { selected.push_back(i); };
         h.popRootToRoot = [&] { ++pops; };
-        XUserDefault::setObject(c.loggedIn ? std::optional(platform::Value(std::string("tok"))) : std::nullopt,
-                                "token");
+        EXPECT_TRUE(XUserDefault::setObject(
+            c.loggedIn ? std::optional(platform::Value(std::string("tok"))) : std::nullopt, "token"));
         BusinessTools::resetToRootAfterLogout();
         EXPECT_EQ(dismissals, 1);
         EXPECT_EQ(selected, c.selected);

@@ -12,6 +12,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -31,16 +32,10 @@ protected:
         PresenterFixture::SetUp();
         platform::Folders::setDataDirectory(testsupport::makeTempDir("versioncheck"));
         platform::UserDefaults::resetStandard();
-        NetworkUI::reset();
-        NetworkUI::shared().localizedString = [this](const std::string& key) {
-            asked.push_back(key);
-            return "L:" + key;
-        };
     }
     void TearDown() override {
         KeelbaseAlert::dismiss();
         settle();
-        NetworkUI::reset();
         server.stop();
         PresenterFixture::TearDown();
     }
@@ -65,6 +60,11 @@ protected:
     bool declined() const { return platform::UserDefaults::standard().object("zanbugengxin").has_value(); }
 
     std::vector<std::string> asked;
+
+    testsupport::ScopedTexts texts{[this](const std::string& key) {
+        asked.push_back(key);
+        return "L:" + key;
+    }};
     ExchangeSim::Server server{{.seed = 4}};
     std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
     std::shared_ptr<ExchangeSim::ShellEndpoints> shell;

@@ -4,6 +4,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
 
@@ -13,17 +14,10 @@ namespace {
 
 class FullScreenAlert : public presentertest::PresenterFixture {
 protected:
-    void SetUp() override {
-        PresenterFixture::SetUp();
-        NetworkUI::reset();
-        NetworkUI::shared().localizedString = [](const std::string& key) {
-            return key == "common_text_verifyAuthTimerMsg" ? std::string("Closing in %@ s") : "L:" + key;
-        };
-    }
-    void TearDown() override {
-        NetworkUI::reset();
-        PresenterFixture::TearDown();
-    }
+    void SetUp() override { PresenterFixture::SetUp(); }
+    testsupport::ScopedTexts texts{[](const std::string& key) {
+        return key == "common_text_verifyAuthTimerMsg" ? std::string("Closing in %@ s") : "L:" + key;
+    }};
     std::shared_ptr<EXFullScreenAlertVc> present(EXFullScreenAlertModel model) {
         auto page = EXFullScreenAlertVc::create();
         page->alertModel = std::move(model);

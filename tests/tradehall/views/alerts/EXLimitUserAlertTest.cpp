@@ -7,6 +7,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
 
@@ -16,17 +17,13 @@ namespace {
 
 class EXLimitUserAlertTest : public presentertest::PresenterFixture {
 protected:
-    void SetUp() override {
-        PresenterFixture::SetUp();
-        NetworkUI::reset();
-        NetworkUI::shared().localizedString = [](const std::string& key) { return "L:" + key; };
-    }
+    void SetUp() override { PresenterFixture::SetUp(); }
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        NetworkUI::reset();
         PresenterFixture::TearDown();
     }
+    testsupport::ScopedTexts texts{[](const std::string& key) { return "L:" + key; }};
     static std::shared_ptr<EXLimitUserAlert> shown(const std::string& message) {
         auto alert = EXLimitUserAlert::create();
         alert->setMessage(message);

@@ -1,0 +1,179 @@
+// Watches a real X window from outside: how often its picture changes and
+// how much CPU its process takes while idle, and how long a click takes to
+// change its picture. Used by bench/window-sleep; not a test.
+//
+//   probe idle NAME PID SECONDS      -> "repaints N cpu_percent P"
+//   probe tap NAME X1 Y1 X2 Y2 COUNT -> "median_ms M p90_ms Q" (clicks alternate between the two points)
+//   probe size NAME                  -> "W H"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Window findWindow(Display* dpy, Window w, const char* name) {
+    char* title = nullptr;
+    if (XFetchName(dpy, w, &title) && title) {
+        const bool match = std::strcmp(title, name) == 0;
+        XFree(title);
+        if (match) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (XQueryTree(dpy, w, &root, &parent, &children, &n)) {
+        for (unsigned i = 0; i < n && !found; ++i) found = findWindow(dpy, children[i], name);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+Window waitForWindow(Display* dpy, const char* name) {
+    for (int i = 0; i < 600; ++i) {
+        if (Window w = findWindow(dpy, DefaultRootWindow(dpy), name)) return w;
+        usleep(50000);
+    }
+    std::fprintf(stderr, "no window named %s\n", name);
+    std::exit(2);
+}
+
+double cpuSeconds(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Fields after the command name, which may hold spaces, start past its ')'.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::vector<std::string> fields;
+    std::size_t i = close + 2;
+    while (i < stat.size()) {
+        const auto j = stat.find(' ', i);
+        fields.push_back(stat.substr(i, j - i));
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+    if (fields.size() < 13) return 0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (std::stod(fields[11]) + std::stod(fields[12])) / ticks;  // utime + stime
+}
+
+struct DamageWatch {
+    Display* dpy;
+    int eventBase = 0;
+    explicit DamageWatch(Display* d, Window w) : dpy(d) {
+        int errorBase = 0;
+        if (!XDamageQueryExtension(dpy, &eventBase, &errorBase)) {
+            std::fprintf(stderr, "no DAMAGE extension\n");
+            std::exit(2);
+        }
+        XDamageCreate(dpy, w, XDamageReportRawRectangles);
+        XFlush(dpy);
+    }
+    // Waits up to `seconds` for the next change of the picture.
+    bool next(double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            while (XPending(dpy)) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (e.type == eventBase + XDamageNotify) return true;
+            }
+            const double left = std::chrono::duration<double>(until - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd p{ConnectionNumber(dpy), POLLIN, 0};
+            poll(&p, 1, static_cast<int>(left * 1000) + 1);
+        }
+    }
+    // Lets the picture settle: returns once nothing changed for `quiet` seconds.
+    void settle(double quiet) {
+        while (next(quiet)) {
+        }
+    }
+};
+
+void click(Display* dpy, Window w, int x, int y, bool press) {
+    Window child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, press ? True : False, CurrentTime);
+    XFlush(dpy);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: probe idle|tap|size NAME ...\n");
+        return 2;
+    }
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "no display\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const Window w = waitForWindow(dpy, argv[2]);
+    if (mode == "size") {
+        XWindowAttributes a;
+        XGetWindowAttributes(dpy, w, &a);
+        std::printf("%d %d\n", a.width, a.height);
+        return 0;
+    }
+    DamageWatch damage(dpy, w);
+    if (mode == "idle" && argc >= 5) {
+        const long pid = std::atol(argv[3]);
+        const double seconds = std::atof(argv[4]);
+        damage.settle(1.0);
+        const double cpu0 = cpuSeconds(pid);
+        const auto t0 = Clock::now();
+        int repaints = 0;
+        for (;;) {
+            const double left = seconds - std::chrono::duration<double>(Clock::now() - t0).count();
+            if (left <= 0) break;
+            if (damage.next(left)) ++repaints;
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        std::printf("repaints %d cpu_percent %.3f\n", repaints, 100.0 * (cpuSeconds(pid) - cpu0) / wall);
+        return 0;
+    }
+    if (mode == "tap" && argc >= 8) {
+        const int pts[2][2] = {{std::atoi(argv[3]), std::atoi(argv[4])}, {std::atoi(argv[5]), std::atoi(argv[6])}};
+        const int count = std::atoi(argv[7]);
+        std::vector<double> ms;
+        damage.settle(0.5);
+        for (int i = 0; i < count; ++i) {
+            const auto& p = pts[i % 2];
+            // The press may show a highlight; the tap's new picture follows the release.
+            click(dpy, w, p[0], p[1], true);
+            damage.settle(0.3);
+            const auto t0 = Clock::now();
+            click(dpy, w, p[0], p[1], false);
+            if (!damage.next(5.0)) {
+                std::fprintf(stderr, "no new picture after tap %d\n", i);
+                return 1;
+            }
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            damage.settle(0.3);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("median_ms %.3f p90_ms %.3f\n", ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+        return 0;
+    }
+    std::fprintf(stderr, "bad arguments\n");
+    return 2;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// Stops the thread that runs every socket and joins it. The program calls it
+// last at exit, once its clients are closed; a request or socket used after
+// that never completes.
+void stopNetworkThread();
+
+}  // namespace platform

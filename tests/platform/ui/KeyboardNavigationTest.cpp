@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIAlertController.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+using namespace platform;
+
+namespace {
+
+void pressKey(UIKeyboardHIDUsage code, unsigned modifiers = 0) {
+    UIWindow::sendKey({code, modifiers, {}});
+}
+
+class KeyboardNavigation : public testing::Test {
+protected:
+    void SetUp() override {
+        window = UIWindow::create({0, 0, 375, 812});
+        root = UIViewController::create();
+        nav = UINavigationController::create(root);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        RunLoop::advance(1);
+    }
+    void TearDown() override {
+        if (auto* r = UIResponder::current()) r->resignFirstResponder();
+        window->resignVisible();
+        RunLoop::advance(1);
+    }
+    void settle() { RunLoop::advance(UIViewController::kTransitionDuration + 0.1); }
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UIViewController> root;
+    std::shared_ptr<UINavigationController> nav;
+};
+
+}  // namespace
+
+TEST_F(KeyboardNavigation, EscapeLeavesAPresentedScreenThenAPushedOne) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto presented = UIViewController::create();
+    nav->presentViewController(presented, false);
+    ASSERT_EQ(window->frontViewController(), presented);
+
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_FALSE(nav->presentedViewController());
+    EXPECT_EQ(nav->topViewController(), pushed);
+
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(nav->topViewController(), root);
+
+    // At the root there is nothing to go back to.
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto field = UITextField::create({20, 100, 200, 40});
+    pushed->view()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+TEST_F(KeyboardNavigation, EscapeOnAnAlertIsItsCancelButtonAndNothingElse) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    std::string chosen;
+    auto alert = UIAlertController::alertControllerWithTitle("Delete?", "", UIAlertController::Style::alert);
+    alert->addAction(UIAlertAction::actionWithTitle("Cancel", UIAlertAction::Style::cancel,
+                                                    [&](UIAlertAction&) { chosen = "cancel"; }));
+    alert->addAction(UIAlertAction::actionWithTitle("Delete", UIAlertAction::Style::destructive,
+                                                    [&](UIAlertAction&) { chosen = "delete"; }));
+    nav->presentViewController(alert, false);
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(chosen, "cancel");
+    EXPECT_FALSE(nav->presentedViewController());
+    EXPECT_EQ(nav->topViewController(), pushed);
+
+    // Without a cancel button the alert stays, and the screen under it too.
+    auto sticky = UIAlertController::alertControllerWithTitle("Update", "", UIAlertController::Style::alert);
+    sticky->addAction(UIAlertAction::actionWithTitle("OK", UIAlertAction::Style::defaultStyle, {}));
+    nav->presentViewController(sticky, false);
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(nav->presentedViewController(), sticky);
+    EXPECT_EQ(nav->topViewController(), pushed);
+}
+
+TEST_F(KeyboardNavigation, TabMovesBetweenTheFieldsOfTheFrontScreenInReadingOrder) {
+    auto lower = UITextField::create({20, 200, 200, 40});
+    auto upper = UITextField::create({20, 100, 200, 40});
+    auto hidden = UITextField::create({20, 300, 200, 40});
+    hidden->setHidden(true);
+    for (const auto& f : {lower, upper, hidden}) root->view()->addSubview(f);
+
+    pressKey(UIKeyboardHIDUsage::keyboardTab);
+    EXPECT_TRUE(upper->isFirstResponder());
+    UIWindow::sendText("1");
+    pressKey(UIKeyboardHIDUsage::keyboardTab);
+    EXPECT_TRUE(lower->isFirstResponder());
+    UIWindow::sendText("2");
+    pressKey(UIKeyboardHIDUsage::keyboardTab);  // round to the first
+    EXPECT_TRUE(upper->isFirstResponder());
+    pressKey(UIKeyboardHIDUsage::keyboardTab, UIKeyModifierShift);
+    EXPECT_TRUE(lower->isFirstResponder());
+    EXPECT_EQ(upper->text(), "1");
+    EXPECT_EQ(lower->text(), "2");
+
+    // A pushed screen covers these fields: Tab stays on its own.
+    auto pushed = UIViewController::create();
+    auto own = UITextField::create({20, 400, 200, 40});
+    pushed->view()->addSubview(own);
+    nav->pushViewController(pushed, false);
+    pressKey(UIKeyboardHIDUsage::keyboardTab);
+    EXPECT_TRUE(own->isFirstResponder());
+    pressKey(UIKeyboardHIDUsage::keyboardTab);
+    EXPECT_TRUE(own->isFirstResponder());
+}

@@ -1,0 +1,194 @@
+#include "tradehall/app/Application.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Reachability.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/host/ApplicationHost.hpp"
+#include "platform/net/Networking.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/app/HeadlessPictures.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#ifdef TRADEHALL_DEBUG
+#include "tradehall/shell/devhub/VrDebugManager.hpp"
+#endif
+
+namespace Tradehall {
+namespace {
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// Points the host holder at the exchange given on the command line, so the
+// start-up's streams and requests go to it (the local simulator in the run
+// command).
+void useServer(const std::string& server) {
+    if (server.empty()) return;
+    auto doctor = EXNetworkDoctor::shared();
+    // Request paths are appended to the host as they are.
+    const std::string base = server.ends_with('/') ? server : server + "/";
+    doctor->appApihost = base;
+    doctor->contractApiV2 = base;
+    std::string ws = server;
+    if (ws.rfind("https://", 0) == 0)
+        ws = "wss://" + ws.substr(8);
+    else if (ws.rfind("http://", 0) == 0)
+        ws = "ws://" + ws.substr(7);
+    doctor->wsKline = ws + "/kline-api/ws";
+}
+
+// Background work still running at exit may touch what is about to stop.
+constexpr double kBackgroundDrainSeconds = 5.0;
+
+}  // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+
+Application::~Application() {
+    stop();
+}
+
+void Application::own(std::function<void()> stop) {
+    stops_.push_back(std::move(stop));
+}
+
+AppDelegate::Services Application::services() {
+    auto services = AppDelegate::programServices();
+    services.startReachability = [this, start = std::move(services.startReachability)] {
+        start();
+        own([] { platform::Reachability::shared().stopNotifier(); });
+    };
+    services.connectMarketStream = [this, start = std::move(services.connectMarketStream)] {
+        start();
+        own([market = EXMarketService::shared()] { market->close(); });
+    };
+    services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
+        start();
+        own([] { EXIPLimitManger::shared().stop(); });
+    };
+    return services;
+}
+
+void Application::start() {
+    if (started_) return;
+    started_ = true;
+    // Started on first use by any client, so it is owned first and stops last.
+    own(platform::stopNetworkThread);
+    own([] {
+        platform::DispatchQueue::waitForBackgroundWork(kBackgroundDrainSeconds);
+        // Work nobody will run any more lets go of what it holds now, while
+        // everything it may reach still works.
+        platform::RunLoop::reset();
+    });
+    if (!options_.dataDir.empty()) platform::Folders::setDataDirectory(options_.dataDir);
+    useServer(options_.server);
+
+    // The stores the screens read from the first frame on.
+    EXAppCache::shared();
+    own([] { EXAppCache::resetShared(); });
+    EXAppConfigManager::shared();
+    own([] { EXAppConfigManager::resetShared(); });
+    EXAppMarketManager::shared();
+    own([] { EXAppMarketManager::resetShared(); });
+
+#ifdef TRADEHALL_DEBUG
+    installShakeNotification();
+#endif
+    window_ = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    delegate_ = AppDelegate::create(window_, services());
+    seams_ = AppDelegate::installHooks(delegate_);
+    own([this] { seams_ = {}; });
+    own([this] {
+        // The screens go first: they hold subscriptions to everything below.
+        if (window_) window_->setRootViewController(nullptr);
+        window_.reset();
+        delegate_.reset();
+    });
+
+    // The host posts these as its window is hidden and shown again.
+    auto& center = platform::NotificationCenter::defaultCenter();
+    std::weak_ptr<AppDelegate> weak = delegate_;
+    auto resignToken = center.addObserver(platform::kApplicationWillResignActiveNotification, nullptr,
+                                          [weak](const platform::Notification&) {
+                                              if (auto delegate = weak.lock()) delegate->applicationWillResignActive();
+                                          });
+    auto activeToken = center.addObserver(platform::kApplicationDidBecomeActiveNotification, nullptr,
+                                          [weak](const platform::Notification&) {
+                                              if (auto delegate = weak.lock()) delegate->applicationDidBecomeActive();
+                                          });
+    own([resignToken, activeToken]() mutable {
+        resignToken.remove();
+        activeToken.remove();
+    });
+
+    delegate_->didFinishLaunching();
+    delegate_->applicationDidBecomeActive();
+}
+
+void Application::stop() {
+    if (!started_ || stopped_) return;
+    stopped_ = true;
+    while (!stops_.empty()) {
+        auto stop = std::move(stops_.back());
+        stops_.pop_back();
+        stop();
+    }
+}
+
+int Application::run() {
+    start();
+    bool headless = options_.headless;
+    if (!headless && !hasDisplay()) {
+        std::printf("no display found: running headless\n");
+        headless = true;
+    }
+    if (!headless) {
+        std::string error;
+        if (platform::ApplicationHost::runWindowed(options_.scale, &error)) {
+            stop();
+            return 0;
+        }
+        std::printf("no window could be opened (%s): running headless\n", error.c_str());
+    }
+    const int status = renderHeadless();
+    stop();
+    return status;
+}
+
+int Application::renderHeadless() {
+    const std::filesystem::path dir =
+        options_.outputDir.empty() ? std::filesystem::current_path() : std::filesystem::path(options_.outputDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    HeadlessPictures pictures;
+    pictures.wait = [](double seconds) { platform::RunLoop::runUntil([] { return false; }, seconds); };
+    pictures.take = [&](const std::string& name) {
+        const auto file = dir / ("tradehall-" + name + ".png");
+        if (!platform::ApplicationHost::renderHeadless(file, options_.scale, 0)) return false;
+        std::printf("headless: wrote %s\n", file.c_str());
+        return true;
+    };
+    std::string error;
+    if (!pictures.run(*delegate_, &error)) {
+        std::fprintf(stderr, "tradehall: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace Tradehall
