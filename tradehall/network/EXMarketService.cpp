@@ -447,7 +447,7 @@ const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
 void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
     PLATFORM_DCHECK_MAIN_THREAD();
     // Any failing step drops the frame: the stream goes on with the next one.
-    auto inflated = Keelbase::uncompressZippedData(data);
+    auto inflated = Keelbase::uncompressZippedData(data, kMaxFrameBytes);
     if (!inflated) return;
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));

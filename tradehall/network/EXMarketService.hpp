@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,6 +112,10 @@ public:
     static constexpr double kHeartbeatInterval = 10.0;
     static constexpr double kRecoveryDelay = 1.0;
     static constexpr int kRetryLimit = 3;
+    // The most one frame may inflate to: the largest real frames (a depth of
+    // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
+    // are well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
     // Once the quick retries are used up, the client keeps trying after a
     // delay that doubles from the first to the last and then stays there.
     static constexpr double kGivenUpFirstDelay = 2.0;

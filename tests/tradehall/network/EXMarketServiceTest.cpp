@@ -13,6 +13,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
 
@@ -230,6 +231,42 @@ TEST_F(MarketServiceOffline, MalformedAndOversizedFramesAreDropped) {
     // The same route still works after them.
     service->handleBinaryFrame(whole);
     EXPECT_EQ(recorder.kline, std::vector<std::string>{"ws_marketTicker btcusdt"});
+}
+
+TEST_F(MarketServiceOffline, FrameCapHoldsTheLargestRealFramesAndDropsCostlierOnes) {
+    service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
+    service->sendRecord(record("req", "market_btcusdt_kline_1min"));
+    std::string depth = R"({"channel":"market_btcusdt_depth_step0","tick":{"asks":[)";
+    for (int i = 0; i < 150; ++i) depth += std::string(i ? "," : "") + R"(["27000.12345678","12.34567890"])";
+    depth += R"(],"buys":[)";
+    for (int i = 0; i < 150; ++i) depth += std::string(i ? "," : "") + R"(["26999.12345678","12.34567890"])";
+    depth += "]}}";
+    std::string page = R"({"channel":"market_btcusdt_kline_1min","data":[)";
+    for (int i = 0; i < 300; ++i) {
+        page += std::string(i ? "," : "") + R"({"id":1700000000,"open":"27000.12","close":"27002.50",)" +
+                R"("high":"27004.00","low":"26998.50","vol":"12.5000","amount":"337500.0000"})";
+    }
+    page += "]}";
+    // Past the cap, though far under the 32 MiB any inflation may reach.
+    std::string padded = R"({"channel":"market_btcusdt_depth_step0","pad":")";
+    padded.append(EXMarketService::kMaxFrameBytes, 'a');
+    padded += "\"}";
+    // Inside the cap, but tiny values that would cost far more than the text to hold.
+    std::string zeros = R"({"channel":"market_btcusdt_depth_step0","tick":[)";
+    while (zeros.size() < EXMarketService::kMaxFrameBytes - 8) zeros += "0,";
+    zeros += "0]}";
+
+    service->handleBinaryFrame(platform::Compression::gzip(depth));
+    service->handleBinaryFrame(platform::Compression::gzip(page));
+    EXPECT_EQ(recorder.kline, (std::vector<std::string>{"ws_DepthNow btcusdt", "ws_klineHistory btcusdt"}));
+    EXPECT_LT(depth.size() * 20, EXMarketService::kMaxFrameBytes) << "room to spare";
+    EXPECT_LT(page.size() * 20, EXMarketService::kMaxFrameBytes) << "room to spare";
+
+    const auto bomb = platform::Compression::gzip(padded, 9);
+    EXPECT_LT(bomb.size(), 8u * 1024u);
+    service->handleBinaryFrame(bomb);
+    service->handleBinaryFrame(platform::Compression::gzip(zeros, 9));
+    EXPECT_EQ(recorder.kline.size(), 2u);
 }
 
 TEST_F(MarketServiceOffline, UnsubscribeRecordEndsEverySubscriptionOfTheChannelButKeepsRequests) {
@@ -574,6 +611,28 @@ TEST_F(MarketServiceLive, MalformedFramesFromTheServerAreDroppedAndTheStreamGoes
     ASSERT_TRUE(RunLoop::runUntil([&] { return recorder.kline.size() == 2; }, kWait));
     EXPECT_TRUE(service->webSocket()->isConnected());
     EXPECT_EQ(recorder.kline, (std::vector<std::string>{"ws_marketTicker btcusdt", "ws_marketTicker btcusdt"}));
+}
+
+TEST(MarketServiceSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheClientReconnects) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        const std::string head = connection.readHead();
+        if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
+    });
+    auto service = EXMarketService::create();
+    service->connect(peer.url("ws", "/kline-api/ws"));
+    service->webSocket()->setIdleTimeout(0.3);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return service->webSocket()->isConnected(); }, kWait));
+    // The failure reaches the main queue after the socket is let go: wait for
+    // it there, so the recovery delay runs on the virtual clock from it.
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
+    RunLoop::advance(EXMarketService::kRecoveryDelay - 0.01);
+    EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
+    RunLoop::advance(0.01);
+    EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.accepted() == 2; }, kWait));
+    service.reset();
 }
 
 }  // namespace
