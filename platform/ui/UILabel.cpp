@@ -59,8 +59,9 @@ void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    // Placing lines leaves their size alone; some layouts set it on every pass.
+    if (alignment == alignment_) return;
     alignment_ = alignment;
-    measured_ = {};
     setNeedsDisplay();
 }
 

@@ -61,6 +61,7 @@ TEST(UILabelSize, EveryChangeThatMovesTheTextIsMeasuredAgain) {
          }},
         {"wider wrap", [](UILabel& l) { l.setPreferredMaxLayoutWidth(240); }},
         {"one line", [](UILabel& l) { l.setNumberOfLines(1); }},
+        {"centred", [](UILabel& l) { l.setTextAlignment(NSTextAlignment::center); }},
         {"empty", [](UILabel& l) { l.setText(""); }},
     };
     auto label = UILabel::create();
