@@ -31,17 +31,10 @@ using Fifo = std::deque<T>;
 // The main queue: one ordered set of tasks keyed by (due time, sequence), so
 // work due at the same moment runs in the order it was posted.
 class MainQueueState {
-    // Work due at the same moment runs by `id`, the count of tasks other
-    // threads and timers had posted; the main thread's own posts share the
-    // id of the last of those and follow it, in `local` order.
     struct Key {
         TimeInterval due;
         TaskId id;
-        std::uint64_t local = 0;
-        bool operator<(const Key& other) const {
-            if (due != other.due) return due < other.due;
-            return id != other.id ? id < other.id : local < other.local;
-        }
+        bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
     };
     struct Item {
         Key key;
@@ -74,11 +67,7 @@ public:
     // that needs no lock and wakes no one.
     void postNow(DispatchQueue::Task task) {
         if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
-            // No read-modify-write of the shared count: a post from another
-            // thread that came first has a smaller or equal id, one that comes
-            // later a larger one.
-            local_.push_back(
-                Item{Key{nowOnMain(), sequence_.load(std::memory_order_relaxed), ++localSequence_}, std::move(task)});
+            local_.push_back(Item{Key{nowOnMain(), nextSequence()}, std::move(task)});
             localSize_.store(local_.size(), std::memory_order_relaxed);
             return;
         }
@@ -342,7 +331,6 @@ private:
     // Posted by the main thread for itself; touched only by the main thread.
     Fifo<Item> local_;
     std::atomic<std::size_t> localSize_{0};
-    std::uint64_t localSequence_ = 0;
     // Taken but not yet run; touched only by the main thread.
     Fifo<Item> batch_;
     std::atomic<std::size_t> batchSize_{0};
