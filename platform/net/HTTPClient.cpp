@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "platform/foundation/Json.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -399,7 +400,7 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
     }
     message.target(endpoint.target);
     message.set(http::field::host, endpoint.hostHeader);
-    message.set(http::field::user_agent, "tradehall");
+    message.set(http::field::user_agent, programName().id);
     message.set(http::field::accept, "*/*");
     for (const auto& [name, value] : configuration_.defaultHeaders) {
         if (!findHeader(request.headers, name)) message.set(name, value);

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -165,7 +166,7 @@ private:
         timeouts.keep_alive_pings = false;
         ws_->set_option(timeouts);
         ws_->set_option(websocket::stream_base::decorator([headers = headers_](websocket::request_type& request) {
-            request.set(beast::http::field::user_agent, "tradehall");
+            request.set(beast::http::field::user_agent, programName().id);
             for (const auto& [name, value] : headers) request.set(name, value);
         }));
         // A message larger than this fails the connection; frames of the

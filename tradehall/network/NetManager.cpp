@@ -224,7 +224,11 @@ std::string transportToast(const NetError& error) {
 }
 
 NetError serverError(std::int64_t code) {
-    return NetError{"1", code, {}, std::nullopt};
+    NetError error;
+    error.kind = NetError::Kind::Server;
+    error.domain = "1";
+    error.code = code;
+    return error;
 }
 
 std::optional<std::int64_t> integerCode(const std::string& text) {
@@ -324,12 +328,16 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
         std::optional<platform::Value> body;
         std::optional<NetError> transport;
         if (result.error) {
-            transport = NetError{{}, result.error->code, result.error->message, std::nullopt};
+            transport = NetError::layer(NetError::Kind::Transport, result.error->code, result.error->message, {});
         } else if (result.response->statusCode < 200 || result.response->statusCode > 299) {
-            transport = NetError{{}, 0, "HTTP status", result.response->statusCode};
+            transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
+            transport->statusCode = result.response->statusCode;
         } else {
             body = platform::json::parse(result.response->body);
-            if (!body) transport = NetError{{}, 0, "The reply is not JSON", result.response->statusCode};
+            if (!body) {
+                transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
+                transport->statusCode = result.response->statusCode;
+            }
         }
         platform::log(platform::LogLevel::Debug,
                       "urlString=" + url + ",status=" +

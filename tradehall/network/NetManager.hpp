@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/foundation/Value.hpp"
+#include "tradehall/network/NetError.hpp"
 
 namespace Tradehall {
 
@@ -43,16 +44,8 @@ enum class NetRequestResultState { Success, NetFailure, ServerFailure, SendReque
 std::string rawValue(NetRequestResultState state);
 std::optional<NetRequestResultState> netRequestResultStateFromRaw(std::string_view raw);
 
-// A failure of a direct request: the server's code under domain "1", an empty
+// A direct request fails with the server's code under domain "1", an empty
 // error for an expired login, or the transport error's code and text.
-struct NetError {
-    std::string domain;
-    std::int64_t code = 0;
-    std::string message;
-    std::optional<int> statusCode;  // the HTTP status, when a reply came
-
-    bool operator==(const NetError&) const = default;
-};
 
 enum class HTTPMethod { GET, POST };
 

@@ -36,6 +36,23 @@ WSRecordItem record(std::string event, std::string channel, std::string cbid = "
     return WSRecordItem(std::move(event), std::move(channel), std::move(cbid), "", "", "", -1, -1);
 }
 
+struct Recorder;
+
+// The stream's address the test sets; what the client reports goes to the recorder.
+class RecordingStreamHost final : public EXMarketService::Host {
+public:
+    explicit RecordingStreamHost(Recorder& recorder) : recorder_(recorder) {}
+    std::string address;
+    std::string marketHost() override { return address; }
+    void track(const std::string& event, const std::map<std::string, std::string>& params) override;
+    void reportInterfaceData(const std::string& page, const std::string& action, const std::string& duration,
+                             const std::string& errorType) override;
+    void raiseWsAlarm() override;
+
+private:
+    Recorder& recorder_;
+};
+
 // Everything the client publishes, posts and reports, as lines.
 struct Recorder {
     std::vector<std::string> kline;  // "event symbol"
@@ -47,6 +64,7 @@ struct Recorder {
     rx::DisposeBag bag;
     std::vector<platform::ObserverToken> tokens;
     std::vector<EXMarketWsMessage> listMessages;
+    std::shared_ptr<RecordingStreamHost> host = std::make_shared<RecordingStreamHost>(*this);
 
     void attach(const std::shared_ptr<EXMarketService>& service) {
         service->onwskLineEventCallback
@@ -65,16 +83,22 @@ struct Recorder {
             tokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(
                 name, nullptr, [this](const platform::Notification& n) { notifications.push_back(n.name); }));
         }
-        service->hooks.track = [this](const std::string& event, const std::map<std::string, std::string>& params) {
-            tracked.push_back(event + " " + params.at("url"));
-        };
-        service->hooks.reportInterfaceData = [this](const std::string& page, const std::string& action,
-                                                    const std::string& duration, const std::string& error) {
-            timings.push_back(page + " " + action + " " + duration + " " + error);
-        };
-        service->hooks.raiseWsAlarm = [this] { ++alarms; };
+        service->setHost(host);
     }
 };
+
+void RecordingStreamHost::track(const std::string& event, const std::map<std::string, std::string>& params) {
+    recorder_.tracked.push_back(event + " " + params.at("url"));
+}
+
+void RecordingStreamHost::reportInterfaceData(const std::string& page, const std::string& action,
+                                              const std::string& duration, const std::string& errorType) {
+    recorder_.timings.push_back(page + " " + action + " " + duration + " " + errorType);
+}
+
+void RecordingStreamHost::raiseWsAlarm() {
+    ++recorder_.alarms;
+}
 
 // A client whose socket exists but never connects: enough for routing,
 // records and lists, without the network.
@@ -307,7 +331,7 @@ protected:
         service = EXMarketService::create();
         recorder.attach(service);
         host = server.wsUrl(ExchangeSim::MarketStream::kPath);
-        service->hooks.marketHost = [this] { return host; };
+        recorder.host->address = host;
     }
     void TearDown() override {
         service.reset();
