@@ -122,7 +122,7 @@ function(project_unity target root)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   # A test fixture in an anonymous namespace is fine in its own file; included
   # into a unit, GCC takes it for a header and warns.
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  target_compile_options(${target} PRIVATE $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 endfunction()
 
 # One test program per folder of tests/. CTest runs each program in shards

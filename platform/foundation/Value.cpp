@@ -95,6 +95,10 @@ void ValueObject::appended() {
         indexInsert(static_cast<std::uint32_t>(entries_.size() - 1));
 }
 
+void ValueObject::reserve(std::size_t count) {
+    entries_.reserve(count);
+}
+
 bool ValueObject::erase(std::string_view key) {
     const std::size_t i = findIndex(key);
     if (i == kNoEntry) return false;

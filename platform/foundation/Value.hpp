@@ -28,14 +28,18 @@ public:
     Value& set(std::string key, Value value);
     Value& operator[](std::string_view key);
     bool erase(std::string_view key);
-    void reserve(std::size_t count) { entries_.reserve(count); }
+    void reserve(std::size_t count);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    // Defined below Value: the entries need it complete.
+    std::size_t size() const;
+    bool empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
+    iterator begin();
+    iterator end();
 
     bool operator==(const ValueObject& other) const;
 
@@ -127,6 +131,25 @@ public:
 private:
     std::variant<std::monostate, bool, ValueNumber, std::string, Data, Array, Object> v_;
 };
+
+inline std::size_t ValueObject::size() const {
+    return entries_.size();
+}
+inline bool ValueObject::empty() const {
+    return entries_.empty();
+}
+inline ValueObject::const_iterator ValueObject::begin() const {
+    return entries_.begin();
+}
+inline ValueObject::const_iterator ValueObject::end() const {
+    return entries_.end();
+}
+inline ValueObject::iterator ValueObject::begin() {
+    return entries_.begin();
+}
+inline ValueObject::iterator ValueObject::end() {
+    return entries_.end();
+}
 
 // The shortest text that reads back as the same double ("0.1", "1e-07").
 std::string shortestText(double d);

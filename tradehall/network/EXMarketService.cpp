@@ -501,15 +501,16 @@ void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
     if (channel.find("ticker") == std::string::npos) return;
     auto symbol = marketSymbolOf(channel);
     if (!symbol) return;
-    if (const platform::Value* tick = frame.find("tick")) {
+    // The model copies what it reads, so the tick itself can move to the review.
+    EXMarketWsModel model = EXMarketWsModel::fromDictionary(frame);
+    if (platform::Value* tick = frame.find("tick")) {
         auto holder = EXMarketReqVm::shared();
         EXMarketReview review = holder->rx_wsReviewData.value();
         if (!review) review = std::make_shared<platform::ValueObject>();
-        review->set(*symbol, *tick);
+        review->set(*symbol, std::move(*tick));
         holder->rx_wsReviewData.accept(review);
     }
-    onwsEventCallback.onNext(
-        EXMarketWsMessage{EXMarketWsEvent::ticker, EXMarketWsModel::fromDictionary(frame), std::move(*symbol)});
+    onwsEventCallback.onNext(EXMarketWsMessage{EXMarketWsEvent::ticker, std::move(model), std::move(*symbol)});
 }
 
 void EXMarketService::networkDidReturn() {

@@ -57,6 +57,23 @@ TEST(DispatchQueue, PlainWorkTakenTogetherStillInterleavesWithTimedWorkAndNested
     EXPECT_EQ(RunLoop::pendingCount(), 0u);
 }
 
+TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPosted) {
+    std::string order;
+    auto& main = DispatchQueue::main();
+    const auto fromWorker = [&](char c) { std::thread([&, c] { main.async([&, c] { order += c; }); }).join(); };
+    main.async([&] { order += 'a'; });
+    fromWorker('b');
+    main.async([&] { order += 'c'; });
+    main.async([&] { order += 'd'; });
+    main.asyncAfter(0, [&] { order += 'e'; });
+    main.async([&] { order += 'f'; });
+    fromWorker('g');
+    fromWorker('h');
+    main.async([&] { order += 'i'; });
+    RunLoop::runPending();
+    EXPECT_EQ(order, "abcdefghi");
+}
+
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
     int runs = 0;
     DispatchQueue::main().async([&] { ++runs; });
