@@ -14,9 +14,17 @@ std::string textOf(const platform::Value* value) {
     return value ? value->toText() : std::string();
 }
 
-// The whole text as a 32-bit number, as the platform's strict float reading
-// takes it (a leading "+" allowed); nothing for anything else.
-std::optional<float> strictFloat(std::string_view text) {
+std::string removingMinus(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '-') out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<float> marketFloatOf(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('+') || text.starts_with('-')) return std::nullopt;
@@ -28,20 +36,10 @@ std::optional<float> strictFloat(std::string_view text) {
     return value;
 }
 
-std::string removingMinus(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c != '-') out.push_back(c);
-    }
-    return out;
-}
-
-}  // namespace
-
 EXTickerModel::EXTickerModel() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
 void EXTickerModel::didFinishMapping() {
-    const auto number = strictFloat(rose);
+    const auto number = marketFloatOf(rose);
     if (!number) return;
     if (*number < 0) {
         showRose = "-" + Keelbase::stringByMultiplyingBy1(removingMinus(rose), "100", 2, true) + "%";

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.hpp"
 
@@ -10,6 +12,10 @@ class UIColor;
 }
 
 namespace Tradehall {
+
+// The whole text as a 32-bit number, read strictly (a leading "+" allowed);
+// nothing for anything else, an empty text included.
+std::optional<float> marketFloatOf(std::string_view text);
 
 // The 24-hour ticker of one pair as a stream message carries it under "tick",
 // with the display change worked out once, right after the fill.
