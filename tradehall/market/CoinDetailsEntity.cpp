@@ -45,7 +45,7 @@ std::string priceOrDash(const std::string& value, int decimals) {
 
 CoinDetailsNameStyle CoinDetailsNameStyle::catalogueStyle() {
     return {Keelbase::ThemeLabel::colorLite(), Keelbase::themeHNBoldFont(16), Keelbase::ThemeLabel::colorMedium(),
-            Keelbase::ThemeFont::SecondaryRegular()};
+            Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemekLine::labcolorDark()};
 }
 
 CoinDetailsNameStyle CoinDetailsNameStyle::dictionaryStyle() {
@@ -58,6 +58,9 @@ CoinDetailsEntity::CoinDetailsEntity()
     : color(Keelbase::ThemekLine::labcolorDark()),
       backColor(Keelbase::ThemekLine::labcolorDark()),
       nameAttrStr(platform::NSAttributedString::create("")) {}
+
+CoinDetailsEntity::CoinDetailsEntity(const CoinDetailsNameStyle& style)
+    : color(style.neutralColor), backColor(style.neutralColor), nameAttrStr(platform::NSAttributedString::create("")) {}
 
 void CoinDetailsEntity::applyChangeColour(float change) {
     if (change > 0) {

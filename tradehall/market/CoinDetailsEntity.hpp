@@ -24,6 +24,8 @@ struct CoinDetailsNameStyle {
     std::shared_ptr<platform::UIFont> baseFont;
     std::shared_ptr<platform::UIColor> quoteColor;
     std::shared_ptr<platform::UIFont> quoteFont;
+    // The colour of a row without a change yet.
+    std::shared_ptr<platform::UIColor> neutralColor;
 
     // The name style of a row made from the catalogue (regular quote) or
     // filled from a ticker dictionary (medium quote), in the current theme.
@@ -38,6 +40,8 @@ class CoinDetailsEntity : public SuperEntityOf<CoinDetailsEntity> {
 public:
     static std::shared_ptr<CoinDetailsEntity> create() { return std::make_shared<CoinDetailsEntity>(); }
     CoinDetailsEntity();
+    // A row whose colours come from a style taken earlier (no theme read).
+    explicit CoinDetailsEntity(const CoinDetailsNameStyle& style);
 
     int app_serial_number = -1;
     std::string symbol;
