@@ -16,8 +16,9 @@
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
     ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
+    ExchangeSim::FavouriteEndpoints::install(server, *api);
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
     auto shell = ExchangeSim::ShellEndpoints::install(server, *api);

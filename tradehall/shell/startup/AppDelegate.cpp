@@ -30,6 +30,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/models/ModelText.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
@@ -238,6 +239,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
     modelTextLookup() = text;
     UserInfoEntity::hooks().localizedString = text;
+    UserInfoEntity::hooks().fetchFavorites = [] { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); };
     UserInfoEntity::hooks().setContractAccount = [](const std::optional<std::string>& token,
                                                     const std::string& inviteUrl) {
         auto& state = ContractHostState::shared();
