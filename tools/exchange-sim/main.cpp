@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     ExchangeSim::Server server(options);
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
-    ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
+    auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
     ExchangeSim::FavouriteEndpoints::install(server, *api);
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";
         return 1;
     }
-    auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed});
+    auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed}, catalogue->pairQuotes());
+    market->serveDepthMap(server, *api);
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";

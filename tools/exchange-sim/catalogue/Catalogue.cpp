@@ -91,6 +91,7 @@ struct Catalogue::Data {
     std::map<std::string, json::object> rateTables;  // by language or fiat code
     std::vector<std::string> languageKeys;
     std::string recommend;
+    std::map<std::string, PairQuote> quotes;
 };
 
 Catalogue::Catalogue(CatalogueOptions options) {
@@ -211,6 +212,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"longName", base + " Token"},
                               {"etfUpAndDown", json::array{}}};
             pairs[symbol] = std::move(pair);
+            data->quotes[symbol] = PairQuote{price, precision};
             if (q == 0 && recommended.size() < 6) recommended.push_back(symbol);
             ++placed;
         }
@@ -276,6 +278,10 @@ json::object Catalogue::rateReply(std::string_view fiat) const {
     if (auto it = data_->rateTables.find(std::string(fiat)); it != data_->rateTables.end())
         rate[it->first] = it->second;
     return json::object{{"rate", std::move(rate)}};
+}
+
+std::map<std::string, PairQuote> Catalogue::pairQuotes() const {
+    return data_->quotes;
 }
 
 json::object Catalogue::recommendReply() const {
