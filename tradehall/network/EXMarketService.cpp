@@ -91,7 +91,7 @@ std::string unsubscribedEvent(const std::string& event) {
 // A frame as inflated and parsed JSON; nothing when either step fails or
 // the JSON is no object.
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
-    auto inflated = Keelbase::uncompressZippedData(data);
+    auto inflated = Keelbase::uncompressZippedData(data, EXMarketService::kMaxFrameBytes);
     if (!inflated) return std::nullopt;
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
@@ -242,9 +242,15 @@ void EXMarketService::connect(const std::string& url) {
     track_begin = platform::RunLoop::wallTime();
 }
 
+void EXMarketService::setHost(std::shared_ptr<Host> host) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    handedHost_ = host != nullptr;
+    host_ = host ? std::move(host) : std::make_shared<QuietHost>();
+}
+
 void EXMarketService::connectToMarketHost() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    connect(hooks.marketHost ? hooks.marketHost() : std::string());
+    connect(host_->marketHost());
     if (!networkReturn_) {
         std::weak_ptr<EXMarketService> weak = weak_from_this();
         // Delivered on a background thread, so the service is locked on the
@@ -263,7 +269,7 @@ void EXMarketService::reconnectToMarketHost() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     platform::log(LogLevel::Info, "market stream: moving to the selected line");
-    connect(hooks.marketHost ? hooks.marketHost() : std::string());
+    connect(host_->marketHost());
 }
 
 void EXMarketService::disconnect() {
@@ -390,7 +396,7 @@ void EXMarketService::changeLine() {
     }
     if (!givenUpDelay_) {
         platform::log(LogLevel::Warning, "market stream: giving up the quick retries");
-        if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+        host_->raiseWsAlarm();
     }
     if (webSocket_) webSocket_->disconnect(1000);
     retryLater();
@@ -432,16 +438,14 @@ void EXMarketService::sendHeartbeat() {
 }
 
 void EXMarketService::track(const std::string& event) const {
-    if (hooks.track) hooks.track(event, {{"url", urlText(webSocket_)}});
+    host_->track(event, {{"url", urlText(webSocket_)}});
 }
 
 void EXMarketService::reportConnectTiming() {
     track_end = platform::RunLoop::wallTime();
     if (!track_begin) return;
     const double milliseconds = std::round((*track_end - *track_begin) * 1000.0);
-    if (hooks.reportInterfaceData) {
-        hooks.reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
-    }
+    host_->reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
     track_begin.reset();
 }
 

@@ -46,6 +46,16 @@ struct LocalExchange {
     std::shared_ptr<ExchangeSim::MarketStream> market;
 };
 
+// The market stream's address, and nothing else.
+class FixedMarketHost final : public EXMarketService::QuietHost {
+public:
+    explicit FixedMarketHost(std::string address) : address_(std::move(address)) {}
+    std::string marketHost() override { return address_; }
+
+private:
+    std::string address_;
+};
+
 // The detail screen's owner of the service, driving it as the screen does:
 // reset, bind, subscribe and poll, and the same again after a reconnection.
 class MarketDetailEndToEnd : public ::testing::Test {
@@ -61,8 +71,7 @@ protected:
         EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
-        const std::string host = exchange->server.wsUrl(ExchangeSim::MarketStream::kPath);
-        stream->hooks.marketHost = [host] { return host; };
+        stream->setHost(std::make_shared<FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
