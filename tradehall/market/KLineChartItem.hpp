@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "tradehall/models/SuperEntity.hpp"
 
 namespace Tradehall {
 
@@ -60,6 +61,29 @@ struct EXKlineDepthModel {
     std::string time;
 
     static EXKlineDepthModel fromDictionary(const platform::Value::Object& d);
+};
+
+// One bar of the detail screen's K-line view; fills itself from a bar
+// dictionary and keeps through keyed coding under its nine field names.
+class KlineChartData : public SuperEntity {
+public:
+    std::int64_t time = 0;
+    double lowPrice = 0;
+    double highPrice = 0;
+    double openPrice = 0;
+    double closePrice = 0;
+    double vol = 0;
+    double amplitude = 0;
+    double amplitudeRatio = 0;
+    // "History" for a bar of a history reply, anything else for a live one.
+    std::string type = "History";
+
+    // A history bar takes its time from "id", a live one from "ts" in ms.
+    void setEntityWithDict(const platform::Value::Object& d) override;
+
+    platform::Value::Object encode() const;
+    // Needs all nine keys, numbers for the first eight and text for "type".
+    static std::optional<KlineChartData> decode(const platform::Value::Object& coded);
 };
 
 }  // namespace Tradehall

@@ -130,3 +130,50 @@ TEST(EXDealTickModel, DealsGetTheirTimeOfDayAndThePairsPrecisions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KlineChartData, HistoryBarsTakeTheirTimeFromIdLiveOnesFromTs) {
+    const auto bar = klineObject(R"({"id": 60, "ts": 120000, "open": "100", "close": 110, "high": 111, "low": 99,
+                                     "vol": "5"})");
+    KlineChartData history;
+    history.setEntityWithDict(bar);
+    EXPECT_EQ(history.time, 60);
+    EXPECT_DOUBLE_EQ(history.amplitude, 10);
+    EXPECT_DOUBLE_EQ(history.amplitudeRatio, 10);
+    EXPECT_DOUBLE_EQ(history.vol, 5);
+
+    KlineChartData live;
+    live.type = "Now";
+    live.setEntityWithDict(bar);
+    EXPECT_EQ(live.time, 120);
+
+    KlineChartData flat;
+    flat.setEntityWithDict(klineObject(R"({"id": "60", "open": 0, "close": 3})"));
+    EXPECT_EQ(flat.time, 0);
+    EXPECT_DOUBLE_EQ(flat.amplitude, 0);
+}
+
+TEST(KlineChartData, CodingKeepsEveryFieldAndNeedsAllNineKeys) {
+    KlineChartData bar;
+    bar.setEntityWithDict(klineObject(R"({"id": 600, "open": 100, "close": 110, "high": 111, "low": 99, "vol": 5})"));
+    bar.type = "Now";
+    const auto coded = bar.encode();
+    const auto back = KlineChartData::decode(coded);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->time, 600);
+    EXPECT_DOUBLE_EQ(back->amplitudeRatio, bar.amplitudeRatio);
+    EXPECT_DOUBLE_EQ(back->lowPrice, 99);
+    EXPECT_EQ(back->type, "Now");
+
+    for (const char* key : {"type", "time", "vol"}) {
+        auto missing = coded;
+        missing.erase(key);
+        EXPECT_FALSE(KlineChartData::decode(missing)) << key;
+    }
+    auto mistyped = coded;
+    mistyped.set("type", platform::Value(3));
+    EXPECT_FALSE(KlineChartData::decode(mistyped));
+}
+
+}  // namespace
