@@ -9,6 +9,8 @@
 // with the same fonts and nothing else.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -32,6 +34,16 @@
 #include <boost/json/serialize.hpp>
 
 namespace {
+
+// Freeing a parsed frame can hand the top of the heap back to the system, and
+// the next frame then pays for page faults: which side of a comparison pays
+// depended on what the other happened to keep alive. Keeping the heap makes
+// both sides steady.
+const bool kSteadyHeap = [] {
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+}();
 
 std::string fixed(double value, int decimals) {
     char buffer[64];
