@@ -109,6 +109,8 @@ double NumberText::leadingDouble(std::string_view text) {
 }
 
 std::string NumberText::plainDecimal(std::string_view text) {
+    // Most numbers carry no exponent: they pass straight through.
+    if (text.find_first_of("eE") == std::string_view::npos) return std::string(text);
     // sign? digits ("." digits)? [eE] sign? digits, nothing else.
     std::size_t i = 0;
     bool negative = false;

@@ -16,6 +16,7 @@
 #include <libxml/tree.h>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
@@ -428,7 +429,7 @@ struct MissingImages {
 };
 
 MissingImages& missingImages() {
-    static auto* registry = new MissingImages;  // outlives every caller at exit
+    static NoDestructor<MissingImages> registry;  // outlives every caller at exit
     return *registry;
 }
 

@@ -14,13 +14,11 @@
 #include "platform/net/Networking.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
-#include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #ifdef TRADEHALL_DEBUG
@@ -177,31 +175,18 @@ int Application::renderHeadless() {
         options_.outputDir.empty() ? std::filesystem::current_path() : std::filesystem::path(options_.outputDir);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    // The launch screen first, then, once it handed over, each tab in turn.
-    const auto launchFile = dir / "tradehall-launch.png";
-    if (!platform::ApplicationHost::renderHeadless(launchFile, options_.scale, 0.1)) {
-        std::fprintf(stderr, "tradehall: could not write %s\n", launchFile.c_str());
-        return 1;
-    }
-    std::printf("headless: wrote %s\n", launchFile.c_str());
-    platform::RunLoop::runUntil([&] { return delegate_->navController != nullptr; },
-                                MLLaunchActivityViewController::kShowSeconds + 5);
-    auto tabs = delegate_->navController
-                    ? std::dynamic_pointer_cast<TabbarController>(delegate_->navController->viewControllers().front())
-                    : nullptr;
-    if (!tabs) {
-        std::fprintf(stderr, "tradehall: the root did not come up\n");
-        return 1;
-    }
-    const char* names[] = {"home", "markets", "trade", "contract", "assets"};
-    for (std::size_t i = 0; i < tabs->viewControllers().size() && i < 5; ++i) {
-        tabs->selectIndex(i);
-        const auto file = dir / ("tradehall-tab-" + std::string(names[i]) + ".png");
-        if (!platform::ApplicationHost::renderHeadless(file, options_.scale, 0.1)) {
-            std::fprintf(stderr, "tradehall: could not write %s\n", file.c_str());
-            return 1;
-        }
+    HeadlessPictures pictures;
+    pictures.wait = [](double seconds) { platform::RunLoop::runUntil([] { return false; }, seconds); };
+    pictures.take = [&](const std::string& name) {
+        const auto file = dir / ("tradehall-" + name + ".png");
+        if (!platform::ApplicationHost::renderHeadless(file, options_.scale, 0)) return false;
         std::printf("headless: wrote %s\n", file.c_str());
+        return true;
+    };
+    std::string error;
+    if (!pictures.run(*delegate_, &error)) {
+        std::fprintf(stderr, "tradehall: %s\n", error.c_str());
+        return 1;
     }
     return 0;
 }

@@ -157,6 +157,8 @@ EXMarketService::~EXMarketService() {
 
 void EXMarketService::close() {
     PLATFORM_DCHECK_MAIN_THREAD();
+    ++retryGeneration_;
+    givenUpDelay_.reset();
     timerDisposable_.dispose();
     networkReturn_.cancel();
     if (webSocket_) {

@@ -2,6 +2,10 @@
 
 namespace Tradehall {
 
+void EXLoginPlaceholderScreen::setNavCustomV() {
+    setTitle(title(), nullptr, nullptr);
+}
+
 EXLoginAndRegisterVC::EXLoginAndRegisterVC() : EXLoginPlaceholderScreen("Log in") {}
 
 EXReLoginVC::EXReLoginVC() : EXLoginPlaceholderScreen("Quick login") {}

@@ -3,16 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 
 // The login screens until the login feature builds them out: each shows its
-// title over the themed background, so the login prompt visibly brings up a
-// screen of the right class.
-class EXLoginPlaceholderScreen : public EXTabScreen {
+// title in the custom bar that the real login screens have, whose back button
+// closes the prompt, so the login prompt visibly brings up a screen of the
+// right class and never strands the user.
+class EXLoginPlaceholderScreen : public NavCustomVC {
 public:
-    using EXTabScreen::EXTabScreen;
+    explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
+    void setNavCustomV() override;
 };
 
 // The login and registration screen; made the root of the login navigation controller.

@@ -438,6 +438,23 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     EXPECT_EQ(recorder.alarms, 1);
 }
 
+TEST_F(MarketServiceLive, AClosedStreamTriesNoMoreAfterGivingUp) {
+    const testsupport::RefusingPort refusing;
+    service->connect("ws://127.0.0.1:" + std::to_string(refusing.port()) +
+                     std::string(ExchangeSim::MarketStream::kPath));
+    const auto closed = [&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; };
+    for (int attempt = 0; attempt <= EXMarketService::kRetryLimit; ++attempt) {
+        ASSERT_TRUE(RunLoop::runUntil(closed, kWait));
+        RunLoop::advance(EXMarketService::kRecoveryDelay);
+    }
+    ASSERT_TRUE(service->givenUpRetryDelay());
+    service->close();
+    EXPECT_FALSE(service->givenUpRetryDelay());
+    RunLoop::advance(EXMarketService::kGivenUpMaxDelay * 2);
+    EXPECT_FALSE(service->webSocket());
+    EXPECT_EQ(std::count(recorder.notifications.begin(), recorder.notifications.end(), "NOTI_WS_RECONNECTEDFALL"), 1);
+}
+
 TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConnectsThenReplays) {
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());

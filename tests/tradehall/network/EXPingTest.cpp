@@ -295,6 +295,13 @@ TEST_F(Probe, WsLineThatDropsAfterItsSuccessReportsOneFailureInItsPlace) {
     ping->startPing();
     ASSERT_TRUE(awaitOutcomes(1));
     ASSERT_TRUE(recorder->outcomes[0].success);
+    // The client can see its success before the simulator's thread has recorded the session.
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] {
+            std::lock_guard lock(heard.mutex);
+            return !heard.sessions.empty();
+        },
+        10.0));
     {
         std::lock_guard lock(heard.mutex);
         heard.sessions.back()->drop();

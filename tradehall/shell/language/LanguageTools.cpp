@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -59,6 +60,8 @@ struct LookupCache {
     TextMap answers;
     // String tables by file; shipped files do not change during a run.
     std::map<std::string, std::shared_ptr<const TextMap>> tables;
+    // Keys no table knew, in the order first asked for.
+    std::vector<std::string> unresolved;
 };
 
 LookupCache& lookupCache() {
@@ -202,8 +205,14 @@ std::string LanguageTools::getDfString(std::string_view key) {
     }
     if (auto found = cache.answers.find(key); found != cache.answers.end()) return found->second;
     std::string answer = bundleAnswer(cache, key);
+    if (answer == key && std::find(cache.unresolved.begin(), cache.unresolved.end(), key) == cache.unresolved.end())
+        cache.unresolved.emplace_back(key);
     cache.answers.emplace(std::string(key), answer);
     return answer;
+}
+
+std::vector<std::string> LanguageTools::unresolvedKeys() {
+    return lookupCache().unresolved;
 }
 
 bool LanguageTools::isHan() {

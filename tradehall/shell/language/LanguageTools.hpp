@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.hpp"
 #include "tradehall/shell/language/EXAppConfigVM.hpp"
@@ -26,6 +27,9 @@ public:
     static std::string getStringWithKey(std::string_view key) { return getString(key); }
     // From the bundles only.
     static std::string getDfString(std::string_view key);
+    // Keys the bundles had no text for since the last reset, each once: a
+    // label showing one of them shows its key.
+    static std::vector<std::string> unresolvedKeys();
     // The two Chinese-script languages.
     static bool isHan();
     static std::string getPhoneLanguage(bool ignoreServer);

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
@@ -276,6 +279,74 @@ TEST_F(LanguageToolsTest, RestartKeepsOnlyTheChosenLanguagesPack) {
     // A reopened settings file still answers from the kept pack.
     platform::UserDefaults::resetStandard();
     EXPECT_EQ(LanguageTools::getString("common_text_btn_cancel"), "Cancelar");
+}
+
+TEST_F(LanguageToolsTest, KeysNoTableKnowsAreKeptOnceEach) {
+    LanguageTools::getString("common_text_btn_cancel");
+    LanguageTools::getString("only_en");
+    LanguageTools::getString("nowhere");
+    LanguageTools::getString("nowhere");
+    LanguageTools::getString("elsewhere");
+    EXPECT_EQ(LanguageTools::unresolvedKeys(), (std::vector<std::string>{"nowhere", "elsewhere"}));
+    LanguageTools::resetForTesting();
+    EXPECT_TRUE(LanguageTools::unresolvedKeys().empty());
+}
+
+// The tables the program ships.
+class ShippedTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LanguageTools::resetForTesting();
+        Keelbase::LanguageHandler::resetForTesting();
+    }
+    void TearDown() override {
+        LanguageTools::resetForTesting();
+        Keelbase::LanguageHandler::resetForTesting();
+    }
+    static Value::Object englishTable() {
+        auto file = platform::Bundle::main()->localization("en")->path("Localizable", "json");
+        std::ifstream in(*file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return *platform::json::parse(text.str())->object();
+    }
+};
+
+TEST_F(ShippedTexts, EveryShippedLanguageAnswersEveryEnglishKey) {
+    const auto english = englishTable();
+    ASSERT_GT(english.size(), 100u);
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Bundle::main()->resourcePath())) {
+        if (entry.path().extension() != ".lproj") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        LanguageTools::resetForTesting();
+        Keelbase::LanguageHandler::shareInstance().bundle = platform::Bundle::withPath(entry.path());
+        for (const auto& [key, text] : english) {
+            ASSERT_TRUE(text.isString()) << key;
+            EXPECT_FALSE(text.string()->empty()) << key;
+            EXPECT_NE(LanguageTools::getString(key), key);
+        }
+        EXPECT_TRUE(LanguageTools::unresolvedKeys().empty());
+    }
+}
+
+TEST_F(ShippedTexts, EnglishTemplatesTakeTheArgumentsTheirCallersFill) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases{
+        {"common_text_verifyAuthTimerMsg", {"3"}},
+        {"tradeLimit_text_everyDayBuy", {"3"}},
+        {"etf_notes_multipleL", {"3"}},
+        {"etf_notes_multipleS", {"3"}},
+        {"etf_notes_explain", {"BTC3L", "BTC", "3x long"}},
+        {"etf_notes_explain_tips", {"BTC3L", "BTC", "3x long"}},
+    };
+    for (const auto& c : cases) {
+        const auto filled = Keelbase::formatWithArguments(LanguageTools::getString(c.key), c.arguments);
+        EXPECT_EQ(filled.find('%'), std::string::npos) << c.key << ": " << filled;
+        for (const auto& argument : c.arguments) EXPECT_NE(filled.find(argument), std::string::npos) << c.key;
+    }
 }
 
 TEST(EXAppConfigVMTest, RegistrationTypesAndAgreementFollowTheLanguage) {

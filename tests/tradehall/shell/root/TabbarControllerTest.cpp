@@ -9,9 +9,11 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -85,6 +87,9 @@ TEST_F(TabbarControllerTest, ConfiguredTitlesOfThePhoneLanguageWinAndEmptyOnesFa
                                                       R"(": {"home": "Start", "quotes": "", "contract": "Perps"},
                                         "xx_YY": {"assets": "Wallet"}})")
                                     ->object();
+    // Applied configurations are cached on disk: a folder of this case's own keeps it from the next.
+    storetest::freshDataFolder("tab-titles");
+    EXAppCache::resetShared();
     EXAppConfigManager::resetShared();
     EXAppConfigManager::shared()->applyConfig(model, true);
     auto configured = makeTabBarController();
@@ -92,6 +97,8 @@ TEST_F(TabbarControllerTest, ConfiguredTitlesOfThePhoneLanguageWinAndEmptyOnesFa
     for (const auto& a : configured->attributes()) titles.push_back(a.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Start", "Markets", "Perps", "Assets"}));
     EXPECT_EQ(configured->viewControllers()[0]->title(), "Start");
+    storetest::freshDataFolder("tab-titles-after");
+    EXAppCache::resetShared();
     EXAppConfigManager::resetShared();
 }
 

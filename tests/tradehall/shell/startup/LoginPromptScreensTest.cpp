@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/placeholders/login.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -57,6 +61,30 @@ TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothin
     EXPECT_EQ(nav->presentedViewController(), nullptr);
     // Up: the prompt is no longer under way.
     EXPECT_FALSE(BusinessTools::isPresentingLogin());
+}
+
+TEST_F(LoginPromptScreens, TheLoggedOutAssetsTabBringsUpALoginThatItsBackButtonCloses) {
+    auto tabs = makeTabBarController();
+    window->setRootViewController(tabs);
+    tabs->tapTab(1);
+    tabs->tapTab(4);
+    auto nav = loginOver(tabs);
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    ASSERT_TRUE(login);
+    window->layoutIfNeeded();
+    const auto& back = login->navCustomView()->popBtn();
+    EXPECT_FALSE(back->isHidden());
+    ASSERT_TRUE(back->imageForState(platform::UIControlStateNormal));
+    EXPECT_FALSE(back->imageForState(platform::UIControlStateNormal)->isEmpty());
+    EXPECT_EQ(login->navCustomView()->middleTitle()->text(), login->title());
+
+    // A tap where the button shows on screen reaches it.
+    const auto frame = back->convertRectToView(back->bounds(), nullptr);
+    window->tap({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 1u);
 }
 
 TEST_F(LoginPromptScreens, AStoredBiometricLoginOpensTheReLoginScreenOnlyWhereTheDeviceHasOne) {

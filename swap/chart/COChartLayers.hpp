@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/Geometry.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
+#include "platform/ui/CATextLayer.hpp"
+
+namespace platform {
+class UIColor;
+class UIFont;
+class UIImage;
+class CGContext;
+}  // namespace platform
+
+namespace Swap {
+
+// The chart's layers are rebuilt on every pass; none of them may ever
+// animate a change. Free-standing layers of the platform never animate, and
+// these layers are never a view's own layer, so the base behaviour already
+// answers no action; the types name the intent and keep the call sites apart.
+class COShapeLayer : public platform::CAShapeLayer {
+public:
+    static std::shared_ptr<COShapeLayer> layer() { return std::make_shared<COShapeLayer>(); }
+};
+
+class COTextLayer : public platform::CATextLayer {
+public:
+    static std::shared_ptr<COTextLayer> layer() { return std::make_shared<COTextLayer>(); }
+};
+
+// A layer whose contents are an image drawn from its top-left corner at its
+// own size (the watermark of a pane).
+class COImageLayer : public platform::CALayer {
+public:
+    static std::shared_ptr<COImageLayer> layer() { return std::make_shared<COImageLayer>(); }
+    std::shared_ptr<platform::UIImage> contents;
+    void drawInContext(platform::CGContext& context) override;
+};
+
+using COShapeLayerPtr = std::shared_ptr<COShapeLayer>;
+using COTextLayerPtr = std::shared_ptr<COTextLayer>;
+
+// Colour from 0xRRGGBB; higher bits are ignored.
+std::shared_ptr<platform::UIColor> ch_newHex(std::uint32_t hex, float alpha);
+// Shortest round-trip text ("5.0"); with a digit count, cut to that many
+// decimals with trailing zeros kept.
+std::string ch_newtoString(double value, std::optional<int> maxF = std::nullopt);
+// Bounding size of a text laid out in the font within `constraint`; zero for "".
+platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::shared_ptr<platform::UIFont>& font,
+                                           platform::CGSize constraint);
+// Number of user-perceived characters.
+std::size_t ch_newlength(std::string_view text);
+// "" for 0, else the time in the device's zone written with `format`.
+std::string ch_newGetTimeByStamp(std::int64_t timestamp, const std::string& format);
+
+template <typename T>
+std::optional<T> newSafe(const std::vector<T>& list, std::ptrdiff_t index) {
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(list.size())) return std::nullopt;
+    return list[static_cast<std::size_t>(index)];
+}
+
+template <typename T>
+void ch_removeObject(std::vector<T>& list, const T& element) {
+    const auto it = std::find(list.begin(), list.end(), element);
+    if (it != list.end()) list.erase(it);
+}
+
+template <typename T>
+void ch_removeObjectsInArray(std::vector<T>& list, const std::vector<T>& elements) {
+    for (const auto& e : elements) ch_removeObject(list, e);
+}
+
+}  // namespace Swap

@@ -1,0 +1,535 @@
+#include "swap/chart/COChartModel.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "platform/foundation/NumberText.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/CAGradientLayer.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "swap/chart/COChartFormat.hpp"
+#include "swap/chart/COSection.hpp"
+
+namespace Swap {
+
+using platform::CGPath;
+using platform::CGPoint;
+using platform::CGRect;
+using platform::UIColor;
+
+namespace {
+
+std::shared_ptr<platform::CAShapeLayer> newModelLayer() {
+    return COShapeLayer::layer();
+}
+
+double modelScreenScale() {
+    return platform::UIScreen::mainScreen().scale();
+}
+
+}  // namespace
+
+COChartModel::COChartModel()
+    : upStyle{UIColor::greenColor(), true},
+      downStyle{UIColor::redColor(), true},
+      titleColor(chartThemeColor("kline.viewbg")) {}
+
+COChartModel::COChartModel(COChartStyle up, COChartStyle down, std::string t, std::shared_ptr<UIColor> tc,
+                           COChartItems d, int dec, double ext)
+    : COChartModel() {
+    upStyle = std::move(up);
+    downStyle = std::move(down);
+    title = std::move(t);
+    titleColor = std::move(tc);
+    datas = std::move(d);
+    decimal = dec;
+    plotPaddingExt = ext;
+}
+
+COChartItemPtr COChartModel::at(std::size_t index) const {
+    return at(index, chartKeyId(key));
+}
+
+COChartItemPtr COChartModel::at(std::size_t index, COKeyId id) const {
+    if (index >= datas.size()) return nullptr;
+    auto& p = datas[index];
+    p->value = p->ext(id);
+    return p;
+}
+
+std::shared_ptr<platform::CAShapeLayer> COChartModel::drawSerie(std::size_t, std::size_t, bool) {
+    return newModelLayer();
+}
+
+std::shared_ptr<COColumnModel> COChartModel::getVolume(COChartStyle up, COChartStyle down, const std::string& k) {
+    auto model = std::make_shared<COColumnModel>(std::move(up), std::move(down), "", appThemeColor("label.colorLite"),
+                                                 COChartItems{}, 2, 0.165);
+    model->title = chartBundleText("Vol");
+    model->key = k;
+    return model;
+}
+
+COChartModel::Slots COChartModel::lineSlots(const COSection& s, std::size_t start, std::size_t end) const {
+    Slots slots;
+    const std::size_t n = end - start, count = datas.size();
+    const double width = s.frame.width() - s.padding.left - s.padding.right;
+    const bool stretched = static_cast<int>(count) >= minDataCount;
+    switch (kind()) {
+        case Kind::bar: {
+            slots.pw = width / static_cast<double>(n);
+            const bool replaced = slots.pw > maxPlotWidth;
+            if (replaced) slots.pw = normalPlotWidth;
+            slots.offset = !replaced && end == count ? rightOffset : 0;
+            break;
+        }
+        case Kind::round:
+            slots.pw = width / static_cast<double>(n);
+            break;
+        default:
+            slots.pw = stretched ? width / static_cast<double>(n) : normalPlotWidth;
+            slots.offset = stretched && end == count ? rightOffset : 0;
+            break;
+    }
+    slots.pad = std::max(slots.pw * plotPaddingExt, 0.25);
+    return slots;
+}
+
+double COChartModel::slotX(const COSection& s, const Slots& slots, std::size_t i, std::size_t start) const {
+    return s.frame.minX() + s.padding.left + slots.pw * static_cast<double>(i - start) - slots.offset;
+}
+
+std::string COChartModel::guideText(double value, const COSection& s) const {
+    std::string text = platform::NumberText::description(value);
+    if (s.decimal != 0) text = chartDecimalString1(platform::NumberText::plainDecimal(text), s.decimal);
+    return text;
+}
+
+void COChartModel::addMarkers(platform::CALayer& into, const COSection& s, double maxValue, CGPoint maxPoint,
+                              double minValue, CGPoint minPoint) const {
+    if (showMaxVal && maxValue != 0)
+        into.addSublayer(drawGuideValue(guideText(maxValue, s), s, maxPoint, COChartItemTrend::up));
+    if (showMinVal && minValue != DBL_MAX)
+        into.addSublayer(drawGuideValue(guideText(minValue, s), s, minPoint, COChartItemTrend::down));
+}
+
+std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::string& value, const COSection& s,
+                                                                     CGPoint point, COChartItemTrend trend) const {
+    auto layer = newModelLayer();
+    const auto size = ch_newSizeWithConstrained(value, s.labelFont, {1e9, 1e9});
+    const double tw = size.width, th = size.height, x = point.x, y = point.y;
+    double lx = 0, d = 0;
+    if (x + 20 > s.frame.width() / 2) {
+        lx = x - 20 - tw;
+        d = -1;
+    } else {
+        lx = x + 20;
+        d = 1;
+    }
+    std::shared_ptr<UIColor> c = upStyle.color;
+    double e = -1, t = 0, m = 0;
+    switch (trend) {
+        case COChartItemTrend::up:
+            t = y - (th + 10);
+            m = y - (th + 5);
+            break;
+        case COChartItemTrend::down:
+            c = downStyle.color;
+            e = 1;
+            t = y;
+            m = y + 5;
+            break;
+        case COChartItemTrend::equal:
+            break;
+    }
+    const auto& style = ultimateValueStyle;
+    bool showText = true;
+    switch (style.kind) {
+        case COUltimateValueStyle::Kind::arrow: {
+            auto line = newModelLayer();
+            CGPath path;
+            path.moveTo({x, y - e});
+            path.addLineTo({x + 10 * d, y - e});
+            line->setPath(path);
+            line->setStrokeColor(style.color);
+            line->setFillColor(nullptr);
+            layer->addSublayer(line);
+            break;
+        }
+        case COUltimateValueStyle::Kind::circle: {
+            auto circle = newModelLayer();
+            CGPath path;
+            path.addEllipseInRect({x - 3, y - 3, 6, 6});
+            circle->setPath(path);
+            circle->setLineWidth(lineWidth);
+            circle->setFillColor(s.backgroundColor);
+            circle->setStrokeColor(c);
+            layer->addSublayer(circle);
+            showText = style.showText;
+            break;
+        }
+        case COUltimateValueStyle::Kind::tag: {
+            auto triangle = newModelLayer();
+            CGPath tri;
+            tri.moveTo({x, y + 10 * e});
+            tri.addLineTo({x + 20 * d, y + 10 * e});
+            tri.addLineTo({x + 20 * d, y + 30 * e});
+            tri.closeSubpath();
+            triangle->setPath(tri);
+            triangle->setFillColor(c);
+            layer->addSublayer(triangle);
+            auto box = newModelLayer();
+            CGPath rect;
+            const CGRect r{lx - 10, t, tw + 20, th + 10};
+            const double radius = std::min({20.0, r.width() / 2, r.height() / 2});
+            rect.moveTo({r.minX() + radius, r.minY()});
+            rect.addArcToPoint({r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, radius);
+            rect.addArcToPoint({r.maxX(), r.maxY()}, {r.minX(), r.maxY()}, radius);
+            rect.addArcToPoint({r.minX(), r.maxY()}, {r.minX(), r.minY()}, radius);
+            rect.addArcToPoint({r.minX(), r.minY()}, {r.maxX(), r.minY()}, radius);
+            rect.closeSubpath();
+            box->setPath(rect);
+            box->setFillColor(c);
+            layer->addSublayer(box);
+            break;
+        }
+        case COUltimateValueStyle::Kind::none:
+            showText = false;
+            break;
+    }
+    if (showText) {
+        auto text = COTextLayer::layer();
+        const double ty = e < 0 ? m + th + 4 : m - th - 4;
+        text->setFrame(CGRect{lx, ty, tw, th});
+        platform::NSTextAttributes attributes;
+        attributes.foregroundColor = style.color;
+        attributes.font = s.labelFont;
+        text->setAttributedString(platform::NSAttributedString::create(value, attributes));
+        text->setBackgroundColor(UIColor::clearColor());
+        text->setContentsScale(modelScreenScale());
+        layer->addSublayer(text);
+    }
+    return layer;
+}
+
+// --- Line ---
+
+std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start, std::size_t end, bool) {
+    auto result = newModelLayer();
+    const auto section = this->section.lock();
+    if (!section || start >= end) return result;
+    const auto& s = *section;
+    const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
+    const bool timeline = key == "Timeline_Timeline";
+    CGPath line, area;
+    bool started = false;
+    std::size_t firstDrawn = 0;
+    double maxValue = 0, minValue = DBL_MAX;
+    CGPoint maxPoint, minPoint;
+    std::shared_ptr<platform::CALayer> dot;
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = at(i, id);
+        if (!p || !p->value) continue;
+        const double v = *p->value;
+        const double xc = slotX(s, slots, i, start) + slots.pw / 2;
+        const double y = s.getLocalY(v);
+        if (!started) {
+            line.moveTo({xc, y});
+            area.moveTo({xc, s.frame.maxY()});
+            area.addLineTo({xc, y});
+            started = true;
+            firstDrawn = i;
+        } else {
+            line.addLineTo({xc, y});
+            area.addLineTo({xc, y});
+        }
+        if (i == datas.size() - 1 && timeline) {
+            dot = platform::CALayer::layer();
+            dot->setFrame(CGRect{xc - 2, y - 2, 4, 4});
+            dot->setCornerRadius(2);
+            dot->setMasksToBounds(true);
+            dot->setBackgroundColor(chartThemeColor("kline.viewhighlight"));
+        }
+        if (v > maxValue) {
+            maxValue = v;
+            maxPoint = {xc, y};
+        }
+        if (v < minValue) {
+            minValue = v;
+            minPoint = {xc, y};
+        }
+    }
+    if (dot) result->addSublayer(dot);
+    auto lineLayer = newModelLayer();
+    lineLayer->setPath(line);
+    lineLayer->setStrokeColor(upStyle.color);
+    lineLayer->setFillColor(UIColor::clearColor());
+    lineLayer->setLineWidth(lineWidth);
+    lineLayer->setLineCap(platform::CGLineCap::round);
+    lineLayer->setLineJoin(platform::CGLineJoin::bevel);
+    result->addSublayer(lineLayer);
+    if (started && firstDrawn < end - 1)
+        area.addLineTo({s.frame.maxX() - s.padding.right, s.frame.maxY()});
+    else if (started)
+        area.addLineTo({area.currentPoint().x, s.frame.maxY()});
+    if (timeline && started) {
+        auto gradient = platform::CAGradientLayer::layer();
+        gradient->setFrame(CGRect{0, 0, s.frame.width(), s.frame.maxY()});
+        gradient->setColors({chartThemeColor("kline.viewhighlight50"), UIColor::clearColor()});
+        gradient->setStartPoint({0, 0});
+        gradient->setEndPoint({0, 0.6});
+        gradient->setOpacity(0.8f);
+        auto mask = newModelLayer();
+        mask->setPath(area);
+        mask->setFillColor(UIColor::cyanColor()->colorWithAlphaComponent(0.5));
+        mask->setStrokeColor(UIColor::clearColor());
+        mask->setLineWidth(lineWidth);
+        mask->setLineCap(platform::CGLineCap::round);
+        mask->setLineJoin(platform::CGLineJoin::bevel);
+        gradient->setMask(mask);
+        result->addSublayer(gradient);
+    }
+    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
+    return result;
+}
+
+// --- Candle ---
+
+void COCandleModel::drawBuySell(platform::CALayer& inView, CGPoint point, bool top, const std::string& text,
+                                const std::shared_ptr<UIColor>& fillcollor) {
+    const double x = point.x, y = point.y, sign = top ? -1 : 1;
+    CGPath tri;
+    tri.moveTo({x, y});
+    tri.addLineTo({x - 3, y + sign * 6});
+    tri.addLineTo({x + 3, y + sign * 6});
+    tri.closeSubpath();
+    const double boxTop = top ? y - 17 : y + 5;
+    CGPath box;
+    const CGRect r{x - 6, boxTop, 12, 12};
+    box.moveTo({r.minX() + 2, r.minY()});
+    box.addArcToPoint({r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, 2);
+    box.addArcToPoint({r.maxX(), r.maxY()}, {r.minX(), r.maxY()}, 2);
+    box.addArcToPoint({r.minX(), r.maxY()}, {r.minX(), r.minY()}, 2);
+    box.addArcToPoint({r.minX(), r.minY()}, {r.maxX(), r.minY()}, 2);
+    box.closeSubpath();
+    auto shape = [&](const CGPath& path) {
+        auto layer = newModelLayer();
+        layer->setPath(path);
+        layer->setFillColor(fillcollor);
+        layer->setLineJoin(platform::CGLineJoin::round);
+        layer->setLineCap(platform::CGLineCap::round);
+        return layer;
+    };
+    auto label = COTextLayer::layer();
+    label->setFrame(CGRect{x - 5, boxTop + 1, 10, 10});
+    label->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
+    label->setWrapped(true);
+    label->setTruncationMode(platform::CATextLayerTruncationMode::middle);
+    label->setForegroundColor(UIColor::whiteColor());
+    label->setFont(platform::UIFont::systemFontOfSize(10));
+    label->setFontSize(10);
+    label->setString(text);
+    label->setContentsScale(modelScreenScale());
+    inView.addSublayer(shape(box));
+    inView.addSublayer(shape(tri));
+    inView.addSublayer(label);
+}
+
+std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t start, std::size_t end, bool) {
+    auto result = newModelLayer();
+    const auto section = this->section.lock();
+    if (!section || start >= end) return result;
+    auto& s = *section;
+    const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
+    const bool all = key == "Candle";
+    auto inner = newModelLayer();
+    double maxValue = 0, minValue = DBL_MAX;
+    CGPoint maxPoint, minPoint;
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = at(i, id);
+        if (!p || (!all && !p->value)) continue;
+        const double x0 = slotX(s, slots, i, start), xc = x0 + slots.pw / 2, pad = slots.pad;
+        if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
+        const auto trend = p->trend();
+        const auto color = trend == COChartItemTrend::down ? downStyle.color : upStyle.color;
+        const double yHigh = s.getLocalY(p->highPrice), yLow = s.getLocalY(p->lowPrice);
+        const double yOpen = s.getLocalY(p->openPrice), yClose = s.getLocalY(p->closePrice);
+        auto wick = newModelLayer();
+        wick->setStrokeColor(color);
+        CGPath wickPath;
+        if (drawShadow) {
+            wickPath.moveTo({xc, yHigh});
+            wickPath.addLineTo({xc, yLow});
+        }
+        std::shared_ptr<platform::CAShapeLayer> body;
+        if (trend == COChartItemTrend::equal) {
+            wickPath.moveTo({x0 + pad, yOpen});
+            wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
+        } else {
+            body = newModelLayer();
+            CGPath bodyPath;
+            if (trend == COChartItemTrend::up)
+                bodyPath.addRect({x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose});
+            else
+                bodyPath.addRect({x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen});
+            body->setPath(bodyPath);
+            body->setStrokeColor(color);
+            body->setFillColor(color);
+            body->setLineWidth(lineWidth);
+        }
+        wick->setPath(wickPath);
+        inner->addSublayer(wick);
+        if (body) inner->addSublayer(body);
+        if (p->highPrice > maxValue) {
+            maxValue = p->highPrice;
+            maxPoint = {xc, yHigh};
+        }
+        if (p->lowPrice < minValue) {
+            minValue = p->lowPrice;
+            minPoint = {xc, yLow};
+        }
+        if (p->buySellPointShow) {
+            if (p->buySellKlineShowTop) drawBuySell(*inner, {xc, yHigh - 3}, true, "S", chartDownColor());
+            if (p->buySellKlineShowBottom) drawBuySell(*inner, {xc, yLow + 3}, false, "B", chartUpColor());
+        }
+    }
+    result->addSublayer(inner);
+    // With the right offset the marked extreme may lie left of the view:
+    // find it again among the points surely in view.
+    if (slots.offset > 0 && maxValue != 0 && minValue != DBL_MAX) {
+        const bool resetMin = minPoint.x < 0, resetMax = maxPoint.x < 0;
+        if (resetMin) minValue = DBL_MAX;
+        if (resetMax) maxValue = 0;
+        if (resetMin || resetMax) {
+            const std::size_t first = start + static_cast<std::size_t>(std::ceil(rightOffset / slots.pw));
+            for (std::size_t i = first; i < end; ++i) {
+                const auto& p = *datas[i];
+                const double x = s.frame.minX() + s.padding.left + slots.pw * static_cast<double>(i - first);
+                if (resetMax && p.highPrice > maxValue) {
+                    maxValue = p.highPrice;
+                    maxPoint = {x + slots.pw / 2, s.getLocalY(p.highPrice)};
+                }
+                if (resetMin && p.lowPrice < minValue) {
+                    minValue = p.lowPrice;
+                    minPoint = {x + slots.pw / 2, s.getLocalY(p.lowPrice)};
+                }
+            }
+        }
+    }
+    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
+    return result;
+}
+
+// --- Column ---
+
+std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t start, std::size_t end, bool) {
+    auto result = newModelLayer();
+    const auto section = this->section.lock();
+    if (!section || start >= end) return result;
+    const auto& s = *section;
+    const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
+    const bool all = key == "Volume";
+    const double base = s.getLocalY(s.yAxis.baseValue);
+    auto inner = newModelLayer();
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = at(i, id);
+        if (!p || (!all && !p->value)) continue;
+        const auto& style = p->trend() == COChartItemTrend::down ? downStyle : upStyle;
+        const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
+        auto column = newModelLayer();
+        CGPath path;
+        path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
+        column->setPath(path);
+        column->setStrokeColor(style.color);
+        column->setFillColor(style.isSolid ? style.color : UIColor::clearColor());
+        column->setLineWidth(lineWidth);
+        inner->addSublayer(column);
+    }
+    result->addSublayer(inner);
+    return result;
+}
+
+// --- Bar ---
+
+std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start, std::size_t end, bool) {
+    auto result = newModelLayer();
+    const auto section = this->section.lock();
+    if (!section || start >= end) return result;
+    const auto& s = *section;
+    const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
+    const double base = s.getLocalY(s.yAxis.baseValue);
+    auto inner = newModelLayer();
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = at(i, id);
+        if (!p || !p->value) continue;
+        const double v = *p->value;
+        const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
+        auto bar = newModelLayer();
+        CGPath path;
+        path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
+        bar->setPath(path);
+        bar->setLineWidth(lineWidth);
+        const auto color = v > 0 ? upStyle.color : downStyle.color;
+        bar->setStrokeColor(color);
+        bar->setFillColor(color);
+        if (i + 1 < end) {
+            const auto next = at(i + 1, id);
+            if (next && next->value) {
+                const auto& style = v <= *next->value ? upStyle : downStyle;
+                if (!style.isSolid) bar->setFillColor(s.backgroundColor);
+            }
+        }
+        inner->addSublayer(bar);
+    }
+    result->addSublayer(inner);
+    return result;
+}
+
+// --- Dots ---
+
+std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t start, std::size_t end, bool) {
+    auto result = newModelLayer();
+    const auto section = this->section.lock();
+    if (!section || start >= end) return result;
+    const auto& s = *section;
+    const Slots slots = lineSlots(s, start, end);
+    const COKeyId id = chartKeyId(key);
+    auto inner = newModelLayer();
+    double maxValue = 0, minValue = DBL_MAX;
+    CGPoint maxPoint, minPoint;
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = at(i, id);
+        if (!p || !p->value) continue;
+        const double v = *p->value;
+        const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
+        const double size = slots.pw - 2 * slots.pad;
+        auto dot = newModelLayer();
+        CGPath path;
+        path.addEllipseInRect({x0 + slots.pad, y, size, size});
+        dot->setPath(path);
+        dot->setLineWidth(lineWidth);
+        const auto& style = p->closePrice > v ? upStyle : downStyle;
+        dot->setStrokeColor(style.color);
+        dot->setFillColor(style.isSolid ? style.color : s.backgroundColor);
+        inner->addSublayer(dot);
+        if (v > maxValue) {
+            maxValue = v;
+            maxPoint = {x0 + slots.pad, y};
+        }
+        if (v < minValue) {
+            minValue = v;
+            minPoint = {x0 + slots.pad, y};
+        }
+    }
+    result->addSublayer(inner);
+    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
+    return result;
+}
+
+}  // namespace Swap

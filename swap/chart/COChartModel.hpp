@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/Geometry.hpp"
+#include "swap/chart/COChartItem.hpp"
+#include "swap/chart/COChartLayers.hpp"
+
+namespace platform {
+class UIColor;
+class CALayer;
+}  // namespace platform
+
+namespace Swap {
+
+class COSection;
+
+// Colour and fill of rising or falling elements.
+struct COChartStyle {
+    std::shared_ptr<platform::UIColor> color;
+    bool isSolid = true;
+};
+
+// How a model marks the highest and lowest value in view.
+struct COUltimateValueStyle {
+    enum class Kind { arrow, circle, tag, none };
+    Kind kind = Kind::none;
+    std::shared_ptr<platform::UIColor> color;
+    bool showText = true;  // circle only
+
+    static COUltimateValueStyle arrow(std::shared_ptr<platform::UIColor> c) {
+        return {Kind::arrow, std::move(c), true};
+    }
+    static COUltimateValueStyle circle(std::shared_ptr<platform::UIColor> c, bool text) {
+        return {Kind::circle, std::move(c), text};
+    }
+    static COUltimateValueStyle tag(std::shared_ptr<platform::UIColor> c) { return {Kind::tag, std::move(c), true}; }
+    static COUltimateValueStyle none() { return {}; }
+};
+
+// One visual element of a series: it reads one key of the points and draws
+// the visible range into a fresh layer tree.
+class COChartModel {
+public:
+    COChartModel();
+    COChartModel(COChartStyle upStyle, COChartStyle downStyle, std::string title,
+                 std::shared_ptr<platform::UIColor> titleColor, COChartItems datas, int decimal, double plotPaddingExt);
+    virtual ~COChartModel() = default;
+
+    enum class Kind { base, line, candle, column, bar, round };
+    virtual Kind kind() const { return Kind::base; }
+
+    COChartStyle upStyle;
+    COChartStyle downStyle;
+    std::shared_ptr<platform::UIColor> titleColor;
+    COChartItems datas;
+    int decimal = 2;
+    bool showMaxVal = false;
+    bool showMinVal = false;
+    std::string title;
+    bool useTitleColor = true;
+    std::string key;
+    COUltimateValueStyle ultimateValueStyle;
+    double lineWidth = 0.5;
+    double plotPaddingExt = 0.165;
+    double maxPlotWidth = 40;
+    double normalPlotWidth = 10;
+    int minDataCount = 41;
+    double rightOffset = 60;
+    std::weak_ptr<COSection> section;
+    // The volume column of the standard volume series: whether its title
+    // entry takes the title colour is an engine option of the section.
+    bool isVolumeTitleModel = false;
+
+    // The point at `index` with its `value` set from `key`.
+    COChartItemPtr at(std::size_t index) const;
+    COChartItemPtr at(std::size_t index, COKeyId id) const;
+
+    // The drawing of points [startIndex, endIndex).
+    virtual std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                              bool isSwap);
+    // One extreme-value marker: `trend` up for a maximum, down for a minimum.
+    std::shared_ptr<platform::CAShapeLayer> drawGuideValue(const std::string& value, const COSection& section,
+                                                           platform::CGPoint point, COChartItemTrend trend) const;
+
+    static std::shared_ptr<class COColumnModel> getVolume(COChartStyle upStyle, COChartStyle downStyle,
+                                                          const std::string& key);
+
+protected:
+    struct Slots {
+        double pw = 0;
+        double offset = 0;
+        double pad = 0;
+    };
+    Slots lineSlots(const COSection& s, std::size_t start, std::size_t end) const;
+    double slotX(const COSection& s, const Slots& slots, std::size_t i, std::size_t start) const;
+    // The text of an extreme value as the markers show it.
+    std::string guideText(double value, const COSection& s) const;
+    void addMarkers(platform::CALayer& into, const COSection& s, double maxValue, platform::CGPoint maxPoint,
+                    double minValue, platform::CGPoint minPoint) const;
+};
+
+class COLineModel : public COChartModel {
+public:
+    using COChartModel::COChartModel;
+    Kind kind() const override { return Kind::line; }
+    std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                      bool isSwap) override;
+};
+
+class COCandleModel : public COChartModel {
+public:
+    using COChartModel::COChartModel;
+    Kind kind() const override { return Kind::candle; }
+    bool drawShadow = true;
+    std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                      bool isSwap) override;
+    static void drawBuySell(platform::CALayer& inView, platform::CGPoint point, bool top, const std::string& text,
+                            const std::shared_ptr<platform::UIColor>& fillcollor);
+};
+
+class COColumnModel : public COChartModel {
+public:
+    using COChartModel::COChartModel;
+    Kind kind() const override { return Kind::column; }
+    std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                      bool isSwap) override;
+};
+
+class COBarModel : public COChartModel {
+public:
+    using COChartModel::COChartModel;
+    Kind kind() const override { return Kind::bar; }
+    std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                      bool isSwap) override;
+};
+
+class CORoundModel : public COChartModel {
+public:
+    using COChartModel::COChartModel;
+    Kind kind() const override { return Kind::round; }
+    std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
+                                                      bool isSwap) override;
+};
+
+using COChartModelPtr = std::shared_ptr<COChartModel>;
+
+}  // namespace Swap

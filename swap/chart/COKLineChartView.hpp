@@ -1,0 +1,259 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "platform/ui/UIView.hpp"
+#include "swap/chart/COChartEngineOptions.hpp"
+#include "swap/chart/COKLineChartStyle.hpp"
+#include "swap/chart/COSection.hpp"
+
+namespace platform {
+class UILabel;
+class UIImage;
+class NSAttributedString;
+class UIImpactFeedbackGenerator;
+}  // namespace platform
+
+namespace Swap {
+
+class COKLineChartView;
+class COChartNowMarker;
+class COHorizontalXLineView;
+class COSelectedYAxisLabel;
+class COPanDirectionGestureRecognizer;
+class CODeceleration;
+
+enum class COChartViewScrollPosition { top, end, none };
+enum class COChartSelectedPosition { free, onClosePrice };
+
+// The chart's data source and listener. The first three are required; the
+// others answer "nothing" (std::nullopt, null) by default, which the chart
+// takes as a delegate that does not implement them.
+class COKLineChartDelegate {
+public:
+    virtual ~COKLineChartDelegate() = default;
+    virtual int numberOfPointsInKLineChart(COKLineChartView& chart) = 0;
+    virtual COChartItemPtr kLineChartValueForPointAtIndex(COKLineChartView& chart, int index) = 0;
+    virtual std::string kLineChartLabelOnYAxisForValue(COKLineChartView& chart, double value, int atIndex,
+                                                       COSection& section) = 0;
+
+    virtual std::optional<std::string> kLineChartLabelOnXAxisForIndex(COKLineChartView&, int) { return std::nullopt; }
+    virtual void didFinishKLineChartRefresh(COKLineChartView&) {}
+    virtual std::optional<int> kLineChartDecimalAt(COKLineChartView&, int) { return std::nullopt; }
+    virtual std::optional<double> widthForYAxisLabelInKLineChart(COKLineChartView&) { return std::nullopt; }
+    virtual void kLineChartDidSelectAt(COKLineChartView&, int, const COChartItemPtr&) {}
+    virtual std::optional<double> heightForXAxisInKLineChart(COKLineChartView&) { return std::nullopt; }
+    virtual std::optional<int> initRangeInKLineChart(COKLineChartView&) { return std::nullopt; }
+    virtual void kLineChartViewOfYAxis(COKLineChartView&, platform::UILabel& /*xLabel*/,
+                                       platform::UILabel& /*yLabel*/) {}
+    virtual std::shared_ptr<platform::UIView> kLineChartViewForHeaderInSection(COKLineChartView&, int) {
+        return nullptr;
+    }
+    virtual std::shared_ptr<platform::NSAttributedString> kLineChartTitleForHeaderInSection(COKLineChartView&,
+                                                                                            COSection&, int,
+                                                                                            const COChartItemPtr&) {
+        return nullptr;
+    }
+    virtual void kLineChartDidFlipPageSeries(COKLineChartView&, COSection&, COSeries&, int) {}
+    virtual void kLineChartScrolled() {}
+    virtual void kLineChartPinched() {}
+    virtual void kLinePrePage() {}
+};
+
+// The K-line chart: a window of consecutive points over stacked sections,
+// redrawn from scratch as layers on every change, with pan, pinch, tap and
+// long-press selection.
+class COKLineChartView : public platform::UIView, public platform::UIGestureRecognizerDelegate {
+public:
+    static std::shared_ptr<COKLineChartView> create(const platform::CGRect& frame = {});
+    explicit COKLineChartView(const platform::CGRect& frame);
+    ~COKLineChartView() override;
+
+    static constexpr int kMinRange = 13;
+    static constexpr int kMaxRange = 133;
+    static constexpr double kYAxisLabelWidth = 50;
+    static constexpr double kXAxisHegiht = 16;
+    static constexpr int kPageSize = 300;
+
+    std::shared_ptr<platform::UIFont> labelFont;
+    std::shared_ptr<platform::UIColor> lineColor;
+    std::shared_ptr<platform::UIColor> textColor;
+    int xAxisPerInterval = 5;
+    double yAxisLabelWidth = 0;
+    std::vector<COChartAlgorithmPtr> handlerOfAlgorithms;
+    COEdgeInsets padding;
+    COYAxisShowPosition showYAxisLabel = COYAxisShowPosition::right;
+    bool isInnerYAxis = false;
+    COChartSelectedPosition selectedPosition = COChartSelectedPosition::free;
+    std::weak_ptr<COKLineChartDelegate> delegate;
+    std::vector<COSectionPtr> sections;
+    int selectedIndex = -1;
+    COChartViewScrollPosition scrollToPosition = COChartViewScrollPosition::none;
+    platform::CGPoint selectedPoint;
+    int minDataCount = 41;
+    double normalPlotWidth = 10;
+    bool enablePinch = true;
+    bool enablePan = true;
+    int showXAxisOnSection = -1;
+    bool showXAxisLabel = true;
+    bool isShowAll = false;
+    COBorderWidth borderWidth{0.25, 0.25, 0.25, 0.25};
+    double lineWidth = 0.5;
+    int plotCount = 0;
+    int rangeFrom = 0;
+    int rangeTo = 0;
+    int range = 40;
+    int oneScreenCount = 33;
+    platform::CGSize labelSize{40, 16};
+    COChartItems datas;
+    std::shared_ptr<platform::UIColor> selectedBGColor;
+    std::shared_ptr<platform::UIColor> selectedTextColor;
+    double nowValue = 0;
+    double macdBarMultiplier = 2;
+    COChartEngineOptions options;
+
+    bool enableTap() const { return enableTap_; }
+    void setEnableTap(bool enable);
+    bool showSelection() const { return showSelection_; }
+    void setShowSelection(bool show);
+    const COKLineChartStylePtr& style() const { return style_; }
+    void setStyle(const COKLineChartStylePtr& style);
+
+    // Parts of the view the cross-hair and marker use.
+    const std::shared_ptr<platform::UIView>& verticalLineView() const { return verticalLineView_; }
+    const std::shared_ptr<COHorizontalXLineView>& horizontalLineView() const { return horizontalLineView_; }
+    const std::shared_ptr<platform::UILabel>& selectedXAxisLabel() const { return selectedXAxisLabel_; }
+    const std::shared_ptr<COSelectedYAxisLabel>& selectedYAxisLabel() const { return selectedYAxisLabel_; }
+    const std::shared_ptr<platform::UIView>& sightView() const { return sightView_; }
+    const std::shared_ptr<COChartNowMarker>& nowLineView() const { return nowLineView_; }
+    const std::shared_ptr<platform::UILabel>& nowValueLabel();
+    const COShapeLayerPtr& drawLayer() const { return drawLayer_; }
+    const std::shared_ptr<COPanDirectionGestureRecognizer>& pan() const { return pan_; }
+    const std::shared_ptr<platform::UIPinchGestureRecognizer>& pinch() const { return pinch_; }
+    const std::shared_ptr<platform::UITapGestureRecognizer>& tap() const { return tap_; }
+    const std::shared_ptr<platform::UILongPressGestureRecognizer>& longPress() const { return longPress_; }
+    bool isDecelerating() const;
+
+    void reloadData(COChartViewScrollPosition toPosition = COChartViewScrollPosition::none, bool resetData = true);
+    void reloadPreData();
+    void resetStyle(const COKLineChartStylePtr& style);
+    void setSerie(bool hidden, const std::string& by, int inSection = -1);
+    void setSection(bool hidden, const std::string& byKey);
+    void setSection(bool hidden, int byIndex);
+    void setHeader(const COTitleLine& titles, int inSection);
+    void addSeries(const COSeriesPtr& series, int inSection);
+    void removeSeries(const std::string& key, int inSection);
+    void moveChart(int by, bool direction);
+    void zoomChart(int by, bool enlarge);
+    void setSelectedIndexByPoint(platform::CGPoint point);
+    void setSelectedIndexByIndex(int index);
+    std::shared_ptr<platform::UIImage> image();
+    std::pair<int, COSectionPtr> getSectionByTouchPoint(platform::CGPoint point) const;
+    COSectionPtr getSecionWhichShowXAxis() const;
+
+    // The drawing pass in its steps; hosts of the contract screens call them.
+    void redraw();
+    void resetData();
+    void removeLayerView();
+    bool initChart();
+    void buildSections(const std::function<void(COSection&, int)>& drawSection);
+    void drawXAxisLabel(COSection& section, const std::vector<std::pair<platform::CGRect, std::string>>& labels);
+
+    void layoutSubviews() override;
+
+    // Gesture handlers.
+    void doPanAction(platform::UIGestureRecognizer& recognizer);
+    void doTapAction(platform::UIGestureRecognizer& recognizer);
+    void doPinchAction(platform::UIGestureRecognizer& recognizer);
+    void doLongPressAction(platform::UIGestureRecognizer& recognizer);
+    bool shouldReceiveTouch(platform::UIGestureRecognizer& recognizer, const platform::UITouch& touch) override;
+    bool shouldRecognizeSimultaneouslyWith(platform::UIGestureRecognizer& recognizer,
+                                           platform::UIGestureRecognizer& other) override;
+
+    // Number of light impacts played by selection (the platform's haptics stand-in).
+    int impactCount() const { return impacts_; }
+
+private:
+    using XLabels = std::vector<std::pair<platform::CGRect, std::string>>;
+    void initUI();
+    void drawSectionStep(COSection& section, int position);
+    void drawSection(COSection& section);
+    XLabels drawXLineAxis(COSection& section);
+    XLabels drawYAxis(COSection& section);
+    void drawYAxisLabel(const XLabels& labels);
+    void drawLogo(COSection& section);
+    void drawChart(COSection& section);
+    XLabels drawXAxis(COSection& section, XLabels underPoints);
+    void drawNow(COSection& section);
+    void drawNightGradient(const platform::CGRect& frame);
+    std::string xLabelText(int index);
+    double plotWidth(const COSection& section) const;
+    COSectionPtr firstVisibleSection() const;
+    void startDeceleration(platform::CGPoint velocity);
+    void decelerationStep(double x);
+    std::shared_ptr<COKLineChartView> self();
+
+    bool enableTap_ = true;
+    bool showSelection_ = true;
+    COKLineChartStylePtr style_;
+    std::shared_ptr<platform::UIView> verticalLineView_;
+    std::shared_ptr<COHorizontalXLineView> horizontalLineView_;
+    std::shared_ptr<platform::UILabel> selectedXAxisLabel_;
+    std::shared_ptr<COSelectedYAxisLabel> selectedYAxisLabel_;
+    std::shared_ptr<platform::UIView> sightView_;
+    std::shared_ptr<COPanDirectionGestureRecognizer> pan_;
+    std::shared_ptr<platform::UITapGestureRecognizer> tap_;
+    std::shared_ptr<platform::UIPinchGestureRecognizer> pinch_;
+    std::shared_ptr<platform::UILongPressGestureRecognizer> longPress_;
+    std::shared_ptr<CODeceleration> deceleration_;
+    double decelerationStartX_ = 0;
+    double decelerationPlotWidth_ = 0;
+    COShapeLayerPtr drawLayer_;
+    std::shared_ptr<COChartNowMarker> nowLineView_;
+    std::shared_ptr<platform::UILabel> nowValueLabel_;
+    XLabels pendingXLabels_;
+    int impacts_ = 0;
+    bool uiReady_ = false;
+};
+
+// The vertical column of the cross-hair: a soft gradient, faded.
+class COHorizontalXLineView : public platform::UIView {
+public:
+    static std::shared_ptr<COHorizontalXLineView> create();
+    COHorizontalXLineView();
+    void setHidden(bool hidden);
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<platform::CALayer> gradient_;
+};
+
+// The value tag of the cross-hair, pointing left at the price.
+class COSelectedYAxisLabel : public platform::UIView {
+public:
+    static std::shared_ptr<COSelectedYAxisLabel> create(const platform::CGRect& frame = {});
+    explicit COSelectedYAxisLabel(const platform::CGRect& frame);
+    double topInset = 0, bottomInset = 0, leftInset = 12, rightInset = 0;
+    std::shared_ptr<platform::UILabel> indexLabel;
+    std::shared_ptr<platform::UIColor> fillcolor;
+    void draw(const platform::CGRect& rect) override;
+    void layoutSubviews() override;
+};
+
+// A pan recogniser that gives way when the finger moves mostly across its direction.
+class COPanDirectionGestureRecognizer : public platform::UIPanGestureRecognizer {
+public:
+    enum class PanDirection { vertical, horizontal };
+    COPanDirectionGestureRecognizer(PanDirection direction, Action action)
+        : platform::UIPanGestureRecognizer(std::move(action)), direction(direction) {}
+    PanDirection direction;
+    void touchesMoved(const platform::UITouchSet& touches, const platform::UIEvent& event) override;
+};
+
+}  // namespace Swap

@@ -1,0 +1,271 @@
+#include "swap/chart/COSection.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "platform/foundation/NumberText.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIView.hpp"
+#include "swap/chart/COChartFormat.hpp"
+
+namespace Swap {
+
+using platform::CGRect;
+
+COAxisReferenceStyle COYAxis::defaultReference() {
+    return COAxisReferenceStyle::dash(platform::UIColor::colorWithWhite(0.2, 1), {5});
+}
+
+COAxisReferenceStyle COXAxis::defaultReference() {
+    return COAxisReferenceStyle::solid(platform::UIColor::colorWithWhite(0.2, 1));
+}
+
+COSection::COSection()
+    : upColor(platform::UIColor::greenColor()),
+      downColor(platform::UIColor::redColor()),
+      titleColor(appThemeColor("label.colorLite")),
+      labelFont(chartMinimumRegularFont()),
+      backgroundColor(platform::UIColor::blackColor()) {}
+
+double COSection::getLocalY(double value) const {
+    if (yAxis.max == yAxis.min) return 0;
+    return frame.maxY() - padding.bottom -
+           (value - yAxis.min) * (frame.height() - padding.top - padding.bottom) / (yAxis.max - yAxis.min);
+}
+
+double COSection::getRawValue(double y) const {
+    if (yAxis.max == yAxis.min) return 0;
+    const double y0 = getLocalY(yAxis.min), y1 = getLocalY(yAxis.max);
+    return yAxis.min + (yAxis.max - yAxis.min) * ((y - y0) / (y1 - y0));
+}
+
+COSeriesPtr COSection::getSeries(const std::string& k) const {
+    for (const auto& s : series)
+        if (s->key == k) return s;
+    return nullptr;
+}
+
+void COSection::removeSeries(const std::string& k) {
+    const auto it = std::find_if(series.begin(), series.end(), [&](const auto& s) { return s->key == k; });
+    if (it != series.end()) series.erase(it);
+}
+
+bool COSection::hasUsableRange() const {
+    return yAxis.isUsed && std::isfinite(yAxis.max) && std::isfinite(yAxis.min) && yAxis.min <= yAxis.max &&
+           yAxis.min != DBL_MAX;
+}
+
+void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas) {
+    yAxis.isUsed = false;
+    std::vector<COSeriesPtr> chosen;
+    bool sticky = false, symmetric = false;
+    if (paging) {
+        if (selectedIndex >= 0 && selectedIndex < static_cast<int>(series.size())) {
+            const auto& s = series[static_cast<std::size_t>(selectedIndex)];
+            chosen.push_back(s);
+            sticky = s->baseValueSticky;
+            symmetric = s->symmetrical;
+        }
+    } else {
+        for (const auto& s : series) {
+            if (s->hidden) continue;
+            chosen.push_back(s);
+            sticky = s->baseValueSticky;
+            symmetric = s->symmetrical;
+        }
+    }
+    for (const auto& s : chosen) {
+        for (const auto& model : s->chartModels) {
+            model->datas = datas;
+            buildYAxisPerModel(*model, startIndex, endIndex);
+        }
+    }
+    // A pane none of whose models had a value in view has no usable range;
+    // it is drawn empty rather than with the starting extremes.
+    if (yAxis.isUsed && yAxis.min == DBL_MAX) {
+        yAxis.max = 1;
+        yAxis.min = 0;
+        yAxis.isUsed = false;
+        return;
+    }
+    if (sticky) {
+        if (yAxis.baseValue < yAxis.min) yAxis.min = yAxis.baseValue;
+        if (yAxis.max < yAxis.baseValue) yAxis.max = yAxis.baseValue;
+    } else {
+        if (yAxis.max >= 0 && yAxis.min >= 0)
+            yAxis.baseValue = yAxis.min;
+        else if (yAxis.max < 0 && yAxis.min < 0)
+            yAxis.baseValue = yAxis.max;
+        else
+            yAxis.baseValue = 0;
+    }
+    if (symmetric) {
+        const double base = yAxis.baseValue;
+        if (yAxis.max < base) {
+            yAxis.max = base + (base - yAxis.min);
+        } else if (base < yAxis.min) {
+            yAxis.min = base - (yAxis.max - base);
+        } else {
+            const double up = yAxis.max - base, down = base - yAxis.min;
+            if (down >= up)
+                yAxis.max = base + down;
+            else
+                yAxis.min = base - up;
+        }
+    }
+}
+
+void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, std::size_t endIndex) {
+    if (model.datas.empty()) return;
+    if (!yAxis.isUsed) {
+        yAxis.decimal = decimal;
+        yAxis.max = 0;
+        yAxis.min = DBL_MAX;
+        yAxis.isUsed = true;
+    }
+    endIndex = std::min(endIndex, model.datas.size());
+    const COKeyId id = chartKeyId(model.key);
+    auto widen = [&](double v) {
+        yAxis.max = std::max(yAxis.max, v);
+        yAxis.min = std::min(yAxis.min, v);
+    };
+    for (std::size_t i = startIndex; i < endIndex; ++i) {
+        auto& p = *model.datas[i];
+        switch (model.kind()) {
+            case COChartModel::Kind::candle:
+                yAxis.max = std::max(yAxis.max, p.highPrice);
+                yAxis.min = std::min(yAxis.min, p.lowPrice);
+                break;
+            case COChartModel::Kind::line:
+            case COChartModel::Kind::bar:
+                p.value = p.ext(model.key);
+                if (p.value) widen(*p.value);
+                break;
+            case COChartModel::Kind::column:
+                widen(p.vol);
+                break;
+            default:
+                break;
+        }
+    }
+    if (yAxis.max == yAxis.min) {
+        yAxis.max *= 1.3;
+        yAxis.min *= 0.7;
+    }
+    if (yAxis.max == 0 && yAxis.min == 0) yAxis.max = 1000;
+}
+
+void COSection::drawTitle(int k) {
+    if (!showTitle || k == -1) return;
+    COTitleLine titles;
+    if (paging) {
+        if (selectedIndex < 0 || selectedIndex >= static_cast<int>(series.size())) return;
+        auto line = getTitleAttributesByIndex(k, *series[static_cast<std::size_t>(selectedIndex)]);
+        if (!line) return;
+        titles = std::move(*line);
+    } else {
+        for (const auto& s : series)
+            if (auto line = getTitleAttributesByIndex(k, *s)) titles.insert(titles.end(), line->begin(), line->end());
+    }
+    setHeader(titles);
+}
+
+std::string COSection::valueText(double value, const COSeries& s, bool volume) const {
+    const std::string text = platform::NumberText::plainDecimal(platform::NumberText::description(value));
+    if (!options.seriesTitleDecimals) return chartDecimalString1(text, decimal);
+    return volume ? dealVolumeAmountformat(text, s.decial) : exs_decimalString(text, s.decial);
+}
+
+std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COSeries& s) const {
+    if (s.hidden || !s.showTitle || k == -1) return std::nullopt;
+    COTitleLine line;
+    if (!s.title.empty()) line.push_back({s.title + "  ", titleColor});
+    for (const auto& model : s.chartModels) {
+        if (k < 0 || static_cast<std::size_t>(k) >= model->datas.size()) continue;
+        auto& p = *model->datas[static_cast<std::size_t>(k)];
+        p.value = p.ext(model->key);
+        std::string t;
+        switch (model->kind()) {
+            case COChartModel::Kind::candle:
+                if (model->key != "Candle") continue;
+                break;
+            case COChartModel::Kind::column:
+                if (model->key != "Volume") continue;
+                t = model->title + ": " + valueText(p.vol, s, true) + "  ";
+                break;
+            default:
+                if (!p.value)
+                    t = model->title + ": --  ";
+                else if (model->key.find("Volume") != std::string::npos)
+                    t = model->title + ": " + valueText(*p.value, s, true) + "  ";
+                else
+                    t = model->title + ": " + valueText(*p.value, s, false) + "  ";
+                break;
+        }
+        bool useTitle = model->useTitleColor;
+        if (model->isVolumeTitleModel && !options.volumeTitleUsesTitleColor) useTitle = false;
+        auto color = useTitle ? model->titleColor
+                              : (p.trend() == COChartItemTrend::down ? model->downStyle.color : model->upStyle.color);
+        line.push_back({std::move(t), std::move(color)});
+    }
+    return line;
+}
+
+std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const std::string& seriesKey) const {
+    const auto s = getSeries(seriesKey);
+    if (!s) return std::nullopt;
+    return getTitleAttributesByIndex(k, *s);
+}
+
+void COSection::setHeader(const COTitleLine& titles) {
+    auto text = platform::NSMutableAttributedString::create();
+    const auto runFont = options.titleRunsUseLabelFont ? labelFont : chartMinimumRegularFont();
+    for (const auto& entry : titles) {
+        platform::NSTextAttributes attributes;
+        attributes.foregroundColor = entry.color;
+        attributes.font = runFont;
+        text->appendAttributedString(platform::NSAttributedString(entry.title, attributes));
+    }
+    drawTitleForHeader(text);
+}
+
+void COSection::drawTitleForHeader(const std::shared_ptr<platform::NSAttributedString>& title) {
+    if (!showTitle) return;
+    for (const auto& layer : std::vector(titleLayer->sublayers())) layer->removeFromSuperlayer();
+    const std::string plain = title ? title->string() : std::string();
+    const double h = ch_newSizeWithConstrained(plain, chartMinimumRegularFont(), {frame.width(), 1e9}).height;
+    const double y = titleShowOutSide ? 9 : frame.minY() + 2;
+    const double width = titleShowOutSide ? frame.width() : frame.width() - padding.left - padding.right;
+    auto layer = COTextLayer::layer();
+    layer->setFrame(CGRect{5, y, width, h + 20});
+    layer->setAttributedString(title);
+    layer->setBackgroundColor(platform::UIColor::clearColor());
+    layer->setContentsScale(platform::UIScreen::mainScreen().scale());
+    layer->setWrapped(true);
+    titleLayer->addSublayer(layer);
+}
+
+void COSection::addCustomView(const std::shared_ptr<platform::UIView>& view, platform::UIView& inView) {
+    if (!view) return;
+    if (view != titleView) {
+        if (titleView) titleView->removeFromSuperview();
+        titleView.reset();
+        const double y = titleShowOutSide ? frame.minY() - padding.top : frame.minY();
+        view->setFrame(CGRect{frame.minX() + padding.left, y, frame.width() - padding.left - padding.right,
+                              view->frame().height()});
+        titleView = view;
+        inView.addSubview(view);
+    }
+    inView.bringSubviewToFront(titleView);
+}
+
+void COSection::removeLayerView() {
+    for (const auto& layer : std::vector(sectionLayer->sublayers())) layer->removeFromSuperlayer();
+    for (const auto& layer : std::vector(titleLayer->sublayers())) layer->removeFromSuperlayer();
+}
+
+}  // namespace Swap

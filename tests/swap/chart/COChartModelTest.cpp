@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/CATextLayer.hpp"
+#include "swap/chart/COKLineChartStyle.hpp"
+#include "swap/chart/COSection.hpp"
+#include "tests/keelbase/foundation/ThemeTestSupport.hpp"
+#include "tests/swap/chart/ChartTestSupport.hpp"
+
+using charttest::makeBars;
+using platform::CGRect;
+using Swap::COChartItems;
+using Swap::COSection;
+using Swap::COSectionPtr;
+
+namespace {
+
+// A 400-point-wide pane without horizontal padding, ranged 0..100.
+COSectionPtr paneOfWidth(double width = 400) {
+    auto section = COSection::create();
+    section->frame = {0, 0, width, 200};
+    section->yAxis.min = 0;
+    section->yAxis.max = 100;
+    return section;
+}
+
+COChartItems flatBars(std::size_t n, double price = 50) {
+    std::vector<charttest::Bar> bars(n, charttest::Bar{price, price + 10, price - 10, price + 5, 10});
+    return makeBars(bars);
+}
+
+// The layers one model drew for each point, in order.
+std::vector<std::shared_ptr<platform::CALayer>> pointLayers(const std::shared_ptr<platform::CAShapeLayer>& result) {
+    return result->sublayers().empty() ? std::vector<std::shared_ptr<platform::CALayer>>{}
+                                       : result->sublayers()[0]->sublayers();
+}
+
+std::vector<std::string> markerTexts(const std::shared_ptr<platform::CALayer>& layer) {
+    std::vector<std::string> out;
+    if (auto text = std::dynamic_pointer_cast<platform::CATextLayer>(layer))
+        out.push_back(text->attributedString() ? text->attributedString()->string() : text->string());
+    for (const auto& sub : layer->sublayers())
+        for (auto& t : markerTexts(sub)) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+class COChartModelTest : public themetest::ThemeFixture {};
+
+TEST_F(COChartModelTest, SlotsStretchFrom41PointsAndKeepRoomAfterTheNewest) {
+    struct Row {
+        std::size_t points, start, end;
+        double firstX0, lastEnd;
+    };
+    const std::vector<Row> rows = {
+        {40, 0, 40, 0, 400},       // few points: 10-point slots from the left
+        {41, 1, 41, 0, 400 - 60},  // stretched, the newest 60 points left of the edge
+        {100, 20, 60, 0, 400},     // the newest point off screen: no room kept
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.points);
+        auto section = paneOfWidth(row.points < 41 ? 400 : 400);
+        auto series = Swap::COSeries::getCandlePrice({platform::UIColor::redColor()}, {platform::UIColor::greenColor()},
+                                                     nullptr, section, false, {});
+        auto& model = *series->chartModels[0];
+        model.datas = flatBars(row.points);
+        section->lastPointEndx = 0;
+        model.drawSerie(row.start, row.end, false);
+        const std::size_t n = row.end - row.start;
+        const double pw = row.points < 41 ? 10 : 400.0 / static_cast<double>(n);
+        const double offset = row.points >= 41 && row.end == row.points ? 60 : 0;
+        EXPECT_DOUBLE_EQ(section->lastPointEndx, pw * static_cast<double>(n) - offset);
+    }
+}
+
+TEST_F(COChartModelTest, BarsFallBackToNarrowSlotsWithoutRoomAfterTheNewest) {
+    auto section = paneOfWidth(400);
+    section->yAxis.min = -10;
+    section->yAxis.max = 10;
+    auto series = Swap::COSeries::getMACD(platform::UIColor::whiteColor(), platform::UIColor::whiteColor(),
+                                          platform::UIColor::whiteColor(), {platform::UIColor::redColor()},
+                                          {platform::UIColor::greenColor()}, section);
+    auto& bars = *series->chartModels[0];
+    bars.datas = flatBars(5);
+    for (std::size_t i = 0; i < 5; ++i) bars.datas[i]->extVal.set("MACD_BAR", i % 2 ? 2.0 : -2.0);
+    const auto layers = pointLayers(bars.drawSerie(0, 5, false));  // 80-point slots exceed 40
+    ASSERT_EQ(layers.size(), 5u);
+    const auto& last = static_cast<platform::CAShapeLayer&>(*layers[4]);
+    EXPECT_DOUBLE_EQ(last.path()->boundingBox().minX(), 4 * 10 + 10 * 0.165);
+    EXPECT_EQ(static_cast<platform::CAShapeLayer&>(*layers[1]).fillColor(), bars.upStyle.color) << "above 0";
+    EXPECT_EQ(static_cast<platform::CAShapeLayer&>(*layers[0]).fillColor(), bars.downStyle.color);
+}
+
+TEST_F(COChartModelTest, ADojiDrawsAFlatLineInTheRiseColour) {
+    auto section = paneOfWidth();
+    const auto rise = platform::UIColor::redColor(), fall = platform::UIColor::greenColor();
+    auto series = Swap::COSeries::getCandlePrice({rise}, {fall}, nullptr, section, false, {});
+    auto& candles = *series->chartModels[0];
+    candles.datas = makeBars({{50, 60, 40, 50, 1}});
+    const auto layers = pointLayers(candles.drawSerie(0, 1, false));
+    ASSERT_EQ(layers.size(), 1u) << "a wick layer only, no body";
+    const auto& wick = static_cast<platform::CAShapeLayer&>(*layers[0]);
+    EXPECT_EQ(wick.strokeColor(), rise);
+    EXPECT_EQ(wick.path()->elements().size(), 4u) << "the wick and the horizontal line at the open";
+}
+
+TEST_F(COChartModelTest, KeyedCandlesAndColumnsDrawOnlyPointsCarryingTheirKey) {
+    auto section = paneOfWidth();
+    auto sam =
+        Swap::COSeries::getPriceSAM(3, {platform::UIColor::whiteColor()}, platform::UIColor::whiteColor(), section);
+    auto& candles = *sam->chartModels[1];
+    candles.datas = flatBars(6);
+    candles.datas[2]->extVal.set("SAM_3_Timeline_BAR", 55);
+    const auto drawn = pointLayers(candles.drawSerie(0, 6, false));
+    ASSERT_EQ(drawn.size(), 2u) << "one point: its (empty) wick layer and its body";
+    EXPECT_TRUE(static_cast<platform::CAShapeLayer&>(*drawn[0]).path()->isEmpty()) << "no shadow line";
+    auto volume =
+        Swap::COSeries::getVolumeSAM(3, {platform::UIColor::whiteColor()}, platform::UIColor::whiteColor(), section);
+    auto& columns = *volume->chartModels[1];
+    columns.datas = flatBars(6);
+    columns.datas[4]->extVal.set("SAM_3_Volume_BAR", 10);
+    EXPECT_EQ(pointLayers(columns.drawSerie(0, 6, false)).size(), 1u);
+}
+
+TEST_F(COChartModelTest, ExtremeMarkersFollowTheirStyleAndSide) {
+    auto section = paneOfWidth();
+    section->decimal = 2;
+    const auto white = platform::UIColor::whiteColor();
+    auto line = std::make_shared<Swap::COLineModel>();
+    line->section = section;
+    line->key = "K";
+    line->showMaxVal = line->showMinVal = true;
+    line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(white);
+    line->datas = flatBars(4);
+    const std::vector<double> values{-5, -1, -3, -2};
+    for (std::size_t i = 0; i < 4; ++i) line->datas[i]->extVal.set("K", values[i]);
+    auto texts = markerTexts(line->drawSerie(0, 4, false));
+    EXPECT_EQ(texts, (std::vector<std::string>{"-5.00"})) << "no maximum marker at or below 0";
+    line->ultimateValueStyle = Swap::COUltimateValueStyle::none();
+    EXPECT_TRUE(markerTexts(line->drawSerie(0, 4, false)).empty());
+
+    line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(white);
+    const auto right = line->drawGuideValue("9.00", *section, {300, 100}, Swap::COChartItemTrend::up);
+    const auto left = line->drawGuideValue("9.00", *section, {20, 100}, Swap::COChartItemTrend::up);
+    EXPECT_LT(right->sublayers().back()->frame().maxX(), 300) << "right of the middle: the label goes left";
+    EXPECT_DOUBLE_EQ(left->sublayers().back()->frame().minX(), 40);
+}
+
+TEST_F(COChartModelTest, AMaximumScrolledOffIsFoundAgainAmongThePointsInView) {
+    auto section = paneOfWidth(400);
+    section->yAxis.min = 0;
+    section->yAxis.max = 200;
+    auto series = Swap::COSeries::getCandlePrice({platform::UIColor::redColor()}, {platform::UIColor::greenColor()},
+                                                 platform::UIColor::whiteColor(), section, true,
+                                                 Swap::COUltimateValueStyle::arrow(platform::UIColor::whiteColor()));
+    auto& candles = *series->chartModels[0];
+    candles.datas = flatBars(50);
+    candles.datas[10]->highPrice = 190;  // the first visible slots are drawn left of 0
+    candles.datas[30]->highPrice = 120;
+    const auto texts = markerTexts(candles.drawSerie(10, 50, false));
+    EXPECT_EQ(texts.front(), "120.00") << "the highest among the points surely in view";
+}
+
+TEST_F(COChartModelTest, BuyAndSellOnOneCandleMarkAboveAndBelow) {
+    auto section = paneOfWidth();
+    auto series = Swap::COSeries::getCandlePrice({platform::UIColor::redColor()}, {platform::UIColor::greenColor()},
+                                                 nullptr, section, false, {});
+    auto& candles = *series->chartModels[0];
+    candles.datas = makeBars({{50, 60, 40, 55, 1}});
+    candles.datas[0]->buySellPointShow = true;
+    candles.datas[0]->buySellKlineShowTop = true;
+    candles.datas[0]->buySellKlineShowBottom = true;
+    const auto texts = markerTexts(candles.drawSerie(0, 1, false));
+    EXPECT_EQ(texts, (std::vector<std::string>{"S", "B"}));
+}
+
+TEST_F(COChartModelTest, PresetsBuildIndependentStylesWithTheirVisibleSeries) {
+    auto a = Swap::COKLineChartStyle::darkPreset(), b = Swap::COKLineChartStyle::darkPreset();
+    EXPECT_NE(a->sections[0], b->sections[0]);
+    std::vector<std::string> visible;
+    for (const auto& s : a->sections[0]->series)
+        if (!s->hidden) visible.push_back(s->key);
+    EXPECT_EQ(visible, (std::vector<std::string>{"Candle", "MA"}));
+    EXPECT_TRUE(a->sections[2]->paging);
+    EXPECT_EQ(a->sections[2]->series[a->sections[2]->selectedIndex]->key, "KDJ");
+    auto line = Swap::COKLineChartStyle::lineIMG();
+    EXPECT_EQ(line->sections.size(), 1u);
+    EXPECT_TRUE(line->isShowAll);
+    EXPECT_FALSE(line->enablePan || line->enableTap || line->enablePinch || line->showXAxisLabel);
+    EXPECT_EQ(line->showYAxisLabel, Swap::COYAxisShowPosition::none);
+    auto plain = std::make_shared<Swap::COKLineChartStyle>();
+    double r = 1, g = 1, bl = 1, alpha = 1;
+    plain->textColor->getRed(&r, &g, &bl, &alpha);
+    EXPECT_EQ(alpha, 0) << "a new style's label colours are clear";
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
+#include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/host/ScreenRenderer.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UITextView.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/app/HeadlessPictures.hpp"
+#include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/network/EXChangeHostVC.hpp"
+#include "tradehall/sheets/ImagePreviewPaging.hpp"
+#include "tradehall/shell/guide/DMGuideViewController.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
+#include "tradehall/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/preview/ImagePreviewVC.hpp"
+#include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
+#ifdef TRADEHALL_DEBUG
+#include "tradehall/shell/devhub/VrDebugColors.hpp"
+#include "tradehall/shell/devhub/VrDebugHubController.hpp"
+#endif
+
+namespace Tradehall {
+namespace {
+
+// Every text a person can read in a view tree, with where it was found.
+void collectScreenTexts(const platform::UIView& view, const std::string& path, std::vector<std::string>& out) {
+    if (view.isHidden()) return;
+    auto add = [&](const std::string& text, const char* kind) {
+        if (!text.empty()) out.push_back(path + " " + kind + ": " + text);
+    };
+    if (const auto* label = dynamic_cast<const platform::UILabel*>(&view)) add(label->text(), "label");
+    if (const auto* button = dynamic_cast<const platform::UIButton*>(&view)) {
+        for (unsigned state : {platform::UIControlStateNormal, platform::UIControlStateSelected})
+            add(button->titleForState(state).value_or(""), "button");
+    }
+    if (const auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
+        add(field->text(), "field");
+        add(field->placeholder(), "placeholder");
+        if (const auto& styled = field->attributedPlaceholder()) add(styled->string(), "placeholder");
+    }
+    if (const auto* textView = dynamic_cast<const platform::UITextView*>(&view)) add(textView->text(), "text");
+    for (const auto& child : view.subviews()) collectScreenTexts(*child, path + "/" + typeid(*child).name(), out);
+}
+
+// A key as the code writes them: lower-case start, words joined by "_".
+bool looksLikeTextKey(const std::string& text) {
+    static const std::regex key("^[a-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
+    return std::regex_match(text, key);
+}
+
+// Renders the whole screen, as the headless host does, and lists what shows a
+// key instead of its text.
+class ScreenTextsAndArtwork : public testing::Test {
+protected:
+    void SetUp() override {
+        startuptest::resetShell();
+        Keelbase::EXUIDatasource::resetForTesting();
+        platform::UIImage::resetMissingImageNames();
+        seams = AppDelegate::installHooks();
+    }
+    void TearDown() override {
+        Keelbase::KeelbaseAlert::dismiss();
+        platform::RunLoop::advance(1);
+        seams = {};
+        startuptest::resetShell();
+        Keelbase::EXUIDatasource::resetForTesting();
+        platform::UIImage::resetMissingImageNames();
+    }
+
+    // Draws the screen and checks every visible window's texts.
+    void check(const std::string& picture) {
+        ++pictures;
+        EXPECT_FALSE(platform::ScreenRenderer::screenPNG(1).empty()) << picture;
+        const auto unresolved = LanguageTools::unresolvedKeys();
+        const std::set<std::string> raw(unresolved.begin(), unresolved.end());
+        for (const auto& window : platform::UIApplication::shared().windows()) {
+            if (window->isHidden()) continue;
+            std::vector<std::string> texts;
+            collectScreenTexts(*window, "window", texts);
+            for (const auto& line : texts) {
+                const std::string text = line.substr(line.find(": ") + 2);
+                EXPECT_FALSE(raw.contains(text) || looksLikeTextKey(text)) << picture << " shows a key: " << line;
+            }
+        }
+    }
+    // Shows one screen as the window's root, lets it appear and settle, checks it.
+    void showScreen(const std::string& picture, const std::shared_ptr<platform::UIViewController>& screen) {
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        platform::RunLoop::advance(0.6);
+        check(picture);
+    }
+    // Shows a view over a plain screen, as its owner places it.
+    void showView(const std::string& picture, const std::shared_ptr<platform::UIView>& view,
+                  const platform::CGRect& frame) {
+        auto host = platform::UIViewController::create();
+        view->setFrame(frame);
+        host->view()->addSubview(view);
+        showScreen(picture, host);
+    }
+
+    std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    AppDelegate::ShellSeams seams;
+    int pictures = 0;
+};
+
+TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPicture) {
+    auto delegate = AppDelegate::create(window);
+    // The start-up's own seams replace the fixture's; those go first, so the
+    // sources are handed back in order when the case ends.
+    seams = {};
+    seams = AppDelegate::installHooks(delegate);
+    ASSERT_TRUE(delegate->didFinishLaunching());
+
+    HeadlessPictures run;
+    run.wait = [](double seconds) { platform::RunLoop::advance(seconds); };
+    std::shared_ptr<platform::UIImage> launchArtwork;
+    run.take = [&](const std::string& name) {
+        if (name == "launch") {
+            auto launch = std::dynamic_pointer_cast<MLLaunchActivityViewController>(window->rootViewController());
+            EXPECT_TRUE(launch) << "the launch screen is up for its picture";
+            if (launch) launchArtwork = launch->imageView()->image();
+        }
+        check(name);
+        return true;
+    };
+    std::string error;
+    ASSERT_TRUE(run.run(*delegate, &error)) << error;
+    EXPECT_EQ(pictures, 6);
+    ASSERT_TRUE(launchArtwork);
+    EXPECT_FALSE(launchArtwork->isEmpty()) << "the launch screen shows its artwork";
+
+    // The logged-out assets tab shows what a person sees there: the login prompt.
+    ASSERT_TRUE(delegate->navController);
+    EXPECT_TRUE(delegate->navController->presentedViewController());
+
+    EXPECT_EQ(platform::UIImage::missingImageNames(), std::vector<std::string>{});
+    EXPECT_EQ(LanguageTools::unresolvedKeys(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoKeyAndNoMissingPicture) {
+    EXAppLaunchConfig::fillUiDatasource();
+    const auto screen = platform::UIScreen::mainScreen().bounds();
+
+    showScreen("guide", DMGuideViewController::create());
+    showScreen("lines", EXChangeHostVC::create());
+    for (const auto& model : {EXFullScreenAlertModel::failModelForAuth(), EXFullScreenAlertModel::successForAuth()}) {
+        auto result = EXFullScreenAlertVc::create();
+        result->alertModel = model;
+        showScreen("result " + model.iconName, result);
+    }
+    auto preview = ImagePreviewVC::create();
+    preview->type = ImagePreviewVCType::image;
+    preview->imageimage = {platform::UIImage::imageNamed("LaunchScreen")};
+    showScreen("image preview", preview);
+    showScreen("scan", Keelbase::EXScanVc::create());
+#ifdef TRADEHALL_DEBUG
+    showScreen("developer hub", VrDebugHubController::create());
+    showScreen("theme colours", VrDebugColors::create());
+#endif
+
+    showView("network banner", Keelbase::EXEmptyNetworkCell::create(), {0, 100, screen.width(), 44});
+    showView("network failure", Keelbase::EXEmptyNetworkView::create(), screen);
+    auto refresh = refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {});
+    refresh->setState(refresh::RefreshState::idle);
+    showView("refresh", refresh, {0, 100, screen.width(), 64});
+    EXPECT_FALSE(refresh->logo->image()->isEmpty());
+    auto step = EXStepField::create({16, 120, 200, 40});
+    showView("step field", step, {16, 120, 200, 40});
+    showView("code field", EXCountField::create({16, 120, 300, 48}), {16, 120, 300, 48});
+    showView("limit notice", EXLimitUserAlert::create(), screen);
+    showView("trading sheet", EXTradingTabSheetView::create(), {0, screen.height() - 300, screen.width(), 300});
+
+    EXPECT_EQ(platform::UIImage::missingImageNames(), std::vector<std::string>{});
+    EXPECT_EQ(LanguageTools::unresolvedKeys(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Tradehall {
+
+class AppDelegate;
+
+// The pictures a headless run takes: the launch screen, then each tab as a
+// person opens it, by tapping its button, so a tab that asks for a login
+// shows the login prompt there as it does in the window.
+struct HeadlessPictures {
+    // Lets the main loop run for this long.
+    std::function<void(double seconds)> wait;
+    // Takes the screen as it is now under a name ("launch", "tab-home", ...);
+    // false stops the run.
+    std::function<bool(const std::string& name)> take;
+
+    // After a started-up delegate; false with the reason when a picture or the root fails.
+    bool run(AppDelegate& delegate, std::string* error) const;
+
+    // The names of the tab pictures, in tab order.
+    static const char* const kTabNames[5];
+};
+
+}  // namespace Tradehall
