@@ -13,8 +13,8 @@ std::string depthText(const platform::Value::Object& d, std::string_view key) {
     return v && !v->isNull() ? v->toText() : std::string();
 }
 
-void appendLevels(const platform::Value::Array& levels, COKDepthChartItem::Type type,
-                  std::vector<COKDepthChartItem>& out, float& total) {
+void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType type, std::vector<COKDepthChartItem>& out,
+                  float& total) {
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
@@ -62,8 +62,8 @@ void ContractWsDepthModel::didFinishMapping() {
     depthDatas.reserve(tick->asks.size() + tick->buys.size());
     float askTotal = 0;
     float bidTotal = 0;
-    appendLevels(tick->asks, COKDepthChartItem::Type::ask, depthDatas, askTotal);
-    appendLevels(tick->buys, COKDepthChartItem::Type::bid, depthDatas, bidTotal);
+    appendLevels(tick->asks, COKDepthChartItemType::ask, depthDatas, askTotal);
+    appendLevels(tick->buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
     depthMaxAmount = bidTotal > askTotal ? bidTotal : askTotal;
 }
 

@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/chart/COChartItem.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/trade/TickItem.hpp"
 
 namespace Tradehall {
 
-// One level of a depth chart: its price, amount and side; the cumulative
-// amount is the chart's to fill.
-struct COKDepthChartItem {
-    enum class Type { bid, ask };
-    double value = 0;
-    double amount = 0;
-    double depthAmount = 0;
-    Type type = Type::bid;
-};
+// The chart engine's depth level; its cumulative amount is the chart's to fill.
+using COKDepthChartItem = Swap::COKDepthChartItem;
+using COKDepthChartItemType = Swap::COKDepthChartItemType;
 
 // The two sides of an order book as delivered: [price, amount, ...] entries.
 struct TickModel {

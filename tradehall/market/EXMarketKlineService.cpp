@@ -31,7 +31,7 @@ bool isWholeNumber(const std::string& text) {
     return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItem::Type type,
+void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
                        std::vector<COKDepthChartItem>& out) {
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
@@ -261,9 +261,9 @@ void EXMarketKlineService::stop() {
 
 std::vector<COKDepthChartItem> EXMarketKlineService::depthChartItems(const EXKlineDepthModel& model) {
     std::vector<COKDepthChartItem> points;
-    appendChartPoints(model.asks, COKDepthChartItem::Type::ask, points);
+    appendChartPoints(model.asks, COKDepthChartItemType::ask, points);
     std::vector<COKDepthChartItem> bids;
-    appendChartPoints(model.buys, COKDepthChartItem::Type::bid, bids);
+    appendChartPoints(model.buys, COKDepthChartItemType::bid, bids);
     points.insert(points.end(), bids.rbegin(), bids.rend());
     return points;
 }

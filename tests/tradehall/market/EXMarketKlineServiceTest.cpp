@@ -116,7 +116,7 @@ TEST(KlineDepthChart, SnapshotKeepsFullEntriesAndReversesTheBids) {
              ->object());
     const auto points = EXMarketKlineService::depthChartItems(model);
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[0].type, COKDepthChartItem::Type::ask);
+    EXPECT_EQ(points[0].type, COKDepthChartItemType::ask);
     EXPECT_DOUBLE_EQ(points[1].value, 8);
     EXPECT_DOUBLE_EQ(points[1].depthAmount, 3);
     EXPECT_DOUBLE_EQ(points[2].value, 9);

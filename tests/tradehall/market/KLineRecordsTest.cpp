@@ -53,9 +53,9 @@ TEST(ContractWsDepthModel, LevelsBecomeChartItemsWithTheLargerSideTotal) {
     const auto depth = ContractWsDepthModel::fromDictionary(
         klineObject(R"({"channel": "c", "tick": {"asks": [[1, 2], [1.1, 3], [5]], "buys": [["0.9", "10"]]}})"));
     ASSERT_EQ(depth.depthDatas.size(), 3u);
-    EXPECT_EQ(depth.depthDatas[0].type, COKDepthChartItem::Type::ask);
+    EXPECT_EQ(depth.depthDatas[0].type, COKDepthChartItemType::ask);
     EXPECT_DOUBLE_EQ(depth.depthDatas[1].value, 1.1);
-    EXPECT_EQ(depth.depthDatas[2].type, COKDepthChartItem::Type::bid);
+    EXPECT_EQ(depth.depthDatas[2].type, COKDepthChartItemType::bid);
     EXPECT_DOUBLE_EQ(depth.depthDatas[2].amount, 10);
     EXPECT_FLOAT_EQ(depth.depthMaxAmount, 10);
 
