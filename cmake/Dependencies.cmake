@@ -14,6 +14,9 @@ pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET rlottie)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The public suffix list (with its data package), so a page cannot set a
+# cookie for a whole registry such as "co.uk".
+pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)

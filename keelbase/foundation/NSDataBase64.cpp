@@ -22,9 +22,10 @@ constexpr auto kDecode = makeDecodeTable();
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> uncompressZippedData(std::span<const std::uint8_t> data) {
+std::optional<std::vector<std::uint8_t>> uncompressZippedData(std::span<const std::uint8_t> data,
+                                                              std::size_t outputLimit) {
     if (data.empty()) return std::vector<std::uint8_t>();
-    platform::InflateResult result = platform::Compression::inflate(data);
+    platform::InflateResult result = platform::Compression::inflate(data, outputLimit);
     if (!result) return std::nullopt;
     return std::move(result.bytes);
 }

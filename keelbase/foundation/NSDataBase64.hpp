@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,9 +14,10 @@ namespace Keelbase {
 
 // Inflates a zlib- or gzip-wrapped buffer (the header decides). Only the
 // first stream is read. An empty buffer comes back empty; a truncated,
-// corrupt or headerless stream, or one that would inflate past 32 MiB, gives
-// nothing, and the caller drops the frame.
-std::optional<std::vector<std::uint8_t>> uncompressZippedData(std::span<const std::uint8_t> data);
+// corrupt or headerless stream, or one that would inflate past the limit
+// (32 MiB unless given), gives nothing, and the caller drops the frame.
+std::optional<std::vector<std::uint8_t>> uncompressZippedData(std::span<const std::uint8_t> data,
+                                                              std::size_t outputLimit = 32u * 1024u * 1024u);
 
 // Lenient base64 reading: every character outside the standard alphabet
 // ("=", blanks, line breaks, "-", "_" ...) is skipped. Nothing when no byte results.

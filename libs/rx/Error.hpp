@@ -8,7 +8,7 @@ namespace rx {
 
 // The failure a stream ends with. Streams never throw: a failure travels as
 // this value, and a caller's own error type rides along in `payload`.
-struct Error {
+struct [[nodiscard]] Error {
     // Codes of the failures the library itself raises.
     static constexpr int NoElements = -1;       // a single ended without a value
     static constexpr int InvalidArgument = -2;  // an operator was given an unusable argument

@@ -24,9 +24,9 @@
 namespace rx {
 
 template <typename T>
-class Observable;
+class [[nodiscard]] Observable;
 template <typename T>
-class Single;
+class [[nodiscard]] Single;
 
 // Side effects attached by `doOn`; each runs before the event goes on.
 template <typename T>
@@ -55,7 +55,7 @@ using StreamElement = typename std::decay_t<decltype(std::declval<const R&>().as
 // first error or completion or on `dispose`. Callbacks should capture owners weakly and the
 // handle should go into the owner's DisposeBag.
 template <typename T>
-class Observable {
+class [[nodiscard]] Observable {
 public:
     using Element = T;
     using SubscribeFn = std::function<Disposable(const Observer<T>&)>;

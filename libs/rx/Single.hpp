@@ -44,7 +44,7 @@ struct SingleHooks {
 // A stream of exactly one result: a value or a failure, delivered once, such
 // as the reply of a request. Cold: each subscription runs the producer anew.
 template <typename T>
-class Single {
+class [[nodiscard]] Single {
 public:
     using Element = T;
     using SubscribeFn = std::function<Disposable(const SingleObserver<T>&)>;

@@ -23,9 +23,24 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// A first-in first-out line of tasks. A deque, so its blocks come from and
+// go back to the allocator's free lists instead of fresh pages.
+template <typename T>
+using Fifo = std::deque<T>;
+
 // The main queue: one ordered set of tasks keyed by (due time, sequence), so
 // work due at the same moment runs in the order it was posted.
 class MainQueueState {
+    struct Key {
+        TimeInterval due;
+        TaskId id;
+        bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
+    };
+    struct Item {
+        Key key;
+        DispatchQueue::Task task;
+    };
+
 public:
     static MainQueueState& instance() {
         static NoDestructor<MainQueueState> state;
@@ -37,7 +52,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             const TimeInterval due = nowLocked() + std::max(0.0, delay);
-            id = ++sequence_;
+            id = nextSequence();
             tasks_.emplace(Key{due, id}, std::move(task));
             dueById_.emplace(id, due);
             wake_.notify_all();
@@ -47,11 +62,18 @@ public:
     }
 
     // Plain async work cannot be cancelled, so it skips the index: a FIFO
-    // whose keys only grow, merged with the timed tasks when taken.
+    // whose keys only grow, merged with the timed tasks when taken. Work the
+    // main thread posts for itself, most of it, goes to a line of its own
+    // that needs no lock and wakes no one.
     void postNow(DispatchQueue::Task task) {
+        if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
+            local_.push_back(Item{Key{nowOnMain(), nextSequence()}, std::move(task)});
+            localSize_.store(local_.size(), std::memory_order_relaxed);
+            return;
+        }
         {
             std::lock_guard lock(mutex_);
-            immediate_.push_back(Item{Key{nowLocked(), ++sequence_}, std::move(task)});
+            immediate_.push_back(Item{Key{nowLocked(), nextSequence()}, std::move(task)});
             if (waiters_ > 0) wake_.notify_all();
         }
         wakeHost();
@@ -116,19 +138,38 @@ public:
     }
 
     // Takes the earliest task due at or before `limit` (or now), moving
-    // virtual time to it.
+    // virtual time to it. Plain async work is taken in batches, under one
+    // lock for many tasks: every immediate task that comes before the first
+    // timed one. Only the main thread takes, so the batch is its own; a
+    // nested run takes from the batch first, keeping the order.
     bool takeDue(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
+        if (takeFromBatch(out)) return true;
         std::lock_guard lock(mutex_);
         const TimeInterval until = limit ? *limit : nowLocked();
-        const bool fifoDue = !immediate_.empty() && immediate_.front().key.due <= until;
+        const Item* first = earliestImmediate();
+        const bool fifoDue = first && first->key.due <= until;
         const bool timedDue = !tasks_.empty() && tasks_.begin()->first.due <= until;
         if (!fifoDue && !timedDue) return false;
-        if (fifoDue && (!timedDue || immediate_.front().key < tasks_.begin()->first)) {
-            Item& item = immediate_.front();
-            if (virtual_) virtualNow_ = std::max(virtualNow_, item.key.due);
-            out = std::move(item.task);
-            immediate_.pop_front();
-            return true;
+        if (fifoDue && (!timedDue || first->key < tasks_.begin()->first)) {
+            // Immediate tasks were posted at or before now, so taking them
+            // leaves virtual time where it is.
+            if (tasks_.empty() && immediate_.empty() && local_.back().key.due <= until) {
+                batch_.swap(local_);
+                localSize_.store(0, std::memory_order_relaxed);
+            } else if (tasks_.empty() && local_.empty() && immediate_.back().key.due <= until) {
+                batch_.swap(immediate_);
+            } else {
+                while (const Item* next = earliestImmediate()) {
+                    if (next->key.due > until || (!tasks_.empty() && !(next->key < tasks_.begin()->first))) break;
+                    Fifo<Item>& line = next == &local_.front() ? local_ : immediate_;
+                    batch_.push_back(std::move(line.front()));
+                    line.pop_front();
+                }
+                localSize_.store(local_.size(), std::memory_order_relaxed);
+            }
+            if (virtual_) virtualNow_ = std::max(virtualNow_, batch_.back().key.due);
+            batchSize_.store(batch_.size(), std::memory_order_relaxed);
+            return takeFromBatch(out);
         }
         auto it = tasks_.begin();
         if (virtual_) virtualNow_ = std::max(virtualNow_, it->first.due);
@@ -168,16 +209,16 @@ public:
     void wait(SteadyClock::time_point deadline) {
         std::unique_lock lock(mutex_);
         auto until = deadline;
-        if (!tasks_.empty() && !virtual_ && immediate_.empty()) {
+        if (!tasks_.empty() && !virtual_ && immediate_.empty() && local_.empty()) {
             const TimeInterval dueIn = tasks_.begin()->first.due - realNowLocked();
             auto dueAt = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                   std::chrono::duration<double>(std::max(0.0, dueIn)));
             until = std::min(until, dueAt);
         }
         if (hasDueLocked() || stopRequested_) return;
-        const std::uint64_t seen = sequence_;
+        const std::uint64_t seen = sequence_.load();
         ++waiters_;
-        wake_.wait_until(lock, until, [&] { return sequence_ != seen || stopRequested_; });
+        wake_.wait_until(lock, until, [&] { return sequence_.load() != seen || stopRequested_; });
         --waiters_;
     }
 
@@ -199,7 +240,13 @@ public:
 
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
-        std::deque<Item> doomedNow;
+        Fifo<Item> doomedNow;
+        Fifo<Item> doomedBatch;
+        Fifo<Item> doomedLocal;
+        doomedBatch.swap(batch_);
+        batchSize_.store(0, std::memory_order_relaxed);
+        doomedLocal.swap(local_);
+        localSize_.store(0, std::memory_order_relaxed);
         {
             std::lock_guard lock(mutex_);
             doomedTimed.swap(tasks_);
@@ -211,9 +258,10 @@ public:
     }
 
     std::optional<TimeInterval> nextDueIn() {
+        if (batchSize_.load(std::memory_order_relaxed) > 0) return 0.0;
         std::lock_guard lock(mutex_);
         std::optional<TimeInterval> due;
-        if (!immediate_.empty()) due = immediate_.front().key.due;
+        if (const Item* first = earliestImmediate()) due = first->key.due;
         if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
         if (!due) return std::nullopt;
         return std::max(0.0, *due - nowLocked());
@@ -221,29 +269,46 @@ public:
 
     std::size_t pendingCount() {
         std::lock_guard lock(mutex_);
-        return tasks_.size() + immediate_.size();
+        return tasks_.size() + immediate_.size() + batchSize_.load(std::memory_order_relaxed) +
+               localSize_.load(std::memory_order_relaxed);
     }
 
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
     std::atomic<RunLoop::WakeHandler> wakeHandler{nullptr};
 
 private:
-    struct Key {
-        TimeInterval due;
-        TaskId id;
-        bool operator<(const Key& other) const {
-            return due != other.due ? due < other.due : id < other.id;
-        }
-    };
-
     TimeInterval realNowLocked() const {
         return std::chrono::duration<double>(SteadyClock::now() - start_).count();
     }
     TimeInterval nowLocked() const { return virtual_ ? virtualNow_ : realNowLocked(); }
+    TaskId nextSequence() { return sequence_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    // Virtual time moves only on the main thread, so it reads it unlocked.
+    TimeInterval nowOnMain() const { return virtual_ ? virtualNow_ : realNowLocked(); }
+
+    // The older of the two lines' first tasks; the main thread's own line is
+    // read only on the main thread, which is the only one that takes.
+    const Item* earliestImmediate() const {
+        const Item* local = local_.empty() ? nullptr : &local_.front();
+        const Item* other = immediate_.empty() ? nullptr : &immediate_.front();
+        if (!local) return other;
+        if (!other) return local;
+        return local->key < other->key ? local : other;
+    }
+
+    bool takeFromBatch(DispatchQueue::Task& out) {
+        if (batch_.empty()) return false;
+        out = std::move(batch_.front().task);
+        batch_.pop_front();
+        batchSize_.store(batch_.size(), std::memory_order_relaxed);
+        return true;
+    }
+
     bool hasDueLocked() const {
+        if (batchSize_.load(std::memory_order_relaxed) > 0) return true;
         const TimeInterval now = nowLocked();
-        return (!immediate_.empty() && immediate_.front().key.due <= now) ||
-               (!tasks_.empty() && tasks_.begin()->first.due <= now);
+        const Item* first = earliestImmediate();
+        return (first && first->key.due <= now) || (!tasks_.empty() && tasks_.begin()->first.due <= now);
     }
 
     void rebase(TimeInterval from, TimeInterval to) {
@@ -255,19 +320,22 @@ private:
         }
         tasks_ = std::move(moved);
         for (auto& item : immediate_) item.key.due = to + std::max(0.0, item.key.due - from);
+        for (auto& item : local_) item.key.due = to + std::max(0.0, item.key.due - from);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    struct Item {
-        Key key;
-        DispatchQueue::Task task;
-    };
 
     std::map<Key, DispatchQueue::Task> tasks_;
-    std::deque<Item> immediate_;
+    Fifo<Item> immediate_;
+    // Posted by the main thread for itself; touched only by the main thread.
+    Fifo<Item> local_;
+    std::atomic<std::size_t> localSize_{0};
+    // Taken but not yet run; touched only by the main thread.
+    Fifo<Item> batch_;
+    std::atomic<std::size_t> batchSize_{0};
     std::unordered_map<TaskId, TimeInterval> dueById_;
-    TaskId sequence_ = 0;
+    std::atomic<TaskId> sequence_{0};
     const SteadyClock::time_point start_ = SteadyClock::now();
     bool virtual_ = false;
     TimeInterval virtualNow_ = 0.0;

@@ -1,5 +1,7 @@
 #include "platform/core/Reachability.hpp"
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 
@@ -57,11 +59,19 @@ NetworkStatus Reachability::readSystemStatus(const std::string& netClassDir) {
 }
 
 NetworkStatus Reachability::currentStatus() {
+    const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(mutex_);
         if (override_) return *override_;
+        // Every request reads the status for its headers; the links are not
+        // walked again within a second.
+        if (lastRead_ && now - lastReadAt_ < kReadValidFor) return *lastRead_;
     }
-    return readSystemStatus();
+    const NetworkStatus status = readSystemStatus();
+    std::lock_guard lock(mutex_);
+    lastRead_ = status;
+    lastReadAt_ = now;
+    return status;
 }
 
 void Reachability::setOverride(std::optional<NetworkStatus> status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,9 @@ private:
     std::mutex mutex_;
     std::optional<NetworkStatus> override_;
     std::optional<NetworkStatus> lastSeen_;
+    static constexpr std::chrono::seconds kReadValidFor{1};
+    std::optional<NetworkStatus> lastRead_;
+    std::chrono::steady_clock::time_point lastReadAt_;
     std::shared_ptr<Timer> timer_;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -67,28 +68,60 @@ Status AtomicFile::write(const std::filesystem::path& path, std::string_view con
     return {};
 }
 
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error,
+                                            const ReadOptions& options) {
+    // Non-blocking, so opening a pipe put in the file's place returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        if (error) *error = errno == ENOENT ? std::string() : describe("open", errno);
+        if (error) {
+            if (errno == ENOENT) {
+                error->clear();
+            } else if (errno == ELOOP) {
+                *error = "open: a symbolic link, not followed";
+            } else {
+                *error = describe("open", errno);
+            }
+        }
         return std::nullopt;
     }
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        ::close(fd);
+        return std::nullopt;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(describe("stat", errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > options.maxBytes) {
+        return fail("larger than " + std::to_string(options.maxBytes) + " bytes");
+    }
+    if (options.mode && (st.st_mode & 07777) != *options.mode) {
+        if (::fchmod(fd, *options.mode) != 0) return fail(describe("set mode", errno));
+        if (options.modeChanged) *options.modeChanged = true;
+    }
     std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = describe("read", errno);
-            ::close(fd);
-            return std::nullopt;
+            return fail(describe("read", errno));
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same cap.
+        if (out.size() + static_cast<std::size_t>(n) > options.maxBytes) {
+            return fail("larger than " + std::to_string(options.maxBytes) + " bytes");
+        }
         out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     if (error) error->clear();
     return out;
+}
+
+std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error) {
+    return read(path, error, ReadOptions{});
 }
 
 std::optional<std::filesystem::path> AtomicFile::moveAside(const std::filesystem::path& path, std::string_view label,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,23 @@ public:
     // untouched and the status says what failed, without the contents.
     static Status write(const std::filesystem::path& path, std::string_view contents, mode_t mode = 0644);
 
+    // Files read whole are settings, caches and resources; none comes near this.
+    static constexpr std::size_t kDefaultReadLimit = 64u * 1024u * 1024u;
+
+    struct ReadOptions {
+        std::size_t maxBytes = kDefaultReadLimit;
+        // When set, a file with other permission bits is given these, through
+        // the open file, before it is read; `modeChanged` (when given) says so.
+        std::optional<mode_t> mode;
+        bool* modeChanged = nullptr;
+    };
+
     // The whole file; nothing when it is missing or unreadable (`error` says why;
-    // a missing file leaves `error` empty).
+    // a missing file leaves `error` empty). A symbolic link is not followed and
+    // anything but a regular file (a folder, a device, a pipe) is refused
+    // without waiting on it, as is a file larger than `maxBytes`.
+    static std::optional<std::string> read(const std::filesystem::path& path, std::string* error,
+                                           const ReadOptions& options);
     static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
 
     // Renames a file that cannot be used to "<path>.<label>-<seconds>" (with a

@@ -1,6 +1,6 @@
 #include "platform/foundation/CredentialStore.hpp"
 
-#include <sys/stat.h>
+#include <cerrno>
 
 #include "platform/core/Log.hpp"
 #include "platform/foundation/AtomicFile.hpp"
@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr mode_t kMode = 0600;
+// Secrets are a handful of short texts.
+constexpr std::size_t kMaxFileBytes = 1024u * 1024u;
 
 std::filesystem::path standardFile() {
     return Folders::dataDirectory() / "credentials.json";
@@ -29,6 +31,8 @@ void CredentialStore::resetStandard() {
     std::lock_guard lock(s.mutex_);
     s.file_ = standardFile();
     s.secrets_.clear();
+    s.removedWhileUnreadable_.clear();
+    s.unreadable_ = false;
     s.load();
 }
 
@@ -43,29 +47,38 @@ std::filesystem::path CredentialStore::file() const {
 }
 
 void CredentialStore::load() {
-    struct stat st {};
-    if (::stat(file_.c_str(), &st) == 0 && (st.st_mode & 0777) != kMode) {
-        // Someone widened it; take it back before reading.
-        log(LogLevel::Warning, "credentials: " + file_.string() + " had a mode other than 0600; restricting it");
-        ::chmod(file_.c_str(), kMode);
-    }
     std::string error;
-    auto text = AtomicFile::read(file_, &error);
+    bool restricted = false;
+    // The mode is set through the open file, never through a link put in its place.
+    auto text = AtomicFile::read(file_, &error, {.maxBytes = kMaxFileBytes, .mode = kMode, .modeChanged = &restricted});
+    if (restricted) {
+        log(LogLevel::Warning, "credentials: " + file_.string() + " had a mode other than 0600; restricted it");
+    }
     if (!text) {
-        if (!error.empty()) log(LogLevel::Error, "credentials: cannot read " + file_.string() + ": " + error);
+        unreadable_ = !error.empty();
+        if (unreadable_) {
+            log(LogLevel::Error, "credentials: cannot read " + file_.string() + ": " + error +
+                                     "; keeping it and working from memory until it can be read");
+        }
         return;
     }
+    unreadable_ = false;
     // Layout: {"service": {"account": "secret"}}.
     auto parsed = json::parse(*text);
     if (parsed && parsed->isObject()) {
         for (const auto& [service, accounts] : *parsed->object()) {
             if (!accounts.isObject()) continue;
             for (const auto& [account, secret] : *accounts.object()) {
-                if (secret.isString()) secrets_[{service, account}] = *secret.string();
+                // What changed while the file could not be read is newer.
+                const Key key{service, account};
+                if (!secret.isString() || secrets_.contains(key) || removedWhileUnreadable_.contains(key)) continue;
+                secrets_[key] = *secret.string();
             }
         }
+        removedWhileUnreadable_.clear();
         return;
     }
+    removedWhileUnreadable_.clear();
     // The parser's message could quote the file, so it stays out of the log.
     std::string moveError;
     auto aside = AtomicFile::moveAside(file_, "corrupt", &moveError);
@@ -75,6 +88,11 @@ void CredentialStore::load() {
 }
 
 Status CredentialStore::persistLocked() {
+    // A file that could not be read is tried again, and merged, before it is replaced.
+    if (unreadable_) {
+        load();
+        if (unreadable_) return Status::failure(EIO, "credentials: " + file_.string() + " cannot be read; kept as it is");
+    }
     Value::Object document;
     for (const auto& [key, secret] : secrets_) document[key.first][key.second] = Value(secret);
     auto result = AtomicFile::write(file_, json::serialize(Value(std::move(document))), kMode);
@@ -84,7 +102,9 @@ Status CredentialStore::persistLocked() {
 
 Status CredentialStore::setSecret(std::string_view service, std::string_view account, std::string secret) {
     std::lock_guard lock(mutex_);
-    secrets_[{std::string(service), std::string(account)}] = std::move(secret);
+    Key key{std::string(service), std::string(account)};
+    removedWhileUnreadable_.erase(key);
+    secrets_[std::move(key)] = std::move(secret);
     return persistLocked();
 }
 
@@ -97,7 +117,9 @@ std::optional<std::string> CredentialStore::secret(std::string_view service, std
 
 Status CredentialStore::removeSecret(std::string_view service, std::string_view account) {
     std::lock_guard lock(mutex_);
-    if (secrets_.erase({std::string(service), std::string(account)}) == 0) return {};
+    Key key{std::string(service), std::string(account)};
+    if (unreadable_) removedWhileUnreadable_.insert(key);
+    if (secrets_.erase(key) == 0 && !unreadable_) return {};
     return persistLocked();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,7 +24,10 @@ public:
     static void resetStandard();
 
     // A store backed by `file`, loaded now. A file that does not parse is
-    // moved aside (it keeps its mode) and the store starts empty.
+    // moved aside (it keeps its mode) and the store starts empty. A file that
+    // cannot be read (no permission, a link, not a regular file, over 1 MiB)
+    // is kept and logged; the store works from memory and each change tries
+    // the file again, merging it under the changes, before replacing it.
     explicit CredentialStore(std::filesystem::path file);
     CredentialStore(const CredentialStore&) = delete;
     CredentialStore& operator=(const CredentialStore&) = delete;
@@ -45,6 +49,8 @@ private:
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     std::map<Key, std::string> secrets_;
+    bool unreadable_ = false;
+    std::set<Key> removedWhileUnreadable_;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/ProgramName.hpp"
 
 namespace platform {
 namespace {
@@ -46,12 +47,13 @@ std::filesystem::path ensure(std::filesystem::path path) {
 
 std::filesystem::path Folders::defaultDataDirectory() {
     // XDG says relative values are to be ignored.
+    const std::string name = programName().id;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        return std::filesystem::path(xdg) / "tradehall";
+        return std::filesystem::path(xdg) / name;
     }
     const auto home = homeDirectory();
-    if (!home.empty()) return home / ".local" / "share" / "tradehall";
-    return std::filesystem::temp_directory_path() / ("tradehall-" + std::to_string(::getuid()));
+    if (!home.empty()) return home / ".local" / "share" / name;
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getuid()));
 }
 
 std::filesystem::path Folders::dataDirectory() {

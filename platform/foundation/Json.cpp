@@ -1,5 +1,6 @@
 #include "platform/foundation/Json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -12,8 +13,6 @@
 
 namespace platform::json {
 namespace {
-
-constexpr std::size_t kMaxDepth = 512;
 
 // What a parse may hold: a multiple of its text plus a floor for small
 // documents. Real replies and frames cost well under half of this; a
@@ -211,6 +210,17 @@ void writeNumber(std::string& out, const ValueNumber& n) {
 }
 
 void writeString(std::string& out, std::string_view s) {
+    // Most texts need no escape and are plain ASCII: written as they are.
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += s;
+        out += '"';
+        return;
+    }
     // JSON text is UTF-8; bytes that are not become U+FFFD rather than
     // making the whole document unreadable.
     if (!TextUnits::isValidUtf8(s)) {
@@ -304,6 +314,28 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return std::move(parser.handler().result);
+}
+
+std::size_t nestingDepth(const Value& value, std::size_t limit) {
+    std::size_t deepest = 0;
+    const auto visit = [&](const auto& self, const Value& v, std::size_t depth) -> void {
+        if (!v.isArray() && !v.isObject()) return;
+        deepest = std::max(deepest, depth + 1);
+        if (deepest > limit) return;
+        if (const auto* a = v.array()) {
+            for (const auto& item : *a) {
+                self(self, item, depth + 1);
+                if (deepest > limit) return;
+            }
+        } else {
+            for (const auto& [key, item] : *v.object()) {
+                self(self, item, depth + 1);
+                if (deepest > limit) return;
+            }
+        }
+    };
+    visit(visit, value, 0);
+    return deepest;
 }
 
 std::string serialize(const Value& value, WriteOptions options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,15 @@
 #include "platform/foundation/Value.hpp"
 
 namespace platform::json {
+
+// Containers may nest this deep in a document that parses; a writer that
+// must read back what it writes holds its documents to the same depth.
+inline constexpr std::size_t kMaxDepth = 512;
+
+// How deeply containers nest in `value` (0 for a scalar, 1 for a flat list),
+// counted no further than `limit` + 1, so a value of any depth is measured
+// without deep recursion.
+std::size_t nestingDepth(const Value& value, std::size_t limit = kMaxDepth);
 
 // Parses JSON text. Numbers keep their source text (see ValueNumber). Any
 // JSON value may stand at the top, fragments included. On failure returns

@@ -157,23 +157,27 @@ std::optional<URL> URL::parse(std::string_view text) {
     if (r->has_port()) {
         if (!portNumber(r->port())) return std::nullopt;
     }
-    return URL(std::string(text));
+    return URL(std::string(text), r->has_scheme() ? r->scheme().size() : 0, r->has_authority());
 }
 
 std::string URL::scheme() const {
-    auto v = view(text_);
-    return v ? std::string(v->scheme()) : std::string();
+    return text_.substr(0, schemeLength_);
 }
 
 bool URL::hasHost() const {
-    auto v = view(text_);
-    return v && v->has_authority();
+    return hasAuthority_;
 }
 
 std::string URL::host() const {
     auto v = view(text_);
     if (!v || !v->has_authority()) return {};
     return decoded(v->encoded_host_address());
+}
+
+std::string URL::encodedHost() const {
+    auto v = view(text_);
+    if (!v || !v->has_authority()) return {};
+    return std::string(v->encoded_host_address());
 }
 
 std::optional<std::uint16_t> URL::port() const {
@@ -248,7 +252,7 @@ URL URL::appendingPathComponent(std::string_view component) const {
     out += path;
     if (v->has_query()) out += '?' + std::string(v->encoded_query());
     if (v->has_fragment()) out += '#' + std::string(v->encoded_fragment());
-    return URL(std::move(out));
+    return URL(std::move(out), schemeLength_, hasAuthority_);
 }
 
 URL URL::appendingQueryItems(const std::vector<URLQueryItem>& items) const {
@@ -267,7 +271,7 @@ URL URL::appendingQueryItems(const std::vector<URLQueryItem>& items) const {
     }
     out += encodeQueryItems(items);
     out += fragment;
-    return URL(std::move(out));
+    return URL(std::move(out), schemeLength_, hasAuthority_);
 }
 
 URLComponents::URLComponents(const URL& url)

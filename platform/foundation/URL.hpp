@@ -41,6 +41,9 @@ public:
     std::string scheme() const;  // as written; "" when relative
     bool hasHost() const;
     std::string host() const;  // decoded; an IPv6 address without brackets
+    // The host as written, escapes kept: the name a connection resolves, so
+    // host checks look at this one ("evil.test%2Eex.com" is not within "ex.com").
+    std::string encodedHost() const;
     std::optional<std::uint16_t> port() const;
     std::string user() const;
     std::string password() const;
@@ -61,10 +64,15 @@ public:
     bool operator==(const URL&) const = default;
 
 private:
-    explicit URL(std::string text) : text_(std::move(text)) {}
+    URL(std::string text, std::size_t schemeLength, bool hasAuthority)
+        : text_(std::move(text)), schemeLength_(schemeLength), hasAuthority_(hasAuthority) {}
     friend class URLComponents;
 
     std::string text_;
+    // Facts of the parse kept beside the text, so the commonest questions
+    // need no second parse.
+    std::size_t schemeLength_ = 0;
+    bool hasAuthority_ = false;
 };
 
 // Builds a URL from decoded parts, percent-encoding every one of them.

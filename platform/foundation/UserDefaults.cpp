@@ -153,6 +153,7 @@ void UserDefaults::resetStandard() {
         d.file_ = defaultsFile();
         d.values_.clear();
         d.registered_.clear();
+        d.removedWhileUnreadable_.clear();
         d.dirty_ = false;
         d.load();
         d.changed();
@@ -172,20 +173,32 @@ std::filesystem::path UserDefaults::file() const {
     return file_;
 }
 
-void UserDefaults::load() {
+bool UserDefaults::load() {
     std::string error;
-    auto text = AtomicFile::read(file_, &error);
+    auto text =
+        AtomicFile::read(file_, &error, {.maxBytes = kMaxFileBytes, .mode = std::nullopt, .modeChanged = nullptr});
     if (!text) {
-        if (!error.empty()) log(LogLevel::Error, "settings: cannot read " + file_.string() + ": " + error);
-        return;
+        unreadable_ = !error.empty();
+        // Kept as it is: the next write would replace it, so none happens
+        // until it can be read again.
+        if (unreadable_) {
+            log(LogLevel::Error, "settings: cannot read " + file_.string() + ": " + error +
+                                     "; keeping it and working from memory until it can be read");
+        }
+        return !unreadable_;
     }
+    unreadable_ = false;
     auto parsed = json::parse(*text, &error);
     if (parsed && parsed->isObject()) {
         for (const auto& [key, value] : *parsed->object()) {
+            // What was set while the file could not be read is newer.
+            if (removedWhileUnreadable_.contains(key) || values_.contains(key)) continue;
             values_[key] = std::make_shared<const Value>(decode(value));
         }
-        return;
+        removedWhileUnreadable_.clear();
+        return true;
     }
+    removedWhileUnreadable_.clear();
     if (parsed) error = "the document is not an object";
     // Keep the broken file to be looked at later and start afresh; never overwrite it.
     std::string moveError;
@@ -193,9 +206,19 @@ void UserDefaults::load() {
     log(LogLevel::Warning, "settings: " + file_.string() + " is corrupt (" + error + "); " +
                                (aside ? "moved to " + aside->string() : "could not move it aside: " + moveError) +
                                "; starting with empty settings");
+    return true;
 }
 
 bool UserDefaults::persistLocked() {
+    // A file that could not be read is tried again, and merged, before it is replaced.
+    if (unreadable_) {
+        load();
+        if (unreadable_) {
+            dirty_ = true;
+            return false;
+        }
+        changed();
+    }
     Value::Object document;
     for (const auto& [key, value] : values_) document.set(key, encode(*value));
     auto result = AtomicFile::write(file_, json::serialize(Value(std::move(document)), {.pretty = true}), 0600);
@@ -206,7 +229,15 @@ bool UserDefaults::persistLocked() {
 
 bool UserDefaults::set(std::string_view key, Value value) {
     if (value.isNull()) return removeObject(key);
+    // The file holds each value one level down, and a tagged value one more
+    // level per container; what would not read back is refused now rather
+    // than making the whole file unreadable at the next start.
+    if (json::nestingDepth(value) >= json::kMaxDepth || json::nestingDepth(encode(value)) + 1 > json::kMaxDepth) {
+        log(LogLevel::Error, "settings: the value for " + std::string(key) + " nests too deeply to be stored");
+        return false;
+    }
     std::lock_guard lock(mutex_);
+    removedWhileUnreadable_.erase(std::string(key));
     auto shared = std::make_shared<const Value>(std::move(value));
     if (auto it = values_.find(key); it != values_.end()) {
         it->second = std::move(shared);
@@ -235,6 +266,7 @@ bool UserDefaults::setData(std::string_view key, Value::Data value) {
 
 bool UserDefaults::removeObject(std::string_view key) {
     std::lock_guard lock(mutex_);
+    if (unreadable_) removedWhileUnreadable_.emplace(key);
     auto it = values_.find(key);
     if (it == values_.end()) return dirty_ ? persistLocked() : true;
     values_.erase(it);
@@ -246,6 +278,7 @@ std::size_t UserDefaults::removeObjects(std::string_view withPrefix) {
     std::lock_guard lock(mutex_);
     std::size_t removed = 0;
     for (auto it = values_.lower_bound(withPrefix); it != values_.end() && it->first.starts_with(withPrefix);) {
+        if (unreadable_) removedWhileUnreadable_.insert(it->first);
         it = values_.erase(it);
         ++removed;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,10 @@ public:
 
     // Settings backed by `file`, loaded now. A file that does not parse is
     // moved aside ("<file>.corrupt-<seconds>") with a log line, and the
-    // settings start empty.
+    // settings start empty. A file that cannot be read (no permission, not a
+    // regular file, a link, larger than the cap) is kept and logged: the
+    // settings work from memory, and each write tries the file again, merges
+    // it under the changes made meanwhile and only then replaces it.
     explicit UserDefaults(std::filesystem::path file);
     ~UserDefaults();
     UserDefaults(const UserDefaults&) = delete;
@@ -50,7 +54,8 @@ public:
     // Writers. Each one stores the value and rewrites the file; the result says
     // whether the file was written (the value is kept in memory either way and
     // written again by the next change or `synchronize`). A null value removes
-    // the key, as storing nothing does on the platform.
+    // the key, as storing nothing does on the platform. A value nested too
+    // deeply for the file to be read back is refused: nothing is stored.
     bool set(std::string_view key, Value value);
     bool setString(std::string_view key, std::string value);
     bool setBool(std::string_view key, bool value);
@@ -103,7 +108,10 @@ public:
 private:
     using Store = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
 
-    void load();
+    static constexpr std::size_t kMaxFileBytes = 32u * 1024u * 1024u;
+
+    // False while the file exists but cannot be read.
+    bool load();
     bool persistLocked();
     std::shared_ptr<const Value> findLocked(std::string_view key) const;
 
@@ -112,6 +120,8 @@ private:
     Store values_;
     Store registered_;
     bool dirty_ = false;
+    bool unreadable_ = false;
+    std::set<std::string, std::less<>> removedWhileUnreadable_;
     std::atomic<std::uint64_t> changes_{0};
     void changed() { changes_.fetch_add(1, std::memory_order_acq_rel); }
 };

@@ -1,5 +1,6 @@
 #include "platform/graphics/UIImage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -403,14 +405,56 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const std:
     return nullptr;
 }
 
+namespace {
+
+// Images named in a bundle, held weakly: while anything shows an image, asking
+// for its name again (a tab bar re-reading its icons on every tap) costs a
+// lookup instead of file probes and an SVG render. Images are immutable, so
+// sharing one is safe.
+struct NamedImages {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::weak_ptr<UIImage>> entries;
+    std::size_t sweepAt = 64;
+};
+
+NamedImages& namedImages() {
+    static NoDestructor<NamedImages> cache;  // outlives every caller at exit
+    return *cache;
+}
+
+std::string namedImageKey(const std::string& name, const Bundle& bundle, CGFloat scale) {
+    std::string key = bundle.bundlePath().string();
+    key += '\0';
+    key += name;
+    key += '\0';
+    key += std::to_string(scale);
+    return key;
+}
+
+}  // namespace
+
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale) {
     if (name.empty()) return nullptr;
     if (!(scale > 0)) scale = UIGraphicsDefaultScale();
-    if (auto found = bundle.imagePath(name, scale)) {
-        const auto data = readFile(found->path);
-        if (auto img = imageWithData(data, found->scale)) return img;
+    auto& cache = namedImages();
+    const auto key = namedImageKey(name, bundle, scale);
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.entries.find(key); it != cache.entries.end()) {
+            if (auto image = it->second.lock()) return image;
+        }
     }
-    return imageNamed(name, bundle.resourcePath(), scale);
+    std::shared_ptr<UIImage> image;
+    if (auto found = bundle.imagePath(name, scale)) image = imageWithData(readFile(found->path), found->scale);
+    if (!image) image = imageNamed(name, bundle.resourcePath(), scale);
+    if (!image) return nullptr;
+    std::lock_guard lock(cache.mutex);
+    cache.entries[key] = image;
+    if (cache.entries.size() >= cache.sweepAt) {
+        std::erase_if(cache.entries, [](const auto& entry) { return entry.second.expired(); });
+        cache.sweepAt = std::max<std::size_t>(64, cache.entries.size() * 2);
+    }
+    return image;
 }
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace platform {
@@ -74,7 +75,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowHostOptions& options, H
     auto impl = std::make_unique<Impl>();
     const int w = static_cast<int>(std::lround(options.pointSize.width * options.scale));
     const int h = static_cast<int>(std::lround(options.pointSize.height * options.scale));
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    const std::string title = options.title.empty() ? programName().title : options.title;
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (!impl->window) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -58,7 +58,7 @@ public:
 struct WindowHostOptions {
     CGSize pointSize{375, 812};  // the design size of the screens
     double scale = 1.0;
-    std::string title = "Tradehall";
+    std::string title;  // the program name's title when empty
 };
 
 // A desktop window that shows the key window of the program: mouse presses

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "platform/foundation/Json.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -48,6 +49,12 @@ namespace {
 
 // Beast's own default is 8 MB; language packs and line lists stay far below this.
 constexpr std::uint64_t kBodyLimit = 64ull * 1024 * 1024;
+// The status line and headers together.
+constexpr std::uint32_t kHeaderLimit = 64u * 1024u;
+// What is read but not yet parsed: a whole head, or one line of chunk framing,
+// must fit. Body bytes leave it as they are parsed, so this bounds an endless
+// chunk-size line without limiting the body.
+constexpr std::size_t kReadBufferLimit = 2 * kHeaderLimit;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -175,6 +182,7 @@ private:
 
     void read() {
         parser_.body_limit(kBodyLimit);
+        parser_.header_limit(kHeaderLimit);
         if (request_.method() == http::verb::head) parser_.skip(true);
         http::async_read(*stream_, buffer_, parser_,
                          [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
@@ -231,7 +239,7 @@ private:
     tcp::resolver resolver_;
     asio::steady_timer timer_;
     std::optional<Stream> stream_;
-    beast::flat_buffer buffer_;
+    beast::flat_buffer buffer_{kReadBufferLimit};
     http::response_parser<http::string_body> parser_;
     bool done_ = false;
 };
@@ -248,6 +256,28 @@ bool isSafeFilename(std::string_view name) {
 std::optional<std::string> findHeader(const HTTPHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
         if (equalsIgnoringCase(key, name)) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<NetworkError> invalidHeader(const HTTPHeaders& headers) {
+    // Token characters of a field name.
+    const auto isTokenChar = [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    for (const auto& [name, value] : headers) {
+        const bool nameOk = !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+            return isTokenChar(static_cast<unsigned char>(c));
+        });
+        const bool valueOk = value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+        if (nameOk && valueOk) continue;
+        NetworkError error = makeNetworkError(NetworkErrorCode::Unknown);
+        std::string shown;
+        for (char c : name.substr(0, 64)) shown += isTokenChar(static_cast<unsigned char>(c)) ? c : '?';
+        error.message = nameOk ? "The header \"" + shown + "\" has a line break in its value; nothing was sent."
+                               : "The header name \"" + shown + "\" is not valid; nothing was sent.";
+        return error;
     }
     return std::nullopt;
 }
@@ -353,6 +383,12 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
         return task;
     }
     const net::Endpoint& endpoint = *parsed.endpoint;
+    auto badHeader = invalidHeader(request.headers);
+    if (!badHeader) badHeader = invalidHeader(configuration_.defaultHeaders);
+    if (badHeader) {
+        deliver(state, std::move(completion), HTTPResult{std::nullopt, std::move(badHeader)});
+        return task;
+    }
 
     http::request<http::string_body> message;
     message.version(11);
@@ -364,7 +400,7 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
     }
     message.target(endpoint.target);
     message.set(http::field::host, endpoint.hostHeader);
-    message.set(http::field::user_agent, "tradehall");
+    message.set(http::field::user_agent, programName().id);
     message.set(http::field::accept, "*/*");
     for (const auto& [name, value] : configuration_.defaultHeaders) {
         if (!findHeader(request.headers, name)) message.set(name, value);

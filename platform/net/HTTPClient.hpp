@@ -22,6 +22,11 @@ using HTTPHeaders = std::vector<std::pair<std::string, std::string>>;
 // The value of the first header of that name (names compare without case).
 std::optional<std::string> findHeader(const HTTPHeaders& headers, std::string_view name);
 
+// A local error naming the first header that cannot go on the wire as it
+// stands: a name that is not a plain token, or a value with a line break or
+// NUL (which would start a header or a request of its own). Nothing when all are fine.
+std::optional<NetworkError> invalidHeader(const HTTPHeaders& headers);
+
 struct HTTPRequest {
     std::string method = "GET";
     std::string url;

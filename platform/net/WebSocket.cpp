@@ -1,5 +1,6 @@
 #include "platform/net/WebSocket.hpp"
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -13,6 +14,7 @@
 #include <type_traits>
 
 #include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -36,6 +38,11 @@ namespace {
 
 enum OpKind { kText, kBinary, kPing, kClose };
 
+constexpr TimeInterval kCloseTimeout = 5;
+// How long a peer that sent its close may keep the connection open.
+constexpr TimeInterval kCloseLinger = 1;
+constexpr std::size_t kMaxMessageBytes = 16u * 1024u * 1024u;
+
 struct Op {
     OpKind kind;
     std::string data;
@@ -54,6 +61,7 @@ public:
     virtual ~Connection() = default;
     virtual void start() = 0;
     virtual void send(Op op) = 0;
+    virtual void setIdleTimeout(TimeInterval seconds) = 0;
     // Ends the connection at once and reports nothing more.
     virtual void abort() = 0;
 };
@@ -65,13 +73,15 @@ class Connection final : public WebSocket::Connection, public std::enable_shared
     static constexpr bool kSecure = !std::is_same_v<Next, beast::tcp_stream>;
 
 public:
-    Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, Sink sink)
+    Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, TimeInterval idle, Sink sink)
         : endpoint_(std::move(endpoint)),
           headers_(std::move(headers)),
           timeout_(timeout),
+          idle_(idle),
           sink_(std::move(sink)),
           resolver_(net::NetworkThread::shared().context()),
-          timer_(net::NetworkThread::shared().context()) {
+          timer_(net::NetworkThread::shared().context()),
+          watchdog_(net::NetworkThread::shared().context()) {
         auto& thread = net::NetworkThread::shared();
         if constexpr (kSecure) {
             ws_.emplace(thread.context(), thread.tls());
@@ -96,9 +106,18 @@ public:
 
     void send(Op op) override {
         if (done_ || !open_ || closing_) return;
-        if (op.kind == kClose) closing_ = true;
+        if (op.kind == kClose) {
+            closing_ = true;
+            closeCode_ = op.code;
+            watch(closeTimeout());
+        }
         queue_.push_back(std::move(op));
         if (queue_.size() == 1) writeNext();
+    }
+
+    void setIdleTimeout(TimeInterval seconds) override {
+        idle_ = seconds;
+        if (open_ && !done_ && !closing_ && !peerClosed_) checkPeer();
     }
 
     void abort() override {
@@ -147,13 +166,23 @@ private:
         timeouts.keep_alive_pings = false;
         ws_->set_option(timeouts);
         ws_->set_option(websocket::stream_base::decorator([headers = headers_](websocket::request_type& request) {
-            request.set(beast::http::field::user_agent, "tradehall");
+            request.set(beast::http::field::user_agent, programName().id);
             for (const auto& [name, value] : headers) request.set(name, value);
         }));
+        // A message larger than this fails the connection; frames of the
+        // exchange's streams are a small fraction of it.
+        ws_->read_message_max(kMaxMessageBytes);
         ws_->control_callback([weak = this->weak_from_this()](websocket::frame_type kind, beast::string_view payload) {
             auto self = weak.lock();
-            if (self && kind == websocket::frame_type::pong && !self->done_) {
+            if (!self || self->done_) return;
+            self->heard();
+            if (kind == websocket::frame_type::pong) {
                 self->sink_(WebSocket::Event{WebSocket::Event::Pong, std::string(payload), 0, {}, {}});
+            } else if (kind == websocket::frame_type::close) {
+                // The peer's close is answered by the stream; a peer that then
+                // keeps the connection open is not waited for long.
+                self->peerClosed_ = true;
+                self->watch(std::min(self->closeTimeout(), kCloseLinger));
             }
         });
         ws_->async_handshake(response_, endpoint_.hostHeader, endpoint_.target,
@@ -165,6 +194,16 @@ private:
                                  if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
                                  self->open_ = true;
                                  self->timer_.cancel();
+                                 // From now on Beast's handshake timeout bounds only a
+                                 // closing handshake, including its teardown after a
+                                 // frame that breaks the protocol.
+                                 websocket::stream_base::timeout open{};
+                                 open.handshake_timeout = toDuration(self->closeTimeout());
+                                 open.idle_timeout = websocket::stream_base::none();
+                                 open.keep_alive_pings = false;
+                                 self->ws_->set_option(open);
+                                 self->heard();
+                                 self->watch(self->idle_ / 2);
                                  self->sink_(WebSocket::Event{WebSocket::Event::Open, {}, 0, {}, {}});
                                  self->read();
                              });
@@ -179,6 +218,7 @@ private:
                 if (ec == websocket::error::closed) return self->closed();
                 return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
             }
+            self->heard();
             WebSocket::Event event{self->ws_->got_text() ? WebSocket::Event::Text : WebSocket::Event::Binary,
                                    beast::buffers_to_string(self->buffer_.data()),
                                    0,
@@ -224,6 +264,42 @@ private:
         }
     }
 
+    TimeInterval closeTimeout() const { return std::min(idle_, kCloseTimeout); }
+
+    void heard() {
+        lastHeard_ = std::chrono::steady_clock::now();
+        pinged_ = false;
+    }
+
+    // Checks on the peer after `seconds`: a silent one is pinged at half the
+    // idle time and given up at the full time; a close that does not finish
+    // in its time ends the connection as closed.
+    void watch(TimeInterval seconds) {
+        watchdog_.expires_after(toDuration(seconds));
+        watchdog_.async_wait([weak = this->weak_from_this()](beast::error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self || self->done_) return;
+            self->checkPeer();
+        });
+    }
+
+    void checkPeer() {
+        if (peerClosed_) return closed();
+        if (closing_) return closed(closeCode_);
+        const TimeInterval quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastHeard_).count();
+        if (quiet >= idle_) return fail(makeNetworkError(NetworkErrorCode::TimedOut));
+        if (quiet >= idle_ / 2 && !pinged_ && !closing_) {
+            pinged_ = true;
+            send(Op{kPing, {}, 0, false, {}});
+        }
+        watch(pinged_ ? idle_ - quiet : idle_ / 2 - quiet);
+    }
+
+    static std::chrono::steady_clock::duration toDuration(TimeInterval seconds) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(std::max(seconds, 0.0)));
+    }
+
     void closed(int ownCode = 1005) {
         if (done_) return;
         const auto& peer = ws_->reason();
@@ -244,6 +320,7 @@ private:
     void close() {
         // Queued frames stay until their writes return: Beast reads them while masking.
         timer_.cancel();
+        watchdog_.cancel();
         resolver_.cancel();
         beast::error_code ignored;
         auto& socket = beast::get_lowest_layer(*ws_).socket();
@@ -254,15 +331,21 @@ private:
     net::Endpoint endpoint_;
     HTTPHeaders headers_;
     TimeInterval timeout_;
+    TimeInterval idle_;
     Sink sink_;
     tcp::resolver resolver_;
     asio::steady_timer timer_;
+    asio::steady_timer watchdog_;
+    std::chrono::steady_clock::time_point lastHeard_;
     std::optional<websocket::stream<Next>> ws_;
     websocket::response_type response_;
     beast::flat_buffer buffer_;
     std::deque<Op> queue_;
     bool open_ = false;
     bool closing_ = false;
+    bool peerClosed_ = false;
+    bool pinged_ = false;
+    int closeCode_ = 1000;
     bool done_ = false;
 };
 
@@ -284,6 +367,13 @@ void WebSocket::abortConnection() {
     connection_.reset();
 }
 
+void WebSocket::setIdleTimeout(TimeInterval seconds) {
+    idleTimeout_ = seconds;
+    if (!connection_) return;
+    asio::post(net::NetworkThread::shared().context(),
+               [connection = connection_, seconds] { connection->setIdleTimeout(seconds); });
+}
+
 void WebSocket::connect() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (state_ == State::Connecting || state_ == State::Open) return;
@@ -302,12 +392,16 @@ void WebSocket::connect() {
         post(Event{Event::Failed, {}, 0, parsed.error, {}});
         return;
     }
+    if (auto badHeader = invalidHeader(headers_)) {
+        post(Event{Event::Failed, {}, 0, std::move(*badHeader), {}});
+        return;
+    }
     if (parsed.endpoint->secure) {
         connection_ = std::make_shared<platform::Connection<beast::ssl_stream<beast::tcp_stream>>>(
-            *parsed.endpoint, headers_, connectTimeout_, post);
+            *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post);
     } else {
         connection_ = std::make_shared<platform::Connection<beast::tcp_stream>>(*parsed.endpoint, headers_,
-                                                                                connectTimeout_, post);
+                                                                                connectTimeout_, idleTimeout_, post);
     }
     asio::post(net::NetworkThread::shared().context(), [connection = connection_] { connection->start(); });
 }

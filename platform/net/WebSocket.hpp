@@ -65,6 +65,12 @@ public:
     const HTTPHeaders& headers() const { return headers_; }
     // Real seconds allowed for connecting, TLS and the upgrade together.
     void setConnectTimeout(TimeInterval seconds) { connectTimeout_ = seconds; }
+    // Real seconds an open connection may hear nothing from its peer before
+    // it fails with a timeout; a ping goes out halfway, so a quiet but live
+    // peer answers it. A close handshake, or the teardown after a frame that
+    // breaks the protocol, is given the shorter of this and five seconds.
+    // Also applies to a connection already under way.
+    void setIdleTimeout(TimeInterval seconds);
 
     struct Event;
     class Connection;
@@ -81,6 +87,7 @@ private:
     std::weak_ptr<WebSocketDelegate> delegate_;
     State state_ = State::Closed;
     TimeInterval connectTimeout_ = 60;
+    TimeInterval idleTimeout_ = 60;
     std::uint64_t generation_ = 0;
     int closeCode_ = 1000;
     std::shared_ptr<Connection> connection_;

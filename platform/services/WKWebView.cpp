@@ -1,6 +1,8 @@
 #include "platform/services/WKWebView.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 
+#include <libpsl.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -27,8 +29,19 @@ bool pathMatches(const std::string& requestPath, const std::string& cookiePath) 
     return path.size() == cookiePath.size() || cookiePath.back() == '/' || path[cookiePath.size()] == '/';
 }
 
-// One "Set-Cookie" header; nothing when it is malformed or names a domain
-// the answering host does not belong to.
+// Whether cookies for `domain` would reach every site of a registry ("com",
+// "co.uk", "github.io"), by the public suffix list. Without the list no
+// domain wider than the answering host is taken.
+bool isPublicSuffix(const std::string& domain) {
+    // Loaded once and kept for the process; the list never changes while it runs.
+    static const psl_ctx_t* const list = psl_latest(nullptr);
+    if (!list) return true;
+    return psl_is_public_suffix2(list, domain.c_str(), PSL_TYPE_ANY) != 0;
+}
+
+// One "Set-Cookie" header; nothing when it is malformed, names a domain the
+// answering host does not belong to, or names a public suffix other than the
+// host itself.
 std::optional<WKHTTPCookie> parseSetCookie(const std::string& header, const std::string& host) {
     WKHTTPCookie cookie;
     std::string_view rest = header;
@@ -52,6 +65,8 @@ std::optional<WKHTTPCookie> parseSetCookie(const std::string& header, const std:
             std::string domain = lower(value);
             if (domain.front() == '.') domain.erase(0, 1);
             if (!isHostWithinDomain(host, domain)) return std::nullopt;
+            // A host that is itself a suffix may still set a cookie for itself alone.
+            if (lower(domain) != lower(host) && isPublicSuffix(domain)) return std::nullopt;
             cookie.domain = domain;
         } else if (attribute == "path" && !value.empty() && value.front() == '/') {
             cookie.path = value;
@@ -87,6 +102,19 @@ std::string decodeEntities(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<WKHTTPCookie> cookiesFromResponseHeaders(const HTTPHeaders& headers, const std::string& url) {
+    std::vector<WKHTTPCookie> cookies;
+    const auto parsed = URL::parse(url);
+    if (!parsed || !parsed->hasHost()) return cookies;
+    // The host as the connection used it, escapes kept.
+    const std::string host = lower(parsed->encodedHost());
+    for (const auto& [name, value] : headers) {
+        if (lower(name) != "set-cookie") continue;
+        if (auto cookie = parseSetCookie(value, host)) cookies.push_back(std::move(*cookie));
+    }
+    return cookies;
+}
 
 // --- Cookies ---
 
@@ -219,14 +247,8 @@ void WKWebView::finishLoad(const HTTPResult& result) {
         return;
     }
     const HTTPResponse& response = *result.response;
-    const auto parsed = URL::parse(response.url.empty() ? url_ : response.url);
-    if (parsed && parsed->hasHost()) {
-        for (const auto& [name, value] : response.headers) {
-            if (lower(name) != "set-cookie") continue;
-            if (auto cookie = parseSetCookie(value, lower(parsed->host())))
-                configuration_.httpCookieStore->store(*cookie);
-        }
-    }
+    for (auto& cookie : cookiesFromResponseHeaders(response.headers, response.url.empty() ? url_ : response.url))
+        configuration_.httpCookieStore->store(std::move(cookie));
     if (!response.url.empty()) url_ = response.url;
     statusCode_ = response.statusCode;
     source_ = response.body;

@@ -28,6 +28,11 @@ struct WKHTTPCookie {
     bool operator==(const WKHTTPCookie&) const = default;
 };
 
+// The cookies a reply from `url` sets: a "Domain" must contain the answering
+// host and must not be a public suffix (a page of "a.co.uk" cannot set one for
+// "co.uk"); malformed ones are left out.
+std::vector<WKHTTPCookie> cookiesFromResponseHeaders(const HTTPHeaders& headers, const std::string& url);
+
 // The cookies of one web view's data store, kept per host. Completions run
 // on the main queue.
 class WKHTTPCookieStore {

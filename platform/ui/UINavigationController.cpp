@@ -1,4 +1,5 @@
 #include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ void UINavigationController::loadView() {
     navigationBar_ = UIView::create({0, 0, UIScreen::mainScreen().bounds().width(),
                                      UIScreen::mainScreen().safeAreaInsets().top + kNavigationBarHeight});
     navigationBar_->setHidden(barHidden_);
+    navigationBar_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view()->addSubview(navigationBar_);
     // A stack given before the view existed shows its top now.
     showTop();
@@ -44,6 +46,8 @@ void UINavigationController::layoutContent() {
     auto top = topViewController();
     if (!top) return;
     top->view()->setFrame(view()->bounds());
+    // The screen keeps filling the container when the window turns.
+    top->view()->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
 }
 
 void UINavigationController::showTop() {
@@ -77,6 +81,7 @@ void UINavigationController::transition(std::shared_ptr<UIViewController> from, 
     if (visible && to && from != to) to->beginAppearanceTransition(true, animate);
     runTransition(animate, [self, from, to, visible, animate, del] {
         self->transitioning_ = false;
+        if (auto w = self->window()) w->updateInterfaceOrientation();
         if (visible && from && from != to) from->endAppearanceTransition();
         if (visible && to && from != to) to->endAppearanceTransition();
         if (del && to) del->didShowViewController(*self, *to, animate);
@@ -150,6 +155,22 @@ void UINavigationController::setViewControllers(std::vector<std::shared_ptr<UIVi
 void UINavigationController::setNavigationBarHidden(bool hidden, bool /*animated*/) {
     barHidden_ = hidden;
     layoutContent();
+}
+
+bool UINavigationController::shouldAutorotate() const {
+    auto top = topViewController();
+    return top ? top->shouldAutorotate() : UIViewController::shouldAutorotate();
+}
+
+unsigned UINavigationController::supportedInterfaceOrientations() const {
+    auto top = topViewController();
+    return top ? top->supportedInterfaceOrientations() : UIViewController::supportedInterfaceOrientations();
+}
+
+UIInterfaceOrientation UINavigationController::preferredInterfaceOrientationForPresentation() const {
+    auto top = topViewController();
+    return top ? top->preferredInterfaceOrientationForPresentation()
+               : UIViewController::preferredInterfaceOrientationForPresentation();
 }
 
 bool UINavigationController::accessibilityPerformEscape() {

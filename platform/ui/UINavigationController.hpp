@@ -67,6 +67,10 @@ public:
     void loadView() override;
     // Escape is the back button: it pops while more than the root is stacked.
     bool accessibilityPerformEscape() override;
+    // Rotation follows the screen on top.
+    bool shouldAutorotate() const override;
+    unsigned supportedInterfaceOrientations() const override;
+    UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> childrenForAppearanceForwarding() const override;

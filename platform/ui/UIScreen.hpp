@@ -21,7 +21,15 @@ public:
     void setScale(CGFloat scale) { scale_ = scale > 0 ? scale : 1; }
     void setSafeAreaInsets(UIEdgeInsets insets) { safeArea_ = insets; }
 
+    // Turned to landscape the screen is the portrait one on its side: width
+    // and height swap, the notch's inset moves to both sides and the home
+    // indicator's shrinks. Turning back restores the portrait values.
+    bool isLandscape() const { return landscape_; }
+    void setLandscape(bool landscape);
+
 private:
+    bool landscape_ = false;
+    UIEdgeInsets portraitSafeArea_{};
     CGSize size_{375, 812};
     CGFloat scale_ = 3;
     UIEdgeInsets safeArea_{44, 0, 34, 0};

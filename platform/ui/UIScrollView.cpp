@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 
 namespace platform {
@@ -46,6 +47,68 @@ UIScrollView::UIScrollView(const CGRect& frame) : UIView(frame) {
 
 UIScrollView::~UIScrollView() {
     if (animationTask_) DispatchQueue::main().cancel(animationTask_);
+    if (indicatorHide_) DispatchQueue::main().cancel(indicatorHide_);
+}
+
+void UIScrollView::flashScrollIndicators() {
+    showScrollIndicators();
+}
+
+void UIScrollView::showScrollIndicators() {
+    static constexpr CGFloat kThickness = 3, kEdge = 2.5, kMinimumLength = 36;
+    const CGRect b = bounds();
+    const CGSize content = contentSize_;
+    const UIEdgeInsets in = scrollIndicatorInsets;
+    auto bar = [this](std::shared_ptr<UIView>& view) {
+        if (!view) {
+            view = UIView::create();
+            view->setBackgroundColor(UIColor::colorWithWhite(0, 0.35));
+            view->layer()->setCornerRadius(kThickness / 2);
+            view->setUserInteractionEnabled(false);
+        }
+        if (view->superview().get() != this) addSubview(view);
+        bringSubviewToFront(view);
+        view->setHidden(false);
+    };
+    // Each bar is as long a share of its track as the view shows of the content.
+    auto place = [](CGFloat track, CGFloat visible, CGFloat length, CGFloat offset) {
+        const CGFloat size = std::clamp(track * visible / length, std::min(kMinimumLength, track), track);
+        const CGFloat range = std::max<CGFloat>(1, length - visible);
+        const CGFloat at = std::clamp(offset / range, CGFloat(0), CGFloat(1)) * (track - size);
+        return std::pair{at, size};
+    };
+    bool shown = false;
+    if (showsVerticalScrollIndicator && content.height > b.size.height) {
+        bar(verticalIndicator_);
+        const CGFloat track = b.size.height - in.top - in.bottom - 2 * kEdge;
+        const auto [at, size] = place(track, b.size.height, content.height, b.origin.y);
+        verticalIndicator_->setFrame(
+            {b.maxX() - in.right - kEdge - kThickness, b.origin.y + in.top + kEdge + at, kThickness, size});
+        shown = true;
+    }
+    if (showsHorizontalScrollIndicator && content.width > b.size.width) {
+        bar(horizontalIndicator_);
+        const CGFloat track = b.size.width - in.left - in.right - 2 * kEdge;
+        const auto [at, size] = place(track, b.size.width, content.width, b.origin.x);
+        horizontalIndicator_->setFrame(
+            {b.origin.x + in.left + kEdge + at, b.maxY() - in.bottom - kEdge - kThickness, size, kThickness});
+        shown = true;
+    }
+    if (!shown) return;
+    // They go once scrolling has rested for a moment.
+    if (indicatorHide_) DispatchQueue::main().cancel(indicatorHide_);
+    std::weak_ptr<UIView> weak = weak_from_this();
+    indicatorHide_ = DispatchQueue::main().schedule(kScrollIndicatorLinger, [weak] {
+        auto self = std::static_pointer_cast<UIScrollView>(weak.lock());
+        if (!self) return;
+        self->indicatorHide_ = 0;
+        if (self->dragging_ || self->decelerating_ || self->animationTask_) {
+            self->showScrollIndicators();
+            return;
+        }
+        for (auto* v : {&self->verticalIndicator_, &self->horizontalIndicator_})
+            if (*v) (*v)->setHidden(true);
+    });
 }
 
 void UIScrollView::didMoveToSuperview() {
@@ -115,6 +178,8 @@ void UIScrollView::applyOffset(CGPoint offset) {
     b.origin = offset;
     setBounds(b);
     contentOffsetDidChange();
+    // Only the user's scrolling shows where the view is in its content.
+    if (dragging_ || decelerating_) showScrollIndicators();
     // Copies: an observer or the delegate may remove observers while we call them.
     const auto observers = observers_;
     for (const auto& [id, fn] : observers) fn(offset);

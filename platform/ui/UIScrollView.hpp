@@ -87,6 +87,13 @@ public:
     bool scrollsToTop = true;
     CGFloat decelerationRate = UIScrollViewDecelerationRateNormal;
 
+    // Shows the indicators for a moment, as scrolling does.
+    void flashScrollIndicators();
+    // The indicator bars while they show (null or hidden otherwise).
+    std::shared_ptr<UIView> verticalScrollIndicator() const { return verticalIndicator_; }
+    std::shared_ptr<UIView> horizontalScrollIndicator() const { return horizontalIndicator_; }
+    static constexpr double kScrollIndicatorLinger = 0.5;
+
     bool isTracking() const { return tracking_; }
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
@@ -137,6 +144,7 @@ private:
     void stopScrolling();
     void animateOffset(CGPoint target, double duration, bool decelerating);
     void animationStep();
+    void showScrollIndicators();
 
     std::weak_ptr<UIScrollViewDelegate> delegate_;
     CGSize contentSize_;
@@ -164,6 +172,8 @@ private:
     std::map<std::size_t, std::function<void(CGSize)>> sizeObservers_;
     std::map<std::size_t, std::function<void()>> reloadObservers_;
     std::size_t nextObserver_ = 1;
+    std::shared_ptr<UIView> verticalIndicator_, horizontalIndicator_;
+    TaskId indicatorHide_ = 0;
 };
 
 using UIScrollViewPtr = std::shared_ptr<UIScrollView>;

@@ -1,4 +1,5 @@
 #include "platform/ui/UITabBarController.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ void UITabBarController::loadView() {
     setView(UIView::create(screen));
     const CGFloat barHeight = kTabBarHeight + UIScreen::mainScreen().safeAreaInsets().bottom;
     tabBar_ = UIView::create({0, screen.height() - barHeight, screen.width(), barHeight});
+    tabBar_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleTopMargin);
     view()->addSubview(tabBar_);
     show(selected_);
 }
@@ -40,6 +42,8 @@ void UITabBarController::show(std::size_t index) {
     if (index < tabs_.size()) {
         auto content = tabs_[index]->view();
         content->setFrame(view()->bounds());
+        // The screen keeps filling the container when the window turns.
+        content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         view()->insertSubview(content, 0);
     }
 }
@@ -85,6 +89,17 @@ void UITabBarController::setSelectedIndex(std::size_t index) {
     if (visible) old->endAppearanceTransition();
     if (visible) now->endAppearanceTransition();
     switching_ = false;
+}
+
+unsigned UITabBarController::supportedInterfaceOrientations() const {
+    auto selected = selectedViewController();
+    return selected ? selected->supportedInterfaceOrientations() : UIViewController::supportedInterfaceOrientations();
+}
+
+UIInterfaceOrientation UITabBarController::preferredInterfaceOrientationForPresentation() const {
+    auto selected = selectedViewController();
+    return selected ? selected->preferredInterfaceOrientationForPresentation()
+                    : UIViewController::preferredInterfaceOrientationForPresentation();
 }
 
 void UITabBarController::setSelectedViewController(const std::shared_ptr<UIViewController>& controller) {

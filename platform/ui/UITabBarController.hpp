@@ -30,6 +30,9 @@ public:
     // Switching tabs in code skips the delegate, as on the platform.
     void setSelectedIndex(std::size_t index);
     std::shared_ptr<UIViewController> selectedViewController() const;
+    // Rotation follows the selected screen.
+    unsigned supportedInterfaceOrientations() const override;
+    UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
     void setSelectedViewController(const std::shared_ptr<UIViewController>& controller);
     // A tap on a tab: asks the delegate, switches, then tells it.
     void userSelectTab(std::size_t index);

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "platform/animation/AnimationSet.hpp"
+#include "platform/animation/UIViewAnimation.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
+#include "platform/ui/UILabel.hpp"
 
 namespace platform {
 
@@ -22,6 +28,85 @@ CGFloat heightOfView(UIView* view, CGFloat width) {
         view->systemLayoutSizeFittingSize({width, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel);
     return fit.height > 0 ? fit.height : view->frame().size.height;
 }
+
+// The section index: the data source's titles down the right edge; a touch
+// or a drag along it scrolls to the section under the finger.
+class TableSectionIndexView : public UIView {
+public:
+    explicit TableSectionIndexView(std::weak_ptr<UITableView> table) : table_(std::move(table)) { setOpaque(false); }
+
+    void setTitles(std::vector<std::string> titles) {
+        if (titles == titles_) return;
+        titles_ = std::move(titles);
+        setNeedsDisplay();
+    }
+    void setColor(std::shared_ptr<UIColor> color) {
+        if (color == color_) return;
+        color_ = std::move(color);
+        setNeedsDisplay();
+    }
+    const std::vector<std::string>& titles() const { return titles_; }
+
+    void draw(const CGRect&) override {
+        auto ctx = UIGraphicsGetCurrentContext();
+        if (!ctx || titles_.empty()) return;
+        NSTextAttributes attrs;
+        attrs.font = UIFont::systemFontOfSize(11, UIFontWeight::semibold);
+        attrs.foregroundColor = color_ ? color_ : UIColor::hex(0x007AFF);
+        const CGRect b = bounds();
+        const CGFloat top = firstRowTop();
+        for (std::size_t i = 0; i < titles_.size(); ++i) {
+            const NSAttributedString t(titles_[i], attrs);
+            const CGSize size = sizeOfAttributedString(t);
+            drawAtPoint(t, *ctx,
+                        {b.origin.x + (b.size.width - size.width) / 2,
+                         top + static_cast<CGFloat>(i) * row() + (row() - size.height) / 2});
+        }
+    }
+
+    void touchesBegan(const UITouchSet& touches, const UIEvent*) override { jump(touches); }
+    void touchesMoved(const UITouchSet& touches, const UIEvent*) override { jump(touches); }
+    void touchesEnded(const UITouchSet&, const UIEvent*) override {}
+    void touchesCancelled(const UITouchSet&, const UIEvent*) override {}
+
+    // The entry under a point of this view; nothing off the titles.
+    std::optional<int> entryAt(CGPoint p) const {
+        if (titles_.empty()) return std::nullopt;
+        const CGFloat y = p.y - firstRowTop();
+        const int i = static_cast<int>(std::floor(y / row()));
+        return std::clamp(i, 0, static_cast<int>(titles_.size()) - 1);
+    }
+
+    static constexpr CGFloat kRow = 14;
+
+private:
+    // Rows shrink to fit a short bar; the titles sit as a block in its middle.
+    CGFloat row() const {
+        const CGFloat n = static_cast<CGFloat>(std::max<std::size_t>(1, titles_.size()));
+        return std::max<CGFloat>(1, std::min(kRow, bounds().size.height / n));
+    }
+    CGFloat firstRowTop() const {
+        const CGRect b = bounds();
+        return b.origin.y + std::max<CGFloat>(0, (b.size.height - row() * static_cast<CGFloat>(titles_.size())) / 2);
+    }
+    void jump(const UITouchSet& touches) {
+        if (touches.empty()) return;
+        auto table = table_.lock();
+        const auto entry = entryAt(touches.front()->locationInView(this));
+        if (table && entry && *entry != last_) {
+            last_ = *entry;
+            table->selectSectionIndexTitle(*entry);
+        }
+    }
+
+    std::weak_ptr<UITableView> table_;
+    std::vector<std::string> titles_;
+    std::shared_ptr<UIColor> color_;
+    int last_ = -1;
+};
+
+constexpr std::uint32_t kSeparatorGrey = 0xC6C6C8;
+const UIEdgeInsets kDefaultCellSeparatorInset{0, 15, 0, 0};
 
 }  // namespace
 
@@ -297,6 +382,159 @@ void UITableView::reloadRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPa
     layoutVisible();
 }
 
+void UITableView::insertRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                         UITableViewRowAnimation animation) {
+    updateRows({}, indexPaths, animation);
+}
+
+void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                         UITableViewRowAnimation animation) {
+    updateRows(indexPaths, {}, animation);
+}
+
+namespace {
+
+// Where a leaving or arriving row stands apart from its place.
+CGRect rowOffstage(const CGRect& frame, UITableViewRowAnimation animation) {
+    switch (animation) {
+        case UITableViewRowAnimation::left:
+            return {frame.origin.x - frame.size.width, frame.origin.y, frame.size.width, frame.size.height};
+        case UITableViewRowAnimation::right:
+            return {frame.origin.x + frame.size.width, frame.origin.y, frame.size.width, frame.size.height};
+        case UITableViewRowAnimation::top:
+            return {frame.origin.x, frame.origin.y - frame.size.height, frame.size.width, frame.size.height};
+        case UITableViewRowAnimation::bottom:
+            return {frame.origin.x, frame.origin.y + frame.size.height, frame.size.width, frame.size.height};
+        default:
+            return frame;
+    }
+}
+
+bool rowFades(UITableViewRowAnimation animation) {
+    return animation == UITableViewRowAnimation::fade || animation == UITableViewRowAnimation::automatic ||
+           animation == UITableViewRowAnimation::middle;
+}
+
+}  // namespace
+
+void UITableView::updateRows(const std::vector<NSIndexPath>& deleted, const std::vector<NSIndexPath>& inserted,
+                             UITableViewRowAnimation animation) {
+    if (!modelValid_) {
+        reloadData();
+        return;
+    }
+    auto ds = dataSource();
+    const int sectionCount = static_cast<int>(sections_.size());
+    if (!ds || ds->numberOfSectionsInTableView(*this) != sectionCount) {
+        reloadData();
+        return;
+    }
+    // Per section: which old rows go and which new rows come.
+    std::map<int, std::set<int>> gone, come;
+    for (const auto& ip : deleted) gone[ip.section].insert(ip.row);
+    for (const auto& ip : inserted) come[ip.section].insert(ip.row);
+    std::map<int, std::vector<int>> newRowOfOld;  // -1: deleted
+    for (int s = 0; s < sectionCount; ++s) {
+        if (!gone.count(s) && !come.count(s)) continue;
+        const int oldCount = static_cast<int>(sections_[s].rows.size());
+        const int newCount = ds->numberOfRowsInSection(*this, s);
+        const auto& g = gone[s];
+        const auto& c = come[s];
+        const bool valid = (g.empty() || (*g.begin() >= 0 && *g.rbegin() < oldCount)) &&
+                           (c.empty() || (*c.begin() >= 0 && *c.rbegin() < newCount)) &&
+                           oldCount - static_cast<int>(g.size()) + static_cast<int>(c.size()) == newCount;
+        if (!valid) {
+            // The counts do not add up: only a full reload shows the truth.
+            reloadData();
+            return;
+        }
+        std::vector<int> map(oldCount, -1);
+        int next = 0;
+        for (int r = 0; r < oldCount; ++r) {
+            if (g.count(r)) continue;
+            while (c.count(next)) ++next;
+            map[r] = next++;
+        }
+        newRowOfOld[s] = std::move(map);
+    }
+    auto moved = [&](const NSIndexPath& ip) -> std::optional<NSIndexPath> {
+        auto it = newRowOfOld.find(ip.section);
+        if (it == newRowOfOld.end()) return ip;
+        if (ip.row < 0 || ip.row >= static_cast<int>(it->second.size()) || it->second[ip.row] < 0) return std::nullopt;
+        return NSIndexPath{ip.section, it->second[ip.row]};
+    };
+    closeSwipeActions();
+    const bool animate = animation != UITableViewRowAnimation::none && !AnimationDriver::shared().instantMode();
+    // Rows on screen keep their cells at their new index paths; deleted ones leave.
+    std::map<NSIndexPath, UITableViewCellPtr> kept;
+    std::vector<std::pair<UITableViewCellPtr, NSIndexPath>> leaving;
+    std::map<UITableViewCell*, CGRect> before;
+    for (const auto& [ip, cell] : visible_) {
+        before[cell.get()] = cell->frame();
+        if (auto to = moved(ip)) {
+            kept[*to] = cell;
+        } else {
+            leaving.push_back({cell, ip});
+        }
+    }
+    visible_ = std::move(kept);
+    std::set<NSIndexPath> selected;
+    for (const auto& ip : selected_)
+        if (auto to = moved(ip)) selected.insert(*to);
+    selected_ = std::move(selected);
+    for (const auto& [s, map] : newRowOfOld) {
+        recycleSupplementary(headers_, s);
+        recycleSupplementary(footers_, s);
+        buildSection(s);
+    }
+    updateOffsets();
+    layoutVisible();
+
+    for (auto& [cell, ip] : leaving) {
+        auto done = [weak = std::weak_ptr<UITableView>(std::static_pointer_cast<UITableView>(shared_from_this())), cell,
+                     ip](bool) {
+            cell->setAlpha(1);
+            if (auto table = weak.lock()) {
+                if (cell->superview().get() == table.get()) cell->removeFromSuperview();
+                if (auto d = table->delegate()) d->didEndDisplayingCell(*table, *cell, ip);
+                if (!cell->reuseIdentifier().empty()) table->cellPool_.enqueue(cell->reuseIdentifier(), cell);
+            }
+        };
+        if (!animate) {
+            done(true);
+            continue;
+        }
+        // Under the rows that stay, so the row below slides over it.
+        sendSubviewToBack(cell);
+        const CGRect from = before[cell.get()];
+        UIViewAnimation::animate(
+            kRowAnimationDuration,
+            [&] {
+                cell->setFrame(rowOffstage(from, animation));
+                if (rowFades(animation)) cell->setAlpha(0);
+            },
+            done);
+    }
+    if (!animate) return;
+    std::set<NSIndexPath> arrived(inserted.begin(), inserted.end());
+    for (const auto& [ip, cell] : visible_) {
+        const CGRect to = cell->frame();
+        auto old = before.find(cell.get());
+        if (old != before.end()) {
+            if (old->second == to) continue;
+            cell->setFrame(old->second);
+            UIViewAnimation::animate(kRowAnimationDuration, [&] { cell->setFrame(to); });
+        } else if (arrived.count(ip)) {
+            cell->setFrame(rowOffstage(to, animation));
+            if (rowFades(animation)) cell->setAlpha(0);
+            UIViewAnimation::animate(kRowAnimationDuration, [&] {
+                cell->setFrame(to);
+                cell->setAlpha(1);
+            });
+        }
+    }
+}
+
 // --- Showing rows ---
 
 void UITableView::layoutSubviews() {
@@ -407,11 +645,19 @@ void UITableView::layoutVisible() {
         if (!heightsChanged) break;
         updateOffsets();
     }
+    const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
     for (const auto& [ip, cell] : visible_) {
         const Section& sec = sections_[ip.section];
         cell->setFrame({0, sec.rowTops[ip.row], w, sec.rows[ip.row].height});
+        // A line under every row but the last of its section; a cell's own
+        // inset wins over the table's.
+        const bool last = ip.row + 1 == static_cast<int>(sec.rows.size());
+        const UIEdgeInsets inset =
+            cell->separatorInset != kDefaultCellSeparatorInset ? cell->separatorInset : separatorInset;
+        cell->setSeparator(separatorStyle == UITableViewCellSeparatorStyle::singleLine && !last, separator, inset);
     }
     placeHeadersAndFooters(bounds());
+    placeSectionIndex();
     if (tableFooterView_) {
         const CGFloat h = tableFooterView_->frame().size.height;
         tableFooterView_->setFrame({0, contentSize().height - h, w, h});
@@ -461,6 +707,29 @@ void UITableView::placeHeadersAndFooters(const CGRect& vis) {
         place(headers_, headerRect, true);
         place(footers_, footerRect, false);
     }
+}
+
+void UITableView::placeSectionIndex() {
+    auto titles = sectionIndexTitles();
+    if (titles.empty()) {
+        if (indexView_) indexView_->removeFromSuperview();
+        indexView_.reset();
+        return;
+    }
+    if (!indexView_) {
+        indexView_ = std::make_shared<TableSectionIndexView>(std::static_pointer_cast<UITableView>(shared_from_this()));
+    }
+    auto* index = static_cast<TableSectionIndexView*>(indexView_.get());
+    index->setTitles(std::move(titles));
+    index->setColor(sectionIndexColor);
+    index->setBackgroundColor(sectionIndexBackgroundColor);
+    if (indexView_->superview().get() != this) addSubview(indexView_);
+    bringSubviewToFront(indexView_);
+    // It stays put along the visible edge while the rows scroll under it.
+    const CGRect b = bounds();
+    const UIEdgeInsets in = adjustedContentInset();
+    indexView_->setFrame({b.maxX() - kSectionIndexWidth, b.origin.y + in.top, kSectionIndexWidth,
+                          std::max<CGFloat>(0, b.size.height - in.top - in.bottom)});
 }
 
 // --- Geometry ---
@@ -716,6 +985,14 @@ bool UITableView::panBegan(UIPanGestureRecognizer& pan) {
                                                                             : UIColor::hex(0xC7C7CC);
         button->setBackgroundColor(color);
         button->setClipsToBounds(true);
+        // The title, centred in the button's full width, clipped while the button opens.
+        auto title = UILabel::create();
+        title->setText(action->title);
+        title->setTextColor(UIColor::whiteColor());
+        title->setFont(UIFont::systemFontOfSize(15, UIFontWeight::medium));
+        title->setTextAlignment(NSTextAlignment::center);
+        title->setUserInteractionEnabled(false);
+        button->addSubview(title);
         cell->insertSubview(button, 0);
         swipe.buttons.push_back(button);
     }
@@ -766,6 +1043,11 @@ void UITableView::placeSwipeButtons() {
         const CGFloat x =
             swipe_->trailing ? b.size.width - each * static_cast<CGFloat>(i + 1) : each * static_cast<CGFloat>(i);
         swipe_->buttons[i]->setFrame({x, 0, each, b.size.height});
+        // The title keeps the width of a fully open button, centred in what shows.
+        if (!swipe_->buttons[i]->subviews().empty()) {
+            const CGFloat tw = std::max(each, kSwipeButtonWidth);
+            swipe_->buttons[i]->subviews().front()->setFrame({(each - tw) / 2, 0, tw, b.size.height});
+        }
     }
 }
 

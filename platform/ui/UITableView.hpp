@@ -164,6 +164,15 @@ public:
                                 UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
     int numberOfSections();
     int numberOfRowsInSection(int section);
+    // Rows the data source has just added or removed, at their new (inserted)
+    // or old (deleted) index paths: the rows below move to their new places,
+    // the new ones come in and the old ones go out with `animation`. A count
+    // that does not add up with what the data source now says reloads instead.
+    void insertRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
+    void deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
+    static constexpr double kRowAnimationDuration = 0.3;
 
     // --- Geometry and cells ---
     CGRect rectForRowAtIndexPath(const NSIndexPath& indexPath);
@@ -185,6 +194,9 @@ public:
     std::vector<std::string> sectionIndexTitles();
     // What a touch on the index's entry does: scroll that section to the top.
     void selectSectionIndexTitle(int index);
+    // The index bar along the right edge while the data source gives titles; null otherwise.
+    std::shared_ptr<UIView> sectionIndexView() const { return indexView_; }
+    static constexpr CGFloat kSectionIndexWidth = 16;
 
     // --- Selection ---
     std::optional<NSIndexPath> indexPathForSelectedRow() const;
@@ -248,6 +260,9 @@ private:
     void placeHeadersAndFooters(const CGRect& visible);
     void recycleSupplementary(std::map<int, std::shared_ptr<UIView>>& views, int section);
     void placeSwipeButtons();
+    void placeSectionIndex();
+    void updateRows(const std::vector<NSIndexPath>& deleted, const std::vector<NSIndexPath>& inserted,
+                    UITableViewRowAnimation animation);
     void setSwipeOffset(CGFloat offset);
     void runSwipeAction(std::size_t index);
     std::optional<CGPoint> offsetForRow(const NSIndexPath& ip, UITableViewScrollPosition position);
@@ -269,6 +284,7 @@ private:
     bool laying_ = false;
     CGFloat modelWidth_ = -1;  // the width rows were measured at
     CGFloat swipeStart_ = 0;
+    std::shared_ptr<UIView> indexView_;
 };
 
 using UITableViewPtr = std::shared_ptr<UITableView>;

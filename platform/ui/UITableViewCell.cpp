@@ -78,6 +78,22 @@ void UITableViewCell::setHighlighted(bool highlighted, bool /*animated*/) {
     setNeedsLayout();
 }
 
+void UITableViewCell::setSeparator(bool shown, const std::shared_ptr<UIColor>& color, UIEdgeInsets insets) {
+    if (!shown) {
+        if (separatorView_) separatorView_->setHidden(true);
+        return;
+    }
+    if (!separatorView_) {
+        separatorView_ = UIView::create();
+        separatorView_->setUserInteractionEnabled(false);
+    }
+    separatorView_->setHidden(false);
+    separatorView_->setBackgroundColor(color);
+    separatorInsets_ = insets;
+    if (separatorView_->superview().get() != this) addSubview(separatorView_);
+    setNeedsLayout();
+}
+
 void UITableViewCell::layoutSubviews() {
     const CGRect b = bounds();
     const bool showSelected = (selected_ || highlighted_) && selectionStyle != UITableViewCellSelectionStyle::none;
@@ -114,6 +130,14 @@ void UITableViewCell::layoutSubviews() {
     } else {
         if (textLabel_) textLabel_->setFrame({x, 0, width, h});
         if (detailTextLabel_) detailTextLabel_->setFrame({x + width, 0, 0, h});
+    }
+    if (separatorView_ && !separatorView_->isHidden()) {
+        // A hairline along the bottom, over the content, within the insets.
+        constexpr CGFloat kHairline = 0.5;
+        bringSubviewToFront(separatorView_);
+        separatorView_->setFrame({separatorInsets_.left, b.size.height - kHairline,
+                                  std::max<CGFloat>(0, b.size.width - separatorInsets_.left - separatorInsets_.right),
+                                  kHairline});
     }
 }
 

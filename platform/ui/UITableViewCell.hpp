@@ -51,8 +51,15 @@ public:
     void layoutSubviews() override;
     void didMoveToSuperview() override;
 
+    // The line under the row the table draws, when it shows one (for tests and styling).
+    const std::shared_ptr<UIView>& separatorView() const { return separatorView_; }
+
 private:
     friend class UITableView;
+    // Set by the table as it places the cell: whether and how the line under it shows.
+    void setSeparator(bool shown, const std::shared_ptr<UIColor>& color, UIEdgeInsets insets);
+    std::shared_ptr<UIView> separatorView_;
+    UIEdgeInsets separatorInsets_{};
     UITableViewCellStyle style_;
     std::string reuseIdentifier_;
     std::shared_ptr<UIView> contentView_;

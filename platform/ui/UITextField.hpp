@@ -63,7 +63,7 @@ public:
 // input method composes shows in place until it is committed. A typed line
 // break is the return key: the delegate's should-return and
 // editingDidEndOnExit, no text. Setting `text` in code sends no events.
-class UITextField : public UIControl, private TextEditorClient {
+class UITextField : public UIControl {
 public:
     static std::shared_ptr<UITextField> create(const CGRect& frame = CGRect{});
     explicit UITextField(const CGRect& frame = CGRect{});
@@ -193,15 +193,14 @@ private:
     LineGeometry lineGeometry(const Shown& shown, const NSTextLayout& layout) const;
     std::size_t offsetAtPoint(CGPoint point) const;
 
-    // TextEditorClient
-    const std::string& editorText() const override { return text_; }
-    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
-                       const std::string& replacement) override {
+    // What the editor asks of this view, through `editorClient_`.
+    const std::string& editorText() const { return text_; }
+    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement) {
         return replace(range, utf8Offset, utf8Length, replacement);
     }
-    bool editorIsMultiline() const override { return false; }
-    bool editorAllowsCopy() const override { return !secure_; }
-    void editorStateDidChange() override;
+    bool editorIsMultiline() const { return false; }
+    bool editorAllowsCopy() const { return !secure_; }
+    void editorStateDidChange();
 
     bool modeShows(UITextFieldViewMode mode) const;
     // Offers the edit to the delegate; applies it and reports the change when allowed.
@@ -229,7 +228,22 @@ private:
     UITextFieldViewMode rightViewMode_ = UITextFieldViewMode::never;
     std::weak_ptr<UITextFieldDelegate> delegate_;
     bool editing_ = false;
-    TextEditor editor_{*this};
+    // Forwards the editor's questions; a member rather than a base, so
+    // subclasses in other libraries see no extra base in their vtables.
+    struct EditorClient final : TextEditorClient {
+        explicit EditorClient(UITextField& o) : owner(o) {}
+        UITextField& owner;
+        const std::string& editorText() const override { return owner.editorText(); }
+        bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
+                           const std::string& replacement) override {
+            return owner.editorReplace(range, utf8Offset, utf8Length, replacement);
+        }
+        bool editorIsMultiline() const override { return owner.editorIsMultiline(); }
+        bool editorAllowsCopy() const override { return owner.editorAllowsCopy(); }
+        void editorStateDidChange() override { owner.editorStateDidChange(); }
+    };
+    EditorClient editorClient_{*this};
+    TextEditor editor_{editorClient_};
     CGFloat scrollX_ = 0;  // how far a line wider than the field is moved to keep the caret in view
     bool dragging_ = false;
 };

@@ -35,7 +35,7 @@ public:
 // End keep to lines). Each edit is offered to the delegate first as a UTF-16
 // range, then reported by textViewDidChange and the change notification.
 // Setting `text` in code reports nothing.
-class UITextView : public UIView, private TextEditorClient {
+class UITextView : public UIView {
 public:
     static std::shared_ptr<UITextView> create(const CGRect& frame = CGRect{});
     explicit UITextView(const CGRect& frame = CGRect{});
@@ -112,15 +112,14 @@ private:
     CGPoint textOrigin() const;
     std::size_t offsetAtPoint(CGPoint point) const;
 
-    // TextEditorClient
-    const std::string& editorText() const override { return text_; }
-    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
-                       const std::string& replacement) override {
+    // What the editor asks of this view, through `editorClient_`.
+    const std::string& editorText() const { return text_; }
+    bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement) {
         return replace(range, utf8Offset, utf8Length, replacement);
     }
-    bool editorIsMultiline() const override { return true; }
-    std::optional<std::size_t> editorPositionOnAdjacentLine(std::size_t offset, bool up) const override;
-    void editorStateDidChange() override { setNeedsDisplay(); }
+    bool editorIsMultiline() const { return true; }
+    std::optional<std::size_t> editorPositionOnAdjacentLine(std::size_t offset, bool up) const;
+    void editorStateDidChange() { setNeedsDisplay(); }
 
     bool replace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement);
     NSAttributedString displayText() const;
@@ -139,7 +138,24 @@ private:
     bool editing_ = false;
     NSRange lastScrolled_{};
     std::weak_ptr<UITextViewDelegate> delegate_;
-    TextEditor editor_{*this};
+    // Forwards the editor's questions; a member rather than a base, so
+    // subclasses in other libraries see no extra base in their vtables.
+    struct EditorClient final : TextEditorClient {
+        explicit EditorClient(UITextView& o) : owner(o) {}
+        UITextView& owner;
+        const std::string& editorText() const override { return owner.editorText(); }
+        bool editorReplace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length,
+                           const std::string& replacement) override {
+            return owner.editorReplace(range, utf8Offset, utf8Length, replacement);
+        }
+        bool editorIsMultiline() const override { return owner.editorIsMultiline(); }
+        std::optional<std::size_t> editorPositionOnAdjacentLine(std::size_t offset, bool up) const override {
+            return owner.editorPositionOnAdjacentLine(offset, up);
+        }
+        void editorStateDidChange() override { owner.editorStateDidChange(); }
+    };
+    EditorClient editorClient_{*this};
+    TextEditor editor_{editorClient_};
     bool dragging_ = false;
 };
 

@@ -1,4 +1,6 @@
 #include "platform/ui/UIView.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 #include <algorithm>
 
@@ -449,6 +451,18 @@ void UIView::layoutTree() {
 
 void UIView::layoutPass(UIView* root, bool& changed) {
     auto keep = shared_from_this();
+    if (safeAreaGuide_) {
+        // The guide follows where this view now sits against the screen's edges.
+        const CGRect b = bounds();
+        const UIEdgeInsets in = safeAreaInsets();
+        const CGRect want{b.origin.x + in.left, b.origin.y + in.top,
+                          std::max<CGFloat>(0, b.size.width - in.left - in.right),
+                          std::max<CGFloat>(0, b.size.height - in.top - in.bottom)};
+        if (safeAreaGuide_->frameView_->frame() != want) {
+            safeAreaGuide_->frameView_->setFrame(want);
+            changed = true;
+        }
+    }
     if (LayoutEngine* e = root->engine(); e && e->solve()) {
         for (UIView* v : e->constrainedViews()) {
             CGRect f;
@@ -471,6 +485,36 @@ void UIView::layoutPass(UIView* root, bool& changed) {
     }
     for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_))
         if (sub->superview().get() == this) sub->layoutPass(root, changed);
+}
+
+UIEdgeInsets UIView::safeAreaInsets() const {
+    auto root = const_cast<UIView*>(this)->rootView();
+    const auto* window = dynamic_cast<const UIWindow*>(root.get());
+    if (!window) return {};
+    const UIEdgeInsets screen = UIScreen::mainScreen().safeAreaInsets();
+    const CGRect w = window->bounds();
+    const CGRect r = convertRectToView(bounds(), window);
+    const CGSize size = bounds().size;
+    auto reach = [](CGFloat into, CGFloat limit) { return std::clamp<CGFloat>(into, 0, std::max<CGFloat>(0, limit)); };
+    return {reach(w.origin.y + screen.top - r.origin.y, size.height),
+            reach(w.origin.x + screen.left - r.origin.x, size.width),
+            reach(r.maxY() - (w.maxY() - screen.bottom), size.height),
+            reach(r.maxX() - (w.maxX() - screen.right), size.width)};
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() {
+    if (!safeAreaGuide_) {
+        safeAreaGuide_ = std::make_shared<UILayoutGuide>(shared_from_this());
+        setNeedsLayout();
+    }
+    return safeAreaGuide_;
+}
+
+UILayoutGuide::UILayoutGuide(const std::shared_ptr<UIView>& owner) : owner_(owner) {
+    frameView_ = UIView::create(owner->bounds());
+    frameView_->setHidden(true);
+    frameView_->setUserInteractionEnabled(false);
+    owner->addSubview(frameView_);
 }
 
 CGSize UIView::sizeThatFits(CGSize /*size*/) const {

@@ -54,6 +54,8 @@ inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
 inline constexpr CGSize UILayoutFittingCompressedSize{0, 0};
 inline constexpr CGSize UILayoutFittingExpandedSize{100000, 100000};
 
+class UILayoutGuide;
+
 // A rectangle of the screen: the node of the view tree. Owns its subviews
 // and its layer; the superview is a weak back reference. Geometry lives in
 // the layer: `frame` is derived from `center`, `bounds` and `transform`.
@@ -217,6 +219,14 @@ public:
     NSLayoutDimension widthAnchor() { return {weak_from_this(), NSLayoutAttribute::width}; }
     NSLayoutDimension heightAnchor() { return {weak_from_this(), NSLayoutAttribute::height}; }
 
+    // --- Safe area ---
+    // How far the screen's status bar, notch and home indicator reach into
+    // this view (zero off the screen's edges, or outside a window).
+    UIEdgeInsets safeAreaInsets() const;
+    // The part of the view inside the safe area, to constrain against; it
+    // follows the view's place in the window at each layout.
+    const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
+
     // --- Events ---
     // A controller's root view passes events to its controller, others to the superview.
     UIResponder* nextResponder() const override;
@@ -278,8 +288,36 @@ private:
     std::unordered_map<std::string, std::any> associated_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers_;
     std::weak_ptr<UIViewController> controller_;
+    std::shared_ptr<UILayoutGuide> safeAreaGuide_;
 };
 
 using UIViewPtr = std::shared_ptr<UIView>;
+
+// A rectangle that takes part in layout like a view but shows nothing. It is
+// kept as a hidden, untouchable view inside its owning view, so constraints
+// reach it as they reach any view.
+class UILayoutGuide {
+public:
+    explicit UILayoutGuide(const std::shared_ptr<UIView>& owner);
+    std::shared_ptr<UIView> owningView() const { return owner_.lock(); }
+    // Where the guide lies in its owning view's coordinates.
+    CGRect layoutFrame() const { return frameView_->frame(); }
+
+    NSLayoutXAxisAnchor leftAnchor() { return frameView_->leftAnchor(); }
+    NSLayoutXAxisAnchor rightAnchor() { return frameView_->rightAnchor(); }
+    NSLayoutXAxisAnchor leadingAnchor() { return frameView_->leadingAnchor(); }
+    NSLayoutXAxisAnchor trailingAnchor() { return frameView_->trailingAnchor(); }
+    NSLayoutXAxisAnchor centerXAnchor() { return frameView_->centerXAnchor(); }
+    NSLayoutYAxisAnchor topAnchor() { return frameView_->topAnchor(); }
+    NSLayoutYAxisAnchor bottomAnchor() { return frameView_->bottomAnchor(); }
+    NSLayoutYAxisAnchor centerYAnchor() { return frameView_->centerYAnchor(); }
+    NSLayoutDimension widthAnchor() { return frameView_->widthAnchor(); }
+    NSLayoutDimension heightAnchor() { return frameView_->heightAnchor(); }
+
+private:
+    friend class UIView;
+    std::weak_ptr<UIView> owner_;
+    std::shared_ptr<UIView> frameView_;
+};
 
 }  // namespace platform

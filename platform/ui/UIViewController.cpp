@@ -47,6 +47,10 @@ UIResponder* UIViewController::nextResponder() const {
     return nullptr;
 }
 
+void UIViewController::setNeedsUpdateOfSupportedInterfaceOrientations() {
+    if (auto w = window()) w->updateInterfaceOrientation();
+}
+
 bool UIViewController::accessibilityPerformEscape() {
     if (!presentingViewController() || beingDismissed_ || beingPresented_) return false;
     dismissViewControllerAnimated(true);
@@ -191,6 +195,7 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
         if (visible && covers) presenter->endAppearanceTransition();
         if (visible) controller->endAppearanceTransition();
         controller->beingPresented_ = false;
+        if (auto w = presenter->window()) w->updateInterfaceOrientation();
         if (completion) completion();
     });
 }
@@ -229,6 +234,7 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         }
         presenter->presented_.reset();
         if (visible && uncovers) presenter->endAppearanceTransition();
+        if (auto w = presenter->window()) w->updateInterfaceOrientation();
         if (completion) completion();
     });
 }

@@ -85,6 +85,8 @@ public:
     virtual UIInterfaceOrientation preferredInterfaceOrientationForPresentation() const {
         return UIInterfaceOrientation::portrait;
     }
+    // The answers above changed: the window asks the front screen again and turns.
+    void setNeedsUpdateOfSupportedInterfaceOrientations();
 
     // --- Containment ---
     std::shared_ptr<UIViewController> parentViewController() const { return parent_.lock(); }

@@ -8,6 +8,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIViewController.hpp"
 
@@ -38,6 +39,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
     }
     if (old && visible_) old->endAppearanceTransition();
     if (root_ && visible_) root_->endAppearanceTransition();
+    updateInterfaceOrientation();
 }
 
 void UIWindow::makeKeyAndVisible() {
@@ -52,6 +54,7 @@ void UIWindow::makeKeyAndVisible() {
         }
     }
     makeKeyWindow();
+    updateInterfaceOrientation();
 }
 
 void UIWindow::makeKeyWindow() {
@@ -126,6 +129,29 @@ void UIWindow::pressesBegan(const UIKey& key) {
         default:
             break;
     }
+}
+
+void UIWindow::updateInterfaceOrientation() {
+    if (!visible_ || !root_) return;
+    auto asked = root_;
+    while (auto presented = asked->presentedViewController()) asked = presented;
+    const unsigned mask = asked->supportedInterfaceOrientations();
+    const bool portrait =
+        (mask & (UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskPortraitUpsideDown)) != 0;
+    const bool landscape = !portrait && (mask & UIInterfaceOrientationMaskLandscape) != 0;
+    auto& screen = UIScreen::mainScreen();
+    if (landscape == screen.isLandscape()) return;
+    screen.setLandscape(landscape);
+    const CGRect bounds = screen.bounds();
+    for (const auto& window : UIApplication::shared().windows()) {
+        window->setFrame(bounds);
+        // Screens fill their window: the root's view and presented ones.
+        for (const auto& sub : window->subviews())
+            if (sub->viewController()) sub->setFrame(window->bounds());
+        window->setNeedsLayout();
+    }
+    ScreenDamage::noteScreenChange();
+    NotificationCenter::defaultCenter().post(UIDeviceOrientationDidChangeNotification, shared_from_this());
 }
 
 std::shared_ptr<UIViewController> UIWindow::frontViewController() const {
@@ -296,6 +322,7 @@ void UIApplication::reset() {
     windows_.clear();
     key_.reset();
     background_ = false;
+    UIScreen::mainScreen().setLandscape(false);
 }
 
 }  // namespace platform

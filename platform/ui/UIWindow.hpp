@@ -71,6 +71,12 @@ public:
 
     void pressesBegan(const UIKey& key) override;
 
+    // Asks the screen in front which orientations it supports and turns the
+    // screen (and every shown window) to landscape when it supports no
+    // portrait, back to portrait when it does. Runs after presentations,
+    // dismissals, pushes, pops and tab changes settle.
+    void updateInterfaceOrientation();
+
     // A motion of the device that has ended (a shake), from the host or a test.
     void sendMotionEnded(UIEventSubtype subtype);
     virtual void motionEnded(UIEventSubtype motion, const UIEvent* event);
@@ -84,6 +90,9 @@ private:
     UIWindowLevel level_ = UIWindowLevelNormal;
     bool visible_ = false;
 };
+
+// Posted on the default centre after the screen turned (object: the key window).
+inline constexpr const char* UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
 
 // Posted on the default centre as the application leaves and returns from the background.
 inline constexpr const char* kApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";

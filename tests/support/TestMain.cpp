@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -37,11 +42,60 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
     }
 };
 
+// Fails the run when one test goes on for longer than any test should (a
+// deadlock on a lock, a join or a wait for a socket), naming the test,
+// instead of leaving the runner to hang until its own time-out.
+class DeadlockWatchdog : public testing::EmptyTestEventListener {
+public:
+    explicit DeadlockWatchdog(std::chrono::seconds limit) : limit_(limit) {
+        thread_ = std::thread([this] { watch(); });
+        thread_.detach();
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo& info) override {
+        std::lock_guard lock(mutex_);
+        current_ = std::string(info.test_suite_name()) + "." + info.name();
+        started_ = std::chrono::steady_clock::now();
+        running_ = true;
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::lock_guard lock(mutex_);
+        running_ = false;
+    }
+    void watch() {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::lock_guard lock(mutex_);
+            if (!running_ || std::chrono::steady_clock::now() - started_ < limit_) continue;
+            std::fprintf(stderr, "%s still running after %lld s: stopped by the watchdog (deadlock?)\n",
+                         current_.c_str(), static_cast<long long>(limit_.count()));
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+
+    const std::chrono::seconds limit_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string current_;
+    std::chrono::steady_clock::time_point started_;
+    bool running_ = false;
+};
+
+// Seconds one test may run; TRADEHALL_TEST_WATCHDOG overrides (0 turns it off).
+std::chrono::seconds watchdogLimit() {
+    const char* text = std::getenv("TRADEHALL_TEST_WATCHDOG");
+    return std::chrono::seconds(text && *text ? std::atoi(text) : 60);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     platform::RunLoop::adoptCurrentThread();
-    testing::UnitTest::GetInstance()->listeners().Append(new VirtualClockListener);
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new VirtualClockListener);
+    if (const auto limit = watchdogLimit(); limit.count() > 0) listeners.Append(new DeadlockWatchdog(limit));
     return RUN_ALL_TESTS();
 }

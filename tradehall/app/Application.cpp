@@ -141,7 +141,7 @@ void Application::start() {
 }
 
 void Application::stop() {
-    if (!started_ || stopped_) return;
+    if (stopped_) return;
     stopped_ = true;
     while (!stops_.empty()) {
         auto stop = std::move(stops_.back());

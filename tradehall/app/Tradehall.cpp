@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "swap/Swap.hpp"
 #include "tradehall/app/AppOptions.hpp"
 #include "tradehall/app/Application.hpp"
@@ -12,6 +13,8 @@
 namespace Tradehall {
 
 int runApplication(int argc, char** argv) {
+    // The platform names the data folder, the user agent and the window after it.
+    platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     platform::RunLoop::adoptCurrentThread();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = parseAppOptions(args);

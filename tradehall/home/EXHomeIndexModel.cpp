@@ -1,7 +1,7 @@
 #include "tradehall/home/EXHomeIndexModel.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/foundation/URL.hpp"
-#include "tradehall/models/ModelText.hpp"
 
 namespace Tradehall {
 
@@ -16,7 +16,7 @@ std::string CmsAppDataItem::fmtUrl() const {
 EXRecommendList EXRecommendList::favoriteList() {
     EXRecommendList tab;
     tab.key = favorite;
-    tab.title = modelText("market_text_customZone");
+    tab.title = Keelbase::localized("market_text_customZone");
     return tab;
 }
 

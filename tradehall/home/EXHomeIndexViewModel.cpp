@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "tradehall/models/ModelText.hpp"
 
 namespace Tradehall {
 
@@ -37,13 +37,32 @@ BTContract_Block_Type EXHomeContractModel::blockType() const {
     return static_cast<BTContract_Block_Type>(area);
 }
 
-EXHomeIndexHooks& EXHomeIndexViewModel::hooks() {
-    static platform::NoDestructor<EXHomeIndexHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>& homeIndexHostSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXHomeIndexHost& EXHomeIndexHost::shared() {
+    return homeIndexHostSlot().get();
+}
+
+std::shared_ptr<EXHomeIndexHost> EXHomeIndexHost::install(std::shared_ptr<EXHomeIndexHost> impl) {
+    return homeIndexHostSlot().install(std::move(impl));
+}
+
+std::string BundleHomeIndexHost::contractShowName(const EXHomeContractModel& contract) {
+    return contract.contractOtherName.empty() ? contract.symbol : contract.contractOtherName;
 }
 
 int EXHomeIndexViewModel::homeViewStatus() {
-    if (hooks().homeViewStatus) return hooks().homeViewStatus();
+    return EXHomeIndexHost::shared().homeViewStatus();
+}
+
+int BundleHomeIndexHost::homeViewStatus() {
     auto bundle = platform::Bundle::main();
     const auto value = bundle ? bundle->object("HomeViewStatus") : std::nullopt;
     if (!value || !value->string()) return 0;
@@ -98,15 +117,12 @@ void EXHomeIndexViewModel::applyContractTabs(const EXHomeIndexModel& m) {
             auto row = std::make_shared<EXHomeTicker>();
             row->symbol = contract.wsSymbol();
             row->name = contract.symbol;
-            const auto& showNameHook = hooks().contractShowName;
-            row->showName = showNameHook                          ? showNameHook(contract)
-                            : !contract.contractOtherName.empty() ? contract.contractOtherName
-                                                                  : contract.symbol;
+            row->showName = EXHomeIndexHost::shared().contractShowName(contract);
             row->contract_id = contract.instrument_id;
             tab.list.push_back(std::move(row));
         }
         if (tab.list.empty()) continue;
-        tab.title = modelText(titleKey);
+        tab.title = Keelbase::localized(titleKey);
         home_recommend_list.push_back(std::move(tab));
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/home/EXHomeIndexModel.hpp"
 
 namespace Tradehall {
@@ -35,13 +36,29 @@ struct EXHomeContractModel : EXBaseModel {
 BOOST_DESCRIBE_STRUCT(EXHomeContractModel, (EXBaseModel), (area, instrument_id, symbol, subSymbol, contractOtherName))
 
 // What the view model asks of the shell and the contract framework.
-struct EXHomeIndexHooks {
-    // The build's home layout variant 0-3; the built-in one reads
-    // "HomeViewStatus" from the main bundle's information.
-    std::function<int()> homeViewStatus;
+class EXHomeIndexHost {
+public:
+    virtual ~EXHomeIndexHost() = default;
+    // The build's home layout variant 0-3.
+    virtual int homeViewStatus() = 0;
     // The name a contract is shown under.
-    std::function<std::string(const EXHomeContractModel&)> contractShowName;
+    virtual std::string contractShowName(const EXHomeContractModel& contract) = 0;
+
+    // The implementation handed in, or the bundle's before one is.
+    static EXHomeIndexHost& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<EXHomeIndexHost> install(std::shared_ptr<EXHomeIndexHost> impl);
 };
+
+// The variant from "HomeViewStatus" in the main bundle's information ("1" ->
+// 0 ... "4" -> 3, anything else 0); a contract under its other name, else its symbol.
+class BundleHomeIndexHost : public EXHomeIndexHost {
+public:
+    int homeViewStatus() override;
+    std::string contractShowName(const EXHomeContractModel& contract) override;
+};
+
+using ScopedHomeIndexHost = platform::ScopedSeam<EXHomeIndexHost>;
 
 // The typed form of one home index reply, as the home page shows it. A new
 // reply gets a new view model.
@@ -49,7 +66,6 @@ class EXHomeIndexViewModel {
 public:
     static constexpr int kContractVariant = 3;
 
-    static EXHomeIndexHooks& hooks();
     // The layout variant: "1" -> 0 ... "4" -> 3; anything else 0.
     static int homeViewStatus();
 

@@ -35,17 +35,28 @@ std::string fiatText(const std::string& coin, const std::string& amount) {
 }
 
 std::string contractPrice(const std::string& price, std::int64_t contractId) {
-    const auto& hook = EXHomeTicker::hooks().toPricePrecision;
-    return hook ? hook(price, contractId) : price;
+    return EXHomeTickerPrecision::shared().toPricePrecision(price, contractId);
 }
 
 }  // namespace
 
 EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
-EXHomeTickerHooks& EXHomeTicker::hooks() {
-    static platform::NoDestructor<EXHomeTickerHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>& tickerPrecisionSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXHomeTickerPrecision& EXHomeTickerPrecision::shared() {
+    return tickerPrecisionSlot().get();
+}
+
+std::shared_ptr<EXHomeTickerPrecision> EXHomeTickerPrecision::install(std::shared_ptr<EXHomeTickerPrecision> impl) {
+    return tickerPrecisionSlot().install(std::move(impl));
 }
 
 void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {

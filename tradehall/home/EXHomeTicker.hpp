@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
 namespace platform {
@@ -22,11 +23,25 @@ struct EXSwapItemModel {
     std::string symbol;
 };
 
-// What a ticker row asks of the contract framework; empty, a contract price
-// stays as it is.
-struct EXHomeTickerHooks {
-    std::function<std::string(const std::string& price, std::int64_t contractId)> toPricePrecision;
+// What a ticker row asks of the contract framework: a contract price at the
+// contract's precision. Before one is handed in a price stays as it is.
+class EXHomeTickerPrecision {
+public:
+    virtual ~EXHomeTickerPrecision() = default;
+    virtual std::string toPricePrecision(const std::string& price, std::int64_t contractId) = 0;
+
+    // The implementation handed in, or one that keeps prices as they are before one is.
+    static EXHomeTickerPrecision& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<EXHomeTickerPrecision> install(std::shared_ptr<EXHomeTickerPrecision> impl);
 };
+
+class UnchangedTickerPrecision : public EXHomeTickerPrecision {
+public:
+    std::string toPricePrecision(const std::string& price, std::int64_t) override { return price; }
+};
+
+using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;
 
 // One ticker row of the home page: a spot pair or a contract, its figures as
 // display texts, the change with its colour, the price in the user's fiat and
@@ -61,7 +76,6 @@ struct EXHomeTicker : EXBaseModel {
     std::shared_ptr<platform::UIColor> color;
 
     EXHomeTicker();
-    static EXHomeTickerHooks& hooks();
 
     // Setting a contract ticker takes its symbol; none leaves the symbol.
     void setItemModel(std::optional<EXSwapItemModel> item);

@@ -24,7 +24,7 @@ constexpr const char* kAddedKey = "kline_tip_addCollectionSuccess";
 constexpr const char* kRemovedKey = "kline_tip_removeCollectionSuccess";
 
 void showFavouriteToast(const char* key) {
-    if (auto& hook = XUserDefault::successMessageHook()) hook(key);
+    XUserDefaultUI::shared().showSuccess(key);
 }
 
 std::string joinedSymbols(const std::vector<std::string>& symbols) {

@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/text/NSAttributedString.hpp"
-#include "tradehall/models/ModelText.hpp"
 
 namespace Tradehall {
 
@@ -110,10 +110,11 @@ void CoinMapEntity::truncationDepth(std::string_view steps) {
 std::shared_ptr<platform::NSMutableAttributedString> CoinMapEntity::getETFNotesAttributes(
     const std::string& key) const {
     const std::string multipleText = Keelbase::formatWithArguments(
-        modelText(etfSide == "S" ? "etf_notes_multipleS" : "etf_notes_multipleL"), {etfMultiple});
+        Keelbase::localized(etfSide == "S" ? "etf_notes_multipleS" : "etf_notes_multipleL"), {etfMultiple});
     const std::string etfName = etfBase + etfMultiple + etfSide;
     if (etfBase.empty() || etfMultiple.empty() || etfSide.empty()) return platform::NSMutableAttributedString::create();
-    const std::string notice = Keelbase::formatWithArguments(modelText(key), {etfName, etfBase, multipleText});
+    const std::string notice =
+        Keelbase::formatWithArguments(Keelbase::localized(key), {etfName, etfBase, multipleText});
     auto text = platform::NSMutableAttributedString::create(notice);
     platform::NSTextAttributes highlight;
     highlight.foregroundColor = Keelbase::ThemeView::highlight();

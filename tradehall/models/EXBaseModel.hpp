@@ -2,7 +2,9 @@
 
 #include <boost/describe.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,21 +82,53 @@ inline std::optional<std::string> textOf(const Value& v) {
     return std::nullopt;
 }
 
+// The whole part of a double as an I; nothing for NaN, infinities and values
+// past I's range, where a cast would be undefined.
+template <typename I>
+std::optional<I> truncatedTo(double d) {
+    if (!std::isfinite(d)) return std::nullopt;
+    const double whole = std::trunc(d);
+    const double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    const double pastHighest = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (whole < lowest || whole >= pastHighest) return std::nullopt;
+    return static_cast<I>(whole);
+}
+
+// An integer field's value; nothing when the value is no number or lies
+// outside the field's range, so the field reads as missing rather than as a
+// wrapped number (4294967297 is not 1).
 template <typename I>
 std::optional<I> integerOf(const Value& v) {
+    const auto exact = [](std::string_view text) -> std::optional<std::optional<I>> {
+        I out{};
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (p != text.data() + text.size()) return std::nullopt;
+        if (ec == std::errc()) return std::optional<I>(out);
+        if (ec == std::errc::result_out_of_range) return std::optional<I>();
+        return std::nullopt;
+    };
     if (const auto* n = v.number()) {
-        if (n->isInteger) return static_cast<I>(n->integer);
-        return static_cast<I>(n->real);
+        if (n->isInteger) {
+            if (!std::in_range<I>(n->integer)) return std::nullopt;
+            return static_cast<I>(n->integer);
+        }
+        if (auto whole = exact(n->text)) return *whole;
+        return truncatedTo<I>(n->real);
     }
     if (const auto* b = v.boolean()) return static_cast<I>(*b ? 1 : 0);
     if (const auto* s = v.string()) {
-        I out{};
-        auto [p, ec] = std::from_chars(s->data(), s->data() + s->size(), out);
-        if (ec == std::errc() && p == s->data() + s->size()) return out;
+        if (auto whole = exact(*s)) return *whole;
         auto num = Value::numberFromText(*s);
         if (num.isNumber()) return integerOf<I>(num);
     }
     return std::nullopt;
+}
+
+// A floating field's value; nothing past the range of a narrower type.
+template <typename F>
+std::optional<F> floatingOf(double d) {
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) return std::nullopt;
+    return static_cast<F>(d);
 }
 
 template <typename T>
@@ -113,7 +147,8 @@ bool assign(F& field, const Value& v) {
     } else if constexpr (std::is_same_v<F, bool>) {
         if (const auto* b = v.boolean()) return field = *b, true;
         if (auto i = integerOf<std::int64_t>(v)) return field = *i != 0, true;
-        if (const auto* s = v.string()) return field = (*s == "true"), true;
+        // A number past the range reads as missing, as for integer fields.
+        if (const auto* s = v.string(); s && !Value::numberFromText(*s).isNumber()) return field = (*s == "true"), true;
         return false;
     } else if constexpr (std::is_integral_v<F>) {
         auto i = integerOf<F>(v);
@@ -121,14 +156,16 @@ bool assign(F& field, const Value& v) {
         field = *i;
         return true;
     } else if constexpr (std::is_floating_point_v<F>) {
-        if (v.isNumber() || v.isBool()) return field = static_cast<F>(v.toDouble()), true;
-        if (const auto* s = v.string()) {
+        std::optional<F> d;
+        if (v.isNumber() || v.isBool()) {
+            d = floatingOf<F>(v.toDouble());
+        } else if (const auto* s = v.string()) {
             auto num = Value::numberFromText(*s);
-            if (!num.isNumber()) return false;
-            field = static_cast<F>(num.toDouble());
-            return true;
+            if (num.isNumber()) d = floatingOf<F>(num.toDouble());
         }
-        return false;
+        if (!d) return false;
+        field = *d;
+        return true;
     } else if constexpr (std::is_same_v<F, Value>) {
         field = v;
         return true;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -21,11 +22,6 @@ namespace {
 // The saved profile's secret lives beside the other secrets, not in "userInfo".
 constexpr std::string_view kProfileSecretService = "tradehall.userInfo";
 constexpr std::string_view kProfileGestureAccount = "gesturePwd";
-
-std::string localized(const std::string& key) {
-    const auto& hook = UserInfoEntity::hooks().localizedString;
-    return hook ? hook(key) : key;
-}
 
 }  // namespace
 
@@ -52,9 +48,21 @@ std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
     return current;
 }
 
-UserInfoHooks& UserInfoEntity::hooks() {
-    static platform::NoDestructor<UserInfoHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<UserInfoHost, QuietUserInfoHost>& userInfoHostSlot() {
+    static platform::NoDestructor<platform::SeamSlot<UserInfoHost, QuietUserInfoHost>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+UserInfoHost& UserInfoHost::shared() {
+    return userInfoHostSlot().get();
+}
+
+std::shared_ptr<UserInfoHost> UserInfoHost::install(std::shared_ptr<UserInfoHost> impl) {
+    return userInfoHostSlot().install(std::move(impl));
 }
 
 void UserInfoEntity::setTmpDict() {
@@ -102,7 +110,7 @@ void UserInfoEntity::loginSuccess(const std::string& newToken, const std::string
     platform::reportFailure(XUserDefault::setObject(platform::Value(newToken), "token"),
                             "keep the login token; the next start asks for a login again");
     entity().reset();
-    if (hooks().fetchFavorites) hooks().fetchFavorites();
+    UserInfoHost::shared().fetchFavorites();
     platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
 }
 
@@ -114,9 +122,7 @@ void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<vo
             entity() = user;
             user->dealEntity();
             if (success) success();
-            if (auto saved = savedLoginToken(); saved && hooks().setContractAccount) {
-                hooks().setContractAccount(*saved, user->inviteUrl);
-            }
+            if (auto saved = savedLoginToken()) UserInfoHost::shared().setContractAccount(*saved, user->inviteUrl);
             auto& center = platform::NotificationCenter::defaultCenter();
             center.post("EXLoginSuccess");
             center.post("EXGetUserInfoSuccess");
@@ -132,7 +138,7 @@ void UserInfoEntity::logout() {
     // The profile stays for the screens, but not a copy of a token that no
     // longer exists.
     if (auto& current = entity()) current->token.clear();
-    if (hooks().setContractAccount) hooks().setContractAccount(std::nullopt, "");
+    UserInfoHost::shared().setContractAccount(std::nullopt, "");
 }
 
 void UserInfoEntity::clearQuickToken() {
@@ -143,9 +149,9 @@ void UserInfoEntity::dealEntity() {
     setTmpDict();
     platform::reportFailure(XUserDefault::setObject(platform::Value(gesturePwd), "gesturesPassword"),
                             "save the setting gesturesPassword");
-    lastLoginTime = lastLoginTime.empty() ? localized("temp_none")
+    lastLoginTime = lastLoginTime.empty() ? Keelbase::localized("temp_none")
                                           : Keelbase::DateTools::strToTimeString(lastLoginTime, "yyyy-MM-dd HH:mm:ss");
-    if (lastLoginIp.empty()) lastLoginIp = localized("temp_none");
+    if (lastLoginIp.empty()) lastLoginIp = Keelbase::localized("temp_none");
     token = XUserDefault::string("token").value_or("");
     const auto remaining = Keelbase::stringBySubtracting("1", creditGrade.empty() ? "0" : creditGrade, 2);
     creditGrade = Keelbase::stringByMultiplyingBy(remaining, "100", 0);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/models/SuperEntity.hpp"
 
@@ -31,14 +32,29 @@ BOOST_DESCRIBE_STRUCT(UserCompanyInfoEntity, (EXBaseModel),
                       (marginCoinSymbol, docAddr, normalCompanyMarginNum, superCompanyMarginNum, status,
                        normalTradeLimit, otcCompanyApplyEmail))
 
-// What the current user asks of features above this layer; each may be left
-// empty (tests, or before those features start).
-struct UserInfoHooks {
-    std::function<void()> fetchFavorites;
+// What the current user asks of features above this layer, handed in by the
+// program.
+class UserInfoHost {
+public:
+    virtual ~UserInfoHost() = default;
+    virtual void fetchFavorites() = 0;
     // The contract framework's active account: a token, or none to clear it.
-    std::function<void(const std::optional<std::string>& token, const std::string& inviteUrl)> setContractAccount;
-    std::function<std::string(const std::string& key)> localizedString;
+    virtual void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static UserInfoHost& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<UserInfoHost> install(std::shared_ptr<UserInfoHost> impl);
 };
+
+// Fetches nothing and hands nothing on.
+class QuietUserInfoHost : public UserInfoHost {
+public:
+    void fetchFavorites() override {}
+    void setContractAccount(const std::optional<std::string>&, const std::string&) override {}
+};
+
+using ScopedUserInfoHost = platform::ScopedSeam<UserInfoHost>;
 
 // The logged-in user's profile and the one current user. The live token is
 // the saved "token" secret; the profile's `token` is only a copy.
@@ -86,7 +102,6 @@ public:
     static std::shared_ptr<UserInfoEntity>& entity();
     // The current user, made empty when there is none.
     static std::shared_ptr<UserInfoEntity> sharedInstance();
-    static UserInfoHooks& hooks();
 
     // Saves the current user under "userInfo"; its gesture password goes to
     // the credential store and its token copy is never written.

@@ -184,9 +184,15 @@ void EXMarketService::connect(const std::string& url) {
     track_begin = platform::RunLoop::wallTime();
 }
 
+void EXMarketService::setHost(std::shared_ptr<Host> host) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    handedHost_ = host != nullptr;
+    host_ = host ? std::move(host) : std::make_shared<QuietHost>();
+}
+
 void EXMarketService::connectToMarketHost() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    connect(hooks.marketHost ? hooks.marketHost() : std::string());
+    connect(host_->marketHost());
     if (!networkReturn_) {
         std::weak_ptr<EXMarketService> weak = weak_from_this();
         // Delivered on a background thread, so the service is locked on the
@@ -205,7 +211,7 @@ void EXMarketService::reconnectToMarketHost() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     platform::log(LogLevel::Info, "market stream: moving to the selected line");
-    connect(hooks.marketHost ? hooks.marketHost() : std::string());
+    connect(host_->marketHost());
 }
 
 void EXMarketService::disconnect() {
@@ -332,7 +338,7 @@ void EXMarketService::changeLine() {
     }
     if (!givenUpDelay_) {
         platform::log(LogLevel::Warning, "market stream: giving up the quick retries");
-        if (hooks.raiseWsAlarm) hooks.raiseWsAlarm();
+        host_->raiseWsAlarm();
     }
     if (webSocket_) webSocket_->disconnect(1000);
     retryLater();
@@ -374,16 +380,14 @@ void EXMarketService::sendHeartbeat() {
 }
 
 void EXMarketService::track(const std::string& event) const {
-    if (hooks.track) hooks.track(event, {{"url", urlText(webSocket_)}});
+    host_->track(event, {{"url", urlText(webSocket_)}});
 }
 
 void EXMarketService::reportConnectTiming() {
     track_end = platform::RunLoop::wallTime();
     if (!track_begin) return;
     const double milliseconds = std::round((*track_end - *track_begin) * 1000.0);
-    if (hooks.reportInterfaceData) {
-        hooks.reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
-    }
+    host_->reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
     track_begin.reset();
 }
 
@@ -443,7 +447,7 @@ const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
 void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
     PLATFORM_DCHECK_MAIN_THREAD();
     // Any failing step drops the frame: the stream goes on with the next one.
-    auto inflated = Keelbase::uncompressZippedData(data);
+    auto inflated = Keelbase::uncompressZippedData(data, kMaxFrameBytes);
     if (!inflated) return;
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -78,20 +79,30 @@ std::optional<std::string> marketSymbolOf(std::string_view channel);
 // Used on the main thread; only `networkDidReturn` may be called from others.
 class EXMarketService : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXMarketService> {
 public:
-    // What the client reaches outside the stream side of the network layer.
-    // The shell points these at the host holder, analytics, link reporting
-    // and the link alarm; tests replace them. Empty hooks do nothing.
-    struct Hooks {
+    // What the client reaches outside the stream side of the network layer:
+    // the shell answers with the host holder, analytics, link reporting and
+    // the link alarm; tests hand in a fake.
+    class Host {
+    public:
+        virtual ~Host() = default;
         // The market-stream address of the selected line.
-        std::function<std::string()> marketHost;
+        virtual std::string marketHost() = 0;
         // An analytics event with its parameters.
-        std::function<void(const std::string& event, const std::map<std::string, std::string>& params)> track;
+        virtual void track(const std::string& event, const std::map<std::string, std::string>& params) = 0;
         // An interface timing record: page, action, duration in ms, error type.
-        std::function<void(const std::string& page, const std::string& action, const std::string& duration,
-                           const std::string& errorType)>
-            reportInterfaceData;
+        virtual void reportInterfaceData(const std::string& page, const std::string& action,
+                                         const std::string& duration, const std::string& errorType) = 0;
         // The market-stream link alarm.
-        std::function<void()> raiseWsAlarm;
+        virtual void raiseWsAlarm() = 0;
+    };
+    // No address, and nothing tracked, reported or raised.
+    class QuietHost : public Host {
+    public:
+        std::string marketHost() override { return {}; }
+        void track(const std::string&, const std::map<std::string, std::string>&) override {}
+        void reportInterfaceData(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {}
+        void raiseWsAlarm() override {}
     };
 
     static constexpr const char* kConnectedNotification = "NOTI_WS_CONNECTED";
@@ -101,6 +112,10 @@ public:
     static constexpr double kHeartbeatInterval = 10.0;
     static constexpr double kRecoveryDelay = 1.0;
     static constexpr int kRetryLimit = 3;
+    // The most one frame may inflate to: the largest real frames (a depth of
+    // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
+    // are well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
     // Once the quick retries are used up, the client keeps trying after a
     // delay that doubles from the first to the last and then stays there.
     static constexpr double kGivenUpFirstDelay = 2.0;
@@ -114,7 +129,9 @@ public:
 
     ~EXMarketService() override;
 
-    Hooks hooks;
+    // Hands in what the client reaches outside the stream (null: a quiet one).
+    void setHost(std::shared_ptr<Host> host);
+    bool hasHost() const { return handedHost_; }
 
     std::optional<double> startTime;
     std::optional<double> endTime;
@@ -180,6 +197,8 @@ public:
     EXMarketService() = default;
 
 private:
+    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
+    bool handedHost_ = false;
     void reconnectIfDown();
     void recoverFromDisconnect(const std::optional<platform::NetworkError>& error);
     // Tells the user and schedules the next try of a client that has given up.

@@ -30,12 +30,6 @@ const platform::Regex& ipv4Regex() {
     return regex;
 }
 
-const platform::Regex& ownHostRegex() {
-    static const platform::Regex regex =
-        *platform::Regex::compile(EXNetworkDoctor::regexStr, platform::RegexOptions{.caseInsensitive = true});
-    return regex;
-}
-
 std::string replacingAll(std::string text, std::string_view what, std::string_view with) {
     if (what.empty()) return text;
     std::size_t pos = 0;
@@ -141,23 +135,22 @@ EXNetworkDoctor::EXNetworkDoctor() {
 }
 
 bool EXNetworkDoctor::isOwnHost(std::string_view text) const {
-    // Only the host decides: a line or a tenant number elsewhere in the
-    // address (its path, its query) proves nothing.
+    // Nothing is ours until the line list is known: a host pattern alone
+    // would take "0012345.evil.test" for one of the exchange's.
+    if (!hosts || hosts->empty()) return false;
+    // Only the host decides, as the connection will use it (escapes kept): a
+    // line or a tenant number elsewhere in the address proves nothing.
     std::string host;
-    if (auto parsed = parsedHost(text)) {
-        host = *parsed;
-    } else if (text.find_first_of("/:?#@") == std::string_view::npos) {
+    if (auto parsed = platform::URL::parse(text); parsed && parsed->hasHost()) {
+        host = parsed->encodedHost();
+    } else if (text.find_first_of("/:?#@%") == std::string_view::npos) {
         host = std::string(text);
-    } else {
-        return false;
     }
-    if (hosts && !hosts->empty()) {
-        for (const auto& line : *hosts) {
-            if (!line.empty() && platform::isHostWithinDomain(host, line)) return true;
-        }
-        return false;
+    if (host.empty()) return false;
+    for (const auto& line : *hosts) {
+        if (!line.empty() && platform::isHostWithinDomain(host, line)) return true;
     }
-    return ownHostRegex().matchesAnywhere(host);
+    return false;
 }
 
 void EXNetworkDoctor::applyDomain(std::string_view domain) {

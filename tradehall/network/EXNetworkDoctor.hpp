@@ -62,9 +62,9 @@ public:
     // host label -> port of an IPv4 line.
     static const std::map<std::string, std::string>& labelPortTable();
 
-    // Whether the address is one of the exchange's: its host equals a listed
-    // line or ends in one at a dot; without lines, a host label carries "00"
-    // and five digits.
+    // Whether the address is one of the exchange's: its host, as the
+    // connection will use it, equals a listed line or ends in one at a dot.
+    // Until the line list is loaded no host is.
     bool isOwnHost(std::string_view text) const;
     void applyDomain(std::string_view domain);
     void useTestEnvironment(std::string_view number);

@@ -70,9 +70,11 @@ HeaderSources HeaderSources::standard() {
 }
 
 std::shared_ptr<NetManager> NetManager::sharedInstance() {
+    // The model name never changes while the program runs.
+    static const std::string modelName = Keelbase::UIDeviceEx::modelName();
     std::lock_guard lock(netManagerMutex());
     auto manager = netManagerSlot();
-    manager->deviceID = Keelbase::UIDeviceEx::modelName();
+    manager->deviceID = modelName;
     return manager;
 }
 
@@ -82,49 +84,64 @@ std::shared_ptr<NetManager> NetManager::create(HeaderSources sources) {
 
 void NetManager::setSharedSources(std::optional<HeaderSources> sources) {
     std::lock_guard lock(netManagerMutex());
-    netManagerSlot()->sources_ = sources ? std::move(*sources) : HeaderSources::standard();
+    auto& manager = netManagerSlot();
+    manager->sources_ = sources ? std::move(*sources) : HeaderSources::standard();
+    std::lock_guard factsLock(manager->factsMutex_);
+    manager->facts_.reset();
+}
+
+const NetManager::DeviceFacts& NetManager::deviceFacts() const {
+    std::lock_guard lock(factsMutex_);
+    if (!facts_) {
+        DeviceFacts facts;
+        auto property = sources_.bundleVersionProperty ? sources_.bundleVersionProperty() : std::nullopt;
+        const bool namedBuild = property && property->isString();
+        facts.phoneModel = sources_.phoneModel();
+        const std::string osVersion = sources_.deviceVersion();
+        const std::string channel = sources_.channel();
+        const std::string uuid = sources_.uuid();
+        HeaderParams& h = facts.fixedHeaders;
+        if (namedBuild) h["exTrovaneBundleVersion"] = "5427";
+        h["Build-TV"] = namedBuild ? "5427" : "5405";
+        h["SysVersion-TV"] = osVersion;
+        h["SysSDK-TV"] = osVersion;
+        h["Channel-TV"] = channel;
+        h["Platform-TV"] = "iOS";
+        h["UUID-TV"] = uuid;
+        h["exchange-client"] = "app";
+        h["appChannel"] = channel;
+        h["osName"] = "iOS";
+        h["os"] = "iOS";
+        h["osVersion"] = osVersion;
+        h["platform"] = "iOS";
+        h["device"] = uuid;
+        h["clientType"] = "ios";
+        h["DEVICE-ID"] = uuid;
+        h["haveCallback"] = "1";
+        facts_ = std::move(facts);
+    }
+    return *facts_;
 }
 
 HeaderParams NetManager::getHeaderParams() const {
-    HeaderParams h;
+    const DeviceFacts& facts = deviceFacts();
+    HeaderParams h = facts.fixedHeaders;
     const std::string token = sources_.savedLoginToken ? sources_.savedLoginToken().value_or("") : "";
     h["exchange-token"] = token;
     h["ex_token"] = token;
     h["token"] = token;
-    auto property = sources_.bundleVersionProperty ? sources_.bundleVersionProperty() : std::nullopt;
-    const bool namedBuild = property && property->isString();
-    if (namedBuild) h["exTrovaneBundleVersion"] = "5427";
-    h["Build-TV"] = namedBuild ? "5427" : "5405";
-    const std::string model = deviceID ? *deviceID : sources_.phoneModel();
-    const std::string osVersion = sources_.deviceVersion();
-    const std::string channel = sources_.channel();
-    const std::string uuid = sources_.uuid();
-    const std::string network = sources_.networkStatus();
-    const std::string language = sources_.language();
+    const std::string& model = deviceID ? *deviceID : facts.phoneModel;
     h["Mobile-Model-TV"] = model;
-    h["SysVersion-TV"] = osVersion;
-    h["SysSDK-TV"] = osVersion;
-    h["Channel-TV"] = channel;
     h["Mobile-Model-C"] = model;
-    h["Platform-TV"] = "iOS";
-    h["UUID-TV"] = uuid;
+    const std::string network = sources_.networkStatus();
     h["Network-TV"] = network;
-    h["exchange-client"] = "app";
+    h["appNetwork"] = network;
+    const std::string language = sources_.language();
     h["exchange-language"] = language;
     h["lan"] = language;
     h["appAcceptLanguage"] = language;
-    h["appChannel"] = channel;
-    h["appNetwork"] = network;
+    h["language"] = language;
     h["timezone"] = sources_.timeZone();
-    h["osName"] = "iOS";
-    h["os"] = "iOS";
-    h["osVersion"] = osVersion;
-    h["platform"] = "iOS";
-    h["device"] = uuid;
-    h["clientType"] = "ios";
-    h["language"] = sources_.language();
-    h["DEVICE-ID"] = uuid;
-    h["haveCallback"] = "1";
     return h;
 }
 
@@ -207,7 +224,11 @@ std::string transportToast(const NetError& error) {
 }
 
 NetError serverError(std::int64_t code) {
-    return NetError{"1", code, {}, std::nullopt};
+    NetError error;
+    error.kind = NetError::Kind::Server;
+    error.domain = "1";
+    error.code = code;
+    return error;
 }
 
 std::optional<std::int64_t> integerCode(const std::string& text) {
@@ -307,12 +328,16 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
         std::optional<platform::Value> body;
         std::optional<NetError> transport;
         if (result.error) {
-            transport = NetError{{}, result.error->code, result.error->message, std::nullopt};
+            transport = NetError::layer(NetError::Kind::Transport, result.error->code, result.error->message, {});
         } else if (result.response->statusCode < 200 || result.response->statusCode > 299) {
-            transport = NetError{{}, 0, "HTTP status", result.response->statusCode};
+            transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
+            transport->statusCode = result.response->statusCode;
         } else {
             body = platform::json::parse(result.response->body);
-            if (!body) transport = NetError{{}, 0, "The reply is not JSON", result.response->statusCode};
+            if (!body) {
+                transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
+                transport->statusCode = result.response->statusCode;
+            }
         }
         platform::log(platform::LogLevel::Debug,
                       "urlString=" + url + ",status=" +

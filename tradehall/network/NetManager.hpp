@@ -4,11 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/Value.hpp"
+#include "tradehall/network/NetError.hpp"
 
 namespace Tradehall {
 
@@ -18,8 +20,10 @@ using RequestParams = platform::Value::Object;
 // The common request headers, name to value.
 using HeaderParams = std::map<std::string, std::string>;
 
-// Where the common headers take their values from. Each is read afresh on
-// every request; tests replace them.
+// Where the common headers take their values from. The token, network,
+// language and time zone are read afresh on every request; the facts of the
+// device and build (bundle version, model, system version, channel, UUID)
+// once per set of sources. Tests replace them.
 struct HeaderSources {
     std::function<std::optional<std::string>()> savedLoginToken;
     // The Info property "exTrovaneBundleVersion", if any.
@@ -40,16 +44,8 @@ enum class NetRequestResultState { Success, NetFailure, ServerFailure, SendReque
 std::string rawValue(NetRequestResultState state);
 std::optional<NetRequestResultState> netRequestResultStateFromRaw(std::string_view raw);
 
-// A failure of a direct request: the server's code under domain "1", an empty
+// A direct request fails with the server's code under domain "1", an empty
 // error for an expired login, or the transport error's code and text.
-struct NetError {
-    std::string domain;
-    std::int64_t code = 0;
-    std::string message;
-    std::optional<int> statusCode;  // the HTTP status, when a reply came
-
-    bool operator==(const NetError&) const = default;
-};
 
 enum class HTTPMethod { GET, POST };
 
@@ -85,7 +81,16 @@ public:
     explicit NetManager(HeaderSources sources) : sources_(std::move(sources)) {}
 
 private:
+    struct DeviceFacts {
+        std::string phoneModel;
+        // The headers that only these facts and constants decide.
+        HeaderParams fixedHeaders;
+    };
+    const DeviceFacts& deviceFacts() const;
+
     HeaderSources sources_;
+    mutable std::mutex factsMutex_;
+    mutable std::optional<DeviceFacts> facts_;
     std::size_t inFlight_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/CustomNetworkError.hpp"
+#include "tradehall/network/NetError.hpp"
 
 namespace Tradehall {
 
@@ -58,9 +58,9 @@ rx::Single<NetResponse> RequestSender::send(std::function<std::optional<Endpoint
         std::optional<std::string> url = endpoint ? endpoint->url() : std::nullopt;
         if (!endpoint || !url) {
             // Nothing can be sent; the caller still gets its one answer.
-            observer.onFailure(makeError(RequestLayerError{RequestLayerError::Kind::RequestMapping, 0,
-                                                           "The request could not be built",
-                                                           endpoint ? endpoint->baseURL : std::string()}));
+            observer.onFailure(
+                makeError(NetError::layer(NetError::Kind::RequestMapping, 0, "The request could not be built",
+                                          endpoint ? endpoint->baseURL : std::string())));
             return rx::Disposable();
         }
         auto flight = std::make_shared<InFlight>();
@@ -82,8 +82,8 @@ rx::Single<NetResponse> RequestSender::send(std::function<std::optional<Endpoint
                 }
                 const auto& error = *r.error;
                 platform::log(platform::LogLevel::Debug, "failure " + std::to_string(error.code) + " " + sentURL);
-                observer.onFailure(makeError(
-                    RequestLayerError{RequestLayerError::Kind::Underlying, error.code, error.message, sentURL}));
+                observer.onFailure(
+                    makeError(NetError::layer(NetError::Kind::Transport, error.code, error.message, sentURL)));
             });
         return rx::Disposable::create([flight, plugin, shared] {
             if (flight->ended) return;

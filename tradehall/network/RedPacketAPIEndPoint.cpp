@@ -13,7 +13,8 @@ std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) 
     // token, so it goes only to an https address of the exchange's own hosts.
     auto url = platform::URL::parse(*endpoint.ownBaseURL);
     if (!url || url->scheme() != "https" || !url->hasHost()) return {};
-    const std::string host = url->host();
+    // The host as the connection will resolve it, escapes not decoded.
+    const std::string host = url->encodedHost();
     for (const auto* address : {&doctor->redpackApi, &doctor->appApihost}) {
         if (platform::isHostWithinDomain(host, Keelbase::hostStr(*address))) return *endpoint.ownBaseURL;
     }

@@ -41,8 +41,8 @@ std::variant<Envelope, rx::Error> readEnvelope(const NetResponse& reply) {
     std::optional<Value> json;
     if (!reply.body.empty()) json = platform::json::parse(reply.body);
     if (!json) {
-        return makeError(RequestLayerError{RequestLayerError::Kind::JSONDecoding, 0,
-                                           "The reply could not be read as JSON", reply.url});
+        return makeError(
+            NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply could not be read as JSON", reply.url));
     }
     if (!json->isObject()) return fail(CustomNetworkError::ParseJSONError);
     Envelope envelope{std::move(*json), {}, {}};
@@ -85,7 +85,7 @@ std::optional<rx::Error> checkStatus(const NetResponse& reply, const MapOptions&
     auto& ui = NetworkUI::shared();
     if (options.showToast) {
         ui.showFail(text);
-        if (flavour == Flavour::List) return makeError(ServerError{reply.statusCode, text});
+        if (flavour == Flavour::List) return makeError(NetError::server(reply.statusCode, text));
         return fail(CustomNetworkError::ParseJSONError);
     }
     if (flavour == Flavour::Model && ui.networkReachable()) EXLinkAlarm::shared().startWatching();
@@ -149,7 +149,7 @@ rx::Error otherCode(const Envelope& env, const MapOptions& options, Flavour flav
     if (flavour == Flavour::Model) toastAllowed = toastAllowed && env.code != "108001";
     auto code = decimalInteger(env.code);
     if (!code || !env.msg) return fail(CustomNetworkError::ParseJSONError);
-    ServerError error{*code, *env.msg};
+    auto error = NetError::server(*code, *env.msg);
     if (flavour == Flavour::Model && (!toastAllowed || env.code == "107000")) {
         if (options.errorCallback) options.errorCallback(*env.msg);
     } else if (toastAllowed) {
@@ -270,8 +270,8 @@ EnvelopeListResult checkDecodedListEnvelope(const NetResponse& reply, const MapO
 
 namespace {
 
-void reportTransport(const RequestLayerError& error) {
-    if (error.kind != RequestLayerError::Kind::Underlying || error.failingURL.empty()) return;
+void reportTransport(const NetError& error) {
+    if (error.kind != NetError::Kind::Transport || error.failingURL.empty()) return;
     NetworkUI::shared().track(
         "httpError", {{"errorApI", error.failingURL + "_" + error.message + "_" + std::to_string(error.code)}});
 }

@@ -7,7 +7,7 @@
 
 #include "libs/rx/Single.hpp"
 #include "platform/foundation/Value.hpp"
-#include "tradehall/network/CustomNetworkError.hpp"
+#include "tradehall/network/NetError.hpp"
 #include "tradehall/network/NetResponse.hpp"
 
 namespace Tradehall {

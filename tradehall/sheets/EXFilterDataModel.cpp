@@ -77,7 +77,7 @@ std::shared_ptr<EXFilterDataModel> EXFilterDataModel::makeCoinPairFilter(
         item->valueKey = shown;
         items.push_back(item);
     }
-    const auto& ui = SheetUI::shared();
+    auto& ui = SheetUI::shared();
     auto model = makeInputFilterSection(ui.localized("filter_mix_tradeCoinPair"), "coin", "market",
                                         ui.localized("filter_input_coinsymbol"), std::move(items));
     model->itemListHiddenAll = true;

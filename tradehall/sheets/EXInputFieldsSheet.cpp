@@ -33,7 +33,7 @@ std::shared_ptr<EXInputSheetModel> EXInputSheetModel::make(const std::string& ti
 
 std::vector<EXInputSheetModelPtr> EXInputSheetModel::securityCodeFields() {
     auto user = UserInfoEntity::sharedInstance();
-    const auto& ui = SheetUI::shared();
+    auto& ui = SheetUI::shared();
     std::vector<EXInputSheetModelPtr> rows;
     auto row = [&](const std::string& title, const std::string& key, const std::string& placeholder,
                    SheetFieldItemlStyle type) {

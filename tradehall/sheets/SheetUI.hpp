@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "platform/graphics/Geometry.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
 
@@ -14,37 +14,48 @@ class UIView;
 namespace Tradehall {
 
 // What the sheets, pickers and filters ask of the alert presenter, the text
-// lookup and the shell's screen constants. The shell installs the hooks at
-// start; tests replace them. Empty presentation hooks use the kit's
-// presenter; an empty text lookup answers the key itself.
-struct SheetUI {
+// lookup and the language. The program hands its implementation in at
+// start-up and tests hand in a fake; before one is, the kit's presenter shows
+// everything and a text that is no key comes back unchanged.
+class SheetUI {
+public:
+    virtual ~SheetUI() = default;
+
     // The localised text of a key; a text that is no key comes back unchanged.
-    std::function<std::string(const std::string& key)> localizedString;
+    virtual std::string localized(const std::string& key) = 0;
     // Presents a bottom sheet (animated, closed by a background tap, no touch forwarding).
-    std::function<void(const std::shared_ptr<platform::UIView>& sheet)> showSheet;
+    virtual void present(const std::shared_ptr<platform::UIView>& sheet) = 0;
     // Shows a date picker sheet at the bottom of the screen.
-    std::function<void(const std::shared_ptr<platform::UIView>& picker)> showDatePicker;
+    virtual void presentDatePicker(const std::shared_ptr<platform::UIView>& picker) = 0;
     // Closes the sheet on screen; the presenter posts "EXSheetDissmissed".
-    std::function<void()> dismissSheet;
+    virtual void dismiss() = 0;
     // A short failure drop message that lets the keyboard go.
-    std::function<void(const std::string& msg)> showFail;
+    virtual void fail(const std::string& msg) = 0;
     // The permission-denied alert for the camera (false) or the photo library (true).
-    std::function<void(bool album)> popAuthAlert;
+    virtual void authAlert(bool album) = 0;
     // The application's phone-language code with the server's list ignored ("zh-Hant" for "el_GR").
-    std::function<std::string()> phoneLanguage;
+    virtual std::string language() = 0;
 
+    // The implementation handed in, or the kit's before one is.
     static SheetUI& shared();
-    // Back to all-empty hooks (tests).
-    static void reset();
-
-    std::string localized(const std::string& key) const;
-    void present(const std::shared_ptr<platform::UIView>& sheet) const;
-    void presentDatePicker(const std::shared_ptr<platform::UIView>& picker) const;
-    void dismiss() const;
-    void fail(const std::string& msg) const;
-    void authAlert(bool album) const;
-    std::string language() const;
+    // Hands in the implementation (null: the kit's); returns the one it replaces.
+    static std::shared_ptr<SheetUI> install(std::shared_ptr<SheetUI> ui);
 };
+
+// The kit's presenter, the key itself as its text and the kit's language.
+// The program and the tests derive from it to answer what they know better.
+class KitSheetUI : public SheetUI {
+public:
+    std::string localized(const std::string& key) override;
+    void present(const std::shared_ptr<platform::UIView>& sheet) override;
+    void presentDatePicker(const std::shared_ptr<platform::UIView>& picker) override;
+    void dismiss() override;
+    void fail(const std::string& msg) override;
+    void authAlert(bool album) override;
+    std::string language() override;
+};
+
+using ScopedSheetUI = platform::ScopedSeam<SheetUI>;
 
 // The notification the presenter posts whenever a sheet it showed closes.
 inline constexpr const char* kSheetDismissedNotification = "EXSheetDissmissed";

@@ -60,9 +60,21 @@ void EXAppMarketManager::resetShared() {
     marketManagerSlot().reset();
 }
 
-EXAppMarketHooks& EXAppMarketManager::hooks() {
-    static platform::NoDestructor<EXAppMarketHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>& appMarketHostSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXAppMarketHost& EXAppMarketHost::shared() {
+    return appMarketHostSlot().get();
+}
+
+std::shared_ptr<EXAppMarketHost> EXAppMarketHost::install(std::shared_ptr<EXAppMarketHost> impl) {
+    return appMarketHostSlot().install(std::move(impl));
 }
 
 std::shared_ptr<EXAppMarketManager> EXAppMarketManager::create() {
@@ -90,7 +102,7 @@ void EXAppMarketManager::applyMarketModel(const EXAppMarketModel& model) {
     PLATFORM_DCHECK_MAIN_THREAD();
     marketVm->setMarketModel(model);
     EXAppCache::shared().setRecord("appPbmarketCache", marketVm->marketModel);
-    if (hooks().setCoinPrecisionMap) hooks().setCoinPrecisionMap(buildCoinPrecisionMap());
+    EXAppMarketHost::shared().setCoinPrecisionMap(buildCoinPrecisionMap());
     onMarketPublish.onNext(true);
 }
 
@@ -204,7 +216,7 @@ CoinListList EXAppMarketManager::chainsForCoin(std::string_view coin, EXAssetToo
         }
     }
     if (!chains) return {};
-    const bool omniOpen = hooks().usdtOpenOmni && hooks().usdtOpenOmni() == "1";
+    const bool omniOpen = EXAppMarketHost::shared().usdtOpenOmni() == "1";
     CoinListList out;
     for (const auto& chain : *chains) {
         if (!omniOpen && upper(chain->mainChainName) == "OMNI") continue;

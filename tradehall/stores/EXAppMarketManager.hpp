@@ -9,6 +9,7 @@
 
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/Seam.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 
 namespace platform {
@@ -49,13 +50,29 @@ struct EXRateInfo {
     int precision = 2;
 };
 
-// What the market store asks of features above it; each may stay empty.
-struct EXAppMarketHooks {
+// What the market store asks of features above it, handed in by the program.
+class EXAppMarketHost {
+public:
+    virtual ~EXAppMarketHost() = default;
     // The contract framework's coin display precisions, replaced per reply.
-    std::function<void(const std::map<std::string, int>&)> setCoinPrecisionMap;
+    virtual void setCoinPrecisionMap(const std::map<std::string, int>& precisions) = 0;
     // The configuration's "usdt_open_omni" switch.
-    std::function<std::string()> usdtOpenOmni;
+    virtual std::string usdtOpenOmni() = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static EXAppMarketHost& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<EXAppMarketHost> install(std::shared_ptr<EXAppMarketHost> impl);
 };
+
+// Keeps nothing and answers the switch off.
+class QuietAppMarketHost : public EXAppMarketHost {
+public:
+    void setCoinPrecisionMap(const std::map<std::string, int>&) override {}
+    std::string usdtOpenOmni() override { return {}; }
+};
+
+using ScopedAppMarketHost = platform::ScopedSeam<EXAppMarketHost>;
 
 // The market store: owns the catalogue, loads it from the disk cache, fetches
 // the market reply, the rate tables (now and every minute) and the
@@ -73,7 +90,6 @@ public:
     static std::shared_ptr<EXAppMarketManager> shared();
     // Forgets the shared store and its timer (tests).
     static void resetShared();
-    static EXAppMarketHooks& hooks();
 
     static std::shared_ptr<EXAppMarketManager> create();
     ~EXAppMarketManager();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 
@@ -79,14 +80,26 @@ void storeStrings(std::string_view key, const std::vector<std::string>& list) {
 }
 
 void showSuccess(const std::string& textKey) {
-    if (auto& hook = XUserDefault::successMessageHook()) hook(textKey);
+    XUserDefaultUI::shared().showSuccess(textKey);
 }
 
 }  // namespace
 
-std::function<void(const std::string&)>& XUserDefault::successMessageHook() {
-    static std::function<void(const std::string&)> hook;
-    return hook;
+namespace {
+
+platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>& xUserDefaultUISlot() {
+    static platform::NoDestructor<platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+XUserDefaultUI& XUserDefaultUI::shared() {
+    return xUserDefaultUISlot().get();
+}
+
+std::shared_ptr<XUserDefaultUI> XUserDefaultUI::install(std::shared_ptr<XUserDefaultUI> impl) {
+    return xUserDefaultUISlot().install(std::move(impl));
 }
 
 void XUserDefault::addCollectionSymbol(const std::string& symbol) {

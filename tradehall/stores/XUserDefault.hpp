@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Seam.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/Value.hpp"
 
@@ -51,11 +53,27 @@ public:
     static bool updateStoredVersion(const std::string& version);
     // Whole seconds since 1970 under "loginTime".
     static void saveLoginTime();
-
-    // Shows a short success message for a text key (the favourites messages);
-    // the alert layer installs it, none means no message.
-    static std::function<void(const std::string& textKey)>& successMessageHook();
 };
+
+// Shows a short success message for a text key (the favourites messages).
+// The program hands in the alert layer's; before it does, no message shows.
+class XUserDefaultUI {
+public:
+    virtual ~XUserDefaultUI() = default;
+    virtual void showSuccess(const std::string& textKey) = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static XUserDefaultUI& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<XUserDefaultUI> install(std::shared_ptr<XUserDefaultUI> impl);
+};
+
+class QuietXUserDefaultUI : public XUserDefaultUI {
+public:
+    void showSuccess(const std::string&) override {}
+};
+
+using ScopedXUserDefaultUI = platform::ScopedSeam<XUserDefaultUI>;
 
 std::string savedFaceIdOrTouchIdPassword();
 void addSearchHistoryKeyword(const std::string& keyword);

@@ -37,6 +37,26 @@ TEST(DispatchQueue, WorkDueAtTheSameMomentRunsInPostingOrder) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST(DispatchQueue, PlainWorkTakenTogetherStillInterleavesWithTimedWorkAndNestedRuns) {
+    std::string order;
+    auto& main = DispatchQueue::main();
+    main.async([&] {
+        order += 'a';
+        main.async([&] { order += 'f'; });
+        // A nested run takes the older work first.
+        RunLoop::runPending();
+        order += '|';
+    });
+    main.async([&] { order += 'b'; });
+    main.asyncAfter(0, [&] { order += 'c'; });
+    main.async([&] { order += 'd'; });
+    main.async([&] { order += 'e'; });
+    EXPECT_EQ(RunLoop::pendingCount(), 5u);
+    EXPECT_EQ(RunLoop::runPending(), 1u);
+    EXPECT_EQ(order, "abcdef|");
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
+}
+
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
     int runs = 0;
     DispatchQueue::main().async([&] { ++runs; });

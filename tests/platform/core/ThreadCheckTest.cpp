@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "platform/core/RunLoop.hpp"
@@ -24,6 +30,30 @@ TEST(ThreadCheckTest, MainOnlyEntryPointsPassOnTheMainThread) {
     bool fromWorker = true;
     onWorker([&] { fromWorker = platform::onMainThread(); });
     EXPECT_FALSE(fromWorker);
+}
+
+// Never ends: the watchdog test below runs it in a child test program.
+TEST(DeadlockWatchdog, DISABLED_HangsForever) {
+    for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+// The test programs' watchdog stops a test that never ends and names it.
+TEST(DeadlockWatchdog, AHungTestIsStoppedAndNamed) {
+    const std::string command =
+        "env -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_STATUS_FILE -u GTEST_OUTPUT "
+        "TRADEHALL_TEST_WATCHDOG=1 /proc/" +
+        std::to_string(::getpid()) +
+        "/exe --gtest_also_run_disabled_tests --gtest_filter=DeadlockWatchdog.DISABLED_HangsForever 2>&1";
+    FILE* child = ::popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, child)) output += buffer;
+    const int status = ::pclose(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_NE(output.find("DeadlockWatchdog.DISABLED_HangsForever still running after 1 s"), std::string::npos)
+        << output;
 }
 
 #ifdef TRADEHALL_DEBUG

@@ -62,6 +62,55 @@ TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(AtomicFile, ReadRefusesLinksDevicesPipesAndOversizedFilesWithoutWaiting) {
+    const auto dir = testsupport::makeTempDir("atomic-hostile");
+    ASSERT_TRUE(AtomicFile::write(dir / "real", "secret"));
+    std::filesystem::create_symlink(dir / "real", dir / "link");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(AtomicFile::write(dir / "big", std::string(2048, 'x')));
+    struct Case {
+        std::filesystem::path path;
+        std::size_t maxBytes;
+    };
+    const std::vector<Case> cases = {
+        {dir / "link", AtomicFile::kDefaultReadLimit},
+        {dir / "zero", AtomicFile::kDefaultReadLimit},
+        {"/dev/zero", AtomicFile::kDefaultReadLimit},
+        {dir / "fifo", AtomicFile::kDefaultReadLimit},
+        {dir / "big", 1024},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(
+            AtomicFile::read(c.path, &error, {.maxBytes = c.maxBytes, .mode = std::nullopt, .modeChanged = nullptr}))
+            << c.path;
+        EXPECT_FALSE(error.empty()) << c.path << ": refused, not missing";
+    }
+    EXPECT_EQ(AtomicFile::read(dir / "big", nullptr, {.maxBytes = 2048, .mode = std::nullopt, .modeChanged = nullptr})
+                  .value_or("")
+                  .size(),
+              2048u);
+}
+
+TEST(AtomicFile, ReadRestrictsTheModeOfTheFileItselfNeverThroughALink) {
+    const auto dir = testsupport::makeTempDir("atomic-mode");
+    ASSERT_TRUE(AtomicFile::write(dir / "target", "x", 0644));
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    bool changed = false;
+    EXPECT_FALSE(AtomicFile::read(dir / "link", nullptr,
+                                  {.maxBytes = AtomicFile::kDefaultReadLimit, .mode = 0600, .modeChanged = &changed}));
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(std::filesystem::status(dir / "target").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0644));
+    EXPECT_EQ(AtomicFile::read(dir / "target", nullptr,
+                               {.maxBytes = AtomicFile::kDefaultReadLimit, .mode = 0600, .modeChanged = &changed}),
+              "x");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(std::filesystem::status(dir / "target").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0600));
+}
+
 TEST(AtomicFile, MoveAsideNeverOverwritesAnEarlierCopy) {
     const auto dir = testsupport::makeTempDir("atomic");
     const auto file = dir / "s.json";

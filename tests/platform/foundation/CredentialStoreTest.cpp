@@ -100,6 +100,37 @@ TEST_F(CredentialStoreTest, SecretsNeverReachTheSettingsFileOrTheLog) {
     EXPECT_EQ(aside, 1);
 }
 
+TEST_F(CredentialStoreTest, LinkedStoreIsNeitherFollowedNorRestrictedNorReplaced) {
+    const auto target = dir / "elsewhere";
+    ASSERT_TRUE(platform::AtomicFile::write(target, R"({"s":{"a":"planted"}})", 0644));
+    std::filesystem::create_symlink(target, file);
+    CredentialStore store(file);
+    EXPECT_EQ(store.secret("s", "a"), std::nullopt);
+    EXPECT_EQ(fileModeOf(target), 0644u) << "the link's target keeps its mode";
+    EXPECT_FALSE(store.setSecret("s", "b", "in memory"));
+    EXPECT_EQ(store.secret("s", "b"), "in memory");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    for (const auto& line : lines) EXPECT_EQ(line.find("in memory"), std::string::npos) << line;
+}
+
+TEST_F(CredentialStoreTest, UnreadableStoreIsKeptThenMergedOnceItReads) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    CredentialStore store(file);
+    EXPECT_FALSE(store.setSecret("login", "token", "new"));
+    EXPECT_FALSE(store.removeSecret("login", "gone"));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_EQ(store.secret("login", "token"), "new");
+
+    std::filesystem::remove(file);
+    ASSERT_TRUE(platform::AtomicFile::write(file, R"({"login":{"token":"old","quickToken":"q","gone":"x"}})", 0600));
+    EXPECT_TRUE(store.setSecret("lock", "gesture", "g"));
+    CredentialStore reopened(file);
+    EXPECT_EQ(reopened.secret("login", "token"), "new");
+    EXPECT_EQ(reopened.secret("login", "quickToken"), "q");
+    EXPECT_EQ(reopened.secret("login", "gone"), std::nullopt);
+    EXPECT_EQ(reopened.secret("lock", "gesture"), "g");
+}
+
 TEST(CredentialStoreStandard, EachTestStartsWithNoCredentials) {
     EXPECT_EQ(CredentialStore::standard().secret("tradehall", "token"), std::nullopt);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/ProgramName.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -48,12 +49,15 @@ TEST(Folders, DefaultFollowsXdgDataHomeAndFallsBackToHome) {
         {"", "/home/u", "/home/u/.local/share/tradehall"},
         {"relative/path", "/home/u", "/home/u/.local/share/tradehall"},  // relative values are ignored
     };
+    const auto before = platform::programName();
+    platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
         EXPECT_EQ(Folders::defaultDataDirectory(), std::filesystem::path(c.expected));
     }
+    platform::setProgramName(before);
 }
 
 TEST(Folders, OverriddenDataFolderHoldsEveryFolderAndCreatesThemPrivate) {
@@ -81,7 +85,13 @@ TEST(Folders, RelativeOverrideIsMadeAbsoluteAndEmptyRestoresTheDefault) {
 
     ScopedEnv xdg("XDG_DATA_HOME", (root / "xdg").c_str());
     Folders::setDataDirectory({});
+    // The folder is named after the program, as the program names itself.
+    const auto before = platform::programName();
+    platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     EXPECT_EQ(Folders::dataDirectory(), root / "xdg" / "tradehall");
+    platform::setProgramName({.id = "otherprogram", .title = "Other"});
+    EXPECT_EQ(Folders::dataDirectory(), root / "xdg" / "otherprogram");
+    platform::setProgramName(before);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -206,6 +207,76 @@ TEST_F(UserDefaultsTest, FailedWriteKeepsTheValueAndSynchronizeRetries) {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(defaults.synchronize());
     EXPECT_EQ(UserDefaults(folder / "settings.json").string("a"), "1");
+}
+
+TEST_F(UserDefaultsTest, ValueTooDeepToReadBackIsRefusedWhenSetAndTheFileStaysReadable) {
+    // Arrays nest one level per level; an object that looks like a tag is
+    // wrapped on disk, one more level per level.
+    const auto arrays = [](std::size_t depth) {
+        Value v(1);
+        for (std::size_t i = 0; i < depth; ++i) v = Value(Value::Array{std::move(v)});
+        return v;
+    };
+    const auto tagLike = [](std::size_t depth) {
+        Value v(1);
+        for (std::size_t i = 0; i < depth; ++i) v = Value(Value::Object{{"$data", std::move(v)}});
+        return v;
+    };
+    auto previous = platform::setLogSink([](platform::LogLevel, std::string_view) {});
+    {
+        UserDefaults defaults(file);
+        EXPECT_TRUE(defaults.set("kept", Value("yes")));
+        EXPECT_TRUE(defaults.set("deepest", arrays(platform::json::kMaxDepth - 1)));
+        EXPECT_FALSE(defaults.set("tooDeep", arrays(platform::json::kMaxDepth)));
+        EXPECT_FALSE(defaults.set("tagged", tagLike(platform::json::kMaxDepth / 2)));
+        EXPECT_FALSE(defaults.set("huge", arrays(5'000)));
+        EXPECT_FALSE(defaults.contains("tooDeep") || defaults.contains("tagged") || defaults.contains("huge"));
+    }
+    platform::setLogSink(previous);
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.string("kept"), "yes") << "nothing was moved aside";
+    EXPECT_EQ(reopened.object("deepest"), arrays(platform::json::kMaxDepth - 1));
+}
+
+TEST_F(UserDefaultsTest, UnreadableFileIsKeptWhileSettingsWorkFromMemoryThenMerged) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::vector<std::string> lines;
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    UserDefaults defaults(file);  // a pipe must not hold start-up
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(defaults.setString("a", "1")) << "not written over a file it could not read";
+    EXPECT_EQ(defaults.string("a"), "1");
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    platform::setLogSink(previous);
+
+    // Readable again: what it holds comes back under the changes made meanwhile.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(platform::AtomicFile::write(file, R"({"a":"0","b":"2","c":"3"})"));
+    EXPECT_TRUE(defaults.removeObject("c"));
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.string("a"), "1");
+    EXPECT_EQ(reopened.string("b"), "2");
+    EXPECT_FALSE(reopened.contains("c"));
+}
+
+TEST_F(UserDefaultsTest, SettingsLinkedToADeviceOrAnotherFileAreNeitherReadNorFollowed) {
+    auto previous = platform::setLogSink([](platform::LogLevel, std::string_view) {});
+    std::filesystem::create_symlink("/dev/zero", file);
+    {
+        UserDefaults defaults(file);
+        EXPECT_TRUE(defaults.keys().empty());
+        EXPECT_FALSE(defaults.setString("a", "1"));
+        EXPECT_EQ(defaults.string("a"), "1");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    std::filesystem::remove(file);
+
+    const auto elsewhere = dir / "elsewhere.json";
+    ASSERT_TRUE(platform::AtomicFile::write(elsewhere, R"({"x":"outside"})"));
+    std::filesystem::create_symlink(elsewhere, file);
+    UserDefaults linked(file);
+    EXPECT_FALSE(linked.contains("x"));
+    platform::setLogSink(previous);
 }
 
 TEST_F(UserDefaultsTest, RegisteredDefaultsAreReadButNeverWritten) {

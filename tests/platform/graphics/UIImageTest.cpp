@@ -166,6 +166,30 @@ TEST(UIImage, GreyBitmapContextEncodesAsPng) {
     EXPECT_EQ(back->pixelAt(7, 0), kBlack);
 }
 
+TEST(UIImage, ImageNamedInABundleIsSharedWhileAliveAndReadAgainOnceDropped) {
+    const auto dir = testsupport::makeTempDir("bundle-shared");
+    const auto writeBadge = [&](const std::shared_ptr<UIColor>& color) {
+        const auto png = UIImage::imageWithColor(color, {2, 2}, 2)->pngData();
+        std::ofstream(dir / "badge@2x.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    };
+    writeBadge(UIColor::redColor());
+    const auto bundle = Bundle::withPath(dir);
+    ASSERT_TRUE(bundle);
+    auto first = UIImage::imageNamed("badge", *bundle, 2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(UIImage::imageNamed("badge", *bundle, 2), first);
+    // Another scale is another lookup.
+    EXPECT_NE(UIImage::imageNamed("badge", *bundle, 3), first);
+
+    writeBadge(UIColor::blueColor());
+    EXPECT_EQ(UIImage::imageNamed("badge", *bundle, 2)->pixelAt(0, 0), kImageRed);
+    first.reset();
+    const auto again = UIImage::imageNamed("badge", *bundle, 2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixelAt(0, 0), kImageBlue);
+}
+
 TEST(UIImage, ImageNamedInABundleTakesTheFileScale) {
     const auto dir = testsupport::makeTempDir("bundle-images");
     const auto png = UIImage::imageWithColor(UIColor::redColor(), {3, 3}, 3)->pngData();

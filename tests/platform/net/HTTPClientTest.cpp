@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -306,6 +308,82 @@ TEST(HTTPResponseTest, SuggestedFilenameIsAPlainBaseNameOrNothing) {
         if (!c.disposition.empty()) response.headers.emplace_back("Content-Disposition", c.disposition);
         EXPECT_EQ(response.suggestedFilename(), c.expected) << c.disposition << " " << c.url;
     }
+}
+
+struct HostileReplyCase {
+    const char* what;
+    std::string head;
+    std::string endless;  // written over and over after the head
+};
+
+TEST(HTTPClientHostileServerTest, EndlessHeadOrChunkLineFailsOnceItsBufferIsFullNotAtTheTimeout) {
+    const std::vector<HostileReplyCase> cases = {
+        {"chunk-size line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1;x=", std::string(64 * 1024, 'a')},
+        {"chunk-size digits", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", std::string(64 * 1024, '0')},
+        {"header line", "HTTP/1.1 200 OK\r\nX-Pad: ", std::string(64 * 1024, 'a')},
+        {"status line", "HTTP/1.1 200 ", std::string(64 * 1024, 'a')},
+    };
+    for (const auto& c : cases) {
+        std::atomic<std::size_t> sent{0};
+        testsupport::ScriptedPeer peer([&](testsupport::ScriptedPeer::Connection& connection) {
+            if (connection.readHead().empty() || !connection.write(c.head)) return;
+            // Up to 64 MiB, far past any buffer the client should keep.
+            while (!connection.stopping() && sent < (64u << 20) && connection.write(c.endless))
+                sent += c.endless.size();
+            connection.holdOpen();
+        });
+        auto client = HTTPClient::create();
+        auto request = HTTPRequest::get(peer.url("http", "/reply"));
+        request.timeout = 120;
+        std::optional<HTTPResult> result;
+        client->send(request, [&](const HTTPResult& r) { result = r; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, 2 * kWait)) << c.what;
+        ASSERT_TRUE(result->error) << c.what;
+        EXPECT_EQ(result->error->code, Code::DataLengthExceedsMaximum) << c.what;
+        EXPECT_LT(sent.load(), 16u << 20) << c.what << ": the client stopped reading early";
+    }
+}
+
+TEST(HTTPClientHeaderInjectionTest, HeaderWithALineBreakOrBadNameFailsLocallyAndSendsNothing) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        if (!connection.readHead().empty()) connection.write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
+    });
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"exchange-token", "abc\r\nX-Admin: 1"},
+        {"exchange-token", "abc\nGET /second HTTP/1.1"},
+        {"exchange-token", "abc\rdef"},
+        {"exchange-token", std::string("abc\0def", 7)},
+        {"bad name", "1"},
+        {"X-Split:\r\nY", "1"},
+        {"", "1"},
+    };
+    auto client = HTTPClient::create();
+    for (const auto& [name, value] : bad) {
+        HTTPRequest request = HTTPRequest::get(peer.url("http", "/"));
+        request.headers.emplace_back(name, value);
+        std::optional<HTTPResult> result;
+        client->send(request, [&](const HTTPResult& r) { result = r; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait)) << name;
+        ASSERT_TRUE(result->error) << name;
+        EXPECT_NE(result->error->message.find("nothing was sent"), std::string::npos) << result->error->message;
+        EXPECT_EQ(result->error->message.find("abc"), std::string::npos) << "the value stays out of the message";
+    }
+    // Default headers are held to the same rule.
+    auto withDefaults = HTTPClient::create({.timeout = 60, .defaultHeaders = {{"exchange-token", "a\r\nb"}}});
+    std::optional<HTTPResult> result;
+    withDefaults->send(HTTPRequest::get(peer.url("http", "/")), [&](const HTTPResult& r) { result = r; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+    EXPECT_TRUE(result->error);
+    EXPECT_EQ(peer.accepted(), 0);
+
+    // A clean header still goes out.
+    HTTPRequest good = HTTPRequest::get(peer.url("http", "/"));
+    good.setHeader("exchange-token", "abc def\t1");
+    result.reset();
+    client->send(good, [&](const HTTPResult& r) { result = r; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+    ASSERT_TRUE(result->ok());
+    EXPECT_EQ(result->response->statusCode, 204);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 
 #include <algorithm>
@@ -255,6 +256,85 @@ TEST_F(WebSocketTest, ReleasingAnOpenSocketEndsItsConnection) {
     socket.reset();
     ASSERT_TRUE(serverHas("close 1006"));
     EXPECT_EQ(recorder->events, std::vector<std::string>{"open 1"});
+}
+
+// A server that upgrades, then writes `bytes` and keeps the connection open.
+struct HostilePeerCase {
+    const char* what;
+    std::string bytes;
+};
+
+TEST(WebSocketHostilePeerTest, EveryBrokenOrSilentPeerEndsInAFailureOrCloseWithinTheTimeouts) {
+    using testsupport::websocketFrame;
+    std::string hugeLength = "\x82\x7f";
+    hugeLength += std::string("\x7f\xff\xff\xff\xff\xff\xff\xff", 8);
+    const std::vector<HostilePeerCase> cases = {
+        {"2^63 frame length", hugeLength},
+        {"reserved bit", websocketFrame(0xC2, "x")},
+        {"reserved opcode", websocketFrame(0x83, "x")},
+        {"masked server frame", websocketFrame(0x82, "x", true)},
+        {"bad close code", websocketFrame(0x88, std::string("\x03\xe7", 2))},
+        {"valid close, TCP left open", websocketFrame(0x88, std::string("\x03\xe8", 2))},
+        {"silent", ""},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScriptedPeer peer([&](testsupport::ScriptedPeer::Connection& connection) {
+            const std::string head = connection.readHead();
+            if (head.empty() || !connection.acceptUpgrade(head)) return;
+            if (!c.bytes.empty()) connection.write(c.bytes);
+            connection.holdOpen();
+        });
+        auto socket = WebSocket::create(peer.url("ws", "/ws"));
+        auto seen = std::make_shared<Recorder>();
+        socket->setDelegate(seen);
+        socket->setIdleTimeout(1.0);
+        socket->connect();
+        ASSERT_TRUE(RunLoop::runUntil(
+            [&] {
+                return std::any_of(seen->events.begin(), seen->events.end(), [](const std::string& e) {
+                    return e.rfind("fail", 0) == 0 || e.rfind("close", 0) == 0;
+                });
+            },
+            kWait))
+            << c.what;
+        EXPECT_EQ(socket->state(), WebSocket::State::Closed) << c.what;
+        ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait))
+            << c.what << ": the client let go of the connection";
+    }
+}
+
+TEST(WebSocketHostilePeerTest, QuietButLivePeerIsPingedAndKept) {
+    // Beast's server side answers pings by itself.
+    ExchangeSim::Server server;
+    ExchangeSim::WsHandler quiet;
+    server.registerWebSocket("/ws", quiet);
+    ASSERT_TRUE(server.start());
+    auto socket = WebSocket::create(server.wsUrl("/ws"));
+    auto seen = std::make_shared<Recorder>();
+    socket->setDelegate(seen);
+    socket->setIdleTimeout(0.6);
+    socket->connect();
+    ASSERT_TRUE(seen->waitFor("open 1"));
+    ASSERT_TRUE(seen->waitFor("pong "));
+    RunLoop::runUntil([] { return false; }, 1.5);
+    EXPECT_TRUE(socket->isConnected());
+    EXPECT_EQ(std::count(seen->events.begin(), seen->events.end(), "open 1"), 1);
+    socket.reset();
+    server.stop();
+}
+
+TEST(WebSocketHostilePeerTest, UpgradeHeaderWithALineBreakFailsLocallyAndConnectsNowhere) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        const std::string head = connection.readHead();
+        if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
+    });
+    auto socket = WebSocket::create(peer.url("ws", "/ws"), {{"exchange-token", "abc\r\nX-Injected: 1"}});
+    auto seen = std::make_shared<Recorder>();
+    socket->setDelegate(seen);
+    socket->connect();
+    ASSERT_TRUE(seen->waitFor("fail " + std::to_string(Code::Unknown)));
+    EXPECT_EQ(socket->state(), WebSocket::State::Closed);
+    EXPECT_EQ(peer.accepted(), 0);
 }
 
 }  // namespace

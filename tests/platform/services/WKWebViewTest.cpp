@@ -140,6 +140,19 @@ TEST_F(WKWebViewTest, ErrorStatusFinishesWhileTransportFailuresFailWithTheirCode
     EXPECT_EQ(navigation->error->code, NetworkErrorCode::CannotConnectToHost);
 }
 
+TEST_F(WKWebViewTest, PageRequestWithALineBreakInAHeaderOrCookieFailsAndIsNotSent) {
+    loadAndWait(server.httpUrl("/page"), {{"X-Lang", "en\r\nX-Injected: 1"}});
+    EXPECT_EQ(navigation->events.back(), "fail");
+    ASSERT_TRUE(navigation->error);
+    EXPECT_NE(navigation->error->message.find("X-Lang"), std::string::npos) << navigation->error->message;
+
+    webView->configuration().httpCookieStore->store({"token", "t1\r\nX-Injected: 1", "127.0.0.1", "/", false});
+    loadAndWait(server.httpUrl("/page"));
+    EXPECT_EQ(navigation->events.back(), "fail");
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(seenCookies.empty()) << "no request reached the server";
+}
+
 TEST_F(WKWebViewTest, StoppingOrReplacingALoadReportsCancelledAndDropsTheAnswer) {
     server.setDelay(0.5, "/page");
     webView->loadRequest(server.httpUrl("/page"));
@@ -188,6 +201,38 @@ TEST_F(WKWebViewTest, CookieStoreKeepsOnePerNameDomainAndPathAndSendsByDomainAnd
 
     store->deleteCookie({"a", "", "ex.test", "/", false});
     EXPECT_EQ(store->cookieHeader("http://ex.test/"), "");
+}
+
+TEST(WKHTTPCookieParsing, DomainMustHoldTheHostAndMustNotBeAPublicSuffix) {
+    struct Row {
+        const char* url;
+        const char* header;
+        const char* domain;  // "" when the cookie is refused
+    };
+    const std::vector<Row> rows = {
+        {"https://shop.example.co.uk/", "a=1; Domain=example.co.uk", "example.co.uk"},
+        {"https://shop.example.co.uk/", "a=1; Domain=.Example.CO.uk", "example.co.uk"},
+        {"https://shop.example.co.uk/", "a=1", "shop.example.co.uk"},
+        {"https://shop.example.co.uk/", "a=1; Domain=co.uk", ""},
+        {"https://shop.example.co.uk/", "a=1; Domain=uk", ""},
+        {"https://evil.example.com/", "a=1; Domain=com", ""},
+        {"https://user.github.io/", "a=1; Domain=github.io", ""},
+        {"https://appapi.tradehall.example/", "a=1; Domain=tradehall.example", "tradehall.example"},
+        {"https://appapi.tradehall.example/", "a=1; Domain=other.example", ""},
+        // A host that is a suffix itself may set a cookie for itself alone.
+        {"http://localhost:8080/", "a=1; Domain=localhost", "localhost"},
+        // Escapes are not decoded before the host is compared.
+        {"https://evil.test%2Eexample.co.uk/", "a=1; Domain=example.co.uk", ""},
+    };
+    for (const auto& row : rows) {
+        const auto cookies = platform::cookiesFromResponseHeaders({{"Set-Cookie", row.header}}, row.url);
+        if (std::string(row.domain).empty()) {
+            EXPECT_TRUE(cookies.empty()) << row.url << " " << row.header;
+        } else {
+            ASSERT_EQ(cookies.size(), 1u) << row.url << " " << row.header;
+            EXPECT_EQ(cookies[0].domain, row.domain) << row.url << " " << row.header;
+        }
+    }
 }
 
 TEST_F(WKWebViewTest, ScriptsAreRecordedAndAnsweredByTheHook) {

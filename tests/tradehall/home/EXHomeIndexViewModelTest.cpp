@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/ModelText.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -29,16 +29,21 @@ protected:
         storetest::freshDataFolder("homeindex");
         EXAppCache::resetShared();
         EXAppMarketManager::resetShared();
-        modelTextLookup() = [](const std::string& key) { return "L:" + key; };
-        EXHomeIndexViewModel::hooks().homeViewStatus = [this] { return variant; };
     }
-    void TearDown() override {
-        modelTextLookup() = nullptr;
-        EXHomeIndexViewModel::hooks() = {};
-        EXAppMarketManager::resetShared();
-    }
+    void TearDown() override { EXAppMarketManager::resetShared(); }
 
     int variant = 0;
+    // The build's variant is the test's; contracts keep the bundle host's names.
+    class VariantHost final : public BundleHomeIndexHost {
+    public:
+        explicit VariantHost(const int& variant) : variant_(variant) {}
+        int homeViewStatus() override { return variant_; }
+
+    private:
+        const int& variant_;
+    };
+    ScopedHomeIndexHost host{std::make_shared<VariantHost>(variant)};
+    testsupport::ScopedTexts texts{[](const std::string& key) { return "L:" + key; }};
 };
 
 }  // namespace

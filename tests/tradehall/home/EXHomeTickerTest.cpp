@@ -36,10 +36,7 @@ protected:
             *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "1.0002", "USDC": "0.9998"})")
                  ->object();
     }
-    void TearDown() override {
-        EXHomeTicker::hooks() = {};
-        EXAppMarketManager::resetShared();
-    }
+    void TearDown() override { EXAppMarketManager::resetShared(); }
 
     static EXHomeTicker row(const char* json) { return makeRecordFromJson<EXHomeTicker>(json).value(); }
 };
@@ -141,11 +138,18 @@ TEST_F(HomeTicker, SymbolMissingFromTheCatalogueKeepsWhatTheServerSent) {
 }
 
 TEST_F(HomeTicker, ContractRowKeepsItsNamesAndPricesInTheMarginCoin) {
-    std::vector<std::int64_t> contracts;
-    EXHomeTicker::hooks().toPricePrecision = [&](const std::string& price, std::int64_t id) {
-        contracts.push_back(id);
-        return price + "0";
+    // The contract framework's precision: one more zero, and the contracts asked about.
+    class OneMoreZero final : public EXHomeTickerPrecision {
+    public:
+        std::vector<std::int64_t> contracts;
+        std::string toPricePrecision(const std::string& price, std::int64_t id) override {
+            contracts.push_back(id);
+            return price + "0";
+        }
     };
+    auto precision = std::make_shared<OneMoreZero>();
+    ScopedTickerPrecision scope(precision);
+    const auto& contracts = precision->contracts;
     auto r = row(R"({"contract_id": 12, "symbol": "btcusdt", "name": "BTC-USDC", "showName": "BTC perpetual",
                      "coinName": "C", "close": "43000.1"})");
     EXPECT_EQ(r.name, "BTC-USDC");

@@ -47,6 +47,16 @@ struct LocalExchange {
 
 // The detail screen's owner of the service, driving it as the screen does:
 // reset, bind, subscribe and poll, and the same again after a reconnection.
+// Points the market stream at the local exchange.
+class DetailStreamHost : public EXMarketService::QuietHost {
+public:
+    explicit DetailStreamHost(std::string host) : host_(std::move(host)) {}
+    std::string marketHost() override { return host_; }
+
+private:
+    std::string host_;
+};
+
 class MarketDetailEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,7 +71,7 @@ protected:
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
         const std::string host = exchange->server.wsUrl(ExchangeSim::MarketStream::kPath);
-        stream->hooks.marketHost = [host] { return host; };
+        stream->setHost(std::make_shared<DetailStreamHost>(host));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 

@@ -41,18 +41,22 @@ CoinMapEntity pairOf(const std::string& symbol) {
     return pair;
 }
 
+class FavouriteToastRecorder : public XUserDefaultUI {
+public:
+    explicit FavouriteToastRecorder(std::vector<std::string>& keys) : keys_(keys) {}
+    void showSuccess(const std::string& textKey) override { keys_.push_back(textKey); }
+
+private:
+    std::vector<std::string>& keys_;
+};
+
 class Favourites : public ::testing::Test {
 protected:
-    void SetUp() override {
-        markettest::loadCatalogue("favourites", kFavouriteCatalogue);
-        XUserDefault::successMessageHook() = [this](const std::string& key) { toasts.push_back(key); };
-    }
-    void TearDown() override {
-        XUserDefault::successMessageHook() = {};
-        EXAppMarketManager::resetShared();
-    }
+    void SetUp() override { markettest::loadCatalogue("favourites", kFavouriteCatalogue); }
+    void TearDown() override { EXAppMarketManager::resetShared(); }
 
     std::vector<std::string> toasts;
+    ScopedXUserDefaultUI toastRecorder{std::make_shared<FavouriteToastRecorder>(toasts)};
 };
 
 // Reconciliation of one list reply against the device list.

@@ -3,8 +3,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/models/ModelText.hpp"
 
 using namespace Tradehall;
 
@@ -102,12 +102,12 @@ TEST(CoinMapEntity, SymbolsWithEtfsSplitAtEveryComma) {
 }
 
 TEST(CoinMapEntity, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
-    modelTextLookup() = [](const std::string& key) -> std::string {
+    testsupport::ScopedTexts texts([](const std::string& key) -> std::string {
         if (key == "etf_notes_multipleS") return "short x%@";
         if (key == "etf_notes_multipleL") return "long x%@";
         if (key == "etf_notes_explain") return "%@ follows %@ at %@.";
         return key;
-    };
+    });
     auto p = pair(R"({"etfBase": "BTC", "etfMultiple": "3", "etfSide": "s"})");
     auto notice = p.getETFNotesAttributes("etf_notes_explain");
     EXPECT_EQ(notice->string(), "BTC3s follows BTC at long x3.");
@@ -122,7 +122,6 @@ TEST(CoinMapEntity, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
     EXPECT_EQ(p.getETFNotesAttributes("etf_notes_explain")->string(), "BTC3S follows BTC at short x3.");
     p.etfMultiple.clear();
     EXPECT_EQ(p.getETFNotesAttributes("etf_notes_explain")->string(), "");
-    modelTextLookup() = nullptr;
 }
 
 TEST(CoinListEntity, OverchargeMessageInTheServerLanguageOnlyWhenText) {

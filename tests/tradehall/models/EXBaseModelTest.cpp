@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/foundation/Json.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/models/SuperEntity.hpp"
@@ -106,6 +109,54 @@ TEST(EXBaseModel, WrongTypesLeaveTheFieldAsItWas) {
     EXPECT_EQ(s.inner.name, "");
     EXPECT_TRUE(s.items.empty());
     EXPECT_TRUE(s.extra.empty());
+}
+
+struct Ranges : EXBaseModel {
+    int small = 7;
+    std::uint8_t tiny = 7;
+    std::int64_t wide = 7;
+    std::uint64_t unsignedWide = 7;
+    bool flag = true;
+    float single = 7;
+    double real = 7;
+};
+BOOST_DESCRIBE_STRUCT(Ranges, (EXBaseModel), (small, tiny, wide, unsignedWide, flag, single, real))
+
+TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
+    struct Case {
+        const char* json;
+        int small;
+        int tiny;
+        std::int64_t wide;
+        std::uint64_t unsignedWide;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        // In range, as numbers, text and fractions.
+        {R"({"small":-5,"tiny":"255","wide":"-9223372036854775808","unsignedWide":18446744073709551615,"flag":2})", -5,
+         255, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), true},
+        {R"({"small":2.9,"tiny":"1e2","wide":-0.5,"unsignedWide":"0","flag":0})", 2, 100, 0, 0, false},
+        // Past the range: each field keeps its default.
+        {R"({"small":4294967297,"tiny":256,"wide":9223372036854775808,"unsignedWide":-1,"flag":1e300})", 7, 7, 7, 7,
+         true},
+        {R"({"small":"4294967297","tiny":"-1","wide":"99999999999999999999","unsignedWide":"-1","flag":"1e300"})", 7, 7,
+         7, 7, true},
+        {R"({"small":1e300,"tiny":"1e300","wide":-1e300,"unsignedWide":1e20,"flag":-1e300})", 7, 7, 7, 7, true},
+        {R"({"small":"nan","tiny":"inf","wide":"-inf","unsignedWide":"nan","flag":"nan"})", 7, 7, 7, 7, true},
+    };
+    for (const auto& c : cases) {
+        const auto r = makeRecordFromJson<Ranges>(c.json);
+        ASSERT_TRUE(r) << c.json;
+        EXPECT_EQ(r->small, c.small) << c.json;
+        EXPECT_EQ(r->tiny, c.tiny) << c.json;
+        EXPECT_EQ(r->wide, c.wide) << c.json;
+        EXPECT_EQ(r->unsignedWide, c.unsignedWide) << c.json;
+        EXPECT_EQ(r->flag, c.flag) << c.json;
+    }
+    const auto floats = makeRecordFromJson<Ranges>(R"({"single":1e300,"real":1e300})");
+    ASSERT_TRUE(floats);
+    EXPECT_EQ(floats->single, 7.0f) << "past float's range";
+    EXPECT_EQ(floats->real, 1e300);
 }
 
 TEST(EXBaseModel, NonDictionaryInputMakesNoRecord) {

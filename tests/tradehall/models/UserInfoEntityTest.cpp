@@ -4,6 +4,7 @@
 #include "exchange-sim/Server.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
@@ -16,25 +17,29 @@ using platform::Value;
 
 namespace {
 
+// Logs what the current user asks of the features above it.
+class LoggingUserInfoHost final : public UserInfoHost {
+public:
+    explicit LoggingUserInfoHost(std::vector<std::string>& log) : log_(log) {}
+    void fetchFavorites() override { log_.push_back("favourites"); }
+    void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
+        log_.push_back("contract:" + token.value_or("none") + ":" + inviteUrl);
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 class CurrentUser : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("userinfo");
-        auto& h = UserInfoEntity::hooks();
-        h.fetchFavorites = [this] { log.push_back("favourites"); };
-        h.setContractAccount = [this](const std::optional<std::string>& t, const std::string& invite) {
-            log.push_back("contract:" + t.value_or("none") + ":" + invite);
-        };
-        h.localizedString = [](const std::string& k) { return "L:" + k; };
         for (const char* name : {"loginSuccessNotification", "EXLoginSuccess", "EXGetUserInfoSuccess"}) {
             tokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(
                 name, nullptr, [this, name](const platform::Notification&) { log.push_back(name); }));
         }
     }
-    void TearDown() override {
-        UserInfoEntity::hooks() = {};
-        EXNetworkDoctor::resetShared();
-    }
+    void TearDown() override { EXNetworkDoctor::resetShared(); }
 
     static UserInfoEntity reply(const char* json) {
         return UserInfoEntity::fromDictionary(*platform::json::parse(json)->object());
@@ -42,6 +47,8 @@ protected:
 
     std::vector<std::string> log;
     std::vector<platform::ObserverToken> tokens;
+    ScopedUserInfoHost host{std::make_shared<LoggingUserInfoHost>(log)};
+    testsupport::ScopedTexts texts{[](const std::string& key) { return "L:" + key; }};
 };
 
 }  // namespace

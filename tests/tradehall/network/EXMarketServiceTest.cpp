@@ -13,6 +13,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
 
@@ -35,6 +36,23 @@ WSRecordItem record(std::string event, std::string channel, std::string cbid = "
     return WSRecordItem(std::move(event), std::move(channel), std::move(cbid), "", "", "", -1, -1);
 }
 
+struct Recorder;
+
+// The stream's address the test sets; what the client reports goes to the recorder.
+class RecordingStreamHost final : public EXMarketService::Host {
+public:
+    explicit RecordingStreamHost(Recorder& recorder) : recorder_(recorder) {}
+    std::string address;
+    std::string marketHost() override { return address; }
+    void track(const std::string& event, const std::map<std::string, std::string>& params) override;
+    void reportInterfaceData(const std::string& page, const std::string& action, const std::string& duration,
+                             const std::string& errorType) override;
+    void raiseWsAlarm() override;
+
+private:
+    Recorder& recorder_;
+};
+
 // Everything the client publishes, posts and reports, as lines.
 struct Recorder {
     std::vector<std::string> kline;  // "event symbol"
@@ -46,6 +64,7 @@ struct Recorder {
     rx::DisposeBag bag;
     std::vector<platform::ObserverToken> tokens;
     std::vector<EXMarketWsMessage> listMessages;
+    std::shared_ptr<RecordingStreamHost> host = std::make_shared<RecordingStreamHost>(*this);
 
     void attach(const std::shared_ptr<EXMarketService>& service) {
         service->onwskLineEventCallback
@@ -64,16 +83,22 @@ struct Recorder {
             tokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(
                 name, nullptr, [this](const platform::Notification& n) { notifications.push_back(n.name); }));
         }
-        service->hooks.track = [this](const std::string& event, const std::map<std::string, std::string>& params) {
-            tracked.push_back(event + " " + params.at("url"));
-        };
-        service->hooks.reportInterfaceData = [this](const std::string& page, const std::string& action,
-                                                    const std::string& duration, const std::string& error) {
-            timings.push_back(page + " " + action + " " + duration + " " + error);
-        };
-        service->hooks.raiseWsAlarm = [this] { ++alarms; };
+        service->setHost(host);
     }
 };
+
+void RecordingStreamHost::track(const std::string& event, const std::map<std::string, std::string>& params) {
+    recorder_.tracked.push_back(event + " " + params.at("url"));
+}
+
+void RecordingStreamHost::reportInterfaceData(const std::string& page, const std::string& action,
+                                              const std::string& duration, const std::string& errorType) {
+    recorder_.timings.push_back(page + " " + action + " " + duration + " " + errorType);
+}
+
+void RecordingStreamHost::raiseWsAlarm() {
+    ++recorder_.alarms;
+}
 
 // A client whose socket exists but never connects: enough for routing,
 // records and lists, without the network.
@@ -208,6 +233,42 @@ TEST_F(MarketServiceOffline, MalformedAndOversizedFramesAreDropped) {
     EXPECT_EQ(recorder.kline, std::vector<std::string>{"ws_marketTicker btcusdt"});
 }
 
+TEST_F(MarketServiceOffline, FrameCapHoldsTheLargestRealFramesAndDropsCostlierOnes) {
+    service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
+    service->sendRecord(record("req", "market_btcusdt_kline_1min"));
+    std::string depth = R"({"channel":"market_btcusdt_depth_step0","tick":{"asks":[)";
+    for (int i = 0; i < 150; ++i) depth += std::string(i ? "," : "") + R"(["27000.12345678","12.34567890"])";
+    depth += R"(],"buys":[)";
+    for (int i = 0; i < 150; ++i) depth += std::string(i ? "," : "") + R"(["26999.12345678","12.34567890"])";
+    depth += "]}}";
+    std::string page = R"({"channel":"market_btcusdt_kline_1min","data":[)";
+    for (int i = 0; i < 300; ++i) {
+        page += std::string(i ? "," : "") + R"({"id":1700000000,"open":"27000.12","close":"27002.50",)" +
+                R"("high":"27004.00","low":"26998.50","vol":"12.5000","amount":"337500.0000"})";
+    }
+    page += "]}";
+    // Past the cap, though far under the 32 MiB any inflation may reach.
+    std::string padded = R"({"channel":"market_btcusdt_depth_step0","pad":")";
+    padded.append(EXMarketService::kMaxFrameBytes, 'a');
+    padded += "\"}";
+    // Inside the cap, but tiny values that would cost far more than the text to hold.
+    std::string zeros = R"({"channel":"market_btcusdt_depth_step0","tick":[)";
+    while (zeros.size() < EXMarketService::kMaxFrameBytes - 8) zeros += "0,";
+    zeros += "0]}";
+
+    service->handleBinaryFrame(platform::Compression::gzip(depth));
+    service->handleBinaryFrame(platform::Compression::gzip(page));
+    EXPECT_EQ(recorder.kline, (std::vector<std::string>{"ws_DepthNow btcusdt", "ws_klineHistory btcusdt"}));
+    EXPECT_LT(depth.size() * 20, EXMarketService::kMaxFrameBytes) << "room to spare";
+    EXPECT_LT(page.size() * 20, EXMarketService::kMaxFrameBytes) << "room to spare";
+
+    const auto bomb = platform::Compression::gzip(padded, 9);
+    EXPECT_LT(bomb.size(), 8u * 1024u);
+    service->handleBinaryFrame(bomb);
+    service->handleBinaryFrame(platform::Compression::gzip(zeros, 9));
+    EXPECT_EQ(recorder.kline.size(), 2u);
+}
+
 TEST_F(MarketServiceOffline, UnsubscribeRecordEndsEverySubscriptionOfTheChannelButKeepsRequests) {
     service->sendRecord(record("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt"));
     service->sendRecord(record("sub", "market_btcusdt_trade_ticker", "KlineOrderNowbtcusdt"));
@@ -270,7 +331,7 @@ protected:
         service = EXMarketService::create();
         recorder.attach(service);
         host = server.wsUrl(ExchangeSim::MarketStream::kPath);
-        service->hooks.marketHost = [this] { return host; };
+        recorder.host->address = host;
     }
     void TearDown() override {
         service.reset();
@@ -550,6 +611,28 @@ TEST_F(MarketServiceLive, MalformedFramesFromTheServerAreDroppedAndTheStreamGoes
     ASSERT_TRUE(RunLoop::runUntil([&] { return recorder.kline.size() == 2; }, kWait));
     EXPECT_TRUE(service->webSocket()->isConnected());
     EXPECT_EQ(recorder.kline, (std::vector<std::string>{"ws_marketTicker btcusdt", "ws_marketTicker btcusdt"}));
+}
+
+TEST(MarketServiceSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheClientReconnects) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        const std::string head = connection.readHead();
+        if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
+    });
+    auto service = EXMarketService::create();
+    service->connect(peer.url("ws", "/kline-api/ws"));
+    service->webSocket()->setIdleTimeout(0.3);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return service->webSocket()->isConnected(); }, kWait));
+    // The failure reaches the main queue after the socket is let go: wait for
+    // it there, so the recovery delay runs on the virtual clock from it.
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
+    RunLoop::advance(EXMarketService::kRecoveryDelay - 0.01);
+    EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
+    RunLoop::advance(0.01);
+    EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.accepted() == 2; }, kWait));
+    service.reset();
 }
 
 }  // namespace

@@ -67,33 +67,43 @@ TEST(EXNetworkDoctor, DefaultsAndDomainSwitches) {
     EXPECT_EQ(doctor->appApihost, "https://appapi0001003.tradehall-test.example/");
     EXPECT_EQ(doctor->redpackApi, "https://service0001003.tradehall-test.example/hongbaoapi/");
     EXPECT_EQ(doctor->wsTalk, "wss://ws20001003.tradehall-test.example/otc-chat/chatServer/");
-    EXPECT_TRUE(doctor->isOwnHost(doctor->appApihost));
+    EXPECT_FALSE(doctor->isOwnHost(doctor->appApihost)) << "nothing is own before the line list is loaded";
 }
 
-TEST(EXNetworkDoctor, OwnHostLooksOnlyAtTheHost) {
+TEST(EXNetworkDoctor, OwnHostLooksOnlyAtTheHostAsItWillBeConnectedTo) {
     auto doctor = EXNetworkDoctor::create();
     struct Case {
         const char* text;
         bool own;
     };
-    const std::vector<Case> byPattern = {
-        {"https://appapi0001003.tradehall-test.example/", true},
-        {"otcappapi0012345.example", true},
+    // Without a line list nothing is own, whatever digits a host carries.
+    const std::vector<Case> beforeList = {
+        {"https://appapi0001003.tradehall-test.example/", false},
+        {"otcappapi0012345.example", false},
+        {"https://0012345.evil.example/", false},
         {"https://appapi.tradehall.example/", false},
-        {"https://evil.example/?next=appapi0001003", false},
-        {"https://evil.example/0012345/page", false},
     };
-    for (const auto& c : byPattern) EXPECT_EQ(doctor->isOwnHost(c.text), c.own) << c.text;
+    for (const auto& c : beforeList) EXPECT_EQ(doctor->isOwnHost(c.text), c.own) << c.text;
+    doctor->hosts = std::vector<std::string>{};
+    EXPECT_FALSE(doctor->isOwnHost("https://appapi.tradehall.example/"));
 
     doctor->hosts = std::vector<std::string>{"tradehall.example", "10.0.0.8"};
     const std::vector<Case> byList = {
         {"https://appapi.tradehall.example/path", true},
         {"https://tradehall.example", true},
+        {"https://APPAPI.Tradehall.Example./", true},
         {"https://10.0.0.8:8001/", true},
+        {"tradehall.example", true},
         {"https://tradehall.example.evil.net/", false},
         {"https://badtradehall.example/", false},
         {"https://evil.example/?u=tradehall.example", false},
+        {"https://tradehall.example@evil.example/", false},
         {"https://appapi0001003.tradehall-test.example/", false},
+        {"https://0012345.evil.example/", false},
+        // Escapes are not decoded first: the connection resolves the name as written.
+        {"https://evil.example%2Etradehall.example/", false},
+        {"https://evil%2eexample.tradehall.example/", true},
+        {"evil.example%2Etradehall.example", false},
     };
     for (const auto& c : byList) EXPECT_EQ(doctor->isOwnHost(c.text), c.own) << c.text;
 }

@@ -169,7 +169,7 @@ TEST_F(Provider, MalformedBodyFailsAsJsonDecodingWithoutToast) {
     auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
     ASSERT_TRUE(out->error);
     ASSERT_TRUE(requestLayerError(*out->error));
-    EXPECT_EQ(requestLayerError(*out->error)->kind, RequestLayerError::Kind::JSONDecoding);
+    EXPECT_EQ(requestLayerError(*out->error)->kind, NetError::Kind::JSONDecoding);
     EXPECT_TRUE(ui.toasts.empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(Provider, UnbuildableRequestFailsOnceWithoutSending) {
     EXNetworkDoctor::shared()->appApihost = "not a url";
     auto out = await(app()->request(AppAPIEndPoint::publicInfo()));
     ASSERT_TRUE(out->error);
-    EXPECT_EQ(requestLayerError(*out->error)->kind, RequestLayerError::Kind::RequestMapping);
+    EXPECT_EQ(requestLayerError(*out->error)->kind, NetError::Kind::RequestMapping);
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

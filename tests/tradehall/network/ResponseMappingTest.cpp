@@ -59,7 +59,7 @@ protected:
 
 std::string describe(const rx::Error& e) {
     if (auto* c = customError(e)) return "custom:" + rawValue(*c);
-    if (auto* s = serverError(e)) return "server:" + std::to_string(s->code) + ":" + s->msg;
+    if (auto* s = serverError(e)) return "server:" + std::to_string(s->code) + ":" + s->message;
     if (auto* l = requestLayerError(e)) return "layer:" + std::to_string(static_cast<int>(l->kind));
     return "other";
 }
@@ -270,8 +270,8 @@ TEST_F(ResponseMapping, RefusedStatusWithoutToastWakesLinkAlarmOnce) {
 }
 
 TEST_F(ResponseMapping, TransportFailuresAreReportedAndPassedOnUnchanged) {
-    RequestLayerError timeout{RequestLayerError::Kind::Underlying, -1001, "The request timed out.",
-                              "https://appapi.tradehall.example/common/index_v6"};
+    const auto timeout = NetError::layer(NetError::Kind::Transport, -1001, "The request timed out.",
+                                         "https://appapi.tradehall.example/common/index_v6");
     auto out = nettest::observe(mapModel<MappedRawModel>(rx::Single<NetResponse>::error(makeError(timeout))));
     ASSERT_TRUE(out->error);
     ASSERT_TRUE(requestLayerError(*out->error));

@@ -7,6 +7,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -160,6 +161,28 @@ TEST(WebSocketManagerAlone, EventsForAGoneOwnerAreDropped) {
     RunLoop::runPending();
     RunLoop::advance(1.0);  // the failure's reconnection runs without an owner
     EXPECT_NE(m->socket, nullptr);
+}
+
+TEST(WebSocketManagerSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheManagerReconnects) {
+    testsupport::ScriptedPeer peer([](testsupport::ScriptedPeer::Connection& connection) {
+        const std::string head = connection.readHead();
+        if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
+    });
+    auto owner = std::make_shared<SocketOwner>();
+    auto m = XWebSocketManager::create();
+    m->key = "dealSharedInstance";
+    m->webSocketDelegate = owner;
+    m->connect(peer.url("ws", "/chat"));
+    ASSERT_TRUE(m->socket);
+    m->socket->setIdleTimeout(0.3);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return owner->count("dealSharedInstance connect") == 1; }, kWait));
+    // Waits for the failure on the main queue, where the reconnection delay starts.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !m->socket->isConnected(); }, kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
+    RunLoop::advance(1.0);
+    EXPECT_EQ(owner->count("dealSharedInstance disconnect error"), 1u);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.accepted() == 2; }, kWait));
+    m.reset();
 }
 
 }  // namespace

@@ -20,12 +20,9 @@ class CoinMapSheet : public testing::Test {
 protected:
     void SetUp() override {
         presenter.install();
-        SheetUI::shared().localizedString = [](const std::string& key) {
-            if (key == "common_text_allDay") return std::string("All");
-            if (key == "common_action_sendall") return std::string("Everything");
-            if (key == "filter_input_coinsymbol") return std::string("Enter a coin");
-            return key;
-        };
+        presenter.ui->texts = {{"common_text_allDay", "All"},
+                               {"common_action_sendall", "Everything"},
+                               {"filter_input_coinsymbol", "Enter a coin"}};
     }
     // The sheet as order filters open it: the pair section, no market yet.
     std::shared_ptr<EXCoinMapSheet> open(std::vector<EXFilterItemPtr> markets, bool hiddenAll, std::string start = {}) {

@@ -13,11 +13,7 @@ class PositionSheet : public testing::Test {
 protected:
     void SetUp() override {
         presenter.install();
-        SheetUI::shared().localizedString = [](const std::string& key) {
-            if (key == "contract_action_increaseMargin") return std::string("Add");
-            if (key == "contract_action_decreaseMargin") return std::string("Remove");
-            return key;
-        };
+        presenter.ui->texts = {{"contract_action_increaseMargin", "Add"}, {"contract_action_decreaseMargin", "Remove"}};
         sheet = EXContractPositionSheet::create();
         sheet->onPositionCallback = [this](const std::string& amount, bool increase) {
             presenter.log.push_back(amount + (increase ? " add" : " remove"));

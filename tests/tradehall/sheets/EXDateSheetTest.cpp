@@ -47,14 +47,14 @@ TEST_F(DateSheet, ButtonsCloseFirstAndConfirmReportsOnlyWithACallback) {
 }
 
 TEST_F(DateSheet, BottomSpacingFollowsTheSafeAreaAndWheelsFollowTheAppLanguage) {
-    SheetUI::shared().phoneLanguage = [] { return std::string("zh-Hant"); };
+    presenter.ui->phoneLanguage = "zh-Hant";
     EXPECT_EQ(EXDatePicker::create()->iphonexBottom->constant(), 34);
     EXPECT_EQ(EXDatePicker::create()->datePickerView->localeIdentifier, "zh-Hant");
     UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
     EXPECT_EQ(EXDatePicker::create()->iphonexBottom->constant(), 0);
 
     // Without a hook the kit's language decides; its traditional Chinese code reads as "zh-Hant".
-    SheetUI::shared().phoneLanguage = nullptr;
+    presenter.ui->phoneLanguage.reset();
     struct Row {
         std::string code, expected;
     };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "tests/tradehall/sheets/SheetTestSupport.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -12,19 +13,11 @@ namespace {
 
 class FilterModel : public testing::Test {
 protected:
-    void SetUp() override {
-        SheetUI::reset();
-        SheetUI::shared().localizedString = [](const std::string& key) {
-            static const std::map<std::string, std::string> texts = {
-                {"filter_date_start", "Start"},       {"filter_date_end", "End"},
-                {"filter_mix_tradeCoinPair", "Pair"}, {"filter_input_coinsymbol", "Coin"},
-                {"filter_input_amount", "Amount"},
-            };
-            auto it = texts.find(key);
-            return it == texts.end() ? key : it->second;
-        };
-    }
-    void TearDown() override { SheetUI::reset(); }
+    sheettest::ScopedWords words{{{"filter_date_start", "Start"},
+                                  {"filter_date_end", "End"},
+                                  {"filter_mix_tradeCoinPair", "Pair"},
+                                  {"filter_input_coinsymbol", "Coin"},
+                                  {"filter_input_amount", "Amount"}}};
 };
 
 }  // namespace

@@ -67,9 +67,7 @@ protected:
     void SetUp() override {
         presenter.install();
         UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
-        SheetUI::shared().localizedString = [](const std::string& key) {
-            return key == "common_text_allDay" ? std::string("All") : key;
-        };
+        presenter.ui->texts = {{"common_text_allDay", "All"}};
         screen = std::make_shared<Screen>();
         panel = EXFilterView::create();
         panel->delegate = screen;

@@ -24,12 +24,20 @@ public:
     std::vector<std::shared_ptr<UIImage>> images;
 };
 
+// The kit's presenter, with the permission alerts only recorded.
+class AuthAlertRecorderUI final : public KitSheetUI {
+public:
+    explicit AuthAlertRecorderUI(std::vector<bool>& alerts) : alerts_(alerts) {}
+    void authAlert(bool album) override { alerts_.push_back(album); }
+
+private:
+    std::vector<bool>& alerts_;
+};
+
 class ImagePicker : public testing::Test {
 protected:
     void SetUp() override {
         DeviceStandIns::reset();
-        SheetUI::reset();
-        SheetUI::shared().popAuthAlert = [this](bool album) { alerts.push_back(album); };
         window = UIWindow::create({0, 0, 375, 812});
         screen = UIViewController::create();
         window->setRootViewController(screen);
@@ -38,10 +46,7 @@ protected:
         recorder = std::make_shared<PickerRecorder>();
         picker->delegate = recorder;
     }
-    void TearDown() override {
-        SheetUI::reset();
-        DeviceStandIns::reset();
-    }
+    void TearDown() override { DeviceStandIns::reset(); }
     void setStatus(AuthorizationStatus camera, AuthorizationStatus photos) {
         DeviceStandIns::shared().camera = camera;
         DeviceStandIns::shared().photos = photos;
@@ -57,6 +62,7 @@ protected:
     std::shared_ptr<EXImagePicker> picker;
     std::shared_ptr<PickerRecorder> recorder;
     std::vector<bool> alerts;
+    ScopedSheetUI sheets{std::make_shared<AuthAlertRecorderUI>(alerts)};
     std::vector<AuthorizationStatus> refusals;
     EXImagePicker::RefusalHandler handler = [this](AuthorizationStatus s) { refusals.push_back(s); };
 };

@@ -15,7 +15,8 @@ using namespace platform;
 // Without hooks the sheets go through the kit's presenter, whose closing
 // notification returns open selection fields to their closed look.
 TEST(KitPresenter, OptionSheetShownAndClosedByTheKitResetsSelectionFields) {
-    SheetUI::reset();
+    // The kit's own presenter, whatever an earlier case left handed in.
+    ScopedSheetUI kit(nullptr);
     auto window = UIWindow::create({0, 0, 375, 812});
     window->setRootViewController(UIViewController::create());
     window->makeKeyAndVisible();

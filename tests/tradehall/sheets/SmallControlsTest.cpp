@@ -8,6 +8,7 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIPageControl.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/sheets/SheetTestSupport.hpp"
 #include "tradehall/sheets/CMLocalizedControls.hpp"
 #include "tradehall/sheets/EXDropMenuBtn.hpp"
 #include "tradehall/sheets/ImagePreviewPaging.hpp"
@@ -90,18 +91,7 @@ namespace {
 
 class Localised : public testing::Test {
 protected:
-    void SetUp() override {
-        SheetUI::reset();
-        SheetUI::shared().localizedString = [](const std::string& key) {
-            static const std::map<std::string, std::string> texts = {
-                {"common_text_btnCancel", "cancel NOW"},
-                {"cp_text_title", "contract TITLE"},
-            };
-            auto it = texts.find(key);
-            return it == texts.end() ? key : it->second;
-        };
-    }
-    void TearDown() override { SheetUI::reset(); }
+    sheettest::ScopedWords words{{{"common_text_btnCancel", "cancel NOW"}, {"cp_text_title", "contract TITLE"}}};
 };
 
 }  // namespace

@@ -18,6 +18,15 @@ using namespace Tradehall;
 
 namespace {
 
+// Keeps the precisions the store hands on and answers the omni switch the test sets.
+class RecordingCatalogueHost final : public EXAppMarketHost {
+public:
+    std::map<std::string, int> precisions;
+    std::string omni;
+    void setCoinPrecisionMap(const std::map<std::string, int>& m) override { precisions = m; }
+    std::string usdtOpenOmni() override { return omni; }
+};
+
 std::vector<std::string> chainNames(const CoinListList& list) {
     std::vector<std::string> out;
     for (const auto& c : list) out.push_back(c->mainChainName.empty() ? c->name : c->mainChainName);
@@ -53,7 +62,8 @@ protected:
         })")
                                                                               ->object()));
     }
-    void TearDown() override { EXAppMarketManager::hooks() = {}; }
+    std::shared_ptr<RecordingCatalogueHost> host = std::make_shared<RecordingCatalogueHost>();
+    ScopedAppMarketHost hostScope{host};
 
     std::shared_ptr<EXAppMarketManager> store = EXAppMarketManager::create();
 };
@@ -133,7 +143,7 @@ TEST_F(MarketStoreLookups, ChainsForCoinByActionWithOmniOnlyWhenSwitchedOn) {
         {"BTC", EXAssetToolBarAction::none, "1", {}},
     };
     for (const auto& c : cases) {
-        EXAppMarketManager::hooks().usdtOpenOmni = [omni = std::string(c.omni)] { return omni; };
+        host->omni = c.omni;
         EXPECT_EQ(chainNames(store->chainsForCoin(c.coin, c.action)), c.chains) << c.coin << " " << c.omni;
     }
 }
@@ -171,7 +181,6 @@ protected:
             "AppRateUpdated", nullptr, [this](const platform::Notification&) { ++ratePosts; });
     }
     void TearDown() override {
-        EXAppMarketManager::hooks() = {};
         EXAppMarketManager::resetShared();
         EXAppCache::resetShared();
         server.stop();
@@ -190,10 +199,9 @@ protected:
 }  // namespace
 
 TEST_F(MarketStoreOnline, LoadsCatalogueAndRatesCachesThemAndASecondStartReadsTheCacheFirst) {
-    std::map<std::string, int> contractPrecisions;
-    EXAppMarketManager::hooks().setCoinPrecisionMap = [&](const std::map<std::string, int>& m) {
-        contractPrecisions = m;
-    };
+    auto host = std::make_shared<RecordingCatalogueHost>();
+    ScopedAppMarketHost hostScope(host);
+    const auto& contractPrecisions = host->precisions;
     auto store = EXAppMarketManager::shared();
     EXPECT_TRUE(store->marketVm->marketList.empty());
     std::vector<bool> published;

@@ -14,7 +14,6 @@ inline void freshDataFolder(const char* name) {
     platform::UserDefaults::resetStandard();
     platform::CredentialStore::resetStandard();
     Tradehall::UserInfoEntity::removeAllData();
-    Tradehall::UserInfoEntity::hooks() = {};
 }
 
 }  // namespace storetest

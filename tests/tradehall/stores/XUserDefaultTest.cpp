@@ -15,14 +15,21 @@ using platform::Value;
 
 namespace {
 
+// Keeps the text keys of the success messages the settings ask for.
+class SuccessKeyRecorder final : public XUserDefaultUI {
+public:
+    explicit SuccessKeyRecorder(std::vector<std::string>& keys) : keys_(keys) {}
+    void showSuccess(const std::string& textKey) override { keys_.push_back(textKey); }
+
+private:
+    std::vector<std::string>& keys_;
+};
+
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("xuserdefault");
-        XUserDefault::successMessageHook() = [this](const std::string& key) { messages.push_back(key); };
-    }
-    void TearDown() override { XUserDefault::successMessageHook() = nullptr; }
+    void SetUp() override { storetest::freshDataFolder("xuserdefault"); }
     std::vector<std::string> messages;
+    ScopedXUserDefaultUI recorder{std::make_shared<SuccessKeyRecorder>(messages)};
 };
 
 }  // namespace

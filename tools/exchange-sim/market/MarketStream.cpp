@@ -563,21 +563,23 @@ void MarketStream::setPushInterval(double seconds) {
     asio::post(impl->ioc, [impl, weak, seconds] {
         impl->options.pushInterval = seconds;
         impl->pushTimer.cancel();
-        if (seconds <= 0) return;
-        // Re-arms itself while the stream lives.
-        auto arm = std::make_shared<std::function<void()>>();
-        *arm = [impl, weak, seconds, arm] {
-            impl->pushTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(seconds)));
-            impl->pushTimer.async_wait([weak, arm](boost::system::error_code ec) {
-                if (ec) return;
-                auto self = weak.lock();
-                if (!self) return;
-                self->pushNow();
-                (*arm)();
-            });
-        };
-        (*arm)();
+        armPush(impl, weak);
+    });
+}
+
+// Re-arms itself while the stream lives. Each wait holds only a weak
+// reference, so a stopped or released stream leaves nothing behind.
+void MarketStream::armPush(Impl* impl, std::weak_ptr<MarketStream> weak) {
+    const double seconds = impl->options.pushInterval;
+    if (seconds <= 0) return;
+    impl->pushTimer.expires_after(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+    impl->pushTimer.async_wait([impl, weak](boost::system::error_code ec) {
+        if (ec) return;
+        auto self = weak.lock();
+        if (!self) return;
+        self->pushNow();
+        armPush(impl, weak);
     });
 }
 

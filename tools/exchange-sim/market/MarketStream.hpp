@@ -101,6 +101,7 @@ public:
 
 private:
     void handleText(const WsSessionPtr& session, const std::string& text);
+    static void armPush(Impl* impl, std::weak_ptr<MarketStream> weak);
 
     std::shared_ptr<Impl> impl_;
 };

@@ -43,14 +43,11 @@ void presentLogin() {
 }
 
 void showFail(const char* key) {
-    const auto text = LanguageTools::getString(key);
-    if (auto& hook = EXNavigationExcute::hooks().showFail) return hook(text);
-    Keelbase::makeToast(text);
+    EXNavigationUI::shared().showFail(LanguageTools::getString(key));
 }
 
 void showSheet(const UIViewControllerPtr& controller) {
-    if (auto& hook = EXNavigationExcute::hooks().showVc) return hook(controller, 0.9);
-    EXAlert::showVc(controller, true, 0.9);
+    EXNavigationUI::shared().showVc(controller, 0.9);
 }
 
 // Pushes onto the top screen's stack; nothing when it has none.
@@ -108,9 +105,29 @@ void openAssetsPage(const std::string& action) {
 
 }  // namespace
 
-EXNavigationHooks& EXNavigationExcute::hooks() {
-    static platform::NoDestructor<EXNavigationHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<EXNavigationUI, KitNavigationUI>& navigationUISlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXNavigationUI, KitNavigationUI>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXNavigationUI& EXNavigationUI::shared() {
+    return navigationUISlot().get();
+}
+
+std::shared_ptr<EXNavigationUI> EXNavigationUI::install(std::shared_ptr<EXNavigationUI> impl) {
+    return navigationUISlot().install(std::move(impl));
+}
+
+void KitNavigationUI::showFail(const std::string& msg) {
+    Keelbase::makeToast(msg);
+}
+
+void KitNavigationUI::showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) {
+    EXAlert::showVc(controller, true, ratio);
 }
 
 EXNavigationHandler& EXNavigationExcute::sharedHandler() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 #include "tradehall/shell/commands/EXURLRouter.hpp"
 
@@ -13,12 +14,27 @@ class UIViewController;
 
 namespace Tradehall {
 
-// What the handlers show besides screens; an empty hook uses the real one
-// (a toast on the key window, the presenter's bottom panel).
-struct EXNavigationHooks {
-    std::function<void(const std::string& msg)> showFail;
-    std::function<void(const std::shared_ptr<platform::UIViewController>& controller, double ratio)> showVc;
+// What the handlers show besides screens; tests hand in a fake.
+class EXNavigationUI {
+public:
+    virtual ~EXNavigationUI() = default;
+    virtual void showFail(const std::string& msg) = 0;
+    virtual void showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) = 0;
+
+    // The implementation handed in, or the kit's before one is.
+    static EXNavigationUI& shared();
+    // Hands in the implementation (null: the kit's); returns the one it replaces.
+    static std::shared_ptr<EXNavigationUI> install(std::shared_ptr<EXNavigationUI> impl);
 };
+
+// A toast on the key window and the presenter's bottom panel.
+class KitNavigationUI : public EXNavigationUI {
+public:
+    void showFail(const std::string& msg) override;
+    void showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) override;
+};
+
+using ScopedNavigationUI = platform::ScopedSeam<EXNavigationUI>;
 
 // The handlers of the command URLs: they work out the target from the query
 // and the shell (which modules are tabs, whether the user is logged in) and
@@ -28,7 +44,6 @@ public:
     // Installs a fresh router with the three patterns in the shared handler
     // and returns the handler; callers call it right before a builder.
     static EXNavigationHandler& sharedHandler();
-    static EXNavigationHooks& hooks();
 
     // "vorrelCommand://trade": by "tradeType" exchange, otc, contract or asset.
     static bool handleTrade(const EXURLQuery& query);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -82,9 +83,25 @@ void EXAppConfigManager::resetShared() {
     configManagerSlot().reset();
 }
 
-EXAppConfigHooks& EXAppConfigManager::hooks() {
-    static platform::NoDestructor<EXAppConfigHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>& appConfigUISlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXAppConfigUI& EXAppConfigUI::shared() {
+    return appConfigUISlot().get();
+}
+
+std::shared_ptr<EXAppConfigUI> EXAppConfigUI::current() {
+    return appConfigUISlot().current();
+}
+
+std::shared_ptr<EXAppConfigUI> EXAppConfigUI::install(std::shared_ptr<EXAppConfigUI> ui) {
+    return appConfigUISlot().install(std::move(ui));
 }
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::create() {
@@ -92,7 +109,7 @@ std::shared_ptr<EXAppConfigManager> EXAppConfigManager::create() {
     if (auto cached = EXAppCache::shared().record<EXAppConfigModel>(kCacheKey)) {
         store->setModules(*cached);
         store->cfgModel_ = *cached;
-        if (hooks().updateCfgModel) hooks().updateCfgModel(store->cfgModel_);
+        EXAppConfigUI::shared().updateCfgModel(store->cfgModel_);
     }
     return store;
 }
@@ -137,22 +154,20 @@ void EXAppConfigManager::fetchAppConfig(bool changLanFlag) {
 
 void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLanFlag) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    auto& h = hooks();
+    auto& ui = EXAppConfigUI::shared();
     setModules(model);
     cfgModel_ = model;
-    if (h.updateCfgModel) h.updateCfgModel(cfgModel_);
-    if (isOn(model.otcOpen) && h.fetchOtcPublicInfo) h.fetchOtcPublicInfo();
+    ui.updateCfgModel(cfgModel_);
+    if (isOn(model.otcOpen)) ui.fetchOtcPublicInfo();
     if (!changLanFlag) {
-        if (isOn(model.contractOpen) && !(h.contractLaunched && h.contractLaunched())) {
+        if (isOn(model.contractOpen) && !ui.contractLaunched()) {
             removeDefaultsWithPrefix(true);
-            if (h.registerContractSdkObservers) h.registerContractSdkObservers();
+            ui.registerContractSdkObservers();
         }
-        if (isOn(model.online_service_config) && h.startSupportChat) {
-            auto initialized = h.supportChatInitialized;
-            auto start = h.startSupportChat;
-            platform::DispatchQueue::global().async([initialized, start] {
-                if (initialized && initialized()) return;
-                start();
+        if (isOn(model.online_service_config)) {
+            platform::DispatchQueue::global().async([chat = EXAppConfigUI::current()] {
+                if (chat->supportChatInitialized()) return;
+                chat->startSupportChat();
             });
         }
     }
@@ -166,16 +181,14 @@ void EXAppConfigManager::applyConfig(const EXAppConfigModel& model, bool changLa
         downloadIcons(model);
     }
     cache.setString(kCacheKey, model.cacheJson());
-    if (h.setSwapPrivateConfig) {
-        h.setSwapPrivateConfig({cfgModel_.sharingPage, cfgModel_.coCouponSwitch.url, cfgModel_.coCouponSwitch.status,
-                                cfgModel_.companyDomain});
-    }
+    ui.setSwapPrivateConfig({cfgModel_.sharingPage, cfgModel_.coCouponSwitch.url, cfgModel_.coCouponSwitch.status,
+                             cfgModel_.companyDomain});
     onPbV5Publish.onNext(true);
 }
 
 void EXAppConfigManager::downloadIcons(const EXAppConfigModel& model) const {
-    if (!hooks().downloadIcons) return;
-    hooks().downloadIcons(model.app_personal_icon.allIcons(), model.app_personal_icon.allIconFileName());
+    EXAppConfigUI::shared().downloadIcons(model.app_personal_icon.allIcons(),
+                                          model.app_personal_icon.allIconFileName());
 }
 
 std::vector<std::string> EXAppConfigManager::mainKlineScales(bool isSwap) const {
@@ -203,7 +216,7 @@ std::optional<std::string> EXAppConfigManager::klineIntervalTitle(const std::str
                                                "60min", "4h",   "1day", "1week", "1month"};
     if (!contains(keys, key)) return std::nullopt;
     const std::string textKey = "kline_" + key;
-    return hooks().localizedString ? hooks().localizedString(textKey) : textKey;
+    return Keelbase::localized(textKey);
 }
 
 AppPersonalTitleItem EXAppConfigManager::personalTitleItem() const {
@@ -231,7 +244,7 @@ bool EXAppConfigManager::isKycLimitOpen(const std::string& kind) const {
 }
 
 bool EXAppConfigManager::isGridTradeEnabled() const {
-    return isOn(cfgModel_.grid_trade_switch) && hooks().hasQuantMarkets && hooks().hasQuantMarkets();
+    return isOn(cfgModel_.grid_trade_switch) && EXAppConfigUI::shared().hasQuantMarkets();
 }
 
 std::string EXAppConfigManager::ncCaptchaUrl() const {

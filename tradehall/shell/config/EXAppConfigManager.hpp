@@ -10,6 +10,7 @@
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
+#include "platform/core/Seam.hpp"
 #include "tradehall/assets/EXAccountType.hpp"
 #include "tradehall/login/RegionEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
@@ -29,25 +30,48 @@ struct EXSwapSharedSettings {
     bool operator==(const EXSwapSharedSettings&) const = default;
 };
 
-// What the store asks of services above it. The start-up installs them; an
-// empty hook does nothing (and an empty query answers no).
-struct EXAppConfigHooks {
+// What the store asks of services above it. The program hands its
+// implementation in at start-up and tests hand in a fake.
+class EXAppConfigUI {
+public:
+    virtual ~EXAppConfigUI() = default;
     // The configuration view model takes the configuration in force.
-    std::function<void(const EXAppConfigModel&)> updateCfgModel;
-    std::function<void()> fetchOtcPublicInfo;
-    std::function<bool()> contractLaunched;
-    std::function<void()> registerContractSdkObservers;
-    std::function<bool()> supportChatInitialized;
-    // Runs on a global queue; touches only the support-chat wrapper.
-    std::function<void()> startSupportChat;
-    std::function<void(const EXSwapSharedSettings&)> setSwapPrivateConfig;
+    virtual void updateCfgModel(const EXAppConfigModel& model) = 0;
+    virtual void fetchOtcPublicInfo() = 0;
+    virtual bool contractLaunched() = 0;
+    virtual void registerContractSdkObservers() = 0;
+    // Both run on a global queue; they touch only the support-chat wrapper.
+    virtual bool supportChatInitialized() = 0;
+    virtual void startSupportChat() = 0;
+    virtual void setSwapPrivateConfig(const EXSwapSharedSettings& settings) = 0;
     // One batch: addresses and the file name each is saved under.
-    std::function<void(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames)> downloadIcons;
+    virtual void downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) = 0;
     // Whether the market store lists grid-trading markets.
-    std::function<bool()> hasQuantMarkets;
-    // The localised text of a key.
-    std::function<std::string(const std::string& key)> localizedString;
+    virtual bool hasQuantMarkets() = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static EXAppConfigUI& shared();
+    // The same, held: for work that runs on another queue.
+    static std::shared_ptr<EXAppConfigUI> current();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<EXAppConfigUI> install(std::shared_ptr<EXAppConfigUI> ui);
 };
+
+// Does nothing and answers no. Fakes derive from it.
+class QuietAppConfigUI : public EXAppConfigUI {
+public:
+    void updateCfgModel(const EXAppConfigModel&) override {}
+    void fetchOtcPublicInfo() override {}
+    bool contractLaunched() override { return false; }
+    void registerContractSdkObservers() override {}
+    bool supportChatInitialized() override { return false; }
+    void startSupportChat() override {}
+    void setSwapPrivateConfig(const EXSwapSharedSettings&) override {}
+    void downloadIcons(const std::vector<std::string>&, const std::vector<std::string>&) override {}
+    bool hasQuantMarkets() override { return false; }
+};
+
+using ScopedAppConfigUI = platform::ScopedSeam<EXAppConfigUI>;
 
 // Keeps the server's application configuration: restores it from the disk
 // cache, fetches and applies fresh ones, and answers the questions screens
@@ -59,7 +83,6 @@ public:
     static std::shared_ptr<EXAppConfigManager> shared();
     // Forgets the shared store (tests).
     static void resetShared();
-    static EXAppConfigHooks& hooks();
 
     // A store restored from the disk cache, as the shared one is made.
     static std::shared_ptr<EXAppConfigManager> create();

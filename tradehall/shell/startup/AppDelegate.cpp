@@ -31,7 +31,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
-#include "tradehall/models/ModelText.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
@@ -74,6 +73,13 @@ constexpr const char* kWalletRedirect = "Wenmarr://";
 class LanguageToolsTexts final : public Keelbase::TextSource {
 public:
     std::string localizedString(const std::string& key) override { return LanguageTools::getString(key); }
+};
+
+// The sheets read the language store's texts and language; the kit presents them.
+class ShellSheetUI final : public KitSheetUI {
+public:
+    std::string localized(const std::string& key) override { return LanguageTools::getString(key); }
+    std::string language() override { return LanguageTools::getPhoneLanguage(true); }
 };
 
 bool infoSaysDark() {
@@ -144,6 +150,131 @@ void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
 }
 
 // A base name of its own: no folder part, not "." or "..".
+// The tools' login prompt, progress, toasts and tab moves on the shell's screens.
+class ShellBusinessToolsUI final : public BusinessToolsUI {
+public:
+    void showProgress() override { Keelbase::makeLoading(); }
+    void hideProgress() override { Keelbase::hideProgressHUD(); }
+    void showFail(const std::string& msg) override { Keelbase::makeToast(msg); }
+    void presentLoginForm(EXLoginForm form, std::function<void()> presented) override {
+        Tradehall::presentLoginForm(form, std::move(presented));
+    }
+    std::string biometryType() override {
+        platform::LAContext context;
+        platform::LAError error = platform::LAError::None;
+        context.canEvaluatePolicy(&error);
+        // A device whose biometrics cannot be used offers no method.
+        if (error == platform::LAError::BiometryNotAvailable) return "0";
+        switch (context.biometryType()) {
+            case platform::LABiometryType::TouchID:
+                return "1";
+            case platform::LABiometryType::FaceID:
+                return "2";
+            case platform::LABiometryType::None:
+                break;
+        }
+        return "0";
+    }
+    void dismissInnermostPresented() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto root = window ? window->rootViewController() : nullptr;
+        auto top = root ? topVisibleViewController(root) : nullptr;
+        if (!top) return;
+        while (auto next = top->presentedViewController()) top = next;
+        // Only a screen someone presented can go; the root stays.
+        if (top->presentingViewController()) top->dismissViewControllerAnimated(true);
+    }
+    std::optional<bool> selectedTabIsAssets() override {
+        auto tabs = installedTabBar();
+        if (!tabs) return std::nullopt;
+        return tabs->indexOfTab<EXAssetsVc>() == tabs->selectedIndex();
+    }
+    void selectTab(int index) override {
+        if (auto tabs = installedTabBar(); tabs && index >= 0) tabs->selectIndex(static_cast<std::size_t>(index));
+    }
+    void popRootToRoot() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                          : nullptr;
+        if (nav) nav->popToRootViewControllerAnimated(true);
+    }
+    void resetRootViewController() override {
+        auto window = platform::UIApplication::shared().keyWindow();
+        if (!window) return;
+        // A fresh delegate object builds the root, as after the launch screen.
+        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
+        window->makeKeyAndVisible();
+        window->setRootViewController(root);
+    }
+};
+
+// The configuration store's view model, contract hand-over, icon downloads
+// and market question, answered by the shell.
+class ShellAppConfigUI final : public QuietAppConfigUI {
+public:
+    explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
+    void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
+    bool contractLaunched() override { return ContractHostState::shared().lauchSuccess; }
+    void registerContractSdkObservers() override {
+        if (auto delegate = delegate_.lock()) delegate->registerContractSdkObservers();
+    }
+    void downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) override;
+    bool hasQuantMarkets() override { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); }
+
+private:
+    std::weak_ptr<AppDelegate> delegate_;
+};
+
+// The favourites' success messages as the alert layer's drop message.
+class ShellXUserDefaultUI final : public XUserDefaultUI {
+public:
+    void showSuccess(const std::string& textKey) override {
+        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(textKey));
+    }
+};
+
+// The current user's token handed to the contract framework's account.
+class ShellUserInfoHost final : public QuietUserInfoHost {
+public:
+    void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
+    void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
+        auto& state = ContractHostState::shared();
+        state.activeAccount = token;
+        if (token) state.inviteUrl = inviteUrl;
+    }
+};
+
+// The market store's precisions to the contract framework and its omni switch from the configuration.
+class ShellAppMarketHost final : public EXAppMarketHost {
+public:
+    void setCoinPrecisionMap(const std::map<std::string, int>& precisions) override {
+        ContractHostState::shared().coinPrecision = precisions;
+    }
+    std::string usdtOpenOmni() override { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; }
+};
+
+// The selected line's market-stream address, and nothing else.
+class SelectedLineMarketHost : public EXMarketService::QuietHost {
+public:
+    std::string marketHost() override { return EXNetworkDoctor::shared()->wsKline; }
+};
+
+// The selected line, analytics, link reporting and the link alarm.
+class ShellMarketHost final : public SelectedLineMarketHost {
+public:
+    void track(const std::string& event, const std::map<std::string, std::string>& params) override {
+        NetworkUI::shared().track(event, params);
+    }
+    void reportInterfaceData(const std::string&, const std::string&, const std::string& duration,
+                             const std::string& errorType) override {
+        EXInterfaceData data(EXInterfaceData::Page::wsService, EXInterfaceData::Action::ws_open);
+        data.duration = duration;
+        data.errorType = errorType;
+        EXTracking::shared().report(data);
+    }
+    void raiseWsAlarm() override { EXWsAlarm::shared().startWatching(); }
+};
+
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
@@ -170,6 +301,10 @@ void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector
     }
 }
 
+void ShellAppConfigUI::downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
+    downloadConfigIcons(urls, fileNames);
+}
+
 }  // namespace
 
 std::filesystem::path configIconFolder() {
@@ -190,7 +325,7 @@ AppDelegate::Services AppDelegate::programServices() {
     services.startReachability = [] { platform::Reachability::shared().startNotifier(); };
     services.connectMarketStream = [] {
         auto market = EXMarketService::shared();
-        if (!market->hooks.marketHost) market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
+        if (!market->hasHost()) market->setHost(std::make_shared<SelectedLineMarketHost>());
         // Connects and listens for the network's return to reconnect.
         market->connectToMarketHost();
     };
@@ -221,7 +356,6 @@ std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWin
 
 AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDelegate>& delegate) {
     std::weak_ptr<AppDelegate> weak = delegate;
-    auto text = [](const std::string& key) { return LanguageTools::getString(key); };
 
     ShellSeams seams;
     seams.networkUI = std::make_unique<ScopedNetworkUI>(std::make_shared<ShellNetworkUI>([weak] {
@@ -229,52 +363,17 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
             self->services_.contractAlreadLogout();
     }));
     seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
+    seams.sheets = std::make_unique<ScopedSheetUI>(std::make_shared<ShellSheetUI>());
 
-    XUserDefault::successMessageHook() = [](const std::string& key) {
-        Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
-    };
-
-    auto& sheets = SheetUI::shared();
-    sheets.localizedString = text;
-    sheets.phoneLanguage = [] { return LanguageTools::getPhoneLanguage(true); };
-    modelTextLookup() = text;
-    UserInfoEntity::hooks().localizedString = text;
-    UserInfoEntity::hooks().fetchFavorites = [] { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); };
-    UserInfoEntity::hooks().setContractAccount = [](const std::optional<std::string>& token,
-                                                    const std::string& inviteUrl) {
-        auto& state = ContractHostState::shared();
-        state.activeAccount = token;
-        if (token) state.inviteUrl = inviteUrl;
-    };
+    seams.successMessages = std::make_unique<ScopedXUserDefaultUI>(std::make_shared<ShellXUserDefaultUI>());
+    seams.user = std::make_unique<ScopedUserInfoHost>(std::make_shared<ShellUserInfoHost>());
 
     LanguageTools::setConfigSource([] { return std::const_pointer_cast<const EXAppConfigVM>(configVM()); });
-    auto& config = EXAppConfigManager::hooks();
-    config.updateCfgModel = [](const EXAppConfigModel& model) { configVM()->updateCfgModel(model); };
-    config.localizedString = text;
-    config.contractLaunched = [] { return ContractHostState::shared().lauchSuccess; };
-    config.registerContractSdkObservers = [weak] {
-        if (auto self = weak.lock()) self->registerContractSdkObservers();
-    };
-    config.downloadIcons = downloadConfigIcons;
-    config.hasQuantMarkets = [] { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); };
-    EXAppMarketManager::hooks().setCoinPrecisionMap = [](const std::map<std::string, int>& precision) {
-        ContractHostState::shared().coinPrecision = precision;
-    };
-    EXAppMarketManager::hooks().usdtOpenOmni = [] { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; };
+    seams.config = std::make_unique<ScopedAppConfigUI>(std::make_shared<ShellAppConfigUI>(weak));
+    seams.markets = std::make_unique<ScopedAppMarketHost>(std::make_shared<ShellAppMarketHost>());
 
     auto market = EXMarketService::shared();
-    market->hooks.marketHost = [] { return EXNetworkDoctor::shared()->wsKline; };
-    market->hooks.track = [](const std::string& event, const std::map<std::string, std::string>& params) {
-        NetworkUI::shared().track(event, params);
-    };
-    market->hooks.reportInterfaceData = [](const std::string&, const std::string&, const std::string& duration,
-                                           const std::string& errorType) {
-        EXInterfaceData data(EXInterfaceData::Page::wsService, EXInterfaceData::Action::ws_open);
-        data.duration = duration;
-        data.errorType = errorType;
-        EXTracking::shared().report(data);
-    };
-    market->hooks.raiseWsAlarm = [] { EXWsAlarm::shared().startWatching(); };
+    market->setHost(std::make_shared<ShellMarketHost>());
 
     auto doctor = EXNetworkDoctor::shared();
     doctor->onWsLineChanged = [] { EXMarketService::shared()->reconnectToMarketHost(); };
@@ -282,117 +381,47 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
         if (auto self = weak.lock()) self->reloadContractSdkAfterLineChange();
     };
 
-    auto& tools = BusinessTools::hooks();
-    tools.showProgress = [] { Keelbase::makeLoading(); };
-    tools.hideProgress = [] { Keelbase::hideProgressHUD(); };
-    tools.showFail = [](const std::string& msg) { Keelbase::makeToast(msg); };
-    tools.presentLoginForm = presentLoginForm;
-    tools.biometryType = []() -> std::string {
-        platform::LAContext context;
-        platform::LAError error = platform::LAError::None;
-        context.canEvaluatePolicy(&error);
-        // A device whose biometrics cannot be used offers no method.
-        if (error == platform::LAError::BiometryNotAvailable) return "0";
-        switch (context.biometryType()) {
-            case platform::LABiometryType::TouchID:
-                return "1";
-            case platform::LABiometryType::FaceID:
-                return "2";
-            case platform::LABiometryType::None:
-                break;
-        }
-        return "0";
-    };
-    tools.dismissInnermostPresented = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        auto root = window ? window->rootViewController() : nullptr;
-        auto top = root ? topVisibleViewController(root) : nullptr;
-        if (!top) return;
-        while (auto next = top->presentedViewController()) top = next;
-        // Only a screen someone presented can go; the root stays.
-        if (top->presentingViewController()) top->dismissViewControllerAnimated(true);
-    };
-    tools.selectedTabIsAssets = []() -> std::optional<bool> {
-        auto tabs = installedTabBar();
-        if (!tabs) return std::nullopt;
-        return tabs->indexOfTab<EXAssetsVc>() == tabs->selectedIndex();
-    };
-    tools.selectTab = [](int index) {
-        if (auto tabs = installedTabBar(); tabs && index >= 0) tabs->selectIndex(static_cast<std::size_t>(index));
-    };
-    tools.popRootToRoot = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                          : nullptr;
-        if (nav) nav->popToRootViewControllerAnimated(true);
-    };
-    tools.resetRootViewController = [] {
-        auto window = platform::UIApplication::shared().keyWindow();
-        if (!window) return;
-        // A fresh delegate object builds the root, as after the launch screen.
-        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
-        window->makeKeyAndVisible();
-        window->setRootViewController(root);
-    };
+    seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     return seams;
 }
 
 bool AppDelegate::didFinishLaunching() {
     // The screens are laid out on the 375 x 812 design size itself, so the
     // size-fitting service has nothing to scale.
-    step("screenFit");
     // The platform's tables start with no estimated heights and no section
     // header padding already.
-    step("tableAppearance");
-    step("textFieldSetup");
     Keelbase::UITextFieldAwake::awake();
-    step("analytics");
     EXTracking::shared();
     startAnalyticsSession();
-    step("reachability");
     startListeningForNetwork();
     if (services_.startReachability) services_.startReachability();
-    step("marketStream");
     if (services_.connectMarketStream) {
         streamBanner_ = EXMarketStreamBanner::create();
         services_.connectMarketStream();
     }
     // The stream's own connect subscribes to the network's return.
-    step("marketReconnectOnNetwork");
-    step("ipLimitPoller");
     if (services_.startIPLimitPoller) services_.startIPLimitPoller();
-    step("contractOnNetwork");
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     networkConnected_ = eventbus::EventBus::shared().subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main,
                                                                [weak](const std::any&) {
                                                                    if (auto self = weak.lock())
                                                                        self->startContractSdkWhenOnline();
                                                                });
-    step("walletClient");
     ExWalletManager::shared().configure(ExWalletManager::buildSettings());
-    step("keyboard");
     Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
-    step("router");
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
-    step("darkConfig");
     Keelbase::EXUIDatasource::shared().isDarkConfig =
         services_.isDarkThemeConfigured ? services_.isDarkThemeConfigured() : infoSaysDark();
-    step("themeColors");
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
-    step("observeTheme");
     observeThemeChanges();
-    step("restoreUser");
     UserInfoEntity::getTmpDict();
-    step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the
     // chosen one stays: removing them all earlier dropped a downloaded
     // language back to English at every restart.
-    step("removeLanguagePacks");
     LanguageTools::prunePacksAtStart();
-    step("launchScreen");
     auto launch = MLLaunchActivityViewController::create();
     launch->completionClosure = [weak] {
         if (auto self = weak.lock()) self->onLaunchFinished();
@@ -401,9 +430,7 @@ bool AppDelegate::didFinishLaunching() {
         window->setRootViewController(launch);
         window->makeKeyAndVisible();
     }
-    step("initUserLanguage");
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
-    step("fillUiDatasource");
     EXAppLaunchConfig::fillUiDatasource();
     return true;
 }
@@ -435,7 +462,6 @@ std::shared_ptr<NavController> AppDelegate::makeRootNavigation() {
 }
 
 void AppDelegate::onLaunchFinished() {
-    steps.emplace_back("root");
     auto root = makeRootNavigation();
     if (!window) return;
     window->setBackgroundColor(Keelbase::themeColor("bBg1"));

@@ -11,7 +11,13 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 
 namespace platform {
 class UIWindow;
@@ -49,7 +55,7 @@ struct ContractHostState {
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
     // Services the start-up starts that live outside the shell; an empty one
-    // is skipped (its step is still recorded, so the order stays visible).
+    // is skipped.
     struct Services {
         std::function<void()> startReachability;
         std::function<void()> connectMarketStream;
@@ -80,8 +86,6 @@ public:
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
     bool reStart = false;
-    // The start-up steps as they ran, by name.
-    std::vector<std::string> steps;
 
     bool didFinishLaunching();
     void applicationDidBecomeActive();
@@ -109,6 +113,12 @@ public:
     struct ShellSeams {
         std::unique_ptr<ScopedNetworkUI> networkUI;
         std::unique_ptr<Keelbase::ScopedTextSource> texts;
+        std::unique_ptr<ScopedSheetUI> sheets;
+        std::unique_ptr<ScopedBusinessToolsUI> tools;
+        std::unique_ptr<ScopedAppConfigUI> config;
+        std::unique_ptr<ScopedXUserDefaultUI> successMessages;
+        std::unique_ptr<ScopedUserInfoHost> user;
+        std::unique_ptr<ScopedAppMarketHost> markets;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
@@ -118,7 +128,6 @@ public:
     [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
-    void step(const char* name) { steps.emplace_back(name); }
     void startListeningForNetwork();
     void observeThemeChanges();
     void startContractSdk();

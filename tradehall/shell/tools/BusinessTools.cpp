@@ -26,22 +26,16 @@ bool& presentingLogin() {
 }
 
 void present(EXLoginForm form) {
-    auto& h = BusinessTools::hooks();
-    auto done = [] {
+    BusinessToolsUI::shared().presentLoginForm(form, [] {
         presentingLogin() = false;
-        if (BusinessTools::hooks().hideProgress) BusinessTools::hooks().hideProgress();
-    };
-    if (h.presentLoginForm) {
-        h.presentLoginForm(form, done);
-    } else {
-        done();
-    }
+        BusinessToolsUI::shared().hideProgress();
+    });
 }
 
 bool matches(const char* pattern, const std::string& text) {
     auto regex = platform::Regex::compile(pattern, {.caseInsensitive = true});
     if (!regex) {
-        if (BusinessTools::hooks().showFail) BusinessTools::hooks().showFail("Problem with regular expressions");
+        BusinessToolsUI::shared().showFail("Problem with regular expressions");
         return false;
     }
     return regex->matchesAnywhere(text);
@@ -93,9 +87,21 @@ std::shared_ptr<BusinessTools> BusinessTools::shared() {
     return slot;
 }
 
-BusinessToolsHooks& BusinessTools::hooks() {
-    static platform::NoDestructor<BusinessToolsHooks> h;
-    return *h;
+namespace {
+
+platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>& businessToolsUISlot() {
+    static platform::NoDestructor<platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+BusinessToolsUI& BusinessToolsUI::shared() {
+    return businessToolsUISlot().get();
+}
+
+std::shared_ptr<BusinessToolsUI> BusinessToolsUI::install(std::shared_ptr<BusinessToolsUI> ui) {
+    return businessToolsUISlot().install(std::move(ui));
 }
 
 void BusinessTools::resetShared() {
@@ -117,12 +123,12 @@ bool BusinessTools::isPresentingLogin() {
 void BusinessTools::presentLogin(const std::string& mode) {
     if (presentingLogin()) return;
     presentingLogin() = true;
-    auto& h = hooks();
-    if (h.showProgress) h.showProgress();
+    auto& ui = BusinessToolsUI::shared();
+    ui.showProgress();
     const auto quickToken = XUserDefault::string("quickToken");
     if (!mode.empty() || !quickToken || quickToken->empty()) return present(EXLoginForm::login);
     if (!savedFaceIdOrTouchIdPassword().empty()) {
-        const std::string kind = h.biometryType ? h.biometryType() : std::string();
+        const std::string kind = ui.biometryType();
         return present(kind == "1" || kind == "2" ? EXLoginForm::reLogin : EXLoginForm::login);
     }
     const auto stored = XUserDefault::getGesturePassword();
@@ -132,17 +138,17 @@ void BusinessTools::presentLogin(const std::string& mode) {
 }
 
 void BusinessTools::resetToRootAfterLogout() {
-    auto& h = hooks();
-    if (h.dismissInnermostPresented) h.dismissInnermostPresented();
-    const auto onAssets = h.selectedTabIsAssets ? h.selectedTabIsAssets() : std::nullopt;
+    auto& ui = BusinessToolsUI::shared();
+    ui.dismissInnermostPresented();
+    const auto onAssets = ui.selectedTabIsAssets();
     if (!onAssets) return;
     if (savedLoginToken()) return;
-    if (*onAssets && h.selectTab) h.selectTab(0);
-    if (h.popRootToRoot) h.popRootToRoot();
+    if (*onAssets) ui.selectTab(0);
+    ui.popRootToRoot();
 }
 
 void BusinessTools::resetRootViewController() {
-    if (hooks().resetRootViewController) hooks().resetRootViewController();
+    BusinessToolsUI::shared().resetRootViewController();
 }
 
 bool BusinessTools::checkPasswordRule(const std::string& text) {

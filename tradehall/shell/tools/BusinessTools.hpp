@@ -6,31 +6,57 @@
 #include <string>
 
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Seam.hpp"
 
 namespace Tradehall {
 
 // The forms the login flow can open with.
 enum class EXLoginForm { login, reLogin, gestureUnlock };
 
-// What the tools ask of the screens above them. The start-up installs these;
-// tests replace them. An empty hook does nothing (an empty query answers no).
-struct BusinessToolsHooks {
-    std::function<void()> showProgress;
-    std::function<void()> hideProgress;
+// What the tools ask of the screens above them. The program hands its
+// implementation in at start-up and tests hand in a fake.
+class BusinessToolsUI {
+public:
+    virtual ~BusinessToolsUI() = default;
+    virtual void showProgress() = 0;
+    virtual void hideProgress() = 0;
     // Presents the form as the only screen of a full-screen navigation
     // controller over the window's root; `presented` runs once it is up.
-    std::function<void(EXLoginForm form, std::function<void()> presented)> presentLoginForm;
+    virtual void presentLoginForm(EXLoginForm form, std::function<void()> presented) = 0;
     // The device's biometric method: "1" Touch ID, "2" Face ID, other none.
-    std::function<std::string()> biometryType;
-    std::function<void(const std::string& msg)> showFail;
+    virtual std::string biometryType() = 0;
+    virtual void showFail(const std::string& msg) = 0;
     // Dismisses the innermost presented screen above the visible one.
-    std::function<void()> dismissInnermostPresented;
+    virtual void dismissInnermostPresented() = 0;
     // The tab bar's state: none without a root navigation controller and tab bar.
-    std::function<std::optional<bool>()> selectedTabIsAssets;
-    std::function<void(int index)> selectTab;
-    std::function<void()> popRootToRoot;
-    std::function<void()> resetRootViewController;
+    virtual std::optional<bool> selectedTabIsAssets() = 0;
+    virtual void selectTab(int index) = 0;
+    virtual void popRootToRoot() = 0;
+    virtual void resetRootViewController() = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static BusinessToolsUI& shared();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<BusinessToolsUI> install(std::shared_ptr<BusinessToolsUI> ui);
 };
+
+// Shows nothing and answers no; a login form counts as presented at once.
+// Fakes derive from it and answer what their test asks.
+class QuietBusinessToolsUI : public BusinessToolsUI {
+public:
+    void showProgress() override {}
+    void hideProgress() override {}
+    void presentLoginForm(EXLoginForm, std::function<void()> presented) override { presented(); }
+    std::string biometryType() override { return {}; }
+    void showFail(const std::string&) override {}
+    void dismissInnermostPresented() override {}
+    std::optional<bool> selectedTabIsAssets() override { return std::nullopt; }
+    void selectTab(int) override {}
+    void popRootToRoot() override {}
+    void resetRootViewController() override {}
+};
+
+using ScopedBusinessToolsUI = platform::ScopedSeam<BusinessToolsUI>;
 
 // Application-wide helpers: the login prompt, the login-success block, the
 // return to the root after a logout and the input validators.
@@ -39,7 +65,6 @@ public:
     static constexpr const char* kLoginSuccess = "EXLoginSuccess";
 
     static std::shared_ptr<BusinessTools> shared();
-    static BusinessToolsHooks& hooks();
     // Forgets the shared instance and the login flag (tests).
     static void resetShared();
 

@@ -130,6 +130,8 @@ void EXFullScreenAlertVc::startCountdown() {
             self->showRemaining(remaining);
         }
     });
+    // The interval would tick on after the page is gone; the bag ends it with the page.
+    disposable.disposed(bag_);
 }
 
 void EXFullScreenAlertVc::close() {

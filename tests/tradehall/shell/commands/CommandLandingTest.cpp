@@ -52,6 +52,43 @@ std::ostream& operator<<(std::ostream& out, const Landing& l) {
                << " toasts " << l.toasts;
 }
 
+// The program's own tools, counting the login forms they are asked to show.
+class LoginCountingToolsUI final : public BusinessToolsUI {
+public:
+    explicit LoginCountingToolsUI(int& count) : count_(count) {}
+    std::shared_ptr<BusinessToolsUI> inner;
+
+    void presentLoginForm(EXLoginForm form, std::function<void()> presented) override {
+        ++count_;
+        inner->presentLoginForm(form, std::move(presented));
+    }
+    void showProgress() override { inner->showProgress(); }
+    void hideProgress() override { inner->hideProgress(); }
+    std::string biometryType() override { return inner->biometryType(); }
+    void showFail(const std::string& msg) override { inner->showFail(msg); }
+    void dismissInnermostPresented() override { inner->dismissInnermostPresented(); }
+    std::optional<bool> selectedTabIsAssets() override { return inner->selectedTabIsAssets(); }
+    void selectTab(int index) override { inner->selectTab(index); }
+    void popRootToRoot() override { inner->popRootToRoot(); }
+    void resetRootViewController() override { inner->resetRootViewController(); }
+
+private:
+    int& count_;
+};
+
+class CommandLanding;
+
+// Keeps the toasts and sheets the handlers show in the test.
+class RecordingNavigationUI final : public EXNavigationUI {
+public:
+    explicit RecordingNavigationUI(CommandLanding& test) : test_(test) {}
+    void showFail(const std::string& msg) override;
+    void showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) override;
+
+private:
+    CommandLanding& test_;
+};
+
 class CommandLanding : public testing::Test {
 public:
     AppDelegate::ShellSeams seams;
@@ -59,12 +96,9 @@ public:
         // The program's own wiring: the real login prompt, toasts and tab hooks.
         startuptest::resetShell();
         seams = AppDelegate::installHooks();
-        auto present = BusinessTools::hooks().presentLoginForm;
-        ASSERT_TRUE(present);
-        BusinessTools::hooks().presentLoginForm = [this, present](EXLoginForm form, std::function<void()> presented) {
-            ++loginShown;
-            present(form, std::move(presented));
-        };
+        auto counting = std::make_shared<LoginCountingToolsUI>(loginShown);
+        countingTools = std::make_unique<ScopedBusinessToolsUI>(counting);
+        counting->inner = countingTools->previous();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "marketSort": ["USDT", "ETF", "BTC"],
@@ -80,19 +114,12 @@ public:
         user->authLevel = "1";
         user->nickName = "trader";
         user->googleStatus = "1";
-        EXNavigationExcute::hooks().showFail = [this](const std::string& msg) { toasts.push_back(msg); };
-        EXNavigationExcute::hooks().showVc = [this](const VCPtr& vc, double ratio) {
-            sheets.push_back(vc);
-            sheetRatio = ratio;
-        };
         installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
     }
 
     void TearDown() override {
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
-        EXNavigationExcute::hooks() = {};
-        EXHomeIndexViewModel::hooks() = {};
         EXAppMarketManager::resetShared();
         RegionManager::shared().regionEntity.reset();
         EXOTCSafetyCheckVm::shared().presentingVc.reset();
@@ -172,7 +199,18 @@ public:
     double sheetRatio = 0;
     std::vector<std::string> toasts;
     int loginShown = 0;
+    ScopedNavigationUI navigation{std::make_shared<RecordingNavigationUI>(*this)};
+    std::unique_ptr<ScopedBusinessToolsUI> countingTools;
 };
+
+void RecordingNavigationUI::showFail(const std::string& msg) {
+    test_.toasts.push_back(msg);
+}
+
+void RecordingNavigationUI::showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) {
+    test_.sheets.push_back(controller);
+    test_.sheetRatio = ratio;
+}
 
 std::type_index T(const std::type_info& info) {
     return std::type_index(info);
@@ -337,7 +375,11 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
 }
 
 TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain) {
-    EXHomeIndexViewModel::hooks().homeViewStatus = [] { return 3; };
+    class ContractVariantHost final : public BundleHomeIndexHost {
+    public:
+        int homeViewStatus() override { return EXHomeIndexViewModel::kContractVariant; }
+    };
+    ScopedHomeIndexHost contractVariant(std::make_shared<ContractVariantHost>());
     setLoggedIn(true);
     auto otc = EXOTCHomeContainerVc::create();
     installTabs({EXHomepageVc::create("Home"), EXMarketHubController::create("Markets"), otc,

@@ -9,7 +9,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/shell/config/FakeAppConfigUI.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
@@ -26,10 +28,8 @@ protected:
         storetest::freshDataFolder("appconfig");
         EXAppCache::resetShared();
         EXAppConfigManager::resetShared();
-        EXAppConfigManager::hooks() = {};
     }
     void TearDown() override {
-        EXAppConfigManager::hooks() = {};
         EXAppConfigManager::resetShared();
         EXAppCache::resetShared();
     }
@@ -40,6 +40,9 @@ protected:
         store->applyConfig(model, true);
         return store;
     }
+
+    configtest::ScopedFakeAppConfig config;
+    configtest::FakeAppConfigUI& ui = *config.ui;
 };
 
 }  // namespace
@@ -67,7 +70,7 @@ TEST_F(AppConfigStore, KlineIntervalsFollowTheConfiguredListOrTheBuiltInOne) {
 }
 
 TEST_F(AppConfigStore, IntervalTitlesExistOnlyForKnownKeys) {
-    EXAppConfigManager::hooks().localizedString = [](const std::string& key) { return "T:" + key; };
+    testsupport::ScopedTexts texts([](const std::string& key) { return "T:" + key; });
     auto store = EXAppConfigManager::create();
     EXPECT_EQ(store->klineIntervalTitle("Line"), "T:kline_Line");
     EXPECT_EQ(store->klineIntervalTitle("4h"), "T:kline_4h");
@@ -244,8 +247,7 @@ TEST_F(AppConfigStore, CaptchaAddressEncodesTheKey) {
 }
 
 TEST_F(AppConfigStore, GridTradingNeedsTheSwitchAndGridMarkets) {
-    bool markets = false;
-    EXAppConfigManager::hooks().hasQuantMarkets = [&] { return markets; };
+    bool& markets = ui.quantMarkets;
     EXAppConfigModel model;
     model.grid_trade_switch = "1";
     auto store = storeWith(model);
@@ -259,15 +261,10 @@ TEST_F(AppConfigStore, GridTradingNeedsTheSwitchAndGridMarkets) {
 TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
     platform::UserDefaults::standard().setString("swap_dl_en", "x");
     platform::UserDefaults::standard().setString("dl_en", "y");
-    int contractStarts = 0, otcFetches = 0;
-    std::atomic<int> chatStarts{0};  // counted on a background thread
-    std::vector<EXSwapSharedSettings> shared;
-    auto& h = EXAppConfigManager::hooks();
-    h.contractLaunched = [] { return false; };
-    h.registerContractSdkObservers = [&] { ++contractStarts; };
-    h.startSupportChat = [&] { ++chatStarts; };
-    h.fetchOtcPublicInfo = [&] { ++otcFetches; };
-    h.setSwapPrivateConfig = [&](const EXSwapSharedSettings& s) { shared.push_back(s); };
+    const int& contractStarts = ui.contractStarts;
+    const int& otcFetches = ui.otcFetches;
+    const std::atomic<int>& chatStarts = ui.chatStarts;
+    const auto& shared = ui.swapSettings;
     EXAppConfigModel model;
     model.contractOpen = "1";
     model.otcOpen = "1";
@@ -293,7 +290,7 @@ TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
     EXPECT_TRUE(platform::UserDefaults::standard().contains("dl_en"));
 
     // A framework already running is not started again.
-    h.contractLaunched = [] { return true; };
+    ui.launched = true;
     store->applyConfig(model, false);
     EXPECT_EQ(contractStarts, 1);
     // The chat is handed off again; it counts into this frame, so wait for it.
@@ -301,12 +298,7 @@ TEST_F(AppConfigStore, ApplyStartsContractAndChatOnlyWithoutTheLanguageFlag) {
 }
 
 TEST_F(AppConfigStore, IconsDownloadWhenNothingWasCachedOrTheAddressesChanged) {
-    std::vector<std::vector<std::string>> batches;
-    EXAppConfigManager::hooks().downloadIcons = [&](const std::vector<std::string>& urls,
-                                                    const std::vector<std::string>& names) {
-        EXPECT_EQ(urls.size(), names.size());
-        batches.push_back(urls);
-    };
+    const auto& batches = ui.iconBatches;
     EXAppConfigModel model;
     model.app_personal_icon.tabbar_home_selected = "https://i.example/home.png";
     auto store = EXAppConfigManager::create();
@@ -317,13 +309,11 @@ TEST_F(AppConfigStore, IconsDownloadWhenNothingWasCachedOrTheAddressesChanged) {
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0], (std::vector<std::string>{"https://i.example/home.png"}));
     EXPECT_EQ(batches[1].size(), 2u);
+    EXPECT_EQ(ui.iconNames[1].size(), 2u);
 }
 
 TEST_F(AppConfigStore, ANewStoreStartsEmptyWithoutCacheAndFromTheCacheAfterAnApply) {
-    std::vector<std::string> vmDomains;
-    EXAppConfigManager::hooks().updateCfgModel = [&](const EXAppConfigModel& m) {
-        vmDomains.push_back(m.companyDomain);
-    };
+    const auto& vmDomains = ui.vmDomains;
     auto fresh = EXAppConfigManager::create();
     EXPECT_TRUE(vmDomains.empty());
     EXPECT_EQ(fresh->cfgModel().contractOpen, "");
@@ -350,7 +340,6 @@ protected:
         storetest::freshDataFolder("appconfigonline");
         EXAppCache::resetShared();
         EXAppConfigManager::resetShared();
-        EXAppConfigManager::hooks() = {};
         ui.install();
         ASSERT_TRUE(server.start());
         api->install(server);
@@ -359,7 +348,6 @@ protected:
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
-        EXAppConfigManager::hooks() = {};
         EXAppConfigManager::resetShared();
         EXAppCache::resetShared();
         server.stop();

@@ -8,6 +8,7 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
+#include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
@@ -25,10 +26,7 @@ protected:
         ui.install();
         EXNetworkDoctor::resetShared();
         EXAppConfigManager::resetShared();
-        EXAppConfigManager::hooks() = {};
         EXAppMarketManager::resetShared();
-        BusinessTools::hooks() = {};
-        BusinessTools::hooks().resetRootViewController = [this] { ++rootResets; };
         EXPECT_TRUE(XUserDefault::setObject(platform::Value("user-token"), "token"));
         EXAppCache::shared().setString("devhubCacheMark", "BTC");
         screen = VrDebugApiVC::create();
@@ -36,7 +34,6 @@ protected:
     }
     void TearDown() override {
         server.stop();
-        BusinessTools::hooks() = {};
         EXAppMarketManager::resetShared();
         EXAppConfigManager::resetShared();
         EXNetworkDoctor::resetShared();
@@ -57,7 +54,8 @@ protected:
     static std::string apiHost() { return EXNetworkDoctor::shared()->appApihost; }
 
     nettest::UIRecorder ui;
-    int rootResets = 0;
+    toolstest::ScopedFakeTools tools;
+    int& rootResets = tools.ui->rootResets;
     std::shared_ptr<VrDebugApiVC> screen;
     ExchangeSim::Server server{{.seed = 4}};
 };

@@ -14,13 +14,8 @@ class FieldSamples : public devhubtest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        SheetUI::reset();
         screen = VrDebugTextfieldVc::create();
         show(screen);
-    }
-    void TearDown() override {
-        SheetUI::reset();
-        ScreenFixture::TearDown();
     }
     std::array<double, 4> lineColor() const {
         return themetest::rgba(screen->selectionField->baseLine()->backgroundColor());

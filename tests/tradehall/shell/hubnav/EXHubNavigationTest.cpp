@@ -16,6 +16,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/tradehall/shell/config/FakeAppConfigUI.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
@@ -69,19 +70,17 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        EXAppConfigManager::hooks().hasQuantMarkets = nullptr;
         EXAppConfigManager::resetShared();
         EXAppMarketManager::resetShared();
         LanguageTools::resetForTesting();
     }
-    static void configure(const Switches& s) {
+    void configure(const Switches& s) {
         EXAppConfigModel model;
         model.contractOpen = s.contract ? "1" : "0";
         model.lever_open = s.lever ? "1" : "0";
         model.otcOpen = s.otc ? "1" : "0";
         model.grid_trade_switch = s.grid ? "1" : "0";
-        const bool quant = s.quantMarkets;
-        EXAppConfigManager::hooks().hasQuantMarkets = [quant] { return quant; };
+        config.ui->quantMarkets = s.quantMarkets;
         EXAppConfigManager::shared()->applyConfig(model, true);
     }
     std::shared_ptr<HubScreen> shown(HubNavType type = HubNavType::trade) {
@@ -103,6 +102,7 @@ protected:
     }
 
     std::shared_ptr<UIWindow> window;
+    configtest::ScopedFakeAppConfig config;
 };
 
 using T = HubNavType;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
@@ -18,15 +19,9 @@ protected:
         EXGameJumpManager::shareInstance().reset();
         EXGameJumpManager::shareInstance().presentHook = [this] { ++presented; };
         BusinessTools::resetShared();
-        BusinessTools::hooks() = {};
-        BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> done) {
-            ++logins;
-            done();
-        };
     }
     void TearDown() override {
         EXGameJumpManager::shareInstance().reset();
-        BusinessTools::hooks() = {};
         BusinessTools::resetShared();
     }
     static void logIn(const std::string& mobile) {
@@ -34,7 +29,8 @@ protected:
         UserInfoEntity::sharedInstance()->mobileNumber = mobile;
     }
     int presented = 0;
-    int logins = 0;
+    toolstest::ScopedFakeTools tools;
+    int logins() const { return static_cast<int>(tools.ui->forms.size()); }
 };
 
 }  // namespace
@@ -61,7 +57,7 @@ TEST_F(GameJump, PairsAreSplitAtAmpersandAndEqualsAndMalformedPartsAreSkipped) {
 
 TEST_F(GameJump, RequestWaitsForALoginAndNeedsAMobileNumber) {
     handleGameJumpUrl("gameJump://gameName=Go");
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins(), 1);
     EXPECT_EQ(presented, 0);
 
     logIn("");
@@ -74,7 +70,7 @@ TEST_F(GameJump, RequestWaitsForALoginAndNeedsAMobileNumber) {
 
     handleGameJumpUrl("gameJump://");
     EXPECT_EQ(presented, 2);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins(), 1);
 
     // Another address drops the pending request.
     handleGameJumpUrl("trovane://home/market");

@@ -1,4 +1,5 @@
 #include "tests/support/FakeTexts.hpp"
+#include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 #include <gtest/gtest.h>
@@ -23,20 +24,13 @@ class TabbarControllerTest : public testing::Test {
 protected:
     void SetUp() override {
         BusinessTools::resetShared();
-        BusinessTools::hooks() = {};
-        BusinessTools::hooks().presentLoginForm = [this](EXLoginForm, std::function<void()> presented) {
-            ++logins;
-            presented();
-        };
         tabs = makeTabBarController();
         tabs->view();
     }
-    void TearDown() override {
-        BusinessTools::hooks() = {};
-        BusinessTools::resetShared();
-    }
+    void TearDown() override { BusinessTools::resetShared(); }
 
-    int logins = 0;
+    toolstest::ScopedFakeTools tools;
+    int logins() const { return static_cast<int>(tools.ui->forms.size()); }
     std::shared_ptr<TabbarController> tabs;
 };
 
@@ -45,14 +39,14 @@ TEST_F(TabbarControllerTest, AssetsTabAsksForLoginWhileLoggedOutAndOpensAfterLog
     ASSERT_EQ(tabs->selectedIndex(), 1u);
 
     tabs->tapTab(4);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins(), 1);
     EXPECT_EQ(tabs->selectedIndex(), 1u);
     EXPECT_TRUE(tabs->itemButtons()[1]->isSelected());
     EXPECT_FALSE(tabs->itemButtons()[4]->isSelected());
 
     EXPECT_TRUE(XUserDefault::setObject(platform::Value("t0k"), "token"));
     tabs->tapTab(4);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins(), 1);
     EXPECT_EQ(tabs->selectedIndex(), 4u);
     EXPECT_TRUE(tabs->itemButtons()[4]->isSelected());
 }
@@ -62,7 +56,7 @@ TEST_F(TabbarControllerTest, EveryOtherTabAndTheCentreOpenWithoutLogin) {
         tabs->tapTab(slot);
         EXPECT_EQ(tabs->selectedIndex(), slot);
     }
-    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(logins(), 0);
 }
 
 TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {

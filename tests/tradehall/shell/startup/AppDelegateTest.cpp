@@ -9,14 +9,17 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -50,8 +53,6 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     auto delegate = AppDelegate::create(window, services);
 
     ASSERT_TRUE(delegate->didFinishLaunching());
-    const Steps expected = startuptest::launchSteps();
-    EXPECT_EQ(delegate->steps, expected);
     EXPECT_EQ(calls, (Steps{"market", "ipLimit"}));
     EXPECT_TRUE(std::dynamic_pointer_cast<MLLaunchActivityViewController>(window->rootViewController()));
     EXPECT_TRUE(window->isKeyWindow());
@@ -65,21 +66,30 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     ASSERT_TRUE(tabs);
     EXPECT_EQ(delegate->navController, window->rootViewController());
     EXPECT_TRUE(delegate->navController->isNavigationBarHidden());
-    EXPECT_EQ(delegate->steps.back(), "root");
     ASSERT_EQ(tabs->viewControllers().size(), 5u);
     startuptest::expectTabsInOrderWithTheCentreButton(*tabs);
     // The tab bar is on screen under the window.
     EXPECT_EQ(tabs->view()->superview(), delegate->navController->view());
 }
 
-TEST(AppDelegateTest, DarkConfiguredBrandSetsTheFlagAtStart) {
+TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour) {
     for (const bool dark : {false, true}) {
+        Keelbase::EXTheme::resetForTesting();
         Keelbase::EXUIDatasource::resetForTesting();
+        // A first start: no theme chosen earlier.
+        platform::Folders::setDataDirectory(testsupport::makeTempDir("dark-config"));
+        platform::UserDefaults::resetStandard();
         AppDelegate::Services services;
         services.isDarkThemeConfigured = [dark] { return dark; };
-        AppDelegate::create(makeWindow(), services)->didFinishLaunching();
+        auto window = makeWindow();
+        AppDelegate::create(window, services)->didFinishLaunching();
         EXPECT_EQ(Keelbase::EXUIDatasource::shared().isDarkConfig, dark);
+        // The theme is chosen at the first colour read: the flag must already be set then.
+        EXPECT_EQ(Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night, dark) << dark;
+        ASSERT_TRUE(window->backgroundColor());
+        EXPECT_EQ(*window->backgroundColor(), *Keelbase::themeColor("bBg1")) << dark;
     }
+    Keelbase::EXTheme::resetForTesting();
 }
 
 TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
@@ -367,11 +377,8 @@ TEST_F(ShellStartUp, EveryTextLookupFollowsTheLanguageStore) {
         const auto expected = LanguageTools::getString(key);
         EXPECT_EQ(Keelbase::localized(key), expected) << key;
         EXPECT_EQ(SheetUI::shared().localized(key), expected) << key;
-        EXPECT_EQ(modelText(key), expected) << key;
-        ASSERT_TRUE(UserInfoEntity::hooks().localizedString);
-        EXPECT_EQ(UserInfoEntity::hooks().localizedString(key), expected) << key;
     }
-    EXPECT_EQ(modelText("confirm"), "Confirm");
+    EXPECT_EQ(Keelbase::localized("confirm"), "Confirm");
 }
 
 TEST_F(ShellStartUp, TheLanguageStoreSeesTheLanguagesOfTheAppliedConfiguration) {

@@ -7,7 +7,6 @@
 
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/ModelText.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -24,32 +23,6 @@
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace startuptest {
-
-// The start-up's recorded steps, in order: the dark flag comes before the
-// first colour read, and the downloaded packs go only once the language is chosen.
-inline std::vector<std::string> launchSteps() {
-    return {"screenFit",
-            "tableAppearance",
-            "textFieldSetup",
-            "analytics",
-            "reachability",
-            "marketStream",
-            "marketReconnectOnNetwork",
-            "ipLimitPoller",
-            "contractOnNetwork",
-            "walletClient",
-            "keyboard",
-            "router",
-            "darkConfig",
-            "themeColors",
-            "observeTheme",
-            "restoreUser",
-            "initUserLanguage",
-            "removeLanguagePacks",
-            "launchScreen",
-            "initUserLanguage",
-            "fillUiDatasource"};
-}
 
 // The root's tabs, found by their screens, and the centre button on the bar.
 inline void expectTabsInOrderWithTheCentreButton(Tradehall::TabbarController& tabs) {
@@ -69,16 +42,9 @@ inline void resetShell() {
     using namespace Tradehall;
     platform::Reachability::shared().stopNotifier();
     platform::Reachability::shared().setOverride(std::nullopt);
-    SheetUI::reset();
-    modelTextLookup() = nullptr;
     LanguageTools::resetForTesting();
-    EXAppConfigManager::hooks() = {};
     EXAppConfigManager::resetShared();
-    EXAppMarketManager::hooks() = {};
-    UserInfoEntity::hooks() = {};
-    XUserDefault::successMessageHook() = nullptr;
     UserInfoEntity::entity().reset();
-    BusinessTools::hooks() = {};
     BusinessTools::resetShared();
     EXIPLimitManger::shared().resetForTesting();
     EXMarketService::resetShared();

@@ -5,9 +5,10 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
@@ -72,19 +73,10 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("businesstools");
         BusinessTools::resetShared();
-        auto& h = BusinessTools::hooks();
-        h = {};
-        h.showProgress = [this] { ++progressShows; };
-        h.hideProgress = [this] { ++progressHides; };
-        h.presentLoginForm = [this](EXLoginForm form, std::function<void()> presented) {
-            forms.push_back(form);
-            pending = std::move(presented);
-        };
-        h.biometryType = [this] { return biometry; };
+        tools.ui->holdPresentation = true;
         ui.install();
     }
     void TearDown() override {
-        BusinessTools::hooks() = {};
         BusinessTools::resetShared();
         server.stop();
     }
@@ -98,18 +90,18 @@ protected:
     }
     // The login screen finished its presentation.
     void finishPresenting() {
-        ASSERT_TRUE(pending);
-        auto done = std::move(pending);
-        pending = nullptr;
+        ASSERT_TRUE(tools.ui->pending);
+        auto done = std::move(tools.ui->pending);
+        tools.ui->pending = nullptr;
         done();
     }
 
     nettest::UIRecorder ui;
-    std::vector<EXLoginForm> forms;
-    std::function<void()> pending;
-    std::string biometry = "0";
-    int progressShows = 0;
-    int progressHides = 0;
+    toolstest::ScopedFakeTools tools;
+    std::vector<EXLoginForm>& forms = tools.ui->forms;
+    std::string& biometry = tools.ui->biometry;
+    int& progressShows = tools.ui->progressShows;
+    int& progressHides = tools.ui->progressHides;
     ExchangeSim::Server server{{.seed = 2}};
     std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
     std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
@@ -231,19 +223,14 @@ TEST_F(LoginPrompt, ResetToRootLeavesTheAssetsTabOnlyWhenLoggedOut) {
         {std::nullopt, false, {}, 0},  // no root navigation or tab bar
     };
     for (const auto& c : cases) {
-        int dismissals = 0, pops = 0;
-        std::vector<int> selected;
-        auto& h = BusinessTools::hooks();
-        h.dismissInnermostPresented = [&] { ++dismissals; };
-        h.selectedTabIsAssets = [&] { return c.onAssets; };
-        h.selectTab = [&](int i) { selected.push_back(i); };
-        h.popRootToRoot = [&] { ++pops; };
+        toolstest::ScopedFakeTools tools;
+        tools.ui->onAssets = c.onAssets;
         EXPECT_TRUE(XUserDefault::setObject(
             c.loggedIn ? std::optional(platform::Value(std::string("tok"))) : std::nullopt, "token"));
         BusinessTools::resetToRootAfterLogout();
-        EXPECT_EQ(dismissals, 1);
-        EXPECT_EQ(selected, c.selected);
-        EXPECT_EQ(pops, c.pops);
+        EXPECT_EQ(tools.ui->dismissals, 1);
+        EXPECT_EQ(tools.ui->selected, c.selected);
+        EXPECT_EQ(tools.ui->pops, c.pops);
     }
 }
 

@@ -75,3 +75,18 @@ TEST_F(FullScreenAlert, CloseButtonClosesOnceAndStopsTheCountdown) {
     EXPECT_EQ(dismissals, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+TEST_F(FullScreenAlert, PageReleasedBeforeItClosesLeavesNoCountdownBehind) {
+    const auto before = platform::RunLoop::pendingCount();
+    std::weak_ptr<EXFullScreenAlertVc> gone;
+    {
+        auto page = EXFullScreenAlertVc::create();
+        page->alertModel = EXFullScreenAlertModel::successForAuth();
+        page->loadViewIfNeeded();
+        gone = page;
+        EXPECT_GT(platform::RunLoop::pendingCount(), before);
+    }
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(platform::RunLoop::pendingCount(), before) << "the interval ended with the page";
+}

@@ -1,0 +1,42 @@
+#include "tradehall/app/Application.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+
+namespace {
+
+TEST(ApplicationTest, OwnedServicesStopNewestFirstAndOnlyOnce) {
+    std::vector<std::string> stopped;
+    {
+        Tradehall::Application application(Tradehall::AppOptions{});
+        application.own([&] { stopped.push_back("network thread"); });
+        application.own([&] { stopped.push_back("stores"); });
+        application.own([&] { stopped.push_back("market stream"); });
+        application.stop();
+        EXPECT_EQ(stopped, (std::vector<std::string>{"market stream", "stores", "network thread"}));
+        application.stop();
+    }
+    // Neither the second stop nor the destructor ran anything again.
+    EXPECT_EQ(stopped.size(), 3u);
+}
+
+TEST(ApplicationTest, AClosedMarketStreamKeepsNoSocketNoHeartbeatAndNoReconnect) {
+    auto market = Tradehall::EXMarketService::create();
+    market->connect("ws://127.0.0.1:9/kline-api/ws");
+    market->startHeartbeat();
+    ASSERT_TRUE(market->webSocket());
+    market->close();
+    EXPECT_FALSE(market->webSocket());
+    EXPECT_FALSE(market->isHeartbeatRunning());
+    // The network's return finds nothing to reconnect.
+    market->networkDidReturn();
+    platform::RunLoop::runPending();
+    EXPECT_FALSE(market->webSocket());
+}
+
+}  // namespace
