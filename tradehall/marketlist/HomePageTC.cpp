@@ -164,8 +164,8 @@ void HomePageTC::layoutRow() {
 
     const platform::CGFloat leftWidth = std::max<platform::CGFloat>(0, priceRight - priceWidth - 4 - kRowLeft);
     leftView_->setFrame({kRowLeft, top, leftWidth, 38});
-    const platform::CGFloat nameWidth = std::min(
-        leftWidth, entity->nameWidth > 0 ? entity->nameWidth : nameLabel()->sizeThatFits({leftWidth, 20}).width);
+    const platform::CGFloat nameWidth =
+        std::min(leftWidth, std::max(entity->nameWidth, nameLabel()->sizeThatFits({leftWidth, 20}).width));
     nameLabel()->setFrame({0, 0, nameWidth, 20});
     if (!tagView()->isHidden()) {
         const auto tag = tagView()->frame().size;

@@ -36,6 +36,9 @@ void EXMarketListContainer::viewDidLoad() {
     spotPages = EXMarketSpotPages::create(shared_from_this(), 0);
     spotPages->shownIndex = selectedIndex;
     EXMarketsDataHandler::shared()->bindMarketStore();
+    // The lists need the catalogue; fetch it when start-up has not.
+    auto store = EXAppMarketManager::shared();
+    if (store->marketVm->marketList.empty()) store->fetchMarket();
 }
 
 void EXMarketListContainer::viewWillAppear(bool animated) {
