@@ -3,7 +3,7 @@
 // into the detail service's records, published to one subscriber per
 // subject; beside a floor that only inflates and parses the same bytes. The
 // kinds: a ticker frame, a depth frame of 150 levels a side, a 300-bar
-// K-line page.
+// K-line page. Both sides use the stream client's inflater and parser.
 // (b) Building the zones of a 3,000-pair catalogue with every row's name
 // laid out and measured, beside a floor that measures the same 3,000 names
 // with the same fonts and nothing else.
@@ -11,10 +11,12 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "keelbase/foundation/NSDataBase64.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -82,11 +84,16 @@ const char* kKindNames[] = {"ticker", "depth 150+150", "kline page 300"};
 
 void BM_FloorInflateAndParse(benchmark::State& state) {
     const auto& frame = frameOf(static_cast<int>(state.range(0)));
+    // The last value stays alive until the next is parsed, as the pipeline's
+    // records keep theirs: freeing all of it first lets the heap shrink and
+    // grow again on every run.
+    std::optional<platform::Value> last;
     for (auto _ : state) {
-        auto inflated = platform::Compression::inflate(frame);
-        auto value = platform::json::parse(
-            std::string_view(reinterpret_cast<const char*>(inflated.bytes.data()), inflated.bytes.size()));
+        auto inflated = Keelbase::uncompressZippedData(frame);
+        auto value =
+            platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
         benchmark::DoNotOptimize(value);
+        last = std::move(value);
     }
     state.SetLabel(kKindNames[state.range(0)]);
 }

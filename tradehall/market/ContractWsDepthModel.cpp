@@ -39,31 +39,36 @@ std::vector<EXTickDataItem> dealsOf(const platform::Value* list, const CoinMapEn
 
 }  // namespace
 
-ContractWsDepthModel ContractWsDepthModel::fromDictionary(const platform::Value::Object& frame) {
+ContractWsDepthModel ContractWsDepthModel::fromDictionary(const platform::Value::Object& frame, bool keepLevels) {
     ContractWsDepthModel model;
     model.channel = depthText(frame, "channel");
     model.data = depthText(frame, "data");
     model.eventRep = depthText(frame, "eventRep");
     model.status = depthText(frame, "status");
     model.ts = depthText(frame, "ts");
-    if (const platform::Value* tick = frame.find("tick"); tick && tick->object()) {
-        TickModel levels;
-        if (const auto* asks = tick->find("asks"); asks && asks->array()) levels.asks = *asks->array();
-        if (const auto* buys = tick->find("buys"); buys && buys->array()) levels.buys = *buys->array();
-        model.tick = std::move(levels);
-    }
-    model.didFinishMapping();
+    const platform::Value* tick = frame.find("tick");
+    if (!tick || !tick->object()) return model;
+    static const platform::Value::Array kNoLevels;
+    const auto* asks = tick->find("asks");
+    const auto* buys = tick->find("buys");
+    const auto& askLevels = asks && asks->array() ? *asks->array() : kNoLevels;
+    const auto& bidLevels = buys && buys->array() ? *buys->array() : kNoLevels;
+    model.tick = keepLevels ? TickModel{askLevels, bidLevels} : TickModel{};
+    model.convertLevels(askLevels, bidLevels);
     return model;
 }
 
 void ContractWsDepthModel::didFinishMapping() {
-    if (!tick) return;
+    if (tick) convertLevels(tick->asks, tick->buys);
+}
+
+void ContractWsDepthModel::convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys) {
     depthDatas.clear();
-    depthDatas.reserve(tick->asks.size() + tick->buys.size());
+    depthDatas.reserve(asks.size() + buys.size());
     float askTotal = 0;
     float bidTotal = 0;
-    appendLevels(tick->asks, COKDepthChartItemType::ask, depthDatas, askTotal);
-    appendLevels(tick->buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
+    appendLevels(asks, COKDepthChartItemType::ask, depthDatas, askTotal);
+    appendLevels(buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
     depthMaxAmount = bidTotal > askTotal ? bidTotal : askTotal;
 }
 

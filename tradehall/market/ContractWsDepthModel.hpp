@@ -34,8 +34,15 @@ struct ContractWsDepthModel {
     std::vector<COKDepthChartItem> depthDatas;
     float depthMaxAmount = 0;
 
-    static ContractWsDepthModel fromDictionary(const platform::Value::Object& frame);
+    // Builds the chart items straight from the frame's levels. The levels
+    // themselves are copied into `tick` only when asked: a book of 150 levels
+    // a side arrives several times a second and the chart reads the items.
+    static ContractWsDepthModel fromDictionary(const platform::Value::Object& frame, bool keepLevels = false);
+    // The chart items and the larger side total from `tick`'s levels.
     void didFinishMapping();
+
+private:
+    void convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys);
 };
 
 // A ticker message of the detail screen.

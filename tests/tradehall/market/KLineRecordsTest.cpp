@@ -58,6 +58,16 @@ TEST(ContractWsDepthModel, LevelsBecomeChartItemsWithTheLargerSideTotal) {
     EXPECT_EQ(depth.depthDatas[2].type, COKDepthChartItemType::bid);
     EXPECT_DOUBLE_EQ(depth.depthDatas[2].amount, 10);
     EXPECT_FLOAT_EQ(depth.depthMaxAmount, 10);
+    EXPECT_TRUE(depth.tick && depth.tick->asks.empty());
+
+    // Kept levels give the same items again.
+    auto kept = ContractWsDepthModel::fromDictionary(
+        klineObject(R"({"tick": {"asks": [[1, 2], [1.1, 3], [5]], "buys": [["0.9", "10"]]}})"), true);
+    ASSERT_EQ(kept.tick->asks.size(), 3u);
+    kept.depthDatas.clear();
+    kept.didFinishMapping();
+    EXPECT_EQ(kept.depthDatas.size(), 3u);
+    EXPECT_FLOAT_EQ(kept.depthMaxAmount, 10);
 
     const auto none = ContractWsDepthModel::fromDictionary(klineObject(R"({"channel": "c"})"));
     EXPECT_TRUE(none.depthDatas.empty());

@@ -12,6 +12,7 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -45,18 +46,18 @@ struct LocalExchange {
     std::shared_ptr<ExchangeSim::MarketStream> market;
 };
 
-// The detail screen's owner of the service, driving it as the screen does:
-// reset, bind, subscribe and poll, and the same again after a reconnection.
-// Points the market stream at the local exchange.
-class DetailStreamHost : public EXMarketService::QuietHost {
+// The market stream's address, and nothing else.
+class FixedMarketHost final : public EXMarketService::QuietHost {
 public:
-    explicit DetailStreamHost(std::string host) : host_(std::move(host)) {}
-    std::string marketHost() override { return host_; }
+    explicit FixedMarketHost(std::string address) : address_(std::move(address)) {}
+    std::string marketHost() override { return address_; }
 
 private:
-    std::string host_;
+    std::string address_;
 };
 
+// The detail screen's owner of the service, driving it as the screen does:
+// reset, bind, subscribe and poll, and the same again after a reconnection.
 class MarketDetailEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,8 +71,7 @@ protected:
         EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
-        const std::string host = exchange->server.wsUrl(ExchangeSim::MarketStream::kPath);
-        stream->setHost(std::make_shared<DetailStreamHost>(host));
+        stream->setHost(std::make_shared<FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -208,6 +208,37 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
                                 "market_btcusdt_trade_ticker"}) {
         EXPECT_NE(std::find(channels.begin(), channels.end(), channel), channels.end()) << channel;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurrent) {
+    EXMarketReqVm::resetShared();
+    auto holder = EXMarketReqVm::shared();
+    const auto asked = [&] {
+        const auto texts = exchange->market->receivedTexts();
+        return std::count_if(texts.begin(), texts.end(),
+                             [](const std::string& t) { return t.find("\"review\"") != std::string::npos; });
+    };
+    holder->requestReview();
+    holder->requestReview();
+    ASSERT_TRUE(waitFor([&] { return asked() == 2 && !holder->rx_wsReviewData.value()->empty(); }));
+    const auto pairs = exchange->catalogue->pairQuotes().size();
+    EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);
+    holder->requestReview();
+    EXPECT_EQ(asked(), 2);
+
+    // An unrecorded ticker subscription keeps its entry current.
+    int updates = 0;
+    rx::DisposeBag watch;
+    holder->rx_wsReviewData.subscribe([&](const EXMarketReview&) { ++updates; }).disposed(watch);
+    const int before = updates;
+    EXMarketService::shared()->subscribe("sub", "market_ethusdt_ticker", "");
+    exchange->market->pushNow();
+    ASSERT_TRUE(waitFor([&] { return updates > before; }));
+    EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ CoinMapEntity pairOf(const std::string& symbol) {
     return pair;
 }
 
-class FavouriteToastRecorder : public XUserDefaultUI {
+// Keeps the keys of the success messages shown.
+class FavouriteToastRecorder final : public XUserDefaultUI {
 public:
     explicit FavouriteToastRecorder(std::vector<std::string>& keys) : keys_(keys) {}
     void showSuccess(const std::string& textKey) override { keys_.push_back(textKey); }

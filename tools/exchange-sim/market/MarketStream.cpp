@@ -713,7 +713,12 @@ void MarketStream::serveDepthMap(Server& server, ApiEndpoints& api) {
 json::object MarketStream::reviewFrame(const std::string& channel) {
     std::lock_guard lock(impl_->mutex);
     json::object data;
-    for (const auto& symbol : reviewSymbols()) data[symbol] = impl_->ticker(symbol);
+    if (impl_->pairs.empty()) {
+        for (const auto& symbol : reviewSymbols()) data[symbol] = impl_->ticker(symbol);
+    } else {
+        // Every pair of the catalogue.
+        for (const auto& [symbol, quote] : impl_->pairs) data[symbol] = impl_->ticker(symbol);
+    }
     return json::object{
         {"event_rep", "rep"}, {"channel", channel}, {"ts", nowMillis()}, {"status", "ok"}, {"data", std::move(data)}};
 }

@@ -236,6 +236,7 @@ public:
 // The current user's token handed to the contract framework's account.
 class ShellUserInfoHost final : public QuietUserInfoHost {
 public:
+    // The login merges the device's and the server's favourites.
     void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
     void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
         auto& state = ContractHostState::shared();
