@@ -31,7 +31,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
