@@ -203,11 +203,17 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
     ASSERT_TRUE(waitReconnected(before));
     EXPECT_EQ(histories.back().first.size(), 300u);
     expectLiveDataFlows();
-    const auto channels = exchange->market->subscribedChannels();
-    for (const char* channel : {"market_btcusdt_kline_15min", "market_btcusdt_ticker", "market_btcusdt_depth_step0",
-                                "market_btcusdt_trade_ticker"}) {
-        EXPECT_NE(std::find(channels.begin(), channels.end(), channel), channels.end()) << channel;
-    }
+    // The simulator records a subscription on its own thread: wait for all four rather than read once.
+    const std::vector<std::string> wanted = {"market_btcusdt_kline_15min", "market_btcusdt_ticker",
+                                             "market_btcusdt_depth_step0", "market_btcusdt_trade_ticker"};
+    std::vector<std::string> channels;
+    const bool all = waitFor([&] {
+        channels = exchange->market->subscribedChannels();
+        return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& channel) {
+            return std::find(channels.begin(), channels.end(), channel) != channels.end();
+        });
+    });
+    EXPECT_TRUE(all) << "subscribed: " << ::testing::PrintToString(channels);
 }
 
 }  // namespace
