@@ -207,13 +207,13 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
     const std::vector<std::string> wanted = {"market_btcusdt_kline_15min", "market_btcusdt_ticker",
                                              "market_btcusdt_depth_step0", "market_btcusdt_trade_ticker"};
     std::vector<std::string> channels;
-    const bool all = waitFor([&] {
+    const bool resubscribed = waitFor([&] {
         channels = exchange->market->subscribedChannels();
         return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& channel) {
             return std::find(channels.begin(), channels.end(), channel) != channels.end();
         });
     });
-    EXPECT_TRUE(all) << "subscribed: " << ::testing::PrintToString(channels);
+    EXPECT_TRUE(resubscribed) << "subscribed: " << ::testing::PrintToString(channels);
 }
 
 }  // namespace
