@@ -241,9 +241,8 @@ void COKLineChartView::doLongPressAction(platform::UIGestureRecognizer& recogniz
 
 void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     if (!enableTap_ || datas.empty() || (p.x == 0 && p.y == 0)) return;
-    // Named apart: lambdas below capture the section, which clang cannot do with a structured binding.
+    // Not a structured binding: lambdas below capture the section, which clang cannot do with one.
     const auto sectionHit = getSectionByTouchPoint(p);
-    const auto sectionIndex = std::get<0>(sectionHit);
     const auto& s = std::get<1>(sectionHit);
     if (!s) return;
     COSectionPtr last;
