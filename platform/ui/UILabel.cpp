@@ -29,6 +29,8 @@ const std::string& UILabel::text() const {
 }
 
 void UILabel::setText(std::string text) {
+    // Buttons set their title again on every change of state.
+    if (!attributed_ && text == text_) return;
     attributed_.reset();
     text_ = std::move(text);
     textDidChange();
@@ -57,6 +59,8 @@ void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    // Placing lines leaves their size alone; some layouts set it on every pass.
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     setNeedsDisplay();
 }
@@ -102,6 +106,7 @@ void UILabel::setEnabled(bool enabled) {
 }
 
 void UILabel::textDidChange() {
+    measured_ = {};
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -133,13 +138,18 @@ NSAttributedString UILabel::effectiveText(CGFloat scale) const {
 
 CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
     if (text().empty()) return {0, 0};
+    for (const auto& m : measured_)
+        if (m.width == width && m.lines == lines && m.scale == scale) return m.size;
     NSTextLayout::Options options;
     options.width = width;
     options.maximumNumberOfLines = lines;
     options.lineBreakMode = lineBreakMode_;
     NSTextLayout layout(effectiveText(scale), options);
     const CGSize s = layout.size();
-    return {std::ceil(s.width), std::ceil(s.height)};
+    const CGSize size{std::ceil(s.width), std::ceil(s.height)};
+    measured_[nextMeasured_] = {width, lines, scale, size};
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    return size;
 }
 
 CGFloat UILabel::actualScaleFactor() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,16 @@ private:
     bool highlighted_ = false;
     bool enabled_ = true;
     CGFloat lastLaidOutWidth_ = -1;
+    // The last sizes measured: layout asks the same question several times
+    // between two changes of the text.
+    struct MeasuredSize {
+        CGFloat width = -1;
+        int lines = 0;
+        CGFloat scale = 0;
+        CGSize size;
+    };
+    mutable std::array<MeasuredSize, 2> measured_{};
+    mutable std::size_t nextMeasured_ = 0;
 };
 
 using UILabelPtr = std::shared_ptr<UILabel>;

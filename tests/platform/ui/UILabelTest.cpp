@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -36,6 +39,45 @@ TEST(UILabelSize, WrappingLabelGrowsInLinesAtItsPreferredWidth) {
     // sizeThatFits wraps at the width it is offered.
     label->setNumberOfLines(0);
     EXPECT_LE(label->sizeThatFits({200, 1000}).width, 200);
+}
+
+TEST(UILabelSize, EveryChangeThatMovesTheTextIsMeasuredAgain) {
+    // Each step changes the label after it was measured; the size must be the
+    // one a fresh label with the same settings measures.
+    struct Step {
+        const char* what;
+        std::function<void(UILabel&)> change;
+    };
+    const std::vector<Step> steps{
+        {"longer text", [](UILabel& l) { l.setText("Price and volume"); }},
+        {"same text again", [](UILabel& l) { l.setText("Price and volume"); }},
+        {"bigger font", [](UILabel& l) { l.setFont(UIFont::systemFontOfSize(22)); }},
+        {"attributed text", [](UILabel& l) { l.setAttributedText(std::make_shared<NSAttributedString>("Hi")); }},
+        {"plain text after attributed", [](UILabel& l) { l.setText("Hi"); }},
+        {"wrapping", [](UILabel& l) {
+             l.setText(kLongLabelText);
+             l.setNumberOfLines(0);
+             l.setPreferredMaxLayoutWidth(120);
+         }},
+        {"wider wrap", [](UILabel& l) { l.setPreferredMaxLayoutWidth(240); }},
+        {"one line", [](UILabel& l) { l.setNumberOfLines(1); }},
+        {"centred", [](UILabel& l) { l.setTextAlignment(NSTextAlignment::center); }},
+        {"empty", [](UILabel& l) { l.setText(""); }},
+    };
+    auto label = UILabel::create();
+    label->setText("Price");
+    std::vector<std::function<void(UILabel&)>> applied;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        (void)label->intrinsicContentSize();
+        step.change(*label);
+        applied.push_back(step.change);
+        auto fresh = UILabel::create();
+        fresh->setText("Price");
+        for (const auto& change : applied) change(*fresh);
+        EXPECT_EQ(label->intrinsicContentSize(), fresh->intrinsicContentSize());
+        EXPECT_EQ(label->text(), fresh->text());
+    }
 }
 
 TEST(UILabelShrink, OneLineLabelShrinksToFitDownToItsMinimumScale) {
