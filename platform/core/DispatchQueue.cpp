@@ -172,7 +172,12 @@ public:
     // timed one. Only the main thread takes, so the batch is its own; a
     // nested run takes from the batch first, keeping the order.
     bool takeDue(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
-        if (takeFromBatch(out)) return true;
+        return takeFromBatch(out) || refillBatch(limit, out);
+    }
+
+    // The locked part of takeDue, kept out of line so the loops that run a
+    // batch stay small.
+    [[gnu::noinline]] bool refillBatch(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
         std::lock_guard lock(mutex_);
         const TimeInterval until = limit ? *limit : nowLocked();
         const Key* first = earliestImmediate();
