@@ -5,7 +5,7 @@
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace {
 

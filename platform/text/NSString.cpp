@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <unicode/normalizer2.h>
+
+#include "platform/foundation/IcuSupport.hpp"
 #include "platform/foundation/TextUnits.hpp"
 
 namespace platform::NSString {
@@ -16,6 +19,14 @@ std::vector<std::size_t> boundaries16(std::string_view text) {
 }
 
 }  // namespace
+
+std::string precomposedStringWithCanonicalMapping(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || !nfc) return std::string(text);
+    const icu::UnicodeString composed = nfc->normalize(icu_support::fromUtf8(text), status);
+    return U_FAILURE(status) ? std::string(text) : icu_support::toUtf8(composed);
+}
 
 std::size_t length(std::string_view text) {
     return TextUnits::utf16Length(text);

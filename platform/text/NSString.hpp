@@ -28,6 +28,10 @@ namespace NSString {
 
 std::size_t length(std::string_view text);
 
+// The text in canonical composed form (NFC), so that equal texts compare
+// equal byte for byte and order by their code points.
+std::string precomposedStringWithCanonicalMapping(std::string_view text);
+
 // The range of the whole character (grapheme cluster) holding the UTF-16
 // index: an emoji with its modifiers, a flag, a letter with its accents.
 // {NSNotFound, 0} past the end.

@@ -490,9 +490,10 @@ void UITableView::updateRows(const std::vector<NSIndexPath>& deleted, const std:
     updateOffsets();
     layoutVisible();
 
-    for (auto& [cell, ip] : leaving) {
-        auto done = [weak = std::weak_ptr<UITableView>(std::static_pointer_cast<UITableView>(shared_from_this())), cell,
-                     ip](bool) {
+    for (auto& leavingRow : leaving) {
+        const UITableViewCellPtr& cell = leavingRow.first;
+        auto done = [weak = std::weak_ptr<UITableView>(std::static_pointer_cast<UITableView>(shared_from_this())),
+                     cell, ip = leavingRow.second](bool) {
             cell->setAlpha(1);
             if (auto table = weak.lock()) {
                 if (cell->superview().get() == table.get()) cell->removeFromSuperview();
@@ -517,7 +518,9 @@ void UITableView::updateRows(const std::vector<NSIndexPath>& deleted, const std:
     }
     if (!animate) return;
     std::set<NSIndexPath> arrived(inserted.begin(), inserted.end());
-    for (const auto& [ip, cell] : visible_) {
+    for (const auto& visibleRow : visible_) {
+        const NSIndexPath& ip = visibleRow.first;
+        const UITableViewCellPtr& cell = visibleRow.second;
         const CGRect to = cell->frame();
         auto old = before.find(cell.get());
         if (old != before.end()) {

@@ -241,7 +241,9 @@ void COKLineChartView::doLongPressAction(platform::UIGestureRecognizer& recogniz
 
 void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     if (!enableTap_ || datas.empty() || (p.x == 0 && p.y == 0)) return;
-    const auto [sectionIndex, s] = getSectionByTouchPoint(p);
+    // Not a structured binding: lambdas below capture the section, which clang cannot do with one.
+    const auto sectionHit = getSectionByTouchPoint(p);
+    const auto& s = std::get<1>(sectionHit);
     if (!s) return;
     COSectionPtr last;
     for (const auto& section : sections)

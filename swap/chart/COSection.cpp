@@ -128,7 +128,6 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
         yAxis.isUsed = true;
     }
     endIndex = std::min(endIndex, model.datas.size());
-    const COKeyId id = chartKeyId(model.key);
     auto widen = [&](double v) {
         yAxis.max = std::max(yAxis.max, v);
         yAxis.min = std::min(yAxis.min, v);

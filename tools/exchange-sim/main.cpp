@@ -16,8 +16,9 @@
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
 
 namespace {
 
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     ExchangeSim::Server server(options);
     auto api = ExchangeSim::ApiEndpoints::create();
     api->install(server);
-    ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
+    auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
+    ExchangeSim::FavouriteEndpoints::install(server, *api);
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
     auto shell = ExchangeSim::ShellEndpoints::install(server, *api);
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";
         return 1;
     }
-    auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed});
+    auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed}, catalogue->pairQuotes());
+    market->serveDepthMap(server, *api);
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";

@@ -1,5 +1,7 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 
+#include <string_view>
+
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
@@ -14,6 +16,9 @@ namespace {
 // Long enough for a screen's appearance and a presented screen's slide.
 constexpr double kSettleSeconds = 1.0;
 constexpr double kStep = 0.1;
+// The market lists subscribe 0.3 seconds after they show and apply tickers
+// every 3 seconds, so their picture waits for the first live flush.
+constexpr double kMarketSettleSeconds = 4.0;
 
 }  // namespace
 
@@ -33,7 +38,7 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     if (!tabs) return fail("the root did not come up");
     for (std::size_t i = 0; i < tabs->viewControllers().size() && i < std::size(kTabNames); ++i) {
         tabs->tapTab(i);
-        wait(kSettleSeconds);
+        wait(std::string_view(kTabNames[i]) == "markets" ? kMarketSettleSeconds : kSettleSeconds);
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
     }
     return true;

@@ -6,10 +6,10 @@
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 #include "tradehall/fields/EXBaseField.hpp"
 #include "tradehall/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/fields/EXTextFieldStyle.hpp"
-#include "tradehall/sheets/CMLocalizedControls.hpp"
 
 namespace Tradehall {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-
 namespace Tradehall {
 
 namespace {
@@ -25,8 +23,7 @@ const std::vector<RegionEntity>& countryRows() {
 
 }  // namespace
 
-std::vector<RegionEntity> CountryList::allowedRegions() {
-    const auto& hidden = EXAppConfigManager::shared()->cfgModel().limitCountryList;
+std::vector<RegionEntity> CountryList::allowedRegions(const std::vector<std::string>& hidden) {
     std::vector<RegionEntity> out;
     for (const auto& row : countryRows()) {
         if (std::find(hidden.begin(), hidden.end(), row.numberCode) == hidden.end()) out.push_back(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tradehall/login/RegionEntity.hpp"
@@ -9,8 +10,9 @@ namespace Tradehall {
 // The built-in countries and regions with their dialling codes, in table order.
 class CountryList {
 public:
-    // Every row but those the configuration's `limitCountryList` hides.
-    static std::vector<RegionEntity> allowedRegions();
+    // Every row but those whose number code the configuration's
+    // `limitCountryList` (`hidden`) names.
+    static std::vector<RegionEntity> allowedRegions(const std::vector<std::string>& hidden);
 };
 
 }  // namespace Tradehall

@@ -1,6 +1,10 @@
 #include "tradehall/market/EXMarketReqVm.hpp"
 
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/shell/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 
@@ -19,6 +23,19 @@ std::shared_ptr<EXMarketReqVm> EXMarketReqVm::shared() {
 
 void EXMarketReqVm::resetShared() {
     instance() = std::make_shared<EXMarketReqVm>();
+}
+
+void EXMarketReqVm::requestReview() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    const EXMarketReview review = rx_wsReviewData.value();
+    if (review && !review->empty()) return;
+    const std::string& companyId = EXAppConfigManager::shared()->cfgModel().companyId;
+    platform::ValueObject params{{"channel", platform::Value(companyId.empty() ? "review" : "reviewV2")}};
+    if (!companyId.empty()) params.set("cid", companyId);
+    const platform::Value message(
+        platform::ValueObject{{"event", platform::Value("req")}, {"params", platform::Value(std::move(params))}});
+    auto stream = EXMarketService::shared();
+    if (stream->webSocket()) stream->sendText(platform::json::serialize(message, {.pretty = true}));
 }
 
 }  // namespace Tradehall

@@ -21,6 +21,11 @@ public:
     static void resetShared();
 
     rx::BehaviorRelay<EXMarketReview> rx_wsReviewData{std::make_shared<platform::ValueObject>()};
+
+    // While the review is empty, asks the shared stream for it ("reviewV2"
+    // with the company id, else "review"). Not recorded: a reconnection does
+    // not repeat it, a later call does while the review is still empty.
+    void requestReview();
 };
 
 }  // namespace Tradehall

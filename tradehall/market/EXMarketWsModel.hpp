@@ -1,25 +1,50 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.hpp"
 
+namespace platform {
+class UIColor;
+}
+
 namespace Tradehall {
 
-// The 24-hour ticker of one pair as a stream message carries it under "tick".
-// Only the delivered texts; the display change is derived by its consumers.
+// The whole text as a 32-bit number, read strictly (a leading "+" allowed);
+// nothing for anything else, an empty text included.
+std::optional<float> marketFloatOf(std::string_view text);
+
+// The 24-hour ticker of one pair as a stream message carries it under "tick",
+// with the display change worked out once, right after the fill.
 struct EXTickerModel {
     std::string amount;
     std::string close;
     std::string high;
     std::string low;
     std::string open;
+    // The change as a ratio: 0.0123 is a rise of 1.23 %.
     std::string rose;
     std::string ticker;
     std::string vol;
 
-    // Fills the fields by key name; numbers arrive as their decimal text.
+    float roseNumber = 0;
+    std::string showRose = "--";
+    std::shared_ptr<platform::UIColor> color;
+
+    EXTickerModel();
+
+    // Fills the fields by key name (numbers arrive as their decimal text),
+    // then derives the change.
     static EXTickerModel fromDictionary(const platform::Value& tick);
+    // A separate copy, derived fields copied as they are.
+    static EXTickerModel getNewInstanceFromModelWithTick(const EXTickerModel& tick) { return tick; }
+
+    // Derives `roseNumber`, `showRose` and `color` from `rose`. The magnitude
+    // is cut, never rounded, to two decimals.
+    void didFinishMapping();
 };
 
 // One decoded market-stream message of a ticker or review channel.

@@ -159,6 +159,16 @@ void EXAppMarketVM::rebuildIndexes() {
     for (const auto& pair : marketList) {
         if (!pair->name.empty()) symbolIndex_.try_emplace(lowerText(pair->symbol), pair);
     }
+    nameIndex_.clear();
+    nameIndex_.reserve(marketList.size());
+    for (const auto& pair : marketList) {
+        if (!pair->name.empty()) nameIndex_.try_emplace(pair->name, pair);
+    }
+    followedCoinIndex_.clear();
+    followedCoinIndex_.reserve(coinList.size() + followCoinList.size());
+    for (const auto* list : {&followCoinList, &coinList}) {
+        for (const auto& coin : *list) followedCoinIndex_.try_emplace(coin->name, coin);
+    }
     btcUsdt_.reset();
     for (const auto& pair : marketList) {
         if (pair->name == "BTC/USDT") {
@@ -176,6 +186,16 @@ const EXAppMarketVM::CoinEntry* EXAppMarketVM::coinNamed(std::string_view name) 
 const CoinMapPtr* EXAppMarketVM::namedPairWithSymbol(std::string_view symbol) const {
     auto it = symbolIndex_.find(lowerText(symbol));
     return it == symbolIndex_.end() ? nullptr : &it->second;
+}
+
+const CoinMapPtr* EXAppMarketVM::pairNamed(std::string_view name) const {
+    auto it = nameIndex_.find(name);
+    return it == nameIndex_.end() ? nullptr : &it->second;
+}
+
+const CoinListPtr* EXAppMarketVM::followedCoinNamed(std::string_view name) const {
+    auto it = followedCoinIndex_.find(name);
+    return it == followedCoinIndex_.end() ? nullptr : &it->second;
 }
 
 const CoinMapPtr* EXAppMarketVM::pairWithBase(std::string_view coin) const {

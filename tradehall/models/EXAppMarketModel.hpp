@@ -79,6 +79,11 @@ public:
     // The first named pair of `marketList` whose symbol equals this one
     // ignoring case.
     const CoinMapPtr* namedPairWithSymbol(std::string_view symbol) const;
+    // The first pair of `marketList` with exactly this (non-empty) name.
+    const CoinMapPtr* pairNamed(std::string_view name) const;
+    // The first coin of `followCoinList` then `coinList` with this name: the
+    // order in which a pair's tag is looked up.
+    const CoinListPtr* followedCoinNamed(std::string_view name) const;
     // The first pair of `marketList` named "BTC/USDT".
     const CoinMapPtr& btcUsdtPair() const { return btcUsdt_; }
     // Builds the indexes again after the lists or maps were changed by hand.
@@ -92,6 +97,8 @@ private:
     std::unordered_map<std::string, CoinEntry, TextHash, std::equal_to<>> coinIndex_;
     std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> pairIndex_;
     std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> symbolIndex_;  // lower-case symbol
+    std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> nameIndex_;
+    std::unordered_map<std::string, CoinListPtr, TextHash, std::equal_to<>> followedCoinIndex_;
     CoinMapPtr btcUsdt_;
 };
 

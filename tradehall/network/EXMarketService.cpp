@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 #include "keelbase/foundation/JsonText.hpp"
 #include "keelbase/foundation/NSDataBase64.hpp"
@@ -86,7 +88,63 @@ std::string unsubscribedEvent(const std::string& event) {
     return event;
 }
 
+// A frame as inflated and parsed JSON; nothing when either step fails or
+// the JSON is no object.
+std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
+    auto inflated = Keelbase::uncompressZippedData(data, EXMarketService::kMaxFrameBytes);
+    if (!inflated) return std::nullopt;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    return std::move(*parsed->object());
+}
+
 }  // namespace
+
+// One background job at a time decodes the queued frames in order and hands
+// each result to the main queue, which keeps that order.
+class MarketFrameLane : public std::enable_shared_from_this<MarketFrameLane> {
+public:
+    using Done = std::function<void(std::optional<platform::ValueObject>)>;
+
+    void push(std::vector<std::uint8_t> bytes, Done done) {
+        bool start = false;
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({std::move(bytes), std::move(done)});
+            start = !running_;
+            running_ = true;
+        }
+        if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    }
+
+private:
+    struct Job {
+        std::vector<std::uint8_t> bytes;
+        Done done;
+    };
+
+    void drain() {
+        while (true) {
+            Job job;
+            {
+                std::lock_guard lock(mutex_);
+                if (jobs_.empty()) {
+                    running_ = false;
+                    return;
+                }
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            auto frame = std::make_shared<std::optional<platform::ValueObject>>(decodeMarketFrame(job.bytes));
+            platform::DispatchQueue::main().async([done = std::move(job.done), frame] { done(std::move(*frame)); });
+        }
+    }
+
+    std::mutex mutex_;
+    std::deque<Job> jobs_;
+    bool running_ = false;
+};
 
 std::string_view rawValue(EXMarketWsEvent event) {
     for (const auto& entry : kEventNames) {
@@ -447,12 +505,11 @@ const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
 void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
     PLATFORM_DCHECK_MAIN_THREAD();
     // Any failing step drops the frame: the stream goes on with the next one.
-    auto inflated = Keelbase::uncompressZippedData(data, kMaxFrameBytes);
-    if (!inflated) return;
-    auto parsed =
-        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
-    if (!parsed || !parsed->isObject()) return;
-    platform::ValueObject& frame = *parsed->object();
+    if (auto frame = decodeMarketFrame(data)) routeFrame(std::move(*frame));
+}
+
+void EXMarketService::routeFrame(platform::ValueObject frame) {
+    PLATFORM_DCHECK_MAIN_THREAD();
 
     if (const platform::Value* ping = frame.find("ping")) {
         if (!webSocket_) return;
@@ -535,7 +592,16 @@ void EXMarketService::webSocketDidReceiveText(platform::WebSocket& socket, const
 }
 
 void EXMarketService::webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) {
-    if (isCurrent(socket)) handleBinaryFrame(bytes);
+    if (!isCurrent(socket)) return;
+    if (!frameLane_) frameLane_ = std::make_shared<MarketFrameLane>();
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    std::weak_ptr<platform::WebSocket> from = webSocket_;
+    frameLane_->push(bytes, [weak, from](std::optional<platform::ValueObject> frame) {
+        auto self = weak.lock();
+        // A frame of a socket replaced meanwhile is dropped, as its events are.
+        if (!self || !frame || from.lock() != self->webSocket_) return;
+        self->routeFrame(std::move(*frame));
+    });
 }
 
 void EXMarketService::webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) {

@@ -73,6 +73,8 @@ struct EXMarketKlineMessage {
 // next one ("market_btcusdt_ticker" -> "btcusdt"); nothing without two.
 std::optional<std::string> marketSymbolOf(std::string_view channel);
 
+class MarketFrameLane;
+
 // The spot-market stream client: one socket to the market host, kept alive
 // with a heartbeat and retries, subscriptions for the screens, and every
 // pushed frame inflated, routed and republished on one of two event streams.
@@ -182,7 +184,10 @@ public:
     void handleConnected();
     void handleDisconnected(const std::optional<platform::NetworkError>& error);
     void handleTextFrame(const std::string& text);
+    // Inflates, parses and routes one frame here and now.
     void handleBinaryFrame(std::span<const std::uint8_t> data);
+    // Routes one inflated and parsed frame.
+    void routeFrame(platform::ValueObject frame);
 
     // The network came back. Safe from any thread: the reconnect runs on the main queue.
     void networkDidReturn();
@@ -210,6 +215,9 @@ private:
     const std::unordered_set<std::string>& recordedChannels();
 
     std::shared_ptr<platform::WebSocket> webSocket_;
+    // Received frames are inflated and parsed here, off the main queue, in
+    // arrival order; only routing runs on main.
+    std::shared_ptr<MarketFrameLane> frameLane_;
     std::map<std::string, WSRecordItem> recordItemMap_;
     rx::Disposable timerDisposable_;
     eventbus::Subscription networkReturn_;

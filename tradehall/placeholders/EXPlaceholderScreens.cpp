@@ -2,9 +2,9 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 

@@ -1,6 +1,6 @@
 #include "tradehall/sheets/ChoiceGridLayout.hpp"
 
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

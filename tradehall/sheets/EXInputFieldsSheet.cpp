@@ -4,8 +4,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Seam.hpp"
 #include "platform/graphics/Geometry.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace platform {
 class UIView;

@@ -9,6 +9,7 @@
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tradehall/market/CoinDetailsEntity.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -163,6 +164,25 @@ EXRateInfo EXAppMarketManager::rateInfo(std::string_view coin) const {
     info.rate = value->toText();
     info.precision = fiatPrecision();
     return info;
+}
+
+std::vector<std::shared_ptr<CoinDetailsEntity>> EXAppMarketManager::coinDetailsForSymbols(
+    const std::vector<std::string>& symbols) const {
+    std::vector<std::shared_ptr<CoinDetailsEntity>> rows;
+    rows.reserve(symbols.size());
+    for (std::size_t index = 0; index < symbols.size(); ++index) {
+        const CoinMapPtr* pair = marketVm->namedPairWithSymbol(symbols[index]);
+        if (!pair) continue;
+        auto row = CoinDetailsEntity::create();
+        row->symbol = (*pair)->symbol;
+        row->name = (*pair)->name;
+        row->precision = integerText((*pair)->price).value_or(row->precision);
+        row->volprecision = integerText((*pair)->volume).value_or(row->volprecision);
+        row->app_serial_number = static_cast<int>(index);
+        row->handleNameAndTags();
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 int EXAppMarketManager::coinShowPrecision(std::string_view coin) const {

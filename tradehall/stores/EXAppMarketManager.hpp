@@ -19,6 +19,7 @@ class Timer;
 namespace Tradehall {
 
 struct EXHomeTicker;
+class CoinDetailsEntity;
 
 // The asset actions the chain lookup tells apart; any other counts as none.
 enum class EXAssetToolBarAction { none, recharge, withdraw };
@@ -114,6 +115,10 @@ public:
     EXCurrencyModel currencyModel(std::string_view fiat) const;
     CoinListList allCoins() const;
     std::map<std::string, int> buildCoinPrecisionMap() const;
+    // A laid-out row for each symbol the catalogue names (ignoring case), in
+    // the given order, numbered by its place in that order; others are skipped.
+    std::vector<std::shared_ptr<CoinDetailsEntity>> coinDetailsForSymbols(
+        const std::vector<std::string>& symbols) const;
     // The first coin record of this name in the coin lists, a default one when none.
     CoinListEntity coinRecord(std::string_view name) const;
 };

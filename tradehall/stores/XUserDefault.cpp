@@ -7,7 +7,7 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/UserDefaults.hpp"

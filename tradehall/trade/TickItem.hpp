@@ -1,16 +1,39 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/foundation/Value.hpp"
+
+namespace platform {
+class UIColor;
+}
 
 namespace Tradehall {
 
-// A pair's ticker as the trading screens show it; only what the pair header
-// reads for now.
+// A pair's ticker as the detail and trading screens show it. `setRose` takes
+// the change as a ratio and writes the change text (no "%") and its colour.
 struct TickItem {
-    // The change percentage as text; "--" while there is none.
+    // The change as text; "--" while there is none.
     std::string rose = "--";
-    // 1 when the pair rose.
-    int riseorfail = 0;
+    // 1 while the change text carries no "-".
+    int riseorfail = 1;
+    std::string amount{};
+    std::string open = "--";
+    std::string high = "--";
+    std::string vol = "--";
+    std::string low = "--";
+    std::string close = "--";
+    // The change ratio exactly as delivered.
+    std::string originRose{};
+    // The rise colour until a change says otherwise.
+    std::shared_ptr<platform::UIColor> roseTxtColor = defaultRoseColor();
+    int precision = 2;
+    std::string rmb{};
+
+    void setRose(const std::string& value);
+    static TickItem fromDictionary(const platform::Value::Object& d);
+    static std::shared_ptr<platform::UIColor> defaultRoseColor();
 };
 
 }  // namespace Tradehall

@@ -152,7 +152,9 @@ TEST_F(COKLineChartGestures, ZoomKeepsItsLimitsAndTheEnds) {
         chart->rangeTo = row.to;
         chart->zoomChart(row.by, row.enlarge);
         EXPECT_EQ(window_(), std::make_pair(row.newFrom, row.newTo));
-        if (row.newFrom != row.from || row.newTo != row.to) EXPECT_EQ(chart->range, row.newTo - row.newFrom);
+        if (row.newFrom != row.from || row.newTo != row.to) {
+            EXPECT_EQ(chart->range, row.newTo - row.newFrom);
+        }
     }
 }
 

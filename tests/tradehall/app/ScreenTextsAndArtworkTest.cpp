@@ -24,7 +24,6 @@
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
-#include "tradehall/sheets/ImagePreviewPaging.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
@@ -34,6 +33,7 @@
 #include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/preview/ImagePreviewPaging.hpp"
 #include "tradehall/views/preview/ImagePreviewVC.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
 #ifdef TRADEHALL_DEBUG

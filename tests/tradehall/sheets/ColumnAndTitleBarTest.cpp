@@ -3,7 +3,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
-#include "tradehall/sheets/EXThreeColumnView.hpp"
+#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

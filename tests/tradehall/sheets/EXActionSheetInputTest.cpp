@@ -8,9 +8,9 @@
 #include "tests/tradehall/sheets/SheetTestSupport.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 using namespace platform;

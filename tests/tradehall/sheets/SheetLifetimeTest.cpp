@@ -14,7 +14,7 @@
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
-#include "tradehall/sheets/EXThreeColumnView.hpp"
+#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

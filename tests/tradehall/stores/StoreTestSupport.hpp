@@ -4,7 +4,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace storetest {
 

@@ -91,6 +91,7 @@ struct Catalogue::Data {
     std::map<std::string, json::object> rateTables;  // by language or fiat code
     std::vector<std::string> languageKeys;
     std::string recommend;
+    std::map<std::string, PairQuote> quotes;
 };
 
 Catalogue::Catalogue(CatalogueOptions options) {
@@ -211,6 +212,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"longName", base + " Token"},
                               {"etfUpAndDown", json::array{}}};
             pairs[symbol] = std::move(pair);
+            data->quotes[symbol] = PairQuote{price, precision};
             if (q == 0 && recommended.size() < 6) recommended.push_back(symbol);
             ++placed;
         }
@@ -278,6 +280,35 @@ json::object Catalogue::rateReply(std::string_view fiat) const {
     return json::object{{"rate", std::move(rate)}};
 }
 
+json::object Catalogue::recommendSymbolReply() const {
+    // The recommended pairs with a ticker each, at their start prices.
+    std::set<std::string> recommended;
+    for (std::size_t start = 0; start < data_->recommend.size();) {
+        const auto comma = std::min(data_->recommend.find(',', start), data_->recommend.size());
+        recommended.insert(data_->recommend.substr(start, comma - start));
+        start = comma + 1;
+    }
+    json::array list;
+    const auto& markets = data_->market.at("market").as_object();
+    for (const auto& [quote, pairs] : markets) {
+        for (const auto& [symbol, pair] : pairs.as_object()) {
+            if (!recommended.contains(std::string(symbol))) continue;
+            const auto quoteIt = data_->quotes.find(std::string(symbol));
+            const double price = quoteIt == data_->quotes.end() ? 1.0 : quoteIt->second.price;
+            const int precision = quoteIt == data_->quotes.end() ? 2 : quoteIt->second.precision;
+            list.push_back(json::object{{"symbol", symbol},
+                                        {"name", pair.as_object().at("name")},
+                                        {"close", fixed(price, precision)},
+                                        {"rose", "0.0123"}});
+        }
+    }
+    return json::object{{"recommendSymbolList", std::move(list)}};
+}
+
+std::map<std::string, PairQuote> Catalogue::pairQuotes() const {
+    return data_->quotes;
+}
+
 json::object Catalogue::recommendReply() const {
     return json::object{{"recommendCoin", data_->recommend}};
 }
@@ -290,6 +321,8 @@ std::shared_ptr<Catalogue> Catalogue::install(Server& server, ApiEndpoints& api,
             [catalogue](const Request& r) { return success(catalogue->rateReply(r.textParam("fiat"))); });
     api.add(server, "common/recommend_coin",
             [catalogue](const Request&) { return success(catalogue->recommendReply()); });
+    api.add(server, "common/recommend_symbol",
+            [catalogue](const Request&) { return success(catalogue->recommendSymbolReply()); });
     return catalogue;
 }
 

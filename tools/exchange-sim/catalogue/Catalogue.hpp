@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@ namespace ExchangeSim {
 
 class Server;
 class ApiEndpoints;
+
+// Where a pair's price starts and how many decimals its prices carry.
+struct PairQuote {
+    double price = 0;
+    int precision = 2;
+};
 
 // The size of the generated catalogue. Everything in it follows from the seed.
 struct CatalogueOptions {
@@ -34,8 +41,13 @@ public:
     boost::json::object rateReply(std::string_view fiat) const;
     // The data of "common/recommend_coin".
     boost::json::object recommendReply() const;
+    // The data of "common/recommend_symbol": the recommended pairs with tickers.
+    boost::json::object recommendSymbolReply() const;
+    // Every pair's price and precision, by symbol: where the market stream's
+    // walks start.
+    std::map<std::string, PairQuote> pairQuotes() const;
 
-    // Registers the three endpoints behind the API's parameter check.
+    // Registers the four endpoints behind the API's parameter check.
     static std::shared_ptr<Catalogue> install(Server& server, ApiEndpoints& api, CatalogueOptions options = {});
 
 private:

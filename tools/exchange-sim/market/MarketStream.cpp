@@ -1,5 +1,8 @@
 #include "exchange-sim/market/MarketStream.hpp"
 
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -102,13 +106,28 @@ const std::vector<std::string>& reviewSymbols() {
 
 class MarketStream::Impl {
 public:
-    explicit Impl(MarketStreamOptions options)
-        : options(options), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
+    Impl(MarketStreamOptions options, std::map<std::string, PairQuote> pairs)
+        : options(options), pairs(std::move(pairs)), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
 
     struct Walk {
         double price = 0;
+        int precision = 2;
         std::uint64_t rng = 0;
         std::uint64_t tradeId = 0;
+    };
+    struct Bar {
+        std::int64_t id = 0;
+        double open = 0;
+        double close = 0;
+        double high = 0;
+        double low = 0;
+        double vol = 0;
+    };
+    // One pair's bars at one interval, oldest first; the last is the live bar.
+    struct Series {
+        std::int64_t interval = 60;
+        std::uint64_t rng = 0;
+        std::deque<Bar> bars;
     };
     struct SessionState {
         WsSessionPtr session;
@@ -116,6 +135,7 @@ public:
     };
 
     MarketStreamOptions options;
+    std::map<std::string, PairQuote> pairs;
     asio::io_context ioc;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     asio::steady_timer pingTimer;
@@ -125,6 +145,7 @@ public:
     mutable std::mutex mutex;
     std::map<std::uint64_t, SessionState> sessions;
     std::map<std::string, Walk> walks;
+    std::map<std::string, Series> series;
     std::vector<std::string> received;
     std::size_t accepted = 0;
     double delay = 0;
@@ -136,8 +157,68 @@ public:
         if (inserted) {
             it->second.rng = hashText(symbol, options.seed);
             it->second.price = 1.0 + static_cast<double>(splitmix(it->second.rng) % 5000000) / 100.0;
+            if (auto quote = pairs.find(symbol); quote != pairs.end() && quote->second.price > 0) {
+                it->second.price = quote->second.price;
+                it->second.precision = quote->second.precision;
+            }
         }
         return it->second;
+    }
+    std::string px(const Walk& w, double value) const { return fixedDecimals(value, w.precision); }
+
+    Bar nextBar(Series& s, const Walk& w, std::int64_t id, double open) {
+        const auto draw = [&s] { return static_cast<double>(splitmix(s.rng) % 1000000) / 1000000.0; };
+        Bar bar;
+        bar.id = id;
+        bar.open = open;
+        bar.close = std::max(std::pow(10.0, -w.precision), open * (1.0 + (draw() * 2.0 - 1.0) * 0.004));
+        bar.high = std::max(bar.open, bar.close) * (1.0 + draw() * 0.002);
+        bar.low = std::min(bar.open, bar.close) * (1.0 - draw() * 0.002);
+        bar.vol = draw() * 100.0;
+        return bar;
+    }
+
+    // The pair's bars at this interval, made on first use as a seeded walk
+    // that ends at the live price, then grown by one bar per interval passed.
+    Series& seriesOf(const std::string& symbol, std::int64_t interval) {
+        const Walk& w = walk(symbol);
+        const std::int64_t now = nowMillis() / 1000;
+        const std::int64_t liveId = (now / interval) * interval;
+        auto [it, inserted] = series.try_emplace(symbol + "#" + std::to_string(interval));
+        Series& s = it->second;
+        if (inserted) {
+            s.interval = interval;
+            s.rng = hashText(symbol + "#" + std::to_string(interval), options.seed);
+            // Walk backwards from the live price so the history meets it.
+            std::vector<double> opens(kHistoryBars);
+            double price = w.price;
+            for (int i = kHistoryBars - 1; i >= 0; --i) {
+                opens[i] = price;
+                const double r = static_cast<double>(splitmix(s.rng) % 2001) / 1000.0 - 1.0;
+                price = std::max(std::pow(10.0, -w.precision), price * (1.0 - r * 0.004));
+            }
+            for (int i = 0; i < kHistoryBars; ++i) {
+                Bar bar = nextBar(s, w, liveId - static_cast<std::int64_t>(kHistoryBars - 1 - i) * interval, opens[i]);
+                s.bars.push_back(bar);
+            }
+        }
+        while (s.bars.back().id < liveId) {
+            const Bar& last = s.bars.back();
+            s.bars.push_back(nextBar(s, w, last.id + interval, last.close));
+        }
+        return s;
+    }
+
+    json::object barObject(const Walk& w, const Bar& bar) const {
+        return json::object{{"id", bar.id},
+                            {"open", px(w, bar.open)},
+                            {"close", px(w, bar.close)},
+                            {"high", px(w, bar.high)},
+                            {"low", px(w, bar.low)},
+                            {"vol", fixedDecimals(bar.vol, 4)},
+                            {"amount", fixedDecimals(bar.vol * bar.close, 4)},
+                            {"ds", ""},
+                            {"tradeId", std::to_string(bar.id)}};
     }
     double step(Walk& w) {
         const double r = static_cast<double>(splitmix(w.rng) % 2001) / 1000.0 - 1.0;  // -1 .. 1
@@ -155,10 +236,10 @@ public:
         const double vol = 1000.0 + unit(w) * 100000.0;
         return json::object{
             {"amount", fixedDecimals(vol * close, 4)},
-            {"close", fixedDecimals(close, 2)},
-            {"high", fixedDecimals(high, 2)},
-            {"low", fixedDecimals(low, 2)},
-            {"open", fixedDecimals(open, 2)},
+            {"close", px(w, close)},
+            {"high", px(w, high)},
+            {"low", px(w, low)},
+            {"open", px(w, open)},
             {"rose", fixedDecimals((close - open) / open, 4)},
             {"vol", fixedDecimals(vol, 4)},
         };
@@ -211,14 +292,16 @@ public:
     }
 };
 
-MarketStream::MarketStream(MarketStreamOptions options) : impl_(std::make_shared<Impl>(options)) {}
+MarketStream::MarketStream(MarketStreamOptions options, std::map<std::string, PairQuote> pairs)
+    : impl_(std::make_shared<Impl>(options, std::move(pairs))) {}
 
 MarketStream::~MarketStream() {
     stop();
 }
 
-std::shared_ptr<MarketStream> MarketStream::install(Server& server, MarketStreamOptions options) {
-    auto stream = std::make_shared<MarketStream>(options);
+std::shared_ptr<MarketStream> MarketStream::install(Server& server, MarketStreamOptions options,
+                                                    std::map<std::string, PairQuote> pairs) {
+    auto stream = std::make_shared<MarketStream>(options, std::move(pairs));
     std::weak_ptr<MarketStream> weak = stream;
 
     WsHandler handler;
@@ -455,7 +538,7 @@ void MarketStream::pushNow() {
             if (kind == "ticker") {
                 impl_->send(session, tickerFrame(channel, symbol));
             } else if (kind == "depth") {
-                impl_->send(session, depthFrame(channel, symbol, 20));
+                impl_->send(session, depthFrame(channel, symbol, kBookLevels));
             } else if (kind == "trade") {
                 impl_->send(session, tradeFrame(channel, symbol, 3, false));
             } else if (kind == "kline") {
@@ -535,8 +618,8 @@ json::object MarketStream::depthFrame(const std::string& channel, const std::str
     json::array buys;
     for (int i = 0; i < levels; ++i) {
         const double gap = mid * 0.0005 * (i + 1);
-        asks.push_back(json::array{fixedDecimals(mid + gap, 2), fixedDecimals(impl_->unit(w) * 10.0, 4)});
-        buys.push_back(json::array{fixedDecimals(mid - gap, 2), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+        asks.push_back(json::array{impl_->px(w, mid + gap), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+        buys.push_back(json::array{impl_->px(w, std::max(0.0, mid - gap)), fixedDecimals(impl_->unit(w) * 10.0, 4)});
     }
     return json::object{{"channel", channel},
                         {"ts", nowMillis()},
@@ -553,7 +636,7 @@ json::object MarketStream::tradeFrame(const std::string& channel, const std::str
         const double vol = impl_->unit(w) * 5.0;
         deals.push_back(json::object{{"id", static_cast<std::int64_t>(++w.tradeId)},
                                      {"side", impl_->unit(w) < 0.5 ? "BUY" : "SELL"},
-                                     {"price", fixedDecimals(price, 2)},
+                                     {"price", impl_->px(w, price)},
                                      {"vol", fixedDecimals(vol, 4)},
                                      {"amount", fixedDecimals(price * vol, 4)},
                                      {"ts", now - (count - 1 - i) * 1000},
@@ -570,41 +653,72 @@ json::object MarketStream::klineFrame(const std::string& channel, const std::str
                                       std::int64_t endIdx, bool reply) {
     std::lock_guard lock(impl_->mutex);
     auto& w = impl_->walk(symbol);
-    const std::int64_t interval = intervalSeconds(channel);
-    const std::int64_t nowSeconds = nowMillis() / 1000;
-    // Bars end before `endIdx` when given, else at the current bar.
-    const std::int64_t last =
-        endIdx >= 0 ? (endIdx / interval) * interval - interval : (nowSeconds / interval) * interval;
+    auto& series = impl_->seriesOf(symbol, intervalSeconds(channel));
+    if (!reply) {
+        // The live bar moves with the pair's price.
+        Impl::Bar& live = series.bars.back();
+        live.close = impl_->step(w);
+        live.high = std::max(live.high, live.close);
+        live.low = std::min(live.low, live.close);
+        live.vol += impl_->unit(w);
+        return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", impl_->barObject(w, live)}};
+    }
+    // Up to `count` bars before `endIdx`, oldest first.
+    auto end = series.bars.end();
+    if (endIdx >= 0) {
+        end = std::lower_bound(series.bars.begin(), series.bars.end(), endIdx,
+                               [](const Impl::Bar& bar, std::int64_t id) { return bar.id < id; });
+    }
+    const auto available = static_cast<int>(end - series.bars.begin());
+    const int take = std::clamp(count, 0, std::min(available, kMaxPage));
     json::array bars;
-    for (int i = count - 1; i >= 0; --i) {
-        const std::int64_t id = last - static_cast<std::int64_t>(i) * interval;
-        if (id < 0) continue;
-        const double open = w.price;
-        const double close = impl_->step(w);
-        const double vol = impl_->unit(w) * 100.0;
-        bars.push_back(json::object{{"id", id},
-                                    {"open", fixedDecimals(open, 2)},
-                                    {"close", fixedDecimals(close, 2)},
-                                    {"high", fixedDecimals(std::max(open, close) * (1 + impl_->unit(w) * 0.002), 2)},
-                                    {"low", fixedDecimals(std::min(open, close) * (1 - impl_->unit(w) * 0.002), 2)},
-                                    {"vol", fixedDecimals(vol, 4)},
-                                    {"amount", fixedDecimals(vol * close, 4)}});
+    for (auto it = end - take; it != end; ++it) bars.push_back(impl_->barObject(w, *it));
+    return json::object{
+        {"event_rep", "rep"}, {"channel", channel}, {"ts", nowMillis()}, {"status", "ok"}, {"data", std::move(bars)}};
+}
+
+json::object MarketStream::depthMap(const std::string& symbol) {
+    std::lock_guard lock(impl_->mutex);
+    auto& w = impl_->walk(symbol);
+    const double mid = w.price;
+    json::array asks;
+    json::array buys;
+    double askTotal = 0;
+    double bidTotal = 0;
+    for (int i = 0; i < kBookLevels; ++i) {
+        const double gap = mid * 0.0005 * (i + 1);
+        const double askAmount = impl_->unit(w) * 10.0;
+        const double bidAmount = impl_->unit(w) * 10.0;
+        askTotal += askAmount;
+        bidTotal += bidAmount;
+        asks.push_back(json::array{impl_->px(w, mid + gap), fixedDecimals(askAmount, 4), fixedDecimals(askTotal, 4)});
+        buys.push_back(json::array{impl_->px(w, std::max(0.0, mid - gap)), fixedDecimals(bidAmount, 4),
+                                   fixedDecimals(bidTotal, 4)});
     }
-    if (reply) {
-        return json::object{{"event_rep", "rep"},
-                            {"channel", channel},
-                            {"ts", nowMillis()},
-                            {"status", "ok"},
-                            {"data", std::move(bars)}};
-    }
-    json::value tick = bars.empty() ? json::value(json::object()) : bars.back();
-    return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", std::move(tick)}};
+    return json::object{
+        {"asks", std::move(asks)}, {"buys", std::move(buys)}, {"middle", mid}, {"time", std::to_string(nowMillis())}};
+}
+
+void MarketStream::serveDepthMap(Server& server, ApiEndpoints& api) {
+    std::weak_ptr<MarketStream> weak = weak_from_this();
+    api.add(server, "common/depth_map", [weak](const Request& request) {
+        auto self = weak.lock();
+        if (!self) return failure("500", "market stream stopped", 500);
+        const std::string symbol = request.textParam("symbol");
+        if (symbol.empty()) return failure("10001", "symbol missing");
+        return success(self->depthMap(symbol));
+    });
 }
 
 json::object MarketStream::reviewFrame(const std::string& channel) {
     std::lock_guard lock(impl_->mutex);
     json::object data;
-    for (const auto& symbol : reviewSymbols()) data[symbol] = impl_->ticker(symbol);
+    if (impl_->pairs.empty()) {
+        for (const auto& symbol : reviewSymbols()) data[symbol] = impl_->ticker(symbol);
+    } else {
+        // Every pair of the catalogue.
+        for (const auto& [symbol, quote] : impl_->pairs) data[symbol] = impl_->ticker(symbol);
+    }
     return json::object{
         {"event_rep", "rep"}, {"channel", channel}, {"ts", nowMillis()}, {"status", "ok"}, {"data", std::move(data)}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,11 @@
 #include <boost/json/object.hpp>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {
+
+class ApiEndpoints;
 
 struct MarketStreamOptions {
     std::uint64_t seed = 1;
@@ -38,7 +42,22 @@ public:
     // "reset" ends the delay.
     static constexpr std::string_view kControlPath = "/__control/market";
 
-    static std::shared_ptr<MarketStream> install(Server& server, MarketStreamOptions options = {});
+    // `pairs` are the catalogue's: where their walks start and their price
+    // decimals; any other symbol walks from a price of its own with two.
+    static std::shared_ptr<MarketStream> install(Server& server, MarketStreamOptions options = {},
+                                                 std::map<std::string, PairQuote> pairs = {});
+    // Bars of K-line history kept per pair and interval, and the most a
+    // history request gets.
+    static constexpr int kHistoryBars = 2000;
+    static constexpr int kMaxPage = 300;
+    // Levels a side of a pushed book.
+    static constexpr int kBookLevels = 150;
+
+    // Registers "common/depth_map" (the depth-chart snapshot of "symbol")
+    // behind the API's checks.
+    void serveDepthMap(Server& server, ApiEndpoints& api);
+    // The depth-chart snapshot's data.
+    boost::json::object depthMap(const std::string& symbol);
     ~MarketStream();
 
     // Stops the timers and forgets the connections.
@@ -68,6 +87,8 @@ public:
     boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
     boost::json::object depthFrame(const std::string& channel, const std::string& symbol, int levels);
     boost::json::object tradeFrame(const std::string& channel, const std::string& symbol, int count, bool reply);
+    // A history reply holds up to `count` bars before `endIdx` (before the
+    // live bar's end when negative), oldest first; a push holds the live bar.
     boost::json::object klineFrame(const std::string& channel, const std::string& symbol, int count,
                                    std::int64_t endIdx, bool reply);
     boost::json::object reviewFrame(const std::string& channel);
@@ -76,7 +97,7 @@ public:
     static std::string gzip(std::string_view text, int level = -1);
 
     class Impl;
-    explicit MarketStream(MarketStreamOptions options);
+    MarketStream(MarketStreamOptions options, std::map<std::string, PairQuote> pairs);
 
 private:
     void handleText(const WsSessionPtr& session, const std::string& text);

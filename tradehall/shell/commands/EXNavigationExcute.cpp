@@ -8,7 +8,6 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
@@ -18,6 +17,7 @@
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 

@@ -268,7 +268,7 @@ std::optional<RegionEntity> EXAppConfigManager::preferredRegion() const {
 }
 
 std::optional<RegionEntity> EXAppConfigManager::defaultRegion(const std::optional<std::string>& dialingCode) const {
-    const auto candidates = CountryList::allowedRegions();
+    const auto candidates = CountryList::allowedRegions(cfgModel_.limitCountryList);
     if (candidates.empty()) return std::nullopt;
     auto first = [&](auto matches) -> std::optional<RegionEntity> {
         auto it = std::find_if(candidates.begin(), candidates.end(), matches);

@@ -7,8 +7,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

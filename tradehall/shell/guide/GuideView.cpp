@@ -10,7 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -13,11 +13,11 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

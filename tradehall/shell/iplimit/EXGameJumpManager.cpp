@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

@@ -13,6 +13,8 @@
 
 namespace Tradehall {
 
+class EXMarketSpotPages;
+
 // A tab's screen until its feature builds it out: the tab's title over the
 // themed background. Each tab has its own class, so that tabs are told apart
 // by what they hold, never by position.
@@ -49,6 +51,12 @@ public:
     // Shows the group named `symbol` (the last one of that name; the first
     // group when none matches); `action` is not used.
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+
+    // The zone lists, one per quote group; made with the view.
+    std::shared_ptr<EXMarketSpotPages> spotPages;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 };
 
 // The markets tab: segments over pages, favourites first, the spot lists second.
@@ -65,6 +73,11 @@ public:
     // Selects segment 1 and passes the command on to its page; nothing when
     // the hub has fewer than two segments or pages.
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+    // Shows the selected segment's page under the title.
+    void viewDidLoad() override;
+
+private:
+    void showSegment(std::size_t index);
 };
 
 enum class EXTradeHubPage { spot, margin, contract };

@@ -15,7 +15,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

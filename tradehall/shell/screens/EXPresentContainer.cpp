@@ -7,8 +7,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

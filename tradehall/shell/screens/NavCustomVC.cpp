@@ -12,9 +12,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/empty/EmptyPageView.hpp"
 #include "tradehall/views/hud/XHUDManager.hpp"
 

@@ -10,8 +10,8 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"
 
 namespace Tradehall {

@@ -30,7 +30,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -59,6 +59,7 @@
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -235,6 +236,8 @@ public:
 // The current user's token handed to the contract framework's account.
 class ShellUserInfoHost final : public QuietUserInfoHost {
 public:
+    // The login merges the device's and the server's favourites.
+    void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
     void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
         auto& state = ContractHostState::shared();
         state.activeAccount = token;

@@ -11,12 +11,12 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace platform {

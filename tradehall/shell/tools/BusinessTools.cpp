@@ -5,10 +5,10 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Regex.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetManager.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

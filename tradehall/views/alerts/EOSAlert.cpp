@@ -5,7 +5,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/sheets/CMLocalizedControls.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 
 namespace Tradehall {
 

@@ -1,7 +1,7 @@
 #include "tradehall/views/alerts/SafeSetItem.hpp"
 
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

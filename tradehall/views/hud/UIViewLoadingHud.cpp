@@ -5,7 +5,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/hud/LoadingView.hpp"
 
 namespace Tradehall {

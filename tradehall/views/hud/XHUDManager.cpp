@@ -6,7 +6,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/hud/LoadingView.hpp"
 
 namespace Tradehall {

@@ -6,8 +6,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/sheets/EXThreeColumnView.hpp"
 #include "tradehall/views/base/NibBaseView.hpp"
+#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 namespace Tradehall {
 

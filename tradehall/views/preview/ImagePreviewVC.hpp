@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/sheets/ImagePreviewPaging.hpp"
 #include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/views/preview/ImagePreviewPaging.hpp"
 
 namespace platform {
 class UIButton;

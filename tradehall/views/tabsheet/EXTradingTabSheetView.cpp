@@ -12,7 +12,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetSettings.hpp"
 
 namespace Tradehall {

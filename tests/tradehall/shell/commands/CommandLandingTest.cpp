@@ -13,7 +13,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/placeholders/login.hpp"
@@ -29,6 +28,7 @@
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 

@@ -18,13 +18,13 @@
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/shell/config/FakeAppConfigUI.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 using namespace platform;

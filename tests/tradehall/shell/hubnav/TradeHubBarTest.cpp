@@ -8,7 +8,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -16,6 +15,7 @@
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 using namespace platform;

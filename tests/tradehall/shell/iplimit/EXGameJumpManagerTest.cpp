@@ -2,9 +2,9 @@
 
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

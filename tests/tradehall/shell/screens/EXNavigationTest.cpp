@@ -6,10 +6,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
 #include "tradehall/shell/screens/EXNavigation.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 using namespace platform;

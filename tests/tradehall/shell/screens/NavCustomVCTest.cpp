@@ -6,10 +6,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomVC.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/empty/EmptyPageView.hpp"
 #include "tradehall/views/hud/XHUDManager.hpp"
 

@@ -7,7 +7,6 @@
 
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -20,6 +19,7 @@
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace startuptest {

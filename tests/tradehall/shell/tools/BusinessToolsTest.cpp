@@ -9,11 +9,11 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

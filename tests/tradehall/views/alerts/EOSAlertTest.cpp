@@ -2,7 +2,7 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/sheets/CMLocalizedControls.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 #include "tradehall/views/alerts/EOSAlert.hpp"
 
 using namespace Tradehall;

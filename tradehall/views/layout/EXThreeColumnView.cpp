@@ -1,4 +1,4 @@
-#include "tradehall/sheets/EXThreeColumnView.hpp"
+#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"

@@ -1,8 +1,8 @@
-#include "tradehall/sheets/CMLocalizedControls.hpp"
+#include "tradehall/fields/CMLocalizedControls.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/text/NSAttributedString.hpp"
-#include "tradehall/sheets/SheetUI.hpp"
 
 namespace Tradehall {
 
@@ -36,7 +36,7 @@ std::string capitalizedWords(const std::string& text) {
 }  // namespace
 
 std::string localizedWithCase(const std::string& key, unsigned function) {
-    std::string text = SheetUI::shared().localized(key);
+    std::string text = Keelbase::localized(key);
     switch (function) {
         case 1:
             return capitalizedWords(text);
@@ -59,8 +59,7 @@ void CMLocalizedLabel::awakeFromNib() {
                     attributes.backgroundColor || attributes.kern || attributes.underlineStyle ||
                     attributes.baselineOffset || attributes.strikethroughStyle;
     if (hasStyle && styled->string().find("cp_") == std::string::npos) {
-        setAttributedText(
-            platform::NSAttributedString::create(SheetUI::shared().localized(styled->string()), attributes));
+        setAttributedText(platform::NSAttributedString::create(Keelbase::localized(styled->string()), attributes));
         return;
     }
     setText(localizedWithCase(text(), function));

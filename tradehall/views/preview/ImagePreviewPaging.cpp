@@ -1,4 +1,4 @@
-#include "tradehall/sheets/ImagePreviewPaging.hpp"
+#include "tradehall/views/preview/ImagePreviewPaging.hpp"
 
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIPageControl.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tradehall/models/UserInfoEntity.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 #include <iostream>
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/base/EXAppUIDefines.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 

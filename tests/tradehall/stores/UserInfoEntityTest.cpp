@@ -7,8 +7,8 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/models/UserInfoEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

@@ -1,0 +1,197 @@
+// (a) The market-data frame pipeline of the pair detail screen, one frame
+// kind at a time: inflate, parse, route through the stream client and map
+// into the detail service's records, published to one subscriber per
+// subject; beside a floor that only inflates and parses the same bytes. The
+// kinds: a ticker frame, a depth frame of 150 levels a side, a 300-bar
+// K-line page. Both sides use the stream client's inflater and parser.
+// (b) Building the zones of a 3,000-pair catalogue with every row's name
+// laid out and measured, beside a floor that measures the same 3,000 names
+// with the same fonts and nothing else.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "keelbase/foundation/NSDataBase64.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+#include "tradehall/market/EXMarketKlineService.hpp"
+#include "tradehall/market/EXMarketsDataHandler.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+#include <boost/json/serialize.hpp>
+
+namespace {
+
+// Freeing a parsed frame can hand the top of the heap back to the system, and
+// the next frame then pays for page faults: which side of a comparison pays
+// depended on what the other happened to keep alive. Keeping the heap makes
+// both sides steady.
+const bool kSteadyHeap = [] {
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+}();
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::string tickerText() {
+    return R"({"channel":"market_btcusdt_ticker","ts":1700000000123,"tick":{"amount":"143677050.1234",)"
+           R"("close":"27000.12","high":"27540.00","low":"26190.50","open":"26730.00","rose":"0.0101",)"
+           R"("vol":"5321.5000"}})";
+}
+
+std::string depthText() {
+    std::string asks, buys;
+    for (int i = 0; i < 150; ++i) {
+        if (i) asks += ",", buys += ",";
+        asks += "[\"" + fixed(27000.0 + i * 0.5, 2) + "\",\"" + fixed(0.1 + i * 0.013, 4) + "\"]";
+        buys += "[\"" + fixed(26999.5 - i * 0.5, 2) + "\",\"" + fixed(0.2 + i * 0.011, 4) + "\"]";
+    }
+    return R"({"channel":"market_btcusdt_depth_step0","ts":1700000000123,"tick":{"asks":[)" + asks + R"(],"buys":[)" +
+           buys + "]}}";
+}
+
+std::string klineText() {
+    std::string bars;
+    for (int i = 0; i < 300; ++i) {
+        if (i) bars += ",";
+        const double open = 27000.0 + (i % 17) * 3.1;
+        bars += R"({"id":)" + std::to_string(1700000000 - (300 - i) * 60) + R"(,"open":")" + fixed(open, 2) +
+                R"(","close":")" + fixed(open + 2.5, 2) + R"(","high":")" + fixed(open + 4.0, 2) + R"(","low":")" +
+                fixed(open - 1.5, 2) + R"(","vol":")" + fixed(12.5 + i, 4) + R"(","amount":")" +
+                fixed((12.5 + i) * open, 4) + R"(","ds":"","tradeId":")" + std::to_string(i) + "\"}";
+    }
+    return R"({"event_rep":"rep","channel":"market_btcusdt_kline_1min","cb_id":"Klinebtcusdt","ts":1700000000123,)"
+           R"("status":"ok","data":[)" +
+           bars + "]}";
+}
+
+const std::vector<std::uint8_t>& frameOf(int kind) {
+    static const std::vector<std::vector<std::uint8_t>> frames = {
+        platform::Compression::gzip(tickerText()),
+        platform::Compression::gzip(depthText()),
+        platform::Compression::gzip(klineText()),
+    };
+    return frames.at(static_cast<std::size_t>(kind));
+}
+
+const char* kKindNames[] = {"ticker", "depth 150+150", "kline page 300"};
+
+void BM_FloorInflateAndParse(benchmark::State& state) {
+    const auto& frame = frameOf(static_cast<int>(state.range(0)));
+    // The last value stays alive until the next is parsed, as the pipeline's
+    // records keep theirs: freeing all of it first lets the heap shrink and
+    // grow again on every run.
+    std::optional<platform::Value> last;
+    for (auto _ : state) {
+        auto inflated = Keelbase::uncompressZippedData(frame);
+        auto value =
+            platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
+        benchmark::DoNotOptimize(value);
+        last = std::move(value);
+    }
+    state.SetLabel(kKindNames[state.range(0)]);
+}
+BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_DetailFramePipeline(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    Tradehall::EXMarketService::resetShared();
+    auto stream = Tradehall::EXMarketService::shared();
+    // Records need a socket; this one never connects.
+    stream->connect("ws://placeholder.invalid/kline-api/ws");
+    auto service = Tradehall::EXMarketKlineService::create();
+    service->entity.symbol = "btcusdt";
+    service->entity.price = "2";
+    service->kcandleType = "1min";
+    service->requestKlineHistory();
+    service->subscribeDetail();
+    service->bindSocketMessages();
+    rx::DisposeBag bag;
+    std::size_t seen = 0;
+    service->kLineHistroyDatas.subscribe([&](const auto& h) { seen += h.first.size(); }).disposed(bag);
+    service->tickPriceData.subscribe([&](const Tradehall::TickItem& t) { seen += t.close.size(); }).disposed(bag);
+    service->depthData.subscribe([&](const auto& d) { seen += d.first.size(); }).disposed(bag);
+
+    const auto& frame = frameOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        // Each page arrives as a first page, so each one is merged and published.
+        service->originHistoryModel.data.clear();
+        service->hasFinishAllHistory = false;
+        stream->handleBinaryFrame(frame);
+    }
+    benchmark::DoNotOptimize(seen);
+    if (seen == 0) state.SkipWithError("nothing was published");
+    state.SetLabel(kKindNames[state.range(0)]);
+    bag = rx::DisposeBag{};
+    service.reset();
+    Tradehall::EXMarketService::resetShared();
+    platform::RunLoop::reset();
+}
+BENCHMARK(BM_DetailFramePipeline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+const Tradehall::EXAppMarketVM& bigCatalogue() {
+    static const std::shared_ptr<Tradehall::EXAppMarketVM> vm = [] {
+        const std::string text = boost::json::serialize(
+            ExchangeSim::Catalogue({.seed = 1, .coins = 1500, .quotes = 10, .pairs = 3000, .multiChainCoins = 300})
+                .marketReply());
+        auto made = Tradehall::EXAppMarketVM::create();
+        made->setMarketModel(Tradehall::EXAppMarketModel::fromDictionary(*platform::json::parse(text)->object()));
+        return made;
+    }();
+    return *vm;
+}
+
+void BM_FloorMeasureNames(benchmark::State& state) {
+    const auto& vm = bigCatalogue();
+    const auto font = Keelbase::themeHNBoldFont(16);
+    for (auto _ : state) {
+        double total = 0;
+        for (const auto& pair : vm.marketList) {
+            total += platform::boundingRectWithSize(pair->name, {std::numeric_limits<double>::max(), 14},
+                                                    platform::NSStringDrawingUsesLineFragmentOrigin, {.font = font})
+                         .size.width;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(vm.marketList.size()));
+}
+BENCHMARK(BM_FloorMeasureNames)->Unit(benchmark::kMillisecond);
+
+void BM_BuildZones(benchmark::State& state) {
+    const auto& vm = bigCatalogue();
+    const auto style = Tradehall::CoinDetailsNameStyle::catalogueStyle();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto built = Tradehall::EXMarketsDataHandler::handleCoinZones(vm, style);
+        rows = 0;
+        for (const auto& [quote, lists] : built.first) {
+            for (const auto& list : lists) rows += list.size();
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    if (rows == 0) state.SkipWithError("no rows were built");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows));
+}
+BENCHMARK(BM_BuildZones)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

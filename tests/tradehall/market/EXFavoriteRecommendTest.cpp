@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tradehall/market/EXFavoriteRecommend.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+TEST(EXFavoriteRecommend, OffersTheFirstSixListedPairsAllSelected) {
+    markettest::loadCatalogue("recommend", R"({
+      "marketSort": ["USDT"],
+      "market": {"USDT": {
+        "1": {"symbol": "aaausdt", "name": "AAA/USDT", "showName": "AAA/USDT", "longName": "Alpha", "sort": "1"},
+        "2": {"symbol": "bbbusdt", "name": "BBB/USDT", "showName": "BBB/USDT", "isShow": "0", "sort": "2"},
+        "3": {"symbol": "cccusdt", "name": "CCC/USDT", "showName": "CCC/USDT", "sort": "3"},
+        "4": {"symbol": "dddusdt", "name": "DDD/USDT", "showName": "DDD/USDT", "isShow": "", "sort": "4"},
+        "5": {"symbol": "eeeusdt", "name": "EEE/USDT", "showName": "EEE/USDT", "sort": "5"},
+        "6": {"symbol": "fffusdt", "name": "FFF/USDT", "showName": "FFF/USDT", "sort": "6"},
+        "7": {"symbol": "gggusdt", "name": "GGG/USDT", "showName": "GGG/USDT", "sort": "7"},
+        "8": {"symbol": "hhhusdt", "name": "HHH/USDT", "showName": "HHH/USDT", "sort": "8"},
+        "9": {"symbol": "iiiusdt", "name": "III/USDT", "showName": "III/USDT", "sort": "9"},
+        "10": {"symbol": "jjjusdt", "name": "JJJ/USDT", "showName": "JJJ/USDT", "sort": "10"}}}
+    })");
+    const auto& listed = EXAppMarketManager::shared()->marketVm->marketList;
+    std::vector<std::string> expected;
+    for (const auto& pair : listed) {
+        if (pair->isShow == "1" && expected.size() < 6) expected.push_back(pair->name);
+    }
+    const auto items = EXFavoriteRecommend::getCoinRecommandList();
+    ASSERT_EQ(items.size(), 6u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string index;
+        for (char c : expected[i]) {
+            if (c != '/') index.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+        EXPECT_EQ(items[i]->index, index);
+        EXPECT_TRUE(items[i]->isSelected);
+        EXPECT_EQ(items[i]->attrtitle->string(), expected[i]);
+    }
+    for (const auto& item : items) {
+        EXPECT_NE(item->index, "bbbusdt");
+        EXPECT_NE(item->index, "dddusdt");
+        EXPECT_EQ(item->subtitle, item->index == "aaausdt" ? "Alpha" : item->attrtitle->string());
+    }
+
+    EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel{});
+    EXPECT_TRUE(EXFavoriteRecommend::getCoinRecommandList().empty());
+    EXAppMarketManager::resetShared();
+}
+
+TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
+    storetest::freshDataFolder("hotlist");
+    nettest::UIRecorder ui;
+    ui.install();
+    ExchangeSim::Server server;
+    auto api = ExchangeSim::ApiEndpoints::create();
+    ASSERT_TRUE(server.start());
+    api->install(server);
+    auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 4});
+    EXNetworkDoctor::resetShared();
+    EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+
+    std::optional<EXSearchRecommedModel> reply;
+    rx::DisposeBag bag;
+    mapModel<EXSearchRecommedModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::recommendSearchSymbol()))
+        .subscribe([&](const EXSearchRecommedModel& m) { reply = m; })
+        .disposed(bag);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
+    server.stop();
+    EXNetworkDoctor::resetShared();
+
+    ASSERT_EQ(reply->recommendSymbolList.size(), 6u);
+    const std::string hot = catalogue->recommendReply().at("recommendCoin").as_string().c_str();
+    for (const auto& ticker : reply->recommendSymbolList) {
+        EXPECT_NE(hot.find(ticker.symbol), std::string::npos) << ticker.symbol;
+        EXPECT_FALSE(ticker.close.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "tradehall/market/ContractWsDepthModel.hpp"
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string depthText(const platform::Value::Object& d, std::string_view key) {
+    const platform::Value* v = d.find(key);
+    return v && !v->isNull() ? v->toText() : std::string();
+}
+
+void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType type, std::vector<COKDepthChartItem>& out,
+                  float& total) {
+    for (const auto& level : levels) {
+        const platform::Value::Array* entry = level.array();
+        if (!entry || entry->size() < 2) continue;
+        COKDepthChartItem item;
+        item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
+        item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
+        item.type = type;
+        total += static_cast<float>(item.amount);
+        out.push_back(item);
+    }
+}
+
+std::vector<EXTickDataItem> dealsOf(const platform::Value* list, const CoinMapEntity& pair) {
+    std::vector<EXTickDataItem> deals;
+    if (!list || !list->array()) return deals;
+    deals.reserve(list->array()->size());
+    for (const auto& deal : *list->array()) {
+        if (deal.object()) deals.push_back(EXTickDataItem::fromDictionary(*deal.object(), pair));
+    }
+    return deals;
+}
+
+}  // namespace
+
+ContractWsDepthModel ContractWsDepthModel::fromDictionary(const platform::Value::Object& frame, bool keepLevels) {
+    ContractWsDepthModel model;
+    model.channel = depthText(frame, "channel");
+    model.data = depthText(frame, "data");
+    model.eventRep = depthText(frame, "eventRep");
+    model.status = depthText(frame, "status");
+    model.ts = depthText(frame, "ts");
+    const platform::Value* tick = frame.find("tick");
+    if (!tick || !tick->object()) return model;
+    static const platform::Value::Array kNoLevels;
+    const auto* asks = tick->find("asks");
+    const auto* buys = tick->find("buys");
+    const auto& askLevels = asks && asks->array() ? *asks->array() : kNoLevels;
+    const auto& bidLevels = buys && buys->array() ? *buys->array() : kNoLevels;
+    model.tick = keepLevels ? TickModel{askLevels, bidLevels} : TickModel{};
+    model.convertLevels(askLevels, bidLevels);
+    return model;
+}
+
+void ContractWsDepthModel::didFinishMapping() {
+    if (tick) convertLevels(tick->asks, tick->buys);
+}
+
+void ContractWsDepthModel::convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys) {
+    depthDatas.clear();
+    depthDatas.reserve(asks.size() + buys.size());
+    float askTotal = 0;
+    float bidTotal = 0;
+    appendLevels(asks, COKDepthChartItemType::ask, depthDatas, askTotal);
+    appendLevels(buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
+    depthMaxAmount = bidTotal > askTotal ? bidTotal : askTotal;
+}
+
+EXKlineTictModel EXKlineTictModel::fromDictionary(const platform::Value::Object& frame) {
+    EXKlineTictModel model;
+    if (const platform::Value* tick = frame.find("tick"); tick && tick->object()) {
+        model.tick = TickItem::fromDictionary(*tick->object());
+    }
+    if (const platform::Value* ts = frame.find("ts"); ts && !ts->isNull()) model.ts = ts->toText();
+    return model;
+}
+
+EXTickDataItem EXTickDataItem::fromDictionary(const platform::Value::Object& d, const CoinMapEntity& pair) {
+    EXTickDataItem item;
+    item.coinMapEntity = pair;
+    const auto take = [&](std::string_view key, std::string& field) {
+        if (const platform::Value* v = d.find(key); v && !v->isNull()) field = v->toText();
+    };
+    take("time", item.time);
+    take("side", item.side);
+    take("price", item.price);
+    take("vol", item.vol);
+    take("ts", item.ts);
+    item.didFinishMapping();
+    return item;
+}
+
+void EXTickDataItem::didFinishMapping() {
+    if (ts.size() > 9) time = Keelbase::DateTools::strToTimeString(ts.substr(0, 10), "HH:mm:ss");
+    if (auto decimals = integerText(coinMapEntity.price)) price = Keelbase::DecimalString1(price, *decimals);
+    if (auto decimals = integerText(coinMapEntity.volume)) vol = Keelbase::DecimalString1(vol, *decimals);
+}
+
+EXDealTickModel EXDealTickModel::fromDictionary(const platform::Value::Object& frame, const CoinMapEntity& pair) {
+    EXDealTickModel model;
+    if (const platform::Value* channel = frame.find("channel"); channel && channel->string()) {
+        model.channel = *channel->string();
+    }
+    model.data = dealsOf(frame.find("data"), pair);
+    if (const platform::Value* tick = frame.find("tick"); tick && tick->object()) {
+        model.tick = EXDealTickItem{dealsOf(tick->find("data"), pair)};
+    }
+    return model;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,276 @@
+#include "tradehall/market/EXMarketKlineService.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
+#include "libs/rx/Observable.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/core/Timer.hpp"
+#include "tradehall/market/EXMenuSelectionModel.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using platform::LogLevel;
+
+std::string channelInterval(const std::string& interval) {
+    return interval == "Line" ? "1min" : interval;
+}
+
+// An optional sign and digits only.
+bool isWholeNumber(const std::string& text) {
+    std::string_view digits(text);
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
+                       std::vector<COKDepthChartItem>& out) {
+    for (const auto& level : levels) {
+        const platform::Value::Array* entry = level.array();
+        if (!entry || entry->size() < 3) continue;
+        COKDepthChartItem item;
+        item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
+        item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
+        item.depthAmount = Keelbase::NumberHandler::handleDouble((*entry)[2]);
+        item.type = type;
+        out.push_back(item);
+    }
+}
+
+std::string barText(const std::vector<KLineChartItem>& bars) {
+    if (bars.empty()) return "0 bars";
+    return std::to_string(bars.size()) + " bars " + std::to_string(bars.front().id()) + ".." +
+           std::to_string(bars.back().id());
+}
+
+}  // namespace
+
+EXMarketKlineService::EXMarketKlineService() : candleScale(EXMenuSelectionModel::currentKlineScale()) {}
+
+EXMarketKlineService::~EXMarketKlineService() {
+    if (fetchDepthChartDataTimer) fetchDepthChartDataTimer->invalidate();
+}
+
+std::string EXMarketKlineService::klineChannel() const {
+    return "market_" + entity.symbol + "_kline_" + kcandleType;
+}
+
+void EXMarketKlineService::bindCandleScale() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    kcandleType = channelInterval(EXMenuSelectionModel::currentKlineScale());
+    std::weak_ptr<EXMarketKlineService> weak = weak_from_this();
+    candleScale.distinctUntilChanged()
+        .subscribe([weak](const std::optional<std::string>& interval) {
+            auto self = weak.lock();
+            if (self && interval) self->changeCandleScale(*interval);
+        })
+        .disposed(disposeBag);
+}
+
+void EXMarketKlineService::bindSocketMessages() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::weak_ptr<EXMarketKlineService> weak = weak_from_this();
+    EXMarketService::shared()
+        ->onwskLineEventCallback
+        .subscribe([weak](const EXMarketKlineMessage& message) {
+            auto self = weak.lock();
+            if (self && message.symbol == self->entity.symbol) self->handleSocketEvent(message.event, message.frame);
+        })
+        .disposed(disposeBag);
+}
+
+void EXMarketKlineService::handleSocketEvent(EXMarketWsEvent event, const platform::Value::Object& payload) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    switch (event) {
+        case EXMarketWsEvent::klineHistory: {
+            EXKlineModel model = EXKlineModel::fromDictionary(payload);
+            if (model.tick) {
+                kLineNowDatas.onNext(*model.tick);
+            } else {
+                handleKlineHistory(std::move(model.data));
+            }
+            break;
+        }
+        case EXMarketWsEvent::ticker:
+            handleTicker(EXKlineTictModel::fromDictionary(payload));
+            break;
+        case EXMarketWsEvent::klineDepth: {
+            const ContractWsDepthModel depth = ContractWsDepthModel::fromDictionary(payload);
+            depthData.onNext({depth.depthDatas, depth.depthMaxAmount});
+            break;
+        }
+        case EXMarketWsEvent::klineDeal: {
+            EXDealTickModel deals = EXDealTickModel::fromDictionary(payload);
+            if (deals.tick) {
+                orderNowData.onNext(deals.tick->data);
+            } else {
+                // Live deals start only once the history has arrived.
+                subscribeLiveDeals();
+                orderHistoryData.onNext(deals.data);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) {
+    auto& history = originHistoryModel.data;
+    platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
+    if (hasFinishAllHistory) {
+        kLineHistroyFinish.onNext(true);
+        return;
+    }
+    // A repeated or late page is not older than what is loaded.
+    if (!bars.empty() && !history.empty() && bars.front().id() >= history.front().id()) return;
+
+    const bool hadHistory = !history.empty();
+    if (static_cast<int>(bars.size()) >= kPageSize) {
+        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+        history.insert(history.begin(), bars.begin(), bars.end());
+        kLineHistroyDatas.onNext({history, hadHistory});
+        ++historyCount;
+    } else {
+        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+        bool keepPlace;
+        if (!bars.empty()) {
+            history.insert(history.begin(), bars.begin(), bars.end());
+            keepPlace = true;
+        } else if (historyCount != 0) {
+            keepPlace = true;
+        } else {
+            history.clear();
+            keepPlace = false;
+        }
+        kLineHistroyDatas.onNext({history, keepPlace});
+        kLineHistroyFinish.onNext(true);
+        hasFinishAllHistory = true;
+    }
+    platform::log(LogLevel::Debug, "kline history merged " + barText(history));
+}
+
+void EXMarketKlineService::handleTicker(EXKlineTictModel model) {
+    if (!model.tick) return;
+    if (isWholeNumber(entity.price)) {
+        const int decimals = integerText(entity.price).value_or(2);
+        model.tick->precision = decimals;
+        model.tick->close = Keelbase::DecimalString1(model.tick->close, decimals);
+    }
+    tickPriceData.onNext(*model.tick);
+}
+
+void EXMarketKlineService::reset() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    hasFinishAllHistory = false;
+    originHistoryModel.data.clear();
+    EXMarketService::shared()->unsubscribeAll();
+}
+
+void EXMarketKlineService::subscribeDetail() {
+    requestKlineHistory();
+    subscribeTicker();
+    EXMarketService::shared()->sendRecord(WSRecordItem("sub", depthChannel(), "KlineDepth" + entity.symbol, "150",
+                                                       "150", "", std::nullopt, std::nullopt));
+    EXMarketService::shared()->sendRecord(WSRecordItem("req", dealChannel(), "KlineOrderHistory" + entity.symbol, "",
+                                                       "", "20", std::nullopt, std::nullopt));
+}
+
+void EXMarketKlineService::requestKlineHistory() {
+    sendKlineRecord("Kline", "req");
+}
+
+void EXMarketKlineService::subscribeTicker() {
+    EXMarketService::shared()->sendRecord(
+        WSRecordItem("sub", tickerChannel(), "klineTicker_" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
+}
+
+void EXMarketKlineService::requestPreviousKlinePage() {
+    const auto& history = originHistoryModel.data;
+    if (history.empty()) return;
+    EXMarketService::shared()->sendRecord(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
+                                                       "", kPageSize, static_cast<int>(history.front().id())));
+}
+
+void EXMarketKlineService::subscribeLiveDeals() {
+    EXMarketService::shared()->sendRecord(
+        WSRecordItem("sub", dealChannel(), "KlineOrderNow" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
+}
+
+void EXMarketKlineService::sendKlineRecord(const std::string& callbackPrefix, const std::string& event) {
+    EXMarketService::shared()->sendRecord(
+        WSRecordItem(event, klineChannel(), callbackPrefix + entity.symbol, "", "", "", std::nullopt, std::nullopt));
+}
+
+void EXMarketKlineService::changeCandleScale(const std::string& interval) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    platform::log(LogLevel::Debug, "kline interval " + interval);
+    hasFinishAllHistory = false;
+    originHistoryModel.data.clear();
+    EXMarketService::shared()->unsubscribeRecord(klineChannel());
+    kcandleType = channelInterval(interval);
+    requestKlineHistory();
+}
+
+void EXMarketKlineService::startDepthChartTimer() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (fetchDepthChartDataTimer) fetchDepthChartDataTimer->invalidate();
+    auto self = shared_from_this();
+    // The running timer keeps the service, as the owner's stop ends it.
+    fetchDepthChartDataTimer = platform::Timer::scheduledTimer(kDepthChartInterval, true,
+                                                               [self](platform::Timer&) { self->fetchDepthChart(); });
+    fetchDepthChartDataTimer->fire();
+}
+
+void EXMarketKlineService::fetchDepthChart() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    const std::string requested = entity.symbol;
+    std::weak_ptr<EXMarketKlineService> weak = weak_from_this();
+    mapModel<EXKlineDepthModel>(service->request(AppAPIEndPoint::depthChart(requested)))
+        .retry(3)
+        .subscribe(
+            [weak, requested](const EXKlineDepthModel& model) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (requested != self->entity.symbol) {
+                    platform::log(LogLevel::Info, "requestSymbol don't equal currentSymbol");
+                    return;
+                }
+                self->depthChartData.onNext({depthChartItems(model), middlePriceText(model.middle, self->entity)});
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag);
+}
+
+void EXMarketKlineService::stop() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    reset();
+    if (fetchDepthChartDataTimer) fetchDepthChartDataTimer->invalidate();
+    fetchDepthChartDataTimer.reset();
+}
+
+std::vector<COKDepthChartItem> EXMarketKlineService::depthChartItems(const EXKlineDepthModel& model) {
+    std::vector<COKDepthChartItem> points;
+    appendChartPoints(model.asks, COKDepthChartItemType::ask, points);
+    std::vector<COKDepthChartItem> bids;
+    appendChartPoints(model.buys, COKDepthChartItemType::bid, bids);
+    points.insert(points.end(), bids.rbegin(), bids.rend());
+    return points;
+}
+
+std::string EXMarketKlineService::middlePriceText(double middle, const CoinMapEntity& pair) {
+    // Six fixed decimals turned every price below 1e-6 into "0.000000".
+    return Keelbase::DecimalString1(platform::shortestText(middle), pair.priceDecimal());
+}
+
+}  // namespace Tradehall

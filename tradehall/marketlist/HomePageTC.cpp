@@ -1,0 +1,179 @@
+#include "tradehall/marketlist/HomePageTC.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
+#include "keelbase/ui/extensions/UITableViewEx.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/views/controls/EXTagView.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+constexpr platform::CGFloat kRowLeft = 20;
+constexpr platform::CGFloat kBadgeWidth = 72;
+constexpr platform::CGFloat kBadgeHeight = 32;
+constexpr platform::CGFloat kBadgeRight = 16;
+constexpr platform::CGFloat kPriceGap = 28;
+constexpr platform::CGFloat kStarSide = 10;
+
+std::shared_ptr<platform::UILabel> rowLabel(std::shared_ptr<platform::UIFont> font, std::string_view colour,
+                                            platform::NSTextAlignment alignment) {
+    auto label = platform::UILabel::create();
+    label->setFont(std::move(font));
+    label->setTextColor(Keelbase::UIColorEx().named(colour));
+    label->setTextAlignment(alignment);
+    label->setText("--");
+    return label;
+}
+
+}  // namespace
+
+HomePageTC::HomePageTC(const std::string& reuseIdentifier)
+    : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
+    Keelbase::extSetCell(*this, Keelbase::UIColorEx().bBg1(), platform::UITableViewCellSelectionStyle::none);
+    leftView_ = platform::UIView::create();
+    leftView_->addSubview(nameLabel());
+    leftView_->addSubview(starImg());
+    leftView_->addSubview(tagView());
+    leftView_->addSubview(dealLabel());
+    const auto& content = contentView();
+    content->addSubview(leftView_);
+    content->addSubview(priceLabel());
+    content->addSubview(rmbLabel());
+    content->addSubview(amplitudeLabel());
+}
+
+const std::shared_ptr<platform::UILabel>& HomePageTC::nameLabel() {
+    if (!nameLabel_) nameLabel_ = rowLabel(Keelbase::UIFontEx::bold(16), "bText1", platform::NSTextAlignment::left);
+    return nameLabel_;
+}
+
+const std::shared_ptr<platform::UIImageView>& HomePageTC::starImg() {
+    if (!starImg_) {
+        starImg_ = platform::UIImageView::create();
+        starImg_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+        starImg_->setImage(svgIconImage("public_favorites", false));
+    }
+    return starImg_;
+}
+
+const std::shared_ptr<EXTagView>& HomePageTC::tagView() {
+    if (!tagView_) {
+        tagView_ = EXTagView::makeStandard();
+        tagView_->setHidden(true);
+    }
+    return tagView_;
+}
+
+const std::shared_ptr<platform::UILabel>& HomePageTC::dealLabel() {
+    if (!dealLabel_) dealLabel_ = rowLabel(Keelbase::UIFontEx::medium(12), "bText2", platform::NSTextAlignment::left);
+    return dealLabel_;
+}
+
+const std::shared_ptr<platform::UILabel>& HomePageTC::priceLabel() {
+    if (!priceLabel_) {
+        priceLabel_ = rowLabel(Keelbase::UIFontEx::bold(16), "bText1", platform::NSTextAlignment::right);
+    }
+    return priceLabel_;
+}
+
+const std::shared_ptr<platform::UILabel>& HomePageTC::rmbLabel() {
+    if (!rmbLabel_) rmbLabel_ = rowLabel(Keelbase::UIFontEx::medium(12), "bText2", platform::NSTextAlignment::right);
+    return rmbLabel_;
+}
+
+const std::shared_ptr<platform::UILabel>& HomePageTC::amplitudeLabel() {
+    if (!amplitudeLabel_) {
+        amplitudeLabel_ = rowLabel(Keelbase::UIFontEx::medium(14), "bText1", platform::NSTextAlignment::center);
+        amplitudeLabel_->setTextColor(platform::UIColor::whiteColor());
+        amplitudeLabel_->layer()->setCornerRadius(4);
+        amplitudeLabel_->setClipsToBounds(true);
+    }
+    return amplitudeLabel_;
+}
+
+void HomePageTC::bindName(const std::shared_ptr<CoinDetailsEntity>& record) {
+    entity = record;
+    updateStar();
+    std::string shown = record->name;
+    if (!record->name.empty()) {
+        const auto* pair = EXAppMarketManager::shared()->marketVm->pairNamed(record->name);
+        if (pair && *pair && !(*pair)->name.empty()) shown = (*pair)->showName;
+    }
+    Keelbase::setCoinMap(*nameLabel(), shown, Keelbase::UIColorEx().bText1(), Keelbase::UIFontEx::medium(16),
+                         Keelbase::UIColorEx().bText2(), Keelbase::UIFontEx::medium(12), 2);
+    if (!record->marketTag.empty()) {
+        tagView()->setHidden(false);
+        tagView()->setText(record->marketTag);
+        tagView()->adjustBaseline(1, 4);
+    } else {
+        tagView()->setHidden(true);
+    }
+    setNeedsLayout();
+}
+
+void HomePageTC::bindTicker(const CoinDetailsEntity& record) {
+    dealLabel()->setText(LanguageTools::getString("common_text_dayVolume") + " " + record.vol);
+    rmbLabel()->setText(record.rmb);
+    priceLabel()->setText(record.close);
+    amplitudeLabel()->setText(record.rose);
+    amplitudeLabel()->setBackgroundColor(record.backColor);
+}
+
+void HomePageTC::updateStar() {
+    const auto favourites = XUserDefault::getCollectionCoinMap();
+    const bool starred = std::find(favourites.begin(), favourites.end(), entity->symbol) != favourites.end();
+    starImg()->setHidden(!starred);
+    setNeedsLayout();
+}
+
+bool HomePageTC::hasNoQuote() {
+    const auto& price = priceLabel()->text();
+    const auto& change = amplitudeLabel()->text();
+    if (price.empty() || change.empty()) return true;
+    if (price != "--") return false;
+    return change == "--";
+}
+
+void HomePageTC::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    layoutRow();
+}
+
+void HomePageTC::layoutRow() {
+    const auto bounds = contentView()->bounds();
+    const platform::CGFloat midY = bounds.size.height / 2;
+    const platform::CGFloat badgeX = bounds.size.width - kBadgeRight - kBadgeWidth;
+    amplitudeLabel()->setFrame({badgeX, midY - kBadgeHeight / 2, kBadgeWidth, kBadgeHeight});
+
+    const platform::CGFloat top = midY - 19;
+    const platform::CGFloat priceRight = badgeX - kPriceGap;
+    const auto priceSize = priceLabel()->sizeThatFits({priceRight, 20});
+    const auto rmbSize = rmbLabel()->sizeThatFits({priceRight, 16});
+    const platform::CGFloat priceWidth = std::max(priceSize.width, rmbSize.width);
+    priceLabel()->setFrame({priceRight - priceWidth, top, priceWidth, 20});
+    rmbLabel()->setFrame({priceRight - priceWidth, top + 20, priceWidth, 16});
+
+    const platform::CGFloat leftWidth = std::max<platform::CGFloat>(0, priceRight - priceWidth - 4 - kRowLeft);
+    leftView_->setFrame({kRowLeft, top, leftWidth, 38});
+    const platform::CGFloat nameWidth =
+        std::min(leftWidth, std::max(entity->nameWidth, nameLabel()->sizeThatFits({leftWidth, 20}).width));
+    nameLabel()->setFrame({0, 0, nameWidth, 20});
+    if (!tagView()->isHidden()) {
+        const auto tag = tagView()->frame().size;
+        tagView()->setFrame({nameWidth + 4, 10 - tag.height / 2, tag.width, tag.height});
+    }
+    starImg()->setFrame({0, 20 + (16 - kStarSide) / 2, kStarSide, kStarSide});
+    const platform::CGFloat dealX = starImg()->isHidden() ? 0 : 15;
+    dealLabel()->setFrame({dealX, 20, std::max<platform::CGFloat>(0, leftWidth - dealX), 16});
+}
+
+}  // namespace Tradehall

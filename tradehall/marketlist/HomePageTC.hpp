@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/market/CoinDetailsEntity.hpp"
+
+namespace Tradehall {
+
+class EXTagView;
+
+// The row of a spot pair in the market lists: name with tag, favourite star
+// and volume on the left, the last price over its fiat value and a coloured
+// change badge on the right. Values arrive formatted on the record.
+class HomePageTC : public platform::UITableViewCell {
+public:
+    explicit HomePageTC(const std::string& reuseIdentifier = "HomePageTC");
+
+    std::shared_ptr<CoinDetailsEntity> entity = CoinDetailsEntity::create();
+
+    const std::shared_ptr<platform::UILabel>& nameLabel();
+    const std::shared_ptr<platform::UIImageView>& starImg();
+    const std::shared_ptr<EXTagView>& tagView();
+    const std::shared_ptr<platform::UILabel>& dealLabel();
+    const std::shared_ptr<platform::UILabel>& priceLabel();
+    const std::shared_ptr<platform::UILabel>& rmbLabel();
+    const std::shared_ptr<platform::UILabel>& amplitudeLabel();
+
+    // The record's identity: the record itself, the star, the name and tag.
+    void bindName(const std::shared_ptr<CoinDetailsEntity>& record);
+    // The record's figures.
+    void bindTicker(const CoinDetailsEntity& record);
+    // The star shows exactly for a pair in the device's favourites.
+    void updateStar();
+    // Whether the row shows no quote yet.
+    bool hasNoQuote();
+
+    void layoutSubviews() override;
+
+private:
+    void layoutRow();
+
+    std::shared_ptr<platform::UIView> leftView_;
+    std::shared_ptr<platform::UILabel> nameLabel_;
+    std::shared_ptr<platform::UIImageView> starImg_;
+    std::shared_ptr<EXTagView> tagView_;
+    std::shared_ptr<platform::UILabel> dealLabel_;
+    std::shared_ptr<platform::UILabel> priceLabel_;
+    std::shared_ptr<platform::UILabel> rmbLabel_;
+    std::shared_ptr<platform::UILabel> amplitudeLabel_;
+};
+
+}  // namespace Tradehall
