@@ -36,9 +36,34 @@ class MainQueueState {
         TaskId id;
         bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
     };
-    struct Item {
+    // Plain async work in posting order. Keys go in runs beside the tasks,
+    // so a task costs what a bare function costs; the main thread's posts
+    // share one key until time moves or another thread posts.
+    struct Run {
         Key key;
-        DispatchQueue::Task task;
+        std::size_t count;
+    };
+    struct Line {
+        Fifo<DispatchQueue::Task> tasks;
+        Fifo<Run> runs;
+
+        bool empty() const { return tasks.empty(); }
+        const Key& front() const { return runs.front().key; }
+        const Key& back() const { return runs.back().key; }
+        void push(const Key& key, DispatchQueue::Task&& task) {
+            if (runs.empty() || runs.back().key.due != key.due || runs.back().key.id != key.id)
+                runs.push_back(Run{key, 0});
+            ++runs.back().count;
+            tasks.push_back(std::move(task));
+        }
+        void moveFrontTo(Fifo<DispatchQueue::Task>& to) {
+            to.push_back(std::move(tasks.front()));
+            tasks.pop_front();
+            if (--runs.front().count == 0) runs.pop_front();
+        }
+        void rebase(TimeInterval from, TimeInterval to) {
+            for (auto& run : runs) run.key.due = to + std::max(0.0, run.key.due - from);
+        }
     };
 
 public:
@@ -65,15 +90,19 @@ public:
     // whose keys only grow, merged with the timed tasks when taken. Work the
     // main thread posts for itself, most of it, goes to a line of its own
     // that needs no lock and wakes no one.
-    void postNow(DispatchQueue::Task task) {
+    void postNow(DispatchQueue::Task&& task) {
         if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
-            local_.push_back(Item{Key{nowOnMain(), nextSequence()}, std::move(task)});
-            localSize_.store(local_.size(), std::memory_order_relaxed);
+            // The count as it stands, not incremented: a post from another
+            // thread that came first has this id or a smaller one, one that
+            // comes later a larger one. A local key is only ever compared on
+            // the left of `<`, so it follows an equal id.
+            local_.push(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
+            localSize_.store(local_.tasks.size(), std::memory_order_relaxed);
             return;
         }
         {
             std::lock_guard lock(mutex_);
-            immediate_.push_back(Item{Key{nowLocked(), nextSequence()}, std::move(task)});
+            immediate_.push(Key{nowLocked(), nextSequence()}, std::move(task));
             if (waiters_ > 0) wake_.notify_all();
         }
         wakeHost();
@@ -143,31 +172,40 @@ public:
     // timed one. Only the main thread takes, so the batch is its own; a
     // nested run takes from the batch first, keeping the order.
     bool takeDue(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
-        if (takeFromBatch(out)) return true;
+        return takeFromBatch(out) || refillBatch(limit, out);
+    }
+
+    // The locked part of takeDue, kept out of line so the loops that run a
+    // batch stay small.
+    [[gnu::noinline]] bool refillBatch(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
         std::lock_guard lock(mutex_);
         const TimeInterval until = limit ? *limit : nowLocked();
-        const Item* first = earliestImmediate();
-        const bool fifoDue = first && first->key.due <= until;
+        const Key* first = earliestImmediate();
+        const bool fifoDue = first && first->due <= until;
         const bool timedDue = !tasks_.empty() && tasks_.begin()->first.due <= until;
         if (!fifoDue && !timedDue) return false;
-        if (fifoDue && (!timedDue || first->key < tasks_.begin()->first)) {
+        if (fifoDue && (!timedDue || *first < tasks_.begin()->first)) {
             // Immediate tasks were posted at or before now, so taking them
             // leaves virtual time where it is.
-            if (tasks_.empty() && immediate_.empty() && local_.back().key.due <= until) {
-                batch_.swap(local_);
+            TimeInterval lastDue = virtualNow_;
+            if (tasks_.empty() && immediate_.empty() && local_.back().due <= until) {
+                lastDue = local_.back().due;
+                batch_.swap(local_.tasks);
+                local_.runs.clear();
                 localSize_.store(0, std::memory_order_relaxed);
-            } else if (tasks_.empty() && local_.empty() && immediate_.back().key.due <= until) {
-                batch_.swap(immediate_);
+            } else if (tasks_.empty() && local_.empty() && immediate_.back().due <= until) {
+                lastDue = immediate_.back().due;
+                batch_.swap(immediate_.tasks);
+                immediate_.runs.clear();
             } else {
-                while (const Item* next = earliestImmediate()) {
-                    if (next->key.due > until || (!tasks_.empty() && !(next->key < tasks_.begin()->first))) break;
-                    Fifo<Item>& line = next == &local_.front() ? local_ : immediate_;
-                    batch_.push_back(std::move(line.front()));
-                    line.pop_front();
+                while (const Key* next = earliestImmediate()) {
+                    if (next->due > until || (!tasks_.empty() && !(*next < tasks_.begin()->first))) break;
+                    lastDue = next->due;
+                    (next == &local_.front() ? local_ : immediate_).moveFrontTo(batch_);
                 }
-                localSize_.store(local_.size(), std::memory_order_relaxed);
+                localSize_.store(local_.tasks.size(), std::memory_order_relaxed);
             }
-            if (virtual_) virtualNow_ = std::max(virtualNow_, batch_.back().key.due);
+            if (virtual_) virtualNow_ = std::max(virtualNow_, lastDue);
             batchSize_.store(batch_.size(), std::memory_order_relaxed);
             return takeFromBatch(out);
         }
@@ -240,17 +278,17 @@ public:
 
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
-        Fifo<Item> doomedNow;
-        Fifo<Item> doomedBatch;
-        Fifo<Item> doomedLocal;
+        Line doomedNow;
+        Fifo<DispatchQueue::Task> doomedBatch;
+        Line doomedLocal;
         doomedBatch.swap(batch_);
         batchSize_.store(0, std::memory_order_relaxed);
-        doomedLocal.swap(local_);
+        std::swap(doomedLocal, local_);
         localSize_.store(0, std::memory_order_relaxed);
         {
             std::lock_guard lock(mutex_);
             doomedTimed.swap(tasks_);
-            doomedNow.swap(immediate_);
+            std::swap(doomedNow, immediate_);
             dueById_.clear();
             stopRequested_ = false;
         }
@@ -261,7 +299,7 @@ public:
         if (batchSize_.load(std::memory_order_relaxed) > 0) return 0.0;
         std::lock_guard lock(mutex_);
         std::optional<TimeInterval> due;
-        if (const Item* first = earliestImmediate()) due = first->key.due;
+        if (const Key* first = earliestImmediate()) due = first->due;
         if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
         if (!due) return std::nullopt;
         return std::max(0.0, *due - nowLocked());
@@ -269,7 +307,7 @@ public:
 
     std::size_t pendingCount() {
         std::lock_guard lock(mutex_);
-        return tasks_.size() + immediate_.size() + batchSize_.load(std::memory_order_relaxed) +
+        return tasks_.size() + immediate_.tasks.size() + batchSize_.load(std::memory_order_relaxed) +
                localSize_.load(std::memory_order_relaxed);
     }
 
@@ -288,17 +326,17 @@ private:
 
     // The older of the two lines' first tasks; the main thread's own line is
     // read only on the main thread, which is the only one that takes.
-    const Item* earliestImmediate() const {
-        const Item* local = local_.empty() ? nullptr : &local_.front();
-        const Item* other = immediate_.empty() ? nullptr : &immediate_.front();
+    const Key* earliestImmediate() const {
+        const Key* local = local_.empty() ? nullptr : &local_.front();
+        const Key* other = immediate_.empty() ? nullptr : &immediate_.front();
         if (!local) return other;
         if (!other) return local;
-        return local->key < other->key ? local : other;
+        return *local < *other ? local : other;
     }
 
     bool takeFromBatch(DispatchQueue::Task& out) {
         if (batch_.empty()) return false;
-        out = std::move(batch_.front().task);
+        out = std::move(batch_.front());
         batch_.pop_front();
         batchSize_.store(batch_.size(), std::memory_order_relaxed);
         return true;
@@ -307,8 +345,8 @@ private:
     bool hasDueLocked() const {
         if (batchSize_.load(std::memory_order_relaxed) > 0) return true;
         const TimeInterval now = nowLocked();
-        const Item* first = earliestImmediate();
-        return (first && first->key.due <= now) || (!tasks_.empty() && tasks_.begin()->first.due <= now);
+        const Key* first = earliestImmediate();
+        return (first && first->due <= now) || (!tasks_.empty() && tasks_.begin()->first.due <= now);
     }
 
     void rebase(TimeInterval from, TimeInterval to) {
@@ -319,20 +357,20 @@ private:
             dueById_[key.id] = due;
         }
         tasks_ = std::move(moved);
-        for (auto& item : immediate_) item.key.due = to + std::max(0.0, item.key.due - from);
-        for (auto& item : local_) item.key.due = to + std::max(0.0, item.key.due - from);
+        immediate_.rebase(from, to);
+        local_.rebase(from, to);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
 
     std::map<Key, DispatchQueue::Task> tasks_;
-    Fifo<Item> immediate_;
+    Line immediate_;
     // Posted by the main thread for itself; touched only by the main thread.
-    Fifo<Item> local_;
+    Line local_;
     std::atomic<std::size_t> localSize_{0};
     // Taken but not yet run; touched only by the main thread.
-    Fifo<Item> batch_;
+    Fifo<DispatchQueue::Task> batch_;
     std::atomic<std::size_t> batchSize_{0};
     std::unordered_map<TaskId, TimeInterval> dueById_;
     std::atomic<TaskId> sequence_{0};
