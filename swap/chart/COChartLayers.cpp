@@ -10,7 +10,9 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "swap/chart/COChartFormat.hpp"
 
 namespace Swap {
@@ -58,6 +60,19 @@ std::size_t ch_newlength(std::string_view text) {
 std::string ch_newGetTimeByStamp(std::int64_t timestamp, const std::string& format) {
     if (timestamp == 0) return {};
     return platform::DateFormatter(format).string(static_cast<double>(timestamp));
+}
+
+double chartScreenScale() {
+    return platform::UIScreen::mainScreen().scale();
+}
+
+std::shared_ptr<platform::NSAttributedString> chartText(const std::string& text,
+                                                        const std::shared_ptr<platform::UIColor>& color,
+                                                        const std::shared_ptr<platform::UIFont>& font) {
+    platform::NSTextAttributes attributes;
+    attributes.foregroundColor = color;
+    attributes.font = font;
+    return platform::NSAttributedString::create(text, attributes);
 }
 
 }  // namespace Swap

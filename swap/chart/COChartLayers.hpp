@@ -59,6 +59,12 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
 std::size_t ch_newlength(std::string_view text);
 // "" for 0, else the time in the device's zone written with `format`.
 std::string ch_newGetTimeByStamp(std::int64_t timestamp, const std::string& format);
+// The main screen's scale, which the chart layers draw at.
+double chartScreenScale();
+// A text in one colour and font, as the charts' labels draw it.
+std::shared_ptr<platform::NSAttributedString> chartText(const std::string& text,
+                                                        const std::shared_ptr<platform::UIColor>& color,
+                                                        const std::shared_ptr<platform::UIFont>& font);
 
 template <typename T>
 std::optional<T> newSafe(const std::vector<T>& list, std::ptrdiff_t index) {

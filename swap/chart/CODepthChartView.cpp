@@ -24,18 +24,6 @@ using platform::UIColor;
 
 namespace {
 
-double depthScreenScale() {
-    return platform::UIScreen::mainScreen().scale();
-}
-
-std::shared_ptr<platform::NSAttributedString> depthText(const std::string& text, const std::shared_ptr<UIColor>& color,
-                                                        const std::shared_ptr<platform::UIFont>& font) {
-    platform::NSTextAttributes attributes;
-    attributes.foregroundColor = color;
-    attributes.font = font;
-    return platform::NSAttributedString::create(text, attributes);
-}
-
 void applyReference(platform::CAShapeLayer& layer, const COAxisReferenceStyle& style) {
     layer.setStrokeColor(style.color);
     layer.setFillColor(nullptr);
@@ -293,11 +281,11 @@ void CODepthChartView::drawYAxisLabel(const Labels& labels) {
     for (const auto& [rect, text] : labels) {
         auto layer = COTextLayer::layer();
         layer->setFrame(rect);
-        layer->setAttributedString(depthText(Keelbase::NumberHandler::dealDataFormate(text), textColor, labelFont));
+        layer->setAttributedString(chartText(Keelbase::NumberHandler::dealDataFormate(text), textColor, labelFont));
         layer->setAlignmentMode(alignRight ? platform::CATextLayerAlignmentMode::right
                                            : platform::CATextLayerAlignmentMode::left);
         layer->setBackgroundColor(UIColor::clearColor());
-        layer->setContentsScale(depthScreenScale());
+        layer->setContentsScale(chartScreenScale());
         drawLayer_->addSublayer(layer);
     }
 }
@@ -399,11 +387,11 @@ void CODepthChartView::drawXAxisLabel(const Labels& labels) {
         const auto& [rect, text] = labels[i];
         auto layer = COTextLayer::layer();
         layer->setFrame(CGRect{rect.minX(), b.maxY() - padding.bottom + 2, rect.width(), rect.height()});
-        layer->setAttributedString(depthText(text, textColor, labelFont));
+        layer->setAttributedString(chartText(text, textColor, labelFont));
         layer->setAlignmentMode(i == 0 ? platform::CATextLayerAlignmentMode::left
                                        : platform::CATextLayerAlignmentMode::right);
         layer->setBackgroundColor(UIColor::clearColor());
-        layer->setContentsScale(depthScreenScale());
+        layer->setContentsScale(chartScreenScale());
         container->addSublayer(layer);
     }
     drawLayer_->addSublayer(container);
@@ -506,9 +494,9 @@ void CODepthChartView::drawItemInfoX(CGPoint point, const COKDepthChartItem& ite
     auto label = COTextLayer::layer();
     label->setFrame(CGRect{0, 5, width, 10});
     label->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
-    label->setAttributedString(depthText(text, appThemeColor("label.colorLite"), labelFont));
+    label->setAttributedString(chartText(text, appThemeColor("label.colorLite"), labelFont));
     label->setBackgroundColor(UIColor::clearColor());
-    label->setContentsScale(depthScreenScale());
+    label->setContentsScale(chartScreenScale());
     selectedItemXLayer_->addSublayer(label);
     drawLayer_->addSublayer(selectedItemXLayer_);
 }
@@ -529,9 +517,9 @@ void CODepthChartView::drawItemInfoY(CGPoint point, const COKDepthChartItem& ite
     auto label = COTextLayer::layer();
     label->setFrame(CGRect{10, 5, width, 10});
     label->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
-    label->setAttributedString(depthText(text, appThemeColor("label.colorLite"), font));
+    label->setAttributedString(chartText(text, appThemeColor("label.colorLite"), font));
     label->setBackgroundColor(UIColor::clearColor());
-    label->setContentsScale(depthScreenScale());
+    label->setContentsScale(chartScreenScale());
     selectedItemYLayer_->addSublayer(label);
     drawLayer_->addSublayer(selectedItemYLayer_);
 }

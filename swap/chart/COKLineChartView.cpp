@@ -28,18 +28,6 @@ using platform::UIColor;
 
 namespace {
 
-double chartScreenScale() {
-    return platform::UIScreen::mainScreen().scale();
-}
-
-std::shared_ptr<platform::NSAttributedString> chartText(const std::string& text, const std::shared_ptr<UIColor>& color,
-                                                        const std::shared_ptr<platform::UIFont>& font) {
-    platform::NSTextAttributes attributes;
-    attributes.foregroundColor = color;
-    attributes.font = font;
-    return platform::NSAttributedString::create(text, attributes);
-}
-
 }  // namespace
 
 std::shared_ptr<COKLineChartView> COKLineChartView::create(const CGRect& frame) {
