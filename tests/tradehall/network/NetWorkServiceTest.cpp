@@ -215,7 +215,8 @@ TEST_F(Provider, DisposingCancelsAndNoHandlerRuns) {
 }
 
 TEST_F(Provider, OverlayShowsForASlowRequestAndNotWhenSilenced) {
-    server.setDelay(0.5, "common/rate");
+    // The reply waits in real time and the overlay on the virtual clock: leave room for a loaded machine.
+    server.setDelay(2.0, "common/rate");
     auto slow = nettest::observe(app()->request(AppAPIEndPoint::publicRate("USD")));
     platform::RunLoop::advance(0.6);
     EXPECT_TRUE(ui.overlayVisible);

@@ -222,7 +222,8 @@ public:
     }
     double step(Walk& w) {
         const double r = static_cast<double>(splitmix(w.rng) % 2001) / 1000.0 - 1.0;  // -1 .. 1
-        w.price = std::max(0.01, w.price * (1.0 + r * 0.002));
+        // Never below the pair's smallest price step: a fixed 0.01 floor pinned cheap coins there.
+        w.price = std::max(std::pow(10.0, -w.precision), w.price * (1.0 + r * 0.002));
         return w.price;
     }
     double unit(Walk& w) { return static_cast<double>(splitmix(w.rng) % 1000000) / 1000000.0; }
