@@ -26,10 +26,6 @@ using platform::CGPoint;
 using platform::CGRect;
 using platform::UIColor;
 
-namespace {
-
-}  // namespace
-
 std::shared_ptr<COKLineChartView> COKLineChartView::create(const CGRect& frame) {
     auto view = std::make_shared<COKLineChartView>(frame);
     view->initUI();
