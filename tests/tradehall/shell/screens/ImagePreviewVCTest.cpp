@@ -21,10 +21,10 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/shell/screens/ImagePreviewVC.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/views/preview/ImagePreviewCell.hpp"
-#include "tradehall/views/preview/ImagePreviewVC.hpp"
 
 using namespace Tradehall;
 using platform::CGFloat;

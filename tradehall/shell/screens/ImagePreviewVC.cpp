@@ -1,4 +1,4 @@
-#include "tradehall/views/preview/ImagePreviewVC.hpp"
+#include "tradehall/shell/screens/ImagePreviewVC.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
