@@ -1,43 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "tradehall/shell/screens/NavCustomVC.hpp"
-
-namespace Tradehall {
-
-// The login screens until the login feature builds them out: each shows its
-// title in the custom bar that the real login screens have, whose back button
-// closes the prompt, so the login prompt visibly brings up a screen of the
-// right class and never strands the user.
-class EXLoginPlaceholderScreen : public NavCustomVC {
-public:
-    explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
-    void setNavCustomV() override;
-};
-
-// The login and registration screen; made the root of the login navigation controller.
-class EXLoginAndRegisterVC : public EXLoginPlaceholderScreen {
-public:
-    EXLoginAndRegisterVC();
-    static std::shared_ptr<EXLoginAndRegisterVC> create() { return std::make_shared<EXLoginAndRegisterVC>(); }
-};
-
-// The biometric re-login screen; made the root of the login navigation controller.
-class EXReLoginVC : public EXLoginPlaceholderScreen {
-public:
-    EXReLoginVC();
-    static std::shared_ptr<EXReLoginVC> create() { return std::make_shared<EXReLoginVC>(); }
-};
-
-// The gesture check the quick login opens; type 2 unlocks for a login.
-class GestureValidationVC : public EXLoginPlaceholderScreen {
-public:
-    static constexpr int kLoginUnlock = 2;
-    explicit GestureValidationVC(int type);
-    static std::shared_ptr<GestureValidationVC> create(int type) { return std::make_shared<GestureValidationVC>(type); }
-    int type;
-};
-
-}  // namespace Tradehall
+// Moved beside the shell that routes to them; this keeps code that includes
+// the old place building until it moves over.
+#include "tradehall/shell/placeholders/login.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/placeholders/EXCapchaView.hpp"
+#include "tradehall/shell/placeholders/EXCapchaView.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 

@@ -1,4 +1,4 @@
-#include "tradehall/placeholders/login.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 
 namespace Tradehall {
 
