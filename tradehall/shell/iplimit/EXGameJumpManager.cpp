@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -36,6 +36,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
@@ -60,7 +61,6 @@
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 

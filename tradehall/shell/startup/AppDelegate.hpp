@@ -13,13 +13,13 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace platform {
 class UIWindow;

@@ -1,4 +1,4 @@
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,6 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -56,11 +55,10 @@ bool XUserDefault::isAutomaticLineSwitching() {
     return !text || text->empty() || *text == "1";
 }
 
-std::optional<std::string> XUserDefault::getGesturePassword() {
+std::optional<std::string> XUserDefault::getGesturePassword(std::string_view userGesturePwd) {
     auto text = string("gesturesPassword");
     if (text && !text->empty()) return text;
-    const auto& pwd = UserInfoEntity::sharedInstance()->gesturePwd;
-    if (!pwd.empty()) return pwd;
+    if (!userGesturePwd.empty()) return std::string(userGesturePwd);
     return std::nullopt;
 }
 

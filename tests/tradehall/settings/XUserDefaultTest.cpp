@@ -7,7 +7,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::UserDefaults;
@@ -140,11 +140,10 @@ TEST_F(Settings, LoginTimeIsWholeSeconds) {
 }
 
 TEST_F(Settings, GesturePasswordFallsBackToTheCurrentUser) {
-    EXPECT_FALSE(XUserDefault::getGesturePassword());
-    UserInfoEntity::sharedInstance()->gesturePwd = "from-profile";
-    EXPECT_EQ(XUserDefault::getGesturePassword(), "from-profile");
+    EXPECT_FALSE(XUserDefault::getGesturePassword(""));
+    EXPECT_EQ(XUserDefault::getGesturePassword("from-profile"), "from-profile");
     EXPECT_TRUE(XUserDefault::setObject(Value("stored"), "gesturesPassword"));
-    EXPECT_EQ(XUserDefault::getGesturePassword(), "stored");
+    EXPECT_EQ(XUserDefault::getGesturePassword("from-profile"), "stored");
 }
 
 TEST_F(Settings, ALoginTokenTheDiskRefusesIsReportedAndKeptForTheRun) {
