@@ -1,4 +1,4 @@
-#include "tradehall/marketlist/CoinCVC.hpp"
+#include "tradehall/views/layout/CoinCVC.hpp"
 
 #include <limits>
 

@@ -8,8 +8,8 @@
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/marketlist/CoinCVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/layout/CoinCVC.hpp"
 
 using namespace Tradehall;
 
