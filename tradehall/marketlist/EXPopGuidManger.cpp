@@ -116,7 +116,8 @@ void EXPopGuidManger::showGuide() {
     bubble->addGestureRecognizer(tap);
     const auto& popover = pop();
     popover->arrowSize = item.arrowSize;
-    popover->popoverType = Keelbase::EXPopoverTypeFromRawValue(item.popoverType).value_or(Keelbase::EXPopoverType::down);
+    popover->popoverType =
+        Keelbase::EXPopoverTypeFromRawValue(item.popoverType).value_or(Keelbase::EXPopoverType::down);
     popover->didDismissHandler = [weak] {
         auto self = weak.lock();
         if (!self) return;

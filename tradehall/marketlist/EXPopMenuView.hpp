@@ -60,7 +60,8 @@ public:
     void itemClick(platform::UIButton& btn);
 
     // A touch on the margins of a one- or two-item menu still picks an item.
-    std::shared_ptr<platform::UIView> hitTest(platform::CGPoint point, const platform::UIEvent* event = nullptr) override;
+    std::shared_ptr<platform::UIView> hitTest(platform::CGPoint point,
+                                              const platform::UIEvent* event = nullptr) override;
     void layoutSubviews() override;
 
 private:

@@ -144,11 +144,11 @@ TEST_F(PopMenuAndGuideTest, BubbleWithoutSubtitleCentresItsTitle) {
     PopGuideItem item;
     item.title = "Swipe to see more";
     item.showSubTitle = false;
-    const auto title = Keelbase::textSizeWithFont(item.title, item.tilteFont, 375,
-                                                  platform::NSStringDrawingUsesLineFragmentOrigin);
+    const auto title =
+        Keelbase::textSizeWithFont(item.title, item.tilteFont, 375, platform::NSStringDrawingUsesLineFragmentOrigin);
     const auto size = EXPopGuidItemView::bubbleSize(item);
-    EXPECT_DOUBLE_EQ(size.height, title.height + EXPopGuidItemView::itemsSpacing +
-                                      2 * EXPopGuidItemView::marginTopBottom);
+    EXPECT_DOUBLE_EQ(size.height,
+                     title.height + EXPopGuidItemView::itemsSpacing + 2 * EXPopGuidItemView::marginTopBottom);
     EXPECT_DOUBLE_EQ(size.width, title.width + 2 * EXPopGuidItemView::marginLeftRight);
     EXPopGuidItemView bubble({0, 0, size.width, size.height});
     bubble.item = item;
