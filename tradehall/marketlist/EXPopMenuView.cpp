@@ -85,6 +85,8 @@ void EXPopMenuView::pop(const std::shared_ptr<platform::UIView>& source, std::ve
     clickViewBlock = std::move(handler);
     layoutIfNeeded();
     popover->show(shared_from_this(), source);
+    // Without a window nothing shows and no dismissal would ever reopen the menu.
+    if (!popover->superview()) show = false;
 }
 
 platform::CGSize EXPopMenuView::setMenuData(const std::vector<PopMenuItem>& items) {
