@@ -342,6 +342,8 @@ void EXMarketHubController::appActiveStateChanged(bool willResignActive) {
 void EXMarketHubController::showMarketGuide(const std::shared_ptr<platform::UIView>& anchor) {
     auto& cache = EXAppCache::shared();
     if (!cache.store || cache.string(kGuideKey)) return;
+    // A guide on screen keeps its queue; the next appearance asks again if it is cut short.
+    if (EXPopGuidManger::shared()->isShowing) return;
     std::vector<PopGuideItem> items;
     if (anchor) {
         PopGuideItem item;
