@@ -237,7 +237,7 @@ void EXMarketListVc::viewDidAppear(bool animated) {
     platform::DispatchQueue::main().asyncAfter(kGuideDelay, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        self->marketListTable()->reloadData();
+        // The visible first row serves as it is; reloading the table for it would re-lay every row.
         self->marketListTable()->layoutIfNeeded();
         auto cell = self->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0));
         if (!cell) return;
