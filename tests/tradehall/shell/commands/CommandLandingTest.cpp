@@ -358,7 +358,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
         expectLanding(land(), {1, T(typeid(EXMarketHubController))}, "market ETF");
         auto hub = tab<EXMarketHubController>();
         EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
-        EXPECT_EQ(std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages[1])->selectedIndex, 1u);
+        EXPECT_EQ(std::dynamic_pointer_cast<EXMarketListContainer>(hub->spotContainer())->selectedIndex, 1u);
 
         r.route("trovane://home/slContract");
         expectLanding(land(), {3, T(typeid(EXNewContractVc))}, "contract");
@@ -586,7 +586,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              auto hub = t.template tab<EXMarketHubController>();
              EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
-             EXPECT_EQ(hub->selectedSegment, 1u);
+             EXPECT_EQ(hub->selectedSegment(), 1u);
          }},
     };
     for (const auto& row : rows) {
