@@ -193,7 +193,8 @@ TEST_F(DrawerHubTest, RowsStartFromTheReviewAndReportTapsToTheHost) {
 
 TEST(DrawerRow, MarginRowsShowTheMultipleAndTagsComeFromFollowedCoinsFirst) {
     markettest::loadCatalogue("drawerrow", kDrawerCatalogue);
-    EXTransactionDrawerTC row;
+    auto cell = std::make_shared<EXTransactionDrawerTC>();
+    auto& row = *cell;
     auto btc = CoinDetailsEntity::create();
     btc->name = "BTC/USDT";
     btc->symbol = "btcusdt";
