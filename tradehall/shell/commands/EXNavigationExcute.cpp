@@ -8,6 +8,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"

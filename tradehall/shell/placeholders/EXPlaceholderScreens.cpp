@@ -18,13 +18,6 @@ void WebVC::loadUrl(const std::string& address, const std::map<std::string, std:
     withLoginCookies = url && url->scheme() == "https" && EXNetworkDoctor::shared()->isOwnHost(address);
 }
 
-EXKlineDetailNewVC::EXKlineDetailNewVC(CoinMapPtr pair)
-    : EXTabScreen(pair ? pair->name : std::string()), coinMap(std::move(pair)) {}
-
-std::shared_ptr<EXKlineDetailNewVC> EXKlineDetailNewVC::create(CoinMapPtr pair) {
-    return std::make_shared<EXKlineDetailNewVC>(std::move(pair));
-}
-
 void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::string& action) {
     lastTradeCmd = EXTradeCmd{symbol, action};
     if (action == "buy") currentPage = 0;

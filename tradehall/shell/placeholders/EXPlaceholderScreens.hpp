@@ -64,14 +64,6 @@ public:
     void loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies = {});
 };
 
-// A spot pair's K-line detail.
-class EXKlineDetailNewVC : public EXTabScreen {
-public:
-    explicit EXKlineDetailNewVC(CoinMapPtr pair);
-    static std::shared_ptr<EXKlineDetailNewVC> create(CoinMapPtr pair);
-    const CoinMapPtr coinMap;
-};
-
 // The OTC market: page 0 buys, page 1 sells.
 class EXOTCHomeContainerVc : public EXTabScreen, public EXTradeCmdProtocal {
 public:

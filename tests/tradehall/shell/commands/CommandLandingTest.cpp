@@ -13,6 +13,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
@@ -502,7 +503,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
             EXPECT_EQ(toasts[0], LanguageTools::getString("common_tip_hasNoCoinPair"));
         } else {
             ASSERT_TRUE(detail) << row.extra;
-            EXPECT_EQ(detail->coinMap->name, row.pair);
+            EXPECT_EQ(detail->viewModel()->entity->name, row.pair);
             EXPECT_TRUE(toasts.empty());
         }
     }
