@@ -12,9 +12,9 @@
 #include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

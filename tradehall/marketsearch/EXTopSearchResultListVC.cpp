@@ -9,7 +9,7 @@
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
