@@ -10,11 +10,11 @@
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
