@@ -232,7 +232,7 @@ void EXFavoritesMarketVC::flushTickers() {
     tickerReceiver.clear();
     for (const auto& [symbol, ticker] : snapshot) {
         const auto found = std::find_if(marketCoins.begin(), marketCoins.end(),
-                                        [&symbol](const auto& record) { return record->symbol == symbol; });
+                                        [&key = symbol](const auto& record) { return record->symbol == key; });
         if (found == marketCoins.end()) continue;
         (*found)->updateModelWithTicker(ticker);
         if (!isViewLoaded()) continue;
