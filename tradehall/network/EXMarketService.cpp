@@ -351,6 +351,24 @@ void EXMarketService::unsubscribeAll() {
     recordedChannelsDirty_ = true;
 }
 
+void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
+        if (std::find(channels.begin(), channels.end(), channelsOfKey(it->first)) == channels.end()) {
+            ++it;
+            continue;
+        }
+        WSRecordItem& record = it->second;
+        if (record.event != "req") {
+            record.event = unsubscribedEvent(record.event);
+            write(serializeMessage(record.toDict()));
+        }
+        it = recordItemMap_.erase(it);
+        recordedChannelsDirty_ = true;
+    }
+}
+
 void EXMarketService::suspendSubscriptions() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;

@@ -175,6 +175,9 @@ public:
     void sendRecord(const WSRecordItem& item);
     void unsubscribeRecord(const std::string& channel);
     void unsubscribeAll();
+    // Ends the subscriptions and forgets the requests of these channels only,
+    // so one screen leaving never cancels another screen's records.
+    void cancelRecords(const std::vector<std::string>& channels);
     void suspendSubscriptions();
     void resumeSubscriptions();
     void cancelSubscriptions();
