@@ -53,7 +53,13 @@ public:
         subscriptions.push_back(cancel ? -1 : static_cast<int>(contracts.size()));
     }
 
+    void setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) override {
+        favouriteCalls.emplace_back(instrumentId, add);
+        completion(false);
+    }
+
     bool loaded = true;
+    std::vector<std::pair<std::int64_t, bool>> favouriteCalls;
     std::vector<EXSearchContractItem> all = {
         {1, "btcusdt", "100", "0.01", EXSearchContractInfo{"BTCUSDT", "btcusdt", 1}},
         {2, "xbtcusdt", "5", "0.02", EXSearchContractInfo{"XBTCUSDT", "xbtcusdt", 2}},
@@ -179,6 +185,11 @@ TEST_F(MarketSearchTest, CountsTitleTheTabsAndContractTickersMatchTheirWholeChan
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->priceLabel()->text(), "7");
     EXPECT_EQ(cell->rateLabel()->text(), "0.00%");
+
+    // A refused contract favourite flips the star back.
+    cell->favorateBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(contracts->favouriteCalls, (std::vector<std::pair<std::int64_t, bool>>{{2, true}}));
+    EXPECT_FALSE(cell->favorateBtn()->isSelected());
 
     // The spot tab is filled when it is chosen.
     EXPECT_TRUE(spotRows(*screen).empty());
