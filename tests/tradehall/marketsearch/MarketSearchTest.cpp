@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -214,6 +215,26 @@ TEST_F(MarketSearchTest, HistoryTagsSearchAndTheClearButtonEmptiesTheStoredList)
     const auto stored = platform::UserDefaults::standard().stringArray("searchArray");
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->empty());
+}
+
+TEST_F(MarketSearchTest, TheHotListsBatchEndsInTheBackgroundAndReturnsWithTheForeground) {
+    auto screen = open();
+    auto& top = *screen->topSearch;
+    top.topSearchList = {EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
+    top.subscribeTopTickers();
+    auto service = EXMarketService::shared();
+    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(platform::kApplicationWillResignActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(service->resumeTasks.size(), 1u);
+    // Behind the results the page leaves the batches alone.
+    type(*screen, "eth");
+    platform::RunLoop::advance(0.25);
+    const auto results = service->resumeTasks;
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(service->resumeTasks, results);
 }
 
 TEST(SearchHistory, KeepsTheFiveMostRecentTermsWithoutRepeats) {
