@@ -8,9 +8,9 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
