@@ -238,6 +238,9 @@ TEST_F(SearchAndDrawerEndToEnd, DrawerSwitchesTabsFiltersAndReportsThePickedPair
     RunLoop::advance(0.4);
     auto drawer = presenter->drawer(HubNavType::trade);
     ASSERT_TRUE(drawer);
+    // A second open while one shows is ignored.
+    presenter->open(HubNavType::lever, "none", {}, {});
+    EXPECT_FALSE(presenter->drawer(HubNavType::lever));
     // No favourites: the first quote market's pairs, subscribed in one batch.
     EXPECT_EQ(drawer->currentIdx, 1);
     ASSERT_FALSE(drawer->rowDatas.empty());
