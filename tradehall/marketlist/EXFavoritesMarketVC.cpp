@@ -10,9 +10,9 @@
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -232,7 +232,7 @@ void EXFavoritesMarketVC::flushTickers() {
     tickerReceiver.clear();
     for (const auto& [symbol, ticker] : snapshot) {
         const auto found = std::find_if(marketCoins.begin(), marketCoins.end(),
-                                        [&symbol](const auto& record) { return record->symbol == symbol; });
+                                        [&key = symbol](const auto& record) { return record->symbol == key; });
         if (found == marketCoins.end()) continue;
         (*found)->updateModelWithTicker(ticker);
         if (!isViewLoaded()) continue;

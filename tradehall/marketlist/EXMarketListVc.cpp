@@ -12,7 +12,9 @@
 #include "platform/net/WebSocket.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
@@ -277,6 +279,14 @@ platform::UITableViewCellPtr EXMarketListVc::cellForRowAtIndexPath(platform::UIT
     row->bindName(record);
     row->bindTicker(*record);
     return cell;
+}
+
+void EXMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto& rows = model.rowSource();
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) return;
+    const auto* pair = EXAppMarketManager::shared()->marketVm->pairNamed(rows[static_cast<std::size_t>(indexPath.row)]->name);
+    auto detail = EXKlineDetailNewVC::create(pair ? *pair : std::make_shared<CoinMapEntity>());
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
 }
 
 void EXMarketListVc::scrollViewDidEndDragging(platform::UIScrollView&, bool) {

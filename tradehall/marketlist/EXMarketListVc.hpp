@@ -66,6 +66,8 @@ public:
                                                              const platform::NSIndexPath&) override {
         return 56;
     }
+    // Opens the tapped pair's detail screen.
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
     void scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) override;
     void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
 

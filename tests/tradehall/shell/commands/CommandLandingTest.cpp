@@ -13,13 +13,15 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/placeholders/login.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -501,7 +503,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
             EXPECT_EQ(toasts[0], LanguageTools::getString("common_tip_hasNoCoinPair"));
         } else {
             ASSERT_TRUE(detail) << row.extra;
-            EXPECT_EQ(detail->coinMap->name, row.pair);
+            EXPECT_EQ(detail->viewModel()->entity->name, row.pair);
             EXPECT_TRUE(toasts.empty());
         }
     }
