@@ -15,7 +15,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -372,7 +372,7 @@ void EXFavoritesMarketVC::confirmRecommendations(const std::vector<std::string>&
 }
 
 void EXFavoritesMarketVC::beginSearch() {
-    EXNavigationHandler::shared().openCommonJump("appSearch", "", "");
+    EXNavigationExcute::sharedHandler().openCommonJump("appSearch", "", "");
 }
 
 int EXFavoritesMarketVC::numberOfRowsInSection(platform::UITableView&, int) {
