@@ -156,6 +156,22 @@ TEST_F(MarketHubTest, LeavingTheTabEndsTheListSubscriptions) {
     EXPECT_TRUE(service->suspendTasks.empty());
 }
 
+TEST_F(MarketHubTest, BackgroundEndsTheSubscriptionsAndReturningRenewsTheShownList) {
+    setDeviceList({});
+    open();
+    ASSERT_TRUE(shownZoneList());
+    platform::RunLoop::advance(0.4);
+    auto service = EXMarketService::shared();
+    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(platform::kApplicationWillResignActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    platform::RunLoop::advance(0.4);
+    EXPECT_EQ(service->resumeTasks.size(), 1u);
+}
+
 TEST_F(MarketHubTest, GuideShowsOnceAndItsFlagKeepsItAway) {
     setDeviceList({"btcusdt"});
     open();
