@@ -44,10 +44,15 @@ EXKlineFooter::EXKlineFooter(KLineAccountType type) : footerType(type) {
     sellBtn->setTitle(LanguageTools::getString("trade_contract_title"), UIControlStateNormal);
     sellBtn->titleLabel()->setFont(Keelbase::ThemeFont::MinimumRegular());
     sellBtn->setTitleColor(klineColor("bText2"), UIControlStateNormal);
-    addSubview(footerBg);
-    addSubview(lineV);
     footerBg->addSubview(buyBtn);
     footerBg->addSubview(sellBtn);
+}
+
+std::shared_ptr<EXKlineFooter> EXKlineFooter::create(KLineAccountType type) {
+    auto footer = std::make_shared<EXKlineFooter>(type);
+    footer->addSubview(footer->footerBg);
+    footer->addSubview(footer->lineV);
+    return footer;
 }
 
 void EXKlineFooter::layoutSubviews() {
@@ -74,7 +79,7 @@ void EXKlineDetailNewView::onCreate() {
     mainTable_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     pagingHeader_ = EXView::create<EXKlineDetailHeader>(viewModel);
     mainTable_->setTableHeaderView(pagingHeader_);
-    footer_ = std::make_shared<EXKlineFooter>(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
+    footer_ = EXKlineFooter::create(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
     tabBar_ = platform::UIView::create({0, 0, klineScreenWidth(), kTabBarHeight});
     tabBar_->setBackgroundColor(klineColor("kline.viewbg"));
     tabIndicator_ = platform::UIView::create();
