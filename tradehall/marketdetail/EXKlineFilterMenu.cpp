@@ -292,7 +292,8 @@ std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::C
     menu->addSubview(menu->subLabel);
     int tag = 0;
     for (const char* title : {"MA", "BOLL"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::mainAlgorithmAction);
         menu->addSubview(button);
@@ -300,7 +301,8 @@ std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::C
     }
     tag = 0;
     for (const char* title : {"MACD", "KDJ", "RSI", "WR"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::assistantAlgorithmAction);
         menu->addSubview(button);
