@@ -5,6 +5,7 @@
 
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -59,6 +60,19 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     auto detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(delegate.navController->topViewController());
     if (!detail) return true;
     if (!take("detail")) return false;
+    // The full-screen chart, by a tap on the menu bar's full-screen button.
+    const auto& zoom = detail->detailNewView()->pagingHeader()->kline()->menuBar()->scaleBtn;
+    const auto z = zoom->convertRectToView(zoom->bounds(), window.get());
+    const platform::CGPoint zoomCentre{z.origin.x + z.size.width / 2, z.origin.y + z.size.height / 2};
+    window->sendTouch(platform::UITouch::Phase::began, zoomCentre);
+    wait(kStep);
+    window->sendTouch(platform::UITouch::Phase::ended, zoomCentre);
+    wait(kDetailSettleSeconds);
+    if (auto landscape = detail->landscape(); landscape && delegate.navController->topViewController() == landscape) {
+        if (!take("detail-landscape")) return false;
+        landscape->close();
+        wait(kSettleSeconds);
+    }
     delegate.navController->popViewControllerAnimated(false);
     wait(kSettleSeconds);
     return true;

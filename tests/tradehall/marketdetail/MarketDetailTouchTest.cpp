@@ -21,6 +21,8 @@
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -309,4 +311,50 @@ TEST_F(MarketDetailTouch, ACoveredScreenLeavesTheStreamToTheTopOneAndResumesAllO
     const auto& timer = detail->viewModel()->wsService->fetchDepthChartDataTimer;
     ASSERT_TRUE(timer);
     EXPECT_TRUE(timer->isValid());
+}
+
+TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBack) {
+    auto detail = openDetailFromMarkets();
+    ASSERT_TRUE(detail);
+    auto& header = *detail->detailNewView()->pagingHeader();
+    auto& bar = *header.kline()->menuBar();
+    tap(*bar.scaleBtn);
+    settle(1);
+    auto landscape = std::dynamic_pointer_cast<EXMarketDetailHolzontalVc>(Keelbase::AppService::topViewController());
+    ASSERT_TRUE(landscape);
+    EXPECT_EQ(platform::UIScreen::mainScreen().bounds().size.width, 812);
+    EXPECT_EQ(platform::UIScreen::mainScreen().bounds().size.height, 375);
+    auto host = landscape->klineView;
+    ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 300; }));
+    exchange.market->pushNow();
+    ASSERT_TRUE(waitFor([&] { return landscape->topLeftHeader->priceLabel->text() != "--"; }));
+
+    // Another interval from the strip, and the time line's first place.
+    std::shared_ptr<EXKLineScaleView> pick;
+    std::string pickedInterval;
+    const auto scales = configuredKlineScales();
+    for (std::size_t i = 1; i < landscape->indexFooterView->items.size(); ++i) {
+        if (scales[i] != EXMenuSelectionModel::currentKlineScale() && scales[i] != "1min") {
+            pick = landscape->indexFooterView->items[i];
+            pickedInterval = scales[i];
+            break;
+        }
+    }
+    ASSERT_TRUE(pick);
+    tap(*pick->bgBtn);
+    EXPECT_EQ(XUserDefault::string(EXMenuSelectionModel::kScaleKey), pickedInterval);
+    ASSERT_TRUE(waitFor([&] { return landscape->wsService->kcandleType == pickedInterval; }));
+    EXPECT_TRUE(pick->scaleBtn->isSelected());
+
+    // Closing turns the window back and the portrait chart takes the interval.
+    tap(*landscape->closeBtn);
+    settle(1);
+    EXPECT_EQ(Keelbase::AppService::topViewController(), detail);
+    EXPECT_EQ(platform::UIScreen::mainScreen().bounds().size.width, 375);
+    EXPECT_EQ(platform::UIScreen::mainScreen().bounds().size.height, 812);
+    EXPECT_EQ(detail->viewModel()->wsService->kcandleType, pickedInterval);
+    EXPECT_EQ(header.lastScaleKey, pickedInterval);
+    ASSERT_TRUE(waitFor([&] {
+        return header.kline()->klineView()->kLineDatas.size() == 300 && !header.kline()->klineView()->isLoading;
+    }));
 }
