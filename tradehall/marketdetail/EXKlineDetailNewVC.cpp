@@ -43,6 +43,8 @@ void EXKlineDetailNewVC::load(const CoinMapEntity& pair, KLineAccountType type) 
     viewModel_->kDetailType = type;
     viewModel_->reset();
     viewModel_->restartKline();
+    viewModel_->startEtfTimer();
+    viewModel_->fetchCoinIntroduce();
     viewModel_->wsEventSubject.onNext(EXKlineSocketEvents::KLineChangedEntity{pair});
 }
 

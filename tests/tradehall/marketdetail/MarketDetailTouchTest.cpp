@@ -6,6 +6,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
@@ -17,9 +18,12 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
@@ -93,6 +97,9 @@ protected:
         window.reset();
         tabs.reset();
         RunLoop::advance(1);
+        // The markets tab built its zones from this exchange's catalogue.
+        EXMarketsDataHandler::replaceShared();
+        EXMarketReqVm::resetShared();
         EXAppMarketManager::resetShared();
         startuptest::resetShell();
     }
@@ -357,4 +364,56 @@ TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBac
     ASSERT_TRUE(waitFor([&] {
         return header.kline()->klineView()->kLineDatas.size() == 300 && !header.kline()->klineView()->isLoading;
     }));
+}
+
+TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageByPage) {
+    ExchangeSim::PairInfoEndpoints::install(exchange.server, *exchange.api);
+    const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed("BTC3L/USDT");
+    ASSERT_TRUE(named && *named);
+    auto detail = EXKlineDetailNewVC::create(*named);
+    auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController());
+    nav->pushViewController(detail, false);
+    settle(1);
+    auto& page = *detail->detailNewView();
+    ASSERT_EQ(page.titles.size(), 4u);
+    EXPECT_TRUE(detail->viewModel()->isEtfTimerRunning());
+
+    // The net value arrives now and again every 3 seconds.
+    std::vector<EXETFNetValueModel> values;
+    rx::DisposeBag bag;
+    detail->viewModel()
+        ->wsEventSubject
+        .subscribe([&](const EXKlineSocketEvent& e) {
+            if (const auto* v = std::get_if<EXKlineSocketEvents::KLineNetworth>(&e)) values.push_back(v->item.second);
+        })
+        .disposed(bag);
+    ASSERT_TRUE(waitFor([&] { return detail->viewModel()->networth.has_value(); }));
+    RunLoop::advance(3);
+    ASSERT_TRUE(waitFor([&] { return !values.empty(); }));
+
+    for (int i = 0; i < 4; ++i) {
+        vdrag({300, 150}, -140);
+        settle(0.5);
+    }
+    tap(*page.tabButtons().at(2));
+    auto info = std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(page.page(2));
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->networthV->subtitleLabel->text(), "--");
+    EXPECT_NE(info->networthV->subtitleLabel->text(), "");
+
+    tap(*page.tabButtons().at(3));
+    auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(page.page(3));
+    ASSERT_TRUE(records);
+    ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 20; }));
+    EXPECT_EQ(records->page, 1);
+    records->loadMore();
+    ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 40; }));
+    EXPECT_EQ(records->page, 2);
+    records->loadMore();
+    ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 45; }));
+    EXPECT_TRUE(records->noMoreData);
+
+    // Another pair: no net value is asked for any more.
+    detail->switchPair("BTC/USDT");
+    EXPECT_FALSE(detail->viewModel()->isEtfTimerRunning());
 }
