@@ -1,10 +1,12 @@
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/net/WebSocket.hpp"
@@ -16,7 +18,9 @@
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
+#include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 
 namespace Tradehall {
 
@@ -25,6 +29,7 @@ namespace {
 constexpr platform::CGFloat kZoneBarHeight = 34;
 constexpr platform::CGFloat kSortHeaderHeight = 45;
 constexpr const char* kMarketRowIdentifier = "HomePageTC";
+constexpr const char* kGuideShownKey = "appGuideMarketShow";
 
 }  // namespace
 
@@ -228,6 +233,20 @@ void EXMarketListVc::viewWillAppear(bool animated) {
 void EXMarketListVc::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
     snapshotVisibleRows();
+    if (EXAppCache::shared().string(kGuideShownKey)) return;
+    // The hub's guide points at the first row once the list has settled.
+    std::weak_ptr<EXMarketListVc> weak = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(kGuideDelay, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        // The visible first row serves as it is; reloading the table for it would re-lay every row.
+        self->marketListTable()->layoutIfNeeded();
+        auto cell = self->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0));
+        if (!cell) return;
+        auto anchors = std::make_shared<std::map<std::string, std::shared_ptr<platform::UIView>>>();
+        (*anchors)["cell"] = cell;
+        platform::NotificationCenter::defaultCenter().post(AppNotification::bibiViewDidAppear, anchors);
+    });
 }
 
 void EXMarketListVc::viewWillDisappear(bool animated) {

@@ -23,6 +23,7 @@ class EXMarketListVc : public platform::UIViewController,
 public:
     static constexpr double kFlushInterval = 3.0;
     static constexpr double kReportDelay = 3.0;
+    static constexpr double kGuideDelay = 0.5;
 
     static std::shared_ptr<EXMarketListVc> create();
     ~EXMarketListVc() override;

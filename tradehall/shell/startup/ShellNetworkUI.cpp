@@ -7,9 +7,9 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/placeholders/login.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 
