@@ -33,6 +33,7 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -89,6 +90,8 @@ protected:
             std::make_shared<DetailTouchMarketHost>(exchange.server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
+        // A returning person: the markets tab's first-visit guide was seen.
+        EXAppCache::shared().setString("appGuideMarketShow", "1");
         EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
         openRoot();
