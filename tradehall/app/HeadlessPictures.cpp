@@ -1,7 +1,12 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 
+#include <functional>
 #include <string_view>
 
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
+#include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
@@ -20,7 +25,58 @@ constexpr double kStep = 0.1;
 // every 3 seconds, so their picture waits for the first live flush.
 constexpr double kMarketSettleSeconds = 4.0;
 
+// A detail screen waits for its history, ticker, book and deals.
+constexpr double kDetailSettleSeconds = 3.0;
+
+// The markets row of BTC/USDT, else the first row on screen.
+std::shared_ptr<HomePageTC> pictureMarketRow(const platform::UIView& root) {
+    std::shared_ptr<HomePageTC> first, named;
+    std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& view) {
+        for (const auto& sub : view.subviews()) {
+            if (auto row = std::dynamic_pointer_cast<HomePageTC>(sub); row && row->entity && !row->entity->name.empty()) {
+                if (!first) first = row;
+                if (!named && row->entity->name == "BTC/USDT") named = row;
+            }
+            walk(*sub);
+        }
+    };
+    walk(root);
+    return named ? named : first;
+}
+
 }  // namespace
+
+bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
+    auto& window = delegate.window;
+    auto row = window ? pictureMarketRow(*window) : nullptr;
+    // Without a catalogue there is no pair to open.
+    if (!row) return true;
+    const auto f = row->convertRectToView(row->bounds(), window.get());
+    const platform::CGPoint centre{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+    window->sendTouch(platform::UITouch::Phase::began, centre);
+    wait(kStep);
+    window->sendTouch(platform::UITouch::Phase::ended, centre);
+    wait(kDetailSettleSeconds);
+    auto detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(delegate.navController->topViewController());
+    if (!detail) return true;
+    if (!take("detail")) return false;
+    // The full-screen chart, by a tap on the menu bar's full-screen button.
+    const auto& zoom = detail->detailNewView()->pagingHeader()->kline()->menuBar()->scaleBtn;
+    const auto z = zoom->convertRectToView(zoom->bounds(), window.get());
+    const platform::CGPoint zoomCentre{z.origin.x + z.size.width / 2, z.origin.y + z.size.height / 2};
+    window->sendTouch(platform::UITouch::Phase::began, zoomCentre);
+    wait(kStep);
+    window->sendTouch(platform::UITouch::Phase::ended, zoomCentre);
+    wait(kDetailSettleSeconds);
+    if (auto landscape = detail->landscape(); landscape && delegate.navController->topViewController() == landscape) {
+        if (!take("detail-landscape")) return false;
+        landscape->close();
+        wait(kSettleSeconds);
+    }
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
 
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
@@ -40,6 +96,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
         tabs->tapTab(i);
         wait(std::string_view(kTabNames[i]) == "markets" ? kMarketSettleSeconds : kSettleSeconds);
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
+        if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
+            return fail("could not take the pair's detail");
     }
     return true;
 }

@@ -12,7 +12,12 @@
 namespace Tradehall {
 
 std::shared_ptr<EXKLineSelectedInfoView> EXKLineSelectedInfoView::create() {
-    return std::make_shared<EXKLineSelectedInfoView>();
+    auto box = std::make_shared<EXKLineSelectedInfoView>();
+    for (std::size_t i = 0; i < box->titles.size(); ++i) {
+        box->addSubview(box->titles[i]);
+        box->addSubview(box->contents[i]);
+    }
+    return box;
 }
 
 EXKLineSelectedInfoView::EXKLineSelectedInfoView() : platform::UIView({0, 0, kWidth, kHeight}) {
@@ -30,8 +35,6 @@ EXKLineSelectedInfoView::EXKLineSelectedInfoView() : platform::UIView({0, 0, kWi
         title->setText(item);
         auto value =
             klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorLite", platform::NSTextAlignment::right);
-        addSubview(title);
-        addSubview(value);
         titles.push_back(title);
         contents.push_back(value);
     }

@@ -150,6 +150,13 @@ void EXKlineDetailHeader::onPrePageTrigger() {
     kline()->klineView()->startLoading();
 }
 
+void EXKlineDetailHeader::applyLandscapeMenu() {
+    kline()->restoreIndicators();
+    const auto current = EXMenuSelectionModel::currentKlineScale();
+    kline_->menuBar()->selectScale(current);
+    applyScale(current);
+}
+
 void EXKlineDetailHeader::applyScale(const std::string& key) {
     if (key == lastScaleKey) return;
     hasLoadedAllKline = false;

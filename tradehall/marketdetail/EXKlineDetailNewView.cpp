@@ -9,6 +9,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
@@ -44,10 +45,15 @@ EXKlineFooter::EXKlineFooter(KLineAccountType type) : footerType(type) {
     sellBtn->setTitle(LanguageTools::getString("trade_contract_title"), UIControlStateNormal);
     sellBtn->titleLabel()->setFont(Keelbase::ThemeFont::MinimumRegular());
     sellBtn->setTitleColor(klineColor("bText2"), UIControlStateNormal);
-    addSubview(footerBg);
-    addSubview(lineV);
     footerBg->addSubview(buyBtn);
     footerBg->addSubview(sellBtn);
+}
+
+std::shared_ptr<EXKlineFooter> EXKlineFooter::create(KLineAccountType type) {
+    auto footer = std::make_shared<EXKlineFooter>(type);
+    footer->addSubview(footer->footerBg);
+    footer->addSubview(footer->lineV);
+    return footer;
 }
 
 void EXKlineFooter::layoutSubviews() {
@@ -74,7 +80,7 @@ void EXKlineDetailNewView::onCreate() {
     mainTable_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     pagingHeader_ = EXView::create<EXKlineDetailHeader>(viewModel);
     mainTable_->setTableHeaderView(pagingHeader_);
-    footer_ = std::make_shared<EXKlineFooter>(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
+    footer_ = EXKlineFooter::create(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
     tabBar_ = platform::UIView::create({0, 0, klineScreenWidth(), kTabBarHeight});
     tabBar_->setBackgroundColor(klineColor("kline.viewbg"));
     tabIndicator_ = platform::UIView::create();
@@ -101,7 +107,9 @@ void EXKlineDetailNewView::onBind() {
         viewModel->wsEventSubject
             .subscribe([weak](const EXKlineSocketEvent& event) {
                 auto self = weak.lock();
-                if (self && std::holds_alternative<E::KLineChangedEntity>(event)) self->reloadTabs();
+                if (self && (std::holds_alternative<E::KLineChangedEntity>(event) ||
+                             std::holds_alternative<E::KLineCoinBrief>(event)))
+                    self->reloadTabs();
             })
             .disposed(disposeBag_);
     }
@@ -132,6 +140,13 @@ void EXKlineDetailNewView::reloadTabs() {
     if (viewModel && viewModel->entity) {
         titles = {LanguageTools::getString("kline_action_entrustMentOrder"),
                   LanguageTools::getString("kline_action_dealHistory")};
+        const auto coinInfo = LanguageTools::getString("market_text_coinInfo");
+        if (viewModel->entity->etfOpen == "1") {
+            titles.push_back(LanguageTools::getString("market_text_tab_etf_info"));
+            titles.push_back(LanguageTools::getString("market_text_tab_etf_rule"));
+        } else if (viewModel->coinBrief && !viewModel->coinBrief->coinSymbol.empty()) {
+            titles.push_back(coinInfo);
+        }
     }
     for (const auto& b : tabButtons_) b->removeFromSuperview();
     tabButtons_.clear();
@@ -171,6 +186,14 @@ void EXKlineDetailNewView::layoutTabBar() {
 
 std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
     if (index == 0) return EXKlineDetailDepthView::create(viewModel);
+    if (index == 2) {
+        const auto coinInfo = LanguageTools::getString("market_text_coinInfo");
+        const bool brief = viewModel && viewModel->entity && viewModel->entity->etfOpen != "1" &&
+                           std::find(titles.begin(), titles.end(), coinInfo) != titles.end();
+        if (brief) return EXView::create<EXKlineDetailBriefView>(viewModel);
+        return EXView::create<EXKlineDetailETFInfoView>(viewModel);
+    }
+    if (index == 3) return EXView::create<EXKlineDetailWarehouseRecordView>(viewModel);
     return EXKlineDetailDealView::initViewModel(viewModel);
 }
 
@@ -206,7 +229,16 @@ platform::UITableViewCellPtr EXKlineDetailNewView::cellForRowAtIndexPath(platfor
 
 std::optional<platform::CGFloat> EXKlineDetailNewView::heightForRowAtIndexPath(platform::UITableView&,
                                                                                const platform::NSIndexPath&) {
-    return 21 * 30.0;
+    // The book and the deals hold 21 rows; the other pages as much as they show.
+    double height = 21 * 30.0;
+    if (selectedIndex >= 2) {
+        if (auto shown = page(selectedIndex)) {
+            shown->setFrame({0, 0, bounds().size.width, height});
+            shown->layoutIfNeeded();
+            height = std::max(height, shown->tableView()->contentSize().height);
+        }
+    }
+    return height;
 }
 
 namespace {

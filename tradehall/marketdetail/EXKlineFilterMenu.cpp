@@ -56,7 +56,10 @@ std::vector<std::string> configuredKlineScales() {
 }
 
 std::string klineIntervalTitle(const std::string& key) {
-    return EXAppConfigManager::shared()->klineIntervalTitle(key).value_or("");
+    static const std::vector<std::string> known{"Line",  "1min", "5min", "15min", "30min",
+                                                "60min", "4h",   "1day", "1week", "1month"};
+    if (std::find(known.begin(), known.end(), key) == known.end()) return {};
+    return LanguageTools::getString("kline_" + key);
 }
 
 std::shared_ptr<EXKlineFilterMenu> EXKlineFilterMenu::create(const platform::CGRect& frame) {
@@ -142,9 +145,27 @@ void EXKlineFilterMenu::buildMenu() {
 void EXKlineFilterMenu::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto size = bounds().size;
-    double x = 5;
+    // The interval buttons share what the row leaves beside the full-screen
+    // button, so long titles of a language never push the last entries off.
+    double used = 5 + 10, titles = 0;
     for (const auto& b : rowButtons_) {
         const double w = b->intrinsicContentSize().width;
+        const bool interval =
+            std::find(menuScaleBtns.begin(), menuScaleBtns.end(), b) != menuScaleBtns.end() && b != depthMenu;
+        if (interval) {
+            titles += w - gap;
+        } else {
+            used += w;
+        }
+    }
+    const double intervals = static_cast<double>(mainScales_.size());
+    const double room = size.width - 15 - 13 - 5 - used - titles;
+    const double fitted = intervals > 0 ? std::clamp(room / intervals, 0.0, gap) : gap;
+    double x = 5;
+    for (const auto& b : rowButtons_) {
+        const bool interval =
+            std::find(menuScaleBtns.begin(), menuScaleBtns.end(), b) != menuScaleBtns.end() && b != depthMenu;
+        const double w = b->intrinsicContentSize().width - (interval ? gap - fitted : 0);
         if (b == indexMenu) x += 10;
         b->setFrame({x, 0, w, size.height});
         x += w;
@@ -267,9 +288,12 @@ void KlineScaleDropMenu::scaleBtnDidTap(UIButton& sender) {
 
 std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::CGRect& frame) {
     auto menu = std::make_shared<KlineIndexDropMenu>(frame);
+    menu->addSubview(menu->mainLabel);
+    menu->addSubview(menu->subLabel);
     int tag = 0;
     for (const char* title : {"MA", "BOLL"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::mainAlgorithmAction);
         menu->addSubview(button);
@@ -277,7 +301,8 @@ std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::C
     }
     tag = 0;
     for (const char* title : {"MACD", "KDJ", "RSI", "WR"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::assistantAlgorithmAction);
         menu->addSubview(button);
@@ -293,8 +318,6 @@ KlineIndexDropMenu::KlineIndexDropMenu(const platform::CGRect& frame) : platform
     mainLabel->setText(LanguageTools::getString("kline_action_main"));
     subLabel = klineLabel(Keelbase::ThemeFont::SecondaryRegular(), "kline.labelcolorLite");
     subLabel->setText(LanguageTools::getString("kline_action_assistant"));
-    addSubview(mainLabel);
-    addSubview(subLabel);
 }
 
 void KlineIndexDropMenu::layoutSubviews() {

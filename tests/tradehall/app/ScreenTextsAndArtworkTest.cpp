@@ -23,6 +23,7 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
@@ -165,6 +166,22 @@ TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoK
     const auto screen = platform::UIScreen::mainScreen().bounds();
 
     showScreen("guide", DMGuideViewController::create());
+    {
+        auto pair = std::make_shared<CoinMapEntity>();
+        pair->symbol = "btcusdt";
+        pair->name = "BTC/USDT";
+        pair->price = "2";
+        pair->volume = "4";
+        auto detail = EXKlineDetailNewVC::create(pair);
+        showScreen("pair detail", detail);
+        auto& bar = *detail->detailNewView()->pagingHeader()->kline()->menuBar();
+        bar.btnSelcted(*bar.indexMenu);
+        platform::RunLoop::advance(0.6);
+        check("pair detail indicators");
+        bar.btnSelcted(*bar.moreMenu);
+        platform::RunLoop::advance(0.6);
+        check("pair detail intervals");
+    }
     showScreen("lines", EXChangeHostVC::create());
     for (const auto& model : {EXFullScreenAlertModel::failModelForAuth(), EXFullScreenAlertModel::successForAuth()}) {
         auto result = EXFullScreenAlertVc::create();
