@@ -552,7 +552,7 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
 
 TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
     setLoggedIn(true);
-    RegionManager::shared().regionEntity = RegionEntity{"Japan", "81", "392"};
+    RegionManager::shared().regionEntity = RegionEntity{.enName = "JAPAN", .dialingCode = "+81", .numberCode = "392"};
     struct Row {
         std::string action;
         std::string extra;
