@@ -1,8 +1,14 @@
 #include "tradehall/login/EXLoginFlowUI.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -23,6 +29,42 @@ EXLoginFlowUI& EXLoginFlowUI::shared() {
 
 std::shared_ptr<EXLoginFlowUI> EXLoginFlowUI::install(std::shared_ptr<EXLoginFlowUI> impl) {
     return loginFlowUISlot().install(std::move(impl));
+}
+
+void EXScreenLoginFlowUI::showSuccess(const std::string& text) {
+    Keelbase::KeelbaseAlert::showSuccess(text);
+}
+
+void EXScreenLoginFlowUI::showFail(const std::string& text) {
+    Keelbase::KeelbaseAlert::showFail(text);
+}
+
+void EXScreenLoginFlowUI::confirmAlreadyRegistered(std::function<void()> onConfirm) {
+    auto alert = Keelbase::EXCommonAlert::create();
+    const auto& texts = Keelbase::EXUIDatasource::shared();
+    alert->configAlert(nullptr, Keelbase::localized("account_has_benn_registered_tip"), std::nullopt, std::nullopt,
+                       texts.cancelTitle, texts.confirmTitle, texts.alertOnlyBtnTitle, std::nullopt, std::nullopt,
+                       std::nullopt, std::nullopt, [onConfirm](Keelbase::BottomBtnType button) {
+                           if (button == Keelbase::BottomBtnType::sure && onConfirm) onConfirm();
+                       });
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+}
+
+void EXScreenLoginFlowUI::dismissLoginFlow(std::function<void()> completion) {
+    auto window = platform::UIApplication::shared().keyWindow();
+    auto screen = window ? window->rootViewController() : nullptr;
+    // The login flow is the presented navigation controller whose first screen is the login form.
+    while (screen) {
+        auto next = screen->presentedViewController();
+        auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(next);
+        if (nav && !nav->viewControllers().empty() &&
+            std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front())) {
+            screen->dismissViewControllerAnimated(true, std::move(completion));
+            return;
+        }
+        screen = next;
+    }
+    if (completion) completion();
 }
 
 void completeLogin(const std::string& token, const std::string& quickToken, const std::string& account,

@@ -36,6 +36,16 @@ public:
 
 using ScopedLoginFlowUI = platform::ScopedSeam<EXLoginFlowUI>;
 
+// The program's: the kit's toasts and alert, and the presented login flow
+// closed from the window.
+class EXScreenLoginFlowUI final : public EXLoginFlowUI {
+public:
+    void showSuccess(const std::string& text) override;
+    void showFail(const std::string& text) override;
+    void confirmAlreadyRegistered(std::function<void()> onConfirm) override;
+    void dismissLoginFlow(std::function<void()> completion) override;
+};
+
 // The end of every way into an account: keeps the login, loads the profile
 // (which hands the account to every store and the contract framework), says
 // so and closes the flow; a profile that cannot be loaded logs out again.

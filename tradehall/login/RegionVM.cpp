@@ -103,13 +103,17 @@ RegionSearchIndex::RegionSearchIndex(const RegionGroups& all, bool han) : han_(h
 
 RegionGroups RegionSearchIndex::search(const std::string& text) const {
     RegionGroups out;
+    // Rows come in initial order, so each group is appended at the end once.
+    auto group = out.end();
     for (const auto& row : rows_) {
         const auto& e = row.entity;
-        const bool hit = han_ ? e.cnName.find(text) != std::string::npos || e.dialingCode.find(text) != std::string::npos
-                              : row.upper.find(text) != std::string::npos ||
-                                    row.lower.find(text) != std::string::npos ||
-                                    e.dialingCode.find(text) != std::string::npos;
-        if (hit && !row.initial.empty()) out[row.initial].push_back(e);
+        const bool hit = han_
+                             ? e.cnName.find(text) != std::string::npos || e.dialingCode.find(text) != std::string::npos
+                             : row.upper.find(text) != std::string::npos || row.lower.find(text) != std::string::npos ||
+                                   e.dialingCode.find(text) != std::string::npos;
+        if (!hit || row.initial.empty()) continue;
+        if (group == out.end() || group->first != row.initial) group = out.try_emplace(out.end(), row.initial);
+        group->second.push_back(e);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/shell/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -15,13 +16,6 @@ class EXLoginPlaceholderScreen : public NavCustomVC {
 public:
     explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
     void setNavCustomV() override;
-};
-
-// The login and registration screen; made the root of the login navigation controller.
-class EXLoginAndRegisterVC : public EXLoginPlaceholderScreen {
-public:
-    EXLoginAndRegisterVC();
-    static std::shared_ptr<EXLoginAndRegisterVC> create() { return std::make_shared<EXLoginAndRegisterVC>(); }
 };
 
 // The biometric re-login screen; made the root of the login navigation controller.

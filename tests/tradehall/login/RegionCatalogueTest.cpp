@@ -51,12 +51,19 @@ TEST(RegionCatalogue, LookupsFindTheFirstRowAndTodaysCodes) {
         {"+", "none"},
         {"++1", "none"},
     };
-    for (const auto& [code, name] : byDialling) EXPECT_EQ(nameOrNone(CountryList::regionWithDialingCode(code)), name) << code;
+    for (const auto& [code, name] : byDialling)
+        EXPECT_EQ(nameOrNone(CountryList::regionWithDialingCode(code)), name) << code;
     const std::vector<std::pair<std::string, std::string>> byNumber{
-        {"4", "AFGHANISTAN"}, {"004", "none"}, {" 4", "none"},  {"+4", "none"},
-        {"729", "SUDAN"},     {"736", "none"}, {"530", "NETHERLANDS ANTILLES"},
+        {"4", "AFGHANISTAN"},
+        {"004", "none"},
+        {" 4", "none"},
+        {"+4", "none"},
+        {"729", "SUDAN"},
+        {"736", "none"},
+        {"530", "NETHERLANDS ANTILLES"},
     };
-    for (const auto& [code, name] : byNumber) EXPECT_EQ(nameOrNone(CountryList::regionForNumberCode(code)), name) << code;
+    for (const auto& [code, name] : byNumber)
+        EXPECT_EQ(nameOrNone(CountryList::regionForNumberCode(code)), name) << code;
 }
 
 TEST(RegionCatalogue, HiddenCountriesLeaveTheListButNotTheLookups) {

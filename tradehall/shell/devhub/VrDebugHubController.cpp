@@ -2,7 +2,7 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/placeholders/EXCapchaView.hpp"
+#include "tradehall/login/EXCapchaView.hpp"
 #include "tradehall/shell/devhub/EXPublicInfo.hpp"
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"

@@ -11,6 +11,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
@@ -119,6 +120,7 @@ public:
         std::unique_ptr<ScopedXUserDefaultUI> successMessages;
         std::unique_ptr<ScopedUserInfoHost> user;
         std::unique_ptr<ScopedAppMarketHost> markets;
+        std::unique_ptr<ScopedLoginFlowUI> loginFlow;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

@@ -578,7 +578,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              auto view = t.template top<EXRealNameOneVC>()->mainView;
              ASSERT_TRUE(view->regionEntity);
-             EXPECT_EQ(view->regionEntity->dialingCode, "81");
+             EXPECT_EQ(view->regionEntity->dialingCode, "+81");
              EXPECT_EQ(view->refreshCount, 1);
          }},
         {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, 1); }},
