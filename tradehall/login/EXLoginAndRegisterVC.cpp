@@ -84,32 +84,32 @@ void EXLoginView::build() {
     regionLeftView = loginui::textButton("", "bText1", Keelbase::UIFontEx::medium(14));
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
-    auto phone = loginui::row(10);
-    phone->addArrangedSubview(regionLeftView);
-    phone->addArrangedSubview(phoneTF);
-    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) { make.width().equalTo(70); });
+    auto phone = platform::UIView::create();
+    phone->addSubview(regionLeftView);
+    phone->addSubview(phoneTF);
+    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) {
+        make.left().top().bottom().equalTo(phone);
+        make.width().equalTo(70);
+    });
+    constraints::makeConstraints(phoneTF, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(regionLeftView).right()).offset(10);
+        make.right().top().bottom().equalTo(phone);
+    });
     phoneRow = phone;
     phoneRow->setHidden(true);
 
-    auto column = loginui::column(8);
-    column->addArrangedSubview(oneL);
-    column->addArrangedSubview(twoL);
-    column->setCustomSpacing(63, twoL);
-    loginui::fixHeight(threeV, 44);
-    column->addArrangedSubview(threeV);
-    column->setCustomSpacing(20, threeV);
-    for (const auto& field : std::vector<std::shared_ptr<platform::UIView>>{emailTF, phoneRow, passwordTF}) {
-        loginui::fixHeight(field, 48);
-        column->addArrangedSubview(field);
-        column->setCustomSpacing(20, field);
-    }
-    column->setCustomSpacing(16, passwordTF);
-    loginui::fixHeight(forgetPwdBtn, 22);
-    column->addArrangedSubview(forgetPwdBtn);
-    column->setCustomSpacing(40, forgetPwdBtn);
-    loginui::fixHeight(loginBtn, 48);
-    column->addArrangedSubview(loginBtn);
-    loginui::pinTop(column, shared_from_this(), 40);
+    auto self = shared_from_this();
+    loginui::layDown(self, {{oneL, 40},
+                            {twoL, 8},
+                            {threeV, 63, 44},
+                            {emailTF, 20, 48},
+                            {passwordTF, 20, 48},
+                            {forgetPwdBtn, 16, 22},
+                            {loginBtn, 40, 48}});
+    // The phone row takes the e-mail field's place; one of the two shows.
+    addSubview(phoneRow);
+    constraints::makeConstraints(
+        phoneRow, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(emailTF); });
 }
 
 void EXLoginView::bind() {

@@ -55,4 +55,22 @@ void pinTop(const std::shared_ptr<platform::UIView>& content, const std::shared_
     });
 }
 
+void layDown(const std::shared_ptr<platform::UIView>& host, const std::vector<Row>& rows) {
+    std::shared_ptr<platform::UIView> previous;
+    for (const auto& row : rows) {
+        host->addSubview(row.view);
+        constraints::makeConstraints(row.view, [&](constraints::ConstraintMaker& make) {
+            if (previous) {
+                make.top().equalTo(constraints::of(previous).bottom()).offset(row.gap);
+            } else {
+                make.top().equalTo(host).offset(row.gap);
+            }
+            make.left().equalTo(host).offset(20);
+            make.right().equalTo(host).offset(-20);
+            if (row.height > 0) make.height().equalTo(row.height);
+        });
+        previous = row.view;
+    }
+}
+
 }  // namespace Tradehall::loginui

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -35,6 +36,16 @@ void fixHeight(const std::shared_ptr<platform::UIView>& view, platform::CGFloat 
 // Pins `content` to the top of `host` with side margins of 20 and `top` above.
 void pinTop(const std::shared_ptr<platform::UIView>& content, const std::shared_ptr<platform::UIView>& host,
             platform::CGFloat top);
+
+// Lays the rows out top to bottom in `host`, 20 points from its sides: each
+// row `gap` below the one before (the first `gap` below the top) and, when
+// given, `height` high. Hidden rows keep their place.
+struct Row {
+    std::shared_ptr<platform::UIView> view;
+    platform::CGFloat gap = 0;
+    platform::CGFloat height = 0;  // 0: the row's own height
+};
+void layDown(const std::shared_ptr<platform::UIView>& host, const std::vector<Row>& rows);
 
 }  // namespace loginui
 

@@ -73,25 +73,16 @@ void EXRegisterPasswordVC::setNavCustomV() {
 void EXRegisterPasswordVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
-    auto column = loginui::column(9);
     auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1",
                                 LanguageTools::getString("register_action_setPassword") + "🔐");
-    column->addArrangedSubview(title);
     auto explanation = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", LanguageTools::getString("login_5"));
-    column->addArrangedSubview(explanation);
-    column->setCustomSpacing(60, explanation);
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{passwordTF(), rule1V(), rule2V()}) {
-        column->addArrangedSubview(v);
-        column->setCustomSpacing(10, v);
-    }
-    column->setCustomSpacing(20, rule2V());
-    loginui::fixHeight(passwordTF(), 48);
-    column->addArrangedSubview(referralCodeTF());
-    loginui::fixHeight(referralCodeTF(), 48);
-    column->setCustomSpacing(50, referralCodeTF());
-    column->addArrangedSubview(submitBtn());
-    loginui::fixHeight(submitBtn(), 48);
-    loginui::pinTop(column, contentView(), 40);
+    loginui::layDown(contentView(), {{title, 40},
+                                     {explanation, 9},
+                                     {passwordTF(), 60, 48},
+                                     {rule1V(), 10},
+                                     {rule2V(), 10},
+                                     {referralCodeTF(), 20, 48},
+                                     {submitBtn(), 50, 48}});
 
     std::weak_ptr<EXRegisterPasswordVC> weak = self;
     const auto field = passwordTF()->baseField();

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
@@ -81,23 +82,24 @@ void EXSecurityCodeVC::setNavCustomV() {
 void EXSecurityCodeVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXSecurityCodeVC>(shared_from_this());
-    auto column = loginui::column(9);
-    column->addArrangedSubview(oneL());
-    column->addArrangedSubview(twoL());
-    column->setCustomSpacing(80, twoL());
     const auto width = static_cast<int>(platform::UIScreen::mainScreen().bounds().size.width);
-    loginui::fixHeight(pinCodeField(), static_cast<platform::CGFloat>((width - 90) / 6));
-    column->addArrangedSubview(pinCodeField());
-    column->setCustomSpacing(20, pinCodeField());
-    auto timerRow = loginui::row(8);
-    timerRow->addArrangedSubview(timerL());
-    timerRow->addArrangedSubview(resendBtn());
-    auto spacer = platform::UIView::create();
-    timerRow->addArrangedSubview(spacer);
-    timerRow->addArrangedSubview(pasteBtn());
-    loginui::fixHeight(timerRow, 20);
-    column->addArrangedSubview(timerRow);
-    loginui::pinTop(column, contentView(), 40);
+    auto timerRow = platform::UIView::create();
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{timerL(), resendBtn(), pasteBtn()})
+        timerRow->addSubview(v);
+    constraints::makeConstraints(
+        timerL(), [&](constraints::ConstraintMaker& make) { make.left().top().bottom().equalTo(timerRow); });
+    constraints::makeConstraints(resendBtn(), [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(timerL()).right()).offset(8);
+        make.top().bottom().equalTo(timerRow);
+    });
+    constraints::makeConstraints(pasteBtn(), [&](constraints::ConstraintMaker& make) {
+        make.right().top().bottom().equalTo(timerRow);
+        make.left().greaterThanOrEqualTo(constraints::of(resendBtn()).right()).offset(10);
+    });
+    loginui::layDown(contentView(), {{oneL(), 40},
+                                     {twoL(), 9},
+                                     {pinCodeField(), 80, static_cast<platform::CGFloat>((width - 90) / 6)},
+                                     {timerRow, 20, 20}});
 
     // What the line under the title says depends on where the code went.
     const auto& account = viewModel ? viewModel->account : std::nullopt;

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/StringValidation.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/login/LoginTestSupport.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXRegisterPasswordVC.hpp"
+#include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "tradehall/login/RegionVC.hpp"
+#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/shell/screens/NavCustomView.hpp"
+
+namespace Tradehall {
+namespace {
+
+using logintest::waitFor;
+
+// Records the failure toasts the network layer shows and passes every call on.
+class ToastWatcher : public nettest::ForwardingNetworkUI {
+public:
+    std::vector<std::string> toasts;
+    void showFail(const std::string& m) override {
+        toasts.push_back(m);
+        inner->showFail(m);
+    }
+};
+
+// The program's login prompt against the local exchange, driven by touches
+// and typing as a person would.
+class LoginScreensEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("loginscreens");
+        startuptest::resetShell();
+        platform::DeviceStandIns::reset();
+        seams = AppDelegate::installHooks();
+        watcher = std::make_unique<nettest::ScopedWatcher<ToastWatcher>>(std::make_shared<ToastWatcher>());
+        exchange = std::make_unique<logintest::AccountExchange>();
+        window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+        root = platform::UIViewController::create();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        exchange.reset();
+        watcher.reset();
+        window.reset();
+        platform::UIApplication::shared().reset();
+        platform::DeviceStandIns::reset();
+        startuptest::resetShell();
+    }
+
+    std::shared_ptr<NavController> openLogin() {
+        BusinessTools::presentLogin("");
+        platform::RunLoop::advance(1);
+        return std::dynamic_pointer_cast<NavController>(root->presentedViewController());
+    }
+    template <typename Screen>
+    std::shared_ptr<Screen> top(const std::shared_ptr<NavController>& nav) {
+        platform::RunLoop::advance(1);
+        return std::dynamic_pointer_cast<Screen>(nav->viewControllers().back());
+    }
+    void tap(const std::shared_ptr<platform::UIView>& view) {
+        window->layoutIfNeeded();
+        const auto f = view->convertRectToView(view->bounds(), nullptr);
+        window->tap({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        platform::RunLoop::runPending();
+    }
+    static void tapIn(const std::shared_ptr<platform::UIWindow>& in, const std::shared_ptr<platform::UIView>& view) {
+        in->layoutIfNeeded();
+        const auto f = view->convertRectToView(view->bounds(), nullptr);
+        in->tap({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        platform::RunLoop::runPending();
+    }
+    void type(const std::shared_ptr<platform::UIView>& field, const std::shared_ptr<platform::UIResponder>& input,
+              const std::string& text) {
+        tap(field);
+        if (!input->isFirstResponder()) input->becomeFirstResponder();
+        platform::UIWindow::sendText(text);
+        platform::RunLoop::runPending();
+    }
+    void typeField(const std::shared_ptr<EXBasicTextField>& field, const std::string& text) {
+        type(field, field->baseField(), text);
+    }
+    std::string codeFor(const std::string& account) {
+        EXPECT_TRUE(waitFor([&] { return !exchange->accounts->lastCode(account).empty(); })) << account;
+        return exchange->accounts->lastCode(account);
+    }
+    // Logged in with the profile loaded, and the login flow closed.
+    bool waitLoggedIn() {
+        if (!waitFor([&] { return savedLoginToken().has_value() && !UserInfoEntity::sharedInstance()->uid.empty(); }))
+            return false;
+        platform::RunLoop::advance(1);
+        return root->presentedViewController() == nullptr;
+    }
+    // The code screen's six boxes, typed one digit after another.
+    void typeCode(const std::shared_ptr<EXSecurityCodeVC>& screen, const std::string& code) {
+        tap(screen->pinCodeField());
+        if (!screen->pinCodeField()->isFirstResponder()) screen->pinCodeField()->becomeFirstResponder();
+        for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
+        platform::RunLoop::runPending();
+    }
+    void registerByEmail(const std::string& mail, const std::string& password) {
+        auto nav = openLogin();
+        ASSERT_TRUE(nav);
+        auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+        ASSERT_TRUE(login);
+        tap(login->channelBtn());
+        ASSERT_EQ(login->vm()->currentType, EXLoginAndRegisterType::register_);
+        auto view = login->loginView();
+        EXPECT_TRUE(view->passwordTF->isHidden()) << "registration asks for no password first";
+        typeField(view->emailTF, mail);
+        ASSERT_TRUE(view->loginBtn->isEnabled());
+        tap(view->loginBtn);
+        ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+        auto code = top<EXSecurityCodeVC>(nav);
+        ASSERT_TRUE(code);
+        typeCode(code, codeFor(mail));
+        ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+        auto passwordScreen = top<EXRegisterPasswordVC>(nav);
+        ASSERT_TRUE(passwordScreen);
+        EXPECT_FALSE(passwordScreen->submitBtn()->isEnabled());
+        typeField(passwordScreen->passwordTF(), password);
+        EXPECT_EQ(passwordScreen->rule1V()->status(), EXPasswordRuleStatus::pass);
+        EXPECT_EQ(passwordScreen->rule2V()->status(), EXPasswordRuleStatus::pass);
+        ASSERT_TRUE(passwordScreen->submitBtn()->isEnabled());
+        tap(passwordScreen->submitBtn());
+        ASSERT_TRUE(waitLoggedIn());
+    }
+    // Logs in by e-mail up to the code screen.
+    std::shared_ptr<EXSecurityCodeVC> loginUpToCode(const std::shared_ptr<NavController>& nav, const std::string& mail,
+                                                    const std::string& password) {
+        auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+        auto view = login->loginView();
+        typeField(view->emailTF, mail);
+        if (!mail.empty()) EXPECT_FALSE(view->loginBtn->isEnabled()) << "no password yet";
+        typeField(view->passwordTF, password);
+        const auto toastsBefore = (*watcher)->toasts.size();
+        platform::RunLoop::advance(1);  // the button lets one tap a second through
+        tap(view->loginBtn);
+        if (!waitFor([&] { return nav->viewControllers().size() == 2 || (*watcher)->toasts.size() > toastsBefore; }))
+            return nullptr;
+        return top<EXSecurityCodeVC>(nav);
+    }
+
+    AppDelegate::ShellSeams seams;
+    std::unique_ptr<nettest::ScopedWatcher<ToastWatcher>> watcher;
+    std::unique_ptr<logintest::AccountExchange> exchange;
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<platform::UIViewController> root;
+};
+
+TEST_F(LoginScreensEndToEnd, RegisterByEmailLogOutAndLogInAgainWithRefusalsAndAResentCode) {
+    const std::string mail = "new.trader@trovane.example";
+    const std::string password = "Tr4derPass";
+    registerByEmail(mail, password);
+    EXPECT_TRUE(exchange->accounts->hasAccount(mail));
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), mail);
+    ASSERT_TRUE(waitFor([] { return !UserInfoEntity::sharedInstance()->uid.empty(); }));
+
+    UserInfoEntity::sharedInstance()->logout();
+    EXPECT_FALSE(savedLoginToken());
+
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    ASSERT_FALSE(loginUpToCode(nav, mail, "Wrong12345"));
+    EXPECT_EQ((*watcher)->toasts, std::vector<std::string>{"Incorrect password"});
+
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    login->loginView()->passwordTF->setText("");
+    auto code = loginUpToCode(nav, "", password);
+    ASSERT_TRUE(code);
+    const auto first = codeFor(mail);
+    EXPECT_FALSE(code->twoL()->text().empty());
+    EXPECT_EQ(code->twoL()->text().find(mail), std::string::npos) << "the address is shown masked";
+
+    // The count-down holds the resend button back for 90 seconds.
+    // (The screen has been up for one second.)
+    EXPECT_FALSE(code->resendBtn()->isEnabled());
+    EXPECT_EQ(code->timerL()->text(), "89 s");
+    platform::RunLoop::advance(88);
+    EXPECT_FALSE(code->resendBtn()->isEnabled());
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(code->resendBtn()->isEnabled());
+    EXPECT_TRUE(code->timerL()->isHidden());
+    tap(code->resendBtn());
+    ASSERT_TRUE(waitFor([&] { return exchange->accounts->lastCode(mail) != first; }));
+    EXPECT_FALSE(code->resendBtn()->isEnabled()) << "a resend starts the count-down again";
+
+    typeCode(code, first == "111111" ? "222222" : "111111");
+    ASSERT_TRUE(waitFor([&] { return (*watcher)->toasts.size() == 2; }));
+    EXPECT_EQ((*watcher)->toasts[1], "Verification code error");
+    EXPECT_FALSE(savedLoginToken());
+
+    code->pinCodeField()->reset();
+    typeCode(code, exchange->accounts->lastCode(mail));
+    ASSERT_TRUE(waitLoggedIn());
+}
+
+TEST_F(LoginScreensEndToEnd, RegisterByPhoneWithARegionPickedBySearch) {
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    tap(login->channelBtn());
+    auto view = login->loginView();
+    view->selectTitle(1);  // the phone title of the registration bar
+    ASSERT_EQ(login->vm()->currentInputType, EXLoginAndRegisterInputType::phone);
+    ASSERT_FALSE(view->phoneRow->isHidden());
+
+    tap(view->regionLeftView);
+    platform::RunLoop::advance(1);
+    auto shown = EntryKit::EntryDisplay::displayedView();
+    ASSERT_TRUE(shown);
+    auto picker = std::dynamic_pointer_cast<RegionVC>(shown->viewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->regionNameSetions.size(), 24u);
+    type(picker->searchField, picker->searchField, "sing");
+    ASSERT_EQ(picker->regionNameSetions, std::vector<std::string>{"S"});
+    ASSERT_EQ(picker->regionTableViewRowDatas.at("S").size(), 1u);
+    platform::RunLoop::advance(1);
+    picker->tableView->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<RegionTC>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->codeLabel->text(), "+65");
+    tapIn(EntryKit::EntryDisplay::window(), cell->btn);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(login->vm()->countryCode, "+65");
+    EXPECT_EQ(XUserDefault::string("countryNumber"), "+65");
+
+    const std::string phone = "91234567";
+    typeField(view->phoneTF, phone);
+    tap(view->loginBtn);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto request = exchange->api->lastRequest("user/register");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("country"), "+65");
+    EXPECT_FALSE(request->params.as_object().contains("email"));
+    auto code = top<EXSecurityCodeVC>(nav);
+    ASSERT_TRUE(code);
+    typeCode(code, codeFor(phone));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    auto passwordScreen = top<EXRegisterPasswordVC>(nav);
+    ASSERT_TRUE(passwordScreen);
+    typeField(passwordScreen->passwordTF(), "Ph0nePass");
+    tap(passwordScreen->submitBtn());
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), phone);
+}
+
+}  // namespace
+}  // namespace Tradehall
