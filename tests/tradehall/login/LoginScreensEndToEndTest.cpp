@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 #include "keelbase/foundation/StringValidation.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -37,6 +43,11 @@ class LoginScreensEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("loginscreens");
+        previousSink =
+            platform::setLogSink([this](platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        oldClog = std::clog.rdbuf(streamed.rdbuf());
+        oldCerr = std::cerr.rdbuf(streamed.rdbuf());
+        oldCout = std::cout.rdbuf(streamed.rdbuf());
         startuptest::resetShell();
         platform::DeviceStandIns::reset();
         seams = AppDelegate::installHooks();
@@ -48,6 +59,10 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
+        std::clog.rdbuf(oldClog);
+        std::cerr.rdbuf(oldCerr);
+        std::cout.rdbuf(oldCout);
+        platform::setLogSink(previousSink);
         exchange.reset();
         watcher.reset();
         window.reset();
@@ -101,6 +116,7 @@ protected:
     }
     // The code screen's six boxes, typed one digit after another.
     void typeCode(const std::shared_ptr<EXSecurityCodeVC>& screen, const std::string& code) {
+        typedCodes.push_back(code);
         tap(screen->pinCodeField());
         if (!screen->pinCodeField()->isFirstResponder()) screen->pinCodeField()->becomeFirstResponder();
         for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
@@ -149,6 +165,29 @@ protected:
         return top<EXSecurityCodeVC>(nav);
     }
 
+    // Every secret the flows typed or received must be in neither the
+    // settings file nor any line the program wrote.
+    void expectNoSecretInSettingsOrLogs(const std::vector<std::string>& secrets) {
+        std::ifstream in(platform::Folders::dataDirectory() / "settings.json");
+        const std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(settings.empty()) << "the flows wrote settings";
+        std::string logs = streamed.str();
+        for (const auto& line : logLines) logs += line + "\n";
+        ASSERT_FALSE(logs.empty());
+        for (const auto& secret : secrets) {
+            ASSERT_FALSE(secret.empty());
+            EXPECT_EQ(settings.find(secret), std::string::npos) << "settings hold a secret";
+            EXPECT_EQ(logs.find(secret), std::string::npos) << "a log line holds a secret";
+        }
+    }
+
+    platform::LogSink previousSink;
+    std::vector<std::string> logLines;
+    std::stringstream streamed;
+    std::streambuf* oldClog = nullptr;
+    std::streambuf* oldCerr = nullptr;
+    std::streambuf* oldCout = nullptr;
+    std::vector<std::string> typedCodes;
     AppDelegate::ShellSeams seams;
     std::unique_ptr<nettest::ScopedWatcher<ToastWatcher>> watcher;
     std::unique_ptr<logintest::AccountExchange> exchange;
@@ -201,6 +240,13 @@ TEST_F(LoginScreensEndToEnd, RegisterByEmailLogOutAndLogInAgainWithRefusalsAndAR
     code->pinCodeField()->reset();
     typeCode(code, exchange->accounts->lastCode(mail));
     ASSERT_TRUE(waitLoggedIn());
+
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(password);
+    secrets.push_back("Wrong12345");
+    secrets.push_back(*savedLoginToken());
+    secrets.push_back(XUserDefault::string("quickToken").value_or(""));
+    expectNoSecretInSettingsOrLogs(secrets);
 }
 
 TEST_F(LoginScreensEndToEnd, RegisterByPhoneWithARegionPickedBySearch) {
