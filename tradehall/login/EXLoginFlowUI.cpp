@@ -9,6 +9,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -53,12 +54,12 @@ void EXScreenLoginFlowUI::confirmAlreadyRegistered(std::function<void()> onConfi
 void EXScreenLoginFlowUI::dismissLoginFlow(std::function<void()> completion) {
     auto window = platform::UIApplication::shared().keyWindow();
     auto screen = window ? window->rootViewController() : nullptr;
-    // The login flow is the presented navigation controller whose first screen is the login form.
+    // The login flow is the presented navigation controller whose first screen is a login form.
     while (screen) {
         auto next = screen->presentedViewController();
         auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(next);
-        if (nav && !nav->viewControllers().empty() &&
-            std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front())) {
+        const auto first = nav && !nav->viewControllers().empty() ? nav->viewControllers().front() : nullptr;
+        if (std::dynamic_pointer_cast<EXLoginAndRegisterVC>(first) || std::dynamic_pointer_cast<EXReLoginVC>(first)) {
             screen->dismissViewControllerAnimated(true, std::move(completion));
             return;
         }

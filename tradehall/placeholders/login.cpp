@@ -6,8 +6,6 @@ void EXLoginPlaceholderScreen::setNavCustomV() {
     setTitle(title(), nullptr, nullptr);
 }
 
-EXReLoginVC::EXReLoginVC() : EXLoginPlaceholderScreen("Quick login") {}
-
 GestureValidationVC::GestureValidationVC(int kind) : EXLoginPlaceholderScreen("Gesture unlock"), type(kind) {}
 
 }  // namespace Tradehall

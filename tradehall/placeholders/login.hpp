@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/shell/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -16,13 +17,6 @@ class EXLoginPlaceholderScreen : public NavCustomVC {
 public:
     explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
     void setNavCustomV() override;
-};
-
-// The biometric re-login screen; made the root of the login navigation controller.
-class EXReLoginVC : public EXLoginPlaceholderScreen {
-public:
-    EXReLoginVC();
-    static std::shared_ptr<EXReLoginVC> create() { return std::make_shared<EXReLoginVC>(); }
 };
 
 // The gesture check the quick login opens; type 2 unlocks for a login.

@@ -16,6 +16,7 @@
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
@@ -297,6 +298,66 @@ TEST_F(LoginScreensEndToEnd, RegisterByPhoneWithARegionPickedBySearch) {
     tap(passwordScreen->submitBtn());
     ASSERT_TRUE(waitLoggedIn());
     EXPECT_EQ(XUserDefault::string("mobileNumber"), phone);
+}
+
+// Logs the demo account in through the view model, as an earlier session
+// did, then logs out with biometric login switched on.
+void loginDemoAndLogOut(logintest::AccountExchange& exchange) {
+    auto vm = EXLoginAndRegisterVM::create();
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    vm->submit(mail, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); }));
+    vm->sendAuthCode();
+    ASSERT_TRUE(waitFor([&] { return !exchange.accounts->lastCode(mail).empty(); }));
+    vm->requestLogin(exchange.accounts->lastCode(mail), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([] { return !UserInfoEntity::sharedInstance()->uid.empty(); }));
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("100"), "faceIdOrTouchIdPassword").ok());
+    UserInfoEntity::sharedInstance()->logout();
+    ASSERT_FALSE(savedLoginToken());
+}
+
+TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometricCheckPasses) {
+    loginDemoAndLogOut(*exchange);
+    const auto quickToken = XUserDefault::string("quickToken");
+    ASSERT_TRUE(quickToken && !quickToken->empty());
+
+    // The check fails: nothing is sent and the screen stays for another try.
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
+    ASSERT_TRUE(reLogin);
+    platform::RunLoop::advance(1);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(exchange->api->lastRequest("app-auth/user/quick_login"))
+        << "no token leaves without the owner's check";
+    EXPECT_FALSE(savedLoginToken());
+    EXPECT_EQ(root->presentedViewController(), nav);
+
+    // The check passes on the biometric button: the quick token logs in.
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    tap(reLogin->reLoginView()->clickBtn);
+    ASSERT_TRUE(waitLoggedIn());
+    const auto request = exchange->api->lastRequest("app-auth/user/quick_login");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("quicktoken"), *quickToken);
+    EXPECT_EQ(XUserDefault::string("quickToken"), quickToken) << "the quick token is kept";
+    EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword"), "100");
+}
+
+TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAndOpensTheFullLogin) {
+    loginDemoAndLogOut(*exchange);
+    exchange->accounts->setQuickRefusal(std::string(ExchangeSim::AccountEndpoints::kQuickRefused));
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    ASSERT_TRUE(std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front()));
+    ASSERT_TRUE(waitFor([&] { return !XUserDefault::string("quickToken").has_value(); }));
+    platform::RunLoop::advance(2);
+    EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword").value_or(""), "");
+    auto full = std::dynamic_pointer_cast<NavController>(root->presentedViewController());
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(full->viewControllers().front()));
+    EXPECT_TRUE((*watcher)->toasts.empty()) << "the refusal code is a silent one";
 }
 
 }  // namespace
