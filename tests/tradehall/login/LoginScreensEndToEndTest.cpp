@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -19,7 +21,9 @@
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
+#include "tradehall/shell/screens/EXPresentContainer.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
 
@@ -358,6 +362,45 @@ TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAn
     ASSERT_TRUE(full);
     EXPECT_TRUE(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(full->viewControllers().front()));
     EXPECT_TRUE((*watcher)->toasts.empty()) << "the refusal code is a silent one";
+}
+
+TEST_F(LoginScreensEndToEnd, AWebLoginIsConfirmedByScanningItsQrPicture) {
+    loginDemoAndLogOut(*exchange);
+    // Logged in again for the scan: the demo account's session.
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
+    ASSERT_TRUE(reLogin);
+    ASSERT_TRUE(waitLoggedIn());
+
+    // The computer's login page shows a code; the phone reads it from a picture.
+    const auto qrcodeId = exchange->accounts->openQrLogin();
+    auto picture = Keelbase::QRCodeCreate().creteScancode(qrcodeId, 200, "H");
+    ASSERT_TRUE(picture && !picture->isEmpty());
+    auto scanner = Keelbase::EXScanVc::create();
+    std::optional<std::string> scanned;
+    scanner->onScanResultCallback = [&](const std::string& text) { scanned = text; };
+    scanner->setImage(picture);
+    ASSERT_TRUE(waitFor([&] { return scanned.has_value(); }));
+    EXPECT_EQ(*scanned, qrcodeId);
+
+    EXWebLoginVC::openFromScan(*scanned, root);
+    ASSERT_TRUE(waitFor([&] { return root->presentedViewController() != nullptr; }));
+    platform::RunLoop::advance(1);
+    auto container = std::dynamic_pointer_cast<EXPresentContainer>(root->presentedViewController());
+    ASSERT_TRUE(container);
+    auto confirm = std::dynamic_pointer_cast<EXWebLoginVC>(container->contentVC());
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->infoBg->ipValueLabel->text(), "127.0.0.1");
+    EXPECT_EQ(confirm->infoBg->deviceValueLabel->text(), "Desktop browser");
+    EXPECT_FALSE(exchange->accounts->qrConfirmed(qrcodeId));
+
+    tap(confirm->confirmBtn);
+    ASSERT_TRUE(waitFor([&] { return exchange->accounts->qrConfirmed(qrcodeId); }));
+    EXPECT_EQ(exchange->api->lastRequest("confirm_pc_login")->textParam("qrcodeId"), qrcodeId);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "the confirmation closes itself";
 }
 
 }  // namespace

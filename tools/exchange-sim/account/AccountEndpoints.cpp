@@ -257,7 +257,7 @@ struct AccountRoutes {
         if (!s.accountOfSession(r.header("exchange-token"))) return failure("10002", "login expired");
         auto it = s.qrLogins_.find(r.textParam("qrcodeId"));
         if (it == s.qrLogins_.end() || it->second) return failure("200002", "This code has expired");
-        return success(json::object{{"ip", "127.0.0.1"}, {"address", "Local"}, {"time", "1766000000000"}});
+        return success(json::object{{"ipAddress", "127.0.0.1"}, {"equipment", "Desktop browser"}});
     }
 
     static Reply qrConfirm(Self& s, const Request& r) {
