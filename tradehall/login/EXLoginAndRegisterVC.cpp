@@ -13,6 +13,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/login/CountryList.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
@@ -156,6 +157,11 @@ void EXLoginView::bind() {
         .disposed(bag_);
     loginui::onTap<EXLoginView>(regionLeftView, self, [](EXLoginView& v) { v.openRegionPicker(); });
     loginui::onTap<EXLoginView>(loginBtn, self, [](EXLoginView& v) { v.submit(); });
+    loginui::onTap<EXLoginView>(forgetPwdBtn, self, [](EXLoginView& v) {
+        auto screen = v.host.lock();
+        auto nav = screen ? screen->navigationController() : nullptr;
+        if (nav) nav->pushViewController(EXForgotPasswordVC::create({.type = EXAccountContextType::reset}), true);
+    });
     threeV->selectItemAt(0);
 }
 

@@ -1370,6 +1370,7 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& 
         p.add("email", accountContext.account);
     } else if (Keelbase::isPhone(accountContext.account)) {
         p.add("mobileNumber", accountContext.account);
+        p.ifNotEmpty("countryCode", accountContext.countryCode);
     }
     return make("userResetPasswordStepOne", "user/reset_password_step_one", p.take(), HTTPMethod::POST, true);
 }

@@ -17,6 +17,7 @@
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
@@ -401,6 +402,44 @@ TEST_F(LoginScreensEndToEnd, AWebLoginIsConfirmedByScanningItsQrPicture) {
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     platform::RunLoop::advance(1);
     EXPECT_EQ(root->presentedViewController(), nullptr) << "the confirmation closes itself";
+}
+
+TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNewOneLogsIn) {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    tap(login->loginView()->forgetPwdBtn);
+    auto forgot = top<EXForgotPasswordVC>(nav);
+    ASSERT_TRUE(forgot);
+    EXPECT_FALSE(forgot->submitBtn->isEnabled());
+    typeField(forgot->emailTF, mail);
+    ASSERT_TRUE(forgot->submitBtn->isEnabled());
+    tap(forgot->submitBtn);
+    const auto code = codeFor(mail);
+    platform::RunLoop::advance(1);
+    ASSERT_FALSE(forgot->codeTF->isHidden());
+    EXPECT_TRUE(forgot->googleTF->isHidden()) << "the demo account has no authenticator";
+    typeField(forgot->codeTF, code);
+    typedCodes.push_back(code);
+    tap(forgot->verifyBtn);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    auto reset = top<EXForgotResetPasswordVC>(nav);
+    ASSERT_TRUE(reset);
+    const std::string fresh = "N3wDemoPass";
+    typeField(reset->passwordTF, " " + fresh);
+    typeField(reset->repeatTF, fresh);
+    EXPECT_EQ(reset->rule2V->status(), EXPasswordRuleStatus::pass);
+    ASSERT_TRUE(reset->confirmBtn->isEnabled());
+    tap(reset->confirmBtn);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+    EXPECT_EQ(exchange->api->lastRequest("user/reset_password_step_three")->textParam("loginPword"), fresh)
+        << "what the rules judged is what is set";
+
+    auto vm = EXLoginAndRegisterVM::create();
+    vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
+    expectNoSecretInSettingsOrLogs({fresh, code});
 }
 
 }  // namespace
