@@ -69,6 +69,7 @@ protected:
         std::cerr.rdbuf(oldCerr);
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
+        EXCaptchaMananger::shared().reset();
         exchange.reset();
         watcher.reset();
         window.reset();
@@ -440,6 +441,83 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
     expectNoSecretInSettingsOrLogs({fresh, code});
+}
+
+// The slide captcha configured: the page the simulator serves and the result
+// it posts guard exactly one login step.
+TEST_F(LoginScreensEndToEnd, TheSlideCaptchaGuardsOneLoginStepWithThePagesOwnResult) {
+    EXAppConfigModel config;
+    config.verificationType = "1";
+    config.nc_url = exchange->server.httpUrl(ExchangeSim::AccountEndpoints::kCaptchaPath);
+    config.nc_appkey = "sim";
+    EXAppConfigManager::shared()->applyConfig(config, true);
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    auto view = login->loginView();
+    typeField(view->emailTF, mail);
+    typeField(view->passwordTF, std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    tap(view->loginBtn);
+    auto panel = EXCaptchaMananger::shared().currentPanel();
+    ASSERT_TRUE(panel) << "the captcha comes first";
+    EXPECT_EQ(panel->webView()->url(), config.nc_url + "?appkey=sim");
+    ASSERT_TRUE(waitFor([&] { return !panel->webView()->isLoading() && !panel->webView()->pageSource().empty(); }));
+    const auto& page = panel->webView()->pageSource();
+    const auto start = page.find("data-token=\"") + 12;
+    const std::string token = page.substr(start, page.find('"', start) - start);
+    platform::Value::Object result;
+    result.set("token", platform::Value(token));
+    result.set("sig", platform::Value("slide-sig"));
+    result.set("sessionId", platform::Value("slide-session"));
+    result.set("extra", platform::Value("ignored"));
+
+    // A frame inside the page is not the captcha page: its message is dropped.
+    panel->webView()->postMessageFromPage("getSlideData", platform::Value(result), false);
+    platform::RunLoop::runPending();
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
+    EXPECT_TRUE(EXCaptchaMananger::shared().currentPanel());
+
+    panel->webView()->postMessageFromPage("getSlideData", platform::Value(result));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto request = exchange->api->lastRequest("v6/user/login_in");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("verificationType"), "1");
+    EXPECT_EQ(request->textParam("token"), token);
+    EXPECT_EQ(request->textParam("sig"), "slide-sig");
+    EXPECT_EQ(request->textParam("scene"), "other");
+    EXPECT_EQ(request->textParam("csessionid"), "slide-session");
+    EXPECT_FALSE(request->params.as_object().contains("extra"));
+    EXPECT_FALSE(EXCaptchaMananger::shared().aliModel()) << "the result is used once";
+
+    // A guarded request without a fresh slide carries no proof, and the exchange refuses it.
+    auto vm = EXLoginAndRegisterVM::create();
+    std::vector<EXLoginAndRegisterVM::StepOneEvent> outcomes;
+    rx::DisposeBag bag;
+    vm->loginOrRegisterOneSubject.subscribe([&](const auto& e) { outcomes.push_back(e); }).disposed(bag);
+    vm->submit(mail, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(std::get<3>(outcomes[0]));
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("token"));
+    expectNoSecretInSettingsOrLogs({token, "slide-sig", "slide-session"});
+}
+
+// A second captcha run fails the first, so its caller hears an outcome.
+TEST_F(LoginScreensEndToEnd, ASecondCaptchaRunFailsTheFirst) {
+    EXAppConfigModel config;
+    config.verificationType = "1";
+    config.nc_url = exchange->server.httpUrl(ExchangeSim::AccountEndpoints::kCaptchaPath);
+    config.nc_appkey = "sim";
+    EXAppConfigManager::shared()->applyConfig(config, true);
+    std::vector<bool> first, second;
+    EXCaptchaMananger::shared().captchaThenLoginSubmit([&](bool passed) { first.push_back(passed); });
+    EXCaptchaMananger::shared().captchaThenLoginSubmit([&](bool passed) { second.push_back(passed); });
+    EXPECT_EQ(first, std::vector<bool>{false});
+    EXPECT_TRUE(second.empty());
+    EXCaptchaMananger::shared().currentPanel()->closeBtnAction();
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXCaptchaMananger::shared().reset();
 }
 
 }  // namespace

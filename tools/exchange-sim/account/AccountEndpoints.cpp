@@ -75,8 +75,9 @@ struct AccountRoutes {
         const std::string country = r.textParam("country");
         const std::string key = !country.empty() && !mobile.empty() ? mobile : email;
         if (key.empty()) return failure("10001", "Account required");
-        if (country.empty() && !looksLikeEmail(key)) return failure(std::string(Self::kWrongAccount), "Invalid e-mail");
         std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
+        if (country.empty() && !looksLikeEmail(key)) return failure(std::string(Self::kWrongAccount), "Invalid e-mail");
         if (s.find(key)) return failure(std::string(Self::kAlreadyRegistered), "This account is already registered");
         s.pending_[key] = Self::Pending{country, false};
         return success();
@@ -158,6 +159,7 @@ struct AccountRoutes {
     static Reply loginOne(Self& s, const Request& r) {
         const std::string key = r.textParam("mobileNumber");
         std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
         const Self::Account* a = s.find(key);
         if (!a) return failure(std::string(Self::kWrongAccount), "This account does not exist");
         if (!a->mobile.empty() && !r.textParam("countryCode").empty() && r.textParam("countryCode") != a->country)
@@ -211,6 +213,7 @@ struct AccountRoutes {
         const std::string email = r.textParam("email");
         const std::string key = email.empty() ? r.textParam("mobileNumber") : email;
         std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
         const Self::Account* a = s.find(key);
         if (!a) return failure(std::string(Self::kWrongAccount), "This account does not exist");
         const std::string token = s.newToken("reset");
@@ -306,6 +309,21 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
         auto s = weak.lock();
         if (!s || !r.params.is_object()) return failure("400", "bad request", 400);
         return AccountRoutes::control(*s, r);
+    });
+    server.registerEndpoint(std::string(kCaptchaPath), [weak](const Request&) {
+        auto s = weak.lock();
+        if (!s) return failure("500", "server stopping", 500);
+        std::string token;
+        {
+            std::lock_guard lock(s->mutex_);
+            token = s->newToken("slide");
+            s->captchaTokens_[token] = true;
+        }
+        Reply page;
+        page.contentType = "text/html";
+        page.body = "<html><head><title>Slide to verify</title></head><body data-token=\"" + token +
+                    "\"><div id=\"slider\"></div></body></html>";
+        return page;
     });
     route("user/register", &AccountRoutes::registerOne);
     route("v4/common/smsValidCode", &AccountRoutes::smsCode);
@@ -436,6 +454,16 @@ std::optional<std::string> AccountEndpoints::accountOfSession(const std::string&
     auto it = sessions_.find(token);
     if (it == sessions_.end()) return std::nullopt;
     return it->second;
+}
+
+bool AccountEndpoints::captchaPasses(const Request& request) {
+    if (request.textParam("verificationType") != "1") return true;
+    auto it = captchaTokens_.find(request.textParam("token"));
+    if (it == captchaTokens_.end() || !it->second || request.textParam("sig").empty() ||
+        request.textParam("csessionid").empty())
+        return false;
+    it->second = false;  // a passed slide guards one request
+    return true;
 }
 
 std::string AccountEndpoints::startSession(const std::string& key) {

@@ -12,6 +12,8 @@
 
 #include <boost/json/value.hpp>
 
+#include "exchange-sim/HttpRouter.hpp"
+
 namespace ExchangeSim {
 
 class Server;
@@ -43,6 +45,9 @@ public:
     static constexpr std::string_view kWrongCode = "10005";
     static constexpr std::string_view kStepExpired = "10021";
     static constexpr std::string_view kQuickRefused = "108001";
+    static constexpr std::string_view kCaptchaFailed = "10031";
+    // The slide captcha page; each load carries a fresh token the page would post back.
+    static constexpr std::string_view kCaptchaPath = "/captcha/nc";
 
     struct Options {
         // Printed codes go here; null keeps them quiet (in-process tests).
@@ -88,6 +93,8 @@ private:
     const Account* find(const std::string& key) const;
     boost::json::value profile(const Account& account) const;
     std::optional<std::string> accountOfSession(const std::string& token) const;
+    // A guarded step asking for the slide captcha must carry an unused token of the page.
+    bool captchaPasses(const Request& request);
     std::string startSession(const std::string& key);
 
     friend struct AccountRoutes;
@@ -105,6 +112,7 @@ private:
     std::map<std::string, std::string> quickTokens_;  // quick token -> account
     std::map<std::string, bool> qrLogins_;            // id -> confirmed
     std::string quickRefusal_;
+    std::map<std::string, bool> captchaTokens_;  // issued by the page -> not yet used
     int nextUid_ = 20001;
 };
 
