@@ -11,12 +11,12 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/support/MarketFrameTexts.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/NSDataBase64.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -45,49 +45,11 @@ const bool kSteadyHeap = [] {
     return true;
 }();
 
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
-std::string tickerText() {
-    return R"({"channel":"market_btcusdt_ticker","ts":1700000000123,"tick":{"amount":"143677050.1234",)"
-           R"("close":"27000.12","high":"27540.00","low":"26190.50","open":"26730.00","rose":"0.0101",)"
-           R"("vol":"5321.5000"}})";
-}
-
-std::string depthText() {
-    std::string asks, buys;
-    for (int i = 0; i < 150; ++i) {
-        if (i) asks += ",", buys += ",";
-        asks += "[\"" + fixed(27000.0 + i * 0.5, 2) + "\",\"" + fixed(0.1 + i * 0.013, 4) + "\"]";
-        buys += "[\"" + fixed(26999.5 - i * 0.5, 2) + "\",\"" + fixed(0.2 + i * 0.011, 4) + "\"]";
-    }
-    return R"({"channel":"market_btcusdt_depth_step0","ts":1700000000123,"tick":{"asks":[)" + asks + R"(],"buys":[)" +
-           buys + "]}}";
-}
-
-std::string klineText() {
-    std::string bars;
-    for (int i = 0; i < 300; ++i) {
-        if (i) bars += ",";
-        const double open = 27000.0 + (i % 17) * 3.1;
-        bars += R"({"id":)" + std::to_string(1700000000 - (300 - i) * 60) + R"(,"open":")" + fixed(open, 2) +
-                R"(","close":")" + fixed(open + 2.5, 2) + R"(","high":")" + fixed(open + 4.0, 2) + R"(","low":")" +
-                fixed(open - 1.5, 2) + R"(","vol":")" + fixed(12.5 + i, 4) + R"(","amount":")" +
-                fixed((12.5 + i) * open, 4) + R"(","ds":"","tradeId":")" + std::to_string(i) + "\"}";
-    }
-    return R"({"event_rep":"rep","channel":"market_btcusdt_kline_1min","cb_id":"Klinebtcusdt","ts":1700000000123,)"
-           R"("status":"ok","data":[)" +
-           bars + "]}";
-}
-
 const std::vector<std::uint8_t>& frameOf(int kind) {
     static const std::vector<std::vector<std::uint8_t>> frames = {
-        platform::Compression::gzip(tickerText()),
-        platform::Compression::gzip(depthText()),
-        platform::Compression::gzip(klineText()),
+        platform::Compression::gzip(benchframes::tickerFrame("btcusdt", 27000.12)),
+        platform::Compression::gzip(benchframes::depthFrame(150)),
+        platform::Compression::gzip(benchframes::klinePageFrame(300, true)),
     };
     return frames.at(static_cast<std::size_t>(kind));
 }

@@ -5,10 +5,10 @@
 // K-line page and a 20-deal trade reply.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/MarketFrameTexts.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -17,66 +17,16 @@
 
 namespace {
 
-std::string number(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
-std::string tickerFrame(int i) {
-    const double close = 100.0 + i * 1.37;
-    return R"({"channel":"market_s)" + std::to_string(i) + R"(usdt_ticker","ts":1700000000123,"tick":{"amount":")" +
-           number(close * 5321.5, 4) + R"(","close":")" + number(close, 2) + R"(","high":")" + number(close * 1.02, 2) +
-           R"(","low":")" + number(close * 0.97, 2) + R"(","open":")" + number(close * 0.99, 2) +
-           R"(","rose":"0.0101","vol":"5321.5000"}})";
-}
-
-std::string depthFrame() {
-    std::string asks, buys;
-    for (int i = 0; i < 150; ++i) {
-        if (i) asks += ",", buys += ",";
-        asks += "[\"" + number(27000.0 + i * 0.5, 2) + "\",\"" + number(0.1 + i * 0.013, 4) + "\"]";
-        buys += "[\"" + number(26999.5 - i * 0.5, 2) + "\",\"" + number(0.2 + i * 0.011, 4) + "\"]";
-    }
-    return R"({"channel":"market_btcusdt_depth_step0","ts":1700000000123,"tick":{"asks":[)" + asks + R"(],"buys":[)" +
-           buys + "]}}";
-}
-
-std::string klineFrame() {
-    std::string bars;
-    for (int i = 0; i < 300; ++i) {
-        if (i) bars += ",";
-        const double open = 27000.0 + (i % 17) * 3.1;
-        bars += R"({"id":)" + std::to_string(1700000000 - (300 - i) * 60) + R"(,"open":")" + number(open, 2) +
-                R"(","close":")" + number(open + 2.5, 2) + R"(","high":")" + number(open + 4.0, 2) + R"(","low":")" +
-                number(open - 1.5, 2) + R"(","vol":")" + number(12.5 + i, 4) + R"(","amount":")" +
-                number((12.5 + i) * open, 4) + "\"}";
-    }
-    return R"({"event_rep":"rep","channel":"market_btcusdt_kline_1min","cb_id":"Klinebtcusdt","ts":1700000000123,)"
-           R"("status":"ok","data":[)" +
-           bars + "]}";
-}
-
-std::string tradeFrame() {
-    std::string deals;
-    for (int i = 0; i < 20; ++i) {
-        if (i) deals += ",";
-        deals += R"({"id":)" + std::to_string(9000 + i) + R"(,"side":")" + (i % 2 ? "BUY" : "SELL") + R"(","price":")" +
-                 number(27000.0 + i, 2) + R"(","vol":")" + number(0.01 * (i + 1), 4) + R"(","amount":")" +
-                 number(270.0 * (i + 1), 4) + R"(","ts":)" + std::to_string(1700000000000LL + i) + R"(,"ds":""})";
-    }
-    return R"({"event_rep":"rep","channel":"market_btcusdt_trade_ticker","cb_id":"KlineOrderHistorybtcusdt",)"
-           R"("ts":1700000000123,"status":"ok","data":[)" +
-           deals + "]}";
-}
-
 const std::vector<std::vector<std::uint8_t>>& frames() {
     static const std::vector<std::vector<std::uint8_t>> all = [] {
         std::vector<std::vector<std::uint8_t>> out;
-        for (int i = 0; i < 200; ++i) out.push_back(platform::Compression::gzip(tickerFrame(i)));
-        out.push_back(platform::Compression::gzip(depthFrame()));
-        out.push_back(platform::Compression::gzip(klineFrame()));
-        out.push_back(platform::Compression::gzip(tradeFrame()));
+        for (int i = 0; i < 200; ++i) {
+            out.push_back(platform::Compression::gzip(
+                benchframes::tickerFrame("s" + std::to_string(i) + "usdt", 100.0 + i * 1.37)));
+        }
+        out.push_back(platform::Compression::gzip(benchframes::depthFrame(150)));
+        out.push_back(platform::Compression::gzip(benchframes::klinePageFrame(300, false)));
+        out.push_back(platform::Compression::gzip(benchframes::tradeFrame(20)));
         return out;
     }();
     return all;

@@ -392,6 +392,12 @@ void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPa
     updateRows(indexPaths, {}, animation);
 }
 
+void UITableView::moveRowAtIndexPath(const NSIndexPath& from, const NSIndexPath& to) {
+    if (from.section == to.section && from.row == to.row) return;
+    // Leaving its old place and arriving at the new one is the whole move.
+    updateRows({from}, {to}, UITableViewRowAnimation::none);
+}
+
 namespace {
 
 // Where a leaving or arriving row stands apart from its place.

@@ -172,6 +172,8 @@ public:
                                 UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
     void deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
                                 UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
+    // A row the data source has just moved: the rows between shift by one.
+    void moveRowAtIndexPath(const NSIndexPath& from, const NSIndexPath& to);
     static constexpr double kRowAnimationDuration = 0.3;
 
     // --- Geometry and cells ---

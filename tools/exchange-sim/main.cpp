@@ -19,6 +19,7 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     api->install(server);
     auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = options.seed});
     ExchangeSim::FavouriteEndpoints::install(server, *api);
+    ExchangeSim::PairInfoEndpoints::install(server, *api);
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
     auto shell = ExchangeSim::ShellEndpoints::install(server, *api);

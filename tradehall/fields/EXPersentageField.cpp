@@ -28,6 +28,8 @@ void EXPersentageTopView::draw(const platform::CGRect& rect) {
 
 std::vector<bool> EXPersentageBottomView::visibleDividers() const {
     std::vector<bool> visible(3, true);
+    if (selectIdx < 0) return visible;
+    // A selection past the last step leaves out the last step's divider.
     switch (selectIdx) {
         case 0:
             visible[0] = false;
@@ -38,10 +40,8 @@ std::vector<bool> EXPersentageBottomView::visibleDividers() const {
         case 2:
             visible[1] = visible[2] = false;
             break;
-        case 3:
-            visible[2] = false;
-            break;
         default:
+            visible[2] = false;
             break;
     }
     return visible;

@@ -12,7 +12,6 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/format/EXDecimalHandler.hpp"
 

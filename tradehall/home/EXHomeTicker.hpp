@@ -21,6 +21,8 @@ struct EXTickerModel;
 // The contract ticker behind a contract row, as far as the row needs it.
 struct EXSwapItemModel {
     std::string symbol;
+    // The 24-hour quantity as the contract stream last gave it.
+    std::string qty24;
 };
 
 // What a ticker row asks of the contract framework: a contract price at the

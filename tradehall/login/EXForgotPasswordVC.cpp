@@ -18,7 +18,7 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

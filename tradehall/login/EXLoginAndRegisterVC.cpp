@@ -20,7 +20,7 @@
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {

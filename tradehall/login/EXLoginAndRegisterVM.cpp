@@ -7,7 +7,7 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -17,7 +17,7 @@
 #include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -16,7 +16,7 @@
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/screens/EXPresentContainer.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -14,6 +14,10 @@ namespace Tradehall {
 class EXFavoriteRecommend {
 public:
     static std::vector<Keelbase::RecommendItemPtr> getCoinRecommandList();
+    // The contracts an empty contract favourites list offers: the first six
+    // of the stored contract information by sort weight (equal weights in
+    // stored order), all pre-selected, each keyed by its contract id.
+    static std::vector<Keelbase::RecommendItemPtr> getSwapRecommandList();
 };
 
 // The hot list of the pair search ("common/recommend_symbol"), in the

@@ -160,12 +160,15 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
 
 void EXMarketKlineService::handleTicker(EXKlineTictModel model) {
     if (!model.tick) return;
-    if (isWholeNumber(entity.price)) {
-        const int decimals = integerText(entity.price).value_or(2);
-        model.tick->precision = decimals;
-        model.tick->close = Keelbase::DecimalString1(model.tick->close, decimals);
-    }
+    applyPairPrecision(*model.tick, entity);
     tickPriceData.onNext(*model.tick);
+}
+
+void EXMarketKlineService::applyPairPrecision(TickItem& tick, const CoinMapEntity& pair) {
+    if (!isWholeNumber(pair.price)) return;
+    const int decimals = integerText(pair.price).value_or(2);
+    tick.precision = decimals;
+    tick.close = Keelbase::DecimalString1(tick.close, decimals);
 }
 
 void EXMarketKlineService::reset() {

@@ -1,20 +1,27 @@
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/net/WebSocket.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
+#include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -23,6 +30,7 @@ namespace {
 constexpr platform::CGFloat kZoneBarHeight = 34;
 constexpr platform::CGFloat kSortHeaderHeight = 45;
 constexpr const char* kMarketRowIdentifier = "HomePageTC";
+constexpr const char* kGuideShownKey = "appGuideMarketShow";
 
 }  // namespace
 
@@ -226,6 +234,20 @@ void EXMarketListVc::viewWillAppear(bool animated) {
 void EXMarketListVc::viewDidAppear(bool animated) {
     platform::UIViewController::viewDidAppear(animated);
     snapshotVisibleRows();
+    if (EXAppCache::shared().string(kGuideShownKey)) return;
+    // The hub's guide points at the first row once the list has settled.
+    std::weak_ptr<EXMarketListVc> weak = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(kGuideDelay, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        // The visible first row serves as it is; reloading the table for it would re-lay every row.
+        self->marketListTable()->layoutIfNeeded();
+        auto cell = self->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0));
+        if (!cell) return;
+        auto anchors = std::make_shared<std::map<std::string, std::shared_ptr<platform::UIView>>>();
+        (*anchors)["cell"] = cell;
+        platform::NotificationCenter::defaultCenter().post(AppNotification::bibiViewDidAppear, anchors);
+    });
 }
 
 void EXMarketListVc::viewWillDisappear(bool animated) {
@@ -258,6 +280,14 @@ platform::UITableViewCellPtr EXMarketListVc::cellForRowAtIndexPath(platform::UIT
     row->bindName(record);
     row->bindTicker(*record);
     return cell;
+}
+
+void EXMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto& rows = model.rowSource();
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) return;
+    const auto* pair = EXAppMarketManager::shared()->marketVm->pairNamed(rows[static_cast<std::size_t>(indexPath.row)]->name);
+    auto detail = EXKlineDetailNewVC::create(pair ? *pair : std::make_shared<CoinMapEntity>());
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
 }
 
 void EXMarketListVc::scrollViewDidEndDragging(platform::UIScrollView&, bool) {

@@ -23,6 +23,7 @@ class EXMarketListVc : public platform::UIViewController,
 public:
     static constexpr double kFlushInterval = 3.0;
     static constexpr double kReportDelay = 3.0;
+    static constexpr double kGuideDelay = 0.5;
 
     static std::shared_ptr<EXMarketListVc> create();
     ~EXMarketListVc() override;
@@ -65,6 +66,8 @@ public:
                                                              const platform::NSIndexPath&) override {
         return 56;
     }
+    // Opens the tapped pair's detail screen.
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
     void scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) override;
     void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
 

@@ -24,13 +24,6 @@ std::shared_ptr<EXMarketSpotPages> EXMarketSpotPages::create(const std::shared_p
             if (auto self = weak.lock()) self->bindMarkets(markets);
         })
         .disposed(pages->disposeBag_);
-    EXMarketService::shared()
-        ->onwsEventCallback
-        .subscribe([weak](const EXMarketWsMessage& message) {
-            if (message.event != EXMarketWsEvent::ticker || !message.model.hasTick) return;
-            if (auto self = weak.lock()) self->routeTicker(message.symbol, message.model.tick);
-        })
-        .disposed(pages->disposeBag_);
     return pages;
 }
 

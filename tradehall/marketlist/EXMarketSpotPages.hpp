@@ -42,9 +42,11 @@ public:
 
     const std::vector<std::shared_ptr<platform::UIButton>>& quoteButtons() const { return quoteButtons_; }
 
+    // A stream ticker for the shown page; the hub routes them here.
+    void routeTicker(const std::string& pair, const EXTickerModel& ticker);
+
 private:
     void scheduleSubscription();
-    void routeTicker(const std::string& pair, const EXTickerModel& ticker);
 
     std::weak_ptr<platform::UIViewController> host_;
     platform::CGFloat top_ = 0;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -49,6 +51,12 @@ HomePageTC::HomePageTC(const std::string& reuseIdentifier)
     content->addSubview(priceLabel());
     content->addSubview(rmbLabel());
     content->addSubview(amplitudeLabel());
+    longPressGesture = std::make_shared<platform::UILongPressGestureRecognizer>([this](platform::UIGestureRecognizer&) {
+        // The recogniser lives in the row's own content view, so the row outlives it.
+        longCell();
+    });
+    longPressGesture->minimumPressDuration = 0.6;
+    content->addGestureRecognizer(longPressGesture);
 }
 
 const std::shared_ptr<platform::UILabel>& HomePageTC::nameLabel() {
@@ -133,6 +141,45 @@ void HomePageTC::updateStar() {
     const bool starred = std::find(favourites.begin(), favourites.end(), entity->symbol) != favourites.end();
     starImg()->setHidden(!starred);
     setNeedsLayout();
+}
+
+PopMenuItem HomePageTC::favoriteMenuItem() {
+    const auto favourites = XUserDefault::getCollectionCoinMap();
+    const bool starred = std::find(favourites.begin(), favourites.end(), entity->symbol) != favourites.end();
+    return PopMenuItem{LanguageTools::getString(starred ? "market_str_1" : "market_str_2"),
+                       Keelbase::ThemeFont::BodyMedium(), PopMenuType::add};
+}
+
+void HomePageTC::longCell() {
+    contentView()->setBackgroundColor(Keelbase::ThemeView::card2());
+    const auto item = favoriteMenuItem();
+    const bool starred = item.name == LanguageTools::getString("market_str_1");
+    const auto& menu = EXPopMenuView::memuView();
+    std::weak_ptr<HomePageTC> weak = std::static_pointer_cast<HomePageTC>(shared_from_this());
+    menu->pop(shared_from_this(), {item}, [weak, starred](const PopMenuItem&) {
+        if (auto self = weak.lock()) self->toggleFavorite(starred);
+    });
+    menu->dismissend = [weak] {
+        if (auto self = weak.lock()) self->contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    };
+}
+
+void HomePageTC::toggleFavorite(bool isFavorite) {
+    CoinMapEntity pair;
+    pair.symbol = entity->symbol;
+    std::weak_ptr<HomePageTC> weak = std::static_pointer_cast<HomePageTC>(shared_from_this());
+    vm->updateFavorites(isFavorite ? UserSymbolsAction::remove : UserSymbolsAction::add, {pair}, [weak](bool ok) {
+        if (!ok) return;
+        if (auto self = weak.lock()) self->updateStar();
+    });
+}
+
+FavoriteTC::FavoriteTC(const std::string& reuseIdentifier) : HomePageTC(reuseIdentifier) {
+    starImg()->setHidden(true);
+}
+
+void FavoriteTC::longCell() {
+    if (longCellBlock) longCellBlock(entity);
 }
 
 bool HomePageTC::hasNoQuote() {

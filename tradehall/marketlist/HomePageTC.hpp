@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/market/CoinDetailsEntity.hpp"
+#include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/marketlist/EXPopMenuView.hpp"
+
+namespace platform {
+class UILongPressGestureRecognizer;
+}  // namespace platform
 
 namespace Tradehall {
 
@@ -20,6 +27,12 @@ public:
     explicit HomePageTC(const std::string& reuseIdentifier = "HomePageTC");
 
     std::shared_ptr<CoinDetailsEntity> entity = CoinDetailsEntity::create();
+    // The long-press handler of a favourites row; a plain row never calls it.
+    std::function<void(const std::shared_ptr<CoinDetailsEntity>&)> longCellBlock;
+    // The row's own favourites client.
+    std::shared_ptr<UserSymbolsVM> vm = UserSymbolsVM::create();
+    // Kept so a list can turn the long press off.
+    std::shared_ptr<platform::UILongPressGestureRecognizer> longPressGesture;
 
     const std::shared_ptr<platform::UILabel>& nameLabel();
     const std::shared_ptr<platform::UIImageView>& starImg();
@@ -38,6 +51,13 @@ public:
     // Whether the row shows no quote yet.
     bool hasNoQuote();
 
+    // Each reported state of a press: the add-or-remove menu above the row.
+    virtual void longCell();
+    // The menu's one item: removal for a favourite, addition otherwise.
+    PopMenuItem favoriteMenuItem();
+    // Adds the pair, or removes it when it is a favourite; the star follows a success.
+    void toggleFavorite(bool isFavorite);
+
     void layoutSubviews() override;
 
 private:
@@ -51,6 +71,13 @@ private:
     std::shared_ptr<platform::UILabel> priceLabel_;
     std::shared_ptr<platform::UILabel> rmbLabel_;
     std::shared_ptr<platform::UILabel> amplitudeLabel_;
+};
+
+// The favourites list's row: its long press goes to the list.
+class FavoriteTC : public HomePageTC {
+public:
+    explicit FavoriteTC(const std::string& reuseIdentifier = "FavoriteTC");
+    void longCell() override;
 };
 
 }  // namespace Tradehall

@@ -13,7 +13,7 @@
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 #ifndef TRADEHALL_NETWORK_DIAGNOSIS_URL
 #define TRADEHALL_NETWORK_DIAGNOSIS_URL ""

@@ -88,8 +88,8 @@ std::string unsubscribedEvent(const std::string& event) {
     return event;
 }
 
-// A frame as inflated and parsed JSON; nothing when either step fails or
-// the JSON is no object.
+}  // namespace
+
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
     auto inflated = Keelbase::uncompressZippedData(data, EXMarketService::kMaxFrameBytes);
     if (!inflated) return std::nullopt;
@@ -98,8 +98,6 @@ std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint
     if (!parsed || !parsed->isObject()) return std::nullopt;
     return std::move(*parsed->object());
 }
-
-}  // namespace
 
 // One background job at a time decodes the queued frames in order and hands
 // each result to the main queue, which keeps that order.
@@ -351,6 +349,24 @@ void EXMarketService::unsubscribeAll() {
     }
     recordItemMap_.clear();
     recordedChannelsDirty_ = true;
+}
+
+void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
+        if (std::find(channels.begin(), channels.end(), channelsOfKey(it->first)) == channels.end()) {
+            ++it;
+            continue;
+        }
+        WSRecordItem& record = it->second;
+        if (record.event != "req") {
+            record.event = unsubscribedEvent(record.event);
+            write(serializeMessage(record.toDict()));
+        }
+        it = recordItemMap_.erase(it);
+        recordedChannelsDirty_ = true;
+    }
 }
 
 void EXMarketService::suspendSubscriptions() {

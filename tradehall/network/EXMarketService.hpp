@@ -73,6 +73,10 @@ struct EXMarketKlineMessage {
 // next one ("market_btcusdt_ticker" -> "btcusdt"); nothing without two.
 std::optional<std::string> marketSymbolOf(std::string_view channel);
 
+// A market frame inflated (within `EXMarketService::kMaxFrameBytes`) and
+// parsed; nothing when either step fails or the JSON is no object.
+std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data);
+
 class MarketFrameLane;
 
 // The spot-market stream client: one socket to the market host, kept alive
@@ -171,6 +175,9 @@ public:
     void sendRecord(const WSRecordItem& item);
     void unsubscribeRecord(const std::string& channel);
     void unsubscribeAll();
+    // Ends the subscriptions and forgets the requests of these channels only,
+    // so one screen leaving never cancels another screen's records.
+    void cancelRecords(const std::vector<std::string>& channels);
     void suspendSubscriptions();
     void resumeSubscriptions();
     void cancelSubscriptions();

@@ -56,7 +56,20 @@ std::shared_ptr<EXNetworkDoctor>& networkDoctorSlot() {
     return *doctor;
 }
 
+platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>& networkDoctorHostSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>> slot;
+    return *slot;
+}
+
 }  // namespace
+
+EXNetworkDoctorHost& EXNetworkDoctorHost::shared() {
+    return networkDoctorHostSlot().get();
+}
+
+std::shared_ptr<EXNetworkDoctorHost> EXNetworkDoctorHost::install(std::shared_ptr<EXNetworkDoctorHost> host) {
+    return networkDoctorHostSlot().install(std::move(host));
+}
 
 std::string defaultDomain() {
     return TRADEHALL_DEFAULT_DOMAIN;
@@ -131,7 +144,6 @@ EXNetworkDoctor::EXNetworkDoctor() {
     wsTalk = "wss://ws2." + d + "/otc-chat/chatServer/";
     contractApiV2 = "https://futuresappapi." + d + "/";
     wsContractV2 = "wss://futuresws." + d + "/kline-api/ws";
-    configuredCompanyId = [] { return std::string(); };
 }
 
 bool EXNetworkDoctor::isOwnHost(std::string_view text) const {
@@ -178,8 +190,9 @@ void EXNetworkDoctor::selectApiLine(const std::string& line) {
     currentHost = line;
     reapplyApiLine();
     platform::UserDefaults::standard().setString("kLocalChoiceDomainCfg", line);
-    if (onListenerHostStatus) onListenerHostStatus(true, line);
-    if (reloadContractSdkAfterLineChange) reloadContractSdkAfterLineChange();
+    auto& host = EXNetworkDoctorHost::shared();
+    host.onListenerHostStatus(true, line);
+    host.reloadContractSdkAfterLineChange();
 }
 
 void EXNetworkDoctor::selectWsLine(const std::string& line) {
@@ -189,8 +202,9 @@ void EXNetworkDoctor::selectWsLine(const std::string& line) {
     platform::UserDefaults::standard().setString("kwsCfg", line);
     platform::log(platform::LogLevel::Debug, "切换ws=" + line);
     reapplyWsLine();
-    if (onWsLineChanged) onWsLineChanged();
-    if (reloadContractSdkAfterLineChange) reloadContractSdkAfterLineChange();
+    auto& host = EXNetworkDoctorHost::shared();
+    host.onWsLineChanged();
+    host.reloadContractSdkAfterLineChange();
 }
 
 void EXNetworkDoctor::reapplyApiLine() {
@@ -217,7 +231,7 @@ void EXNetworkDoctor::saveLineState() {
 }
 
 std::string EXNetworkDoctor::customLineListFileName() const {
-    std::string company = configuredCompanyId ? configuredCompanyId() : std::string();
+    std::string company = EXNetworkDoctorHost::shared().configuredCompanyId();
     if (company.empty()) {
         if (auto bundle = platform::Bundle::main()) {
             if (auto value = bundle->object("appCompanyID"); value && value->string()) company = *value->string();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/network/EXNetworkCorrector.hpp"
 
 namespace Tradehall {
@@ -52,13 +52,6 @@ public:
     // The automatic line corrector; nothing creates one yet.
     std::shared_ptr<EXNetworkCorrector> netWorkCorrector;
 
-    // Called with (true, new line) after an API line change.
-    std::function<void(bool, const std::string&)> onListenerHostStatus;
-    // Called after a websocket line change: the market stream reconnects to `wsKline`.
-    std::function<void()> onWsLineChanged;
-    // Called after either change: the contract framework re-points its stream.
-    std::function<void()> reloadContractSdkAfterLineChange;
-
     // host label -> port of an IPv4 line.
     static const std::map<std::string, std::string>& labelPortTable();
 
@@ -74,12 +67,42 @@ public:
     void reapplyApiLine();
     void reapplyWsLine();
     void saveLineState();
-    // "update_<company>.json", or "" when no company is known.
+    // "update_<company>.json", or "" when no company is known: the server
+    // configuration's company, else the Info property "appCompanyID".
     std::string customLineListFileName() const;
-    // The company of the server configuration; the Info property is the fallback.
-    std::function<std::string()> configuredCompanyId;
 
     EXNetworkDoctor();
 };
+
+// What the host holder tells the program about line changes and asks of its
+// configuration. The program hands its implementation in at start-up; before
+// it does, nobody hears of a change and no company is configured.
+class EXNetworkDoctorHost {
+public:
+    virtual ~EXNetworkDoctorHost() = default;
+    // After an API line change, with (true, the new line).
+    virtual void onListenerHostStatus(bool changed, const std::string& line) = 0;
+    // After a websocket line change: the market stream reconnects to `wsKline`.
+    virtual void onWsLineChanged() = 0;
+    // After either change: the contract framework re-points its stream.
+    virtual void reloadContractSdkAfterLineChange() = 0;
+    // The company of the applied server configuration, or "".
+    virtual std::string configuredCompanyId() = 0;
+
+    // The implementation handed in, or the quiet one before one is.
+    static EXNetworkDoctorHost& shared();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<EXNetworkDoctorHost> install(std::shared_ptr<EXNetworkDoctorHost> host);
+};
+
+class QuietEXNetworkDoctorHost : public EXNetworkDoctorHost {
+public:
+    void onListenerHostStatus(bool, const std::string&) override {}
+    void onWsLineChanged() override {}
+    void reloadContractSdkAfterLineChange() override {}
+    std::string configuredCompanyId() override { return {}; }
+};
+
+using ScopedEXNetworkDoctorHost = platform::ScopedSeam<EXNetworkDoctorHost>;
 
 }  // namespace Tradehall

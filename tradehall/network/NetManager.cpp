@@ -22,7 +22,7 @@
 #include "platform/net/HTTPClient.hpp"
 #include "tradehall/network/EXLoadingPlugin.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 #ifndef TRADEHALL_SIGN_CONSTANT
 #error "TRADEHALL_SIGN_CONSTANT must be defined by the build"

@@ -10,7 +10,7 @@
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -6,6 +6,9 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/host/ScreenRenderer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/fields/EXPersentageField.hpp"
 
@@ -110,3 +113,42 @@ TEST_F(ShareField, OutlineFollowsEditingInTheOrderSideColour) {
     tapShare(3);
     EXPECT_EQ(field->steps[3]->titleColorForState(platform::UIControlStateNormal), sell);
 }
+
+namespace {
+
+// Columns of a 200 x 10 separator view, drawn at scale 1, that carry ink.
+std::vector<int> inkedSeparatorColumns(int selectIdx) {
+    auto view = std::make_shared<EXPersentageBottomView>(platform::CGRect{0, 0, 200, 10});
+    view->selectIdx = selectIdx;
+    view->setBackgroundColor(platform::UIColor::whiteColor());
+    auto image = platform::UIImage::imageWithData(platform::ScreenRenderer::snapshotPNG(*view, 1), 1);
+    std::vector<int> columns;
+    if (!image) return columns;
+    for (int x = 0; x < 200; ++x) {
+        const auto p = image->pixelAt(x, 5);
+        if (p.r < 250 || p.g < 250 || p.b < 250) columns.push_back(x);
+    }
+    return columns;
+}
+
+TEST(PersentageSeparators, DrawnAtQuartersExceptBesideTheSelectedStep) {
+    struct Row {
+        int selectIdx;
+        std::vector<int> quarters;
+    };
+    const Row rows[] = {{-1, {50, 100, 150}}, {0, {100, 150}}, {1, {150}}, {2, {50}}, {3, {50, 100}}, {6, {50, 100}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.selectIdx);
+        const auto columns = inkedSeparatorColumns(row.selectIdx);
+        // A half-point line centred on x inks the pixel columns on either side of x.
+        std::vector<int> found;
+        for (int x : columns) {
+            const int line = (x + 1) / 50 * 50;
+            EXPECT_TRUE(x == line || x == line - 1) << "ink at column " << x;
+            if (found.empty() || found.back() != line) found.push_back(line);
+        }
+        EXPECT_EQ(found, row.quarters);
+    }
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 using logintest::waitFor;

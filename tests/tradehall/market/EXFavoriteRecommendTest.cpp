@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
+#include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/ContractAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -86,6 +89,66 @@ TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
         EXPECT_NE(hot.find(ticker.symbol), std::string::npos) << ticker.symbol;
         EXPECT_FALSE(ticker.close.empty());
     }
+}
+
+std::vector<std::string> recommendedIndexes() {
+    std::vector<std::string> indexes;
+    for (const auto& item : EXFavoriteRecommend::getSwapRecommandList()) {
+        EXPECT_TRUE(item->isSelected);
+        EXPECT_TRUE(item->sigle);
+        EXPECT_EQ(item->attrtitle->string(), item->subtitle);
+        indexes.push_back(item->index);
+    }
+    return indexes;
+}
+
+TEST(EXFavoriteRecommend, OffersSixContractsByWeightEqualWeightsInStoredOrder) {
+    storetest::freshDataFolder("swaprecommend");
+    ContractPublicInfoManager::resetShared();
+    EXPECT_TRUE(EXFavoriteRecommend::getSwapRecommandList().empty());
+
+    ContractPublicInfoManager::shared().publicinfo = ContractPublicInfo::fromDictionary(*platform::json::parse(R"({
+      "market": {
+        "USDT": [{"id": 1, "symbol": "E-BTC-USDT", "sort": "9"}, {"id": 2, "symbol": "E-ETH-USDT", "sort": "3"},
+                 {"id": 3, "symbol": "E-SOL-USDT", "sort": "3"}, {"id": 4, "symbol": "E-XRP-USDT", "sort": "x"}],
+        "USD": [{"id": 5, "symbol": "E-BTC-USD", "sort": "1"}, {"id": 6, "symbol": "E-ETH-USD", "sort": "7"},
+                {"id": 7, "symbol": "E-LTC-USD", "sort": "8"}, {"id": 8, "symbol": "E-DOT-USD", "sort": "2"}]}
+    })")
+                                                                                             ->object());
+    // Markets in stored order (USD before USDT); a weight that is no number comes last.
+    EXPECT_EQ(recommendedIndexes(), (std::vector<std::string>{"5", "8", "2", "3", "6", "7"}));
+    ContractPublicInfoManager::resetShared();
+}
+
+TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
+    storetest::freshDataFolder("swaprecommend-online");
+    nettest::UIRecorder ui;
+    ui.install();
+    ExchangeSim::Server server;
+    auto api = ExchangeSim::ApiEndpoints::create();
+    ASSERT_TRUE(server.start());
+    api->install(server);
+    ExchangeSim::ContractEndpoints::install(server, *api);
+    EXNetworkDoctor::resetShared();
+    EXNetworkDoctor::shared()->contractApiV2 = server.httpUrl("/");
+    ContractPublicInfoManager::resetShared();
+
+    std::optional<ContractPublicInfo> reply;
+    rx::DisposeBag bag;
+    mapModel<ContractPublicInfo>(
+        NetWorkService<ContractAPIEndPoint>::shared()->request(ContractAPIEndPoint::contractPublicInfo()))
+        .subscribe([&](const ContractPublicInfo& info) { reply = info; })
+        .disposed(bag);
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
+    server.stop();
+    EXNetworkDoctor::resetShared();
+
+    ContractPublicInfoManager::shared().publicinfo = std::move(reply);
+    const auto indexes = recommendedIndexes();
+    ASSERT_EQ(indexes.size(), 6u);
+    // The exchange weighs its contracts by id: the six lowest ids, in order.
+    EXPECT_EQ(indexes, (std::vector<std::string>{"101", "102", "103", "104", "105", "106"}));
+    ContractPublicInfoManager::resetShared();
 }
 
 }  // namespace

@@ -64,14 +64,11 @@ TEST_F(MarketSpotPagesTest, OnePagePerQuoteInTheStoreOrderAndOnlyTheShownOneSubs
     EXPECT_TRUE(service->resumeTasks.empty());
 }
 
-TEST_F(MarketSpotPagesTest, StreamTickersReachTheShownPage) {
+TEST_F(MarketSpotPagesTest, RoutedTickersReachTheShownPageOnly) {
     pages->show(1);
-    EXMarketWsMessage message{
-        EXMarketWsEvent::ticker,
-        EXMarketWsModel::fromDictionary(
-            *platform::json::parse(R"({"channel": "market_ethbtc_ticker", "tick": {"close": "0.05"}})")->object()),
-        "ethbtc"};
-    service->onwsEventCallback.onNext(message);
+    const auto model = EXMarketWsModel::fromDictionary(
+        *platform::json::parse(R"({"channel": "market_ethbtc_ticker", "tick": {"close": "0.05"}})")->object());
+    pages->routeTicker("ethbtc", model.tick);
     EXPECT_EQ(pages->pages[1]->model.tickerReceiver.count("ethbtc"), 1u);
     EXPECT_TRUE(pages->pages[0]->model.tickerReceiver.empty());
 }

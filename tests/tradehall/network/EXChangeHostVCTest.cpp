@@ -12,6 +12,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/tradehall/network/FakeNetworkDoctorHost.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
@@ -220,12 +221,9 @@ TEST_F(LineScreen, TurningAutomaticOffRemeasuresThenStoresZeroAndOnStoresOne) {
 
 TEST_F(LineScreen, ChoosingMeasuredRowsSelectsTheirLinesAtOnce) {
     setAutomatic(false);
-    std::vector<std::string> apiChanges;
-    int wsChanges = 0;
-    EXNetworkDoctor::shared()->onListenerHostStatus = [&](bool, const std::string& line) {
-        apiChanges.push_back(line);
-    };
-    EXNetworkDoctor::shared()->onWsLineChanged = [&] { ++wsChanges; };
+    doctortest::ScopedFakeDoctorHost fake;
+    const auto& apiChanges = fake.host->apiLines;
+    const int& wsChanges = fake.host->wsChanges;
     open();
     tap(cell(0)->apiSide);
     tap(cell(0)->wsSide);

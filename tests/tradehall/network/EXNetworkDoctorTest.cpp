@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/tradehall/network/FakeNetworkDoctorHost.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 using Tradehall::EXNetworkDoctor;
@@ -110,15 +111,10 @@ TEST(EXNetworkDoctor, OwnHostLooksOnlyAtTheHostAsItWillBeConnectedTo) {
 
 TEST(EXNetworkDoctor, SelectingLinesMovesAddressesPersistsAndTells) {
     auto doctor = EXNetworkDoctor::create();
-    std::vector<std::string> heard;
-    int contractReloads = 0;
-    int wsReconnects = 0;
-    doctor->onListenerHostStatus = [&](bool changed, const std::string& line) {
-        EXPECT_TRUE(changed);
-        heard.push_back(line);
-    };
-    doctor->reloadContractSdkAfterLineChange = [&] { ++contractReloads; };
-    doctor->onWsLineChanged = [&] { ++wsReconnects; };
+    doctortest::ScopedFakeDoctorHost fake;
+    const auto& heard = fake.host->apiLines;
+    const int& contractReloads = fake.host->contractReloads;
+    const int& wsReconnects = fake.host->wsChanges;
 
     doctor->selectApiLine("10.0.0.8");  // no candidate lists yet: ignored
     EXPECT_TRUE(heard.empty());
@@ -158,8 +154,9 @@ TEST(EXNetworkDoctor, SelectingLinesMovesAddressesPersistsAndTells) {
 
 TEST(EXNetworkDoctor, CustomLineListFileName) {
     auto doctor = EXNetworkDoctor::create();
-    doctor->configuredCompanyId = [] { return std::string("77"); };
+    doctortest::ScopedFakeDoctorHost fake;
+    fake.host->company = "77";
     EXPECT_EQ(doctor->customLineListFileName(), "update_77.json");
-    doctor->configuredCompanyId = [] { return std::string(); };
+    fake.host->company.clear();
     EXPECT_EQ(doctor->customLineListFileName(), "update_1000.json");  // the Info property
 }

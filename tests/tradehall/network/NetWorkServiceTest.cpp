@@ -40,6 +40,8 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
+        // A silenced request of an earlier test that failed before it was sent leaves the switch off.
+        app()->plugin->needLoading = true;
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);

@@ -104,7 +104,7 @@ TEST_F(CurrentUser, DealEntityPersistsRawValuesThenRewritesDisplayFields) {
     EXPECT_EQ(user->lastLoginTime, "L:temp_none");
     EXPECT_EQ(user->lastLoginIp, "L:temp_none");
     EXPECT_EQ(user->token, "live");
-    EXPECT_EQ(XUserDefault::getGesturePassword(), "g-secret");
+    EXPECT_EQ(XUserDefault::getGesturePassword(""), "g-secret");
 
     // The saved profile keeps the server's grade but holds no secret in clear.
     auto data = UserDefaults::standard().data("userInfo");

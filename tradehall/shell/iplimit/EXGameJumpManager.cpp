@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -45,7 +45,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
+platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>& gameJumpPresenterSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>> slot;
+    return *slot;
+}
+
 }  // namespace
+
+EXGameJumpPresenter& EXGameJumpPresenter::shared() {
+    return gameJumpPresenterSlot().get();
+}
+
+std::shared_ptr<EXGameJumpPresenter> EXGameJumpPresenter::install(std::shared_ptr<EXGameJumpPresenter> presenter) {
+    return gameJumpPresenterSlot().install(std::move(presenter));
+}
 
 EXGameJumpManager& EXGameJumpManager::shareInstance() {
     static platform::NoDestructor<EXGameJumpManager> manager;
@@ -54,13 +67,12 @@ EXGameJumpManager& EXGameJumpManager::shareInstance() {
 
 void EXGameJumpManager::reset() {
     paraDic.reset();
-    presentHook = nullptr;
 }
 
 void EXGameJumpManager::presentAuthorVc() {
     if (!paraDic || !savedLoginToken()) return;
     if (UserInfoEntity::sharedInstance()->mobileNumber.empty()) return;
-    if (presentHook) presentHook();
+    EXGameJumpPresenter::shared().presentAuthorScreen();
 }
 
 void handleGameJumpUrl(const std::string& absoluteString) {

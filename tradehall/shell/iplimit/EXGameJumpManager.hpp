@@ -1,9 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/core/Seam.hpp"
 
 namespace Tradehall {
 
@@ -15,14 +17,31 @@ public:
 
     std::optional<std::map<std::string, std::string>> paraDic;
 
-    // Presents the authorisation screen over the window's root.
-    std::function<void()> presentHook;
-
     // Presents the authorisation screen when a request waits, a login token
     // is saved and the current user has a mobile number.
     void presentAuthorVc();
     void reset();
 };
+
+// Presents the outside-game authorisation screen over the window's root.
+// Until the program hands one in, nothing is presented and the request waits.
+class EXGameJumpPresenter {
+public:
+    virtual ~EXGameJumpPresenter() = default;
+    virtual void presentAuthorScreen() = 0;
+
+    // The implementation handed in, or the quiet one before one is.
+    static EXGameJumpPresenter& shared();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<EXGameJumpPresenter> install(std::shared_ptr<EXGameJumpPresenter> presenter);
+};
+
+class QuietEXGameJumpPresenter : public EXGameJumpPresenter {
+public:
+    void presentAuthorScreen() override {}
+};
+
+using ScopedEXGameJumpPresenter = platform::ScopedSeam<EXGameJumpPresenter>;
 
 // Reads an opened address: a "gameJump://" request is kept (pairs whose key
 // or value fail the checks are left out) and shown or held for a login; any

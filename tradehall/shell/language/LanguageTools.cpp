@@ -69,14 +69,9 @@ LookupCache& lookupCache() {
     return *cache;
 }
 
-struct Hooks {
-    LanguageTools::ConfigSource configSource;
-    LanguageTools::Fetch fetch;
-};
-
-Hooks& hooks() {
-    static platform::NoDestructor<Hooks> instance;
-    return *instance;
+platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>& languageToolsHostSlot() {
+    static platform::NoDestructor<platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>> slot;
+    return *slot;
 }
 
 std::unique_ptr<LanguageTools>& instanceSlot() {
@@ -268,8 +263,7 @@ bool LanguageTools::supportLan(std::string_view code) const {
 
 std::string LanguageTools::isOnlineLanSupported(std::string_view code) const {
     const std::string key = packKey(code);
-    auto source = hooks().configSource;
-    auto vm = source ? source() : nullptr;
+    auto vm = LanguageToolsHost::shared().appConfig();
     if (!vm) return {};
     for (const auto& language : vm->cfgModel.langList)
         if (language.langKey == key) return language.nowFileAddress;
@@ -295,27 +289,20 @@ void LanguageTools::tryDownloadCurrentLan(std::string_view code, bool postNotifi
     }
     currentDownLoadLan = key;
 
-    Fetch fetch = hooks().fetch;
-    if (!fetch) {
-        fetch = [](const std::string& url, const std::string& packName,
-                   std::function<void(std::optional<std::filesystem::path>)> done) {
-            DLService::downloadLan(url).request(
-                [done](const std::optional<std::filesystem::path>& file, const std::string&) { done(file); }, packName);
-        };
-    }
     std::weak_ptr<bool> alive = alive_;
-    fetch(address, key, [alive, key, postNotification](std::optional<std::filesystem::path> file) {
-        if (!alive.lock()) return;
-        auto& tools = shareInstance();
-        auto pack = file ? readPackFile(*file, key) : std::nullopt;
-        if (!pack) {
-            if (postNotification) tools.postErrorNoti();
-            return;
-        }
-        platform::UserDefaults::standard().set(packSettingKey(key), Value(std::move(*pack)));
-        Keelbase::LanguageHandler::shareInstance().setLanguage(hyphenForm(key));
-        if (postNotification) tools.postNoti();
-    });
+    LanguageToolsHost::shared().fetchPack(
+        address, key, [alive, key, postNotification](std::optional<std::filesystem::path> file) {
+            if (!alive.lock()) return;
+            auto& tools = shareInstance();
+            auto pack = file ? readPackFile(*file, key) : std::nullopt;
+            if (!pack) {
+                if (postNotification) tools.postErrorNoti();
+                return;
+            }
+            platform::UserDefaults::standard().set(packSettingKey(key), Value(std::move(*pack)));
+            Keelbase::LanguageHandler::shareInstance().setLanguage(hyphenForm(key));
+            if (postNotification) tools.postNoti();
+        });
 }
 
 std::optional<Value::Object> LanguageTools::readPackFile(const std::filesystem::path& file,
@@ -356,18 +343,24 @@ void LanguageTools::postErrorNoti() {
     platform::NotificationCenter::defaultCenter().post(AppNotification::lanDownloadFail);
 }
 
-void LanguageTools::setConfigSource(ConfigSource source) {
-    hooks().configSource = std::move(source);
+LanguageToolsHost& LanguageToolsHost::shared() {
+    return languageToolsHostSlot().get();
 }
 
-void LanguageTools::setFetch(Fetch fetch) {
-    hooks().fetch = std::move(fetch);
+std::shared_ptr<LanguageToolsHost> LanguageToolsHost::install(std::shared_ptr<LanguageToolsHost> host) {
+    return languageToolsHostSlot().install(std::move(host));
+}
+
+void DownloadingLanguageToolsHost::fetchPack(const std::string& url, const std::string& packName,
+                                             std::function<void(std::optional<std::filesystem::path>)> done) {
+    DLService::downloadLan(url).request(
+        [done = std::move(done)](const std::optional<std::filesystem::path>& file, const std::string&) { done(file); },
+        packName);
 }
 
 void LanguageTools::resetForTesting() {
     instanceSlot().reset();
     lookupCache() = LookupCache{};
-    hooks() = Hooks{};
 }
 
 }  // namespace Tradehall

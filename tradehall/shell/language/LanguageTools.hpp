@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/shell/language/EXAppConfigVM.hpp"
 
@@ -65,21 +66,40 @@ public:
     AppCfgLanListItem selectedLan;
     std::string currentDownLoadLan;
 
-    // Where the applied configuration is read (the configuration store sets it).
-    using ConfigSource = std::function<std::shared_ptr<const EXAppConfigVM>()>;
-    static void setConfigSource(ConfigSource source);
-    // How a pack address is fetched into a file named `packName`; the default
-    // is the download service. The completion runs on the main queue.
-    using Fetch = std::function<void(const std::string& url, const std::string& packName,
-                                     std::function<void(std::optional<std::filesystem::path> file)> done)>;
-    static void setFetch(Fetch fetch);
-
-    // A fresh instance, caches and hooks (tests).
+    // A fresh instance and caches (tests).
     static void resetForTesting();
 
 private:
     LanguageTools() = default;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// Where the language store reads the applied configuration and fetches the
+// packs it lists. The program hands its implementation in at start-up; before
+// it does, no configuration is applied and packs come from the download service.
+class LanguageToolsHost {
+public:
+    virtual ~LanguageToolsHost() = default;
+    // The applied configuration, or none.
+    virtual std::shared_ptr<const EXAppConfigVM> appConfig() = 0;
+    // Fetches a pack address into a file named `packName`; `done` runs on the
+    // main queue with the file, or none when the transfer failed.
+    virtual void fetchPack(const std::string& url, const std::string& packName,
+                           std::function<void(std::optional<std::filesystem::path> file)> done) = 0;
+
+    // The implementation handed in, or the default before one is.
+    static LanguageToolsHost& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<LanguageToolsHost> install(std::shared_ptr<LanguageToolsHost> host);
+};
+
+class DownloadingLanguageToolsHost : public LanguageToolsHost {
+public:
+    std::shared_ptr<const EXAppConfigVM> appConfig() override { return nullptr; }
+    void fetchPack(const std::string& url, const std::string& packName,
+                   std::function<void(std::optional<std::filesystem::path> file)> done) override;
+};
+
+using ScopedLanguageToolsHost = platform::ScopedSeam<LanguageToolsHost>;
 
 }  // namespace Tradehall

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tradehall/marketlist/EXMarketHubController.hpp"
+#include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace Tradehall {
-
-class EXMarketSpotPages;
 
 // A tab's screen until its feature builds it out: the tab's title over the
 // themed background. Each tab has its own class, so that tabs are told apart
@@ -35,50 +35,6 @@ TRADEHALL_TAB_SCREEN(EXHomepageVc)
 TRADEHALL_TAB_SCREEN(EXNewContractVc)
 
 #undef TRADEHALL_TAB_SCREEN
-
-// The spot market lists by quote group, page 1 of the market hub.
-class EXMarketListContainer : public EXTabScreen, public EXTradeCmdProtocal {
-public:
-    using EXTabScreen::EXTabScreen;
-    static std::shared_ptr<EXMarketListContainer> create(std::string title) {
-        return std::make_shared<EXMarketListContainer>(std::move(title));
-    }
-
-    // Position of the shown list among the market store's quote groups.
-    std::size_t selectedIndex = 0;
-    std::optional<EXTradeCmd> lastTradeCmd;
-
-    // Shows the group named `symbol` (the last one of that name; the first
-    // group when none matches); `action` is not used.
-    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
-
-    // The zone lists, one per quote group; made with the view.
-    std::shared_ptr<EXMarketSpotPages> spotPages;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-};
-
-// The markets tab: segments over pages, favourites first, the spot lists second.
-class EXMarketHubController : public EXTabScreen, public EXTradeCmdProtocal {
-public:
-    using EXTabScreen::EXTabScreen;
-    static std::shared_ptr<EXMarketHubController> create(std::string title);
-
-    std::vector<std::string> segmentTitles;
-    std::vector<std::shared_ptr<platform::UIViewController>> pages;
-    std::size_t selectedSegment = 0;
-    std::optional<EXTradeCmd> lastTradeCmd;
-
-    // Selects segment 1 and passes the command on to its page; nothing when
-    // the hub has fewer than two segments or pages.
-    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
-    // Shows the selected segment's page under the title.
-    void viewDidLoad() override;
-
-private:
-    void showSegment(std::size_t index);
-};
 
 enum class EXTradeHubPage { spot, margin, contract };
 

@@ -36,7 +36,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/placeholders/login.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
@@ -48,6 +48,7 @@
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -60,7 +61,6 @@
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -208,6 +208,12 @@ public:
     }
 };
 
+// The language packs the applied configuration lists, fetched by the download service.
+class ShellLanguageToolsHost final : public DownloadingLanguageToolsHost {
+public:
+    std::shared_ptr<const EXAppConfigVM> appConfig() override { return configVM(); }
+};
+
 // The configuration store's view model, contract hand-over, icon downloads
 // and market question, answered by the shell.
 class ShellAppConfigUI final : public QuietAppConfigUI {
@@ -274,6 +280,22 @@ public:
         EXTracking::shared().report(data);
     }
     void raiseWsAlarm() override { EXWsAlarm::shared().startWatching(); }
+};
+
+// Line changes move the market stream and the contract framework; the
+// company comes from the applied configuration. The home page, which listens
+// for API line changes, is not built yet.
+class ShellNetworkDoctorHost final : public QuietEXNetworkDoctorHost {
+public:
+    explicit ShellNetworkDoctorHost(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
+    void onWsLineChanged() override { EXMarketService::shared()->reconnectToMarketHost(); }
+    void reloadContractSdkAfterLineChange() override {
+        if (auto delegate = delegate_.lock()) delegate->reloadContractSdkAfterLineChange();
+    }
+    std::string configuredCompanyId() override { return EXAppConfigManager::shared()->cfgModel().companyId; }
+
+private:
+    std::weak_ptr<AppDelegate> delegate_;
 };
 
 bool isPlainFileName(const std::string& name) {
@@ -369,18 +391,14 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.successMessages = std::make_unique<ScopedXUserDefaultUI>(std::make_shared<ShellXUserDefaultUI>());
     seams.user = std::make_unique<ScopedUserInfoHost>(std::make_shared<ShellUserInfoHost>());
 
-    LanguageTools::setConfigSource([] { return std::const_pointer_cast<const EXAppConfigVM>(configVM()); });
+    seams.languages = std::make_unique<ScopedLanguageToolsHost>(std::make_shared<ShellLanguageToolsHost>());
     seams.config = std::make_unique<ScopedAppConfigUI>(std::make_shared<ShellAppConfigUI>(weak));
     seams.markets = std::make_unique<ScopedAppMarketHost>(std::make_shared<ShellAppMarketHost>());
 
     auto market = EXMarketService::shared();
     market->setHost(std::make_shared<ShellMarketHost>());
 
-    auto doctor = EXNetworkDoctor::shared();
-    doctor->onWsLineChanged = [] { EXMarketService::shared()->reconnectToMarketHost(); };
-    doctor->reloadContractSdkAfterLineChange = [weak] {
-        if (auto self = weak.lock()) self->reloadContractSdkAfterLineChange();
-    };
+    seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());

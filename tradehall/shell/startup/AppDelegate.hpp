@@ -12,13 +12,15 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace platform {
 class UIWindow;
@@ -121,6 +123,8 @@ public:
         std::unique_ptr<ScopedUserInfoHost> user;
         std::unique_ptr<ScopedAppMarketHost> markets;
         std::unique_ptr<ScopedLoginFlowUI> loginFlow;
+        std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
+        std::unique_ptr<ScopedLanguageToolsHost> languages;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

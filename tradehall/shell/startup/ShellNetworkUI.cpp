@@ -8,9 +8,9 @@
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
-#include "tradehall/placeholders/login.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 

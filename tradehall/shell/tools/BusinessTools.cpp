@@ -7,9 +7,9 @@
 #include "platform/foundation/Regex.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetManager.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -55,7 +55,7 @@ std::string formatted(const std::string& amount, int decimals, bool exact) {
 
 void askGestureLogin() {
     auto user = UserInfoEntity::sharedInstance();
-    const auto stored = XUserDefault::getGesturePassword().value_or("");
+    const auto stored = XUserDefault::getGesturePassword(user->gesturePwd).value_or("");
     RequestParams params;
     params["uid"] = platform::Value(user->uid);
     params["gesturePwd"] = platform::Value(user->gesturePwd.size() >= 2 ? user->gesturePwd : stored);
@@ -131,7 +131,7 @@ void BusinessTools::presentLogin(const std::string& mode) {
         const std::string kind = ui.biometryType();
         return present(kind == "1" || kind == "2" ? EXLoginForm::reLogin : EXLoginForm::login);
     }
-    const auto stored = XUserDefault::getGesturePassword();
+    const auto stored = XUserDefault::getGesturePassword(UserInfoEntity::sharedInstance()->gesturePwd);
     const bool hasStored = stored && !stored->empty();
     if (!hasStored && UserInfoEntity::sharedInstance()->gesturePwd.empty()) return present(EXLoginForm::login);
     askGestureLogin();

@@ -4,8 +4,6 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "libs/rx/DisposeBag.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -15,7 +13,6 @@
 #include "tradehall/network/NetManager.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
@@ -59,11 +56,6 @@ void sendVersionRequest(NetManager::Success success, NetManager::Failure failure
     const std::string url = EXNetworkDoctor::shared()->appApihost + "common/getVersion?time=" + std::to_string(now);
     manager->request(url, std::nullopt, std::nullopt, HTTPMethod::GET, false, 10.0, std::move(success),
                      std::move(failure));
-}
-
-rx::DisposeBag& versionBag() {
-    static platform::NoDestructor<rx::DisposeBag> bag;
-    return *bag;
 }
 
 }  // namespace
@@ -116,27 +108,6 @@ void requestVersionInfo(std::function<void(bool newer)> completion) {
         [shared](NetRequestResultState, const std::optional<NetError>&) {
             if (*shared) (*shared)(false);
         });
-}
-
-bool EXAppVersionHandler::applyUpdateVersion(const std::string& version) {
-    auto& settings = platform::UserDefaults::standard();
-    const auto stored = settings.object("updateVersion");
-    if (!stored || !stored->string()) {
-        settings.setString("updateVersion", version);
-        return false;
-    }
-    if (*stored->string() == version) return false;
-    settings.setString("updateVersion", version);
-    EXAppMarketManager::shared()->fetchMarket();
-    return true;
-}
-
-void EXAppVersionHandler::checkUpdateVersion() {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    versionBag().insert(mapModel<EXVersionModel>(service->request(AppAPIEndPoint::getUpdateVersion()))
-                            .subscribe([](const EXVersionModel& model) { applyUpdateVersion(model.updateVersion); },
-                                       [](const rx::Error&) {}));
 }
 
 }  // namespace Tradehall

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -16,7 +17,6 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -83,7 +83,7 @@ void EXAlertSetingCell::setItem(std::optional<SafeSetItem> item) {
     if (!item_) return;
     nameLabel->setText(item_->title);
     const bool done = item_->isDone;
-    const auto title = LanguageTools::getString(done ? "personal_Center_text16" : "personal_Center_text17");
+    const auto title = Keelbase::localized(done ? "personal_Center_text16" : "personal_Center_text17");
     const auto color = done ? Keelbase::ThemeLabel::colorMedium() : Keelbase::themeColor("main4");
     for (const auto state : kBothStates) {
         setBtn->setTitle(title, state);
@@ -161,7 +161,7 @@ void EXOTCSafetyAlert::onCreate() {
     subtitleLabel->setNumberOfLines(0);
 
     cancelbtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-    cancelbtn->setTitle(LanguageTools::getString("common_text_btnCancel"), platform::UIControlStateNormal);
+    cancelbtn->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     for (const auto state : kBothStates) cancelbtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), state);
     cancelbtn->setSelected(true);
     Keelbase::setEnlargeEdgeWithTop(*cancelbtn, 10, 30, 10, 30);

@@ -1,5 +1,6 @@
 #include "tradehall/views/alerts/EXScrollAlertView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -9,7 +10,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextView.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
@@ -47,7 +47,7 @@ void EXScrollAlertView::buildLayout() {
     titleLabel->setTextAlignment(platform::NSTextAlignment::left);
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleLabel->setFont(Keelbase::ThemeFont::HeadBold());
-    titleLabel->setText(LanguageTools::getString("customSetting_coAlert_title"));
+    titleLabel->setText(Keelbase::localized("customSetting_coAlert_title"));
 
     tipsView->setEditable(false);
     tipsView->setScrollEnabled(true);
@@ -61,9 +61,9 @@ void EXScrollAlertView::buildLayout() {
     attributes.foregroundColor = Keelbase::ThemeLabel::colorLite();
     attributes.font = Keelbase::ThemeFont::BodyRegular();
     tipsView->setAttributedText(
-        platform::NSAttributedString::create(LanguageTools::getString("customSetting_coAlert_desc"), attributes));
+        platform::NSAttributedString::create(Keelbase::localized("customSetting_coAlert_desc"), attributes));
 
-    actionBtn->setTitle(LanguageTools::getString("alert_common_i_understand"), platform::UIControlStateNormal);
+    actionBtn->setTitle(Keelbase::localized("alert_common_i_understand"), platform::UIControlStateNormal);
     actionBtn->setColor(Keelbase::ThemeBtn::highlight());
     actionBtn->updateBackgroundImages();
     actionBtn->setNeedsDisplay();

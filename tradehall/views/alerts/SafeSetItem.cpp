@@ -1,6 +1,6 @@
 #include "tradehall/views/alerts/SafeSetItem.hpp"
 
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
@@ -61,7 +61,7 @@ std::vector<SafeSetItem> makeSafeSetItems(const std::vector<SafetyTypes>& types,
     for (const auto type : types) {
         const auto key = titleKey(type);
         items.push_back(
-            {isDone(type, *user, hasPayment), key.empty() ? std::string{} : LanguageTools::getString(key), type});
+            {isDone(type, *user, hasPayment), key.empty() ? std::string{} : Keelbase::localized(key), type});
     }
     return items;
 }

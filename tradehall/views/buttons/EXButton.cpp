@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -12,7 +13,6 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -108,7 +108,7 @@ void EXButton::setSelectStyleRaw(int raw) {
 void EXButton::setLocationString(std::optional<std::string> key) {
     locationString_ = std::move(key);
     if (locationString_)
-        setTitle(LanguageTools::getString(*locationString_), platform::UIControlStateNormal);
+        setTitle(Keelbase::localized(*locationString_), platform::UIControlStateNormal);
     else
         setTitle(std::nullopt, platform::UIControlStateNormal);
 }

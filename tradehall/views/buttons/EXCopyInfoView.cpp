@@ -1,13 +1,13 @@
 #include "tradehall/views/buttons/EXCopyInfoView.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -74,7 +74,7 @@ void EXCopyInfoView::copyAction() {
     auto label = copyLabel.lock();
     if (!label || label->text().empty()) return;
     Keelbase::copyToPasteBoard(label->text());
-    EXAlert::showSuccess(LanguageTools::getString("common_tip_copySuccess"));
+    EXAlert::showSuccess(Keelbase::localized("common_tip_copySuccess"));
 }
 
 }  // namespace Tradehall

@@ -1,5 +1,6 @@
 #include "tradehall/views/empty/EXTransactionEmptyTC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -11,8 +12,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/version/EXVersionCheck.hpp"
+#include "tradehall/stores/EXAppVersionHandler.hpp"
 
 namespace Tradehall {
 
@@ -38,7 +38,7 @@ void EXTransactionEmptyTC::build() {
     attributes.font = Keelbase::ThemeFont::BodyRegular();
     attributes.foregroundColor = Keelbase::ThemeLabel::colorMedium();
     label_->setAttributedText(
-        platform::NSAttributedString::create(LanguageTools::getString("common_tip_nodata"), attributes));
+        platform::NSAttributedString::create(Keelbase::localized("common_tip_nodata"), attributes));
 
     const auto& content = contentView();
     content->addSubview(imgV_);

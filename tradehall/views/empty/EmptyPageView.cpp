@@ -1,5 +1,6 @@
 #include "tradehall/views/empty/EmptyPageView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
@@ -9,7 +10,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -39,8 +39,8 @@ void EmptyPageView::build() {
         platform::UIControlEventTouchUpInside);
 
     Keelbase::extUseAutoLayout(*label_);
-    Keelbase::extSetText(*label_, LanguageTools::getString("subtitle_no_favorite"), Keelbase::ThemeLabel::colorMedium(),
-                         14, platform::NSTextAlignment::center);
+    Keelbase::extSetText(*label_, Keelbase::localized("subtitle_no_favorite"), Keelbase::ThemeLabel::colorMedium(), 14,
+                         platform::NSTextAlignment::center);
     label_->setUserInteractionEnabled(true);
 
     addSubview(addBtn_);

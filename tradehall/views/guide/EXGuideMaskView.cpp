@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
@@ -12,7 +13,6 @@
 #include "platform/ui/UIEvent.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/guide/EXHomeGuideBase.hpp"
 
 namespace Tradehall {
@@ -125,11 +125,10 @@ void EXGuideMaskView::showItem(int index) {
     if (!bubble) return;
     addSubview(bubble);
     if (index == stepCount() - 1) {
-        bubble->nextBtn()->setTitle(LanguageTools::getString("market_text_custom_finish"),
-                                    platform::UIControlStateNormal);
+        bubble->nextBtn()->setTitle(Keelbase::localized("market_text_custom_finish"), platform::UIControlStateNormal);
     }
-    bubble->skipBtn()->setTitle(LanguageTools::getString("common_guide_skip_hint") + "(" + std::to_string(index + 1) +
-                                    "/" + std::to_string(stepCount()) + ")",
+    bubble->skipBtn()->setTitle(Keelbase::localized("common_guide_skip_hint") + "(" + std::to_string(index + 1) + "/" +
+                                    std::to_string(stepCount()) + ")",
                                 platform::UIControlStateNormal);
     // A bubble shown again must not answer twice.
     bubble->skipBtn()->removeTarget(this);

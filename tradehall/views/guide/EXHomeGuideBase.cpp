@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -97,7 +97,7 @@ const std::shared_ptr<platform::UIView>& EXHomeGuideBase::seperator() {
 const std::shared_ptr<platform::UIButton>& EXHomeGuideBase::skipBtn() {
     if (!skipBtn_) {
         skipBtn_ = std::make_shared<platform::UIButton>(platform::CGRect{});
-        skipBtn_->setTitle(LanguageTools::getString("common_guide_skip_hint"), platform::UIControlStateNormal);
+        skipBtn_->setTitle(Keelbase::localized("common_guide_skip_hint"), platform::UIControlStateNormal);
         skipBtn_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
         skipBtn_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
         skipBtn_->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
@@ -108,7 +108,7 @@ const std::shared_ptr<platform::UIButton>& EXHomeGuideBase::skipBtn() {
 const std::shared_ptr<platform::UIButton>& EXHomeGuideBase::nextBtn() {
     if (!nextBtn_) {
         nextBtn_ = std::make_shared<platform::UIButton>(platform::CGRect{});
-        nextBtn_->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
+        nextBtn_->setTitle(Keelbase::localized("common_action_next"), platform::UIControlStateNormal);
         nextBtn_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
         nextBtn_->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
         nextBtn_->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);

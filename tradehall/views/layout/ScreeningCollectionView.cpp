@@ -3,7 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/marketlist/CoinCVC.hpp"
+#include "tradehall/views/layout/CoinCVC.hpp"
 
 namespace Tradehall {
 

@@ -1,8 +1,8 @@
 #include "tradehall/views/tabsheet/EXTradingTabSheetSettings.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -35,7 +35,7 @@ const char* titleKey(EXTradingTabSheetLayout layout) {
 }
 
 std::string description(EXTradingTabSheetLayout layout) {
-    return LanguageTools::getString(titleKey(layout));
+    return Keelbase::localized(titleKey(layout));
 }
 
 const EXTradingTabSheetSettings& EXTradingTabSheetSettings::current() {

@@ -13,13 +13,15 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/placeholders/login.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -358,7 +360,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
         expectLanding(land(), {1, T(typeid(EXMarketHubController))}, "market ETF");
         auto hub = tab<EXMarketHubController>();
         EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
-        EXPECT_EQ(std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages[1])->selectedIndex, 1u);
+        EXPECT_EQ(std::dynamic_pointer_cast<EXMarketListContainer>(hub->spotContainer())->selectedIndex, 1u);
 
         r.route("trovane://home/slContract");
         expectLanding(land(), {3, T(typeid(EXNewContractVc))}, "contract");
@@ -501,7 +503,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
             EXPECT_EQ(toasts[0], LanguageTools::getString("common_tip_hasNoCoinPair"));
         } else {
             ASSERT_TRUE(detail) << row.extra;
-            EXPECT_EQ(detail->coinMap->name, row.pair);
+            EXPECT_EQ(detail->viewModel()->entity->name, row.pair);
             EXPECT_TRUE(toasts.empty());
         }
     }
@@ -586,7 +588,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              auto hub = t.template tab<EXMarketHubController>();
              EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
-             EXPECT_EQ(hub->selectedSegment, 1u);
+             EXPECT_EQ(hub->selectedSegment(), 1u);
          }},
     };
     for (const auto& row : rows) {

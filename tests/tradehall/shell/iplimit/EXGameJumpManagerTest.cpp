@@ -12,12 +12,17 @@ using Params = std::map<std::string, std::string>;
 
 namespace {
 
+class CountingGameJumpPresenter final : public EXGameJumpPresenter {
+public:
+    int presented = 0;
+    void presentAuthorScreen() override { ++presented; }
+};
+
 class GameJump : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("gamejump");
         EXGameJumpManager::shareInstance().reset();
-        EXGameJumpManager::shareInstance().presentHook = [this] { ++presented; };
         BusinessTools::resetShared();
     }
     void TearDown() override {
@@ -28,7 +33,9 @@ protected:
         EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("tok")), "token"));
         UserInfoEntity::sharedInstance()->mobileNumber = mobile;
     }
-    int presented = 0;
+    std::shared_ptr<CountingGameJumpPresenter> presenter = std::make_shared<CountingGameJumpPresenter>();
+    ScopedEXGameJumpPresenter presenterScope{presenter};
+    const int& presented = presenter->presented;
     toolstest::ScopedFakeTools tools;
     int logins() const { return static_cast<int>(tools.ui->forms.size()); }
 };

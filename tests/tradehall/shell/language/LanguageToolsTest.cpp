@@ -25,12 +25,35 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+// Offers the configuration the test sets and serves `body` as every fetched
+// pack (a failed transfer when none), recording what was fetched.
+class PackServingHost final : public LanguageToolsHost {
+public:
+    std::filesystem::path folder;
+    std::shared_ptr<const EXAppConfigVM> config;
+    std::optional<std::string> body;
+    std::vector<std::string> fetched;
+
+    std::shared_ptr<const EXAppConfigVM> appConfig() override { return config; }
+    void fetchPack(const std::string& url, const std::string& name,
+                   std::function<void(std::optional<std::filesystem::path>)> done) override {
+        fetched.push_back(url + " -> " + name);
+        std::optional<std::filesystem::path> file;
+        if (body) {
+            file = folder / "Documents" / name;
+            writeFile(*file, *body);
+        }
+        platform::DispatchQueue::main().async([done, file] { done(file); });
+    }
+};
+
 class LanguageToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LanguageTools::resetForTesting();
         Keelbase::LanguageHandler::resetForTesting();
         root = testsupport::makeTempDir("lantools");
+        host->folder = root;
         writeFile(root / "en.lproj/Localizable.json",
                   R"({"common_text_btn_cancel": "Cancel", "only_en": "English only %s", "same": "same"})");
         writeFile(root / "zh-Hans.lproj/Localizable.json",
@@ -58,24 +81,16 @@ protected:
             language.nowFileAddress = url;
             vm->cfgModel.langList.push_back(language);
         }
-        LanguageTools::setConfigSource([vm] { return vm; });
+        host->config = vm;
     }
     // Serves `body` as the downloaded file, or fails the transfer when none.
-    void serve(std::optional<std::string> body) {
-        LanguageTools::setFetch([this, body](const std::string& url, const std::string& name, auto done) {
-            fetched.push_back(url + " -> " + name);
-            std::optional<std::filesystem::path> file;
-            if (body) {
-                file = root / "Documents" / name;
-                writeFile(*file, *body);
-            }
-            platform::DispatchQueue::main().async([done, file] { done(file); });
-        });
-    }
+    void serve(std::optional<std::string> body) { host->body = std::move(body); }
 
     std::filesystem::path root;
     std::vector<platform::ObserverToken> observers;
-    std::vector<std::string> fetched;
+    std::shared_ptr<PackServingHost> host = std::make_shared<PackServingHost>();
+    ScopedLanguageToolsHost hostScope{host};
+    const std::vector<std::string>& fetched = host->fetched;
     int successes = 0, failures = 0;
 };
 

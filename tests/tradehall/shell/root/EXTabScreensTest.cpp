@@ -82,11 +82,11 @@ TEST_F(TabScreenTradeCommands, MarketHubSelectsTheSpotSegmentAndItsLastGroupOfTh
     const std::vector<Case> cases{{"ETF", 3}, {"BTC", 2}, {"USDT", 0}, {"NONE", 0}, {"", 0}};
     for (const auto& c : cases) {
         auto hub = EXMarketHubController::create("Markets");
-        auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages.at(1));
+        auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->listContainerView(1));
         ASSERT_TRUE(list);
         list->selectedIndex = 1;
         hub->handleTradeCmd(c.symbol, "");
-        EXPECT_EQ(hub->selectedSegment, 1u) << c.symbol;
+        EXPECT_EQ(hub->selectedSegment(), 1u) << c.symbol;
         EXPECT_EQ(list->selectedIndex, c.group) << c.symbol;
         EXPECT_EQ(list->lastTradeCmd, (EXTradeCmd{c.symbol, ""})) << c.symbol;
     }
@@ -94,10 +94,10 @@ TEST_F(TabScreenTradeCommands, MarketHubSelectsTheSpotSegmentAndItsLastGroupOfTh
 
 TEST_F(TabScreenTradeCommands, MarketHubWithOnePageAndListsWithoutGroupsStayPut) {
     auto hub = EXMarketHubController::create("Markets");
-    auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->pages.at(1));
+    auto list = std::dynamic_pointer_cast<EXMarketListContainer>(hub->listContainerView(1));
     hub->segmentTitles.pop_back();
     hub->handleTradeCmd("BTC", "");
-    EXPECT_EQ(hub->selectedSegment, 0u);
+    EXPECT_EQ(hub->selectedSegment(), 0u);
     EXPECT_FALSE(list->lastTradeCmd);
 
     EXAppMarketManager::shared()->marketVm->setMarketModel({});

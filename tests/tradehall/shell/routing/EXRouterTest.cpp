@@ -62,7 +62,7 @@ TEST_F(EXRouterTest, MarketLinkWithAQueryHandsTheNameToTheMarketHub) {
     EXPECT_FALSE(hub->lastTradeCmd);
     EXRouterHandler::shared().route("trovane://home/market?name=ETF");
     EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ETF", ""}));
-    EXPECT_EQ(hub->selectedSegment, 1u);
+    EXPECT_EQ(hub->selectedSegment(), 1u);
     // A query without "name" still reaches the hub, with an empty name.
     EXRouterHandler::shared().route("trovane://home/market?other=1");
     EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"", ""}));

@@ -346,15 +346,23 @@ TEST_F(ShellStartUp, AStreamLineChangeMovesTheContractStreamAndRunsTheHookUpAgai
 
     auto doctor = EXNetworkDoctor::shared();
     doctor->wsContractV2 = "wss://futures2.example/ws";
-    doctor->reloadContractSdkAfterLineChange();
+    EXNetworkDoctorHost::shared().reloadContractSdkAfterLineChange();
     EXPECT_EQ(calls,
               (Steps{"disconnect", "connect wss://futures2.example/ws", "connect wss://futures2.example/ws", "start"}));
     EXPECT_EQ(ContractHostState::shared().ws, "wss://futures2.example/ws");
 
     setContractSwitch("0");
     calls.clear();
-    doctor->reloadContractSdkAfterLineChange();
+    EXNetworkDoctorHost::shared().reloadContractSdkAfterLineChange();
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ShellStartUp, TheCustomLineListIsTheAppliedConfigurationsCompanys) {
+    auto delegate = launch();
+    EXAppConfigModel model;
+    model.companyId = "42";
+    EXAppConfigManager::shared()->applyConfig(model, true);
+    EXPECT_EQ(EXNetworkDoctor::shared()->customLineListFileName(), "update_42.json");
 }
 
 TEST_F(ShellStartUp, StartUpRestoresTheSavedUserWithItsTokenBlank) {

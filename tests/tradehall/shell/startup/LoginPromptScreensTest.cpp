@@ -7,7 +7,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
-#include "tradehall/placeholders/login.hpp"
+#include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/screens/NavCustomView.hpp"

@@ -170,20 +170,3 @@ TEST_F(VersionCheck, ChecksAgainstTheExchangeShowForcedAndOptionalPrompts) {
     platform::RunLoop::advance(11);
     EXPECT_EQ(answers.size(), 3u);
 }
-
-TEST(EXAppVersionHandler, FirstVersionIsRecordedSilentlyAndLaterChangesReloadTheMarkets) {
-    platform::Folders::setDataDirectory(testsupport::makeTempDir("updateversion"));
-    platform::UserDefaults::resetStandard();
-    EXAppCache::resetShared();
-    EXAppMarketManager::resetShared();
-    EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("7"));
-    EXPECT_EQ(platform::UserDefaults::standard().string("updateVersion"), "7");
-    EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("7"));
-    EXPECT_TRUE(EXAppVersionHandler::applyUpdateVersion("8"));
-    EXPECT_EQ(platform::UserDefaults::standard().string("updateVersion"), "8");
-    // A stored value that is not text is replaced without a reload.
-    platform::UserDefaults::standard().setInteger("updateVersion", 8);
-    EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("9"));
-    EXPECT_EQ(platform::UserDefaults::standard().string("updateVersion"), "9");
-    EXAppMarketManager::resetShared();
-}

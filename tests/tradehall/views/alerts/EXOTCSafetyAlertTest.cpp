@@ -22,6 +22,7 @@
 #include "platform/ui/UITextView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/tradehall/shell/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXDashLineView.hpp"
@@ -42,6 +43,7 @@ const std::string kLongText =
 
 class SafetyAlertTest : public presentertest::PresenterFixture {
 protected:
+    languagetest::ScopedLanguageToolsTexts texts;
     void SetUp() override {
         PresenterFixture::SetUp();
         LanguageTools::resetForTesting();

@@ -12,6 +12,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/tradehall/shell/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/buttons/EXCopyInfoView.hpp"
 #include "tradehall/views/buttons/EXFlatBtn.hpp"
@@ -33,6 +34,7 @@ namespace {
 
 class ButtonControlsTest : public presentertest::PresenterFixture {
 protected:
+    languagetest::ScopedLanguageToolsTexts texts;
     // Taps the middle of a view through the window, as a finger would.
     void tap(const std::shared_ptr<platform::UIView>& view) {
         appWindow->layoutIfNeeded();

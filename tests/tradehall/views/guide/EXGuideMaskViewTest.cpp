@@ -18,6 +18,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/tradehall/shell/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/guide/EXGuideMaskView.hpp"
 #include "tradehall/views/guide/EXHomeGuideBase.hpp"
@@ -32,6 +33,7 @@ namespace {
 
 class GuideMaskTest : public themetest::ThemeFixture {
 protected:
+    languagetest::ScopedLanguageToolsTexts texts;
     void SetUp() override {
         ThemeFixture::SetUp();
         LanguageTools::resetForTesting();

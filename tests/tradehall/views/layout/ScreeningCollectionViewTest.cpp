@@ -8,8 +8,8 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/marketlist/CoinCVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/layout/CoinCVC.hpp"
 #include "tradehall/views/layout/ScreeningCollectionView.hpp"
 
 using namespace Tradehall;

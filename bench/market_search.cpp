@@ -1,0 +1,100 @@
+// One keystroke of the pair search over a catalogue of 3,000 pairs, beside a
+// plain substring scan of the same display names (the floor). The keystroke
+// is what the search adds per key: matching the listed pairs ignoring case,
+// and joining the matches' ticker channels into the batch it subscribes. A
+// second run also reloads the results table and lays out its visible rows,
+// the whole keystroke as the screen sees it.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <boost/json/serialize.hpp>
+
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tradehall/marketsearch/EXTopSearchResultVC.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace {
+
+// Typed one key at a time: each run costs one keystroke of this word.
+const std::vector<std::string>& searchKeys() {
+    static const std::vector<std::string> keys{"b", "bt", "btc", "e", "et", "eth", "u", "us"};
+    return keys;
+}
+
+Tradehall::CoinMapList& searchCatalogue() {
+    static Tradehall::CoinMapList* pairs = [] {
+        char folder[] = "/tmp/bench-market-search-XXXXXX";
+        platform::Folders::setDataDirectory(mkdtemp(folder));
+        const std::string reply = boost::json::serialize(
+            ExchangeSim::Catalogue({.seed = 1, .coins = 1500, .quotes = 10, .pairs = 3000, .multiChainCoins = 300})
+                .marketReply());
+        auto vm = Tradehall::EXAppMarketManager::shared()->marketVm;
+        vm->setMarketModel(Tradehall::EXAppMarketModel::fromDictionary(*platform::json::parse(reply)->object()));
+        return &vm->marketList;
+    }();
+    return *pairs;
+}
+
+// The floor: each display name scanned for the key as typed, counted.
+void BM_PlainSubstringScan(benchmark::State& state) {
+    const auto& pairs = searchCatalogue();
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const std::string& key = searchKeys()[round++ % searchKeys().size()];
+        std::size_t found = 0;
+        for (const auto& pair : pairs) found += pair->showName.find(key) != std::string::npos;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs.size());
+}
+BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMicrosecond);
+
+// The keystroke's own work: the matches and their joined channels.
+void BM_SearchKeystroke(benchmark::State& state) {
+    const auto& pairs = searchCatalogue();
+    std::size_t round = 0;
+    std::size_t matched = 0;
+    for (auto _ : state) {
+        const std::string& key = searchKeys()[round++ % searchKeys().size()];
+        const auto matches = Tradehall::searchSpotPairs(pairs, key);
+        std::string channels;
+        channels.reserve(matches.size() * 24);
+        for (const auto& pair : matches) {
+            if (!channels.empty()) channels += ',';
+            channels += "market_";
+            channels += pair->symbol;
+            channels += "_ticker";
+        }
+        matched += matches.size();
+        benchmark::DoNotOptimize(channels.data());
+    }
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(matched), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The whole keystroke on the results page: matching, the tab titles, the
+// list's rows and batch, and the visible rows laid out again.
+void BM_SearchKeystrokeOnScreen(benchmark::State& state) {
+    searchCatalogue();
+    auto results = Tradehall::EXTopSearchResultVC::create();
+    results->view()->setFrame({0, 0, 375, 748});
+    auto list = results->controllers.front();
+    list->view()->setFrame({0, 0, 375, 748});
+    std::size_t round = 0;
+    for (auto _ : state) {
+        results->keyWord = searchKeys()[round++ % searchKeys().size()];
+        results->search();
+        list->searchTable()->layoutIfNeeded();
+    }
+    state.counters["rows"] = static_cast<double>(list->searchTable()->visibleCells().size());
+}
+BENCHMARK(BM_SearchKeystrokeOnScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/RunLoop.hpp"
+#include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
+#include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
+#include "tradehall/shell/language/LanguageTools.hpp"
+
+using namespace Tradehall;
+namespace E = EXKlineSocketEvents;
+
+namespace {
+
+std::vector<EXTickDataItem> deals(const std::string& prefix, int count, const std::string& side = "BUY") {
+    std::vector<EXTickDataItem> out;
+    for (int i = 0; i < count; ++i) {
+        EXTickDataItem deal;
+        deal.time = prefix + std::to_string(i);
+        deal.price = "10";
+        deal.vol = "1";
+        deal.side = side;
+        out.push_back(deal);
+    }
+    return out;
+}
+
+COKDepthChartItem level(double price, double amount, COKDepthChartItemType type) {
+    COKDepthChartItem item;
+    item.value = price;
+    item.amount = amount;
+    item.type = type;
+    return item;
+}
+
+class DetailPanesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        detailtest::freshDetailStore("detailpanes");
+        model = EXKlineDetailNewViewModel::create();
+        model->entity = detailtest::btcUsdt();
+    }
+    template <typename Page>
+    void show(const std::shared_ptr<Page>& page, double height) {
+        page->setFrame({0, 0, 375, height});
+        page->layoutIfNeeded();
+        page->tableView()->layoutIfNeeded();
+    }
+    template <typename Cell>
+    std::shared_ptr<Cell> row(EXTableView& page, int index) {
+        return std::dynamic_pointer_cast<Cell>(
+            page.tableView()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(index, 0)));
+    }
+    std::shared_ptr<EXKlineDetailNewViewModel> model;
+};
+
+}  // namespace
+
+TEST_F(DetailPanesTest, DealsKeepTheTwentyNewestWithEachBatchOnTop) {
+    auto page = EXKlineDetailDealView::initViewModel(model);
+    show(page, 21 * 30);
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 21);
+    model->wsEventSubject.onNext(E::OrderHistory{deals("a", 25)});
+    ASSERT_EQ(page->tableViewRowDatas.size(), 20u);
+    EXPECT_EQ(page->tableViewRowDatas.front().time, "a0");
+    EXPECT_EQ(page->tableViewRowDatas.back().time, "a19");
+    model->wsEventSubject.onNext(E::OrderData{deals("b", 3, "SELL")});
+    ASSERT_EQ(page->tableViewRowDatas.size(), 20u);
+    EXPECT_EQ(page->tableViewRowDatas[0].time, "b0");
+    EXPECT_EQ(page->tableViewRowDatas[3].time, "a0");
+    EXPECT_EQ(page->tableViewRowDatas[19].time, "a16");
+    auto first = row<EXKlineDealCell>(*page, 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->priceLabel->text(), "10.00");
+    EXPECT_EQ(first->volumeLabel->text(), "1.0000");
+    model->wsEventSubject.onNext(E::KLineHistoryFinish{true});
+    EXPECT_EQ(page->tableViewRowDatas[0].time, "b0");
+
+    auto title = row<EXMarketDetailRecordCell>(*page, 0);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->middleLabel->text(), LanguageTools::getString("contract_text_price") + "(USDT)");
+    EXPECT_EQ(title->rightLabel->text(), LanguageTools::getString("charge_text_volume") + "(BTC)");
+}
+
+TEST_F(DetailPanesTest, ARowScrolledIntoViewShowsItsOwnDeal) {
+    auto page = EXKlineDetailDealView::initViewModel(model);
+    // Only the first rows are on screen when the deals arrive.
+    show(page, 4 * 30);
+    model->wsEventSubject.onNext(E::OrderHistory{deals("d", 20)});
+    page->tableView()->setContentOffset({0, 15 * 30});
+    page->tableView()->layoutIfNeeded();
+    auto cell = row<EXKlineDealCell>(*page, 17);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->timeLabel->text(), "d16");
+}
+
+TEST_F(DetailPanesTest, ShowingTheDealsAgainOnceTheyArrivedSendsNothing) {
+    auto page = EXKlineDetailDealView::initViewModel(model);
+    page->listWillAppear();
+    EXPECT_TRUE(model->isTrackTimerRunning());
+    platform::RunLoop::advance(4);
+    EXPECT_FALSE(model->isTrackTimerRunning());
+    model->wsEventSubject.onNext(E::OrderHistory{deals("a", 2)});
+    page->listWillAppear();
+    EXPECT_FALSE(model->isTrackTimerRunning());
+}
+
+TEST_F(DetailPanesTest, DepthRowsFillBestFirstWithCumulativeBars) {
+    auto page = EXKlineDetailDepthView::create(model);
+    show(page, 21 * 30);
+    std::vector<COKDepthChartItem> frame{level(10, 1, COKDepthChartItemType::ask),
+                                         level(11, 2, COKDepthChartItemType::ask),
+                                         level(12, 3, COKDepthChartItemType::ask)};
+    // Bids arrive worst first, as the frame lists them reversed.
+    for (int i = 25; i >= 1; --i) frame.push_back(level(10 - i * 0.01, 1, COKDepthChartItemType::bid));
+    model->wsEventSubject.onNext(E::KLineDepth{frame, 3, model->entity});
+    EXPECT_EQ(page->depthDatas[0].asks, "10.00");
+    EXPECT_EQ(page->depthDatas[0].askslength, "1");
+    EXPECT_EQ(page->depthDatas[1].askslength, "3");
+    EXPECT_EQ(page->depthDatas[2].askslength, "6");
+    EXPECT_EQ(page->depthDatas[3].asks, "--");
+    EXPECT_EQ(page->depthDatas[0].buys, "9.99");
+    EXPECT_EQ(page->depthDatas[19].buys, "9.80");
+    EXPECT_EQ(page->buysAlllength, "20");
+
+    const double half = (375 - 20) * 0.5;
+    auto top = row<TransactionDepthTC>(*page, 1);
+    auto third = row<TransactionDepthTC>(*page, 3);
+    auto fourth = row<TransactionDepthTC>(*page, 4);
+    ASSERT_TRUE(top && third && fourth);
+    EXPECT_NEAR(top->sellLayer->frame().size.width, half / 6, 1e-6);
+    EXPECT_NEAR(third->sellLayer->frame().size.width, half, 1e-6);
+    EXPECT_EQ(fourth->sellLayer->frame().size.width, 0);
+    EXPECT_EQ(fourth->sellPriceLabel->text(), "--");
+
+    model->wsEventSubject.onNext(E::KLineDepth{frame, 3, std::nullopt});
+    EXPECT_EQ(page->depthDatas[0].asks, "10.00000000");
+}

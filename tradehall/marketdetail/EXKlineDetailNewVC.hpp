@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
+#include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/shell/screens/BaseVC.hpp"
+
+namespace Tradehall {
+
+// One spot pair in detail: a navigation bar with the pair's name, share and
+// favourites, over the detail page. It owns the view model and runs the
+// pair's feed while it is on screen.
+class EXKlineDetailNewVC : public BaseVC {
+public:
+    static constexpr double kNavBarHeight = 44;
+    static std::shared_ptr<EXKlineDetailNewVC> create(const CoinMapPtr& pair);
+    static std::shared_ptr<EXKlineDetailNewVC> makeWithEntity(const CoinMapEntity& pair, KLineAccountType type);
+    EXKlineDetailNewVC();
+
+    std::shared_ptr<platform::UIButton> sharebtn, collectBtn, popBtn, titleBtn;
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UIView> navigationBar;
+    const std::shared_ptr<EXKlineDetailNewViewModel>& viewModel() const { return viewModel_; }
+    const std::shared_ptr<EXKlineDetailNewView>& detailNewView() const { return detailNewView_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    platform::UIStatusBarStyle preferredStatusBarStyle() const override {
+        return platform::UIStatusBarStyle::lightContent;
+    }
+    void appActiveStateChanged(bool willResignActive) override;
+
+    void onRightItemTapped(int index);
+    void refreshFavoriteButton();
+    void switchPair(const std::string& name);
+    void onStreamReconnected();
+    // The display name of a pair in the navigation bar.
+    static std::string pairDisplayName(const CoinMapEntity& pair);
+
+private:
+    void load(const CoinMapEntity& pair, KLineAccountType type);
+    void setupNavigation();
+    void refreshTitle();
+    bool isTopScreen() const;
+
+    std::shared_ptr<EXKlineDetailNewViewModel> viewModel_ = EXKlineDetailNewViewModel::create();
+    std::shared_ptr<EXKlineDetailNewView> detailNewView_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UILabel.hpp"
+
+namespace Tradehall {
+
+// The detail screens' theme colour by key ("kline.viewbg", "bText2", ...).
+std::shared_ptr<platform::UIColor> klineColor(std::string_view key);
+
+// A one-line label in a colour of the theme, showing "--" until filled.
+std::shared_ptr<platform::UILabel> klineLabel(std::shared_ptr<platform::UIFont> font, std::string_view colourKey,
+                                              platform::NSTextAlignment alignment = platform::NSTextAlignment::left);
+
+// The base and quote coins of a pair name ("BTC/USDT"); a name without one
+// "/" gives the whole name for both.
+std::pair<std::string, std::string> pairCoins(const std::string& name);
+// A coin's display name from the market store, else the name itself.
+std::string coinDisplayName(const std::string& coin);
+
+// The width of the screen in points.
+double klineScreenWidth();
+
+// The width of a one-line text in a font.
+double textWidth(const std::string& text, const std::shared_ptr<platform::UIFont>& font);
+
+}  // namespace Tradehall

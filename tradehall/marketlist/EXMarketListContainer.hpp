@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
+#include "tradehall/shell/screens/BaseVC.hpp"
+
+namespace Tradehall {
+
+class EXMarketListVc;
+class EXMarketSpotPages;
+
+// The spot page of the markets tab: one zone list per quote market, the
+// shown one alone subscribed and fed with tickers.
+class EXMarketListContainer : public BaseVC, public EXTradeCmdProtocal {
+public:
+    static std::shared_ptr<EXMarketListContainer> create() { return std::make_shared<EXMarketListContainer>(); }
+    // Kept for callers that title their pages; the page shows no title of its own.
+    static std::shared_ptr<EXMarketListContainer> create(std::string title);
+
+    // Position of the shown list among the market store's quote groups.
+    std::size_t selectedIndex = 0;
+    std::optional<EXTradeCmd> lastTradeCmd;
+    // The zone lists, one per quote group; made with the view.
+    std::shared_ptr<EXMarketSpotPages> spotPages;
+
+    // Shows the group named `symbol` (the last one of that name; the first
+    // group when none matches); `action` is not used.
+    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+    // The zone list on screen, or none before the markets arrived.
+    std::shared_ptr<EXMarketListVc> shownList() const;
+    // Lays the quote bar out again.
+    void reloadTitles();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+}  // namespace Tradehall

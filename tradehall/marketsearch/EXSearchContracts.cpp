@@ -1,0 +1,24 @@
+#include "tradehall/marketsearch/EXSearchContracts.hpp"
+
+#include "platform/core/NoDestructor.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+platform::SeamSlot<EXSearchContracts, EXSearchContracts>& searchContractsSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXSearchContracts, EXSearchContracts>> slot;
+    return *slot;
+}
+
+}  // namespace
+
+EXSearchContracts& EXSearchContracts::shared() {
+    return searchContractsSlot().get();
+}
+
+std::shared_ptr<EXSearchContracts> EXSearchContracts::install(std::shared_ptr<EXSearchContracts> impl) {
+    return searchContractsSlot().install(std::move(impl));
+}
+
+}  // namespace Tradehall

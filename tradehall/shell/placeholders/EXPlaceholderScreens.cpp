@@ -1,0 +1,49 @@
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+
+#include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/URL.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+void WebVC::loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies) {
+    if (!customTitle.empty()) setTitle(customTitle);
+    loadedUrl = address;
+    loadedCookies = customCookies;
+    auto url = platform::URL::parse(address);
+    withLoginCookies = url && url->scheme() == "https" && EXNetworkDoctor::shared()->isOwnHost(address);
+}
+
+void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::string& action) {
+    lastTradeCmd = EXTradeCmd{symbol, action};
+    if (action == "buy") currentPage = 0;
+    if (action == "sell") currentPage = 1;
+}
+
+RegionManager& RegionManager::shared() {
+    static platform::NoDestructor<RegionManager> manager;
+    return *manager;
+}
+
+EXOTCSafetyCheckVm& EXOTCSafetyCheckVm::shared() {
+    static platform::NoDestructor<EXOTCSafetyCheckVm> vm;
+    return *vm;
+}
+
+bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen) {
+    if (UserInfoEntity::sharedInstance()->otcBasicCheckPass()) return true;
+    presentingVc = screen;
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->configure(shellText("otcSafeAlert_text_title"), shellText("personal_Center_text15"),
+                     {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName},
+                     shellText("common_text_btnCancel", "Cancel"));
+    alert->alertCallback = [](SafetyTypes) { EXAlert::dismiss(); };
+    EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
+    return false;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,44 @@
+#include "tradehall/stores/EXAppVersionHandler.hpp"
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+rx::DisposeBag& marketVersionBag() {
+    static platform::NoDestructor<rx::DisposeBag> bag;
+    return *bag;
+}
+
+}  // namespace
+
+bool EXAppVersionHandler::applyUpdateVersion(const std::string& version) {
+    auto& settings = platform::UserDefaults::standard();
+    const auto stored = settings.object("updateVersion");
+    if (!stored || !stored->string()) {
+        settings.setString("updateVersion", version);
+        return false;
+    }
+    if (*stored->string() == version) return false;
+    settings.setString("updateVersion", version);
+    EXAppMarketManager::shared()->fetchMarket();
+    return true;
+}
+
+void EXAppVersionHandler::checkUpdateVersion() {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    marketVersionBag().insert(
+        mapModel<EXVersionModel>(service->request(AppAPIEndPoint::getUpdateVersion()))
+            .subscribe([](const EXVersionModel& model) { applyUpdateVersion(model.updateVersion); },
+                       [](const rx::Error&) {}));
+}
+
+}  // namespace Tradehall
