@@ -99,6 +99,9 @@ RegionSearchIndex::RegionSearchIndex(const RegionGroups& all, bool han) : han_(h
             rows_.push_back(std::move(row));
         }
     }
+    std::map<std::string, std::size_t> sizes;
+    for (const auto& row : rows_) ++sizes[row.initial];
+    for (auto& row : rows_) row.groupSize = sizes[row.initial];
 }
 
 RegionGroups RegionSearchIndex::search(const std::string& text) const {
@@ -112,7 +115,10 @@ RegionGroups RegionSearchIndex::search(const std::string& text) const {
                              : row.upper.find(text) != std::string::npos || row.lower.find(text) != std::string::npos ||
                                    e.dialingCode.find(text) != std::string::npos;
         if (!hit || row.initial.empty()) continue;
-        if (group == out.end() || group->first != row.initial) group = out.try_emplace(out.end(), row.initial);
+        if (group == out.end() || group->first != row.initial) {
+            group = out.try_emplace(out.end(), row.initial);
+            group->second.reserve(row.groupSize);
+        }
         group->second.push_back(e);
     }
     return out;

@@ -46,6 +46,7 @@ private:
         std::string upper;
         std::string lower;
         std::string initial;
+        std::size_t groupSize = 0;  // rows sharing the initial: the most a result group holds
     };
     std::vector<Row> rows_;
     bool han_;
