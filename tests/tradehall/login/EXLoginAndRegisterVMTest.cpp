@@ -2,8 +2,8 @@
 
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 using logintest::waitFor;

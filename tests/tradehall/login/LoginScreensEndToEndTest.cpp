@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
@@ -70,6 +71,7 @@ protected:
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
         EXCaptchaMananger::shared().reset();
+        Keelbase::LanguageHandler::resetForTesting();
         exchange.reset();
         watcher.reset();
         window.reset();
@@ -441,6 +443,37 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
     expectNoSecretInSettingsOrLogs({fresh, code});
+}
+
+// In Chinese the picker groups by the names' pinyin and searches the Chinese
+// names and the dialling codes.
+TEST_F(LoginScreensEndToEnd, TheRegionPickerSearchesChineseNamesInChinese) {
+    Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");
+    ASSERT_TRUE(LanguageTools::isHan());
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    auto view = login->loginView();
+    view->selectTitle(1);
+    tap(view->regionLeftView);
+    platform::RunLoop::advance(1);
+    auto shown = EntryKit::EntryDisplay::displayedView();
+    ASSERT_TRUE(shown);
+    auto picker = std::dynamic_pointer_cast<RegionVC>(shown->viewController());
+    ASSERT_TRUE(picker);
+    type(picker->searchField, picker->searchField, "中国");
+    ASSERT_EQ(picker->regionNameSetions, std::vector<std::string>{"Z"}) << "中国 is under its pinyin's Z";
+    ASSERT_EQ(picker->regionTableViewRowDatas.at("Z").size(), 1u);
+    picker->tableView->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<RegionTC>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->nameLabel->text(), "中国");
+    picker->searchField->setText("");
+    type(picker->searchField, picker->searchField, "china");
+    EXPECT_TRUE(picker->regionNameSetions.empty()) << "English names are not searched in Chinese";
+    while (!picker->searchField->text().empty()) platform::UIWindow::sendBackspace();
+    platform::RunLoop::runPending();
+    EXPECT_EQ(picker->regionNameSetions.size(), picker->allRowDatas.size()) << "an empty search shows all again";
 }
 
 // The slide captcha configured: the page the simulator serves and the result
