@@ -21,6 +21,7 @@
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 

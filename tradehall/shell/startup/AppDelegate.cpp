@@ -401,6 +401,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
+    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());
     return seams;
 }
 

@@ -11,6 +11,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -121,6 +122,7 @@ public:
         std::unique_ptr<ScopedXUserDefaultUI> successMessages;
         std::unique_ptr<ScopedUserInfoHost> user;
         std::unique_ptr<ScopedAppMarketHost> markets;
+        std::unique_ptr<ScopedLoginFlowUI> loginFlow;
         std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
         std::unique_ptr<ScopedLanguageToolsHost> languages;
     };

@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
@@ -96,9 +97,9 @@ std::string ShellNetworkUI::verificationType() {
     return EXAppConfigManager::shared()->cfgModel().verificationType;
 }
 
-// No captcha screen is built yet, so no captcha result has fields to add.
+// A passed captcha guards exactly one request.
 std::map<std::string, std::string> ShellNetworkUI::captchaParams() {
-    return {};
+    return EXCaptchaMananger::shared().takeCaptchaParams();
 }
 
 bool ShellNetworkUI::isNightTheme() {

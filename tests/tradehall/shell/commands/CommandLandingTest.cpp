@@ -568,7 +568,7 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
 
 TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
     setLoggedIn(true);
-    RegionManager::shared().regionEntity = RegionEntity{"Japan", "81", "392"};
+    RegionManager::shared().regionEntity = RegionEntity{.enName = "JAPAN", .dialingCode = "+81", .numberCode = "392"};
     struct Row {
         std::string action;
         std::string extra;
@@ -594,7 +594,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              auto view = t.template top<EXRealNameOneVC>()->mainView;
              ASSERT_TRUE(view->regionEntity);
-             EXPECT_EQ(view->regionEntity->dialingCode, "81");
+             EXPECT_EQ(view->regionEntity->dialingCode, "+81");
              EXPECT_EQ(view->refreshCount, 1);
          }},
         {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, 1); }},

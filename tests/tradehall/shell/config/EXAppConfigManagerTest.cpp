@@ -137,13 +137,13 @@ TEST_F(AppConfigStore, RegionsComeFromTheAllowedListByCodeOrConfiguredDefault) {
         {{}, "", "+81", std::nullopt, "", "392", "392"},
         {{}, "999", "+81", std::nullopt, "", "392", "392"},
         // A dialling code picks the first row that has it ("+1": Canada before the United States).
-        {{}, "", "", std::string("+1"), "", "124", "36"},
-        {{}, "", "", std::string("+999"), "", "36", "36"},
+        {{}, "", "", std::string("+1"), "", "124", "4"},
+        {{}, "", "", std::string("+999"), "", "4", "4"},
         // A saved dialling code leads the preferred region.
         {{}, "", "+81", std::nullopt, "+852", "392", "344"},
-        {{}, "", "+81", std::nullopt, "+999", "392", "36"},
+        {{}, "", "+81", std::nullopt, "+999", "392", "4"},
         // Hidden countries are never offered, also not as the configured default.
-        {{"156", "36"}, "156", "", std::nullopt, "", "124", "124"},
+        {{"156", "4"}, "156", "", std::nullopt, "", "8", "8"},
     };
     for (const auto& c : cases) {
         EXAppConfigModel model;

@@ -57,7 +57,7 @@ TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothin
     ASSERT_EQ(nav->viewControllers().size(), 1u);
     auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
     ASSERT_TRUE(login);
-    EXPECT_FALSE(login->title().empty());
+    EXPECT_EQ(login->vm()->currentType, EXLoginAndRegisterType::login) << "the real form, in login mode";
     EXPECT_EQ(nav->presentedViewController(), nullptr);
     // Up: the prompt is no longer under way.
     EXPECT_FALSE(BusinessTools::isPresentingLogin());
