@@ -84,7 +84,7 @@ public:
         std::string side;  // "BUY" or "SELL"
         std::string type;  // "1" limit, "2" market
         double price = 0;
-        double volume = 0;     // base coin; the quote amount of a market buy
+        double volume = 0;      // base coin; the quote amount of a market buy
         double dealVolume = 0;  // base coin
         double dealMoney = 0;   // quote coin
         double lockedLeft = 0;  // what the order still holds of the account
@@ -177,14 +177,17 @@ public:
             if (order.symbol == taker.symbol && order.side != taker.side && (order.status == 1 || order.status == 3))
                 makers.push_back(&order);
         }
-        std::stable_sort(makers.begin(), makers.end(),
-                         [buy](const Order* a, const Order* b) { return buy ? a->price < b->price : a->price > b->price; });
+        std::stable_sort(makers.begin(), makers.end(), [buy](const Order* a, const Order* b) {
+            return buy ? a->price < b->price : a->price > b->price;
+        });
         // The base coin still wanted at `price`; a market buy spends quote money.
         const auto wanted = [&](double price) {
             if (buy && market) return spotRound((taker.volume - taker.dealMoney) / price, pair.volumePrecision, false);
             return remaining(taker);
         };
-        const auto acceptable = [&](double price) { return market || (buy ? price <= taker.price : price >= taker.price); };
+        const auto acceptable = [&](double price) {
+            return market || (buy ? price <= taker.price : price >= taker.price);
+        };
         for (Order* maker : makers) {
             if (!acceptable(maker->price)) break;
             const double quantity = std::min(wanted(maker->price), remaining(*maker));
