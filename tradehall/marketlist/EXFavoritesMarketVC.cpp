@@ -4,6 +4,8 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -13,7 +15,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -150,6 +152,10 @@ void EXFavoritesMarketVC::viewDidLoad() {
     sortMenu();
     favoriteSymbols = joinedFavourites();
     std::weak_ptr<EXFavoritesMarketVC> weak = self;
+    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto screen = weak.lock()) screen->refreshList();
+    });
+    refresh::setHeader(*table, refreshHeader_);
     EXAppMarketManager::shared()
         ->onMarketPublish
         .subscribe([weak](const bool& published) {
@@ -270,6 +276,7 @@ void EXFavoritesMarketVC::refreshList() {
         updateCollections();
         favoriteSymbols = joined;
     }
+    if (refreshHeader_) refreshHeader_->endRefreshing();
 }
 
 void EXFavoritesMarketVC::loadFavorites() {
@@ -365,7 +372,7 @@ void EXFavoritesMarketVC::confirmRecommendations(const std::vector<std::string>&
 }
 
 void EXFavoritesMarketVC::beginSearch() {
-    EXNavigationHandler::shared().openCommonJump("appSearch", "", "");
+    EXNavigationExcute::sharedHandler().openCommonJump("appSearch", "", "");
 }
 
 int EXFavoritesMarketVC::numberOfRowsInSection(platform::UITableView&, int) {

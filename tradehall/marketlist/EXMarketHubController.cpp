@@ -23,7 +23,7 @@
 #include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/shell/base/EXEventBusConst.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -376,7 +376,7 @@ void EXMarketHubController::editClick() {
 }
 
 void EXMarketHubController::searchBtnClick() {
-    EXNavigationHandler::shared().openCommonJump("appSearch", toContract ? "contract" : "", "");
+    EXNavigationExcute::sharedHandler().openCommonJump("appSearch", toContract ? "contract" : "", "");
 }
 
 void EXMarketHubController::handleTradeCmd(const std::string& symbol, const std::string& action) {
