@@ -5,7 +5,6 @@
 
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
-#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -33,7 +32,8 @@ std::shared_ptr<HomePageTC> pictureMarketRow(const platform::UIView& root) {
     std::shared_ptr<HomePageTC> first, named;
     std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& view) {
         for (const auto& sub : view.subviews()) {
-            if (auto row = std::dynamic_pointer_cast<HomePageTC>(sub); row && row->entity && !row->entity->name.empty()) {
+            if (auto row = std::dynamic_pointer_cast<HomePageTC>(sub);
+                row && row->entity && !row->entity->name.empty()) {
                 if (!first) first = row;
                 if (!named && row->entity->name == "BTC/USDT") named = row;
             }
@@ -48,31 +48,26 @@ std::shared_ptr<HomePageTC> pictureMarketRow(const platform::UIView& root) {
 
 bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     auto& window = delegate.window;
-    auto row = window ? pictureMarketRow(*window) : nullptr;
-    // Without a catalogue there is no pair to open.
-    if (!row) return true;
-    const auto f = row->convertRectToView(row->bounds(), window.get());
-    const platform::CGPoint centre{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
-    window->sendTouch(platform::UITouch::Phase::began, centre);
-    wait(kStep);
-    window->sendTouch(platform::UITouch::Phase::ended, centre);
-    wait(kDetailSettleSeconds);
-    auto detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(delegate.navController->topViewController());
+    if (!window) return true;
+    // A quick press, so a busy machine never turns it into a long press.
+    auto tapAt = [&](const platform::UIView& view) {
+        const auto f = view.convertRectToView(view.bounds(), window.get());
+        const platform::CGPoint centre{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+        window->sendTouch(platform::UITouch::Phase::began, centre);
+        window->sendTouch(platform::UITouch::Phase::ended, centre);
+    };
+    std::shared_ptr<EXKlineDetailNewVC> detail;
+    // The first tap may only put away the first-visit guide.
+    for (int attempt = 0; attempt < 2 && !detail; ++attempt) {
+        auto row = pictureMarketRow(*window);
+        // Without a catalogue there is no pair to open.
+        if (!row) return true;
+        tapAt(*row);
+        wait(kDetailSettleSeconds);
+        detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(delegate.navController->topViewController());
+    }
     if (!detail) return true;
     if (!take("detail")) return false;
-    // The full-screen chart, by a tap on the menu bar's full-screen button.
-    const auto& zoom = detail->detailNewView()->pagingHeader()->kline()->menuBar()->scaleBtn;
-    const auto z = zoom->convertRectToView(zoom->bounds(), window.get());
-    const platform::CGPoint zoomCentre{z.origin.x + z.size.width / 2, z.origin.y + z.size.height / 2};
-    window->sendTouch(platform::UITouch::Phase::began, zoomCentre);
-    wait(kStep);
-    window->sendTouch(platform::UITouch::Phase::ended, zoomCentre);
-    wait(kDetailSettleSeconds);
-    if (auto landscape = detail->landscape(); landscape && delegate.navController->topViewController() == landscape) {
-        if (!take("detail-landscape")) return false;
-        landscape->close();
-        wait(kSettleSeconds);
-    }
     delegate.navController->popViewControllerAnimated(false);
     wait(kSettleSeconds);
     return true;

@@ -367,6 +367,14 @@ TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBac
     ASSERT_TRUE(waitFor([&] {
         return header.kline()->klineView()->kLineDatas.size() == 300 && !header.kline()->klineView()->isLoading;
     }));
+
+    // Back to the tabs and on to another one.
+    detail->navigationController()->popViewControllerAnimated(false);
+    settle(1);
+    tabs->tapTab(2);
+    settle(1);
+    tabs->tapTab(0);
+    settle(1);
 }
 
 TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageByPage) {
