@@ -62,8 +62,9 @@ void EXScanInfoV::setUp() {
         make.top().equalTo(constraints::of(ipLabel).bottom()).offset(16);
         make.bottom().equalTo(self).offset(-16);
     });
-    for (const auto& [value, caption] : {std::pair{ipValueLabel, ipLabel}, std::pair{deviceValueLabel, deviceLabel}}) {
-        constraints::makeConstraints(value, [&](constraints::ConstraintMaker& make) {
+    for (const auto& row : {std::pair{ipValueLabel, ipLabel}, std::pair{deviceValueLabel, deviceLabel}}) {
+        const auto& caption = row.second;
+        constraints::makeConstraints(row.first, [&](constraints::ConstraintMaker& make) {
             make.right().equalTo(self).offset(-16);
             make.centerY().equalTo(caption);
         });
