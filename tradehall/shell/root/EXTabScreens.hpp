@@ -12,17 +12,9 @@
 #include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/shell/screens/EXTabScreen.hpp"
 
 namespace Tradehall {
-
-// A tab's screen until its feature builds it out: the tab's title over the
-// themed background. Each tab has its own class, so that tabs are told apart
-// by what they hold, never by position.
-class EXTabScreen : public BaseVC {
-public:
-    explicit EXTabScreen(std::string title) { setTitle(std::move(title)); }
-    void viewDidLoad() override;
-};
 
 #define TRADEHALL_TAB_SCREEN(Name)                                                                       \
     class Name : public EXTabScreen {                                                                    \

@@ -57,6 +57,7 @@
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
+#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -401,6 +402,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
+    seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     return seams;
 }
 

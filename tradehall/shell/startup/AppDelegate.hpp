@@ -11,6 +11,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -123,6 +124,7 @@ public:
         std::unique_ptr<ScopedAppMarketHost> markets;
         std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
         std::unique_ptr<ScopedLanguageToolsHost> languages;
+        std::unique_ptr<ScopedScreenNavigator> navigator;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
