@@ -8,7 +8,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

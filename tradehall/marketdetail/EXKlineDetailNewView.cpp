@@ -1,20 +1,19 @@
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
-#include "tradehall/shell/commands/EXTabBarPackage.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 
 namespace Tradehall {
@@ -35,13 +34,13 @@ EXKlineFooter::EXKlineFooter(KLineAccountType type) : footerType(type) {
     lineV = platform::UIView::create();
     lineV->setBackgroundColor(klineColor("kline.viewseperator"));
     buyBtn = platform::UIButton::create();
-    buyBtn->setTitle(LanguageTools::getString("trade_title"), UIControlStateNormal);
+    buyBtn->setTitle(Keelbase::localized("trade_title"), UIControlStateNormal);
     buyBtn->setTitleColor(platform::UIColor::whiteColor(), UIControlStateNormal);
     buyBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
     buyBtn->setBackgroundColor(klineColor("btn.normal"));
     buyBtn->layer()->setCornerRadius(21);
     sellBtn = platform::UIButton::create();
-    sellBtn->setTitle(LanguageTools::getString("trade_contract_title"), UIControlStateNormal);
+    sellBtn->setTitle(Keelbase::localized("trade_contract_title"), UIControlStateNormal);
     sellBtn->titleLabel()->setFont(Keelbase::ThemeFont::MinimumRegular());
     sellBtn->setTitleColor(klineColor("bText2"), UIControlStateNormal);
     addSubview(footerBg);
@@ -130,8 +129,8 @@ void EXKlineDetailNewView::layoutSubviews() {
 
 void EXKlineDetailNewView::reloadTabs() {
     if (viewModel && viewModel->entity) {
-        titles = {LanguageTools::getString("kline_action_entrustMentOrder"),
-                  LanguageTools::getString("kline_action_dealHistory")};
+        titles = {Keelbase::localized("kline_action_entrustMentOrder"),
+                  Keelbase::localized("kline_action_dealHistory")};
     }
     for (const auto& b : tabButtons_) b->removeFromSuperview();
     tabButtons_.clear();
@@ -215,14 +214,15 @@ namespace {
 // which trading mode to show.
 void klineDetailOpenTradeTab(EXAppConfigModules module, int type, const char* image, const char* nameKey) {
     if (!Keelbase::AppService::topViewController()) return;
-    const auto index = EXTabBarPackage::tabIndexOfModule(module);
+    const auto index = EXScreenNavigator::shared().tabIndexOfModule(module);
     if (!index) return;
-    EXTabBarPackage::popToTab(*index, [type, image, nameKey](const std::shared_ptr<platform::UIViewController>&) {
-        auto model = EXTradingTabSheetModel::create(type, Keelbase::UIImageTheme::themeImageNamed(image),
-                                                    LanguageTools::getString(nameKey), false);
-        platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
-                                                           {{AppNotification::tradeIndexKey, std::any(model)}});
-    });
+    EXScreenNavigator::shared().popToTab(
+        *index, [type, image, nameKey](const std::shared_ptr<platform::UIViewController>&) {
+            auto model = EXTradingTabSheetModel::create(type, Keelbase::UIImageTheme::themeImageNamed(image),
+                                                        Keelbase::localized(nameKey), false);
+            platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
+                                                               {{AppNotification::tradeIndexKey, std::any(model)}});
+        });
 }
 
 }  // namespace
@@ -231,8 +231,8 @@ void EXKlineDetailNewView::buyAction() {
     if (!viewModel || !viewModel->entity) return;
     const auto type = viewModel->kDetailType;
     if (type == KLineAccountType::contract) return;
-    EXNavigationHandler::shared().openSpotTrade(viewModel->entity->symbol,
-                                                type == KLineAccountType::lever ? "leverBuy" : "buy");
+    EXScreenNavigator::shared().openSpotTrade(viewModel->entity->symbol,
+                                              type == KLineAccountType::lever ? "leverBuy" : "buy");
     klineDetailOpenTradeTab(EXAppConfigModules::transaction, 2, "ic_spot_trading", "tab_coin2coin_trade");
 }
 

@@ -7,9 +7,9 @@
 #include "platform/core/Timer.hpp"
 #include "platform/net/WebSocket.hpp"
 #include "swap/chart/COKLineChartView.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailTableHeader.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

@@ -9,7 +9,7 @@
 #include "tradehall/drawer/EXDrawerHub.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"

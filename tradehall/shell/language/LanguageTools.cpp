@@ -16,8 +16,8 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/network/DLService.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 
 namespace Tradehall {

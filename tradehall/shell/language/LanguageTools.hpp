@@ -11,7 +11,7 @@
 
 #include "platform/core/Seam.hpp"
 #include "platform/foundation/Value.hpp"
-#include "tradehall/shell/language/EXAppConfigVM.hpp"
+#include "tradehall/config/EXAppConfigVM.hpp"
 
 namespace Tradehall {
 

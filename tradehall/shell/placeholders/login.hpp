@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

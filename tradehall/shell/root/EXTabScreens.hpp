@@ -9,10 +9,10 @@
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
-#include "tradehall/shell/screens/EXTabScreen.hpp"
 
 namespace Tradehall {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 namespace {
