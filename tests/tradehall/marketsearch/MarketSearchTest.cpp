@@ -13,11 +13,11 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/screens/NavController.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

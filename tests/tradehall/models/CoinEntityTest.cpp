@@ -6,8 +6,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/models/CoinEntity.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 

@@ -19,11 +19,11 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/views/preview/ImagePreviewCell.hpp"
 
 using namespace Tradehall;

@@ -2,30 +2,37 @@
 
 #include <utility>
 
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
 
 namespace Tradehall {
 
+ShellScreenNavigator::ShellScreenNavigator(std::function<EXNavigationHandler&()> handler)
+    : handler_(std::move(handler)) {}
+
+std::function<EXNavigationHandler&()> ShellScreenNavigator::defaultHandler() {
+    return []() -> EXNavigationHandler& { return EXNavigationExcute::sharedHandler(); };
+}
+
 void ShellScreenNavigator::openSpotTrade(const std::string& symbol, const std::string& action) {
-    EXNavigationHandler::shared().openSpotTrade(symbol, action);
+    handler_().openSpotTrade(symbol, action);
 }
 
 void ShellScreenNavigator::openOtcTrade(const std::string& symbol, const std::string& action) {
-    EXNavigationHandler::shared().openOtcTrade(symbol, action);
+    handler_().openOtcTrade(symbol, action);
 }
 
 void ShellScreenNavigator::openContractTrade(const std::string& contractId, const std::string& action) {
-    EXNavigationHandler::shared().openContractTrade(contractId, action);
+    handler_().openContractTrade(contractId, action);
 }
 
 void ShellScreenNavigator::openAssets(const std::string& action) {
-    EXNavigationHandler::shared().openAssets(action);
+    handler_().openAssets(action);
 }
 
 void ShellScreenNavigator::openCommonJump(const std::string& action, const std::string& extra,
                                           const std::string& title) {
-    EXNavigationHandler::shared().openCommonJump(action, extra, title);
+    handler_().openCommonJump(action, extra, title);
 }
 
 std::optional<std::size_t> ShellScreenNavigator::tabIndexOfModule(EXAppConfigModules module) {

@@ -48,7 +48,8 @@ const std::vector<ScreenNavigationCase>& screenNavigationCases() {
 }
 
 TEST_F(ScreenNavigatorRouting, ScreensReachTheShellsCommandURLsThroughTheSeam) {
-    ScopedScreenNavigator shell(std::make_shared<ShellScreenNavigator>());
+    ScopedScreenNavigator shell(
+        std::make_shared<ShellScreenNavigator>([]() -> EXNavigationHandler& { return EXNavigationHandler::shared(); }));
     for (const auto& c : screenNavigationCases()) {
         opened.clear();
         c.call(EXScreenNavigator::shared());

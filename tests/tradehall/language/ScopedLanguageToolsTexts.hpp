@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 
 namespace languagetest {
 

@@ -1,4 +1,4 @@
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -12,7 +12,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 
 using namespace Tradehall;
