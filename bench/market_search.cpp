@@ -6,6 +6,7 @@
 // the whole keystroke as the screen sees it.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,28 +41,38 @@ Tradehall::CoinMapList& searchCatalogue() {
     return *pairs;
 }
 
-// The floor: each display name scanned for the key as typed, counted.
+// The floor: each display name scanned for the key spelt as the names spell
+// it, so the scan meets the same pairs the search finds, counted.
 void BM_PlainSubstringScan(benchmark::State& state) {
     const auto& pairs = searchCatalogue();
+    std::vector<std::string> keys;
+    for (std::string key : searchKeys()) {
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        keys.push_back(std::move(key));
+    }
     std::size_t round = 0;
+    std::size_t matched = 0;
     for (auto _ : state) {
-        const std::string& key = searchKeys()[round++ % searchKeys().size()];
+        const std::string& key = keys[round++ % keys.size()];
         std::size_t found = 0;
         for (const auto& pair : pairs) found += pair->showName.find(key) != std::string::npos;
+        matched += found;
         benchmark::DoNotOptimize(found);
     }
     state.counters["pairs"] = static_cast<double>(pairs.size());
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(matched), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMicrosecond);
 
 // The keystroke's own work: the matches and their joined channels.
 void BM_SearchKeystroke(benchmark::State& state) {
     const auto& pairs = searchCatalogue();
+    Tradehall::EXSpotSearchIndex index;
     std::size_t round = 0;
     std::size_t matched = 0;
     for (auto _ : state) {
         const std::string& key = searchKeys()[round++ % searchKeys().size()];
-        const auto matches = Tradehall::searchSpotPairs(pairs, key);
+        const auto matches = index.match(pairs, key);
         std::string channels;
         channels.reserve(matches.size() * 24);
         for (const auto& pair : matches) {

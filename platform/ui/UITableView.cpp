@@ -9,6 +9,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -931,6 +932,13 @@ void UITableView::handleTap(UITapGestureRecognizer& tap) {
         return;
     }
     if (!allowsSelection) return;
+    // A tap that a control in the row takes (a star, a switch) is the
+    // control's: the row is not selected by it.
+    if (auto hit = hitTest(p, nullptr)) {
+        for (const UIView* v = hit.get(); v && v != this; v = v->superview().get()) {
+            if (const auto* control = dynamic_cast<const UIControl*>(v); control && control->isEnabled()) return;
+        }
+    }
     auto ip = indexPathForRowAtPoint(p);
     if (!ip) return;
     auto d = delegate();

@@ -21,6 +21,9 @@ std::shared_ptr<EXDrawerHub> EXPairDrawerPresenter::drawer(HubNavType kind) cons
 
 void EXPairDrawerPresenter::open(HubNavType kind, const std::string& symbol, std::vector<std::string> symbolsAry,
                                  PickHandler onPick, bool starsToggleFavourites) {
+    // One drawer at a time: a second open while one shows would strand the
+    // first container's backdrop on the window.
+    if (container_ && container_->view()->superview()) return;
     auto& hub = drawers_[kind];
     if (!hub) hub = EXDrawerHub::make(kind, symbol, false);
     hub->symbol = symbol;

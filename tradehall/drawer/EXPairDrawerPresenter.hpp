@@ -30,6 +30,7 @@ public:
 
     // `symbolsAry`: the pairs whose tickers the host subscribes itself (none:
     // only `symbol`). Without `starsToggleFavourites` a star tap does nothing.
+    // Ignored while a drawer shows.
     void open(HubNavType kind, const std::string& symbol, std::vector<std::string> symbolsAry, PickHandler onPick,
               bool starsToggleFavourites = true);
     // Slides the drawer out; its subscription ends.

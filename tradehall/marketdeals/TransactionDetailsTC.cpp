@@ -15,8 +15,9 @@ namespace {
 constexpr platform::CGFloat kDealLabelHeight = 13;
 constexpr platform::CGFloat kDealGap = 10;
 
-std::shared_ptr<platform::UILabel> dealLabel(std::shared_ptr<platform::UIColor> colour, platform::CGFloat size,
-                                             const std::string& text, bool right) {
+std::shared_ptr<platform::UILabel> transactionDetailsLabel(std::shared_ptr<platform::UIColor> colour,
+                                                           platform::CGFloat size, const std::string& text,
+                                                           bool right) {
     auto label = platform::UILabel::create();
     Keelbase::extSetTextColor(*label, std::move(colour), size);
     label->setText(text);
@@ -35,17 +36,17 @@ TransactionDetailsTC::TransactionDetailsTC(const std::string& reuseIdentifier)
 }
 
 const std::shared_ptr<platform::UILabel>& TransactionDetailsTC::timeLabel() {
-    if (!timeLabel_) timeLabel_ = dealLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", false);
+    if (!timeLabel_) timeLabel_ = transactionDetailsLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", false);
     return timeLabel_;
 }
 
 const std::shared_ptr<platform::UILabel>& TransactionDetailsTC::numLabel() {
-    if (!numLabel_) numLabel_ = dealLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", true);
+    if (!numLabel_) numLabel_ = transactionDetailsLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", true);
     return numLabel_;
 }
 
 const std::shared_ptr<platform::UILabel>& TransactionDetailsTC::priceLabel() {
-    if (!priceLabel_) priceLabel_ = dealLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", false);
+    if (!priceLabel_) priceLabel_ = transactionDetailsLabel(Keelbase::ThemekLine::labcolorLite(), 12, "--", false);
     return priceLabel_;
 }
 
@@ -82,11 +83,12 @@ std::shared_ptr<TransactionDetailsV> TransactionDetailsV::create(const platform:
 
 TransactionDetailsV::TransactionDetailsV(const platform::CGRect& frame)
     : platform::UIView(frame),
-      timeLabel_(
-          dealLabel(Keelbase::ThemekLine::labcolorDark(), 11, Keelbase::localized("kline_text_dealTime"), false)),
-      priceLabel_(
-          dealLabel(Keelbase::ThemekLine::labcolorDark(), 11, Keelbase::localized("contract_text_price"), false)),
-      numLabel_(dealLabel(Keelbase::ThemekLine::labcolorDark(), 11, Keelbase::localized("charge_text_volume"), true)) {
+      timeLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
+                                         Keelbase::localized("kline_text_dealTime"), false)),
+      priceLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
+                                          Keelbase::localized("contract_text_price"), false)),
+      numLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
+                                        Keelbase::localized("charge_text_volume"), true)) {
     setBackgroundColor(Keelbase::ThemekLine::viewBg());
     addSubview(timeLabel_);
     addSubview(priceLabel_);

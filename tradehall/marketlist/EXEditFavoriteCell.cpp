@@ -122,6 +122,7 @@ EXEditFavoritesFooter::EXEditFavoritesFooter(const platform::CGRect& frame) : pl
     selectedAllBtn_->checkLabel->setText(selectedAllBtn_->text);
     selectedAllBtn_->checkLabel->setFont(Keelbase::ThemeFont::BodyMedium());
     selectedAllBtn_->checkLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    selectedAllBtn_->updateTextSpacing(10);
     deleteBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     deleteBtn_->setTitle(Keelbase::localized("address_action_delete"), platform::UIControlStateNormal);
     deleteBtn_->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
@@ -140,10 +141,11 @@ void EXEditFavoritesFooter::layoutSubviews() {
     const auto width = bounds().size.width;
     container_->setFrame({0, 0, width, 46});
     topLine_->setFrame({0, 0, width, 1 / platform::UIScreen::mainScreen().scale()});
-    const auto all = selectedAllBtn_->sizeThatFits({width / 2, 46});
-    selectedAllBtn_->setFrame({15, 0, std::max<platform::CGFloat>(all.width, 80), 46});
+    selectedAllBtn_->setFrame({15, 0, width / 2 - 15, 46});
+    selectedAllBtn_->layoutIfNeeded();
     const auto del = deleteBtn_->sizeThatFits({width / 2, 46});
     deleteBtn_->setFrame({width - 15 - del.width, 0, del.width, 46});
+    deleteBtn_->layoutIfNeeded();
 }
 
 }  // namespace Tradehall

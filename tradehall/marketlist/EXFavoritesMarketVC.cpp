@@ -5,6 +5,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -150,6 +152,10 @@ void EXFavoritesMarketVC::viewDidLoad() {
     sortMenu();
     favoriteSymbols = joinedFavourites();
     std::weak_ptr<EXFavoritesMarketVC> weak = self;
+    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto screen = weak.lock()) screen->refreshList();
+    });
+    refresh::setHeader(*table, refreshHeader_);
     EXAppMarketManager::shared()
         ->onMarketPublish
         .subscribe([weak](const bool& published) {
@@ -270,6 +276,7 @@ void EXFavoritesMarketVC::refreshList() {
         updateCollections();
         favoriteSymbols = joined;
     }
+    if (refreshHeader_) refreshHeader_->endRefreshing();
 }
 
 void EXFavoritesMarketVC::loadFavorites() {

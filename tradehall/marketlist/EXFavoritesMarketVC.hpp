@@ -20,6 +20,10 @@
 #include "tradehall/marketlist/HomePageHV.hpp"
 #include "tradehall/models/EXMarketWsModel.hpp"
 
+namespace refresh {
+class RefreshHeader;
+}  // namespace refresh
+
 namespace Tradehall {
 
 class HomePageTC;
@@ -119,6 +123,7 @@ private:
     std::shared_ptr<platform::UITableView> table_;
     std::shared_ptr<Keelbase::EXRecommendView> remmondView_;
     std::shared_ptr<EXFavoritesEmptyView> emptyView_;
+    std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     std::weak_ptr<HomePageTC> currentCell_;
     std::optional<platform::TaskId> flushTask_;
     std::optional<platform::TaskId> subscribeTask_;

@@ -39,17 +39,37 @@ void EXMarketListContainer::viewDidLoad() {
     auto review = EXMarketReqVm::shared();
     if (review->rx_wsReviewData.value()->empty()) review->requestReview();
     // Review snapshots refresh the rows of the pairs they carry, in place.
-    std::weak_ptr<EXMarketSpotPages> weakPages = spotPages;
+    // Every list ticker frame renews the review, so the refresh is coalesced
+    // to one per flush period instead of a pass over every row per frame.
+    std::weak_ptr<EXMarketListContainer> weak = std::static_pointer_cast<EXMarketListContainer>(shared_from_this());
     review->rx_wsReviewData.skip(1)
-        .subscribe([weakPages](const EXMarketReview& snapshot) {
-            auto pages = weakPages.lock();
-            if (!pages || !snapshot || snapshot->empty()) return;
-            for (const auto& page : pages->pages) page->model.applyReview(*snapshot);
+        .subscribe([weak](const EXMarketReview& snapshot) {
+            auto self = weak.lock();
+            if (!self || !snapshot || snapshot->empty()) return;
+            self->pendingReview_ = snapshot;
+            if (self->reviewTask_) return;
+            self->reviewTask_ = platform::DispatchQueue::main().schedule(kReviewApplyDelay, [weak] {
+                auto container = weak.lock();
+                if (!container) return;
+                container->reviewTask_.reset();
+                container->applyPendingReview();
+            });
         })
         .disposed(disposeBag_);
     // The lists need the catalogue; fetch it when start-up has not.
     auto store = EXAppMarketManager::shared();
     if (store->marketVm->marketList.empty()) store->fetchMarket();
+}
+
+void EXMarketListContainer::applyPendingReview() {
+    const auto snapshot = std::move(pendingReview_);
+    pendingReview_.reset();
+    if (!snapshot || !spotPages) return;
+    for (const auto& page : spotPages->pages) page->model.applyReview(*snapshot);
+}
+
+EXMarketListContainer::~EXMarketListContainer() {
+    if (reviewTask_) platform::DispatchQueue::main().cancel(*reviewTask_);
 }
 
 void EXMarketListContainer::viewWillAppear(bool animated) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/Value.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 
@@ -18,7 +20,10 @@ class EXMarketSpotPages;
 // shown one alone subscribed and fed with tickers.
 class EXMarketListContainer : public BaseVC, public EXTradeCmdProtocal {
 public:
+    static constexpr double kReviewApplyDelay = 3.0;
+
     static std::shared_ptr<EXMarketListContainer> create() { return std::make_shared<EXMarketListContainer>(); }
+    ~EXMarketListContainer() override;
     // Kept for callers that title their pages; the page shows no title of its own.
     static std::shared_ptr<EXMarketListContainer> create(std::string title);
 
@@ -35,12 +40,16 @@ public:
     std::shared_ptr<EXMarketListVc> shownList() const;
     // Lays the quote bar out again.
     void reloadTitles();
+    // Refreshes every zone list's rows from the latest review snapshot.
+    void applyPendingReview();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
+    std::shared_ptr<platform::ValueObject> pendingReview_;
+    std::optional<platform::TaskId> reviewTask_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -1,6 +1,7 @@
 #include "tradehall/marketsearch/EXTopSearchResultListVC.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/emptydata/EmptyDataSet.hpp"
@@ -182,7 +183,13 @@ void EXTopSearchResultListVC::toggleFavorite(const std::string& id, platform::UI
         }
     };
     if (vcType == EXMarketSegmentType::coExchange) {
-        EXSearchContracts::shared().setFavourite(std::stoll(id.empty() ? "0" : id), add, flipBack);
+        std::int64_t instrumentId = 0;
+        const auto parsed = std::from_chars(id.data(), id.data() + id.size(), instrumentId);
+        if (parsed.ec != std::errc{} || parsed.ptr != id.data() + id.size()) {
+            flipBack(false);
+            return;
+        }
+        EXSearchContracts::shared().setFavourite(instrumentId, add, flipBack);
         return;
     }
     CoinMapEntity pair;

@@ -19,32 +19,42 @@ char searchFolded(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// Whether `text` contains `loweredKey` (already lower case), ignoring the
-// case of `text`, without copying it.
-bool searchContainsFolded(std::string_view text, std::string_view loweredKey) {
-    if (loweredKey.size() > text.size()) return false;
-    const char first = loweredKey.front();
-    const std::size_t last = text.size() - loweredKey.size();
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (searchFolded(text[i]) != first) continue;
-        std::size_t j = 1;
-        while (j < loweredKey.size() && searchFolded(text[i + j]) == loweredKey[j]) ++j;
-        if (j == loweredKey.size()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-CoinMapList searchSpotPairs(const CoinMapList& pairs, const std::string& keyWord) {
+void EXSpotSearchIndex::rebuildIfChanged(const CoinMapList& pairs) {
+    const bool same =
+        source_.size() == pairs.size() &&
+        std::equal(pairs.begin(), pairs.end(), source_.begin(),
+                   [](const CoinMapPtr& pair, const CoinMapEntity* known) { return pair.get() == known; });
+    if (same) return;
+    source_.clear();
+    loweredNames_.clear();
+    listed_.clear();
+    for (const auto& pair : pairs) {
+        source_.push_back(pair.get());
+        if (!pair || pair->isShow != "1") continue;
+        std::string lowered = pair->showName;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(), searchFolded);
+        loweredNames_.push_back(std::move(lowered));
+        listed_.push_back(pair);
+    }
+}
+
+CoinMapList EXSpotSearchIndex::match(const CoinMapList& pairs, const std::string& keyWord) {
     CoinMapList matches;
     if (keyWord.empty()) return matches;
+    rebuildIfChanged(pairs);
     std::string key = keyWord;
     std::transform(key.begin(), key.end(), key.begin(), searchFolded);
-    for (const auto& pair : pairs) {
-        if (pair && pair->isShow == "1" && searchContainsFolded(pair->showName, key)) matches.push_back(pair);
+    for (std::size_t i = 0; i < loweredNames_.size(); ++i) {
+        if (loweredNames_[i].find(key) != std::string::npos) matches.push_back(listed_[i]);
     }
     return matches;
+}
+
+CoinMapList searchSpotPairs(const CoinMapList& pairs, const std::string& keyWord) {
+    EXSpotSearchIndex index;
+    return index.match(pairs, keyWord);
 }
 
 std::shared_ptr<EXTopSearchResultVC> EXTopSearchResultVC::create() {
@@ -142,7 +152,7 @@ void EXTopSearchResultVC::showList(int index) {
 void EXTopSearchResultVC::search() {
     if (controllers.empty()) return;
     currentIdx = std::clamp(currentIdx, 0, static_cast<int>(controllers.size()) - 1);
-    const auto spot = searchSpotPairs(EXAppMarketManager::shared()->marketVm->marketList, keyWord);
+    const auto spot = spotIndex_.match(EXAppMarketManager::shared()->marketVm->marketList, keyWord);
     const auto contracts = EXSearchContracts::shared().itemsWithKeyWord(keyWord);
     if (contracts) segmentedDataSource()->titles = makeTitles(spot.size(), contracts->size(), false);
     if (titleV_) {

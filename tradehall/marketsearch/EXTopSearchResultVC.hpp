@@ -13,6 +13,19 @@ namespace Tradehall {
 
 // The spot matches of a key word: the listed pairs whose display name
 // contains it, ignoring case, in catalogue order. An empty key matches none.
+// The lower-cased names are kept between keystrokes and made again only when
+// the catalogue's pairs are other records than last time.
+class EXSpotSearchIndex {
+public:
+    CoinMapList match(const CoinMapList& pairs, const std::string& keyWord);
+
+private:
+    void rebuildIfChanged(const CoinMapList& pairs);
+
+    std::vector<const CoinMapEntity*> source_;
+    std::vector<std::string> loweredNames_;
+    CoinMapList listed_;
+};
 CoinMapList searchSpotPairs(const CoinMapList& pairs, const std::string& keyWord);
 
 // The results of the pair search: a spot tab and, with contract trading on, a
@@ -51,6 +64,7 @@ private:
     std::shared_ptr<platform::UIView> header_;
     std::shared_ptr<platform::UIView> listContainerView_;
     std::shared_ptr<segmentedtitle::SegmentedTitleDataSource> segmentedDataSource_;
+    EXSpotSearchIndex spotIndex_;
     int shownIdx_ = -1;
 };
 

@@ -87,6 +87,15 @@ void EXTopSearchVC::viewWillDisappear(bool animated) {
     EXMarketService::shared()->cancelSubscriptions();
 }
 
+void EXTopSearchVC::appActiveStateChanged(bool willResignActive) {
+    if (!isVisible()) return;
+    if (willResignActive) {
+        EXMarketService::shared()->cancelSubscriptions();
+    } else {
+        subscribeTopTickers();
+    }
+}
+
 void EXTopSearchVC::fetchTopSearch() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     std::weak_ptr<EXTopSearchVC> weak = std::static_pointer_cast<EXTopSearchVC>(shared_from_this());

@@ -50,6 +50,10 @@ public:
     void toggleFavorite(const std::string& symbol, platform::UIButton& star);
     void openPair(int row);
 
+    // While the page is shown, its batch ends when the program leaves the
+    // foreground and comes back with it.
+    void appActiveStateChanged(bool willResignActive) override;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;

@@ -57,7 +57,9 @@ rx::Single<NetResponse> RequestSender::send(std::function<std::optional<Endpoint
         auto endpoint = build();
         std::optional<std::string> url = endpoint ? endpoint->url() : std::nullopt;
         if (!endpoint || !url) {
-            // Nothing can be sent; the caller still gets its one answer.
+            // Nothing can be sent; the caller still gets its one answer, and a
+            // silencing meant for this request must not silence the next one.
+            plugin->needLoading = true;
             observer.onFailure(
                 makeError(NetError::layer(NetError::Kind::RequestMapping, 0, "The request could not be built",
                                           endpoint ? endpoint->baseURL : std::string())));

@@ -182,6 +182,24 @@ TEST_F(TableListFeatures, InsertedAndDeletedRowsMoveTheRowsBelowWithAnimations) 
     EXPECT_NE(algo->superview(), table);
 }
 
+TEST_F(TableListFeatures, AMovedRowTakesItsNewPlaceAndTheRowsBetweenShiftByOne) {
+    auto bch = table->cellForRowAtIndexPath({1, 0});
+    ASSERT_TRUE(bch);
+    const CGFloat bchY = bch->frame().origin.y;
+    auto& rows = source->sections[0].second;
+    const auto last = rows.back();
+    rows.insert(rows.begin(), last);
+    rows.pop_back();
+    table->moveRowAtIndexPath({0, static_cast<int>(rows.size()) - 1}, {0, 0});
+    RunLoop::advance(UITableView::kRowAnimationDuration + 0.1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(table->cellForRowAtIndexPath({0, static_cast<int>(i)})->textLabel()->text(), rows[i]) << i;
+    }
+    // Other sections keep their cells and places.
+    EXPECT_EQ(table->cellForRowAtIndexPath({1, 0}), bch);
+    EXPECT_EQ(bch->frame().origin.y, bchY);
+}
+
 TEST_F(TableListFeatures, CountsThatDoNotAddUpReloadInsteadOfCorruptingTheRows) {
     source->sections[0].second.push_back("AXS");
     source->sections[0].second.push_back("AVAX");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -219,6 +220,25 @@ TEST_F(TableTest, ReloadingARowRemeasuresOnlyThatRow) {
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).size.height, 116);
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).origin.y, 36 + 116);
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->frame().origin.y, 36 + 116);
+}
+
+TEST_F(TableTest, ATapOnAButtonInARowIsTheButtonsAndSelectsNothing) {
+    source->fixedHeight = 50;
+    source->rows = {10};
+    show();
+    auto cell = table->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(cell);
+    auto button = UIButton::create({300, 10, 30, 30});
+    int taps = 0;
+    button->addTarget([&](UIControl&, const UIEvent*) { ++taps; }, UIControlEventTouchUpInside);
+    cell->contentView()->addSubview(button);
+    tap({315, 75});
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(source->log.empty());
+    // Beside the button the row is selected as before.
+    tap({100, 75});
+    EXPECT_EQ(source->log, std::vector<std::string>{"select 0.1"});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TableTest, TapsSelectOneRowAtATimeAndTellTheDelegate) {

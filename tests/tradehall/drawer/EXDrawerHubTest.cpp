@@ -39,7 +39,7 @@ constexpr const char* kDrawerCatalogue = R"({
   "followCoinList": {"BTC": {"1": {"name": "BTC", "coinTag": "NEW"}}}
 })";
 
-std::vector<std::string> rowSymbols(const EXDrawerHub& drawer) {
+std::vector<std::string> drawerRowSymbols(const EXDrawerHub& drawer) {
     std::vector<std::string> symbols;
     for (const auto& row : drawer.rowDatas) symbols.push_back(row->symbol);
     return symbols;
@@ -85,7 +85,7 @@ TEST_F(DrawerHubTest, WithoutFavouritesTheFirstZoneOpensAndItsChannelsLeaveOutTh
     EXPECT_EQ(drawer->titleNames.front(), LanguageTools::getString("market_text_customZone"));
     EXPECT_EQ(drawer->currentIdx, 1);
     // The hidden pair is left out; rows keep the zone's order.
-    EXPECT_EQ(rowSymbols(*drawer), (std::vector<std::string>{"btcusdt", "ethusdt", "xbtcusdt"}));
+    EXPECT_EQ(drawerRowSymbols(*drawer), (std::vector<std::string>{"btcusdt", "ethusdt", "xbtcusdt"}));
     EXPECT_EQ(drawer->rowDatas[2]->precision, 8);
     EXPECT_EQ(drawer->subscribedChannels(), "market_ethusdt_ticker,market_xbtcusdt_ticker");
     EXPECT_EQ(recordKeys(),
@@ -118,7 +118,7 @@ TEST_F(DrawerHubTest, ZonesByKindListTheirPairs) {
     for (const auto& c : cases) {
         auto drawer = shown(c.type, "nothing");
         drawer->selectZone(c.tab);
-        EXPECT_EQ(rowSymbols(*drawer), c.rows) << static_cast<int>(c.type) << " tab " << c.tab;
+        EXPECT_EQ(drawerRowSymbols(*drawer), c.rows) << static_cast<int>(c.type) << " tab " << c.tab;
     }
     auto fiat = shown(HubNavType::fiat, "btcusdt");
     EXPECT_EQ(fiat->titleNames.size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(DrawerHubTest, ClosingAfterASearchEndsExactlyTheSubscriptionThatWasSent) 
 
     // Typing only filters: the subscription stays as it was.
     typeSearch(*drawer, "ETH");
-    EXPECT_EQ(rowSymbols(*drawer), std::vector<std::string>{"ethusdt"});
+    EXPECT_EQ(drawerRowSymbols(*drawer), std::vector<std::string>{"ethusdt"});
     EXPECT_EQ(drawer->tickerChannels(), "market_ethusdt_ticker");
     EXPECT_EQ(recordKeys(), std::vector<std::string>{subscribed + "#sub_batch#drawerHubSubBatch"});
 

@@ -172,6 +172,20 @@ TEST_F(KlineWsVmFrames, DealHistoryIsTakenOnceAndRestartsTheLiveDeals) {
     EXPECT_TRUE(dealHistories[1].empty());
 }
 
+TEST_F(KlineWsVmFrames, PingIsOnlyAnsweredOnEveryConnection) {
+    for (const char* key : {EXKlineWsVm::kHistoryKey, EXKlineWsVm::kPriceKey, EXKlineWsVm::kDepthKey,
+                            EXKlineWsVm::kHistoryDealKey, EXKlineWsVm::kNowDealKey}) {
+        feed(key, wsVmFrame(R"({"ping": 42, "data": [{"id": 60}], "ts": 900, "tick": {"close": "1", "data": []}})"));
+    }
+    EXPECT_TRUE(histories.empty());
+    EXPECT_TRUE(tickers.empty());
+    EXPECT_TRUE(depths.empty());
+    EXPECT_TRUE(dealHistories.empty());
+    EXPECT_TRUE(liveDeals.empty());
+    EXPECT_FALSE(vm->hasOrder);
+    EXPECT_EQ(vm->latestPriceTS, "");
+}
+
 TEST_F(KlineWsVmFrames, OpeningMessagesNameTheirChannelsAndCallbacks) {
     struct Row {
         const char* key;

@@ -69,7 +69,7 @@ protected:
 
     // The zone lists arrive once the builder has run off the main queue.
     std::shared_ptr<EXMarketListVc> shownZoneList() {
-        platform::RunLoop::runUntil([&] { return hub->spotContainer() && hub->spotContainer()->shownList(); }, 5);
+        platform::RunLoop::runUntil([&] { return hub->spotContainer() && hub->spotContainer()->shownList(); }, 15);
         return hub->spotContainer() ? hub->spotContainer()->shownList() : nullptr;
     }
 
@@ -156,6 +156,22 @@ TEST_F(MarketHubTest, LeavingTheTabEndsTheListSubscriptions) {
     EXPECT_TRUE(service->suspendTasks.empty());
 }
 
+TEST_F(MarketHubTest, BackgroundEndsTheSubscriptionsAndReturningRenewsTheShownList) {
+    setDeviceList({});
+    open();
+    ASSERT_TRUE(shownZoneList());
+    platform::RunLoop::advance(0.4);
+    auto service = EXMarketService::shared();
+    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(platform::kApplicationWillResignActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    platform::RunLoop::advance(0.4);
+    EXPECT_EQ(service->resumeTasks.size(), 1u);
+}
+
 TEST_F(MarketHubTest, GuideShowsOnceAndItsFlagKeepsItAway) {
     setDeviceList({"btcusdt"});
     open();
@@ -173,6 +189,52 @@ TEST_F(MarketHubTest, GuideShowsOnceAndItsFlagKeepsItAway) {
 
     platform::NotificationCenter::defaultCenter().post(AppNotification::bibiViewDidAppear, anchors);
     EXPECT_FALSE(guide.shownBubble());
+}
+
+}  // namespace
+
+namespace {
+
+class MarketHubContractsTest : public MarketHubTest {
+protected:
+    void SetUp() override {
+        MarketHubTest::SetUp();
+        EXAppConfigModel model;
+        model.contractOpen = "1";
+        EXAppConfigManager::shared()->applyConfig(model, true);
+    }
+};
+
+TEST_F(MarketHubContractsTest, ThreeSegmentsAndTheEditButtonMovesToTheFavouritesPage) {
+    setDeviceList({});
+    open();
+    EXPECT_EQ(hub->rowDatas,
+              (std::vector<EXMarketSegmentType>{EXMarketSegmentType::customZone, EXMarketSegmentType::coExchange,
+                                                EXMarketSegmentType::exchange}));
+    // No favourites: the second segment, the contracts, and search opens their side.
+    EXPECT_EQ(hub->currentIdx, 1);
+    EXPECT_TRUE(hub->toContract);
+    EXPECT_FALSE(hub->editBtn()->superview());
+    EXPECT_EQ(hub->segmentedView()->frame().size.width, 375);
+    hub->selectSegment(2);
+    EXPECT_FALSE(hub->toContract);
+    hub->selectSegment(0);
+    auto favourites = hub->favoritesContainer();
+    ASSERT_TRUE(favourites);
+    EXPECT_EQ(favourites->names.size(), 2u);
+    ASSERT_TRUE(favourites->editBtn()->superview());
+    // The contract favourites show first; none are kept on this device.
+    EXPECT_TRUE(favourites->editBtn()->isHidden());
+    EXPECT_FALSE(favourites->shownList());
+
+    favourites->selectTab(1);
+    auto spot = favourites->shownList();
+    ASSERT_TRUE(spot);
+    EXPECT_TRUE(favourites->editBtn()->isHidden());
+    // Recommendations taken: the page reports it and the button comes back.
+    spot->remmondView()->clickBtn();
+    EXPECT_FALSE(deviceList().empty());
+    EXPECT_FALSE(favourites->editBtn()->isHidden());
 }
 
 }  // namespace

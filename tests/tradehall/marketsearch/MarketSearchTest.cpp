@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -53,7 +54,13 @@ public:
         subscriptions.push_back(cancel ? -1 : static_cast<int>(contracts.size()));
     }
 
+    void setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) override {
+        favouriteCalls.emplace_back(instrumentId, add);
+        completion(false);
+    }
+
     bool loaded = true;
+    std::vector<std::pair<std::int64_t, bool>> favouriteCalls;
     std::vector<EXSearchContractItem> all = {
         {1, "btcusdt", "100", "0.01", EXSearchContractInfo{"BTCUSDT", "btcusdt", 1}},
         {2, "xbtcusdt", "5", "0.02", EXSearchContractInfo{"XBTCUSDT", "xbtcusdt", 2}},
@@ -180,6 +187,11 @@ TEST_F(MarketSearchTest, CountsTitleTheTabsAndContractTickersMatchTheirWholeChan
     EXPECT_EQ(cell->priceLabel()->text(), "7");
     EXPECT_EQ(cell->rateLabel()->text(), "0.00%");
 
+    // A refused contract favourite flips the star back.
+    cell->favorateBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(contracts->favouriteCalls, (std::vector<std::pair<std::int64_t, bool>>{{2, true}}));
+    EXPECT_FALSE(cell->favorateBtn()->isSelected());
+
     // The spot tab is filled when it is chosen.
     EXPECT_TRUE(spotRows(*screen).empty());
     results.didSelectTab(0);
@@ -203,6 +215,26 @@ TEST_F(MarketSearchTest, HistoryTagsSearchAndTheClearButtonEmptiesTheStoredList)
     const auto stored = platform::UserDefaults::standard().stringArray("searchArray");
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->empty());
+}
+
+TEST_F(MarketSearchTest, TheHotListsBatchEndsInTheBackgroundAndReturnsWithTheForeground) {
+    auto screen = open();
+    auto& top = *screen->topSearch;
+    top.topSearchList = {EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
+    top.subscribeTopTickers();
+    auto service = EXMarketService::shared();
+    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(platform::kApplicationWillResignActiveNotification);
+    EXPECT_TRUE(service->resumeTasks.empty());
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(service->resumeTasks.size(), 1u);
+    // Behind the results the page leaves the batches alone.
+    type(*screen, "eth");
+    platform::RunLoop::advance(0.25);
+    const auto results = service->resumeTasks;
+    center.post(platform::kApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(service->resumeTasks, results);
 }
 
 TEST(SearchHistory, KeepsTheFiveMostRecentTermsWithoutRepeats) {

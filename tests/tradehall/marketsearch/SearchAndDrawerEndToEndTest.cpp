@@ -192,6 +192,8 @@ TEST_F(SearchAndDrawerEndToEnd, SearchFindsLivePairsStarsOneAndKeepsFiveRecentTe
     // Star the first result: it becomes a favourite on the device.
     tap(*row->favorateBtn());
     EXPECT_TRUE(row->favorateBtn()->isSelected());
+    RunLoop::advance(0.6);
+    EXPECT_EQ(nav->topViewController(), search) << "a star tap opens nothing";
     const auto favourites = XUserDefault::getCollectionCoinMap();
     EXPECT_NE(std::find(favourites.begin(), favourites.end(), list->dataSources.front()->symbol), favourites.end());
 
@@ -241,6 +243,9 @@ TEST_F(SearchAndDrawerEndToEnd, DrawerSwitchesTabsFiltersAndReportsThePickedPair
     RunLoop::advance(0.4);
     auto drawer = presenter->drawer(HubNavType::trade);
     ASSERT_TRUE(drawer);
+    // A second open while one shows is ignored.
+    presenter->open(HubNavType::lever, "none", {}, {});
+    EXPECT_FALSE(presenter->drawer(HubNavType::lever));
     // No favourites: the first quote market's pairs, subscribed in one batch.
     EXPECT_EQ(drawer->currentIdx, 1);
     ASSERT_FALSE(drawer->rowDatas.empty());
@@ -253,6 +258,18 @@ TEST_F(SearchAndDrawerEndToEnd, DrawerSwitchesTabsFiltersAndReportsThePickedPair
     ASSERT_TRUE(first);
     exchange->market->pushNow();
     ASSERT_TRUE(waitFor([&] { return first->priceLabel()->text() != "--"; }));
+
+    // Its star makes the pair a favourite and leaves the drawer open; the
+    // stars are drawn again from the list.
+    tap(*first->favorateBtn());
+    RunLoop::advance(0.4);
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(XUserDefault::getCollectionCoinMap(), std::vector<std::string>{drawer->rowDatas.front()->symbol});
+    drawer->drawerTable()->layoutIfNeeded();
+    auto starred = std::dynamic_pointer_cast<EXTransactionDrawerTC>(
+        drawer->drawerTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(starred);
+    EXPECT_TRUE(starred->favorateBtn()->isSelected());
 
     // The second quote market's tab.
     const auto& bar = *drawer->pageTitleView();

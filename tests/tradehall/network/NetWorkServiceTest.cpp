@@ -40,8 +40,6 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
-        // A silenced request of an earlier test that failed before it was sent leaves the switch off.
-        app()->plugin->needLoading = true;
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);
@@ -195,12 +193,15 @@ TEST_F(Provider, RefusedConnectionFailsWithTheTransportError) {
     EXPECT_EQ(ui.eventCount("httpError"), 1);
 }
 
-TEST_F(Provider, UnbuildableRequestFailsOnceWithoutSending) {
+TEST_F(Provider, UnbuildableRequestFailsOnceWithoutSendingAndEndsItsSilencing) {
     EXNetworkDoctor::shared()->appApihost = "not a url";
+    app()->plugin->needLoading = false;
     auto out = await(app()->request(AppAPIEndPoint::publicInfo()));
     ASSERT_TRUE(out->error);
     EXPECT_EQ(requestLayerError(*out->error)->kind, NetError::Kind::RequestMapping);
     EXPECT_EQ(server.requestCount(), 0u);
+    // The next request shows its overlay again.
+    EXPECT_TRUE(app()->plugin->needLoading);
 }
 
 TEST_F(Provider, DisposingCancelsAndNoHandlerRuns) {

@@ -376,6 +376,20 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
     }
 }
 
+TEST_F(CommandLanding, MarketHubSearchButtonOpensThePairSearchOnTheSpotSide) {
+    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    EXRouterHandler::shared().route("trovane://home/market");
+    land();
+    auto hub = tab<EXMarketHubController>();
+    ASSERT_TRUE(hub);
+    hub->view();
+    hub->searchBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    land();
+    auto search = top<MarketSearchVC>();
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(search->selectContract);
+}
+
 TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain) {
     class ContractVariantHost final : public BundleHomeIndexHost {
     public:
