@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -28,7 +28,7 @@ EXKLineSelectedInfoView::EXKLineSelectedInfoView() : platform::UIView({0, 0, kWi
     for (const char* key :
          {"kline_text_dealTime", "kline_text_open", "kline_text_high", "kline_text_low", "kline_text_close",
           "kline_text_changeValue", "kline_text_changeRate", "kline_text_volume"}) {
-        rowItems.push_back(LanguageTools::getString(key));
+        rowItems.push_back(Keelbase::localized(key));
     }
     for (const auto& item : rowItems) {
         auto title = klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorMedium");

@@ -6,10 +6,10 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailChartStyle.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
 #include "tradehall/views/hud/LoadingView.hpp"
 
 namespace Tradehall {

@@ -1,5 +1,6 @@
 #include "tradehall/marketdetail/EXKlineDepthView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -8,7 +9,6 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "tradehall/marketdetail/EXKlineDetailChartStyle.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -49,7 +49,7 @@ EXKlineDepthView::EXKlineDepthView(const platform::CGRect& frame)
         auto label = DepthViewTitleLabel::create();
         label->setFont(Keelbase::ThemeFont::MinimumRegular());
         label->setTextColor(klineColor("kline.labelcolorMedium"));
-        label->setText(LanguageTools::getString(key));
+        label->setText(Keelbase::localized(key));
         label->fillcolor = klineColor(colour);
         label->setTextAlignment(platform::NSTextAlignment::right);
         return label;

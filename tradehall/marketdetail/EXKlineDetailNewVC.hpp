@@ -9,7 +9,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -32,7 +32,7 @@ EXKlineTickerHeader::EXKlineTickerHeader(const platform::CGRect& frame) : platfo
     centerGap->setBackgroundColor(klineColor("kline.viewbg"));
     auto title = [](const char* key) {
         auto label = klineLabel(Keelbase::ThemeFont::MinimumRegular(), "bText2", NSTextAlignment::right);
-        label->setText(LanguageTools::getString(key));
+        label->setText(Keelbase::localized(key));
         return label;
     };
     hTitleLabel = title("kline_text_high");

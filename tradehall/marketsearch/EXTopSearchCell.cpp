@@ -12,7 +12,7 @@
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 

@@ -7,10 +7,10 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

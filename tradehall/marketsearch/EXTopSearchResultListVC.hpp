@@ -12,7 +12,7 @@
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {

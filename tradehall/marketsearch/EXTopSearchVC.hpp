@@ -13,7 +13,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/marketsearch/EXTopSearchHistoryV.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

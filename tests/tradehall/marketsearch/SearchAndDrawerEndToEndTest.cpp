@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,19 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -74,6 +76,8 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("searchdrawer");
         ui.install();
+        // The screens' own titles, so the drawer's tabs are as wide as the program draws them.
+        shellTexts.emplace();
         exchange = std::make_unique<SearchDrawerExchange>();
         ASSERT_TRUE(exchange->start());
         EXNetworkDoctor::resetShared();
@@ -140,6 +144,7 @@ protected:
     }
 
     nettest::UIRecorder ui;
+    std::optional<languagetest::ScopedLanguageToolsTexts> shellTexts;
     std::unique_ptr<SearchDrawerExchange> exchange;
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> nav;
