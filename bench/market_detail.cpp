@@ -15,10 +15,10 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailTableHeader.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 namespace {
 

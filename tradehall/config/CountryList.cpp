@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

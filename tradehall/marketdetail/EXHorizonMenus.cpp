@@ -1,11 +1,11 @@
 #include "tradehall/marketdetail/EXHorizonMenus.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -29,7 +29,7 @@ std::shared_ptr<EXHorizontalTopRight> EXHorizontalTopRight::create() {
     view->setBackgroundColor(klineColor("kline.navbg"));
     for (const char* key : {"kline_text_high", "kline_text_low", "common_text_dayVolume"}) {
         auto title = klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorMedium");
-        title->setText(LanguageTools::getString(key));
+        title->setText(Keelbase::localized(key));
         auto value = klineLabel(Keelbase::themeHNFont(10), "kline.labelcolorLite", platform::NSTextAlignment::right);
         view->addSubview(title);
         view->addSubview(value);

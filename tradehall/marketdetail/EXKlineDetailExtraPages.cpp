@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
@@ -10,7 +11,6 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -84,9 +84,9 @@ void EXKlineRowsCell::layoutSubviews() {
 void EXKlineDetailETFInfoView::onCreate() {
     EXTableView::onCreate();
     tableView()->registerClass<EXKlineRowsCell>(kRowsCellId);
-    leverV = EXTwofoldView::create(LanguageTools::getString("etf_info_lever"));
-    networthV = EXTwofoldView::create(LanguageTools::getString("etf_text_networth"));
-    fundRateV = EXTwofoldView::create(LanguageTools::getString("contract_fund_rate"));
+    leverV = EXTwofoldView::create(Keelbase::localized("etf_info_lever"));
+    networthV = EXTwofoldView::create(Keelbase::localized("etf_text_networth"));
+    fundRateV = EXTwofoldView::create(Keelbase::localized("contract_fund_rate"));
 }
 
 void EXKlineDetailETFInfoView::onBind() {
@@ -169,8 +169,8 @@ void EXKlineDetailWarehouseRecordView::loadRecords(int wanted) {
 
 std::string EXKlineDetailWarehouseRecordView::adjustmentTitle(const EXETFRecordListItem& record) {
     const std::string type = record.type.empty()  ? std::string("--")
-                             : record.type == "0" ? LanguageTools::getString("market_tab_etf_type_auto_no")
-                                                  : LanguageTools::getString("market_tab_etf_type_auto");
+                             : record.type == "0" ? Keelbase::localized("market_tab_etf_type_auto_no")
+                                                  : Keelbase::localized("market_tab_etf_type_auto");
     return record.adjustDate() + " " + type;
 }
 
@@ -182,11 +182,11 @@ platform::UITableViewCellPtr EXKlineDetailWarehouseRecordView::cellForRowAtIndex
     const auto& record = recordList[index];
     auto title = EXTwofoldView::create(adjustmentTitle(record), EXTwofoldViewType::single);
     title->titleLabel->setTextColor(klineColor("kline.labelcolorLite"));
-    auto networth = EXTwofoldView::create(LanguageTools::getString("market_tab_etf_tran"));
+    auto networth = EXTwofoldView::create(Keelbase::localized("market_tab_etf_tran"));
     networth->subtitleLabel->setText(record.netValue + " " + record.quote);
-    auto before = EXTwofoldView::create(LanguageTools::getString("market_tab_etf_before"));
+    auto before = EXTwofoldView::create(Keelbase::localized("market_tab_etf_before"));
     before->subtitleLabel->setText(record.beforeLever);
-    auto after = EXTwofoldView::create(LanguageTools::getString("market_tab_etf_after"));
+    auto after = EXTwofoldView::create(Keelbase::localized("market_tab_etf_after"));
     after->subtitleLabel->setText(record.afterLever);
     cell->setRows({title, networth, before, after});
     return cell;
@@ -203,11 +203,11 @@ void EXKlineDetailBriefView::onCreate() {
     tableView()->registerClass<EXKlineRowsCell>(kRowsCellId);
     coinNameV = klineLabel(Keelbase::ThemeFont::HeadBold(), "kline.labelcolorLite");
     coinNameV->setNumberOfLines(0);
-    timeV = EXTwofoldView::create(LanguageTools::getString("market_text_publishtime"));
-    totalV = EXTwofoldView::create(LanguageTools::getString("market_text_publishTotal"));
-    supportV = EXTwofoldView::create(LanguageTools::getString("market_text_currentTotal"));
-    webV = EXTwofoldView::create(LanguageTools::getString("market_text_coinHomepage"));
-    explorerV = EXTwofoldView::create(LanguageTools::getString("market_text_blockSearch"));
+    timeV = EXTwofoldView::create(Keelbase::localized("market_text_publishtime"));
+    totalV = EXTwofoldView::create(Keelbase::localized("market_text_publishTotal"));
+    supportV = EXTwofoldView::create(Keelbase::localized("market_text_currentTotal"));
+    webV = EXTwofoldView::create(Keelbase::localized("market_text_coinHomepage"));
+    explorerV = EXTwofoldView::create(Keelbase::localized("market_text_blockSearch"));
     briefV = klineLabel(Keelbase::ThemeFont::BodyMedium(), "kline.labelcolorMedium");
     briefV->setNumberOfLines(0);
     briefV->setText("");

@@ -8,9 +8,9 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

@@ -8,13 +8,13 @@
 #include "platform/core/Timer.hpp"
 #include "platform/net/WebSocket.hpp"
 #include "swap/chart/COKLineChartView.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailTableHeader.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -59,7 +59,7 @@ std::string klineIntervalTitle(const std::string& key) {
     static const std::vector<std::string> known{"Line",  "1min", "5min", "15min", "30min",
                                                 "60min", "4h",   "1day", "1week", "1month"};
     if (std::find(known.begin(), known.end(), key) == known.end()) return {};
-    return LanguageTools::getString("kline_" + key);
+    return Keelbase::localized("kline_" + key);
 }
 
 std::shared_ptr<EXKlineFilterMenu> EXKlineFilterMenu::create(const platform::CGRect& frame) {
@@ -82,11 +82,11 @@ std::shared_ptr<UIButton> EXKlineFilterMenu::menuButton(const std::string& title
 
 void EXKlineFilterMenu::computeGap() {
     const auto font = Keelbase::ThemeFont::SecondaryRegular();
-    const double depth = textWidth(LanguageTools::getString("kline_action_depth"), font);
-    const double index = textWidth(LanguageTools::getString("kline_text_scale"), font);
+    const double depth = textWidth(Keelbase::localized("kline_action_depth"), font);
+    const double index = textWidth(Keelbase::localized("kline_text_scale"), font);
     double titles = 8;
     for (const auto& key : mainScales_) titles += textWidth(klineIntervalTitle(key), font);
-    titles += textWidth(LanguageTools::getString("common_action_showMore"), font);
+    titles += textWidth(Keelbase::localized("common_action_showMore"), font);
     const double spare = klineScreenWidth() - (depth + index + 4 * insetMargin + 10 + 5) - titles;
     gap = spare <= 0 ? 0 : std::min(spare / 6, 20.0);
 }
@@ -113,18 +113,18 @@ void EXKlineFilterMenu::buildMenu() {
         menuScaleBtns.push_back(button);
         rowButtons_.push_back(button);
     }
-    moreMenu = menuButton(LanguageTools::getString("common_action_showMore"), insetMargin);
+    moreMenu = menuButton(Keelbase::localized("common_action_showMore"), insetMargin);
     moreMenu->setContentEdgeInsets({0, insetMargin, 0, insetMargin + 10});
     klineOnTap(moreMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(moreMenu);
     menuMoreBtns.push_back(moreMenu);
 
-    depthMenu = menuButton(LanguageTools::getString("kline_action_depth"), insetMargin);
+    depthMenu = menuButton(Keelbase::localized("kline_action_depth"), insetMargin);
     klineOnTap(depthMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(depthMenu);
     menuScaleBtns.push_back(depthMenu);
 
-    indexMenu = menuButton(LanguageTools::getString("kline_text_scale"), insetMargin);
+    indexMenu = menuButton(Keelbase::localized("kline_text_scale"), insetMargin);
     indexMenu->setContentEdgeInsets({0, insetMargin, 0, insetMargin + 10});
     klineOnTap(indexMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(indexMenu);
@@ -216,7 +216,7 @@ void EXKlineFilterMenu::btnSelcted(UIButton& sender) {
         if (selectedBtn != moreMenu) moreMenu->setSelected(false);
         return;
     }
-    moreMenu->setTitle(LanguageTools::getString("common_action_showMore"), UIControlStateNormal);
+    moreMenu->setTitle(Keelbase::localized("common_action_showMore"), UIControlStateNormal);
     setNeedsLayout();
     layoutSubviews();
     moveIndicator(sender);
@@ -315,9 +315,9 @@ KlineIndexDropMenu::KlineIndexDropMenu(const platform::CGRect& frame) : platform
     setClipsToBounds(true);
     setBackgroundColor(klineColor("kline.viewbg"));
     mainLabel = klineLabel(Keelbase::ThemeFont::SecondaryRegular(), "kline.labelcolorLite");
-    mainLabel->setText(LanguageTools::getString("kline_action_main"));
+    mainLabel->setText(Keelbase::localized("kline_action_main"));
     subLabel = klineLabel(Keelbase::ThemeFont::SecondaryRegular(), "kline.labelcolorLite");
-    subLabel->setText(LanguageTools::getString("kline_action_assistant"));
+    subLabel->setText(Keelbase::localized("kline_action_assistant"));
 }
 
 void KlineIndexDropMenu::layoutSubviews() {

@@ -7,11 +7,11 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/market/EXHorizontalMainMenu.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

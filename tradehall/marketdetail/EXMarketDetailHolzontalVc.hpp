@@ -13,7 +13,7 @@
 #include "tradehall/marketdetail/EXHorizonMenus.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

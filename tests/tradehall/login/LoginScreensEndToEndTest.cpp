@@ -25,9 +25,9 @@
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
-#include "tradehall/shell/screens/EXPresentContainer.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/EXPresentContainer.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 namespace {

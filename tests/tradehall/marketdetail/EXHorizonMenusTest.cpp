@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXHorizonMenus.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 

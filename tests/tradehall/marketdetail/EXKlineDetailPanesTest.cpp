@@ -2,11 +2,11 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 namespace E = EXKlineSocketEvents;

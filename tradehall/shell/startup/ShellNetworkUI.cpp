@@ -9,7 +9,6 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
