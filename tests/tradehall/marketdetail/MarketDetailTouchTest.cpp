@@ -16,6 +16,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -43,37 +44,6 @@ using Phase = platform::UITouch::Phase;
 
 namespace {
 
-// The local exchange the detail screen talks to: API, catalogue, stream.
-struct DetailTouchExchange {
-    DetailTouchExchange() : server({.port = 0, .seed = 11}) {}
-    bool start() {
-        if (!server.start()) return false;
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 11});
-        market = ExchangeSim::MarketStream::install(server, {.seed = 11, .pingInterval = 0, .pushInterval = 0},
-                                                    catalogue->pairQuotes());
-        market->serveDepthMap(server, *api);
-        return true;
-    }
-    ~DetailTouchExchange() {
-        if (market) market->stop();
-        server.stop();
-    }
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::Catalogue> catalogue;
-    std::shared_ptr<ExchangeSim::MarketStream> market;
-};
-
-class DetailTouchMarketHost final : public EXMarketService::QuietHost {
-public:
-    explicit DetailTouchMarketHost(std::string address) : address_(std::move(address)) {}
-    std::string marketHost() override { return address_; }
-
-private:
-    std::string address_;
-};
-
 // A person using the program: the tab bar under a window, the markets tab,
 // fingers on the screen, the local exchange behind.
 class MarketDetailTouch : public ::testing::Test {
@@ -87,7 +57,7 @@ protected:
         EXNetworkDoctor::shared()->appApihost = exchange.server.httpUrl("/");
         auto stream = EXMarketService::shared();
         stream->setHost(
-            std::make_shared<DetailTouchMarketHost>(exchange.server.wsUrl(ExchangeSim::MarketStream::kPath)));
+            std::make_shared<markettest::FixedMarketHost>(exchange.server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
         // A returning person: the markets tab's first-visit guide was seen.
@@ -194,7 +164,7 @@ protected:
         return n;
     }
 
-    DetailTouchExchange exchange;
+    markettest::LocalMarketExchange exchange{11};
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<TabbarController> tabs;
 };
