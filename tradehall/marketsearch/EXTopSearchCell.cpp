@@ -44,6 +44,17 @@ EXContractChangeText contractChangeText(const std::string& changeRate) {
     return {"+" + made, Keelbase::ThemekLine::up()};
 }
 
+std::shared_ptr<platform::UITableView> EXTopSearchCell::makeTable() {
+    auto table = platform::UITableView::create();
+    table->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    table->rowHeight = kRowHeight;
+    table->setBackgroundColor(Keelbase::UIColorEx().bBg1());
+    table->registerCell(kReuseIdentifier, [](const std::string& identifier) -> platform::UITableViewCellPtr {
+        return std::make_shared<EXTopSearchCell>(identifier);
+    });
+    return table;
+}
+
 EXTopSearchCell::EXTopSearchCell(const std::string& reuseIdentifier)
     : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, reuseIdentifier) {
     selectionStyle = platform::UITableViewCellSelectionStyle::none;

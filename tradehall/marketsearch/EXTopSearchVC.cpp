@@ -30,16 +30,7 @@ std::shared_ptr<EXTopSearchVC> EXTopSearchVC::create() {
 EXTopSearchVC::EXTopSearchVC() : coinUsrWm(UserSymbolsVM::create()) {}
 
 const std::shared_ptr<platform::UITableView>& EXTopSearchVC::searchTable() {
-    if (!searchTable_) {
-        searchTable_ = platform::UITableView::create();
-        searchTable_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        searchTable_->rowHeight = kRowHeight;
-        searchTable_->setBackgroundColor(Keelbase::UIColorEx().bBg1());
-        searchTable_->registerCell(EXTopSearchCell::kReuseIdentifier,
-                                   [](const std::string& identifier) -> platform::UITableViewCellPtr {
-                                       return std::make_shared<EXTopSearchCell>(identifier);
-                                   });
-    }
+    if (!searchTable_) searchTable_ = EXTopSearchCell::makeTable();
     return searchTable_;
 }
 
