@@ -356,6 +356,8 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
 TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAndOpensTheFullLogin) {
     loginDemoAndLogOut(*exchange);
     exchange->accounts->setQuickRefusal(std::string(ExchangeSim::AccountEndpoints::kQuickRefused));
+    // A slow refusal, so the re-login screen is still the one shown when the test looks.
+    exchange->server.setDelay(1.0, "app-auth/user/quick_login");
     auto nav = openLogin();
     ASSERT_TRUE(nav);
     ASSERT_TRUE(std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front()));
