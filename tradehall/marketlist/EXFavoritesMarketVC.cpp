@@ -12,7 +12,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
-#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -85,16 +84,7 @@ const std::shared_ptr<HomePageHV>& EXFavoritesMarketVC::sortMenu() {
 }
 
 const std::shared_ptr<platform::UITableView>& EXFavoritesMarketVC::marketListTable() {
-    if (!table_) {
-        table_ = platform::UITableView::create();
-        table_->rowHeight = 56;
-        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        table_->setBackgroundColor(platform::UIColor::clearColor());
-        table_->showsVerticalScrollIndicator = false;
-        table_->registerCell(kFavoriteRowIdentifier, [](const std::string& identifier) -> platform::UITableViewCellPtr {
-            return std::make_shared<FavoriteTC>(identifier);
-        });
-    }
+    if (!table_) table_ = PairRows::makeTable<FavoriteTC>(kFavoriteRowIdentifier);
     return table_;
 }
 
@@ -199,10 +189,7 @@ void EXFavoritesMarketVC::reloadRows() {
 }
 
 void EXFavoritesMarketVC::snapshotVisibleRows() {
-    subIdxPaths.clear();
-    for (const auto& path : marketListTable()->indexPathsForVisibleRows()) {
-        if (path.section == 0) subIdxPaths.push_back(path.row);
-    }
+    subIdxPaths = PairRows::visibleRows(*marketListTable());
 }
 
 void EXFavoritesMarketVC::scheduleSubscription() {
@@ -242,12 +229,7 @@ void EXFavoritesMarketVC::flushTickers() {
         if (found == marketCoins.end()) continue;
         (*found)->updateModelWithTicker(ticker);
         if (!isViewLoaded()) continue;
-        const int row = static_cast<int>(found - marketCoins.begin());
-        auto cell = std::dynamic_pointer_cast<FavoriteTC>(
-            marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
-        if (!cell) continue;
-        cell->bindName(*found);
-        cell->bindTicker(**found);
+        PairRows::rebind(*marketListTable(), static_cast<int>(found - marketCoins.begin()), *found);
     }
 }
 
@@ -385,11 +367,7 @@ platform::UITableViewCellPtr EXFavoritesMarketVC::cellForRowAtIndexPath(platform
     auto row = std::dynamic_pointer_cast<HomePageTC>(cell);
     if (!row || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= marketCoins.size()) return cell;
     const auto& record = marketCoins[static_cast<std::size_t>(indexPath.row)];
-    if (const auto review = EXMarketReqVm::shared()->rx_wsReviewData.value()) {
-        if (const auto* tick = review->find(record->symbol)) {
-            record->updateModelWithTicker(EXTickerModel::fromDictionary(*tick));
-        }
-    }
+    PairRows::fillFromReview(*record);
     row->bindName(record);
     row->bindTicker(*record);
     std::weak_ptr<EXFavoritesMarketVC> weak = std::static_pointer_cast<EXFavoritesMarketVC>(shared_from_this());

@@ -15,7 +15,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -53,16 +52,7 @@ void EXMarketListVc::bindMarketsAndZone(std::vector<CoinDetailsList> markets, st
 }
 
 const std::shared_ptr<platform::UITableView>& EXMarketListVc::marketListTable() {
-    if (!table_) {
-        table_ = platform::UITableView::create();
-        table_->rowHeight = 56;
-        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        table_->setBackgroundColor(platform::UIColor::clearColor());
-        table_->showsVerticalScrollIndicator = false;
-        table_->registerCell(kMarketRowIdentifier, [](const std::string& identifier) -> platform::UITableViewCellPtr {
-            return std::make_shared<HomePageTC>(identifier);
-        });
-    }
+    if (!table_) table_ = PairRows::makeTable<HomePageTC>(kMarketRowIdentifier);
     return table_;
 }
 
@@ -184,10 +174,7 @@ void EXMarketListVc::receiveTicker(const std::string& pair, const EXTickerModel&
 }
 
 void EXMarketListVc::snapshotVisibleRows() {
-    model.subIdxPaths.clear();
-    for (const auto& path : marketListTable()->indexPathsForVisibleRows()) {
-        if (path.section == 0) model.subIdxPaths.push_back(path.row);
-    }
+    model.subIdxPaths = PairRows::visibleRows(*marketListTable());
 }
 
 void EXMarketListVc::flush() {
@@ -198,12 +185,7 @@ void EXMarketListVc::flush() {
 void EXMarketListVc::bindRow(int row) {
     const auto& rows = model.rowSource();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
-    auto cell = std::dynamic_pointer_cast<HomePageTC>(
-        marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
-    if (!cell) return;
-    const auto& record = rows[static_cast<std::size_t>(row)];
-    cell->bindName(record);
-    cell->bindTicker(*record);
+    PairRows::rebind(*marketListTable(), row, rows[static_cast<std::size_t>(row)]);
 }
 
 void EXMarketListVc::scheduleFlush() {
@@ -268,15 +250,8 @@ platform::UITableViewCellPtr EXMarketListVc::cellForRowAtIndexPath(platform::UIT
     auto row = std::dynamic_pointer_cast<HomePageTC>(cell);
     if (!row || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) return cell;
     const auto& record = rows[static_cast<std::size_t>(indexPath.row)];
-    if (record->rose == "--") {
-        // No ticker yet: the last review snapshot may know the pair.
-        const auto review = EXMarketReqVm::shared()->rx_wsReviewData.value();
-        if (review) {
-            if (const auto* tick = review->find(record->symbol)) {
-                record->updateModelWithTicker(EXTickerModel::fromDictionary(*tick));
-            }
-        }
-    }
+    // No ticker yet: the last review snapshot may know the pair.
+    if (record->rose == "--") PairRows::fillFromReview(*record);
     row->bindName(record);
     row->bindTicker(*record);
     return cell;

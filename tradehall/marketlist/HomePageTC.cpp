@@ -11,6 +11,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"
@@ -222,5 +223,33 @@ void HomePageTC::layoutRow() {
     const platform::CGFloat dealX = starImg()->isHidden() ? 0 : 15;
     dealLabel()->setFrame({dealX, 20, std::max<platform::CGFloat>(0, leftWidth - dealX), 16});
 }
+
+namespace PairRows {
+
+std::vector<int> visibleRows(platform::UITableView& table) {
+    std::vector<int> rows;
+    for (const auto& path : table.indexPathsForVisibleRows()) {
+        if (path.section == 0) rows.push_back(path.row);
+    }
+    return rows;
+}
+
+void rebind(platform::UITableView& table, int row, const std::shared_ptr<CoinDetailsEntity>& record) {
+    auto cell = std::dynamic_pointer_cast<HomePageTC>(
+        table.cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+    if (!cell) return;
+    cell->bindName(record);
+    cell->bindTicker(*record);
+}
+
+void fillFromReview(CoinDetailsEntity& record) {
+    const auto review = EXMarketReqVm::shared()->rx_wsReviewData.value();
+    if (!review) return;
+    if (const auto* tick = review->find(record.symbol)) {
+        record.updateModelWithTicker(EXTickerModel::fromDictionary(*tick));
+    }
+}
+
+}  // namespace PairRows
 
 }  // namespace Tradehall

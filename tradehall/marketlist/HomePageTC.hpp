@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketlist/EXPopMenuView.hpp"
@@ -79,5 +82,32 @@ public:
     explicit FavoriteTC(const std::string& reuseIdentifier = "FavoriteTC");
     void longCell() override;
 };
+
+// What the market lists share around their pair rows.
+namespace PairRows {
+
+// A table of 56-point pair rows of type `Row`, registered under `identifier`:
+// no separators, clear background, no scroll indicator.
+template <class Row>
+std::shared_ptr<platform::UITableView> makeTable(const std::string& identifier) {
+    auto table = platform::UITableView::create();
+    table->rowHeight = 56;
+    table->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    table->setBackgroundColor(platform::UIColor::clearColor());
+    table->showsVerticalScrollIndicator = false;
+    table->registerCell(identifier, [](const std::string& reuse) -> platform::UITableViewCellPtr {
+        return std::make_shared<Row>(reuse);
+    });
+    return table;
+}
+
+// The rows of section 0 on screen: what the next ticker subscription covers.
+std::vector<int> visibleRows(platform::UITableView& table);
+// Binds the row's cell to `record` again, if the row is on screen.
+void rebind(platform::UITableView& table, int row, const std::shared_ptr<CoinDetailsEntity>& record);
+// Fills `record` from the stream's last review snapshot, when the snapshot has the pair.
+void fillFromReview(CoinDetailsEntity& record);
+
+}  // namespace PairRows
 
 }  // namespace Tradehall
