@@ -214,12 +214,21 @@ TEST_F(UserDefaultsTest, ValueTooDeepToReadBackIsRefusedWhenSetAndTheFileStaysRe
     // wrapped on disk, one more level per level.
     const auto arrays = [](std::size_t depth) {
         Value v(1);
-        for (std::size_t i = 0; i < depth; ++i) v = Value(Value::Array{std::move(v)});
+        // Moved in, never copied: a braced list would copy the whole chain at each level.
+        for (std::size_t i = 0; i < depth; ++i) {
+            Value::Array level;
+            level.push_back(std::move(v));
+            v = Value(std::move(level));
+        }
         return v;
     };
     const auto tagLike = [](std::size_t depth) {
         Value v(1);
-        for (std::size_t i = 0; i < depth; ++i) v = Value(Value::Object{{"$data", std::move(v)}});
+        for (std::size_t i = 0; i < depth; ++i) {
+            Value::Object level;
+            level.set("$data", std::move(v));
+            v = Value(std::move(level));
+        }
         return v;
     };
     auto previous = platform::setLogSink([](platform::LogLevel, std::string_view) {});
