@@ -8,6 +8,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -27,6 +28,8 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXKlineDetailWarehouseView.hpp"
+#include "tradehall/marketdetail/EXKlineETFViews.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -379,14 +382,38 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     tap(*page.tabButtons().at(2));
     auto info = std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(page.page(2));
     ASSERT_TRUE(info);
-    EXPECT_NE(info->networthV->subtitleLabel->text(), "--");
-    EXPECT_NE(info->networthV->subtitleLabel->text(), "");
+    auto infoCell = std::dynamic_pointer_cast<TransactionETFInfoCell>(info->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(infoCell);
+    EXPECT_EQ(infoCell->networthV->subtitleLabel->text(), values.back().price);
+    EXPECT_NE(infoCell->networthV->subtitleLabel->text(), "--");
+    EXPECT_EQ(infoCell->titleLabel->text(), TransactionETFInfoCell::etfTitle(**named));
+    EXPECT_FALSE(infoCell->introLabel->text().empty());
 
+    // The rebalancing tab opens on its rules; the leverage shows from the next net value.
     tap(*page.tabButtons().at(3));
-    auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(page.page(3));
+    auto rebalancing = std::dynamic_pointer_cast<EXKlineDetailWarehouseView>(page.page(3));
+    ASSERT_TRUE(rebalancing);
+    EXPECT_EQ(rebalancing->selectedList(), 0);
+    auto rules = std::dynamic_pointer_cast<EXKlineDetailWarehouseRuleView>(rebalancing->list(0));
+    ASSERT_TRUE(rules);
+    auto ruleCell =
+        std::dynamic_pointer_cast<EXKlineWarehouseRuleCell>(rules->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(ruleCell);
+    const auto current = Keelbase::localized("market_tab_etf_leverage_current");
+    values.clear();
+    RunLoop::advance(3);
+    ASSERT_TRUE(waitFor([&] { return !values.empty(); }));
+    EXPECT_EQ(ruleCell->networthV->valueLabel->text(), current + ":" + values.back().realLeverValue);
+
+    // Its second sub-tab lists the adjustments, a page at a time.
+    tap(*rebalancing->segmentedView()->cells().at(1));
+    EXPECT_EQ(rebalancing->selectedList(), 1);
+    auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(rebalancing->list(1));
     ASSERT_TRUE(records);
     ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 20; }));
     EXPECT_EQ(records->page, 1);
+    settle(0.5);
+    EXPECT_GE(page.mainTable()->contentSize().height, 20 * 4 * 48.0);
     records->loadMore();
     ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 40; }));
     EXPECT_EQ(records->page, 2);
