@@ -3,11 +3,13 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -197,6 +199,10 @@ void EXKlineDetailNewVC::refreshFavoriteButton() {
 }
 
 void EXKlineDetailNewVC::onRightItemTapped(int index) {
+    if (index == 0) {
+        shareScreen();
+        return;
+    }
     if (index != 1 || !viewModel_->entity) return;
     if (feedbackGenerator()) feedbackGenerator()->impactOccurred();
     const bool present = klineIsFavourite(viewModel_->entity->symbol);
@@ -205,6 +211,16 @@ void EXKlineDetailNewVC::onRightItemTapped(int index) {
                                                {*viewModel_->entity}, [weak](bool) {
                                                    if (auto self = weak.lock()) self->refreshFavoriteButton();
                                                });
+}
+
+void EXKlineDetailNewVC::shareScreen() {
+    auto card = Swap::EXSKlineShareView::create();
+    card->vc = shared_from_this();
+    const auto screen = platform::UIScreen::mainScreen().bounds().size;
+    auto image = Keelbase::screenShotwithFrame(*view(), {0, 0, screen.width, screen.height});
+    if (!image) return;
+    card->setImg(image);
+    card->show();
 }
 
 void EXKlineDetailNewVC::switchPair(const std::string& name) {

@@ -44,6 +44,8 @@ public:
 
     void onRightItemTapped(int index);
     void refreshFavoriteButton();
+    // The screen's picture on a share card, handed to the share sheet.
+    void shareScreen();
     void switchPair(const std::string& name);
     // Opens the pair drawer on this pair; a pair chosen there is shown here.
     void customBtnClick();

@@ -12,10 +12,13 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
@@ -492,4 +495,25 @@ TEST_F(MarketDetailTouch, ThePairTitleOpensTheDrawerAndThePickedPairTakesOverThe
     EXPECT_EQ(detail->viewModel()->wsService, kept);
     EXPECT_EQ(detail->viewModel()->entity->name, wanted);
     EXPECT_TRUE(detail->view()->isUserInteractionEnabled());
+}
+
+TEST_F(MarketDetailTouch, TheShareButtonLaysThePictureOnACardAndHandsItToTheShareSheet) {
+    platform::DeviceStandIns::reset();
+    auto detail = openDetailFromMarkets();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->sharebtn);
+    tap(*detail->sharebtn);
+    std::shared_ptr<Swap::EXSKlineShareView> card;
+    for (const auto& sub : detail->view()->subviews())
+        if (auto found = std::dynamic_pointer_cast<Swap::EXSKlineShareView>(sub)) card = found;
+    ASSERT_TRUE(card);
+    // The card shows the screen's picture, taken before the card covered it.
+    ASSERT_TRUE(card->contentView->image());
+    EXPECT_DOUBLE_EQ(card->contentView->image()->size().width, platform::UIScreen::mainScreen().bounds().size.width);
+    settle(1.5);
+    ASSERT_EQ(platform::DeviceStandIns::shared().shares.size(), 1u);
+    EXPECT_EQ(platform::DeviceStandIns::shared().shares.front().images.size(), 1u);
+    settle(1);
+    EXPECT_FALSE(card->superview());
+    platform::DeviceStandIns::reset();
 }
