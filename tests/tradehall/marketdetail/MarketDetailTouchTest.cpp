@@ -495,6 +495,16 @@ TEST_F(MarketDetailTouch, ThePairTitleOpensTheDrawerAndThePickedPairTakesOverThe
     EXPECT_EQ(detail->viewModel()->wsService, kept);
     EXPECT_EQ(detail->viewModel()->entity->name, wanted);
     EXPECT_TRUE(detail->view()->isUserInteractionEnabled());
+
+    // Closed without a pick: its batch ends and the screen takes touches again.
+    tap(*detail->customNaviItem);
+    ASSERT_TRUE(waitFor([&] { return !drawer->subscribedChannels().empty(); }));
+    EXPECT_FALSE(detail->view()->isUserInteractionEnabled());
+    detail->drawerHub()->close();
+    settle(0.5);
+    EXPECT_TRUE(drawer->subscribedChannels().empty());
+    EXPECT_TRUE(detail->view()->isUserInteractionEnabled());
+    EXPECT_EQ(detail->viewModel()->entity->name, wanted);
 }
 
 TEST_F(MarketDetailTouch, TheShareButtonLaysThePictureOnACardAndHandsItToTheShareSheet) {
