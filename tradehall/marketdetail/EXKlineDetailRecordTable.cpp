@@ -11,9 +11,9 @@ EXKlineRecordTitles klineRecordTitles(const CoinMapEntity& pair) {
             Keelbase::localized("charge_text_volume") + "(" + coinDisplayName(base) + ")"};
 }
 
-platform::UITableViewCellPtr klineRecordTitlesCell(platform::UITableView& table,
-                                                   const platform::NSIndexPath& indexPath, const std::string& left,
-                                                   const std::string& middle, const std::string& right) {
+platform::UITableViewCellPtr klineRecordTitlesCell(platform::UITableView& table, const platform::NSIndexPath& indexPath,
+                                                   const std::string& left, const std::string& middle,
+                                                   const std::string& right) {
     auto cell = std::static_pointer_cast<EXMarketDetailRecordCell>(
         table.dequeueReusableCell(EXMarketDetailRecordCell::kIdentifier, indexPath));
     cell->setTitles(left, middle, right);

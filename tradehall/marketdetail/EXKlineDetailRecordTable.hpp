@@ -23,8 +23,8 @@ struct EXKlineRecordTitles {
 EXKlineRecordTitles klineRecordTitles(const CoinMapEntity& pair);
 
 // The titles row, filled from left to right.
-platform::UITableViewCellPtr klineRecordTitlesCell(platform::UITableView& table,
-                                                   const platform::NSIndexPath& indexPath, const std::string& left,
-                                                   const std::string& middle, const std::string& right);
+platform::UITableViewCellPtr klineRecordTitlesCell(platform::UITableView& table, const platform::NSIndexPath& indexPath,
+                                                   const std::string& left, const std::string& middle,
+                                                   const std::string& right);
 
 }  // namespace Tradehall
