@@ -232,6 +232,20 @@ public:
         virtualNow_ = std::max(virtualNow_, target);
     }
 
+    // Runs what is due by `limit` only: work posted later, however soon,
+    // waits for the caller's next turn, so a steady stream of it never keeps
+    // the caller from its own deadline.
+    std::size_t runDueBy(TimeInterval limit) {
+        std::size_t count = 0;
+        DispatchQueue::Task task;
+        while (takeDue(limit, task)) {
+            task();
+            task = nullptr;
+            ++count;
+        }
+        return count;
+    }
+
     std::size_t runPending() {
         std::size_t count = 0;
         DispatchQueue::Task task;
@@ -555,7 +569,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
     const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                    std::chrono::duration<double>(realTimeout));
     for (;;) {
-        state.runPending();
+        state.runDueBy(state.now());
         if (done()) return true;
         if (SteadyClock::now() >= deadline) return done();
         // Short slices: `done` may be made true by another thread without

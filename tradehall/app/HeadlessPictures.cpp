@@ -5,6 +5,7 @@
 
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
@@ -68,6 +69,14 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     }
     if (!detail) return true;
     if (!take("detail")) return false;
+    // The full-screen chart, by a tap on the menu bar's full-screen button.
+    tapAt(*detail->detailNewView()->pagingHeader()->kline()->menuBar()->scaleBtn);
+    wait(kDetailSettleSeconds);
+    if (auto landscape = detail->landscape(); landscape && delegate.navController->topViewController() == landscape) {
+        if (!take("detail-landscape")) return false;
+        landscape->close();
+        wait(kSettleSeconds);
+    }
     delegate.navController->popViewControllerAnimated(false);
     wait(kSettleSeconds);
     return true;

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
+#include "tradehall/marketdetail/EXKlineDetailRecordTable.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
@@ -81,8 +82,7 @@ EXKlineDetailDealView::EXKlineDetailDealView(std::shared_ptr<EXKlineDetailNewVie
 
 void EXKlineDetailDealView::onCreate() {
     EXTableView::onCreate();
-    tableView()->registerClass<EXMarketDetailRecordCell>(EXMarketDetailRecordCell::kIdentifier);
-    tableView()->registerClass<EXKlineDealCell>(EXKlineDealCell::kIdentifier);
+    registerKlineRecordTable<EXKlineDealCell>(*tableView(), EXKlineDealCell::kIdentifier);
 }
 
 void EXKlineDetailDealView::onBind() {
@@ -102,13 +102,9 @@ platform::UITableViewCellPtr EXKlineDetailDealView::cellForRowAtIndexPath(platfo
                                                                           const platform::NSIndexPath& indexPath) {
     const int row = indexPath.row;
     if (row == 0 && viewModel && viewModel->entity) {
-        auto cell = std::static_pointer_cast<EXMarketDetailRecordCell>(
-            table.dequeueReusableCell(EXMarketDetailRecordCell::kIdentifier, indexPath));
-        const auto [base, quote] = pairCoins(viewModel->entity->name);
-        cell->setTitles(Keelbase::localized("kline_text_dealTime"),
-                        Keelbase::localized("contract_text_price") + "(" + coinDisplayName(quote) + ")",
-                        Keelbase::localized("charge_text_volume") + "(" + coinDisplayName(base) + ")");
-        return cell;
+        const auto titles = klineRecordTitles(*viewModel->entity);
+        return klineRecordTitlesCell(table, indexPath, Keelbase::localized("kline_text_dealTime"), titles.price,
+                                     titles.volume);
     }
     auto cell =
         std::static_pointer_cast<EXKlineDealCell>(table.dequeueReusableCell(EXKlineDealCell::kIdentifier, indexPath));

@@ -8,6 +8,7 @@
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailRecordTable.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
@@ -91,8 +92,7 @@ EXKlineDetailDepthView::EXKlineDetailDepthView(std::shared_ptr<EXKlineDetailNewV
 
 void EXKlineDetailDepthView::onCreate() {
     EXTableView::onCreate();
-    tableView()->registerClass<EXMarketDetailRecordCell>(EXMarketDetailRecordCell::kIdentifier);
-    tableView()->registerClass<TransactionDepthTC>(kDepthCellId);
+    registerKlineRecordTable<TransactionDepthTC>(*tableView(), kDepthCellId);
 }
 
 void EXKlineDetailDepthView::onBind() {
@@ -112,13 +112,8 @@ platform::UITableViewCellPtr EXKlineDetailDepthView::cellForRowAtIndexPath(platf
     const int row = indexPath.row;
     if (row == 0) {
         if (!viewModel || !viewModel->entity) return table.dequeueReusableCell("UITableViewCell", indexPath);
-        auto cell = std::static_pointer_cast<EXMarketDetailRecordCell>(
-            table.dequeueReusableCell(EXMarketDetailRecordCell::kIdentifier, indexPath));
-        const auto [base, quote] = pairCoins(viewModel->entity->name);
-        const auto volume = Keelbase::localized("charge_text_volume") + "(" + coinDisplayName(base) + ")";
-        cell->setTitles(volume, Keelbase::localized("contract_text_price") + "(" + coinDisplayName(quote) + ")",
-                        volume);
-        return cell;
+        const auto titles = klineRecordTitles(*viewModel->entity);
+        return klineRecordTitlesCell(table, indexPath, titles.volume, titles.price, titles.volume);
     }
     auto cell = std::static_pointer_cast<TransactionDepthTC>(table.dequeueReusableCell(kDepthCellId, indexPath));
     const auto index = static_cast<std::size_t>(row - 1);

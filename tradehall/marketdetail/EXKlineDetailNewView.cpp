@@ -14,6 +14,7 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/marketdetail/EXKlineDetailWarehouseView.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 
@@ -26,6 +27,10 @@ using platform::UIControlStateSelected;
 namespace {
 
 constexpr const char* kPageCellId = "EXKlineDetailPageCell";
+
+EXKlineDetailList* klineDetailList(const std::shared_ptr<EXView>& page) {
+    return dynamic_cast<EXKlineDetailList*>(page.get());
+}
 
 }  // namespace
 
@@ -183,7 +188,7 @@ void EXKlineDetailNewView::layoutTabBar() {
     }
 }
 
-std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
+std::shared_ptr<EXView> EXKlineDetailNewView::makeTabPage(int index) {
     if (index == 0) return EXKlineDetailDepthView::create(viewModel);
     if (index == 2) {
         const auto coinInfo = Keelbase::localized("market_text_coinInfo");
@@ -192,14 +197,24 @@ std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
         if (brief) return EXView::create<EXKlineDetailBriefView>(viewModel);
         return EXView::create<EXKlineDetailETFInfoView>(viewModel);
     }
-    if (index == 3) return EXView::create<EXKlineDetailWarehouseRecordView>(viewModel);
+    if (index == 3) return EXView::create<EXKlineDetailWarehouseView>(viewModel);
     return EXKlineDetailDealView::initViewModel(viewModel);
 }
 
-std::shared_ptr<EXTableView> EXKlineDetailNewView::page(int index) {
+std::shared_ptr<EXView> EXKlineDetailNewView::page(int index) {
     if (index < 0 || index >= static_cast<int>(pages_.size())) return nullptr;
     auto& slot = pages_[static_cast<std::size_t>(index)];
-    if (!slot) slot = makeTabPage(index);
+    if (!slot) {
+        slot = makeTabPage(index);
+        if (auto* list = klineDetailList(slot)) {
+            std::weak_ptr<EXKlineDetailNewView> weak =
+                std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
+            list->listHeightChanged = [weak, index] {
+                auto self = weak.lock();
+                if (self && self->selectedIndex == index) self->mainTable_->reloadData();
+            };
+        }
+    }
     return slot;
 }
 
@@ -207,9 +222,11 @@ void EXKlineDetailNewView::selectTab(int index) {
     if (index == selectedIndex || index < 0 || index >= static_cast<int>(titles.size())) return;
     selectedIndex = index;
     for (std::size_t i = 0; i < tabButtons_.size(); ++i) tabButtons_[i]->setSelected(static_cast<int>(i) == index);
-    if (auto shown = page(index)) shown->listWillAppear();
     layoutTabBar();
     mainTable_->reloadData();
+    // The page is told once it lies in the list, so its rows are there to fill.
+    mainTable_->layoutIfNeeded();
+    if (auto* list = klineDetailList(page(index))) list->listWillAppear();
 }
 
 platform::UITableViewCellPtr EXKlineDetailNewView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -220,7 +237,7 @@ platform::UITableViewCellPtr EXKlineDetailNewView::cellForRowAtIndexPath(platfor
     if (auto shown = page(selectedIndex)) {
         shown->setFrame({0, 0, bounds().size.width, *heightForRowAtIndexPath(table, indexPath)});
         // The outer list scrolls; the page shows all its rows at once.
-        shown->tableView()->setScrollEnabled(false);
+        if (auto* list = klineDetailList(shown)) list->setListScrollEnabled(false);
         cell->contentView()->addSubview(shown);
     }
     return cell;
@@ -234,7 +251,7 @@ std::optional<platform::CGFloat> EXKlineDetailNewView::heightForRowAtIndexPath(p
         if (auto shown = page(selectedIndex)) {
             shown->setFrame({0, 0, bounds().size.width, height});
             shown->layoutIfNeeded();
-            height = std::max(height, shown->tableView()->contentSize().height);
+            if (auto* list = klineDetailList(shown)) height = std::max(height, list->listContentHeight());
         }
     }
     return height;

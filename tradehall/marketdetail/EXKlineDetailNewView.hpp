@@ -45,7 +45,7 @@ public:
     const std::shared_ptr<EXKlineFooter>& footer() const { return footer_; }
     const std::vector<std::shared_ptr<platform::UIButton>>& tabButtons() const { return tabButtons_; }
     // The page of a tab, made on first use.
-    std::shared_ptr<EXTableView> page(int index);
+    std::shared_ptr<EXView> page(int index);
 
     void reloadTabs();
     void selectTab(int index);
@@ -68,7 +68,7 @@ protected:
     void onBind() override;
 
 private:
-    std::shared_ptr<EXTableView> makeTabPage(int index);
+    std::shared_ptr<EXView> makeTabPage(int index);
     void layoutTabBar();
 
     std::shared_ptr<platform::UITableView> mainTable_;
@@ -76,7 +76,7 @@ private:
     std::shared_ptr<EXKlineFooter> footer_;
     std::shared_ptr<platform::UIView> tabBar_, tabIndicator_;
     std::vector<std::shared_ptr<platform::UIButton>> tabButtons_;
-    std::vector<std::shared_ptr<EXTableView>> pages_;
+    std::vector<std::shared_ptr<EXView>> pages_;
     rx::DisposeBag disposeBag_;
 };
 

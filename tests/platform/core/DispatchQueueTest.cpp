@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -200,6 +202,28 @@ TEST(RunLoop, RealClockRunsDueWorkAndStops) {
     });
     RunLoop::run();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(RunLoop, RealTimeWaitEndsOnTimeWhileWorkKeepsFallingDue) {
+    RunLoop::useRealClock();
+    // Work that takes longer than its own period, as a busy machine makes of
+    // a frame tick or a stream of replies: something is always due.
+    constexpr int kCap = 2000;
+    int runs = 0;
+    std::function<void()> tick = [&] {
+        ++runs;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        if (runs < kCap) DispatchQueue::main().async(tick);
+    };
+    DispatchQueue::main().async(tick);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(RunLoop::runUntil([] { return false; }, 0.05));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(runs, kCap);
+    EXPECT_LT(took.count(), 1.0);
+    RunLoop::reset();
 }
 
 TEST(RunLoop, NextDueInTellsHowLongTheLoopMaySleep) {
