@@ -8,6 +8,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -210,7 +211,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
         vdrag({300, 150}, -140);
         settle(0.5);
     }
-    tap(*page.tabButtons().at(1));
+    tap(*page.tabItem(1));
     auto deals = std::dynamic_pointer_cast<EXKlineDetailDealView>(page.page(1));
     ASSERT_TRUE(deals);
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.size() == 20; }));
@@ -218,10 +219,24 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     exchange.market->pushNow();
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.front().ts != newest; }));
     EXPECT_EQ(deals->tableViewRowDatas.size(), 20u);
+    // A sideways swipe over the pages goes back to the book.
+    const auto pager = page.listContainer()->convertRectToView(page.listContainer()->bounds(), window.get());
+    drag({40, std::clamp(pager.origin.y + 80, 150.0, 600.0)}, 280);
+    settle(1);
+    EXPECT_EQ(page.selectedIndex, 0);
+    EXPECT_EQ(page.segmentedView()->selectedIndex(), 0);
+    // Down the page and on past its top: the pull loads the chart's history afresh.
+    ASSERT_GE(host->kLineDatas.size(), 600u);
     for (int i = 0; i < 6; ++i) {
         vdrag({300, 150}, 300);
         settle(0.5);
     }
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return host->kLineDatas.size() < 600;
+    }));
+    settle(1);
+    EXPECT_FALSE(refresh::header(*page.mainTable())->isRefreshing());
 
     // Another interval from the menu bar: a new history of that interval.
     auto& bar = *header->kline()->menuBar();
@@ -376,13 +391,13 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
         vdrag({300, 150}, -140);
         settle(0.5);
     }
-    tap(*page.tabButtons().at(2));
+    tap(*page.tabItem(2));
     auto info = std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(page.page(2));
     ASSERT_TRUE(info);
     EXPECT_NE(info->networthV->subtitleLabel->text(), "--");
     EXPECT_NE(info->networthV->subtitleLabel->text(), "");
 
-    tap(*page.tabButtons().at(3));
+    tap(*page.tabItem(3));
     auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(page.page(3));
     ASSERT_TRUE(records);
     ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 20; }));
