@@ -24,6 +24,7 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
+#include "tradehall/marketdetail/EXCurrentLine.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
@@ -192,8 +193,18 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 600; }));
     EXPECT_GT(chart.rangeFrom, 0);
 
+    // Away from the newest bars the price marker shows; a tap on it brings them back.
+    const auto& marker = chart.nowLineView();
+    ASSERT_TRUE(std::dynamic_pointer_cast<EXCurrentLine>(marker));
+    exchange.market->pushNow();
+    ASSERT_TRUE(waitFor([&] { return !marker->isHidden(); }));
+    // Let the drag's glide end first.
+    settle(3);
+    tap(*marker->actionButton());
+    EXPECT_EQ(chart.rangeTo, static_cast<int>(host->kLineDatas.size()));
+    EXPECT_TRUE(marker->isHidden());
+
     // The live bar: back at the newest end the chart follows it.
-    chart.reloadData(Swap::COChartViewScrollPosition::end, true);
     const auto lastId = host->kLineDatas.back().id();
     exchange.market->pushNow();
     ASSERT_TRUE(waitFor([&] {
