@@ -20,12 +20,12 @@ std::shared_ptr<EXDrawerHub> EXPairDrawerPresenter::drawer(HubNavType kind) cons
 }
 
 void EXPairDrawerPresenter::open(HubNavType kind, const std::string& symbol, std::vector<std::string> symbolsAry,
-                                 PickHandler onPick, bool starsToggleFavourites) {
+                                 PickHandler onPick, bool starsToggleFavourites, bool fromKline) {
     // One drawer at a time: a second open while one shows would strand the
     // first container's backdrop on the window.
     if (container_ && container_->view()->superview()) return;
     auto& hub = drawers_[kind];
-    if (!hub) hub = EXDrawerHub::make(kind, symbol, false);
+    if (!hub) hub = EXDrawerHub::make(kind, symbol, fromKline);
     hub->symbol = symbol;
     hub->symbolsAry = std::move(symbolsAry);
 

@@ -30,9 +30,10 @@ public:
 
     // `symbolsAry`: the pairs whose tickers the host subscribes itself (none:
     // only `symbol`). Without `starsToggleFavourites` a star tap does nothing.
-    // Ignored while a drawer shows.
+    // Ignored while a drawer shows. `fromKline`: the drawer is made in the
+    // chart screens' colours (only when it is first made).
     void open(HubNavType kind, const std::string& symbol, std::vector<std::string> symbolsAry, PickHandler onPick,
-              bool starsToggleFavourites = true);
+              bool starsToggleFavourites = true, bool fromKline = false);
     // Slides the drawer out; its subscription ends.
     void close();
 

@@ -8,6 +8,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/marketdetail/EXKlineETFViews.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -38,7 +39,11 @@ std::shared_ptr<EXTwofoldView> EXTwofoldView::create(const std::string& title, E
     row->bottomLine->setBackgroundColor(klineColor("kline.viewseperator"));
     row->addSubview(row->titleLabel);
     row->addSubview(row->subtitleLabel);
+    row->topLine = platform::UIView::create();
+    row->topLine->setBackgroundColor(klineColor("kline.viewseperator"));
+    row->topLine->setHidden(true);
     row->addSubview(row->bottomLine);
+    row->addSubview(row->topLine);
     return row;
 }
 
@@ -46,6 +51,7 @@ void EXTwofoldView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto size = bounds().size;
     bottomLine->setFrame({0, size.height - 0.5, size.width, 0.5});
+    topLine->setFrame({0, 0, size.width, 0.5});
     if (type == EXTwofoldViewType::single) {
         titleLabel->setFrame(bounds());
         subtitleLabel->setHidden(true);
@@ -83,10 +89,10 @@ void EXKlineRowsCell::layoutSubviews() {
 
 void EXKlineDetailETFInfoView::onCreate() {
     EXTableView::onCreate();
-    tableView()->registerClass<EXKlineRowsCell>(kRowsCellId);
-    leverV = EXTwofoldView::create(Keelbase::localized("etf_info_lever"));
-    networthV = EXTwofoldView::create(Keelbase::localized("etf_text_networth"));
-    fundRateV = EXTwofoldView::create(Keelbase::localized("contract_fund_rate"));
+    tableView()->registerCell(TransactionETFInfoCell::identifier,
+                              [](const std::string& id) -> platform::UITableViewCellPtr {
+                                  return TransactionETFInfoCell::make(platform::UITableViewCellStyle::defaultStyle, id);
+                              });
 }
 
 void EXKlineDetailETFInfoView::onBind() {
@@ -109,16 +115,13 @@ void EXKlineDetailETFInfoView::listWillAppear() {
 }
 
 void EXKlineDetailETFInfoView::configure(const CoinMapEntity& pair, const EXETFNetValueModel& value) {
-    leverV->subtitleLabel->setText(value.maxLeverValue + "/" + value.realLeverValue);
-    networthV->subtitleLabel->setText(value.price);
-    fundRateV->subtitleLabel->setText(klineDashWhenEmpty(pair.fundRate));
+    auto cell = std::dynamic_pointer_cast<TransactionETFInfoCell>(tableView()->cellForRowAtIndexPath({0, 0}));
+    if (cell) cell->configure(pair, value);
 }
 
 platform::UITableViewCellPtr EXKlineDetailETFInfoView::cellForRowAtIndexPath(platform::UITableView& table,
                                                                              const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXKlineRowsCell>(table.dequeueReusableCell(kRowsCellId, indexPath));
-    cell->setRows({leverV, networthV, fundRateV});
-    return cell;
+    return table.dequeueReusableCell(TransactionETFInfoCell::identifier, indexPath);
 }
 
 void EXKlineDetailWarehouseRecordView::onCreate() {
@@ -158,7 +161,10 @@ void EXKlineDetailWarehouseRecordView::loadRecords(int wanted) {
                 self->recordList.insert(self->recordList.end(), records.begin(), records.end());
                 std::weak_ptr<EXKlineDetailWarehouseRecordView> later = self;
                 platform::DispatchQueue::main().async([later] {
-                    if (auto view = later.lock()) view->tableView()->reloadData();
+                    auto view = later.lock();
+                    if (!view) return;
+                    view->tableView()->reloadData();
+                    if (view->listHeightChanged) view->listHeightChanged();
                 });
             },
             [weak](const rx::Error&) {

@@ -22,6 +22,8 @@ public:
                                                  EXTwofoldViewType type = EXTwofoldViewType::justifyAlign);
     std::shared_ptr<platform::UILabel> titleLabel, subtitleLabel;
     std::shared_ptr<platform::UIView> bottomLine;
+    // Hidden unless a row turns it on.
+    std::shared_ptr<platform::UIView> topLine;
     EXTwofoldViewType type = EXTwofoldViewType::justifyAlign;
     void layoutSubviews() override;
 };
@@ -35,13 +37,14 @@ public:
     void layoutSubviews() override;
 };
 
-// The leveraged token's information: leverage, net value and funding rate,
-// repainted on every net value the view model fetches.
+// The leveraged token's information: one row, repainted when the page is
+// about to show and on every net value the view model fetches.
 class EXKlineDetailETFInfoView : public EXTableView {
 public:
+    static constexpr double kRowHeight = 359;
     explicit EXKlineDetailETFInfoView(std::shared_ptr<EXKlineDetailNewViewModel> model) : viewModel(std::move(model)) {}
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
-    std::shared_ptr<EXTwofoldView> leverV, networthV, fundRateV;
+    // Fills the row when it is on screen; nothing otherwise.
     void configure(const CoinMapEntity& pair, const EXETFNetValueModel& value);
     void listWillAppear() override;
 
@@ -50,7 +53,7 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath&) override {
-        return 3 * 46 + 20;
+        return kRowHeight;
     }
 
 protected:

@@ -37,6 +37,8 @@ const std::shared_ptr<EXKlineDetailTableHeader>& EXKlineDetailHeader::kline() {
     if (!kline_) {
         kline_ =
             EXKlineDetailTableHeader::create(viewModel && viewModel->entity ? *viewModel->entity : CoinMapEntity{});
+        // The page shows the token's net value in its own tabs; the bar stays closed here.
+        kline_->collapseEtfBar();
     }
     return kline_;
 }
@@ -133,6 +135,8 @@ void EXKlineDetailHeader::handleSocketEvent(const EXKlineSocketEvent& event) {
         }
     } else if (const auto* bar = std::get_if<E::KLineData>(&event)) {
         host->applyLiveBar(bar->item);
+    } else if (const auto* networth = std::get_if<E::KLineNetworth>(&event)) {
+        kline_->etfBar()->update(networth->item.second, kline_->coinEntity.symbol);
     } else if (const auto* price = std::get_if<E::KLinePrice>(&event)) {
         kline_->updateTicker(price->item);
     } else if (const auto* chart = std::get_if<E::KLineDepthChart>(&event)) {

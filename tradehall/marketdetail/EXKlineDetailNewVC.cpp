@@ -3,10 +3,12 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -93,9 +95,15 @@ void EXKlineDetailNewVC::setupNavigation() {
         platform::UIControlEventTouchUpInside);
     navigationBar->addSubview(popBtn);
 
-    titleLabel = klineLabel(Keelbase::ThemeFont::H3Medium(), "kline.labelcolorLite");
-    titleLabel->setFrame({64, statusBar + 3, width - 64 - 100, 38});
-    navigationBar->addSubview(titleLabel);
+    customNaviItem = EXNaviDrawerView::create({64, statusBar + 3, width - 64 - 100, 38});
+    customNaviItem->setBackgroundColor(klineColor("kline.viewbg"));
+    customNaviItem->titleLabel->setTextColor(klineColor("kline.labelcolorLite"));
+    customNaviItem->tapBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->customBtnClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    navigationBar->addSubview(customNaviItem);
 
     if (viewModel_->kDetailType == KLineAccountType::coin || viewModel_->kDetailType == KLineAccountType::lever) {
         collectBtn = platform::UIButton::create({width - 15 - 30, statusBar + 7, 30, 30});
@@ -120,12 +128,67 @@ void EXKlineDetailNewVC::setupNavigation() {
 }
 
 void EXKlineDetailNewVC::refreshTitle() {
-    if (!titleLabel) return;
+    if (!customNaviItem) return;
     const auto& pair = viewModel_->entity;
     std::string title = pair ? pairDisplayName(*pair) : std::string();
     if (pair && viewModel_->kDetailType == KLineAccountType::lever) title += " " + pair->multiple + "X";
-    titleLabel->setText(title);
+    customNaviItem->titleLabel->setText(title);
+    customNaviItem->bindCoin(pair ? pair->name : std::string());
+    // The title keeps to its text, so the space beside it takes no taps.
+    auto f = customNaviItem->frame();
+    f.size.width = std::min(customNaviItem->intrinsicContentSize().width, view()->bounds().size.width - 64 - 100);
+    customNaviItem->setFrame(f);
     refreshFavoriteButton();
+}
+
+void EXKlineDetailNewVC::customBtnClick() {
+    const auto& pair = viewModel_->entity;
+    if (!pair) return;
+    if (!drawerHub_) drawerHub_ = EXPairDrawerPresenter::create();
+    const auto kind = viewModel_->kDetailType == KLineAccountType::lever ? HubNavType::lever : HubNavType::trade;
+    std::weak_ptr<EXKlineDetailNewVC> weak = std::static_pointer_cast<EXKlineDetailNewVC>(shared_from_this());
+    drawerHub_->open(
+        kind, pair->symbol, {},
+        [weak](const CoinDetailsEntity& chosen) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->view()->setUserInteractionEnabled(true);
+            self->switchPair(chosen.name);
+        },
+        false, true);
+    const auto& container = drawerHub_->container();
+    if (!container || !container->view()->superview()) return;
+    view()->setUserInteractionEnabled(false);
+    container->pullBlock = [weak, closed = container->pullBlock] {
+        if (closed) closed();
+        if (auto self = weak.lock()) self->view()->setUserInteractionEnabled(true);
+    };
+    if (auto drawer = drawerHub_->drawer(kind)) {
+        std::weak_ptr<EXDrawerHub> weakDrawer = drawer;
+        drawer->clickCellFavorityBlock = [weak, weakDrawer](const std::shared_ptr<CoinDetailsEntity>& row) {
+            auto self = weak.lock();
+            if (!self || !row) return;
+            self->onDrawerFavoriteTapped(*row);
+        };
+    }
+}
+
+void EXKlineDetailNewVC::onDrawerFavoriteTapped(const CoinDetailsEntity& row) {
+    const auto kind = viewModel_->kDetailType == KLineAccountType::lever ? HubNavType::lever : HubNavType::trade;
+    auto drawer = drawerHub_ ? drawerHub_->drawer(kind) : nullptr;
+    std::weak_ptr<EXDrawerHub> weakDrawer = drawer;
+    const auto reload = [weakDrawer](bool) {
+        if (auto shown = weakDrawer.lock()) shown->drawerTable()->reloadData();
+    };
+    if (viewModel_->entity && row.name == viewModel_->entity->name) {
+        onRightItemTapped(1);
+    } else {
+        const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed(row.name);
+        const CoinMapEntity other = named && *named ? **named : CoinMapEntity{};
+        UserSymbolsVM::create()->updateFavorites(
+            klineIsFavourite(other.symbol) ? UserSymbolsAction::remove : UserSymbolsAction::add, {other}, reload);
+    }
+    if (drawer) drawer->drawerTable()->reloadData();
 }
 
 void EXKlineDetailNewVC::refreshFavoriteButton() {

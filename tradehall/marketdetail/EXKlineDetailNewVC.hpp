@@ -8,10 +8,14 @@
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
+#include "tradehall/marketdetail/EXNaviDrawerView.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
+
+class EXPairDrawerPresenter;
 
 // One spot pair in detail: a navigation bar with the pair's name, share and
 // favourites, over the detail page. It owns the view model and runs the
@@ -23,9 +27,10 @@ public:
     static std::shared_ptr<EXKlineDetailNewVC> makeWithEntity(const CoinMapEntity& pair, KLineAccountType type);
     EXKlineDetailNewVC();
 
-    std::shared_ptr<platform::UIButton> sharebtn, collectBtn, popBtn, titleBtn;
-    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UIButton> sharebtn, collectBtn, popBtn;
     std::shared_ptr<platform::UIView> navigationBar;
+    // The pair title; a tap opens the pair drawer.
+    std::shared_ptr<EXNaviDrawerView> customNaviItem;
     const std::shared_ptr<EXKlineDetailNewViewModel>& viewModel() const { return viewModel_; }
     const std::shared_ptr<EXKlineDetailNewView>& detailNewView() const { return detailNewView_; }
 
@@ -40,6 +45,11 @@ public:
     void onRightItemTapped(int index);
     void refreshFavoriteButton();
     void switchPair(const std::string& name);
+    // Opens the pair drawer on this pair; a pair chosen there is shown here.
+    void customBtnClick();
+    // A star tapped in the drawer: this pair's goes through the bar's button.
+    void onDrawerFavoriteTapped(const CoinDetailsEntity& row);
+    const std::shared_ptr<EXPairDrawerPresenter>& drawerHub() const { return drawerHub_; }
     void onStreamReconnected();
     // Pushes the full-screen chart; its choices come back when it closes.
     void openLandscape();
@@ -56,6 +66,7 @@ private:
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel_ = EXKlineDetailNewViewModel::create();
     std::shared_ptr<EXKlineDetailNewView> detailNewView_;
     std::shared_ptr<EXMarketDetailHolzontalVc> landscape_;
+    std::shared_ptr<EXPairDrawerPresenter> drawerHub_;
     rx::DisposeBag landscapeBag_;
 };
 

@@ -16,6 +16,7 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/marketdetail/EXKlineDetailWarehouseView.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 
@@ -28,6 +29,10 @@ using platform::UIControlStateSelected;
 namespace {
 
 constexpr const char* kPageCellId = "EXKlineDetailPageCell";
+
+EXKlineDetailList* klineDetailList(const std::shared_ptr<EXView>& page) {
+    return dynamic_cast<EXKlineDetailList*>(page.get());
+}
 
 }  // namespace
 
@@ -215,7 +220,7 @@ std::shared_ptr<platform::UIView> EXKlineDetailNewView::tabItem(int index) const
     return cells[static_cast<std::size_t>(index)];
 }
 
-std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
+std::shared_ptr<EXView> EXKlineDetailNewView::makeTabPage(int index) {
     if (index == 0) return EXKlineDetailDepthView::create(viewModel);
     if (index == 2) {
         const auto coinInfo = Keelbase::localized("market_text_coinInfo");
@@ -224,17 +229,25 @@ std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
         if (brief) return EXView::create<EXKlineDetailBriefView>(viewModel);
         return EXView::create<EXKlineDetailETFInfoView>(viewModel);
     }
-    if (index == 3) return EXView::create<EXKlineDetailWarehouseRecordView>(viewModel);
+    if (index == 3) return EXView::create<EXKlineDetailWarehouseView>(viewModel);
     return EXKlineDetailDealView::initViewModel(viewModel);
 }
 
-std::shared_ptr<EXTableView> EXKlineDetailNewView::page(int index) {
+std::shared_ptr<EXView> EXKlineDetailNewView::page(int index) {
     if (index < 0 || index >= static_cast<int>(pages_.size())) return nullptr;
     auto& slot = pages_[static_cast<std::size_t>(index)];
     if (!slot) {
         slot = makeTabPage(index);
-        // The outer list scrolls; a page shows all its rows at once.
-        slot->tableView()->setScrollEnabled(false);
+        if (auto* list = klineDetailList(slot)) {
+            // The outer list scrolls; a page shows all its rows at once.
+            list->setListScrollEnabled(false);
+            std::weak_ptr<EXKlineDetailNewView> weak =
+                std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
+            list->listHeightChanged = [weak, index] {
+                auto self = weak.lock();
+                if (self && self->selectedIndex == index) self->mainTable_->reloadData();
+            };
+        }
         listContainer_->addSubview(slot);
         layoutPages();
     }
@@ -257,8 +270,10 @@ void EXKlineDetailNewView::didSelectedItemAt(segmentedtitle::SegmentedTitleView&
 void EXKlineDetailNewView::showPage(int index) {
     if (index == selectedIndex || index < 0 || index >= static_cast<int>(titles.size())) return;
     selectedIndex = index;
-    if (auto shown = page(index)) shown->listWillAppear();
     mainTable_->reloadData();
+    // The page is told once it lies in the list, so its rows are there to fill.
+    mainTable_->layoutIfNeeded();
+    if (auto* list = klineDetailList(page(index))) list->listWillAppear();
 }
 
 void EXKlineDetailNewView::layoutPages() {
@@ -289,7 +304,7 @@ std::optional<platform::CGFloat> EXKlineDetailNewView::heightForRowAtIndexPath(p
         if (auto shown = page(selectedIndex)) {
             shown->setFrame({shown->frame().origin.x, 0, bounds().size.width, height});
             shown->layoutIfNeeded();
-            height = std::max(height, shown->tableView()->contentSize().height);
+            if (auto* list = klineDetailList(shown)) height = std::max(height, list->listContentHeight());
         }
     }
     return height;

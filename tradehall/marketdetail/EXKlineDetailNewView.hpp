@@ -59,7 +59,7 @@ public:
     // The title of tab `index` in the tab bar (what a finger taps).
     std::shared_ptr<platform::UIView> tabItem(int index) const;
     // The page of a tab, made on first use.
-    std::shared_ptr<EXTableView> page(int index);
+    std::shared_ptr<EXView> page(int index);
 
     void reloadTabs();
     void selectTab(int index);
@@ -93,7 +93,7 @@ protected:
     void onBind() override;
 
 private:
-    std::shared_ptr<EXTableView> makeTabPage(int index);
+    std::shared_ptr<EXView> makeTabPage(int index);
     void showPage(int index);
     void layoutPages();
 
@@ -104,7 +104,7 @@ private:
     std::shared_ptr<segmentedtitle::SegmentedTitleView> segmentedView_;
     std::shared_ptr<Keelbase::EKMaskSegmentDatasource> segmentedDataSource_;
     std::shared_ptr<platform::UIScrollView> listContainer_;
-    std::vector<std::shared_ptr<EXTableView>> pages_;
+    std::vector<std::shared_ptr<EXView>> pages_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -11,12 +11,14 @@ namespace Tradehall {
 std::shared_ptr<EXKlineDetailTableHeader> EXKlineDetailTableHeader::create(const CoinMapEntity& pair) {
     auto header = std::make_shared<EXKlineDetailTableHeader>(pair);
     header->addSubview(header->tickerHeader_);
+    header->addSubview(header->etfBar_);
     header->addSubview(header->menuBar_);
     header->addSubview(header->klineContainer_);
     header->addSubview(header->gap_);
     header->menuBar_->buildMenu();
     header->setupDropMenus();
     if (EXMenuSelectionModel::currentKlineScale() == "Line") header->klineView_->setTimeLineMode(true);
+    header->refreshEtfBar();
     return header;
 }
 
@@ -25,6 +27,8 @@ EXKlineDetailTableHeader::EXKlineDetailTableHeader(const CoinMapEntity& pair)
     const double width = frame().size.width;
     setBackgroundColor(klineColor("kline.viewbg"));
     tickerHeader_ = EXKlineTickerHeader::create();
+    etfBar_ = EXKlineETFHeader::create();
+    etfBar_->setHidden(true);
     menuBar_ = EXKlineFilterMenu::create({0, 0, width, kMenuHeight});
     klineContainer_ = platform::UIView::create();
     klineContainer_->setBackgroundColor(klineColor("kline.viewbg"));
@@ -45,8 +49,10 @@ void EXKlineDetailTableHeader::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const double width = bounds().size.width;
     tickerHeader_->setFrame({0, 0, width, EXKlineTickerHeader::kHeight});
-    menuBar_->setFrame({0, EXKlineTickerHeader::kHeight, width, kMenuHeight});
-    const double chartTop = EXKlineTickerHeader::kHeight + kMenuHeight;
+    etfBar_->setFrame({0, EXKlineTickerHeader::kHeight, width, etfBarHeight_});
+    const double menuTop = EXKlineTickerHeader::kHeight + etfBarHeight_;
+    menuBar_->setFrame({0, menuTop, width, kMenuHeight});
+    const double chartTop = menuTop + kMenuHeight;
     const double chartHeight = std::max(0.0, bounds().size.height - chartTop - kGapHeight);
     klineContainer_->setFrame({0, chartTop, width, chartHeight});
     klineView_->setFrame({0, 0, width, chartHeight});
@@ -113,7 +119,30 @@ void EXKlineDetailTableHeader::updateTicker(const TickItem& tick) {
     chart->redraw();
 }
 
+void EXKlineDetailTableHeader::refreshEtfBar() {
+    if (isCloseNetworth) return;
+    const bool etf = coinEntity.etfOpen == "1";
+    etfBarHeight_ = etf ? EXKlineETFHeader::kHeight : 0;
+    etfBar_->setHidden(!etf);
+    auto f = frame();
+    f.size.height = kHeight + etfBarHeight_;
+    setFrame(f);
+    setNeedsLayout();
+}
+
+void EXKlineDetailTableHeader::collapseEtfBar() {
+    isCloseNetworth = true;
+    etfBarHeight_ = 0;
+    etfBar_->setHidden(true);
+    auto f = frame();
+    f.size.height = kHeight;
+    setFrame(f);
+    gap_->setBackgroundColor(platform::UIColor::clearColor());
+    setNeedsLayout();
+}
+
 void EXKlineDetailTableHeader::updateEntity() {
+    refreshEtfBar();
     klineView_->clearSelection();
     klineView_->priceDecimal = coinEntity.price;
     klineView_->volumeDecimal = coinEntity.volume;

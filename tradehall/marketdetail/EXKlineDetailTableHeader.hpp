@@ -10,6 +10,7 @@
 #include "platform/ui/UIView.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/marketdetail/EXKlineDepthView.hpp"
+#include "tradehall/marketdetail/EXKlineETFViews.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXKlineTickerHeader.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
@@ -33,6 +34,8 @@ public:
     explicit EXKlineDetailTableHeader(const CoinMapEntity& pair);
 
     CoinMapEntity coinEntity;
+    // Set by an owner that keeps the ETF bar collapsed whatever the pair.
+    bool isCloseNetworth = false;
     std::function<void(KLineFilterMenuAction, platform::UIButton&, const std::string&)> onMenuActionCallback;
     std::vector<std::shared_ptr<platform::UIView>> dropDownViews;
     int openedIndex = 0;
@@ -41,6 +44,7 @@ public:
     std::shared_ptr<platform::UIView> filterContainer, maskbgView;
 
     const std::shared_ptr<EXKlineTickerHeader>& tickerHeader() const { return tickerHeader_; }
+    const std::shared_ptr<EXKlineETFHeader>& etfBar() const { return etfBar_; }
     const std::shared_ptr<EXKlineFilterMenu>& menuBar() const { return menuBar_; }
     const std::shared_ptr<EXKLineView>& klineView() const { return klineView_; }
     const std::shared_ptr<EXKlineDepthView>& klineDepthView() const { return klineDepthView_; }
@@ -49,6 +53,10 @@ public:
 
     void updateTicker(const TickItem& tick);
     void updateEntity();
+    // Shows the ETF bar for a leveraged-token pair, unless the owner closed it.
+    void refreshEtfBar();
+    // Collapses the ETF bar for good.
+    void collapseEtfBar();
     void restoreIndicators();
     void handleMenuAction(KLineFilterMenuAction action, platform::UIButton& sender, const std::string& text);
     void toggleDropDown(int index);
@@ -63,6 +71,8 @@ private:
     double dropHeight(int index) const;
 
     std::shared_ptr<EXKlineTickerHeader> tickerHeader_;
+    std::shared_ptr<EXKlineETFHeader> etfBar_;
+    double etfBarHeight_ = 0;
     std::shared_ptr<EXKlineFilterMenu> menuBar_;
     std::shared_ptr<platform::UIView> klineContainer_;
     std::shared_ptr<EXKLineView> klineView_;

@@ -25,6 +25,15 @@ void EXTableView::onCreate() {
     addSubview(tableView());
 }
 
+double EXTableView::listContentHeight() {
+    layoutIfNeeded();
+    return tableView()->contentSize().height;
+}
+
+void EXTableView::setListScrollEnabled(bool enabled) {
+    tableView()->setScrollEnabled(enabled);
+}
+
 void EXTableView::layoutSubviews() {
     EXView::layoutSubviews();
     tableView()->setFrame(bounds());

@@ -10,6 +10,7 @@
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailWarehouseView.hpp"
 
 using namespace Tradehall;
 namespace E = EXKlineSocketEvents;
@@ -67,7 +68,7 @@ TEST_F(DetailPageTest, TheTabSetFollowsThePairAndALateIntroductionAddsItsTabOnce
     EXPECT_EQ(view->titles.size(), 4u);
     EXPECT_EQ(view->segmentedView()->cells().size(), 4u);
     EXPECT_TRUE(std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(view->page(2))) << "never the introduction";
-    EXPECT_TRUE(std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(view->page(3)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXKlineDetailWarehouseView>(view->page(3)));
 
     model->entity = detailtest::btcUsdt();
     model->coinBrief = detailBrief("");

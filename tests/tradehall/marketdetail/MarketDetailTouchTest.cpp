@@ -8,6 +8,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
@@ -20,6 +21,7 @@
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
@@ -29,6 +31,8 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketdetail/EXKlineDetailWarehouseView.hpp"
+#include "tradehall/marketdetail/EXKlineETFViews.hpp"
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -405,14 +409,38 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     tap(*page.tabItem(2));
     auto info = std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(page.page(2));
     ASSERT_TRUE(info);
-    EXPECT_NE(info->networthV->subtitleLabel->text(), "--");
-    EXPECT_NE(info->networthV->subtitleLabel->text(), "");
+    auto infoCell = std::dynamic_pointer_cast<TransactionETFInfoCell>(info->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(infoCell);
+    EXPECT_EQ(infoCell->networthV->subtitleLabel->text(), values.back().price);
+    EXPECT_NE(infoCell->networthV->subtitleLabel->text(), "--");
+    EXPECT_EQ(infoCell->titleLabel->text(), TransactionETFInfoCell::etfTitle(**named));
+    EXPECT_FALSE(infoCell->introLabel->text().empty());
 
+    // The rebalancing tab opens on its rules; the leverage shows from the next net value.
     tap(*page.tabItem(3));
-    auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(page.page(3));
+    auto rebalancing = std::dynamic_pointer_cast<EXKlineDetailWarehouseView>(page.page(3));
+    ASSERT_TRUE(rebalancing);
+    EXPECT_EQ(rebalancing->selectedList(), 0);
+    auto rules = std::dynamic_pointer_cast<EXKlineDetailWarehouseRuleView>(rebalancing->list(0));
+    ASSERT_TRUE(rules);
+    auto ruleCell =
+        std::dynamic_pointer_cast<EXKlineWarehouseRuleCell>(rules->tableView()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(ruleCell);
+    const auto current = Keelbase::localized("market_tab_etf_leverage_current");
+    values.clear();
+    RunLoop::advance(3);
+    ASSERT_TRUE(waitFor([&] { return !values.empty(); }));
+    EXPECT_EQ(ruleCell->networthV->valueLabel->text(), current + ":" + values.back().realLeverValue);
+
+    // Its second sub-tab lists the adjustments, a page at a time.
+    tap(*rebalancing->segmentedView()->cells().at(1));
+    EXPECT_EQ(rebalancing->selectedList(), 1);
+    auto records = std::dynamic_pointer_cast<EXKlineDetailWarehouseRecordView>(rebalancing->list(1));
     ASSERT_TRUE(records);
     ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 20; }));
     EXPECT_EQ(records->page, 1);
+    settle(0.5);
+    EXPECT_GE(page.mainTable()->contentSize().height, 20 * 4 * 48.0);
     records->loadMore();
     ASSERT_TRUE(waitFor([&] { return records->recordList.size() == 40; }));
     EXPECT_EQ(records->page, 2);
@@ -423,4 +451,71 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     // Another pair: no net value is asked for any more.
     detail->switchPair("BTC/USDT");
     EXPECT_FALSE(detail->viewModel()->isEtfTimerRunning());
+}
+
+TEST_F(MarketDetailTouch, ThePairTitleOpensTheDrawerAndThePickedPairTakesOverTheScreen) {
+    auto detail = openDetailFromMarkets();
+    ASSERT_TRUE(detail);
+    const auto& header = detail->detailNewView()->pagingHeader();
+    auto host = header->kline()->klineView();
+    EXPECT_EQ(detail->customNaviItem->titleLabel->text(), "BTC/USDT");
+
+    tap(*detail->customNaviItem);
+    ASSERT_TRUE(detail->drawerHub());
+    auto drawer = detail->drawerHub()->drawer(HubNavType::trade);
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(detail->view()->isUserInteractionEnabled());
+    ASSERT_TRUE(waitFor([&] { return !drawer->subscribedChannels().empty(); }));
+    drawer->drawerTable()->layoutIfNeeded();
+    int pick = -1;
+    for (std::size_t i = 0; i < drawer->rowDatas.size() && pick < 0; ++i)
+        if (drawer->rowDatas[i]->name != "BTC/USDT") pick = static_cast<int>(i);
+    ASSERT_GE(pick, 0);
+    const std::string wanted = drawer->rowDatas[static_cast<std::size_t>(pick)]->name;
+    auto cell = drawer->drawerTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(pick, 0));
+    ASSERT_TRUE(cell);
+    tap(*cell);
+    settle(0.5);
+
+    // The whole screen moves to the picked pair; the drawer's batch has ended.
+    const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed(wanted);
+    ASSERT_TRUE(named && *named);
+    const std::string symbol = (*named)->symbol;
+    ASSERT_TRUE(detail->viewModel()->entity);
+    EXPECT_EQ(detail->viewModel()->entity->name, wanted);
+    EXPECT_EQ(detail->customNaviItem->titleLabel->text(), EXKlineDetailNewVC::pairDisplayName(**named));
+    EXPECT_TRUE(detail->view()->isUserInteractionEnabled());
+    EXPECT_TRUE(drawer->subscribedChannels().empty());
+    EXPECT_EQ(header->kline()->coinEntity.name, wanted);
+    EXPECT_EQ(detail->viewModel()->wsService->entity.symbol, symbol);
+    ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 300 && !host->isLoading; }));
+    ASSERT_TRUE(waitFor([&] {
+        std::size_t mine = 0;
+        for (const auto& [key, record] : EXMarketService::shared()->recordItemMap())
+            mine += key.find("market_" + symbol + "_") == 0 ? 1 : 0;
+        return mine >= 3;
+    }));
+    EXPECT_EQ(pairRecords(), 0u);
+
+    // The panes fill from the new pair's feed.
+    auto& page = *detail->detailNewView();
+    auto depth = std::dynamic_pointer_cast<EXKlineDetailDepthView>(page.page(0));
+    ASSERT_TRUE(depth);
+    ASSERT_TRUE(waitFor([&] { return depth->depthDatas[0].asks != "--"; }));
+    exchange.market->pushNow();
+    ASSERT_TRUE(waitFor([&] { return header->kline()->tickerHeader()->priceLabel->text() != "--"; }));
+
+    // Picking the shown pair again closes the drawer and changes nothing.
+    tap(*detail->customNaviItem);
+    drawer->drawerTable()->layoutIfNeeded();
+    int same = -1;
+    for (std::size_t i = 0; i < drawer->rowDatas.size() && same < 0; ++i)
+        if (drawer->rowDatas[i]->name == wanted) same = static_cast<int>(i);
+    ASSERT_GE(same, 0);
+    const auto kept = detail->viewModel()->wsService;
+    tap(*drawer->drawerTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(same, 0)));
+    settle(0.5);
+    EXPECT_EQ(detail->viewModel()->wsService, kept);
+    EXPECT_EQ(detail->viewModel()->entity->name, wanted);
+    EXPECT_TRUE(detail->view()->isUserInteractionEnabled());
 }
