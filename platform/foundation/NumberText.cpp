@@ -104,6 +104,12 @@ double NumberText::leadingDouble(std::string_view text) {
             i = j;
         }
     }
+    // Depth frames parse hundreds of these: read in place, and leave the rare
+    // out-of-range number to the C library, which saturates as before.
+    const std::size_t from = text[start] == '+' ? start + 1 : start;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + from, text.data() + i, value);
+    if (ec == std::errc() && end == text.data() + i) return value;
     const std::string number(text.substr(start, i - start));
     return strtodC(number.c_str(), nullptr);
 }

@@ -94,8 +94,14 @@ void COKLineChartView::zoomChart(int by, bool enlarge) {
 
 // --- Gestures ---
 
-bool COKLineChartView::shouldReceiveTouch(platform::UIGestureRecognizer& recognizer, const platform::UITouch&) {
-    if (dynamic_cast<platform::UITapGestureRecognizer*>(&recognizer)) return enableTap_;
+bool COKLineChartView::shouldReceiveTouch(platform::UIGestureRecognizer& recognizer, const platform::UITouch& touch) {
+    if (dynamic_cast<platform::UITapGestureRecognizer*>(&recognizer)) {
+        // A tap on the now-price marker belongs to its button, not to the selection.
+        const auto hit = touch.view();
+        if (hit && nowLineView_ && !nowLineView_->isHidden() && hit->isDescendantOfView(nowLineView_.get()))
+            return false;
+        return enableTap_;
+    }
     if (dynamic_cast<platform::UIPanGestureRecognizer*>(&recognizer)) return enablePan;
     if (dynamic_cast<platform::UIPinchGestureRecognizer*>(&recognizer)) return enablePinch;
     return false;

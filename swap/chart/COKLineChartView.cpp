@@ -84,7 +84,10 @@ void COKLineChartView::setStyle(const COKLineChartStylePtr& s) {
     isShowAll = s->isShowAll;
     showXAxisLabel = s->showXAxisLabel;
     borderWidth = s->borderWidth;
+    const bool newMarker = static_cast<bool>(s->options.nowMarkerViewFactory);
     options = s->options;
+    // A host's own marker replaces the one made with the chart.
+    if (uiReady_ && newMarker) installNowMarker();
 }
 
 const std::shared_ptr<platform::UILabel>& COKLineChartView::nowValueLabel() {
@@ -149,6 +152,14 @@ void COKLineChartView::initUI() {
         if (auto r = d->initRangeInKLineChart(*this)) range = *r;
     resetData();
 
+    installNowMarker();
+    nowValueLabel()->setHidden(true);
+    addSubview(nowValueLabel_);
+}
+
+void COKLineChartView::installNowMarker() {
+    const std::weak_ptr<COKLineChartView> weak = self();
+    if (nowLineView_) nowLineView_->removeFromSuperview();
     nowLineView_ = options.nowMarkerViewFactory ? options.nowMarkerViewFactory() : EXSCurrentLine::create();
     if (auto button = nowLineView_->actionButton()) {
         button->addTarget(
@@ -165,8 +176,8 @@ void COKLineChartView::initUI() {
     }
     nowLineView_->setHidden(true);
     addSubview(nowLineView_);
-    nowValueLabel()->setHidden(true);
-    addSubview(nowValueLabel_);
+    if (nowValueLabel_) bringSubviewToFront(nowValueLabel_);
+    setNeedsLayout();
 }
 
 // --- Data and range ---

@@ -216,6 +216,7 @@ private:
     double decelerationPlotWidth_ = 0;
     COShapeLayerPtr drawLayer_;
     std::shared_ptr<COChartNowMarker> nowLineView_;
+    void installNowMarker();
     std::shared_ptr<platform::UILabel> nowValueLabel_;
     XLabels pendingXLabels_;
     int impacts_ = 0;

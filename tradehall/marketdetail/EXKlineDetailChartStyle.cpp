@@ -3,6 +3,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "tradehall/market/EXKlineStyle.hpp"
+#include "tradehall/marketdetail/EXCurrentLine.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
@@ -10,10 +11,16 @@ namespace Tradehall {
 using namespace Swap;
 using platform::UIColor;
 
+COChartEngineOptions klineChartOptions() {
+    auto options = COChartEngineOptions::mainProgram();
+    options.nowMarkerViewFactory = []() -> std::shared_ptr<COChartNowMarker> { return EXCurrentLine::create(); };
+    return options;
+}
+
 COKLineChartStylePtr klineDetailChartStyle() {
     auto style = EXKlineStyle::normalStyle();
     style->macdBarMultiplier = 1;
-    style->options = COChartEngineOptions::mainProgram();
+    style->options = klineChartOptions();
     return style;
 }
 

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
+#include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
@@ -31,10 +32,14 @@ int klineDepthPrecision(const std::optional<CoinMapEntity>& pair, const std::str
     return std::stoi(text);
 }
 
+// A bar is only a length on screen, so its share is read in floating point:
+// 18-decimal text division cost a tenth of every depth frame for the same pixels.
 double klineDepthBarWidth(const std::string& length, const std::string& total) {
     if (total.empty()) return 0;
-    const auto ratio = Keelbase::stringByDividingBy(length.empty() ? "0" : length, total, 18);
-    return Keelbase::NumberHandler::handleDouble(platform::Value(ratio)) * (klineScreenWidth() - 20) * 0.5;
+    const double whole = platform::NumberText::leadingDouble(total);
+    if (whole == 0) return 0;
+    const double ratio = length.empty() ? 0 : platform::NumberText::leadingDouble(length) / whole;
+    return ratio * (klineScreenWidth() - 20) * 0.5;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
@@ -76,20 +78,42 @@ EXKlineDetailNewView::EXKlineDetailNewView(std::shared_ptr<EXKlineDetailNewViewM
 void EXKlineDetailNewView::onCreate() {
     setBackgroundColor(klineColor("kline.viewbg"));
     auto self = std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
+    std::weak_ptr<EXKlineDetailNewView> weak = self;
     mainTable_ = platform::UITableView::create();
     mainTable_->setBackgroundColor(klineColor("kline.viewbg"));
     mainTable_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     mainTable_->registerClass<platform::UITableViewCell>(kPageCellId);
     mainTable_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     mainTable_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    mainTable_->panGestureRecognizer()->delegate =
+        std::static_pointer_cast<platform::UIGestureRecognizerDelegate>(self);
+    refresh::setHeader(*mainTable_,
+                       refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                           if (auto view = weak.lock()) view->refreshHistory();
+                       }));
     pagingHeader_ = EXView::create<EXKlineDetailHeader>(viewModel);
     mainTable_->setTableHeaderView(pagingHeader_);
     footer_ = EXKlineFooter::create(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
+
     tabBar_ = platform::UIView::create({0, 0, klineScreenWidth(), kTabBarHeight});
     tabBar_->setBackgroundColor(klineColor("kline.viewbg"));
-    tabIndicator_ = platform::UIView::create();
-    tabIndicator_->setBackgroundColor(klineColor("kline.viewhighlight"));
-    tabBar_->addSubview(tabIndicator_);
+    segmentedDataSource_ = std::make_shared<Keelbase::EKMaskSegmentDatasource>();
+    segmentedDataSource_->titleNormalColor = klineColor("kline.labelcolorMedium");
+    segmentedDataSource_->titleSelectedColor = klineColor("kline.labelcolorLite");
+    segmentedView_ = segmentedtitle::SegmentedTitleView::create({4, 0, klineScreenWidth(), kTabBarHeight});
+    segmentedView_->setDataSource(segmentedDataSource_);
+    auto indicator = Keelbase::EKIndicatorSegmentIndicator::create();
+    indicator->indicatorColor = klineColor("kline.viewhighlight");
+    segmentedView_->setIndicators({indicator});
+    segmentedView_->delegate = std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(self);
+    tabBar_->addSubview(segmentedView_);
+
+    listContainer_ = platform::UIScrollView::create();
+    listContainer_->setPagingEnabled(true);
+    listContainer_->showsHorizontalScrollIndicator = false;
+    listContainer_->setBackgroundColor(klineColor("kline.viewbg"));
+    segmentedView_->setContentScrollView(listContainer_);
+
     addSubview(mainTable_);
     addSubview(footer_);
     reloadTabs();
@@ -111,8 +135,12 @@ void EXKlineDetailNewView::onBind() {
         viewModel->wsEventSubject
             .subscribe([weak](const EXKlineSocketEvent& event) {
                 auto self = weak.lock();
-                if (self && (std::holds_alternative<E::KLineChangedEntity>(event) ||
-                             std::holds_alternative<E::KLineCoinBrief>(event)))
+                if (!self) return;
+                // Whatever the model reports ends a pull to refresh.
+                if (auto header = refresh::header(*self->mainTable_); header && header->isRefreshing())
+                    header->endRefreshing();
+                if (std::holds_alternative<E::KLineChangedEntity>(event) ||
+                    std::holds_alternative<E::KLineCoinBrief>(event))
                     self->reloadTabs();
             })
             .disposed(disposeBag_);
@@ -129,6 +157,22 @@ void EXKlineDetailNewView::onBind() {
         platform::UIControlEventTouchUpInside);
 }
 
+void EXKlineDetailNewView::refreshHistory() {
+    if (!viewModel) return;
+    auto service = viewModel->wsService;
+    service->hasFinishAllHistory = false;
+    service->originHistoryModel.data.clear();
+    EXMarketService::shared()->unsubscribeAll();
+    service->subscribeDetail();
+}
+
+bool EXKlineDetailNewView::allowSimultaneousPan(const platform::UIGestureRecognizer& gesture,
+                                                const platform::UIGestureRecognizer& other) const {
+    if (segmentedView_ && &other == segmentedView_->collectionView()->panGestureRecognizer().get()) return false;
+    return dynamic_cast<const platform::UIPanGestureRecognizer*>(&gesture) &&
+           dynamic_cast<const platform::UIPanGestureRecognizer*>(&other);
+}
+
 void EXKlineDetailNewView::layoutSubviews() {
     EXView::layoutSubviews();
     const auto size = bounds().size;
@@ -137,7 +181,6 @@ void EXKlineDetailNewView::layoutSubviews() {
     if (bottomInset > 0) footerHeight += bottomInset;
     mainTable_->setFrame({0, 0, size.width, std::max(0.0, size.height - footerHeight)});
     footer_->setFrame({0, size.height - footerHeight, size.width, footerHeight});
-    layoutTabBar();
 }
 
 void EXKlineDetailNewView::reloadTabs() {
@@ -148,44 +191,33 @@ void EXKlineDetailNewView::reloadTabs() {
         if (viewModel->entity->etfOpen == "1") {
             titles.push_back(Keelbase::localized("market_text_tab_etf_info"));
             titles.push_back(Keelbase::localized("market_text_tab_etf_rule"));
-        } else if (viewModel->coinBrief && !viewModel->coinBrief->coinSymbol.empty()) {
+        } else if (viewModel->coinBrief && !viewModel->coinBrief->coinSymbol.empty() &&
+                   std::find(titles.begin(), titles.end(), coinInfo) == titles.end()) {
             titles.push_back(coinInfo);
         }
     }
-    for (const auto& b : tabButtons_) b->removeFromSuperview();
-    tabButtons_.clear();
+    segmentedDataSource_->titles = titles;
+    for (const auto& old : pages_)
+        if (old) old->removeFromSuperview();
     pages_.assign(titles.size(), nullptr);
-    std::weak_ptr<EXKlineDetailNewView> weak = std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        auto button = platform::UIButton::create();
-        button->setTitle(titles[i], UIControlStateNormal);
-        button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-        button->setTitleColor(klineColor("kline.labelcolorMedium"), UIControlStateNormal);
-        button->setTitleColor(klineColor("kline.labelcolorLite"), UIControlStateSelected);
-        button->setTag(static_cast<int>(i));
-        button->addTarget(
-            [weak](platform::UIControl& sender, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->selectTab(sender.tag());
-            },
-            platform::UIControlEventTouchUpInside);
-        tabBar_->addSubview(button);
-        tabButtons_.push_back(button);
-    }
     selectedIndex = -1;
-    selectTab(0);
+    segmentedView_->defaultSelectedIndex = 0;
+    listContainer_->setContentOffset({0, 0});
+    std::weak_ptr<EXKlineDetailNewView> weak = std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
+    // The bar and the pager settle in a later turn, as the tab set may change again first.
+    platform::DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->segmentedView_->reloadData();
+        self->showPage(0);
+    });
+    showPage(0);
 }
 
-void EXKlineDetailNewView::layoutTabBar() {
-    double x = 16;
-    for (const auto& b : tabButtons_) {
-        const double w = b->intrinsicContentSize().width;
-        b->setFrame({x, 0, w, kTabBarHeight});
-        x += w + 24;
-    }
-    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(tabButtons_.size())) {
-        const auto f = tabButtons_[static_cast<std::size_t>(selectedIndex)]->frame();
-        tabIndicator_->setFrame({f.origin.x + f.size.width / 2 - 7.5, kTabBarHeight - 3, 15, 3});
-    }
+std::shared_ptr<platform::UIView> EXKlineDetailNewView::tabItem(int index) const {
+    const auto& cells = segmentedView_->cells();
+    if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+    return cells[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<EXView> EXKlineDetailNewView::makeTabPage(int index) {
@@ -207,6 +239,8 @@ std::shared_ptr<EXView> EXKlineDetailNewView::page(int index) {
     if (!slot) {
         slot = makeTabPage(index);
         if (auto* list = klineDetailList(slot)) {
+            // The outer list scrolls; a page shows all its rows at once.
+            list->setListScrollEnabled(false);
             std::weak_ptr<EXKlineDetailNewView> weak =
                 std::static_pointer_cast<EXKlineDetailNewView>(shared_from_this());
             list->listHeightChanged = [weak, index] {
@@ -214,32 +248,51 @@ std::shared_ptr<EXView> EXKlineDetailNewView::page(int index) {
                 if (self && self->selectedIndex == index) self->mainTable_->reloadData();
             };
         }
+        listContainer_->addSubview(slot);
+        layoutPages();
     }
     return slot;
 }
 
 void EXKlineDetailNewView::selectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(titles.size())) return;
+    if (segmentedView_->cells().size() == titles.size() && segmentedView_->selectedIndex() != index) {
+        segmentedView_->selectItemAt(index);
+        return;
+    }
+    showPage(index);
+}
+
+void EXKlineDetailNewView::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    showPage(index);
+}
+
+void EXKlineDetailNewView::showPage(int index) {
     if (index == selectedIndex || index < 0 || index >= static_cast<int>(titles.size())) return;
     selectedIndex = index;
-    for (std::size_t i = 0; i < tabButtons_.size(); ++i) tabButtons_[i]->setSelected(static_cast<int>(i) == index);
-    layoutTabBar();
     mainTable_->reloadData();
     // The page is told once it lies in the list, so its rows are there to fill.
     mainTable_->layoutIfNeeded();
     if (auto* list = klineDetailList(page(index))) list->listWillAppear();
 }
 
+void EXKlineDetailNewView::layoutPages() {
+    const double width = bounds().size.width > 0 ? bounds().size.width : klineScreenWidth();
+    const double height = listContainer_->bounds().size.height;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i]) pages_[i]->setFrame({width * static_cast<double>(i), 0, width, height});
+    listContainer_->setContentSize({width * static_cast<double>(pages_.size()), height});
+    if (selectedIndex >= 0) listContainer_->setContentOffset({width * selectedIndex, 0});
+}
+
 platform::UITableViewCellPtr EXKlineDetailNewView::cellForRowAtIndexPath(platform::UITableView& table,
                                                                          const platform::NSIndexPath& indexPath) {
     auto cell = table.dequeueReusableCell(kPageCellId, indexPath);
     cell->selectionStyle = platform::UITableViewCellSelectionStyle::none;
-    for (const auto& sub : cell->contentView()->subviews()) sub->removeFromSuperview();
-    if (auto shown = page(selectedIndex)) {
-        shown->setFrame({0, 0, bounds().size.width, *heightForRowAtIndexPath(table, indexPath)});
-        // The outer list scrolls; the page shows all its rows at once.
-        if (auto* list = klineDetailList(shown)) list->setListScrollEnabled(false);
-        cell->contentView()->addSubview(shown);
-    }
+    const double width = bounds().size.width > 0 ? bounds().size.width : klineScreenWidth();
+    listContainer_->setFrame({0, 0, width, *heightForRowAtIndexPath(table, indexPath)});
+    if (listContainer_->superview() != cell->contentView()) cell->contentView()->addSubview(listContainer_);
+    layoutPages();
     return cell;
 }
 
@@ -249,7 +302,7 @@ std::optional<platform::CGFloat> EXKlineDetailNewView::heightForRowAtIndexPath(p
     double height = 21 * 30.0;
     if (selectedIndex >= 2) {
         if (auto shown = page(selectedIndex)) {
-            shown->setFrame({0, 0, bounds().size.width, height});
+            shown->setFrame({shown->frame().origin.x, 0, bounds().size.width, height});
             shown->layoutIfNeeded();
             if (auto* list = klineDetailList(shown)) height = std::max(height, list->listContentHeight());
         }

@@ -112,9 +112,30 @@ TEST(NumberTextTest, LeadingDoubleReadsTheNumberAtTheStart) {
         double expected;
     };
     const std::vector<Case> cases = {
-        {"12.5abc", 12.5}, {"  \n-3", -3}, {"1e5x", 1e5},  {"1e", 1},     {"1e+", 1}, {"2.5e-1", 0.25},
-        {"abc", 0},        {"", 0},        {".5", 0.5},    {"-.5", -0.5}, {".", 0},   {"+", 0},
-        {"0x10", 0},       {"inf", 0},     {"1.2.3", 1.2}, {"7 8", 7},
+        {"12.5abc", 12.5},
+        {"  \n-3", -3},
+        {"1e5x", 1e5},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2.5e-1", 0.25},
+        {"abc", 0},
+        {"", 0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {".", 0},
+        {"+", 0},
+        {"0x10", 0},
+        {"inf", 0},
+        {"1.2.3", 1.2},
+        {"7 8", 7},
+        // Read in place, or past the double's range as the C library reads it.
+        {"+4.25", 4.25},
+        {"1.", 1},
+        {"43000.12", 43000.12},
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", std::strtod("1e-400", nullptr)},
+        {"0.1000000000000000055511151231257827", 0.1},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText::leadingDouble(c.text), c.expected) << c.text;
 }

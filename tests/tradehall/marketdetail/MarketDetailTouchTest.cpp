@@ -9,6 +9,7 @@
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -28,6 +29,7 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
+#include "tradehall/marketdetail/EXCurrentLine.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
@@ -198,8 +200,18 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 600; }));
     EXPECT_GT(chart.rangeFrom, 0);
 
+    // Away from the newest bars the price marker shows; a tap on it brings them back.
+    const auto& marker = chart.nowLineView();
+    ASSERT_TRUE(std::dynamic_pointer_cast<EXCurrentLine>(marker));
+    exchange.market->pushNow();
+    ASSERT_TRUE(waitFor([&] { return !marker->isHidden(); }));
+    // Let the drag's glide end first.
+    settle(3);
+    tap(*marker->actionButton());
+    EXPECT_EQ(chart.rangeTo, static_cast<int>(host->kLineDatas.size()));
+    EXPECT_TRUE(marker->isHidden());
+
     // The live bar: back at the newest end the chart follows it.
-    chart.reloadData(Swap::COChartViewScrollPosition::end, true);
     const auto lastId = host->kLineDatas.back().id();
     exchange.market->pushNow();
     ASSERT_TRUE(waitFor([&] {
@@ -217,7 +229,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
         vdrag({300, 150}, -140);
         settle(0.5);
     }
-    tap(*page.tabButtons().at(1));
+    tap(*page.tabItem(1));
     auto deals = std::dynamic_pointer_cast<EXKlineDetailDealView>(page.page(1));
     ASSERT_TRUE(deals);
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.size() == 20; }));
@@ -225,10 +237,24 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     exchange.market->pushNow();
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.front().ts != newest; }));
     EXPECT_EQ(deals->tableViewRowDatas.size(), 20u);
+    // A sideways swipe over the pages goes back to the book.
+    const auto pager = page.listContainer()->convertRectToView(page.listContainer()->bounds(), window.get());
+    drag({40, std::clamp(pager.origin.y + 80, 150.0, 600.0)}, 280);
+    settle(1);
+    EXPECT_EQ(page.selectedIndex, 0);
+    EXPECT_EQ(page.segmentedView()->selectedIndex(), 0);
+    // Down the page and on past its top: the pull loads the chart's history afresh.
+    ASSERT_GE(host->kLineDatas.size(), 600u);
     for (int i = 0; i < 6; ++i) {
         vdrag({300, 150}, 300);
         settle(0.5);
     }
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return host->kLineDatas.size() < 600;
+    }));
+    settle(1);
+    EXPECT_FALSE(refresh::header(*page.mainTable())->isRefreshing());
 
     // Another interval from the menu bar: a new history of that interval.
     auto& bar = *header->kline()->menuBar();
@@ -383,7 +409,7 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
         vdrag({300, 150}, -140);
         settle(0.5);
     }
-    tap(*page.tabButtons().at(2));
+    tap(*page.tabItem(2));
     auto info = std::dynamic_pointer_cast<EXKlineDetailETFInfoView>(page.page(2));
     ASSERT_TRUE(info);
     auto infoCell = std::dynamic_pointer_cast<TransactionETFInfoCell>(info->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -394,7 +420,7 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     EXPECT_FALSE(infoCell->introLabel->text().empty());
 
     // The rebalancing tab opens on its rules; the leverage shows from the next net value.
-    tap(*page.tabButtons().at(3));
+    tap(*page.tabItem(3));
     auto rebalancing = std::dynamic_pointer_cast<EXKlineDetailWarehouseView>(page.page(3));
     ASSERT_TRUE(rebalancing);
     EXPECT_EQ(rebalancing->selectedList(), 0);
