@@ -71,6 +71,9 @@ protected:
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
         EXCaptchaMananger::shared().reset();
+        // A captcha choice must not outlive its test.
+        EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
+        EntryKit::EntryDisplay::resetForTesting();
         Keelbase::LanguageHandler::resetForTesting();
         exchange.reset();
         watcher.reset();
