@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/login/CountryList.hpp"
+#include "tradehall/config/CountryList.hpp"
 #include "tradehall/login/RegionVM.hpp"
 
 namespace {

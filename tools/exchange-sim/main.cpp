@@ -21,6 +21,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     }
     auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed}, catalogue->pairQuotes());
     market->serveDepthMap(server, *api);
+    auto spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";

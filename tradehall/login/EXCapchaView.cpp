@@ -1,5 +1,6 @@
 #include "tradehall/login/EXCapchaView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -7,8 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 
@@ -55,7 +55,7 @@ std::optional<EXAliCaptchaModel> EXCapchaView::modelFromBody(const platform::Val
 
 void EXCapchaView::setUp() {
     setBackgroundColor(Keelbase::ThemeView::alertBg());
-    title->setText(LanguageTools::getString("captcha_aliyun_title"));
+    title->setText(Keelbase::localized("captcha_aliyun_title"));
     title->setFont(Keelbase::ThemeFont::HeadMedium());
     title->setTextColor(Keelbase::ThemeLabel::colorLite());
     platform::WKWebViewConfiguration configuration;

@@ -4,8 +4,8 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -1,5 +1,6 @@
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -7,7 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/login/CountryList.hpp"
+#include "tradehall/config/CountryList.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
@@ -16,8 +17,7 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -29,7 +29,7 @@ EXResetPasswordStepOneDataModel EXResetPasswordStepOneDataModel::fromDictionary(
 namespace {
 
 std::string resetText(const char* key) {
-    return LanguageTools::getString(key);
+    return Keelbase::localized(key);
 }
 
 template <typename Screen>

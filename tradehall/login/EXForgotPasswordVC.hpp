@@ -10,10 +10,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/fields/EXBasicTextField.hpp"
 #include "tradehall/fields/EXCommonTextField.hpp"
-#include "tradehall/login/EXAccountContext.hpp"
 #include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/login/EXPasswordRuleView.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/network/EXAccountContext.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -11,15 +12,14 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/login/CountryList.hpp"
+#include "tradehall/config/CountryList.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -28,7 +28,7 @@ namespace Tradehall {
 namespace {
 
 std::string text(const char* key) {
-    return LanguageTools::getString(key);
+    return Keelbase::localized(key);
 }
 
 const char* kWave = "\xF0\x9F\x91\x8B";  // the waving hand

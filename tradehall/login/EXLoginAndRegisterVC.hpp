@@ -13,7 +13,7 @@
 #include "tradehall/fields/EXCommonTextField.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {

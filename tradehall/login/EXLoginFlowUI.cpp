@@ -10,7 +10,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
-#include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
+#include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {

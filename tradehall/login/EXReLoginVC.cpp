@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -12,12 +13,11 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 
@@ -26,12 +26,12 @@ namespace {
 std::string failureText(platform::LAError error) {
     switch (error) {
         case platform::LAError::UserCancel:
-            return LanguageTools::getString("login_tip_userCancelAuth");
+            return Keelbase::localized("login_tip_userCancelAuth");
         case platform::LAError::BiometryNotAvailable:
         case platform::LAError::BiometryNotEnrolled:
-            return LanguageTools::getString("login_tip_deviceNotAvailable");
+            return Keelbase::localized("login_tip_deviceNotAvailable");
         default:
-            return LanguageTools::getString("login_tip_authFail");
+            return Keelbase::localized("login_tip_authFail");
     }
 }
 
@@ -76,7 +76,7 @@ void EXReLoginView::setUp() {
     titleText->setFont(Keelbase::ThemeFont::HeadRegular());
     titleText->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleText->setTextAlignment(platform::NSTextAlignment::center);
-    loginBtn->setTitle(LanguageTools::getString("login_action_otherAccount"), platform::UIControlStateNormal);
+    loginBtn->setTitle(Keelbase::localized("login_action_otherAccount"), platform::UIControlStateNormal);
     loginBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     const auto type = biometricType();
@@ -128,14 +128,13 @@ void EXReLoginView::setUp() {
 void EXReLoginView::startBiometricLogin() {
     std::weak_ptr<EXReLoginView> weak = std::static_pointer_cast<EXReLoginView>(shared_from_this());
     platform::LAContext context;
-    context.evaluatePolicy(LanguageTools::getString("login_action_oneClick"),
-                           [weak](bool success, platform::LAError e) {
-                               auto self = weak.lock();
-                               if (!self) return;
-                               if (!success) return EXLoginFlowUI::shared().showFail(failureText(e));
-                               // The quick token leaves the credential store only now, after the owner was checked.
-                               self->quickLogin(XUserDefault::string("quickToken").value_or(""));
-                           });
+    context.evaluatePolicy(Keelbase::localized("login_action_oneClick"), [weak](bool success, platform::LAError e) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!success) return EXLoginFlowUI::shared().showFail(failureText(e));
+        // The quick token leaves the credential store only now, after the owner was checked.
+        self->quickLogin(XUserDefault::string("quickToken").value_or(""));
+    });
 }
 
 void EXReLoginView::quickLogin(const std::string& quickToken) {
@@ -147,10 +146,10 @@ void EXReLoginView::quickLogin(const std::string& quickToken) {
                             auto self = weak.lock();
                             if (!self) return;
                             auto& ui = EXLoginFlowUI::shared();
-                            ui.showSuccess(LanguageTools::getString("login_tip_authSuccess"));
+                            ui.showSuccess(Keelbase::localized("login_tip_authSuccess"));
                             UserInfoEntity::sharedInstance()->loginSuccess(reply.token, "", "", "");
                             UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
-                            ui.showSuccess(LanguageTools::getString("login_tip_loginsuccess"));
+                            ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
                             (void)XUserDefault::setObject(platform::Value("100"), "faceIdOrTouchIdPassword");
                             platform::DispatchQueue::main().async([] {
                                 EXLoginFlowUI::shared().dismissLoginFlow(
@@ -196,7 +195,7 @@ const std::shared_ptr<EXReLoginView>& EXReLoginVC::reLoginView() {
 const std::shared_ptr<platform::UIButton>& EXReLoginVC::cancelBtn() {
     if (!cancelBtn_) {
         cancelBtn_ = platform::UIButton::create({0, 0, 60, 32});
-        cancelBtn_->setTitle(LanguageTools::getString("common_text_btnCancel"), platform::UIControlStateNormal);
+        cancelBtn_->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
         cancelBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     }
     return cancelBtn_;

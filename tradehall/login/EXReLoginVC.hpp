@@ -7,7 +7,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -1,5 +1,6 @@
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
@@ -8,8 +9,7 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 
@@ -24,7 +24,7 @@ EXRegisterPasswordVC::EXRegisterPasswordVC(EXRegistTwoEntity entity, std::option
 const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
     if (!passwordTF_) {
         passwordTF_ = EXSecureTextField::create();
-        passwordTF_->setPlaceholder(LanguageTools::getString("register_tip_inputPassword"));
+        passwordTF_->setPlaceholder(Keelbase::localized("register_tip_inputPassword"));
     }
     return passwordTF_;
 }
@@ -32,7 +32,7 @@ const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
 const std::shared_ptr<EXBasicTextField>& EXRegisterPasswordVC::referralCodeTF() {
     if (!referralCodeTF_) {
         referralCodeTF_ = EXBasicTextField::create();
-        referralCodeTF_->setPlaceholder(LanguageTools::getString("invite_code_hint"));
+        referralCodeTF_->setPlaceholder(Keelbase::localized("invite_code_hint"));
     }
     return referralCodeTF_;
 }
@@ -41,7 +41,7 @@ const std::shared_ptr<EXPasswordRuleView>& EXRegisterPasswordVC::rule1V() {
     if (!rule1V_) {
         rule1V_ = EXPasswordRuleView::create();
         rule1V_->setStatus(EXPasswordRuleStatus::normal);
-        rule1V_->setText(LanguageTools::getString("login_6"));
+        rule1V_->setText(Keelbase::localized("login_6"));
         rule1V_->setPaddings({4, 0, 0, 0});
     }
     return rule1V_;
@@ -51,7 +51,7 @@ const std::shared_ptr<EXPasswordRuleView>& EXRegisterPasswordVC::rule2V() {
     if (!rule2V_) {
         rule2V_ = EXPasswordRuleView::create();
         rule2V_->setStatus(EXPasswordRuleStatus::normal);
-        rule2V_->setText(LanguageTools::getString("login_7"));
+        rule2V_->setText(Keelbase::localized("login_7"));
     }
     return rule2V_;
 }
@@ -61,7 +61,7 @@ const std::shared_ptr<EXButton>& EXRegisterPasswordVC::submitBtn() {
         submitBtn_ = EXButton::create();
         submitBtn_->setSelectStyle(EXButtonStyles::blueColor);
         submitBtn_->setCornerRadius(24);
-        submitBtn_->setTitle(LanguageTools::getString("confirm"), platform::UIControlStateNormal);
+        submitBtn_->setTitle(Keelbase::localized("confirm"), platform::UIControlStateNormal);
     }
     return submitBtn_;
 }
@@ -74,8 +74,8 @@ void EXRegisterPasswordVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
     auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1",
-                                LanguageTools::getString("register_action_setPassword") + "🔐");
-    auto explanation = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", LanguageTools::getString("login_5"));
+                                Keelbase::localized("register_action_setPassword") + "🔐");
+    auto explanation = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", Keelbase::localized("login_5"));
     loginui::layDown(contentView(), {{title, 40},
                                      {explanation, 9},
                                      {passwordTF(), 60, 48},

@@ -10,7 +10,7 @@
 #include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/login/EXPasswordRuleView.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {

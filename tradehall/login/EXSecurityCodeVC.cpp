@@ -1,5 +1,6 @@
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -10,8 +11,7 @@
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 
@@ -26,8 +26,7 @@ EXSecurityCodeVC::~EXSecurityCodeVC() {
 }
 
 const std::shared_ptr<platform::UILabel>& EXSecurityCodeVC::oneL() {
-    if (!oneL_)
-        oneL_ = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", LanguageTools::getString("login_8") + "🔑");
+    if (!oneL_) oneL_ = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", Keelbase::localized("login_8") + "🔑");
     return oneL_;
 }
 
@@ -61,7 +60,7 @@ const std::shared_ptr<platform::UILabel>& EXSecurityCodeVC::timerL() {
 
 const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::resendBtn() {
     if (!resendBtn_) {
-        resendBtn_ = loginui::textButton(LanguageTools::getString("login_action_resendCode"), "main",
+        resendBtn_ = loginui::textButton(Keelbase::localized("login_action_resendCode"), "main",
                                          Keelbase::UIFontEx::regular(14));
         resendBtn_->setTitleColor(Keelbase::UIColorEx().named("bText2"), platform::UIControlStateDisabled);
     }
@@ -70,8 +69,8 @@ const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::resendBtn() {
 
 const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::pasteBtn() {
     if (!pasteBtn_)
-        pasteBtn_ = loginui::textButton(LanguageTools::getString("common_action_paste"), "bMain",
-                                        Keelbase::UIFontEx::regular(14));
+        pasteBtn_ =
+            loginui::textButton(Keelbase::localized("common_action_paste"), "bMain", Keelbase::UIFontEx::regular(14));
     return pasteBtn_;
 }
 
@@ -106,16 +105,15 @@ void EXSecurityCodeVC::viewDidLoad() {
     if (viewModel && viewModel->authCodeType && account) {
         switch (*viewModel->authCodeType) {
             case EXAuthCodeType::gooleCode:
-                twoL()->setText(LanguageTools::getString("please_check_with_google_auth"));
+                twoL()->setText(Keelbase::localized("please_check_with_google_auth"));
                 timerL()->setHidden(true);
                 resendBtn()->setHidden(true);
                 break;
             case EXAuthCodeType::phoneCode:
-                twoL()->setText(LanguageTools::getString("phone_didSendCode_to") +
-                                Keelbase::desensitizedPhone(*account));
+                twoL()->setText(Keelbase::localized("phone_didSendCode_to") + Keelbase::desensitizedPhone(*account));
                 break;
             case EXAuthCodeType::emailCode:
-                twoL()->setText(LanguageTools::getString("mail_didSendCode_to") + Keelbase::desensitizedMail(*account));
+                twoL()->setText(Keelbase::localized("mail_didSendCode_to") + Keelbase::desensitizedMail(*account));
                 break;
         }
     }
@@ -191,7 +189,7 @@ void EXSecurityCodeVC::showTime(int left) {
 }
 
 void EXSecurityCodeVC::timerStopped() {
-    resendBtn()->setTitle(LanguageTools::getString("login_action_resendCode"), platform::UIControlStateNormal);
+    resendBtn()->setTitle(Keelbase::localized("login_action_resendCode"), platform::UIControlStateNormal);
 }
 
 void EXSecurityCodeVC::resend() {

@@ -8,7 +8,7 @@
 #include "platform/core/Timer.hpp"
 #include "tradehall/fields/EXPinCodeField.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

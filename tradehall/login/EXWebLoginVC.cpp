@@ -1,5 +1,6 @@
 #include "tradehall/login/EXWebLoginVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -13,9 +14,8 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/EXPresentContainer.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/screens/EXPresentContainer.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -27,7 +27,7 @@ EXQRLoginModel EXQRLoginModel::fromDictionary(const platform::Value::Object& d) 
 namespace {
 
 void styleCaption(platform::UILabel& label, const char* key) {
-    label.setText(LanguageTools::getString(key));
+    label.setText(Keelbase::localized(key));
     label.setFont(Keelbase::ThemeFont::SecondaryMedium());
     label.setTextColor(Keelbase::ThemeLabel::colorMedium());
 }
@@ -62,8 +62,9 @@ void EXScanInfoV::setUp() {
         make.top().equalTo(constraints::of(ipLabel).bottom()).offset(16);
         make.bottom().equalTo(self).offset(-16);
     });
-    for (const auto& [value, caption] : {std::pair{ipValueLabel, ipLabel}, std::pair{deviceValueLabel, deviceLabel}}) {
-        constraints::makeConstraints(value, [&](constraints::ConstraintMaker& make) {
+    for (const auto& row : {std::pair{ipValueLabel, ipLabel}, std::pair{deviceValueLabel, deviceLabel}}) {
+        const auto& caption = row.second;
+        constraints::makeConstraints(row.first, [&](constraints::ConstraintMaker& make) {
             make.right().equalTo(self).offset(-16);
             make.centerY().equalTo(caption);
         });
@@ -73,7 +74,7 @@ void EXScanInfoV::setUp() {
 void EXWebLoginVC::openFromScan(const std::string& scanned, const std::shared_ptr<platform::UIViewController>& from) {
     if (!savedLoginToken()) return BusinessTools::presentLogin("");
     auto& ui = EXLoginFlowUI::shared();
-    if (scanned.empty()) return ui.showFail(LanguageTools::getString("scan_fail_erro"));
+    if (scanned.empty()) return ui.showFail(Keelbase::localized("scan_fail_erro"));
     std::weak_ptr<platform::UIViewController> weakFrom = from;
     // The text goes to the exchange exactly as scanned; the exchange decides what it means.
     auto reply = mapModel<EXQRLoginModel>(
@@ -100,19 +101,19 @@ void EXWebLoginVC::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     pcIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_scancode"));
-    nameLabel->setText(LanguageTools::getString("login_scan_title"));
+    nameLabel->setText(Keelbase::localized("login_scan_title"));
     nameLabel->setFont(Keelbase::ThemeFont::H3Medium());
     nameLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     nameLabel->setTextAlignment(platform::NSTextAlignment::center);
-    descLabel->setText(LanguageTools::getString("login_scan_desc"));
+    descLabel->setText(Keelbase::localized("login_scan_desc"));
     descLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
     descLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     descLabel->setTextAlignment(platform::NSTextAlignment::center);
     descLabel->setNumberOfLines(0);
     confirmBtn->setSelectStyle(EXButtonStyles::blueColor);
-    confirmBtn->setTitle(LanguageTools::getString("login_scan_confirm"), platform::UIControlStateNormal);
+    confirmBtn->setTitle(Keelbase::localized("login_scan_confirm"), platform::UIControlStateNormal);
     cancelBtn->setSelectStyle(EXButtonStyles::defultColor);
-    cancelBtn->setTitle(LanguageTools::getString("login_scan_cancel"), platform::UIControlStateNormal);
+    cancelBtn->setTitle(Keelbase::localized("login_scan_cancel"), platform::UIControlStateNormal);
     const auto& host = view();
     for (const auto& v :
          std::vector<std::shared_ptr<platform::UIView>>{pcIcon, nameLabel, descLabel, infoBg, confirmBtn, cancelBtn})

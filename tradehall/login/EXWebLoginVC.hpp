@@ -7,7 +7,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {

@@ -1,11 +1,12 @@
 #include "tradehall/login/RegionVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/login/CountryList.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/config/CountryList.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -59,15 +60,15 @@ void RegionVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     showNavBar(false);
-    setTitle(LanguageTools::getString("select_area"), nullptr, nullptr);
+    setTitle(Keelbase::localized("select_area"), nullptr, nullptr);
     auto self = std::static_pointer_cast<RegionVC>(shared_from_this());
-    titleLabel->setText(LanguageTools::getString("personal_Center_text22"));
+    titleLabel->setText(Keelbase::localized("personal_Center_text22"));
     titleLabel->setFont(Keelbase::ThemeFont::HeadBold());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    cancelBtn->setTitle(LanguageTools::getString("common_text_btnCancel"), platform::UIControlStateNormal);
+    cancelBtn->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-    searchField->setPlaceholder(LanguageTools::getString("common_text_searchCountry"));
+    searchField->setPlaceholder(Keelbase::localized("common_text_searchCountry"));
     searchField->setFont(Keelbase::ThemeFont::BodyRegular());
     searchField->setTextColor(Keelbase::ThemeLabel::colorMedium());
     searchField->setBackgroundColor(Keelbase::ThemeView::bgTab());

@@ -12,7 +12,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/login/RegionVM.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/login/RegionEntity.hpp"
+#include "tradehall/config/RegionEntity.hpp"
 
 namespace Tradehall {
 

@@ -25,9 +25,9 @@
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
-#include "tradehall/shell/screens/EXPresentContainer.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/EXPresentContainer.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 namespace {
@@ -362,6 +362,8 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
 TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAndOpensTheFullLogin) {
     loginDemoAndLogOut(*exchange);
     exchange->accounts->setQuickRefusal(std::string(ExchangeSim::AccountEndpoints::kQuickRefused));
+    // A slow refusal, so the re-login screen is still the one shown when the test looks.
+    exchange->server.setDelay(1.0, "app-auth/user/quick_login");
     auto nav = openLogin();
     ASSERT_TRUE(nav);
     ASSERT_TRUE(std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front()));

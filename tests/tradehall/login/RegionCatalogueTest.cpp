@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tradehall/login/CountryList.hpp"
+#include "tradehall/config/CountryList.hpp"
 #include "tradehall/login/RegionVM.hpp"
 
 using namespace Tradehall;

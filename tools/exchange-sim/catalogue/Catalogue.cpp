@@ -191,14 +191,16 @@ Catalogue::Catalogue(CatalogueOptions options) {
             const double price = usdPrice[base] / usdPrice[quote];
             const int precision = pricePrecision(price);
             const std::string symbol = lower(base + quote);
+            const int volumePrecision = std::clamp(6 - precision / 2, 0, 8);
+            const std::string priceMin = fixed(std::pow(10.0, -precision), precision);
             json::object pair{{"symbol", symbol},
                               {"name", base + "/" + quote},
                               {"showName", ""},
                               {"price", precision},
-                              {"volume", std::to_string(std::clamp(6 - precision / 2, 0, 8))},
+                              {"volume", std::to_string(volumePrecision)},
                               {"depth", depthSteps(precision, price)},
                               {"sort", static_cast<std::int64_t>(placed + 1)},
-                              {"limitPriceMin", fixed(std::pow(10.0, -precision), precision)},
+                              {"limitPriceMin", priceMin},
                               {"limitVolumeMin", "0.0001"},
                               {"marketBuyMin", "5"},
                               {"marketSellMin", "0.0001"},
@@ -212,7 +214,8 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"longName", base + " Token"},
                               {"etfUpAndDown", json::array{}}};
             pairs[symbol] = std::move(pair);
-            data->quotes[symbol] = PairQuote{price, precision};
+            data->quotes[symbol] =
+                PairQuote{price, precision, base, quote, volumePrecision, priceMin, "0.0001", "5", "0.0001"};
             if (q == 0 && recommended.size() < 6) recommended.push_back(symbol);
             ++placed;
         }

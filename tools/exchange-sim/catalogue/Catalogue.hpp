@@ -13,10 +13,18 @@ namespace ExchangeSim {
 class Server;
 class ApiEndpoints;
 
-// Where a pair's price starts and how many decimals its prices carry.
+// Where a pair's price starts and how many decimals its prices carry, and
+// the trading rules the exchange holds orders to.
 struct PairQuote {
     double price = 0;
     int precision = 2;
+    std::string base;  // upper case, "BTC"
+    std::string quote;
+    int volumePrecision = 4;
+    std::string limitPriceMin;
+    std::string limitVolumeMin;
+    std::string marketBuyMin;
+    std::string marketSellMin;
 };
 
 // The size of the generated catalogue. Everything in it follows from the seed.

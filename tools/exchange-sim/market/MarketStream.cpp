@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -147,6 +148,8 @@ public:
     std::map<std::string, Walk> walks;
     std::map<std::string, Series> series;
     std::vector<std::string> received;
+    std::map<std::string, json::array> freshDeals;  // by symbol, until the next push
+    BookOverlay overlay;
     std::size_t accepted = 0;
     double delay = 0;
     bool stopped = false;
@@ -526,8 +529,10 @@ void MarketStream::sendPing() {
 
 void MarketStream::pushNow() {
     std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
+    std::map<std::string, json::array> fresh;
     {
         std::lock_guard lock(impl_->mutex);
+        fresh.swap(impl_->freshDeals);
         for (const auto& [id, state] : impl_->sessions) {
             targets.emplace_back(state.session, std::vector<std::string>(state.channels.begin(), state.channels.end()));
         }
@@ -541,7 +546,12 @@ void MarketStream::pushNow() {
             } else if (kind == "depth") {
                 impl_->send(session, depthFrame(channel, symbol, kBookLevels));
             } else if (kind == "trade") {
-                impl_->send(session, tradeFrame(channel, symbol, 3, false));
+                auto frame = tradeFrame(channel, symbol, 3, false);
+                if (auto deals = fresh.find(symbol); deals != fresh.end()) {
+                    auto& data = frame["tick"].as_object()["data"].as_array();
+                    for (const auto& deal : deals->second) data.push_back(deal);
+                }
+                impl_->send(session, frame);
             } else if (kind == "kline") {
                 impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
             }
@@ -612,19 +622,52 @@ json::object MarketStream::tickerFrame(const std::string& channel, const std::st
 }
 
 json::object MarketStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {
-    std::lock_guard lock(impl_->mutex);
-    auto& w = impl_->walk(symbol);
-    const double mid = impl_->step(w);
     json::array asks;
     json::array buys;
-    for (int i = 0; i < levels; ++i) {
-        const double gap = mid * 0.0005 * (i + 1);
-        asks.push_back(json::array{impl_->px(w, mid + gap), fixedDecimals(impl_->unit(w) * 10.0, 4)});
-        buys.push_back(json::array{impl_->px(w, std::max(0.0, mid - gap)), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+    BookOverlay overlay;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto& w = impl_->walk(symbol);
+        const double mid = impl_->step(w);
+        for (int i = 0; i < levels; ++i) {
+            const double gap = mid * 0.0005 * (i + 1);
+            asks.push_back(json::array{impl_->px(w, mid + gap), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+            buys.push_back(
+                json::array{impl_->px(w, std::max(0.0, mid - gap)), fixedDecimals(impl_->unit(w) * 10.0, 4)});
+        }
+        overlay = impl_->overlay;
     }
+    // Outside the lock: the exchange asks for the price under its own.
+    if (overlay) overlay(symbol, asks, buys);
     return json::object{{"channel", channel},
                         {"ts", nowMillis()},
                         {"tick", json::object{{"asks", std::move(asks)}, {"buys", std::move(buys)}}}};
+}
+
+double MarketStream::lastPrice(const std::string& symbol) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->walk(symbol).price;
+}
+
+void MarketStream::addDeal(const std::string& symbol, const std::string& side, const std::string& price,
+                           const std::string& volume) {
+    std::lock_guard lock(impl_->mutex);
+    auto& w = impl_->walk(symbol);
+    const double value = std::strtod(price.c_str(), nullptr);
+    if (value > 0) w.price = value;
+    const double vol = std::strtod(volume.c_str(), nullptr);
+    impl_->freshDeals[symbol].push_back(json::object{{"id", static_cast<std::int64_t>(++w.tradeId)},
+                                                     {"side", side},
+                                                     {"price", price},
+                                                     {"vol", volume},
+                                                     {"amount", fixedDecimals(value * vol, 4)},
+                                                     {"ts", nowMillis()},
+                                                     {"ds", ""}});
+}
+
+void MarketStream::setBookOverlay(BookOverlay overlay) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->overlay = std::move(overlay);
 }
 
 json::object MarketStream::tradeFrame(const std::string& channel, const std::string& symbol, int count, bool reply) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
 #include "exchange-sim/Server.hpp"
@@ -92,6 +94,16 @@ public:
     boost::json::object klineFrame(const std::string& channel, const std::string& symbol, int count,
                                    std::int64_t endIdx, bool reply);
     boost::json::object reviewFrame(const std::string& channel);
+
+    // The exchange's side of the market: where the walk stands now, deals
+    // that orders made (pushed with the next round of deals and moving the
+    // price there), and resting orders laid onto every book frame.
+    double lastPrice(const std::string& symbol);
+    void addDeal(const std::string& symbol, const std::string& side, const std::string& price,
+                 const std::string& volume);
+    using BookOverlay =
+        std::function<void(const std::string& symbol, boost::json::array& asks, boost::json::array& buys)>;
+    void setBookOverlay(BookOverlay overlay);
 
     // gzip of the text, as the stream sends it.
     static std::string gzip(std::string_view text, int level = -1);

@@ -6,13 +6,13 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 
 namespace Tradehall {
 

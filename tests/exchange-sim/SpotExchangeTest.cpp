@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+
+using ExchangeSim::SpotExchange;
+namespace sjson = boost::json;
+
+namespace {
+
+double spotTestNumber(const sjson::value& v) {
+    return std::strtod(std::string(v.as_string()).c_str(), nullptr);
+}
+
+// The exchange with its market, routed in process. Two accounts trade:
+// whatever token a request carries is its account.
+class SpotExchangeFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        api->install(server);
+        quotes = ExchangeSim::Catalogue({.seed = 1}).pairQuotes();
+        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
+        spot = SpotExchange::install(server, *api, quotes, market);
+        mid = market->lastPrice("btcusdt");
+    }
+    void TearDown() override { market->stop(); }
+
+    sjson::object call(const std::string& path, sjson::object params, const std::string& token = "alice") {
+        api->setValidToken(token);
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
+        request.body = sjson::serialize(params);
+        const auto reply = server.router().route(request);
+        return sjson::parse(reply.body).as_object();
+    }
+    sjson::object create(const std::string& side, const std::string& type, const std::string& volume,
+                         const std::string& price, const std::string& token = "alice",
+                         const std::string& symbol = "btcusdt") {
+        return call("order/create",
+                    {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", symbol}}, token);
+    }
+    sjson::object list(const std::string& token = "alice") {
+        return call("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, token);
+    }
+    std::string px(double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", quotes.at("btcusdt").precision, value);
+        return buffer;
+    }
+    // Whether a book frame carries a level of this price on the side.
+    bool bookHas(const char* side, const std::string& price) {
+        const auto frame = market->depthFrame("market_btcusdt_depth_step0", "btcusdt", 150);
+        for (const auto& level : frame.at("tick").at(side).as_array()) {
+            if (level.as_array().at(0).as_string() == price) return true;
+        }
+        return false;
+    }
+
+    ExchangeSim::Server server;
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::map<std::string, ExchangeSim::PairQuote> quotes;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<SpotExchange> spot;
+    double mid = 0;
+};
+
+}  // namespace
+
+TEST_F(SpotExchangeFixture, LimitBuyRestsHoldsTheMoneyShowsInListAndBookAndCancelGivesItBack) {
+    const std::string price = px(mid * 0.9);
+    const auto placed = create("BUY", "1", "0.1", price);
+    ASSERT_EQ(placed.at("code").as_string(), "0") << sjson::serialize(placed);
+    const auto& order = placed.at("data").as_object();
+    EXPECT_EQ(order.at("status").as_string(), "1");
+    EXPECT_EQ(order.at("baseCoin").as_string(), "BTC");
+    EXPECT_EQ(order.at("countCoin").as_string(), "USDT");
+    const double held = std::strtod(price.c_str(), nullptr) * 0.1;
+    EXPECT_NEAR(std::strtod(spot->available("alice", "USDT").c_str(), nullptr), 10000 - held, 1e-6);
+
+    auto open = list().at("data").as_object();
+    ASSERT_EQ(open.at("orderList").as_array().size(), 1u);
+    EXPECT_EQ(open.at("orderList").as_array()[0].at("price").as_string(), price);
+    EXPECT_NEAR(spotTestNumber(open.at("countCoinBalance")), 10000 - held, 1e-6);
+    EXPECT_EQ(open.at("baseCoinBalance").as_string(), "10000");
+    EXPECT_TRUE(bookHas("buys", price));
+    // Nobody else sees it as theirs, nor may cancel it.
+    EXPECT_TRUE(list("bob").at("data").at("orderList").as_array().empty());
+    const sjson::string id = order.at("id").as_string();
+    EXPECT_EQ(call("order/cancel", {{"orderId", id}, {"symbol", "btcusdt"}}, "bob").at("code").as_string(),
+              SpotExchange::kUnknownOrderCode);
+
+    EXPECT_EQ(call("order/cancel", {{"orderId", id}, {"symbol", "btcusdt"}}).at("code").as_string(), "0");
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_TRUE(list().at("data").at("orderList").as_array().empty());
+    EXPECT_FALSE(bookHas("buys", price));
+    EXPECT_EQ(call("order/cancel", {{"orderId", id}, {"symbol", "btcusdt"}}).at("code").as_string(),
+              SpotExchange::kUnknownOrderCode);
+}
+
+TEST_F(SpotExchangeFixture, MarketOrdersAndCrossingLimitsFillAtOnceWithTheFeeTaken) {
+    const auto sold = create("SELL", "2", "0.2", "");
+    ASSERT_EQ(sold.at("code").as_string(), "0") << sjson::serialize(sold);
+    EXPECT_EQ(sold.at("data").at("status").as_string(), "2");
+    const double sellPrice = spotTestNumber(sold.at("data").at("avg_price"));
+    EXPECT_LT(sellPrice, mid);
+    EXPECT_NEAR(std::strtod(spot->available("alice", "BTC").c_str(), nullptr), 10000 - 0.2, 1e-9);
+    EXPECT_NEAR(std::strtod(spot->available("alice", "USDT").c_str(), nullptr),
+                10000 + sellPrice * 0.2 * (1 - SpotExchange::kFeeRate), 1e-4);
+
+    // A market buy spends quote money.
+    const auto bought = create("BUY", "2", "1000", "", "bob");
+    ASSERT_EQ(bought.at("code").as_string(), "0") << sjson::serialize(bought);
+    EXPECT_NEAR(std::strtod(spot->available("bob", "USDT").c_str(), nullptr), 9000, 1.0);
+    EXPECT_GT(std::strtod(spot->available("bob", "BTC").c_str(), nullptr), 10000);
+
+    // A limit buy above the market fills at the market's price, and what it
+    // held beyond that comes back.
+    const double usdtBefore = std::strtod(spot->available("carol", "USDT").c_str(), nullptr);
+    const auto crossing = create("BUY", "1", "0.01", px(market->lastPrice("btcusdt") * 1.05), "carol");
+    ASSERT_EQ(crossing.at("code").as_string(), "0");
+    EXPECT_EQ(crossing.at("data").at("status").as_string(), "2");
+    const double paid = spotTestNumber(crossing.at("data").at("deal_money"));
+    EXPECT_LT(paid, market->lastPrice("btcusdt") * 0.01 * 1.01);
+    EXPECT_NEAR(std::strtod(spot->available("carol", "USDT").c_str(), nullptr), usdtBefore - paid, 1e-6);
+    EXPECT_TRUE(list("carol").at("data").at("orderList").as_array().empty());
+}
+
+TEST_F(SpotExchangeFixture, RestingOrderIsTakenFirstByACrossingOrderOfAnotherAccount) {
+    const double now = market->lastPrice("btcusdt");
+    // Inside the spread: better than the market's own best ask.
+    const std::string price = px(now * 1.0002);
+    const auto resting = create("SELL", "1", "0.5", price, "bob");
+    ASSERT_EQ(resting.at("data").at("status").as_string(), "1");
+    const auto taker = create("BUY", "1", "0.2", price, "alice");
+    ASSERT_EQ(taker.at("code").as_string(), "0");
+    EXPECT_EQ(taker.at("data").at("status").as_string(), "2");
+    EXPECT_EQ(taker.at("data").at("avg_price").as_string(), price);
+
+    const auto bobs = list("bob").at("data").as_object();
+    ASSERT_EQ(bobs.at("orderList").as_array().size(), 1u);
+    EXPECT_EQ(bobs.at("orderList").as_array()[0].at("status").as_string(), "3");
+    EXPECT_EQ(bobs.at("orderList").as_array()[0].at("deal_volume").as_string(), "0.2");
+    EXPECT_NEAR(std::strtod(spot->available("alice", "BTC").c_str(), nullptr),
+                10000 + 0.2 * (1 - SpotExchange::kFeeRate), 1e-9);
+    // The fill moved the market's price to the deal.
+    EXPECT_NEAR(market->lastPrice("btcusdt"), std::strtod(price.c_str(), nullptr), 1e-9);
+}
+
+TEST_F(SpotExchangeFixture, RefusalsNameTheirReasonAndChangeNothing) {
+    const std::string far = px(mid * 0.5);
+    struct Case {
+        const char* what;
+        std::string side, type, volume, price, symbol;
+        std::string_view code;
+    } cases[] = {
+        {"unknown pair", "BUY", "1", "1", "1", "nosuchusdt", SpotExchange::kUnknownPairCode},
+        {"price below the minimum", "BUY", "1", "1", "0.001", "btcusdt", SpotExchange::kTooSmallCode},
+        {"volume below the minimum", "BUY", "1", "0.00001", far, "btcusdt", SpotExchange::kTooSmallCode},
+        {"market buy below its minimum", "BUY", "2", "4", "", "btcusdt", SpotExchange::kTooSmallCode},
+        {"market sell below its minimum", "SELL", "2", "0.00001", "", "btcusdt", SpotExchange::kTooSmallCode},
+        {"limit buy beyond the money", "BUY", "1", "1", far, "btcusdt", SpotExchange::kInsufficientCode},
+        {"market sell beyond the coin", "SELL", "2", "10001", "", "btcusdt", SpotExchange::kInsufficientCode},
+        {"no side", "", "1", "1", far, "btcusdt", SpotExchange::kMissingCode},
+        {"price not a number", "BUY", "1", "1", "abc", "btcusdt", SpotExchange::kMissingCode},
+    };
+    for (const auto& c : cases) {
+        const auto reply = create(c.side, c.type, c.volume, c.price, "alice", c.symbol);
+        EXPECT_EQ(reply.at("code").as_string(), c.code) << c.what;
+    }
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_EQ(spot->available("alice", "BTC"), "10000");
+    EXPECT_TRUE(list().at("data").at("orderList").as_array().empty());
+
+    // Without the session's token nothing is served.
+    api->setValidToken("alice");
+    ExchangeSim::Request request;
+    request.method = "POST";
+    request.path = "/order/list/new";
+    sjson::object params{{"symbol", "btcusdt"}, {"time", std::to_string(std::time(nullptr))}};
+    params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+    request.body = sjson::serialize(params);
+    request.headers = {{"exchange-token", "mallory"}};
+    EXPECT_EQ(sjson::parse(server.router().route(request).body).at("code").as_string(), "10002");
+
+    EXPECT_EQ(call("order/trade_limit_info", {{"symbol", "btcusdt"}}).at("data").at("trade_limit_buy_info").as_string(),
+              "0");
+    EXPECT_EQ(call("order/trade_limit_info", {{"symbol", "nosuch"}}).at("code").as_string(),
+              SpotExchange::kUnknownPairCode);
+}

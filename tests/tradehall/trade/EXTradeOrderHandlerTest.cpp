@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+CoinMapEntity orderTestPair(const std::string& priceMin, const std::string& volumeMin) {
+    CoinMapEntity pair;
+    pair.symbol = "btcusdt";
+    pair.limitPriceMin = priceMin;
+    pair.limitVolumeMin = volumeMin;
+    pair.marketBuyMin = "1";
+    pair.marketSellMin = "1";
+    return pair;
+}
+
+}  // namespace
+
+TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
+    const std::string price = "L:common_tip_limitMinTransactionPrice";
+    const std::string volume = "L:common_tip_limitMaxTransactionVolume";
+    nettest::UIRecorder ui;
+    ui.install();
+    struct Case {
+        const char* what;
+        std::string side, type, volume, price, priceMin, volumeMin;
+        std::optional<std::string> failure;
+    } cases[] = {
+        {"price at the minimum", "BUY", "1", "1", "0.01", "0.01", "0.1", std::nullopt},
+        {"price a step below", "BUY", "1", "1", "0.009", "0.01", "0.1", price + " 0.01"},
+        {"empty price", "SELL", "1", "1", "", "0.01", "0.1", price + " 0.01"},
+        {"volume below once the price passes", "BUY", "1", "0.05", "1", "0.01", "0.1", volume + " 0.1"},
+        {"minimum written without trailing zeros", "BUY", "1", "1", "0.0001", "0.00100000", "0", price + " 0.001"},
+        {"market buy against the minimum price", "BUY", "2", "5", "0", "10", "0.1", price + " 10"},
+        {"market sell against the minimum volume", "SELL", "2", "0.05", "0", "10", "0.1", volume + " 0.1"},
+        {"market sell at the minimum", "SELL", "2", "0.1", "0", "10", "0.1", std::nullopt},
+        {"empty minimums count as zero", "BUY", "1", "", "", "", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EXTradeOrderHandler::minimumFailure(c.side, c.type, c.volume, c.price,
+                                                      orderTestPair(c.priceMin, c.volumeMin)),
+                  c.failure)
+            << c.what;
+    }
+    // Below the minimum nothing is sent, nor counted, nor held.
+    auto handler = EXTradeOrderHandler::create();
+    handler->createOrder("BUY", "1", "1", "0.009", orderTestPair("0.01", "0.1"), false);
+    EXPECT_EQ(ui.toasts, (std::vector<std::string>{price + " 0.01"}));
+    EXPECT_TRUE(ui.events.empty());
+    EXPECT_FALSE(handler->requesting);
+}
+
+namespace {
+
+// The handler against the local exchange, logged in as "alice".
+class TradeOrderOnline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("tradeorders");
+        ui.install();
+        api->install(server);
+        auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
+        quotes = catalogue->pairQuotes();
+        ASSERT_TRUE(server.start());
+        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
+        spot = ExchangeSim::SpotExchange::install(server, *api, quotes, market);
+        api->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::resetShared();
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        const auto& quote = quotes.at("btcusdt");
+        pair = orderTestPair(quote.limitPriceMin, quote.limitVolumeMin);
+        handler->onCreateSuccessCallback = [this](const EXCurrentEntrustEntity& order) { created = order; };
+        handler->onCancelSuccessCallback = [this](const EXCurrentEntrustEntity& order) { cancelled = order; };
+        handler->onErrorCallback = [this] { ++errors; };
+    }
+    void TearDown() override {
+        handler.reset();
+        market->stop();
+        server.stop();
+        EXNetworkDoctor::resetShared();
+    }
+    bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
+    std::string px(double value) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", quotes.at("btcusdt").precision, value);
+        return buffer;
+    }
+    double available(const char* coin) { return std::strtod(spot->available("alice", coin).c_str(), nullptr); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Server server{{.seed = 1}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::map<std::string, ExchangeSim::PairQuote> quotes;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::SpotExchange> spot;
+    CoinMapEntity pair;
+    std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create();
+    std::optional<EXCurrentEntrustEntity> created;
+    std::optional<EXCurrentEntrustEntity> cancelled;
+    int errors = 0;
+};
+
+}  // namespace
+
+TEST_F(TradeOrderOnline, LimitBuyIsPlacedOncePerTapAndCancelledOnce) {
+    const std::string price = px(market->lastPrice("btcusdt") * 0.9);
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);  // the second tap while the first is out
+    EXPECT_TRUE(handler->requesting);
+    ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
+    EXPECT_FALSE(handler->requesting);
+    EXPECT_EQ(ui.eventCount("OrderCreate"), 1);
+    EXPECT_EQ(ui.events.front().second.at("symbol"), "btcusdt");
+    EXPECT_EQ(ui.successes, (std::vector<std::string>{"L:contract_tip_submitSuccess"}));
+    EXPECT_EQ(created->status, "1");
+    EXPECT_EQ(created->price, price);
+    EXPECT_NEAR(available("USDT"), 10000 - std::strtod(price.c_str(), nullptr) * 0.1, 1e-6);
+
+    handler->cancelOrder(*created, false);
+    handler->cancelOrder(*created, false);
+    EXPECT_TRUE(handler->isCancelling(created->id));
+    ASSERT_TRUE(waitFor([&] { return cancelled.has_value(); }));
+    EXPECT_EQ(ui.eventCount("OrderCancel"), 1);
+    EXPECT_EQ(cancelled->id, created->id);
+    EXPECT_FALSE(handler->isCancelling(created->id));
+    EXPECT_EQ(ui.successes.back(), "L:common_tip_cancelSuccess");
+    EXPECT_EQ(api->lastRequest("order/cancel")->textParam("symbol"), "btcusdt");
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(TradeOrderOnline, MarketSellFillsAndMovesBothBalances) {
+    handler->createOrder("SELL", "2", "0.5", "0", pair, false);
+    ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
+    EXPECT_EQ(created->status, "2");
+    EXPECT_NEAR(available("BTC"), 9999.5, 1e-9);
+    EXPECT_GT(available("USDT"), 10000 + std::strtod(created->avg_price.c_str(), nullptr) * 0.5 * 0.99);
+}
+
+TEST_F(TradeOrderOnline, RefusedOrderSaysWhyCallsTheErrorCallbackAndFreesTheButton) {
+    handler->createOrder("BUY", "1", "1", px(market->lastPrice("btcusdt") * 0.9), pair, false);
+    ASSERT_TRUE(waitFor([&] { return errors == 1; }));
+    EXPECT_FALSE(handler->requesting);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(ui.toasts, (std::vector<std::string>{"insufficient balance"}));
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+
+    // After a refusal the next tap goes out again.
+    handler->createOrder("SELL", "2", "0.5", "0", pair, false);
+    ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
+}
+
+TEST_F(TradeOrderOnline, OnlyOpenOrdersAreCancelledAndMarginCancelsGoToTheMarginPath) {
+    EXCurrentEntrustEntity done;
+    done.id = "1";
+    done.status = "2";
+    done.baseCoin = "BTC";
+    done.countCoin = "USDT";
+    handler->cancelOrder(done, false);
+    EXPECT_TRUE(ui.events.empty());
+    EXPECT_FALSE(handler->isCancelling("1"));
+
+    done.status = "3";
+    handler->cancelOrder(done, true);
+    ASSERT_EQ(ui.events.size(), 1u);
+    EXPECT_EQ(ui.events[0].first, "LeverCancel");
+    EXPECT_EQ(ui.events[0].second.at("symbol"), "btcusdt");
+    // The local exchange has no margin: the refusal reaches the caller.
+    ASSERT_TRUE(waitFor([&] { return errors == 1; }));
+    EXPECT_FALSE(cancelled);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <boost/json/object.hpp>
+
+#include "exchange-sim/catalogue/Catalogue.hpp"
+
+namespace ExchangeSim {
+
+class ApiEndpoints;
+class MarketStream;
+class Server;
+struct Request;
+
+// The spot exchange: balances per account, and orders matched against the
+// pair's book. The book is the users' resting orders on top of the market
+// stream's own levels around its price: a market order or a crossing limit
+// order fills at once (resting orders of the other side first, best price
+// first, then the stream's best level), any other limit order rests until it
+// is cancelled or the price walks through it. Fills show in later replies,
+// as deals of the stream and on its book frames.
+class SpotExchange : public std::enable_shared_from_this<SpotExchange> {
+public:
+    // Refusals besides the API's own.
+    static constexpr std::string_view kMissingCode = "10001";
+    static constexpr std::string_view kUnknownPairCode = "20001";
+    static constexpr std::string_view kTooSmallCode = "20002";
+    static constexpr std::string_view kInsufficientCode = "20003";
+    static constexpr std::string_view kUnknownOrderCode = "20004";
+
+    // What every new account holds of every coin.
+    static constexpr std::string_view kStartingBalance = "10000";
+    // Taken from what a fill brings in.
+    static constexpr double kFeeRate = 0.001;
+
+    // Which account a request acts for. By default the request's token: any
+    // token is an account of its own.
+    using AccountOf = std::function<std::string(const Request&)>;
+
+    // Registers "order/create", "order/cancel", "order/list/new" and
+    // "order/trade_limit_info" behind the API's login check, and lays the
+    // resting orders onto the stream's books.
+    static std::shared_ptr<SpotExchange> install(Server& server, ApiEndpoints& api,
+                                                 std::map<std::string, PairQuote> pairs,
+                                                 std::shared_ptr<MarketStream> market);
+
+    void setAccountOf(AccountOf accountOf);
+
+    // An account's available (not locked by resting orders) amount of a coin.
+    std::string available(const std::string& account, const std::string& coin);
+    void setBalance(const std::string& account, const std::string& coin, const std::string& amount);
+
+    class Impl;
+    explicit SpotExchange(std::shared_ptr<Impl> impl);
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace ExchangeSim

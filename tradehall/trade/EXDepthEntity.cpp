@@ -1,0 +1,55 @@
+#include "tradehall/trade/EXDepthEntity.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/UIScreen.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string depthFixed(double value, int precision) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(precision, 0, 20), value);
+    return buffer;
+}
+
+std::string depthValueText(const platform::Value& value) {
+    if (const auto* text = value.string()) return *text;
+    if (const auto* number = value.number()) return number->text;
+    return {};
+}
+
+}  // namespace
+
+EXDepthEntity::EXDepthEntity() : color(Keelbase::ThemeLabel::colorMedium()) {}
+
+void EXDepthEntity::configure(const platform::Value& levelPrice, const platform::Value& levelVolume,
+                              Keelbase::ThemeColor sideColor, int precision,
+                              const std::vector<std::string>& orderPrices, std::uint8_t side, double maxVolume,
+                              double width) {
+    std::vector<std::string> marks;
+    marks.reserve(orderPrices.size());
+    for (const auto& order : orderPrices) {
+        if (side == 1 || side == 2) {
+            // An ask is marked on the level at or above it, a bid at or below.
+            marks.push_back(order.empty() ? order : Keelbase::newDecimalString(order, precision, side == 1, true));
+        } else {
+            marks.push_back(depthFixed(Keelbase::NumberHandler::handleDouble(order), precision));
+        }
+    }
+    price = depthFixed(Keelbase::NumberHandler::handleDouble(levelPrice), precision);
+    num = Keelbase::NumberHandler::dealPanKouVolume(depthValueText(levelVolume));
+    color = std::move(sideColor);
+    const double span = width > 0 ? width : platform::UIScreen::mainScreen().bounds().size.width / 2;
+    const double volume = Keelbase::NumberHandler::handleDouble(levelVolume);
+    // An empty book measures nothing: no bar rather than a division by zero.
+    depth = maxVolume > 0 ? volume / maxVolume * span : 0;
+    showOrder = std::find(marks.begin(), marks.end(), price) != marks.end();
+}
+
+}  // namespace Tradehall

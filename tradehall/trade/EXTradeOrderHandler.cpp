@@ -1,0 +1,121 @@
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// The check fails when value − minimum comes out negative; empty texts count as 0.
+bool orderBelowMinimum(const std::string& value, const std::string& minimum) {
+    const auto difference =
+        Keelbase::stringBySubtracting(value.empty() ? "0" : value, minimum.empty() ? "0" : minimum, 18);
+    return difference.find('-') != std::string::npos;
+}
+
+std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
+    std::string symbol = order.baseCoin + order.countCoin;
+    std::transform(symbol.begin(), symbol.end(), symbol.begin(), [](unsigned char c) { return std::tolower(c); });
+    return symbol;
+}
+
+}  // namespace
+
+std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create() {
+    return std::make_shared<EXTradeOrderHandler>();
+}
+
+std::optional<std::string> EXTradeOrderHandler::minimumFailure(const std::string& side, const std::string& type,
+                                                               const std::string& volume, const std::string& price,
+                                                               const CoinMapEntity& entity) {
+    const auto message = [](const char* key, const std::string& minimum) {
+        return Keelbase::localized(key) + " " + Keelbase::DecimalString(minimum.empty() ? "0" : minimum, 18);
+    };
+    const auto priceFailure = [&](const std::string& value) -> std::optional<std::string> {
+        if (orderBelowMinimum(value, entity.limitPriceMin))
+            return message("common_tip_limitMinTransactionPrice", entity.limitPriceMin);
+        return std::nullopt;
+    };
+    const auto volumeFailure = [&]() -> std::optional<std::string> {
+        if (orderBelowMinimum(volume, entity.limitVolumeMin))
+            return message("common_tip_limitMaxTransactionVolume", entity.limitVolumeMin);
+        return std::nullopt;
+    };
+    if (type == "1") {
+        if (auto failed = priceFailure(price)) return failed;
+        return volumeFailure();
+    }
+    // A market buy is held to the minimum price and a market sell to the
+    // minimum volume, as the exchange's clients always have.
+    return side == "BUY" ? priceFailure(volume) : volumeFailure();
+}
+
+void EXTradeOrderHandler::createOrder(const std::string& side, const std::string& type, const std::string& volume,
+                                      const std::string& price, const CoinMapEntity& entity, bool isLever) {
+    if (auto failed = minimumFailure(side, type, volume, price, entity)) {
+        NetworkUI::shared().showFail(*failed);
+        return;
+    }
+    if (requesting) return;
+    requesting = true;
+    NetworkUI::shared().track(
+        isLever ? "LeverCreate" : "OrderCreate",
+        {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
+    const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
+                                  : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
+    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    disposeBag.insert(mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+                          .subscribe(
+                              [weak](const EXCurrentEntrustEntity& order) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  NetworkUI::shared().showSuccess(Keelbase::localized("contract_tip_submitSuccess"));
+                                  if (self->onCreateSuccessCallback) self->onCreateSuccessCallback(order);
+                                  self->requesting = false;
+                              },
+                              [weak](const rx::Error&) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  if (self->onErrorCallback) self->onErrorCallback();
+                                  self->requesting = false;
+                              }));
+}
+
+void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
+    if (!order.isCancellable()) return;
+    // Other orders may be cancelled meanwhile, this one only once.
+    if (!cancelling_.insert(order.id).second) return;
+    const std::string symbol = orderSymbolOf(order);
+    NetworkUI::shared().track(isLever ? "LeverCancel" : "OrderCancel", {{"orderId", order.id}, {"symbol", symbol}});
+    const auto endpoint =
+        isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
+    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    disposeBag.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+                          .subscribe(
+                              [weak, order](const EXVoidModel&) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  self->cancelling_.erase(order.id);
+                                  NetworkUI::shared().showSuccess(Keelbase::localized("common_tip_cancelSuccess"));
+                                  if (self->onCancelSuccessCallback) self->onCancelSuccessCallback(order);
+                              },
+                              [weak, id = order.id](const rx::Error&) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  self->cancelling_.erase(id);
+                                  if (self->onErrorCallback) self->onErrorCallback();
+                              }));
+}
+
+}  // namespace Tradehall

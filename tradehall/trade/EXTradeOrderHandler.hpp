@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+
+namespace Tradehall {
+
+struct CoinMapEntity;
+
+// The one place where a spot or margin order is held against the pair's
+// minimums, sent, reported to analytics, and where an open order is
+// cancelled. A second create while one is in flight is dropped, and so is a
+// second cancel of an order whose cancel is in flight: one submission per tap.
+// Replies after the handler is gone do nothing.
+class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
+public:
+    static std::shared_ptr<EXTradeOrderHandler> create();
+
+    rx::DisposeBag disposeBag;
+    std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
+    std::function<void(const EXCurrentEntrustEntity&)> onCancelSuccessCallback;
+    std::function<void()> onErrorCallback;
+    bool requesting = false;
+
+    void createOrder(const std::string& side, const std::string& type, const std::string& volume,
+                     const std::string& price, const CoinMapEntity& entity, bool isLever);
+    void cancelOrder(const EXCurrentEntrustEntity& order, bool isLever);
+
+    // The message of the first minimum the order falls below, if any.
+    static std::optional<std::string> minimumFailure(const std::string& side, const std::string& type,
+                                                     const std::string& volume, const std::string& price,
+                                                     const CoinMapEntity& entity);
+    bool isCancelling(const std::string& orderId) const { return cancelling_.contains(orderId); }
+
+    EXTradeOrderHandler() = default;
+
+private:
+    std::set<std::string> cancelling_;
+};
+
+}  // namespace Tradehall
