@@ -15,13 +15,13 @@
 #include "tradehall/config/CountryList.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXCountryLimitNotice.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 
@@ -227,25 +227,14 @@ void EXLoginView::updateButtonState() {
 }
 
 void EXLoginView::checkCountryLimit() {
-    const auto& config = EXAppConfigManager::shared()->cfgModel();
-    if (!config.limitCountryList.empty() || config.registerLocalLimitSwitch != "1") return;
-    if (XUserDefault::string("eftLimitKey").value_or("") == "NotLimit") return;
-    auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(text("register_countryLimit_title"), text("register_countryLimit_content"),
-                            text("register_countryLimit_agree"), text("register_countryLimit_disagree"));
+    if (!countryLimitNoticeDue()) return;
     std::weak_ptr<EXLoginView> weak = std::static_pointer_cast<EXLoginView>(shared_from_this());
-    alert->alertCallback = [weak](int button) {
-        // The passive button says "agree": only that is remembered. The one
-        // titled "disagree" leaves registration.
-        if (button == 1) {
-            (void)XUserDefault::setObject(platform::Value("NotLimit"), "eftLimitKey");
-            return;
-        }
+    showCountryLimitNotice([weak](bool mayRegister) {
+        if (mayRegister) return;
         auto v = weak.lock();
         auto screen = v ? v->host.lock() : nullptr;
         if (screen && v->vModel->currentType == EXLoginAndRegisterType::register_) screen->toggleMode();
-    };
-    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    });
 }
 
 void EXLoginView::submit() {
