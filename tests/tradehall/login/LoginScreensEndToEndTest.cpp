@@ -20,6 +20,7 @@
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXAccountPasswordVc.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXCodeInputVc.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
@@ -461,6 +462,56 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
     expectNoSecretInSettingsOrLogs({fresh, code});
+}
+
+// The account flow's code step inside the login prompt: its six boxes typed
+// by touch, a wrong code refused, a resend after the count-down, the login.
+TEST_F(LoginScreensEndToEnd, TheAccountCodeStepTakesTheMailedCodeTypedIntoItsBoxes) {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto vm = EXLoginAndRegisterVM::create();
+    vm->submit(mail, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); }));
+    EXAccountContext context;
+    context.type = EXAccountContextType::login;
+    context.account = mail;
+    context.signType = EXAccountSignUpType::mail;
+    context.token = vm->loginEntity->token;
+
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    nav->pushViewController(EXCodeInputVc::create(EXCodeInputType::emailCode, context), false);
+    auto screen = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(screen);
+    const auto first = codeFor(mail);
+    EXPECT_EQ(screen->smalltitleLabel()->text().find(mail), std::string::npos) << "the address is shown masked";
+    auto group = screen->codeGroupView();
+    const auto typeBoxes = [&](const std::string& code) {
+        typedCodes.push_back(code);
+        tap(group);
+        ASSERT_TRUE(group->inputTextField.lock()->isFirstResponder()) << "a touch on the boxes brings the keyboard";
+        for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
+        platform::RunLoop::runPending();
+    };
+
+    typeBoxes(first == "111111" ? "222222" : "111111");
+    ASSERT_TRUE(waitFor([&] { return !(*watcher)->toasts.empty(); }));
+    EXPECT_EQ((*watcher)->toasts.back(), "Verification code error");
+    platform::RunLoop::advance(1.1);
+    EXPECT_FALSE(group->lock) << "the boxes open again";
+
+    platform::RunLoop::advance(89);
+    ASSERT_TRUE(screen->actionButton()->isEnabled());
+    tap(screen->actionButton());
+    ASSERT_TRUE(waitFor([&] { return exchange->accounts->lastCode(mail) != first; }));
+    platform::RunLoop::advance(1);
+    EXPECT_FALSE(screen->actionButton()->isEnabled()) << "a resend starts the count-down again";
+
+    typeBoxes(exchange->accounts->lastCode(mail));
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(*savedLoginToken(), context.token);
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(context.token);
+    expectNoSecretInSettingsOrLogs(secrets);
 }
 
 // In Chinese the picker groups by the names' pinyin and searches the Chinese
