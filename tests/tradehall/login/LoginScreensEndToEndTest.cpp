@@ -672,6 +672,16 @@ protected:
         window->layoutIfNeeded();
         platform::RunLoop::advance(1);
     }
+    // The account code step's six boxes, typed by touch.
+    void typeBoxes(const std::shared_ptr<EXCodeInputVc>& screen, const std::string& code) {
+        typedCodes.push_back(code);
+        auto group = screen->codeGroupView();
+        tap(group);
+        if (auto field = group->inputTextField.lock(); field && !field->isFirstResponder())
+            field->becomeFirstResponder();
+        for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
+        platform::RunLoop::runPending();
+    }
     void tapTip(const std::shared_ptr<Keelbase::EXRichTextLabel>& tip) {
         window->layoutIfNeeded();
         ASSERT_TRUE(tapActionOf(tip));
@@ -738,18 +748,16 @@ TEST_F(AccountEntryEndToEnd, SignUpByMailAndSignInThroughTheEntryPagesWithRefusa
     EXPECT_EQ(registered->textParam("email"), mail);
     EXPECT_FALSE(registered->params.as_object().contains("mobile"));
     EXPECT_FALSE(registered->params.as_object().contains("country"));
-    auto code = top<EXSecurityCodeVC>(nav);
+    auto code = top<EXCodeInputVc>(nav);
     ASSERT_TRUE(code);
-    typeCode(code, codeFor(mail));
+    typeBoxes(code, codeFor(mail));
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
 
     // The account flow's password step ends the registration.
-    EXAccountContext context{.type = EXAccountContextType::regist};
-    context.account = mail;
-    context.signType = EXAccountSignUpType::mail;
-    nav->pushViewController(EXAccountPasswordVc::create(EXAccountPasswordIntent::set, context), false);
     auto step = top<EXAccountPasswordVc>(nav);
     ASSERT_TRUE(step);
+    EXPECT_EQ(step->passwordIntent, EXAccountPasswordIntent::set);
+    EXPECT_EQ(step->accountContext->account, mail);
     EXPECT_FALSE(step->submitButton->isEnabled());
     typeRow(step->topInputView, "abcdefg");
     EXPECT_FALSE(step->submitButton->isEnabled()) << "seven characters";
@@ -795,9 +803,10 @@ TEST_F(AccountEntryEndToEnd, SignUpByMailAndSignInThroughTheEntryPagesWithRefusa
     platform::RunLoop::advance(2);
     tap(in->submitButton);
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
-    code = top<EXSecurityCodeVC>(nav);
+    code = top<EXCodeInputVc>(nav);
     ASSERT_TRUE(code);
-    typeCode(code, codeFor(mail));
+    EXPECT_EQ(code->inputType, EXCodeInputType::emailCode);
+    typeBoxes(code, codeFor(mail));
     ASSERT_TRUE(waitLoggedIn());
 
     std::vector<std::string> secrets = typedCodes;
