@@ -85,19 +85,7 @@ void EXLoginView::build() {
     regionLeftView = loginui::textButton("", "bText1", Keelbase::UIFontEx::medium(14));
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
-    auto phone = platform::UIView::create();
-    phone->addSubview(regionLeftView);
-    phone->addSubview(phoneTF);
-    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) {
-        make.left().top().bottom().equalTo(phone);
-        make.width().equalTo(70);
-    });
-    constraints::makeConstraints(phoneTF, [&](constraints::ConstraintMaker& make) {
-        make.left().equalTo(constraints::of(regionLeftView).right()).offset(10);
-        make.right().top().bottom().equalTo(phone);
-    });
-    phoneRow = phone;
-    phoneRow->setHidden(true);
+    phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
 
     auto self = shared_from_this();
     loginui::layDown(self, {{oneL, 40},
@@ -108,9 +96,7 @@ void EXLoginView::build() {
                             {forgetPwdBtn, 16, 22},
                             {loginBtn, 40, 48}});
     // The phone row takes the e-mail field's place; one of the two shows.
-    addSubview(phoneRow);
-    constraints::makeConstraints(
-        phoneRow, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(emailTF); });
+    loginui::takeTurnsWith(phoneRow, emailTF, self);
 }
 
 void EXLoginView::bind() {
