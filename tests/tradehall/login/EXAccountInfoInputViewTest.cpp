@@ -5,6 +5,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/login/EXAccountInfoInputView.hpp"
+#include "tradehall/network/EXAccountContext.hpp"
 
 namespace Tradehall {
 namespace {
@@ -111,6 +112,35 @@ TEST_F(AccountInputRow, TheEyeButtonShowsAndHidesASecretAndTheCountryBlockRunsIt
     window->layoutIfNeeded();
     EXPECT_TRUE(row->leftSelectView->isHidden());
     EXPECT_EQ(row->inputTextField->frame().origin.x, 0) << "the field takes the block's room";
+}
+
+}  // namespace
+}  // namespace Tradehall
+
+namespace Tradehall {
+namespace {
+
+TEST(AccountContextDisplay, AnAccountIsMaskedOnlyOnceItsKindIsKnown) {
+    struct Row {
+        std::string account;
+        std::optional<EXAccountSignUpType> kind;
+        std::string shown;
+    };
+    const std::vector<Row> rows{
+        {"13812345678", EXAccountSignUpType::phone, "138******78"},
+        {"123456", EXAccountSignUpType::phone, "123456"},
+        {"trader@trovane.example", EXAccountSignUpType::mail, "tra****@trovane.example"},
+        {"ab@trovane.example", EXAccountSignUpType::mail, "a****@trovane.example"},
+        {"a@trovane.example", EXAccountSignUpType::mail, "a@trovane.example"},
+        {"13812345678", EXAccountSignUpType::none, "13812345678"},
+        {"13812345678", std::nullopt, "13812345678"},
+    };
+    for (const auto& row : rows) {
+        EXAccountContext context{.type = EXAccountContextType::login};
+        context.account = row.account;
+        context.signType = row.kind;
+        EXPECT_EQ(context.displayAccount(), row.shown) << row.account;
+    }
 }
 
 }  // namespace

@@ -865,6 +865,75 @@ TEST_F(AccountEntryEndToEnd, APhoneSignInKeepsItsCountryAndASignUpSendsNoCountry
     EXPECT_FALSE(request->params.as_object().contains("email"));
 }
 
+TEST_F(AccountEntryEndToEnd, SignUpByPhoneWithAPickedCountryThenSignInWithIt) {
+    const std::string phone = "81234567";
+    const std::string password = "Ph0neEntry1";
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    auto up = entry->signUpVc;
+    tap(up->segmentLeftButton);
+    ASSERT_EQ(up->signUpType.value(), 0);
+    tap(up->countryCodeView);
+    platform::RunLoop::advance(1);
+    auto shown = EntryKit::EntryDisplay::displayedView();
+    ASSERT_TRUE(shown);
+    auto picker = std::dynamic_pointer_cast<RegionVC>(shown->viewController());
+    ASSERT_TRUE(picker);
+    type(picker->searchField, picker->searchField, "sing");
+    platform::RunLoop::advance(1);
+    picker->tableView->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<RegionTC>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    tapIn(EntryKit::EntryDisplay::window(), cell->btn);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(up->countryCodeLabel->text(), "SINGAPORE+65") << "the name directly followed by the code";
+
+    typeRow(up->phoneInputView, phone);
+    ASSERT_TRUE(up->submitButton->isEnabled());
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto registered = exchange->api->lastRequest("user/register");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->textParam("mobile"), phone);
+    EXPECT_EQ(registered->textParam("country"), "+65");
+    auto code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputType, EXCodeInputType::phoneCode);
+    typeBoxes(code, codeFor(phone));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    auto step = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(step);
+    typeRow(step->topInputView, password);
+    tap(step->submitButton);
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(XUserDefault::string("countryNumber"), "+65") << "the next phone form starts on this country";
+
+    UserInfoEntity::sharedInstance()->logout();
+    entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    nav = navOf(entry);
+    auto in = entry->signInVc;
+    EXPECT_EQ(in->accountInputView->text(), phone);
+    EXPECT_FALSE(in->accountInputView->leftSelectView->isHidden());
+    EXPECT_EQ(in->accountInputView->codeLabel->text(), "+65");
+    typeRow(in->passwordInputView, password);
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    EXPECT_EQ(exchange->api->lastRequest("v6/user/login_in")->textParam("countryCode"), "+65");
+    code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputType, EXCodeInputType::phoneCode);
+    typeBoxes(code, codeFor(phone));
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), phone);
+
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(password);
+    secrets.push_back(*savedLoginToken());
+    expectNoSecretInSettingsOrLogs(secrets);
+}
+
 TEST_F(AccountEntryEndToEnd, AForgottenPasswordIsResetThroughThePasswordStepUnderTheRegistrationRule) {
     const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
     auto entry = openEntry(false);
