@@ -86,6 +86,13 @@ TEST_F(AccountInputRow, OnlyTheStartOfAnEditCountsAgainstTheLengthLimit) {
     EXPECT_EQ(row->inputTextField->text(), "9912345678901") << "an edit before the limit is taken whole";
 }
 
+TEST_F(AccountInputRow, EveryIconOfTheRowIsDrawn) {
+    EXPECT_TRUE(row->clearButton->imageForState(platform::UIControlStateNormal));
+    EXPECT_TRUE(row->eyebutton->imageForState(platform::UIControlStateNormal));
+    EXPECT_TRUE(row->eyebutton->imageForState(platform::UIControlStateSelected));
+    EXPECT_TRUE(row->arrowImageView->image());
+}
+
 TEST_F(AccountInputRow, TheEyeButtonShowsAndHidesASecretAndTheCountryBlockRunsItsHandler) {
     row->inputTextField->setSecureTextEntry(true);
     row->eyebutton->setHidden(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,9 +9,11 @@
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -723,6 +726,76 @@ TEST_F(AccountEntryEndToEnd, TheEntryCheckRunsOnceSoALaterLayoutPassUndoesNoAnsw
     tapTip(entry->signInVc->tipsLabel);
     EXPECT_TRUE(entry->isShowingSignUp()) << "once agreed, no notice again";
     EXPECT_FALSE(notice());
+}
+
+// The tenant that registers on its own web site: only the opening on sign-up
+// goes there, and only once.
+TEST_F(AccountEntryEndToEnd, TheWebRegisteringTenantOpensItsPageOnceAndItsTipStillChecks) {
+    const auto folder = platform::Folders::dataDirectory() / "tenant-bundle";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Info.json") << R"({"appCompanyID": "1490", "exRegisterHost": "www.trovane.example"})";
+    platform::Bundle::setMainPath(folder);
+    struct BackToTheRealBundle {
+        ~BackToTheRealBundle() { platform::Bundle::setMainPath({}); }
+    } restore;
+    limitRegistration();
+
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs,
+              std::vector<std::string>{"https://www.trovane.example/en/register"});
+    EXPECT_FALSE(notice());
+    layoutAgain(entry);
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs.size(), 1u) << "the browser opens once";
+
+    entry->showSignInPage();
+    entry->checkCountryLimit();  // what the sign-in page's tip runs
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(notice()) << "the tip's way in still checks";
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs.size(), 1u);
+    answerNotice(false);
+}
+
+// The bar's button: the entry closes the flow; a pushed step goes back and,
+// as the shell's reset after it does, closes the flow as well.
+TEST_F(AccountEntryEndToEnd, TheAccountBarClosesTheEntryAndAPushedStepWithIt) {
+    auto entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->navigationBar->leftButton->imageForState(platform::UIControlStateNormal))
+        << "the close icon is drawn";
+    tap(entry->navigationBar->leftButton);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    tap(entry->signInVc->forgetBtn);
+    auto forgot = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(forgot);
+    tap(forgot->navigationBar->leftButton);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// An address that is already registered: the alert's confirm turns to sign-in.
+TEST_F(AccountEntryEndToEnd, SigningUpAnExistingAccountOffersTheSignInPage) {
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    auto up = entry->signUpVc;
+    typeRow(up->mailInputView, std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return !(*watcher)->toasts.empty(); }));
+    platform::RunLoop::advance(1);
+    auto alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    tapIn(EntryKit::EntryDisplay::window(), alert->btn2());
+    platform::RunLoop::advance(1);
+    EXPECT_FALSE(entry->isShowingSignUp());
+    EXPECT_EQ(navOf(entry)->viewControllers().size(), 1u) << "no code step for an existing account";
 }
 
 TEST_F(AccountEntryEndToEnd, SignUpByMailAndSignInThroughTheEntryPagesWithRefusals) {
