@@ -75,6 +75,9 @@ protected:
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
         EXCaptchaMananger::shared().reset();
+        // A captcha choice must not outlive its test.
+        EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
+        EntryKit::EntryDisplay::resetForTesting();
         Keelbase::LanguageHandler::resetForTesting();
         exchange.reset();
         watcher.reset();
@@ -323,6 +326,9 @@ void loginDemoAndLogOut(logintest::AccountExchange& exchange) {
     ASSERT_TRUE(waitFor([&] { return !exchange.accounts->lastCode(mail).empty(); }));
     vm->requestLogin(exchange.accounts->lastCode(mail), std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([] { return !UserInfoEntity::sharedInstance()->uid.empty(); }));
+    // Everything the login still has under way lands first.
+    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    platform::RunLoop::advance(2);
     ASSERT_TRUE(XUserDefault::setObject(platform::Value("100"), "faceIdOrTouchIdPassword").ok());
     UserInfoEntity::sharedInstance()->logout();
     ASSERT_FALSE(savedLoginToken());
@@ -431,6 +437,10 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     EXPECT_TRUE(forgot->googleTF->isHidden()) << "the demo account has no authenticator";
     typeField(forgot->codeTF, code);
     typedCodes.push_back(code);
+    // The code request's loading indicator covers the screen until its reply is in.
+    ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v4/common/emailValidCode").has_value(); }));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(2);
     tap(forgot->verifyBtn);
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
     auto reset = top<EXForgotResetPasswordVC>(nav);
