@@ -9,16 +9,17 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-int characterCount(const std::string& text) {
+int codeCharacterCount(const std::string& text) {
     return static_cast<int>(platform::TextUnits::graphemeCount(text));
 }
 
-std::vector<std::string> characters(const std::string& text) {
+std::vector<std::string> codeCharacters(const std::string& text) {
     const auto bounds = platform::TextUnits::graphemeBoundaries(text);
     std::vector<std::string> out;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i)
@@ -104,7 +105,7 @@ void EXCodeGroupView::onCreate() {
     // event a paste sends both arrive here.
     field->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto s = weak.lock()) s->refreshDigits(characterCount(s->fieldText()));
+            if (auto s = weak.lock()) s->refreshDigits(codeCharacterCount(s->fieldText()));
         },
         platform::UIControlEventEditingChanged | platform::UIControlEventValueChanged);
     field->addTarget(
@@ -125,7 +126,12 @@ void EXCodeGroupView::onCreate() {
         blink->timingFunction = platform::CAMediaTimingFunction(platform::CAMediaTimingFunction::Name::EaseInEaseOut);
         cursor->layer()->addAnimation(blink, kBlinkKey);
     }
-    refreshDigits(characterCount(fieldText()));
+    // A recognizer rather than the raw touch, so the boxes take their taps
+    // also inside a presented sheet.
+    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+        if (auto s = weak.lock()) s->tapped();
+    }));
+    refreshDigits(codeCharacterCount(fieldText()));
 }
 
 std::string EXCodeGroupView::fieldText() const {
@@ -152,7 +158,7 @@ void EXCodeGroupView::refreshDigits(int count) {
         showCursorAt(0);
         return;
     }
-    const auto shown = characters(fieldText());
+    const auto shown = codeCharacters(fieldText());
     for (int i = 0; i < count && i < static_cast<int>(shown.size()); ++i) {
         if (labelArray && i < static_cast<int>(labelArray->size())) (*labelArray)[i]->setText(shown[i]);
     }
@@ -199,11 +205,11 @@ void EXCodeGroupView::showError() {
     });
 }
 
-void EXCodeGroupView::touchesEnded(const platform::UITouchSet&, const platform::UIEvent*) {
+void EXCodeGroupView::tapped() {
     auto field = inputTextField.lock();
     if (!field) return;
     field->becomeFirstResponder();
-    refreshDigits(characterCount(field->text()));
+    refreshDigits(codeCharacterCount(field->text()));
 }
 
 }  // namespace Tradehall

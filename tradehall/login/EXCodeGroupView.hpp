@@ -40,7 +40,8 @@ public:
     void hideCursor();
     void resetCode();
     void showError();
-    void touchesEnded(const platform::UITouchSet& touches, const platform::UIEvent* event) override;
+    // A tap on the boxes: the keyboard, and the boxes redrawn for the text.
+    void tapped();
 
 protected:
     void onCreate() override;

@@ -19,6 +19,7 @@
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "tradehall/login/EXWalletLoginEntry.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -86,6 +87,7 @@ void EXLoginView::build() {
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
     phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
+    thirdParty = EXThirdPartyLoginView::create();
 
     auto self = shared_from_this();
     loginui::layDown(self, {{oneL, 40},
@@ -94,7 +96,8 @@ void EXLoginView::build() {
                             {emailTF, 20, 48},
                             {passwordTF, 20, 48},
                             {forgetPwdBtn, 16, 22},
-                            {loginBtn, 40, 48}});
+                            {loginBtn, 40, 48},
+                            {thirdParty, 32}});
     // The phone row takes the e-mail field's place; one of the two shows.
     loginui::takeTurnsWith(phoneRow, emailTF, self);
 }
@@ -148,6 +151,12 @@ void EXLoginView::bind() {
         auto nav = screen ? screen->navigationController() : nullptr;
         if (nav) nav->pushViewController(EXForgotPasswordVC::create({.type = EXAccountContextType::reset}), true);
     });
+    const auto wallet = [weak](EXThirdPartyLoginWithAssociateAccountType kind) {
+        auto v = weak.lock();
+        if (v) walletlogin::walletButtonTapped(v, v->host.lock(), kind);
+    };
+    thirdParty->onMetamask = [wallet] { wallet(EXThirdPartyLoginWithAssociateAccountType::metamask); };
+    thirdParty->onTokenPocket = [wallet] { wallet(EXThirdPartyLoginWithAssociateAccountType::tokenPocket); };
     threeV->selectItemAt(0);
 }
 

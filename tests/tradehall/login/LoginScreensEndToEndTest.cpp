@@ -29,12 +29,15 @@
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "tradehall/login/EXWalletLoginEntry.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/login/StatementVC.hpp"
 #include "tradehall/screens/EXPresentContainer.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/shell/startup/ExWalletApp.hpp"
+#include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
@@ -515,6 +518,139 @@ TEST_F(LoginScreensEndToEnd, TheAccountCodeStepTakesTheMailedCodeTypedIntoItsBox
     std::vector<std::string> secrets = typedCodes;
     secrets.push_back(context.token);
     expectNoSecretInSettingsOrLogs(secrets);
+}
+
+// The login screen's wallet buttons against the local exchange, with the
+// platform's stand-in wallet app.
+class WalletLoginEndToEnd : public LoginScreensEndToEnd {
+protected:
+    // Keeps the flow's fail toasts and passes every call on to the program's.
+    class FailWatcher final : public EXLoginFlowUI {
+    public:
+        std::vector<std::string> fails;
+        std::shared_ptr<EXLoginFlowUI> inner;
+        void showSuccess(const std::string& t) override { inner->showSuccess(t); }
+        void showFail(const std::string& t) override {
+            fails.push_back(t);
+            inner->showFail(t);
+        }
+        void confirmAlreadyRegistered(std::function<void()> f) override { inner->confirmAlreadyRegistered(f); }
+        void dismissLoginFlow(std::function<void()> f) override { inner->dismissLoginFlow(std::move(f)); }
+    };
+
+    void SetUp() override {
+        LoginScreensEndToEnd::SetUp();
+        failWatcher = std::make_shared<FailWatcher>();
+        failScope = std::make_unique<ScopedLoginFlowUI>(failWatcher);
+        failWatcher->inner = failScope->previous();
+        ExWalletManager::shared().resetForTesting();
+        wallet = std::make_shared<StandInWalletApp>();
+        walletScope = std::make_unique<ScopedWalletApp>(wallet);
+    }
+    void TearDown() override {
+        failScope.reset();
+        walletScope.reset();
+        ExWalletManager::shared().resetForTesting();
+        Keelbase::KeelbaseAlert::dismiss();
+        LoginScreensEndToEnd::TearDown();
+    }
+    std::shared_ptr<EXLoginView> loginScreen(std::shared_ptr<NavController>& nav) {
+        nav = openLogin();
+        if (!nav) return nullptr;
+        return std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front())->loginView();
+    }
+
+    const std::vector<std::string>& flowFails() const { return failWatcher->fails; }
+
+    std::shared_ptr<StandInWalletApp> wallet;
+    std::unique_ptr<ScopedWalletApp> walletScope;
+    std::shared_ptr<FailWatcher> failWatcher;
+    std::unique_ptr<ScopedLoginFlowUI> failScope;
+};
+
+TEST_F(WalletLoginEndToEnd, ABoundWalletWithoutASecondFactorLogsInFromItsButton) {
+    exchange->accounts->bindWallet(wallet->address, std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "0");
+    std::shared_ptr<NavController> nav;
+    auto view = loginScreen(nav);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->thirdParty->orLine->subviews().size(), 2u);
+    EXPECT_TRUE(view->thirdParty->metaButton->imageForState(platform::UIControlStateNormal)) << "the icon is drawn";
+    tap(view->thirdParty->metaButton);
+    ASSERT_TRUE(waitLoggedIn());
+    const auto step = exchange->api->lastRequest("web3/wallet/login");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->textParam("walletCategory"), "MetaMask");
+    EXPECT_EQ(step->textParam("walletAddress"), wallet->address);
+    EXPECT_EQ(step->textParam("chainId"), "1");
+    EXPECT_FALSE(exchange->api->lastRequest("web3/wallet/confirm_login")->params.as_object().contains("authCode"));
+    expectNoSecretInSettingsOrLogs(
+        {step->textParam("signature"), *savedLoginToken(), XUserDefault::string("quickToken").value_or("")});
+}
+
+TEST_F(WalletLoginEndToEnd, AWalletThatAsksForTheMailedCodeTakesItInTheCodeSheet) {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    exchange->accounts->bindWallet(wallet->address, mail, "3");
+    std::shared_ptr<NavController> nav;
+    auto view = loginScreen(nav);
+    ASSERT_TRUE(view);
+    tap(view->thirdParty->tpButton);
+    const auto code = codeFor(mail);
+    EXPECT_EQ(exchange->api->lastRequest("v4/common/emailValidCode")->textParam("operationType"), "4");
+    EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
+    platform::RunLoop::advance(1);
+    auto sheet = std::dynamic_pointer_cast<EXWalletCodeSheet>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(sheet) << "the code is asked for in a sheet";
+    EXPECT_EQ(sheet->titleLabel->text(), Keelbase::localized("personal_tip_inputMailCode"));
+    typedCodes.push_back(code);
+    tapIn(EntryKit::EntryDisplay::window(), sheet->codeGroupView);
+    for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
+    platform::RunLoop::runPending();
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(exchange->api->lastRequest("web3/wallet/confirm_login")->textParam("authCode"), code);
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(*savedLoginToken());
+    expectNoSecretInSettingsOrLogs(secrets);
+}
+
+TEST_F(WalletLoginEndToEnd, AnUnboundWalletOpensTheLinkingScreenWithItsAddressAndBindCode) {
+    std::shared_ptr<NavController> nav;
+    auto view = loginScreen(nav);
+    ASSERT_TRUE(view);
+    tap(view->thirdParty->metaButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    auto link = top<EXThirdPartyLoginWithAssociateVC>(nav);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->accountType, 0);
+    EXPECT_EQ(link->address, wallet->address);
+    EXPECT_EQ(link->bindStatus.isBind, 0);
+    EXPECT_FALSE(link->bindStatus.code.empty());
+    EXPECT_FALSE(savedLoginToken());
+}
+
+TEST_F(WalletLoginEndToEnd, AFailedConnectionIsToldAndTheLastTappedWalletWins) {
+    std::shared_ptr<NavController> nav;
+    auto view = loginScreen(nav);
+    ASSERT_TRUE(view);
+    wallet->nextError = "The wallet app is not installed";
+    tap(view->thirdParty->metaButton);
+    platform::RunLoop::runPending();
+    EXPECT_TRUE(flowFails().empty());
+    platform::RunLoop::advance(0.2);
+    EXPECT_EQ(flowFails(), std::vector<std::string>{"The wallet app is not installed"});
+    EXPECT_FALSE(exchange->api->lastRequest("web3/wallet/getNonce"));
+
+    // Two taps before the first connection answers: only the second's handler
+    // runs, for both connections (an unbound wallet shows which one ran).
+    platform::RunLoop::advance(1);  // a button lets one tap a second through
+    view->thirdParty->metaButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    view->thirdParty->tpButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    for (std::size_t i = 1; i < 3; ++i) {
+        auto link = std::dynamic_pointer_cast<EXThirdPartyLoginWithAssociateVC>(nav->viewControllers()[i]);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->accountType, 1) << "the Token Pocket handler";
+    }
+    EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
 }
 
 // In Chinese the picker groups by the names' pinyin and searches the Chinese
