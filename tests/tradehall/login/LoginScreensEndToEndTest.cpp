@@ -1042,6 +1042,8 @@ TEST_F(AccountEntryEndToEnd, APhoneSignInKeepsItsCountryAndASignUpSendsNoCountry
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("countryCode"));
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     platform::RunLoop::advance(2);
+    EXPECT_TRUE(in->accountInputView->inputTextField->isFirstResponder()) << "an unknown account marks its row";
+    EXPECT_EQ(*in->accountInputView->hintLine->backgroundColor(), *platform::UIColor::redColor());
 
     in->accountInputView->setTextNotifying("91234567");
     EXPECT_FALSE(in->accountInputView->leftSelectView->isHidden()) << "digits read as a phone number";
