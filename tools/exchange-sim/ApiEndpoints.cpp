@@ -106,6 +106,12 @@ std::optional<Request> ApiEndpoints::lastRequest(std::string_view path) const {
     return it->second;
 }
 
+std::uint64_t ApiEndpoints::requestCount(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = counts_.find(HttpRouter::normalisePath(path));
+    return it == counts_.end() ? 0 : it->second;
+}
+
 std::uint64_t ApiEndpoints::refusedCount() const {
     std::lock_guard lock(mutex_);
     return refused_;
@@ -114,6 +120,7 @@ std::uint64_t ApiEndpoints::refusedCount() const {
 std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin) {
     std::lock_guard lock(mutex_);
     last_[HttpRouter::normalisePath(request.path)] = request;
+    ++counts_[HttpRouter::normalisePath(request.path)];
     if (!request.params.is_object()) {
         ++refused_;
         return failure(std::string(kBadSignCode), "parameters missing");

@@ -48,6 +48,8 @@ public:
 
     // The parameters and headers of the last request a path received.
     std::optional<Request> lastRequest(std::string_view path) const;
+    // How many requests a path received.
+    std::uint64_t requestCount(std::string_view path) const;
     std::uint64_t refusedCount() const;
 
     // Registers an endpoint of a feature behind the same checks.
@@ -67,6 +69,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Scripted> scripted_;  // by normalised path, "" for any
     std::map<std::string, Request> last_;
+    std::map<std::string, std::uint64_t> counts_;
     std::string token_;
     std::optional<double> skew_;
     std::uint64_t refused_ = 0;

@@ -21,6 +21,8 @@ public:
     // once when none is configured), false when it failed or was cancelled.
     // A run still open when another starts is failed first.
     void captchaThenLoginSubmit(std::function<void(bool)> done);
+    // The same check in front of a wallet's signature of the login nonce.
+    void captchaThenWalletRequest(std::function<void(bool)> done) { captchaThenLoginSubmit(std::move(done)); }
 
     // The kept result as request fields, handed out once and then forgotten.
     std::map<std::string, std::string> takeCaptchaParams();

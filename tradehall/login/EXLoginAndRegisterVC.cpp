@@ -15,13 +15,14 @@
 #include "tradehall/config/CountryList.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXCountryLimitNotice.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "tradehall/login/EXWalletLoginEntry.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 
@@ -85,19 +86,8 @@ void EXLoginView::build() {
     regionLeftView = loginui::textButton("", "bText1", Keelbase::UIFontEx::medium(14));
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
-    auto phone = platform::UIView::create();
-    phone->addSubview(regionLeftView);
-    phone->addSubview(phoneTF);
-    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) {
-        make.left().top().bottom().equalTo(phone);
-        make.width().equalTo(70);
-    });
-    constraints::makeConstraints(phoneTF, [&](constraints::ConstraintMaker& make) {
-        make.left().equalTo(constraints::of(regionLeftView).right()).offset(10);
-        make.right().top().bottom().equalTo(phone);
-    });
-    phoneRow = phone;
-    phoneRow->setHidden(true);
+    phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
+    thirdParty = EXThirdPartyLoginView::create();
 
     auto self = shared_from_this();
     loginui::layDown(self, {{oneL, 40},
@@ -106,11 +96,10 @@ void EXLoginView::build() {
                             {emailTF, 20, 48},
                             {passwordTF, 20, 48},
                             {forgetPwdBtn, 16, 22},
-                            {loginBtn, 40, 48}});
+                            {loginBtn, 40, 48},
+                            {thirdParty, 32}});
     // The phone row takes the e-mail field's place; one of the two shows.
-    addSubview(phoneRow);
-    constraints::makeConstraints(
-        phoneRow, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(emailTF); });
+    loginui::takeTurnsWith(phoneRow, emailTF, self);
 }
 
 void EXLoginView::bind() {
@@ -162,6 +151,12 @@ void EXLoginView::bind() {
         auto nav = screen ? screen->navigationController() : nullptr;
         if (nav) nav->pushViewController(EXForgotPasswordVC::create({.type = EXAccountContextType::reset}), true);
     });
+    const auto wallet = [weak](EXThirdPartyLoginWithAssociateAccountType kind) {
+        auto v = weak.lock();
+        if (v) walletlogin::walletButtonTapped(v, v->host.lock(), kind);
+    };
+    thirdParty->onMetamask = [wallet] { wallet(EXThirdPartyLoginWithAssociateAccountType::metamask); };
+    thirdParty->onTokenPocket = [wallet] { wallet(EXThirdPartyLoginWithAssociateAccountType::tokenPocket); };
     threeV->selectItemAt(0);
 }
 
@@ -227,25 +222,14 @@ void EXLoginView::updateButtonState() {
 }
 
 void EXLoginView::checkCountryLimit() {
-    const auto& config = EXAppConfigManager::shared()->cfgModel();
-    if (!config.limitCountryList.empty() || config.registerLocalLimitSwitch != "1") return;
-    if (XUserDefault::string("eftLimitKey").value_or("") == "NotLimit") return;
-    auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(text("register_countryLimit_title"), text("register_countryLimit_content"),
-                            text("register_countryLimit_agree"), text("register_countryLimit_disagree"));
+    if (!countryLimitNoticeDue()) return;
     std::weak_ptr<EXLoginView> weak = std::static_pointer_cast<EXLoginView>(shared_from_this());
-    alert->alertCallback = [weak](int button) {
-        // The passive button says "agree": only that is remembered. The one
-        // titled "disagree" leaves registration.
-        if (button == 1) {
-            (void)XUserDefault::setObject(platform::Value("NotLimit"), "eftLimitKey");
-            return;
-        }
+    showCountryLimitNotice([weak](bool mayRegister) {
+        if (mayRegister) return;
         auto v = weak.lock();
         auto screen = v ? v->host.lock() : nullptr;
         if (screen && v->vModel->currentType == EXLoginAndRegisterType::register_) screen->toggleMode();
-    };
-    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    });
 }
 
 void EXLoginView::submit() {

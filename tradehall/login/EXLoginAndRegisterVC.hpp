@@ -12,6 +12,7 @@
 #include "tradehall/fields/EXBasicTextField.hpp"
 #include "tradehall/fields/EXCommonTextField.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
+#include "tradehall/login/EXThirdPartyLoginView.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<EXSecureTextField> passwordTF;
     std::shared_ptr<platform::UIButton> regionLeftView;
     std::shared_ptr<platform::UIView> phoneRow;
+    std::shared_ptr<EXThirdPartyLoginView> thirdParty;
 
     // The host screen: the captcha gate, the loading indicator and pushes run on it.
     std::weak_ptr<EXLoginAndRegisterVC> host;

@@ -1,5 +1,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 
+#include <openssl/evp.h>
+
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -65,6 +67,10 @@ struct AccountRoutes {
             s.setGoogleAuth(r.textParam("account"), r.textParam("on") == "1");
             return success();
         }
+        if (action == "wallet") {
+            s.bindWallet(r.textParam("address"), r.textParam("account"), r.textParam("type"));
+            return success();
+        }
         return failure("400", "unknown action", 400);
     }
 
@@ -83,54 +89,35 @@ struct AccountRoutes {
         return success();
     }
 
-    static Reply smsCode(Self& s, const Request& r) {
+    // A registration's code goes to the account being registered; a login's
+    // or a reset's to the account of its step.
+    static Reply sendCode(Self& s, const Request& r, bool bySms) {
         const std::string op = r.textParam("operationType");
         std::lock_guard lock(s.mutex_);
         if (op == "1") {
-            const std::string mobile = r.textParam("mobile");
-            if (mobile.empty() || !s.pending_.count(mobile)) return failure("10001", "Register first");
-            s.newCode(mobile, "registration");
+            const std::string target = r.textParam(bySms ? "mobile" : "email");
+            if (target.empty() || !s.pending_.count(target)) return failure("10001", "Register first");
+            s.newCode(target, "registration");
             return success();
         }
-        const std::string token = r.textParam("token");
-        std::string account;
-        if (auto it = s.loginSteps_.find(token); it != s.loginSteps_.end()) account = it->second.account;
-        if (auto it = s.resetSteps_.find(token); it != s.resetSteps_.end()) account = it->second.account;
-        const Self::Account* a = account.empty() ? nullptr : s.find(account);
-        if (!a || a->mobile.empty()) return failure(std::string(Self::kStepExpired), "Please start again");
-        s.newCode(a->mobile, op == "25" ? "login" : "password reset");
-        return success();
-    }
-
-    static Reply emailCode(Self& s, const Request& r) {
-        const std::string op = r.textParam("operationType");
+        const Self::Account* a = s.accountOfStep(r.textParam("token"));
         const std::string email = r.textParam("email");
-        std::lock_guard lock(s.mutex_);
-        if (op == "1") {
-            if (email.empty() || !s.pending_.count(email)) return failure("10001", "Register first");
-            s.newCode(email, "registration");
-            return success();
-        }
-        const std::string token = r.textParam("token");
-        std::string account;
-        if (auto it = s.loginSteps_.find(token); it != s.loginSteps_.end()) account = it->second.account;
-        if (auto it = s.resetSteps_.find(token); it != s.resetSteps_.end()) account = it->second.account;
-        const Self::Account* a = account.empty() ? nullptr : s.find(account);
-        if (!a || a->email.empty() || (!email.empty() && email != a->email))
+        if (!a || (bySms ? a->mobile : a->email).empty() || (!bySms && !email.empty() && email != a->email))
             return failure(std::string(Self::kStepExpired), "Please start again");
-        s.newCode(a->email, op == "4" ? "login" : "password reset");
+        const bool login = op == (bySms ? "25" : "4");
+        s.newCode(bySms ? a->mobile : a->email, login ? "login" : "password reset");
         return success();
     }
+    static Reply smsCode(Self& s, const Request& r) { return sendCode(s, r, true); }
+    static Reply emailCode(Self& s, const Request& r) { return sendCode(s, r, false); }
 
     static Reply registerTwo(Self& s, const Request& r) {
         const std::string key = r.textParam("registerCode");
         std::lock_guard lock(s.mutex_);
         auto it = s.pending_.find(key);
         if (it == s.pending_.end()) return failure("10001", "Register first");
-        auto code = s.codes_.find(key);
-        if (code == s.codes_.end() || code->second != r.textParam("numberCode"))
+        if (!s.takeCode(key, r.textParam("numberCode")))
             return failure(std::string(Self::kWrongCode), "Verification code error");
-        s.codes_.erase(code);
         it->second.codeChecked = true;
         return success(json::object{{"invitationCode_required", "0"}});
     }
@@ -180,15 +167,8 @@ struct AccountRoutes {
         if (!a) return failure(std::string(Self::kStepExpired), "Please log in again");
         const std::string checkType = r.textParam("checkType");
         const std::string code = r.textParam("authCode");
-        bool ok = false;
-        if (checkType == "1") {
-            ok = a->googleAuth && code == Self::kGoogleCode;
-        } else {
-            const std::string& target = checkType == "2" ? a->mobile : a->email;
-            auto it = s.codes_.find(target);
-            ok = !target.empty() && it != s.codes_.end() && it->second == code;
-            if (ok) s.codes_.erase(it);
-        }
+        const bool ok = checkType == "1" ? a->googleAuth && code == Self::kGoogleCode
+                                         : s.takeCode(checkType == "2" ? a->mobile : a->email, code);
         if (!ok) return failure(std::string(Self::kWrongCode), "Verification code error");
         const std::string key = step->second.account;
         s.loginSteps_.erase(step);
@@ -231,12 +211,9 @@ struct AccountRoutes {
         const bool byMail = !r.textParam("email").empty();
         const std::string& target = byMail ? a->email : a->mobile;
         const std::string code = r.textParam(byMail ? "emailCode" : "smsCode");
-        auto it = s.codes_.find(target);
-        if (target.empty() || it == s.codes_.end() || it->second != code)
-            return failure(std::string(Self::kWrongCode), "Verification code error");
         if (a->googleAuth && r.textParam("googleCode") != Self::kGoogleCode)
             return failure(std::string(Self::kWrongCode), "Authenticator code error");
-        s.codes_.erase(it);
+        if (!s.takeCode(target, code)) return failure(std::string(Self::kWrongCode), "Verification code error");
         step->second.codeChecked = true;
         return success();
     }
@@ -253,6 +230,55 @@ struct AccountRoutes {
         a->password = password;
         s.resetSteps_.erase(step);
         return success();
+    }
+
+    static Reply walletNonce(Self& s, const Request& r) {
+        const std::string address = r.textParam("walletAddress");
+        if (address.empty()) return failure("10001", "Wallet address required");
+        std::lock_guard lock(s.mutex_);
+        const std::string nonce = s.newToken("nonce");
+        s.walletNonces_[nonce] = address;
+        return success(json::object{
+            {"message", "Login nonce: " + nonce}, {"nonce", nonce}, {"timestamp", "0"}, {"nonceStr", nonce}});
+    }
+
+    static Reply walletLogin(Self& s, const Request& r) {
+        const std::string address = r.textParam("walletAddress");
+        const std::string nonce = r.textParam("nonce");
+        std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
+        // A nonce signs one login of the wallet it was issued to.
+        auto issued = s.walletNonces_.find(nonce);
+        if (issued == s.walletNonces_.end() || issued->second != address ||
+            r.textParam("signature") != Self::standInSignature(address, "Login nonce: " + nonce))
+            return failure(std::string(Self::kBadSignature), "Wallet signature check failed");
+        s.walletNonces_.erase(issued);
+        auto wallet = s.wallets_.find(address);
+        if (wallet == s.wallets_.end())
+            return success(json::object{{"isBind", 0}, {"token", ""}, {"type", "0"}, {"code", s.newToken("bind")}});
+        const std::string token = s.newToken("wallet");
+        s.walletSteps_[token] = wallet->second;
+        return success(json::object{{"isBind", 1}, {"token", token}, {"type", wallet->second.type}, {"code", ""}});
+    }
+
+    static Reply walletConfirm(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        auto step = s.walletSteps_.find(r.textParam("token"));
+        if (step == s.walletSteps_.end()) return failure(std::string(Self::kStepExpired), "Please log in again");
+        const Self::Account* a = s.find(step->second.account);
+        if (!a) return failure(std::string(Self::kStepExpired), "Please log in again");
+        const std::string& type = step->second.type;
+        const std::string code = r.textParam("authCode");
+        bool ok = type == "0" || type.empty();
+        if (type == "1") ok = a->googleAuth && code == Self::kGoogleCode;
+        if (type == "2" || type == "3") ok = s.takeCode(type == "2" ? a->mobile : a->email, code);
+        if (!ok) return failure(std::string(Self::kWrongCode), "Verification code error");
+        const std::string key = step->second.account;
+        s.walletSteps_.erase(step);
+        const std::string token = s.startSession(key);
+        const std::string quick = s.newToken("quick");
+        s.quickTokens_[quick] = key;
+        return success(json::object{{"token", token}, {"quicktoken", quick}});
     }
 
     static Reply qrInfo(Self& s, const Request& r) {
@@ -336,6 +362,18 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("user/reset_password_step_one", &AccountRoutes::resetOne);
     route("user/reset_password_step_two", &AccountRoutes::resetTwo);
     route("user/reset_password_step_three", &AccountRoutes::resetThree);
+    route("cms/info", [](AccountEndpoints&, const Request& r) {
+        if (r.textParam("fileName") != "agreement") return failure("100", "no such document");
+        // A script and a link, as a served document may hold; the page shows neither as live.
+        return success(
+            json::object{{"content",
+                          "<html><head><title>User agreement</title><script>window.bridge && bridge.call('token')"
+                          "</script></head><body><h1>User agreement</h1><p>Trading carries risk.</p>"
+                          "<a href=\"https://elsewhere.example/\">More</a></body></html>"}});
+    });
+    route("web3/wallet/getNonce", &AccountRoutes::walletNonce);
+    route("web3/wallet/login", &AccountRoutes::walletLogin);
+    route("web3/wallet/confirm_login", &AccountRoutes::walletConfirm);
     route("get_ip_by_qrcode", &AccountRoutes::qrInfo, true);
     route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
     route("common/user_info", &AccountRoutes::userInfo, true);
@@ -411,6 +449,40 @@ void AccountEndpoints::setGoogleAuth(const std::string& account, bool on) {
 bool AccountEndpoints::hasAccount(const std::string& account) const {
     std::lock_guard lock(mutex_);
     return find(account) != nullptr;
+}
+
+void AccountEndpoints::bindWallet(const std::string& address, const std::string& account, const std::string& type) {
+    std::lock_guard lock(mutex_);
+    wallets_[address] = Wallet{account, type};
+}
+
+std::string AccountEndpoints::standInSignature(const std::string& address, const std::string& message) {
+    const std::string text = address + "\n" + message;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xf];
+    }
+    return hex;
+}
+
+const AccountEndpoints::Account* AccountEndpoints::accountOfStep(const std::string& token) const {
+    std::string account;
+    if (auto it = loginSteps_.find(token); it != loginSteps_.end()) account = it->second.account;
+    if (auto it = resetSteps_.find(token); it != resetSteps_.end()) account = it->second.account;
+    if (auto it = walletSteps_.find(token); it != walletSteps_.end()) account = it->second.account;
+    return account.empty() ? nullptr : find(account);
+}
+
+bool AccountEndpoints::takeCode(const std::string& target, const std::string& code) {
+    auto it = codes_.find(target);
+    if (target.empty() || it == codes_.end() || it->second != code) return false;
+    codes_.erase(it);
+    return true;
 }
 
 std::string AccountEndpoints::newCode(const std::string& account, const std::string& why) {

@@ -30,7 +30,9 @@ public:
     // {"action": "qr"} opens a web-login request and answers its "qrcodeId";
     // {"action": "qrState", "qrcodeId": Q} answers {"state": "open"|"confirmed"|"unknown"};
     // {"action": "quickRefuse", "code": C} refuses every later quick login with C ("" ends it);
-    // {"action": "googleAuth", "account": A, "on": "1"|"0"} asks A's login for an authenticator code.
+    // {"action": "googleAuth", "account": A, "on": "1"|"0"} asks A's login for an authenticator code;
+    // {"action": "wallet", "address": W, "account": A, "type": T} binds wallet W to A, whose
+    // wallet login then asks for the second factor T ("0" none, "1" authenticator, "2" SMS, "3" e-mail).
     static constexpr std::string_view kControlPath = "/__control/account";
 
     // The demo account every simulator starts with.
@@ -48,6 +50,11 @@ public:
     static constexpr std::string_view kCaptchaFailed = "10031";
     // The slide captcha page; each load carries a fresh token the page would post back.
     static constexpr std::string_view kCaptchaPath = "/captcha/nc";
+    static constexpr std::string_view kBadSignature = "10041";
+
+    // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
+    // of the address, a line break and the text.
+    static std::string standInSignature(const std::string& address, const std::string& message);
 
     struct Options {
         // Printed codes go here; null keeps them quiet (in-process tests).
@@ -65,6 +72,7 @@ public:
     void setQuickRefusal(std::string code);
     void setGoogleAuth(const std::string& account, bool on);
     bool hasAccount(const std::string& account) const;
+    void bindWallet(const std::string& address, const std::string& account, const std::string& type);
 
 private:
     struct Account {
@@ -86,6 +94,10 @@ private:
         std::string account;
         bool codeChecked = false;
     };
+    struct Wallet {  // a wallet bound to an account
+        std::string account;
+        std::string type;  // the second factor its login asks for
+    };
 
     std::string newCode(const std::string& account, const std::string& why);
     std::string newToken(std::string_view prefix);
@@ -93,6 +105,10 @@ private:
     const Account* find(const std::string& key) const;
     boost::json::value profile(const Account& account) const;
     std::optional<std::string> accountOfSession(const std::string& token) const;
+    // The account a pending login, reset or wallet login step belongs to.
+    const Account* accountOfStep(const std::string& token) const;
+    // Whether `code` is the last one sent to `target`; a matching code is used up.
+    bool takeCode(const std::string& target, const std::string& code);
     // A guarded step asking for the slide captcha must carry an unused token of the page.
     bool captchaPasses(const Request& request);
     std::string startSession(const std::string& key);
@@ -108,9 +124,12 @@ private:
     std::map<std::string, std::string> codes_;  // last code by account
     std::map<std::string, LoginStep> loginSteps_;
     std::map<std::string, ResetStep> resetSteps_;
-    std::map<std::string, std::string> sessions_;     // token -> account
-    std::map<std::string, std::string> quickTokens_;  // quick token -> account
-    std::map<std::string, bool> qrLogins_;            // id -> confirmed
+    std::map<std::string, Wallet> wallets_;            // by address
+    std::map<std::string, std::string> walletNonces_;  // unused nonce -> address
+    std::map<std::string, Wallet> walletSteps_;        // step token -> account and factor
+    std::map<std::string, std::string> sessions_;      // token -> account
+    std::map<std::string, std::string> quickTokens_;   // quick token -> account
+    std::map<std::string, bool> qrLogins_;             // id -> confirmed
     std::string quickRefusal_;
     std::map<std::string, bool> captchaTokens_;  // issued by the page -> not yet used
     int nextUid_ = 20001;

@@ -2,6 +2,7 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "tradehall/shell/startup/ExWalletApp.hpp"
 
 namespace Tradehall {
 
@@ -36,6 +37,23 @@ void ExWalletManager::configure(Settings settings) {
 
 void ExWalletManager::handleDeepLink(const std::string& url) {
     lastDeepLink_ = url;
+}
+
+void ExWalletManager::connectWalletApp(bool tokenPocket, std::function<void(const std::string&)> onError) {
+    ExWalletApp::shared().connect(tokenPocket, [onError = std::move(onError)](ExWalletApp::Connection connection) {
+        auto& manager = ExWalletManager::shared();
+        if (connection.account) {
+            if (manager.walletAccountBlock)
+                manager.walletAccountBlock(connection.account->address, connection.account->chainId);
+        } else if (onError) {
+            onError(connection.error.value_or(std::string()));
+        }
+    });
+}
+
+void ExWalletManager::requestLoginSignature(const std::string& address, const std::string& nonce,
+                                            std::function<void(std::optional<std::string>)> onSignature) {
+    ExWalletApp::shared().personalSign("Login nonce: " + nonce, address, std::move(onSignature));
 }
 
 void ExWalletManager::resetForTesting() {

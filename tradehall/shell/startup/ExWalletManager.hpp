@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Tradehall {
@@ -26,6 +28,18 @@ public:
     void configure(Settings settings);
     bool isConfigured() const { return configured_; }
     const Settings& settings() const { return settings_; }
+
+    // Called with the connected wallet's address and chain when a connection
+    // delivers an account; each wallet login replaces it.
+    std::function<void(const std::string& address, const std::optional<std::string>& chainId)> walletAccountBlock;
+    // Pairs with the wallet app (Token Pocket when the flag is set, else
+    // MetaMask); the account goes to `walletAccountBlock`, a failure's text
+    // to `onError`. Answers on the main queue.
+    void connectWalletApp(bool tokenPocket, std::function<void(const std::string&)> onError);
+    // The wallet's signature of "Login nonce: " followed by the nonce;
+    // nothing when it refused.
+    void requestLoginSignature(const std::string& address, const std::string& nonce,
+                               std::function<void(std::optional<std::string>)> onSignature);
 
     // The wallet's redirect back into the program.
     void handleDeepLink(const std::string& url);
