@@ -198,6 +198,7 @@ WKWebView::~WKWebView() {
 }
 
 void WKWebView::loadRequest(const std::string& url, const HTTPHeaders& headers) {
+    if (auto delegate = navigationDelegate.lock(); delegate && !delegate->webViewShouldNavigate(*this, url)) return;
     stopLoading();
     url_ = url;
     headers_ = headers;
@@ -221,6 +222,27 @@ void WKWebView::loadRequest(const std::string& url, const HTTPHeaders& headers) 
     task_ = client_->send(std::move(request), [self](const HTTPResult& result) {
         if (auto view = self()) view->finishLoad(result);
     });
+}
+
+void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    stopLoading();
+    ++generation_;
+    url_ = baseURL.empty() ? std::string("about:blank") : baseURL;
+    headers_.clear();
+    statusCode_ = 0;
+    source_ = html;
+    title_ = titleOfPage(source_);
+    std::weak_ptr<UIView> weak = weak_from_this();
+    const auto generation = generation_;
+    DispatchQueue::main().async([weak, generation] {
+        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
+        if (!view || view->generation_ != generation) return;
+        if (auto delegate = view->navigationDelegate.lock()) delegate->webViewDidFinishNavigation(*view);
+    });
+}
+
+void WKWebView::followLink(const std::string& url) {
+    loadRequest(url);
 }
 
 void WKWebView::stopLoading() {
@@ -259,15 +281,21 @@ void WKWebView::finishLoad(const HTTPResult& result) {
 
 void WKWebView::evaluateJavaScript(const std::string& script,
                                    std::function<void(const Value&, const std::optional<std::string>&)> completion) {
-    scripts_.push_back(script);
     JavaScriptResult answer;
-    if (javaScriptHook_) answer = javaScriptHook_(script);
+    if (!configuration_.preferences.javaScriptEnabled) {
+        answer.error = "JavaScript is disabled";
+    } else {
+        scripts_.push_back(script);
+        if (javaScriptHook_) answer = javaScriptHook_(script);
+    }
     if (completion) {
         DispatchQueue::main().async([completion, answer] { completion(answer.result, answer.error); });
     }
 }
 
 void WKWebView::postMessageFromPage(const std::string& name, Value body, bool fromMainFrame) {
+    // Without scripts the page has nothing that could post.
+    if (!configuration_.preferences.javaScriptEnabled) return;
     std::weak_ptr<UIView> weak = weak_from_this();
     WKScriptMessage message{name, std::move(body), url_, fromMainFrame};
     DispatchQueue::main().async([weak, message] {

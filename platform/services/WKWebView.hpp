@@ -88,7 +88,14 @@ private:
     std::map<std::string, std::weak_ptr<WKScriptMessageHandler>> handlers_;
 };
 
+// Off: the page's scripts neither run nor post messages, and scripts sent
+// to the page are refused.
+struct WKPreferences {
+    bool javaScriptEnabled = true;
+};
+
 struct WKWebViewConfiguration {
+    WKPreferences preferences;
     std::shared_ptr<WKUserContentController> userContentController = WKUserContentController::create();
     std::shared_ptr<WKHTTPCookieStore> httpCookieStore = WKHTTPCookieStore::create();
 };
@@ -96,6 +103,9 @@ struct WKWebViewConfiguration {
 class WKNavigationDelegate {
 public:
     virtual ~WKNavigationDelegate() = default;
+    // Asked before every navigation to `url` (a load, or a link the page
+    // follows); false cancels it and nothing is loaded.
+    virtual bool webViewShouldNavigate(WKWebView& /*webView*/, const std::string& /*url*/) { return true; }
     virtual void webViewDidStartProvisionalNavigation(WKWebView& /*webView*/) {}
     virtual void webViewDidFinishNavigation(WKWebView& /*webView*/) {}
     // A transport failure, with the platform's error codes; a cancelled
@@ -119,6 +129,11 @@ public:
     // Loads a page; any load in flight is cancelled first. The request
     // carries the store's cookies for that address besides `headers`.
     void loadRequest(const std::string& url, const HTTPHeaders& headers = {});
+    // Shows `html` as the page, without loading anything; `baseURL` (or
+    // "about:blank") becomes the page's address.
+    void loadHTMLString(const std::string& html, const std::string& baseURL = {});
+    // What a tap on a link of the page does: navigates when the delegate allows.
+    void followLink(const std::string& url);
     void stopLoading();
     void reload();
 

@@ -12,6 +12,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/format/EXDecimalHandler.hpp"
 

@@ -94,17 +94,7 @@ void EXForgotPasswordVC::viewDidLoad() {
     verifyBtn->setTitle(resetText("confirm"), platform::UIControlStateNormal);
     regionLeftView->setTitleColor(Keelbase::UIColorEx().named("bText1"), platform::UIControlStateNormal);
 
-    auto phoneRow = platform::UIView::create();
-    phoneRow->addSubview(regionLeftView);
-    phoneRow->addSubview(phoneTF);
-    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) {
-        make.left().top().bottom().equalTo(phoneRow);
-        make.width().equalTo(70);
-    });
-    constraints::makeConstraints(phoneTF, [&](constraints::ConstraintMaker& make) {
-        make.left().equalTo(constraints::of(regionLeftView).right()).offset(10);
-        make.right().top().bottom().equalTo(phoneRow);
-    });
+    auto phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
     loginui::layDown(contentView(), {{title, 40},
                                      {hint, 9},
                                      {threeV, 60, 44},
@@ -114,10 +104,7 @@ void EXForgotPasswordVC::viewDidLoad() {
                                      {googleTF, 10, 48},
                                      {sendCodeBtn, 10, 22},
                                      {verifyBtn, 20, 48}});
-    contentView()->addSubview(phoneRow);
-    constraints::makeConstraints(
-        phoneRow, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(emailTF); });
-    phoneRow->setHidden(true);
+    loginui::takeTurnsWith(phoneRow, emailTF, contentView());
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{codeTF, googleTF, sendCodeBtn, verifyBtn})
         v->setHidden(true);
 

@@ -15,6 +15,7 @@
 #include "tradehall/config/CountryList.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/login/EXCountryLimitNotice.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
@@ -22,7 +23,6 @@
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 
@@ -86,19 +86,7 @@ void EXLoginView::build() {
     regionLeftView = loginui::textButton("", "bText1", Keelbase::UIFontEx::medium(14));
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
-    auto phone = platform::UIView::create();
-    phone->addSubview(regionLeftView);
-    phone->addSubview(phoneTF);
-    constraints::makeConstraints(regionLeftView, [&](constraints::ConstraintMaker& make) {
-        make.left().top().bottom().equalTo(phone);
-        make.width().equalTo(70);
-    });
-    constraints::makeConstraints(phoneTF, [&](constraints::ConstraintMaker& make) {
-        make.left().equalTo(constraints::of(regionLeftView).right()).offset(10);
-        make.right().top().bottom().equalTo(phone);
-    });
-    phoneRow = phone;
-    phoneRow->setHidden(true);
+    phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
     thirdParty = EXThirdPartyLoginView::create();
 
     auto self = shared_from_this();
@@ -111,9 +99,7 @@ void EXLoginView::build() {
                             {loginBtn, 40, 48},
                             {thirdParty, 32}});
     // The phone row takes the e-mail field's place; one of the two shows.
-    addSubview(phoneRow);
-    constraints::makeConstraints(
-        phoneRow, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(emailTF); });
+    loginui::takeTurnsWith(phoneRow, emailTF, self);
 }
 
 void EXLoginView::bind() {
@@ -236,25 +222,14 @@ void EXLoginView::updateButtonState() {
 }
 
 void EXLoginView::checkCountryLimit() {
-    const auto& config = EXAppConfigManager::shared()->cfgModel();
-    if (!config.limitCountryList.empty() || config.registerLocalLimitSwitch != "1") return;
-    if (XUserDefault::string("eftLimitKey").value_or("") == "NotLimit") return;
-    auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(text("register_countryLimit_title"), text("register_countryLimit_content"),
-                            text("register_countryLimit_agree"), text("register_countryLimit_disagree"));
+    if (!countryLimitNoticeDue()) return;
     std::weak_ptr<EXLoginView> weak = std::static_pointer_cast<EXLoginView>(shared_from_this());
-    alert->alertCallback = [weak](int button) {
-        // The passive button says "agree": only that is remembered. The one
-        // titled "disagree" leaves registration.
-        if (button == 1) {
-            (void)XUserDefault::setObject(platform::Value("NotLimit"), "eftLimitKey");
-            return;
-        }
+    showCountryLimitNotice([weak](bool mayRegister) {
+        if (mayRegister) return;
         auto v = weak.lock();
         auto screen = v ? v->host.lock() : nullptr;
         if (screen && v->vModel->currentType == EXLoginAndRegisterType::register_) screen->toggleMode();
-    };
-    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    });
 }
 
 void EXLoginView::submit() {

@@ -8,6 +8,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
@@ -59,7 +60,8 @@ void EXScreenLoginFlowUI::dismissLoginFlow(std::function<void()> completion) {
         auto next = screen->presentedViewController();
         auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(next);
         const auto first = nav && !nav->viewControllers().empty() ? nav->viewControllers().front() : nullptr;
-        if (std::dynamic_pointer_cast<EXLoginAndRegisterVC>(first) || std::dynamic_pointer_cast<EXReLoginVC>(first)) {
+        if (std::dynamic_pointer_cast<EXLoginAndRegisterVC>(first) || std::dynamic_pointer_cast<EXReLoginVC>(first) ||
+            std::dynamic_pointer_cast<EXAccountActionVc>(first)) {
             screen->dismissViewControllerAnimated(true, std::move(completion));
             return;
         }

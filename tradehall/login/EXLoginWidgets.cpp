@@ -73,4 +73,28 @@ void layDown(const std::shared_ptr<platform::UIView>& host, const std::vector<Ro
     }
 }
 
+std::shared_ptr<platform::UIView> phoneRow(const std::shared_ptr<platform::UIButton>& region,
+                                           const std::shared_ptr<platform::UIView>& field) {
+    auto row = platform::UIView::create();
+    row->addSubview(region);
+    row->addSubview(field);
+    constraints::makeConstraints(region, [&](constraints::ConstraintMaker& make) {
+        make.left().top().bottom().equalTo(row);
+        make.width().equalTo(70);
+    });
+    constraints::makeConstraints(field, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(region).right()).offset(10);
+        make.right().top().bottom().equalTo(row);
+    });
+    return row;
+}
+
+void takeTurnsWith(const std::shared_ptr<platform::UIView>& row, const std::shared_ptr<platform::UIView>& place,
+                   const std::shared_ptr<platform::UIView>& host) {
+    host->addSubview(row);
+    constraints::makeConstraints(
+        row, [&](constraints::ConstraintMaker& make) { make.top().left().right().bottom().equalTo(place); });
+    row->setHidden(true);
+}
+
 }  // namespace Tradehall::loginui

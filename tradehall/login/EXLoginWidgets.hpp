@@ -47,6 +47,14 @@ struct Row {
 };
 void layDown(const std::shared_ptr<platform::UIView>& host, const std::vector<Row>& rows);
 
+// The phone number row of the login forms: the dialling-code button, 70
+// points wide, at its left and the number field beside it.
+std::shared_ptr<platform::UIView> phoneRow(const std::shared_ptr<platform::UIButton>& region,
+                                           const std::shared_ptr<platform::UIView>& field);
+// Puts `row` in `host` exactly over `place`, hidden: the two take turns.
+void takeTurnsWith(const std::shared_ptr<platform::UIView>& row, const std::shared_ptr<platform::UIView>& place,
+                   const std::shared_ptr<platform::UIView>& host);
+
 }  // namespace loginui
 
 }  // namespace Tradehall

@@ -8,6 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -169,7 +170,7 @@ void EXReLoginView::quickLogin(const std::string& quickToken) {
 void EXReLoginView::giveUpQuickLogin() {
     (void)XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
     (void)XUserDefault::removeObject("quickToken");
-    leave([] { BusinessTools::presentLogin("1"); });
+    leave([] { EXAccountActionVc::present(false); });
 }
 
 void EXReLoginView::clickLoginBtn() {

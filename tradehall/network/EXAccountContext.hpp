@@ -18,6 +18,9 @@ struct EXAccountContext {
     std::string token;  // handed out by the previous step
     std::string password;
     std::string invitationCode_required = "0";
+
+    // The account as verification prompts show it: masked once its kind is known.
+    std::string displayAccount() const;
 };
 
 }  // namespace Tradehall

@@ -318,3 +318,58 @@ TEST_F(WKWebViewTest, TitleComesFromTheFirstTitleElement) {
     };
     for (const auto& row : rows) EXPECT_EQ(WKWebView::titleOfPage(row.html), row.title) << row.html;
 }
+
+namespace {
+
+// Lets nothing but the page already shown.
+struct RefusingNavigation : NavigationLog {
+    std::vector<std::string> asked;
+    bool webViewShouldNavigate(WKWebView&, const std::string& url) override {
+        asked.push_back(url);
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(WKWebViewTest, AnHtmlStringShowsWithoutALoadAndARefusedNavigationLoadsNothing) {
+    auto refusing = std::make_shared<RefusingNavigation>();
+    webView->navigationDelegate = refusing;
+    webView->loadHTMLString("<title>Terms</title><p>Read me</p>");
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_EQ(webView->url(), "about:blank");
+    EXPECT_EQ(webView->title(), "Terms");
+    RunLoop::runPending();
+    EXPECT_EQ(refusing->events, std::vector<std::string>{"finish"});
+
+    webView->loadRequest(server.httpUrl("/page"));
+    webView->followLink(server.httpUrl("/page"));
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_EQ(refusing->asked.size(), 2u);
+    EXPECT_EQ(webView->url(), "about:blank");
+    EXPECT_EQ(webView->pageSource(), "<title>Terms</title><p>Read me</p>");
+    RunLoop::runPending();
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(seenCookies.empty()) << "nothing reached the server";
+}
+
+TEST_F(WKWebViewTest, WithScriptsOffNoScriptRunsAndThePagePostsNothing) {
+    WKWebViewConfiguration configuration;
+    configuration.preferences.javaScriptEnabled = false;
+    auto quiet = WKWebView::create({0, 0, 375, 600}, configuration);
+    auto handler = std::make_shared<MessageLog>();
+    quiet->configuration().userContentController->addScriptMessageHandler(handler, "bridge");
+    int hookCalls = 0;
+    quiet->setJavaScriptHook([&](const std::string&) {
+        ++hookCalls;
+        return WKWebView::JavaScriptResult{Value("answer"), std::nullopt};
+    });
+    std::optional<std::string> error;
+    quiet->evaluateJavaScript("1 + 1", [&](const Value&, const std::optional<std::string>& e) { error = e; });
+    quiet->postMessageFromPage("bridge", Value("hello"));
+    RunLoop::runPending();
+    EXPECT_TRUE(error);
+    EXPECT_EQ(hookCalls, 0);
+    EXPECT_TRUE(quiet->evaluatedScripts().empty());
+    EXPECT_TRUE(handler->messages.empty());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,15 +9,19 @@
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/login/EXAccountActionVc.hpp"
+#include "tradehall/login/EXAccountPasswordVc.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXCodeInputVc.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
@@ -29,6 +34,7 @@
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/GT3Tool.hpp"
 #include "tradehall/login/RegionVC.hpp"
+#include "tradehall/login/StatementVC.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -37,6 +43,7 @@
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/shell/startup/ExWalletApp.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 namespace {
@@ -368,7 +375,7 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
     EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword"), "100");
 }
 
-TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAndOpensTheFullLogin) {
+TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAndOpensTheAccountEntry) {
     loginDemoAndLogOut(*exchange);
     exchange->accounts->setQuickRefusal(std::string(ExchangeSim::AccountEndpoints::kQuickRefused));
     // A slow refusal, so the re-login screen is still the one shown when the test looks.
@@ -381,7 +388,9 @@ TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAn
     EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword").value_or(""), "");
     auto full = std::dynamic_pointer_cast<NavController>(root->presentedViewController());
     ASSERT_TRUE(full);
-    EXPECT_TRUE(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(full->viewControllers().front()));
+    auto entry = std::dynamic_pointer_cast<EXAccountActionVc>(full->viewControllers().front());
+    ASSERT_TRUE(entry) << "the account entry takes over";
+    EXPECT_FALSE(entry->isShowingSignUp());
     EXPECT_TRUE((*watcher)->toasts.empty()) << "the refusal code is a silent one";
 }
 
@@ -835,6 +844,475 @@ TEST_F(LoginScreensEndToEnd, ASecondCaptchaRunFailsTheFirst) {
     EXCaptchaMananger::shared().currentPanel()->closeBtnAction();
     EXPECT_EQ(second, std::vector<bool>{false});
     EXCaptchaMananger::shared().reset();
+}
+
+}  // namespace
+}  // namespace Tradehall
+
+namespace Tradehall {
+namespace {
+
+// A tip's link text may sit anywhere on its line: a tap along it finds it.
+bool tapActionOf(const std::shared_ptr<Keelbase::EXRichTextLabel>& tip) {
+    for (platform::CGFloat x = 2; x < tip->bounds().size.width; x += 6) {
+        if (tip->tapAtPoint({x, tip->bounds().size.height / 2})) {
+            platform::RunLoop::runPending();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The account entry's screens against the local exchange: the entry with its
+// two pages, the password step by intent, and the agreement page.
+class AccountEntryEndToEnd : public LoginScreensEndToEnd {
+protected:
+    std::shared_ptr<EXAccountActionVc> openEntry(bool signup) {
+        auto entry = EXAccountActionVc::present(signup);
+        platform::RunLoop::advance(1);
+        window->layoutIfNeeded();
+        platform::RunLoop::runPending();
+        return entry;
+    }
+    std::shared_ptr<NavController> navOf(const std::shared_ptr<EXAccountActionVc>& entry) {
+        return std::dynamic_pointer_cast<NavController>(entry->navigationController());
+    }
+    void typeRow(const std::shared_ptr<EXAccountInfoInputView>& row, const std::string& text) {
+        type(row, row->inputTextField, text);
+    }
+    // The country-limit notice on screen, if any.
+    static std::shared_ptr<EXNormalAlert> notice() {
+        return std::dynamic_pointer_cast<EXNormalAlert>(EntryKit::EntryDisplay::displayedView());
+    }
+    void answerNotice(bool agree) {
+        auto alert = notice();
+        ASSERT_TRUE(alert);
+        tapIn(EntryKit::EntryDisplay::window(), agree ? alert->passiveBtn : alert->positiveBtn);
+        platform::RunLoop::advance(1);
+    }
+    // A later layout pass of the whole screen, as a rotation brings.
+    void layoutAgain(const std::shared_ptr<EXAccountActionVc>& entry) {
+        entry->view()->setNeedsLayout();
+        window->layoutIfNeeded();
+        platform::RunLoop::advance(1);
+    }
+    // The account code step's six boxes, typed by touch.
+    void typeBoxes(const std::shared_ptr<EXCodeInputVc>& screen, const std::string& code) {
+        typedCodes.push_back(code);
+        auto group = screen->codeGroupView();
+        tap(group);
+        if (auto field = group->inputTextField.lock(); field && !field->isFirstResponder())
+            field->becomeFirstResponder();
+        for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
+        platform::RunLoop::runPending();
+    }
+    void tapTip(const std::shared_ptr<Keelbase::EXRichTextLabel>& tip) {
+        window->layoutIfNeeded();
+        ASSERT_TRUE(tapActionOf(tip));
+    }
+    void limitRegistration() {
+        EXAppConfigModel config;
+        config.registerLocalLimitSwitch = "1";
+        EXAppConfigManager::shared()->applyConfig(config, true);
+    }
+};
+
+TEST_F(AccountEntryEndToEnd, TheEntryCheckRunsOnceSoALaterLayoutPassUndoesNoAnswer) {
+    limitRegistration();
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    ASSERT_TRUE(notice()) << "the notice guards the way into sign-up";
+    EXPECT_FALSE(entry->showSignup) << "the opening is taken once";
+
+    // Leaving returns to sign-in, and the next layout pass keeps it there.
+    answerNotice(false);
+    EXPECT_FALSE(entry->isShowingSignUp());
+    EXPECT_FALSE(XUserDefault::string("eftLimitKey").has_value());
+    layoutAgain(entry);
+    EXPECT_FALSE(entry->isShowingSignUp());
+    EXPECT_FALSE(notice()) << "no second notice without a second attempt";
+
+    // The sign-in page's tip asks again; agreeing is remembered and kept.
+    tapTip(entry->signInVc->tipsLabel);
+    platform::RunLoop::advance(1);
+    answerNotice(true);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    EXPECT_EQ(XUserDefault::string("eftLimitKey"), "NotLimit");
+    layoutAgain(entry);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    EXPECT_FALSE(notice());
+    tapTip(entry->signUpVc->tipsLabel);
+    EXPECT_FALSE(entry->isShowingSignUp()) << "the sign-up tip turns back to sign-in";
+    tapTip(entry->signInVc->tipsLabel);
+    EXPECT_TRUE(entry->isShowingSignUp()) << "once agreed, no notice again";
+    EXPECT_FALSE(notice());
+}
+
+// The tenant that registers on its own web site: only the opening on sign-up
+// goes there, and only once.
+TEST_F(AccountEntryEndToEnd, TheWebRegisteringTenantOpensItsPageOnceAndItsTipStillChecks) {
+    const auto folder = platform::Folders::dataDirectory() / "tenant-bundle";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Info.json") << R"({"appCompanyID": "1490", "exRegisterHost": "www.trovane.example"})";
+    platform::Bundle::setMainPath(folder);
+    struct BackToTheRealBundle {
+        ~BackToTheRealBundle() { platform::Bundle::setMainPath({}); }
+    } restore;
+    limitRegistration();
+
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs,
+              std::vector<std::string>{"https://www.trovane.example/en/register"});
+    EXPECT_FALSE(notice());
+    layoutAgain(entry);
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs.size(), 1u) << "the browser opens once";
+
+    entry->showSignInPage();
+    entry->checkCountryLimit();  // what the sign-in page's tip runs
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(notice()) << "the tip's way in still checks";
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs.size(), 1u);
+    answerNotice(false);
+}
+
+// The bar's button: the entry closes the flow; a pushed step goes back and,
+// as the shell's reset after it does, closes the flow as well.
+TEST_F(AccountEntryEndToEnd, TheAccountBarClosesTheEntryAndAPushedStepWithIt) {
+    auto entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->navigationBar->leftButton->imageForState(platform::UIControlStateNormal))
+        << "the close icon is drawn";
+    tap(entry->navigationBar->leftButton);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    tap(entry->signInVc->forgetBtn);
+    auto forgot = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(forgot);
+    tap(forgot->navigationBar->leftButton);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// An address that is already registered: the alert's confirm turns to sign-in.
+TEST_F(AccountEntryEndToEnd, SigningUpAnExistingAccountOffersTheSignInPage) {
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    auto up = entry->signUpVc;
+    typeRow(up->mailInputView, std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return !(*watcher)->toasts.empty(); }));
+    platform::RunLoop::advance(1);
+    auto alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    tapIn(EntryKit::EntryDisplay::window(), alert->btn2());
+    platform::RunLoop::advance(1);
+    EXPECT_FALSE(entry->isShowingSignUp());
+    EXPECT_EQ(navOf(entry)->viewControllers().size(), 1u) << "no code step for an existing account";
+}
+
+TEST_F(AccountEntryEndToEnd, SignUpByMailAndSignInThroughTheEntryPagesWithRefusals) {
+    const std::string mail = "entry.trader@trovane.example";
+    const std::string password = "Entr4nce99";
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(entry->isShowingSignUp());
+    EXPECT_FALSE(notice()) << "this configuration asks for no notice";
+    auto up = entry->signUpVc;
+    EXPECT_EQ(up->signUpType.value(), 1) << "e-mail first by default";
+    EXPECT_TRUE(up->phoneInputView->isHidden());
+    EXPECT_TRUE(up->countryCodeView->isHidden());
+    EXPECT_FALSE(up->submitButton->isEnabled());
+    typeRow(up->mailInputView, mail);
+    ASSERT_TRUE(up->submitButton->isEnabled());
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto registered = exchange->api->lastRequest("user/register");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->textParam("email"), mail);
+    EXPECT_FALSE(registered->params.as_object().contains("mobile"));
+    EXPECT_FALSE(registered->params.as_object().contains("country"));
+    auto code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    typeBoxes(code, codeFor(mail));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+
+    // The account flow's password step ends the registration.
+    auto step = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->passwordIntent, EXAccountPasswordIntent::set);
+    EXPECT_EQ(step->accountContext->account, mail);
+    EXPECT_FALSE(step->submitButton->isEnabled());
+    typeRow(step->topInputView, "abcdefg");
+    EXPECT_FALSE(step->submitButton->isEnabled()) << "seven characters";
+    typeRow(step->topInputView, "h");
+    ASSERT_TRUE(step->submitButton->isEnabled());
+    tap(step->submitButton);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(exchange->api->lastRequest("user/confirm_pwd")) << "letters only break the rule";
+    step->topInputView->setTextNotifying(password);
+    platform::RunLoop::advance(2);  // the button lets one tap a second through
+    tap(step->submitButton);
+    ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("user/confirm_pwd").has_value(); }));
+    ASSERT_TRUE(waitLoggedIn()) << ::testing::PrintToString((*watcher)->toasts);
+    const auto confirmed = exchange->api->lastRequest("user/confirm_pwd");
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(confirmed->textParam("invitedCode"), "") << "an optional code goes out empty";
+    EXPECT_NE(XUserDefault::string("quickToken").value_or(""), *savedLoginToken())
+        << "the reply's own quick token is kept";
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), mail);
+
+    UserInfoEntity::sharedInstance()->logout();
+    entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    nav = navOf(entry);
+    auto in = entry->signInVc;
+    EXPECT_FALSE(entry->isShowingSignUp());
+    EXPECT_EQ(in->accountInputView->text(), mail) << "the last account comes back";
+    EXPECT_TRUE(in->accountInputView->leftSelectView->isHidden()) << "an address has no country";
+    EXPECT_FALSE(in->submitButton->isEnabled());
+    typeRow(in->passwordInputView, "Wrong12345");
+    ASSERT_TRUE(in->submitButton->isEnabled());
+    const auto toastsBefore = (*watcher)->toasts.size();
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor([&] { return (*watcher)->toasts.size() > toastsBefore; }));
+    platform::RunLoop::advance(1);
+    EXPECT_EQ((*watcher)->toasts.back(), "Incorrect password");
+    EXPECT_TRUE(in->passwordInputView->inputTextField->isFirstResponder()) << "the refused row is the one to fix";
+    EXPECT_EQ(*in->passwordInputView->hintLine->backgroundColor(), *platform::UIColor::redColor());
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("countryCode"));
+
+    in->passwordInputView->setTextNotifying("");
+    typeRow(in->passwordInputView, password);
+    platform::RunLoop::advance(2);
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputType, EXCodeInputType::emailCode);
+    typeBoxes(code, codeFor(mail));
+    ASSERT_TRUE(waitLoggedIn());
+
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(password);
+    secrets.push_back("Wrong12345");
+    secrets.push_back(*savedLoginToken());
+    secrets.push_back(XUserDefault::string("quickToken").value_or(""));
+    expectNoSecretInSettingsOrLogs(secrets);
+}
+
+TEST_F(AccountEntryEndToEnd, APhoneSignInKeepsItsCountryAndASignUpSendsNoCountryItCannotRead) {
+    auto entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    auto in = entry->signInVc;
+    ASSERT_TRUE(in->countryCode);
+    const auto dialling = *in->countryCode;
+    EXPECT_EQ(in->accountInputView->codeLabel->text(), dialling);
+
+    // An address first: it goes without the country, which stays chosen.
+    typeRow(in->accountInputView, "someone@trovane.example");
+    typeRow(in->passwordInputView, "Whatever12");
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v6/user/login_in").has_value(); }));
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("countryCode"));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(2);
+    EXPECT_TRUE(in->accountInputView->inputTextField->isFirstResponder()) << "an unknown account marks its row";
+    EXPECT_EQ(*in->accountInputView->hintLine->backgroundColor(), *platform::UIColor::redColor());
+
+    in->accountInputView->setTextNotifying("91234567");
+    EXPECT_FALSE(in->accountInputView->leftSelectView->isHidden()) << "digits read as a phone number";
+    EXPECT_EQ(in->countryCode, dialling);
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor(
+        [&] { return exchange->api->lastRequest("v6/user/login_in")->textParam("mobileNumber") == "91234567"; }));
+    EXPECT_EQ(exchange->api->lastRequest("v6/user/login_in")->textParam("countryCode"), dialling);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(2);
+
+    // Sign-up by phone, with a country block that holds no dialling code.
+    tapTip(in->tipsLabel);
+    ASSERT_TRUE(entry->isShowingSignUp());
+    auto up = entry->signUpVc;
+    tap(up->segmentLeftButton);
+    ASSERT_EQ(up->signUpType.value(), 0);
+    EXPECT_FALSE(up->countryCodeView->isHidden());
+    EXPECT_NE(up->countryCodeLabel->text().find(dialling), std::string::npos);
+    up->countryCodeLabel->setText("Country");
+    typeRow(up->phoneInputView, "6123");
+    EXPECT_FALSE(up->submitButton->isEnabled()) << "four digits are no phone number";
+    typeRow(up->phoneInputView, "4567");
+    ASSERT_TRUE(up->submitButton->isEnabled());
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("user/register").has_value(); }));
+    const auto request = exchange->api->lastRequest("user/register");
+    EXPECT_EQ(request->textParam("mobile"), "61234567");
+    EXPECT_FALSE(request->params.as_object().contains("country")) << "never the label's own text";
+    EXPECT_FALSE(request->params.as_object().contains("email"));
+}
+
+TEST_F(AccountEntryEndToEnd, SignUpByPhoneWithAPickedCountryThenSignInWithIt) {
+    const std::string phone = "81234567";
+    const std::string password = "Ph0neEntry1";
+    auto entry = openEntry(true);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    auto up = entry->signUpVc;
+    tap(up->segmentLeftButton);
+    ASSERT_EQ(up->signUpType.value(), 0);
+    tap(up->countryCodeView);
+    platform::RunLoop::advance(1);
+    auto shown = EntryKit::EntryDisplay::displayedView();
+    ASSERT_TRUE(shown);
+    auto picker = std::dynamic_pointer_cast<RegionVC>(shown->viewController());
+    ASSERT_TRUE(picker);
+    type(picker->searchField, picker->searchField, "sing");
+    platform::RunLoop::advance(1);
+    picker->tableView->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<RegionTC>(picker->tableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(cell);
+    tapIn(EntryKit::EntryDisplay::window(), cell->btn);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(up->countryCodeLabel->text(), "SINGAPORE+65") << "the name directly followed by the code";
+
+    typeRow(up->phoneInputView, phone);
+    ASSERT_TRUE(up->submitButton->isEnabled());
+    tap(up->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto registered = exchange->api->lastRequest("user/register");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->textParam("mobile"), phone);
+    EXPECT_EQ(registered->textParam("country"), "+65");
+    auto code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputType, EXCodeInputType::phoneCode);
+    typeBoxes(code, codeFor(phone));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    auto step = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(step);
+    typeRow(step->topInputView, password);
+    tap(step->submitButton);
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(XUserDefault::string("countryNumber"), "+65") << "the next phone form starts on this country";
+
+    UserInfoEntity::sharedInstance()->logout();
+    entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    nav = navOf(entry);
+    auto in = entry->signInVc;
+    EXPECT_EQ(in->accountInputView->text(), phone);
+    EXPECT_FALSE(in->accountInputView->leftSelectView->isHidden());
+    EXPECT_EQ(in->accountInputView->codeLabel->text(), "+65");
+    typeRow(in->passwordInputView, password);
+    tap(in->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    EXPECT_EQ(exchange->api->lastRequest("v6/user/login_in")->textParam("countryCode"), "+65");
+    code = top<EXCodeInputVc>(nav);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputType, EXCodeInputType::phoneCode);
+    typeBoxes(code, codeFor(phone));
+    ASSERT_TRUE(waitLoggedIn());
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), phone);
+
+    std::vector<std::string> secrets = typedCodes;
+    secrets.push_back(password);
+    secrets.push_back(*savedLoginToken());
+    expectNoSecretInSettingsOrLogs(secrets);
+}
+
+TEST_F(AccountEntryEndToEnd, AForgottenPasswordIsResetThroughThePasswordStepUnderTheRegistrationRule) {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    tap(entry->signInVc->forgetBtn);
+    auto forgot = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(forgot);
+    EXPECT_EQ(forgot->passwordIntent, EXAccountPasswordIntent::forgot);
+    EXPECT_TRUE(forgot->bottomInputView->isHidden());
+    EXPECT_FALSE(forgot->submitButton->isEnabled());
+    typeRow(forgot->topInputView, mail);
+    ASSERT_TRUE(forgot->submitButton->isEnabled());
+    tap(forgot->submitButton);
+    const auto code = codeFor(mail);
+    typedCodes.push_back(code);
+    platform::RunLoop::advance(1);
+    ASSERT_FALSE(forgot->codeInputView->isHidden());
+    EXPECT_TRUE(forgot->googleInputView->isHidden()) << "the demo account has no authenticator";
+    EXPECT_EQ(forgot->codeInputView->countryLabel->text(), "dem****@trovane.example") << "the address is masked";
+    ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v4/common/emailValidCode").has_value(); }));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(2);
+    typeRow(forgot->codeInputView, code);
+    tap(forgot->verifyButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
+    auto reset = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->accountContext, forgot->accountContext) << "one context carries the chain";
+
+    // Two different entries, then a password the registration rule refuses: nothing is sent.
+    typeRow(reset->topInputView, "onlyletters");
+    typeRow(reset->bottomInputView, "onlyletterz");
+    tap(reset->submitButton);
+    reset->bottomInputView->setTextNotifying("onlyletters");
+    platform::RunLoop::advance(2);
+    tap(reset->submitButton);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_FALSE(exchange->api->lastRequest("user/reset_password_step_three"));
+
+    const std::string fresh = "N3wEntryPass";
+    reset->topInputView->setTextNotifying(fresh);
+    reset->bottomInputView->setTextNotifying(fresh);
+    platform::RunLoop::advance(2);
+    tap(reset->submitButton);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+    EXPECT_EQ(exchange->api->lastRequest("user/reset_password_step_three")->textParam("loginPword"), fresh);
+    EXPECT_EQ(XUserDefault::string("mobileNumber"), mail);
+
+    auto vm = EXLoginAndRegisterVM::create();
+    vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
+    expectNoSecretInSettingsOrLogs({fresh, code});
+}
+
+TEST_F(AccountEntryEndToEnd, TheAgreementShowsWithoutScriptsBridgeOrNavigation) {
+    auto entry = openEntry(false);
+    ASSERT_TRUE(entry);
+    auto nav = navOf(entry);
+    EXAccountContext context{.type = EXAccountContextType::regist};
+    context.account = "someone@trovane.example";
+    nav->pushViewController(EXAccountPasswordVc::create(EXAccountPasswordIntent::set, context), false);
+    auto step = top<EXAccountPasswordVc>(nav);
+    ASSERT_TRUE(step);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(tapActionOf(step->tipsLabel));
+    auto page = top<StatementVC>(nav);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->navCustomView()->middleTitle()->text(), "User agreement");
+    const auto& web = page->webView();
+    ASSERT_TRUE(waitFor([&] { return !web->pageSource().empty(); }));
+    EXPECT_NE(web->pageSource().find("Trading carries risk."), std::string::npos);
+    EXPECT_EQ(web->url(), "about:blank") << "no base address";
+    EXPECT_FALSE(web->configuration().preferences.javaScriptEnabled);
+
+    std::optional<std::string> scriptError;
+    web->evaluateJavaScript("document.cookie",
+                            [&](const platform::Value&, const std::optional<std::string>& e) { scriptError = e; });
+    platform::RunLoop::runPending();
+    EXPECT_TRUE(scriptError) << "no script runs in the page";
+    web->followLink("https://elsewhere.example/");
+    EXPECT_FALSE(web->isLoading());
+    EXPECT_EQ(web->url(), "about:blank") << "the page leads nowhere";
 }
 
 }  // namespace

@@ -384,6 +384,15 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("user/reset_password_step_one", &AccountRoutes::resetOne);
     route("user/reset_password_step_two", &AccountRoutes::resetTwo);
     route("user/reset_password_step_three", &AccountRoutes::resetThree);
+    route("cms/info", [](AccountEndpoints&, const Request& r) {
+        if (r.textParam("fileName") != "agreement") return failure("100", "no such document");
+        // A script and a link, as a served document may hold; the page shows neither as live.
+        return success(
+            json::object{{"content",
+                          "<html><head><title>User agreement</title><script>window.bridge && bridge.call('token')"
+                          "</script></head><body><h1>User agreement</h1><p>Trading carries risk.</p>"
+                          "<a href=\"https://elsewhere.example/\">More</a></body></html>"}});
+    });
     route("web3/wallet/getNonce", &AccountRoutes::walletNonce);
     route("web3/wallet/login", &AccountRoutes::walletLogin);
     route("web3/wallet/confirm_login", &AccountRoutes::walletConfirm);
