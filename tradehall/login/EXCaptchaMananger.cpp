@@ -1,6 +1,7 @@
 #include "tradehall/login/EXCaptchaMananger.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
@@ -23,8 +24,14 @@ EXCaptchaMananger& EXCaptchaMananger::shared() {
     return *instance;
 }
 
+GT3Tool& EXCaptchaMananger::gt3Tool() {
+    if (!gt3Tool_) gt3Tool_ = std::make_unique<GT3Tool>();
+    return *gt3Tool_;
+}
+
 void EXCaptchaMananger::reset() {
     aliModel_.reset();
+    gt3Tool_.reset();
     pending_ = nullptr;
     panel_.reset();
 }
@@ -62,10 +69,24 @@ void EXCaptchaMananger::captchaThenLoginSubmit(std::function<void(bool)> done) {
         return;
     }
     if (choice == "2") {
-        // No outside captcha service is available here: fail closed rather
-        // than send a guarded request without proof.
-        failToastLater();
-        if (done) done(false);
+        pending_ = std::move(done);
+        auto& tool = gt3Tool();
+        // A result of an earlier run never guards this one.
+        tool.geetest_challenge.reset();
+        tool.geetest_seccode.reset();
+        tool.geetest_validate.reset();
+        Keelbase::makeLoading();
+        tool.startWithSucceededBlock(
+            [this] {
+                Keelbase::hideProgressHUD();
+                finish(true);
+            },
+            [this](int code) {
+                Keelbase::hideProgressHUD();
+                // Closed by the user: no message.
+                if (code != -1) failToastLater();
+                finish(false);
+            });
         return;
     }
     if (done) done(true);
@@ -78,6 +99,17 @@ std::map<std::string, std::string> EXCaptchaMananger::takeCaptchaParams() {
                {"sig", aliModel_->sig},
                {"scene", aliModel_->scene},
                {"csessionid", aliModel_->sessionId}};
+    }
+    if (EXAppConfigManager::shared()->cfgModel().verificationType == "2" && gt3Tool_) {
+        auto& tool = *gt3Tool_;
+        if (tool.geetest_challenge && tool.geetest_seccode && tool.geetest_validate) {
+            out = {{"geetest_challenge", *tool.geetest_challenge},
+                   {"geetest_seccode", *tool.geetest_seccode},
+                   {"geetest_validate", *tool.geetest_validate}};
+        }
+        tool.geetest_challenge.reset();
+        tool.geetest_seccode.reset();
+        tool.geetest_validate.reset();
     }
     aliModel_.reset();
     return out;

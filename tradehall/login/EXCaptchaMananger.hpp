@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tradehall/login/EXCapchaView.hpp"
+#include "tradehall/login/GT3Tool.hpp"
 
 namespace Tradehall {
 
@@ -27,6 +28,8 @@ public:
     // The kept result as request fields, handed out once and then forgotten.
     std::map<std::string, std::string> takeCaptchaParams();
     const std::optional<EXAliCaptchaModel>& aliModel() const { return aliModel_; }
+    // The outside captcha's tool, made on first use.
+    GT3Tool& gt3Tool();
     // The panel of the run under way (tests and the debug hub look at it).
     std::shared_ptr<EXCapchaView> currentPanel() const { return panel_.lock(); }
     void reset();
@@ -37,6 +40,7 @@ private:
     std::optional<EXAliCaptchaModel> aliModel_;
     std::function<void(bool)> pending_;
     std::weak_ptr<EXCapchaView> panel_;
+    std::unique_ptr<GT3Tool> gt3Tool_;
 };
 
 }  // namespace Tradehall

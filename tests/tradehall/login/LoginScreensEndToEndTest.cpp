@@ -25,14 +25,19 @@
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXCodeInputVc.hpp"
 #include "tradehall/login/EXForgotPasswordVC.hpp"
+#include "tradehall/login/EXIdentityAuthInfoModel.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/login/EXWalletLoginEntry.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
+#include "tradehall/login/GT3Tool.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/login/StatementVC.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/screens/EXPresentContainer.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
@@ -653,6 +658,29 @@ TEST_F(WalletLoginEndToEnd, AFailedConnectionIsToldAndTheLastTappedWalletWins) {
     EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
 }
 
+// The verified identity the withdrawal check shows: fetched after a login and
+// shown only masked; neither value lands in the settings or a log line.
+TEST_F(LoginScreensEndToEnd, TheVerifiedIdentityIsShownMaskedAndKeptNowhere) {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto vm = EXLoginAndRegisterVM::create();
+    vm->submit(mail, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); }));
+    vm->sendAuthCode();
+    vm->requestLogin(codeFor(mail), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([] { return !UserInfoEntity::sharedInstance()->uid.empty(); }));
+    std::optional<EXIdentityAuthInfoModel> info;
+    mapModel<EXIdentityAuthInfoModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::securityAuthInfo()))
+        .subscribe([&](const EXIdentityAuthInfoModel& reply) { info = reply; });
+    ASSERT_TRUE(waitFor([&] { return info.has_value(); }));
+    const std::string name(ExchangeSim::AccountEndpoints::kDemoRealName);
+    const std::string number(ExchangeSim::AccountEndpoints::kDemoIdNumber);
+    EXPECT_EQ(info->userName, name);
+    EXPECT_EQ(info->displayUserName(), "D********");
+    EXPECT_EQ(info->displayIdNumber(), "D4*****79");
+    expectNoSecretInSettingsOrLogs({name, number});
+}
+
 // In Chinese the picker groups by the names' pinyin and searches the Chinese
 // names and the dialling codes.
 TEST_F(LoginScreensEndToEnd, TheRegionPickerSearchesChineseNamesInChinese) {
@@ -742,6 +770,63 @@ TEST_F(LoginScreensEndToEnd, TheSlideCaptchaGuardsOneLoginStepWithThePagesOwnRes
     EXPECT_TRUE(std::get<3>(outcomes[0]));
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("token"));
     expectNoSecretInSettingsOrLogs({token, "slide-sig", "slide-session"});
+}
+
+// The outside captcha configured: the platform's stand-in service solves the
+// challenge the exchange issued, and its values guard exactly one login step.
+TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesValues) {
+    auto service = std::make_shared<StandInCaptchaService>();
+    ScopedCaptchaService serviceScope(service);
+    EXAppConfigModel config;
+    config.verificationType = "2";
+    EXAppConfigManager::shared()->applyConfig(config, true);
+    Keelbase::LanguageHandler::setPhoneLanguage("zh_TC");
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+
+    auto nav = openLogin();
+    ASSERT_TRUE(nav);
+    auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
+    auto view = login->loginView();
+    typeField(view->emailTF, mail);
+    typeField(view->passwordTF, std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+
+    // Closed by the user: nothing is sent and nothing is said.
+    service->nextError = -1;
+    tap(view->loginBtn);
+    ASSERT_TRUE(waitFor([&] { return service->runs == 1; }));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(1.1);  // the button lets one tap a second through
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
+    EXPECT_EQ(service->lastLanguage, "zh-tw");
+
+    // Another failure: the failure text, and still nothing sent.
+    service->nextError = 7;
+    tap(view->loginBtn);
+    ASSERT_TRUE(waitFor([&] { return service->runs == 2; }));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::advance(1.1);
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
+
+    tap(view->loginBtn);
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    const auto request = exchange->api->lastRequest("v6/user/login_in");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("verificationType"), "2");
+    const auto challenge = request->textParam("geetest_challenge");
+    EXPECT_FALSE(challenge.empty());
+    EXPECT_EQ(request->textParam("geetest_validate"), StandInCaptchaService::standInValidate(challenge));
+    EXPECT_EQ(request->textParam("geetest_seccode"), StandInCaptchaService::standInValidate(challenge) + "|jordan");
+
+    // The values are used once: a guarded request without a new run carries none and is refused.
+    auto vm = EXLoginAndRegisterVM::create();
+    std::vector<EXLoginAndRegisterVM::StepOneEvent> outcomes;
+    rx::DisposeBag bag;
+    vm->loginOrRegisterOneSubject.subscribe([&](const auto& e) { outcomes.push_back(e); }).disposed(bag);
+    vm->submit(mail, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(std::get<3>(outcomes[0]));
+    EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("geetest_challenge"));
+    expectNoSecretInSettingsOrLogs({challenge, StandInCaptchaService::standInValidate(challenge)});
 }
 
 // A second captcha run fails the first, so its caller hears an outcome.

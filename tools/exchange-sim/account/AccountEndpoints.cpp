@@ -298,6 +298,15 @@ struct AccountRoutes {
         return success();
     }
 
+    // The demo account's verified identity, unmasked as some servers send it.
+    static Reply identityInfo(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        auto key = s.accountOfSession(r.header("exchange-token"));
+        const bool demo = !key || *key == Self::kDemoEmail;
+        return success(json::object{{"userName", demo ? std::string(Self::kDemoRealName) : std::string()},
+                                    {"idNumber", demo ? std::string(Self::kDemoIdNumber) : std::string()}});
+    }
+
     static Reply userInfo(Self& s, const Request& r) {
         std::lock_guard lock(s.mutex_);
         // A token set through the API's control path (not a login) is the demo user's.
@@ -351,6 +360,19 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
                     "\"><div id=\"slider\"></div></body></html>";
         return page;
     });
+    server.registerEndpoint(std::string(kOutsideCaptchaPath), [weak](const Request&) {
+        auto s = weak.lock();
+        if (!s) return failure("500", "server stopping", 500);
+        std::string challenge;
+        {
+            std::lock_guard lock(s->mutex_);
+            challenge = s->newToken("challenge");
+            s->challenges_[challenge] = true;
+        }
+        return success(json::object{
+            {"captcha",
+             json::object{{"challenge", challenge}, {"gt", "sim-gt"}, {"success", 1}, {"new_captcha", true}}}});
+    });
     route("user/register", &AccountRoutes::registerOne);
     route("v4/common/smsValidCode", &AccountRoutes::smsCode);
     route("v4/common/emailValidCode", &AccountRoutes::emailCode);
@@ -377,6 +399,7 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("get_ip_by_qrcode", &AccountRoutes::qrInfo, true);
     route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
     route("common/user_info", &AccountRoutes::userInfo, true);
+    route("security/get_identity_auth_info", &AccountRoutes::identityInfo, true);
     route(
         "finance/v5/account_balance",
         [](AccountEndpoints&, const Request&) {
@@ -456,8 +479,9 @@ void AccountEndpoints::bindWallet(const std::string& address, const std::string&
     wallets_[address] = Wallet{account, type};
 }
 
-std::string AccountEndpoints::standInSignature(const std::string& address, const std::string& message) {
-    const std::string text = address + "\n" + message;
+namespace {
+
+std::string simSha256Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
@@ -468,6 +492,16 @@ std::string AccountEndpoints::standInSignature(const std::string& address, const
         hex += kHex[digest[i] & 0xf];
     }
     return hex;
+}
+
+}  // namespace
+
+std::string AccountEndpoints::standInSignature(const std::string& address, const std::string& message) {
+    return simSha256Hex(address + "\n" + message);
+}
+
+std::string AccountEndpoints::standInValidate(const std::string& challenge) {
+    return simSha256Hex("validate:" + challenge);
 }
 
 const AccountEndpoints::Account* AccountEndpoints::accountOfStep(const std::string& token) const {
@@ -529,7 +563,18 @@ std::optional<std::string> AccountEndpoints::accountOfSession(const std::string&
 }
 
 bool AccountEndpoints::captchaPasses(const Request& request) {
-    if (request.textParam("verificationType") != "1") return true;
+    const std::string choice = request.textParam("verificationType");
+    if (choice == "2") {
+        const std::string challenge = request.textParam("geetest_challenge");
+        const std::string validate = standInValidate(challenge);
+        auto it = challenges_.find(challenge);
+        if (it == challenges_.end() || !it->second || request.textParam("geetest_validate") != validate ||
+            request.textParam("geetest_seccode") != validate + "|jordan")
+            return false;
+        it->second = false;
+        return true;
+    }
+    if (choice != "1") return true;
     auto it = captchaTokens_.find(request.textParam("token"));
     if (it == captchaTokens_.end() || !it->second || request.textParam("sig").empty() ||
         request.textParam("csessionid").empty())

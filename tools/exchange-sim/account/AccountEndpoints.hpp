@@ -39,6 +39,8 @@ public:
     static constexpr std::string_view kDemoEmail = "demo@trovane.example";
     static constexpr std::string_view kDemoPassword = "Demo2026pass";
     static constexpr std::string_view kGoogleCode = "246810";
+    static constexpr std::string_view kDemoRealName = "Dana Demo";
+    static constexpr std::string_view kDemoIdNumber = "D48213579";
 
     // Reply codes, as the client reads them.
     static constexpr std::string_view kWrongAccount = "10011";
@@ -51,6 +53,11 @@ public:
     // The slide captcha page; each load carries a fresh token the page would post back.
     static constexpr std::string_view kCaptchaPath = "/captcha/nc";
     static constexpr std::string_view kBadSignature = "10041";
+    // The outside captcha's register step: a fresh challenge per run.
+    static constexpr std::string_view kOutsideCaptchaPath = "/common/tartCaptcha";
+    // What the platform's stand-in captcha service answers for a challenge:
+    // the SHA-256 (hex) of "validate:" and the challenge.
+    static std::string standInValidate(const std::string& challenge);
 
     // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
     // of the address, a line break and the text.
@@ -109,7 +116,8 @@ private:
     const Account* accountOfStep(const std::string& token) const;
     // Whether `code` is the last one sent to `target`; a matching code is used up.
     bool takeCode(const std::string& target, const std::string& code);
-    // A guarded step asking for the slide captcha must carry an unused token of the page.
+    // A guarded step asking for a captcha must carry an unused result of it:
+    // the slide page's token, or the outside service's solved challenge.
     bool captchaPasses(const Request& request);
     std::string startSession(const std::string& key);
 
@@ -132,6 +140,7 @@ private:
     std::map<std::string, bool> qrLogins_;             // id -> confirmed
     std::string quickRefusal_;
     std::map<std::string, bool> captchaTokens_;  // issued by the page -> not yet used
+    std::map<std::string, bool> challenges_;     // issued to the outside captcha -> not yet used
     int nextUid_ = 20001;
 };
 
