@@ -3,13 +3,18 @@
 #include <boost/json.hpp>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/net/WebSocket.hpp"
 
 using ExchangeSim::SpotExchange;
 namespace sjson = boost::json;
@@ -198,4 +203,50 @@ TEST_F(SpotExchangeFixture, RefusalsNameTheirReasonAndChangeNothing) {
               "0");
     EXPECT_EQ(call("order/trade_limit_info", {{"symbol", "nosuch"}}).at("code").as_string(),
               SpotExchange::kUnknownPairCode);
+}
+
+namespace {
+
+// Keeps every frame the stream sends, inflated.
+class SpotStreamReader : public platform::WebSocketDelegate {
+public:
+    std::vector<std::string> frames;
+    void webSocketDidReceiveData(platform::WebSocket&, const std::vector<std::uint8_t>& bytes) override {
+        auto text = platform::Compression::inflate(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+        if (text) frames.emplace_back(text.bytes.begin(), text.bytes.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
+    ASSERT_TRUE(server.start());
+    auto reader = std::make_shared<SpotStreamReader>();
+    auto socket = platform::WebSocket::create(server.wsUrl(ExchangeSim::MarketStream::kPath));
+    socket->setDelegate(reader);
+    socket->connect();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return socket->isConnected(); }, 10.0));
+    socket->sendText(R"({"event":"sub","params":{"channel":"market_btcusdt_trade_ticker","cb_id":"deals"}})");
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !market->subscribedChannels().empty(); }, 10.0));
+
+    ASSERT_EQ(create("SELL", "2", "0.2", "").at("code").as_string(), "0");
+    market->pushNow();
+    const auto hasFill = [&] {
+        for (const auto& text : reader->frames) {
+            const auto frame = sjson::parse(text).as_object();
+            for (const auto& deal : frame.at("tick").at("data").as_array()) {
+                if (deal.at("side") == "SELL" && deal.at("vol") == "0.2") return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(platform::RunLoop::runUntil(hasFill, 10.0));
+    // Only once: the next round carries the walk's deals alone.
+    const auto seen = reader->frames.size();
+    market->pushNow();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reader->frames.size() > seen; }, 10.0));
+    const auto last = sjson::parse(reader->frames.back()).as_object();
+    for (const auto& deal : last.at("tick").at("data").as_array()) EXPECT_NE(deal.at("vol"), "0.2");
+    socket->disconnect();
+    server.stop();
 }
