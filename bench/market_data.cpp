@@ -27,8 +27,8 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 #include <boost/json/serialize.hpp>

@@ -13,7 +13,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The record mapper: any JSON fills the records the replies feed, or makes
 // none, and a filled record exports and fills back to the same record.
 #include "fuzz/FuzzSupport.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace {

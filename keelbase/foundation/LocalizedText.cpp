@@ -19,14 +19,14 @@ TextSourceSlot& textSourceSlot() {
 
 }  // namespace
 
-std::string localized(const std::string& key) {
+std::string localized(std::string_view key) {
     std::shared_ptr<TextSource> source;
     {
         auto& slot = textSourceSlot();
         std::lock_guard lock(slot.mutex);
         source = slot.source;
     }
-    return source ? source->localizedString(key) : key;
+    return source ? source->localizedString(std::string(key)) : std::string(key);
 }
 
 std::shared_ptr<TextSource> setTextSource(std::shared_ptr<TextSource> source) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Keelbase {
 
@@ -15,7 +16,7 @@ public:
 
 // The text of `key` from the source handed in; the key itself before one is.
 // Safe from any thread.
-std::string localized(const std::string& key);
+std::string localized(std::string_view key);
 
 // Hands in the source of every localised text; returns the one it replaces.
 std::shared_ptr<TextSource> setTextSource(std::shared_ptr<TextSource> source);

@@ -267,9 +267,9 @@ void WKWebView::evaluateJavaScript(const std::string& script,
     }
 }
 
-void WKWebView::postMessageFromPage(const std::string& name, Value body) {
+void WKWebView::postMessageFromPage(const std::string& name, Value body, bool fromMainFrame) {
     std::weak_ptr<UIView> weak = weak_from_this();
-    WKScriptMessage message{name, std::move(body), url_};
+    WKScriptMessage message{name, std::move(body), url_, fromMainFrame};
     DispatchQueue::main().async([weak, message] {
         auto view = std::static_pointer_cast<WKWebView>(weak.lock());
         if (view) view->configuration_.userContentController->deliver(message);

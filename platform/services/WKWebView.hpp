@@ -59,6 +59,8 @@ struct WKScriptMessage {
     Value body;
     // The page that sent it, so a receiver can check where it came from.
     std::string url;
+    // False when a frame inside the page (an advert, another site) sent it.
+    bool isMainFrame = true;
 };
 
 class WKScriptMessageHandler {
@@ -142,7 +144,7 @@ public:
 
     // What the page's script would post; delivered on the main queue to the
     // handler registered under that name at delivery time.
-    void postMessageFromPage(const std::string& name, Value body);
+    void postMessageFromPage(const std::string& name, Value body, bool fromMainFrame = true);
 
     // The page's title: the text of the first <title>, entities decoded and
     // spaces collapsed.

@@ -29,4 +29,10 @@ private:
     Keelbase::ScopedTextSource scope_;
 };
 
+// Answers every key with itself, as the kit does before a source is handed in.
+class ScopedKeyTexts {
+private:
+    ScopedTexts scope_{[](const std::string& key) { return key; }};
+};
+
 }  // namespace testsupport

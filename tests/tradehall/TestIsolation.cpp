@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
+#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 
 namespace {
 
@@ -20,8 +26,27 @@ class ShellIsolationListener : public testing::EmptyTestEventListener {
     }
 };
 
+// Screens read their texts and navigate through seams the shell hands in at
+// start-up; every test runs with the shell's answers unless it hands in its own.
+class ShellSeamsListener : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest&) override {
+        texts_ = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<testsupport::FunctionTexts>(
+            [](const std::string& key) { return Tradehall::LanguageTools::getString(key); }));
+        navigator_ =
+            std::make_unique<Tradehall::ScopedScreenNavigator>(std::make_shared<Tradehall::ShellScreenNavigator>());
+    }
+    void OnTestProgramEnd(const testing::UnitTest&) override {
+        navigator_.reset();
+        texts_.reset();
+    }
+
+    std::unique_ptr<Keelbase::ScopedTextSource> texts_;
+    std::unique_ptr<Tradehall::ScopedScreenNavigator> navigator_;
+};
+
 // Installed before main runs; the shared test main adds its own listener after.
 const bool installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ShellSeamsListener);
     testing::UnitTest::GetInstance()->listeners().Append(new ShellIsolationListener);
     return true;
 }();

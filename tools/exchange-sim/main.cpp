@@ -14,6 +14,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     ExchangeSim::LineEndpoints::install(server);
     ExchangeSim::ContractEndpoints::install(server, *api);
     auto shell = ExchangeSim::ShellEndpoints::install(server, *api);
+    // Codes go to the console for a person trying the flows by hand.
+    auto accounts = ExchangeSim::AccountEndpoints::install(
+        server, *api, {.console = [](const std::string& line) { std::cout << line << std::endl; }});
     std::string error;
     if (!server.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

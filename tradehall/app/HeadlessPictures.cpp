@@ -1,10 +1,14 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 
+#include <functional>
 #include <string_view>
 
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketlist/HomePageTC.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {
@@ -20,7 +24,54 @@ constexpr double kStep = 0.1;
 // every 3 seconds, so their picture waits for the first live flush.
 constexpr double kMarketSettleSeconds = 4.0;
 
+// A detail screen waits for its history, ticker, book and deals.
+constexpr double kDetailSettleSeconds = 3.0;
+
+// The markets row of BTC/USDT, else the first row on screen.
+std::shared_ptr<HomePageTC> pictureMarketRow(const platform::UIView& root) {
+    std::shared_ptr<HomePageTC> first, named;
+    std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& view) {
+        for (const auto& sub : view.subviews()) {
+            if (auto row = std::dynamic_pointer_cast<HomePageTC>(sub);
+                row && row->entity && !row->entity->name.empty()) {
+                if (!first) first = row;
+                if (!named && row->entity->name == "BTC/USDT") named = row;
+            }
+            walk(*sub);
+        }
+    };
+    walk(root);
+    return named ? named : first;
+}
+
 }  // namespace
+
+bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
+    auto& window = delegate.window;
+    if (!window) return true;
+    // A quick press, so a busy machine never turns it into a long press.
+    auto tapAt = [&](const platform::UIView& view) {
+        const auto f = view.convertRectToView(view.bounds(), window.get());
+        const platform::CGPoint centre{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+        window->sendTouch(platform::UITouch::Phase::began, centre);
+        window->sendTouch(platform::UITouch::Phase::ended, centre);
+    };
+    std::shared_ptr<EXKlineDetailNewVC> detail;
+    // The first tap may only put away the first-visit guide.
+    for (int attempt = 0; attempt < 2 && !detail; ++attempt) {
+        auto row = pictureMarketRow(*window);
+        // Without a catalogue there is no pair to open.
+        if (!row) return true;
+        tapAt(*row);
+        wait(kDetailSettleSeconds);
+        detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(delegate.navController->topViewController());
+    }
+    if (!detail) return true;
+    if (!take("detail")) return false;
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
 
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
@@ -40,6 +91,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
         tabs->tapTab(i);
         wait(std::string_view(kTabNames[i]) == "markets" ? kMarketSettleSeconds : kSettleSeconds);
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
+        if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
+            return fail("could not take the pair's detail");
     }
     return true;
 }

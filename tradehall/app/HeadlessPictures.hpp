@@ -20,6 +20,10 @@ struct HeadlessPictures {
     // After a started-up delegate; false with the reason when a picture or the root fails.
     bool run(AppDelegate& delegate, std::string* error) const;
 
+    // From the markets tab: the detail screen of its first pair ("detail"),
+    // opened by a tap on its row; nothing without a row.
+    bool takeDetail(AppDelegate& delegate) const;
+
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -16,8 +17,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -168,9 +168,9 @@ void EXDrawerHub::setupViews() {
     const bool kline = fromKline_;
     titleLabel()->setFont(Keelbase::ThemeFont::H2Medium());
     titleLabel()->setTextColor(kline ? Keelbase::ThemekLine::labcolorLite() : Keelbase::ThemeLabel::colorLite());
-    if (const char* key = drawerHeadingKey(drawerType)) titleLabel()->setText(LanguageTools::getString(key));
+    if (const char* key = drawerHeadingKey(drawerType)) titleLabel()->setText(Keelbase::localized(key));
 
-    titleNames = {LanguageTools::getString("market_text_customZone")};
+    titleNames = {Keelbase::localized("market_text_customZone")};
     for (const auto& zone : zoneNames()) titleNames.push_back(drawerZoneTitle(zone));
 
     auto titles = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
@@ -201,7 +201,7 @@ void EXDrawerHub::setupViews() {
     const auto& field = drawerSearchBar()->searchField();
     field->setTintColor(kline ? Keelbase::ThemekLine::labcolorMedium() : Keelbase::ThemeLabel::colorMedium());
     field->setAttributedPlaceholder(platform::NSAttributedString::create(
-        LanguageTools::getString("assets_action_search"),
+        Keelbase::localized("assets_action_search"),
         {.font = Keelbase::ThemeFont::getFont(14, platform::UIFontWeight::regular),
          .foregroundColor = kline ? Keelbase::ThemekLine::labcolorDark() : Keelbase::ThemeLabel::colorDark()}));
     field->setTextColor(kline ? Keelbase::ThemekLine::labcolorMedium() : Keelbase::ThemeLabel::colorMedium());
@@ -251,7 +251,7 @@ int EXDrawerHub::initialZoneIndex() const {
 
 CoinMapList EXDrawerHub::candidatePairs(const std::string& zone) const {
     const auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const std::string favouritesTitle = LanguageTools::getString("market_text_customZone");
+    const std::string favouritesTitle = Keelbase::localized("market_text_customZone");
     auto favourites = [&] {
         CoinMapList pairs;
         for (const auto& stored : XUserDefault::getCollectionCoinMap()) {
@@ -292,7 +292,7 @@ CoinMapList EXDrawerHub::candidatePairs(const std::string& zone) const {
 }
 
 void EXDrawerHub::reloadRows() {
-    std::vector<std::string> zones{LanguageTools::getString("market_text_customZone")};
+    std::vector<std::string> zones{Keelbase::localized("market_text_customZone")};
     if (drawerHasZones(drawerType)) {
         for (auto& zone : zoneNames()) zones.push_back(std::move(zone));
     }

@@ -7,7 +7,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/market/CoinDetailsEntity.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

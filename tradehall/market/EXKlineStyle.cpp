@@ -5,9 +5,9 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {

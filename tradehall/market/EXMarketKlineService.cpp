@@ -8,9 +8,9 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 

@@ -3,8 +3,8 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 
 namespace Tradehall {
 

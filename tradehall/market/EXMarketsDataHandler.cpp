@@ -104,7 +104,9 @@ void EXMarketsDataHandler::bindMarketStore() {
 }
 
 void EXMarketsDataHandler::onMarketsPublished(bool published) {
-    if (published) handleMarkets();
+    // A catalogue read from the cache at start-up is not published until a
+    // fetch answers, and a returning run may never fetch: build from it too.
+    if (published || !EXAppMarketManager::shared()->marketVm->marketList.empty()) handleMarkets();
 }
 
 void EXMarketsDataHandler::handleMarkets() {

@@ -11,7 +11,7 @@
 
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/market/CoinDetailsEntity.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -84,11 +84,11 @@ std::shared_ptr<TransactionDetailsV> TransactionDetailsV::create(const platform:
 TransactionDetailsV::TransactionDetailsV(const platform::CGRect& frame)
     : platform::UIView(frame),
       timeLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
-                                         LanguageTools::getString("kline_text_dealTime"), false)),
+                                         Keelbase::localized("kline_text_dealTime"), false)),
       priceLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
-                                          LanguageTools::getString("contract_text_price"), false)),
+                                          Keelbase::localized("contract_text_price"), false)),
       numLabel_(transactionDetailsLabel(Keelbase::ThemekLine::labcolorDark(), 11,
-                                        LanguageTools::getString("charge_text_volume"), true)) {
+                                        Keelbase::localized("charge_text_volume"), true)) {
     setBackgroundColor(Keelbase::ThemekLine::viewBg());
     addSubview(timeLabel_);
     addSubview(priceLabel_);

@@ -3,16 +3,21 @@
 #include <cmath>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
 std::shared_ptr<EXKLineSelectedInfoView> EXKLineSelectedInfoView::create() {
-    return std::make_shared<EXKLineSelectedInfoView>();
+    auto box = std::make_shared<EXKLineSelectedInfoView>();
+    for (std::size_t i = 0; i < box->titles.size(); ++i) {
+        box->addSubview(box->titles[i]);
+        box->addSubview(box->contents[i]);
+    }
+    return box;
 }
 
 EXKLineSelectedInfoView::EXKLineSelectedInfoView() : platform::UIView({0, 0, kWidth, kHeight}) {
@@ -23,15 +28,13 @@ EXKLineSelectedInfoView::EXKLineSelectedInfoView() : platform::UIView({0, 0, kWi
     for (const char* key :
          {"kline_text_dealTime", "kline_text_open", "kline_text_high", "kline_text_low", "kline_text_close",
           "kline_text_changeValue", "kline_text_changeRate", "kline_text_volume"}) {
-        rowItems.push_back(LanguageTools::getString(key));
+        rowItems.push_back(Keelbase::localized(key));
     }
     for (const auto& item : rowItems) {
         auto title = klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorMedium");
         title->setText(item);
         auto value =
             klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorLite", platform::NSTextAlignment::right);
-        addSubview(title);
-        addSubview(value);
         titles.push_back(title);
         contents.push_back(value);
     }

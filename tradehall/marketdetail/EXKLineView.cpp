@@ -6,10 +6,10 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailChartStyle.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
 #include "tradehall/views/hud/LoadingView.hpp"
 
 namespace Tradehall {
@@ -35,7 +35,9 @@ int klineWholeNumber(const std::string& text, int fallback) {
 }  // namespace
 
 std::shared_ptr<EXKlineProgress> EXKlineProgress::create(double width, double height) {
-    return std::make_shared<EXKlineProgress>(width, height);
+    auto progress = std::make_shared<EXKlineProgress>(width, height);
+    progress->addSubview(progress->imgV);
+    return progress;
 }
 
 EXKlineProgress::EXKlineProgress(double width, double height) : platform::UIView({0, 0, width, height}) {
@@ -43,20 +45,19 @@ EXKlineProgress::EXKlineProgress(double width, double height) : platform::UIView
     imgV = platform::UIImageView::create();
     imgV->setImage(Keelbase::UIImageTheme::themeImageNamed("loading"));
     imgV->setFrame({width / 2 - 12, height / 2 - 12, 24, 24});
-    addSubview(imgV);
 }
 
 std::shared_ptr<EXKLineView> EXKLineView::create(const platform::CGRect& frame) {
     auto view = std::make_shared<EXKLineView>(frame);
+    view->addSubview(view->chartsView);
     view->chartsView->delegate = view;
     view->setupChart();
     return view;
 }
 
 EXKLineView::EXKLineView(const platform::CGRect& frame)
-    : platform::UIView(frame), chartsView(Swap::COKLineChartView::create({0, 0, frame.size.width, frame.size.height})) {
-    addSubview(chartsView);
-}
+    : platform::UIView(frame),
+      chartsView(Swap::COKLineChartView::create({0, 0, frame.size.width, frame.size.height})) {}
 
 EXKLineView::~EXKLineView() {
     if (loadingTask_) platform::DispatchQueue::main().cancel(*loadingTask_);

@@ -1,5 +1,6 @@
 #include "tradehall/marketdetail/EXKlineDepthView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -8,7 +9,6 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "tradehall/marketdetail/EXKlineDetailChartStyle.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -34,6 +34,9 @@ platform::CGSize DepthViewTitleLabel::intrinsicContentSize() const {
 
 std::shared_ptr<EXKlineDepthView> EXKlineDepthView::create(const platform::CGRect& frame) {
     auto view = std::make_shared<EXKlineDepthView>(frame);
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{view->depthView, view->leftLabel,
+                                                                           view->rightLabel, view->priceLabel})
+        view->addSubview(part);
     view->depthView->delegate = view;
     return view;
 }
@@ -42,23 +45,19 @@ EXKlineDepthView::EXKlineDepthView(const platform::CGRect& frame)
     : platform::UIView(frame), depthView(Swap::CODepthChartView::create({0, 0, frame.size.width, frame.size.height})) {
     setBackgroundColor(klineColor("kline.viewbg"));
     depthView->setStyle(klineDepthChartStyle());
-    addSubview(depthView);
     auto legend = [](const char* key, const char* colour) {
         auto label = DepthViewTitleLabel::create();
         label->setFont(Keelbase::ThemeFont::MinimumRegular());
         label->setTextColor(klineColor("kline.labelcolorMedium"));
-        label->setText(LanguageTools::getString(key));
+        label->setText(Keelbase::localized(key));
         label->fillcolor = klineColor(colour);
         label->setTextAlignment(platform::NSTextAlignment::right);
         return label;
     };
     leftLabel = legend("contract_text_buyMarket", "kline.up");
     rightLabel = legend("contract_text_sellMarket", "kline.down");
-    addSubview(leftLabel);
-    addSubview(rightLabel);
     priceLabel =
         klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorMedium", platform::NSTextAlignment::center);
-    addSubview(priceLabel);
 }
 
 void EXKlineDepthView::layoutSubviews() {

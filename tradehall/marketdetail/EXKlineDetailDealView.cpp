@@ -1,10 +1,10 @@
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -105,9 +105,9 @@ platform::UITableViewCellPtr EXKlineDetailDealView::cellForRowAtIndexPath(platfo
         auto cell = std::static_pointer_cast<EXMarketDetailRecordCell>(
             table.dequeueReusableCell(EXMarketDetailRecordCell::kIdentifier, indexPath));
         const auto [base, quote] = pairCoins(viewModel->entity->name);
-        cell->setTitles(LanguageTools::getString("kline_text_dealTime"),
-                        LanguageTools::getString("contract_text_price") + "(" + coinDisplayName(quote) + ")",
-                        LanguageTools::getString("charge_text_volume") + "(" + coinDisplayName(base) + ")");
+        cell->setTitles(Keelbase::localized("kline_text_dealTime"),
+                        Keelbase::localized("contract_text_price") + "(" + coinDisplayName(quote) + ")",
+                        Keelbase::localized("charge_text_volume") + "(" + coinDisplayName(base) + ")");
         return cell;
     }
     auto cell =

@@ -1,5 +1,6 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -8,7 +9,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -115,8 +115,8 @@ platform::UITableViewCellPtr EXKlineDetailDepthView::cellForRowAtIndexPath(platf
         auto cell = std::static_pointer_cast<EXMarketDetailRecordCell>(
             table.dequeueReusableCell(EXMarketDetailRecordCell::kIdentifier, indexPath));
         const auto [base, quote] = pairCoins(viewModel->entity->name);
-        const auto volume = LanguageTools::getString("charge_text_volume") + "(" + coinDisplayName(base) + ")";
-        cell->setTitles(volume, LanguageTools::getString("contract_text_price") + "(" + coinDisplayName(quote) + ")",
+        const auto volume = Keelbase::localized("charge_text_volume") + "(" + coinDisplayName(base) + ")";
+        cell->setTitles(volume, Keelbase::localized("contract_text_price") + "(" + coinDisplayName(quote) + ")",
                         volume);
         return cell;
     }

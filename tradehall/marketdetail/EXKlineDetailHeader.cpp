@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -23,9 +23,8 @@ namespace {
 std::string klineEtfNote(const std::optional<CoinMapEntity>& pair) {
     if (!pair || pair->etfOpen != "1") return {};
     const auto multiple = Keelbase::formatWithArguments(
-        LanguageTools::getString(pair->etfSide == "S" ? "etf_notes_multipleS" : "etf_notes_multipleL"),
-        {pair->etfMultiple});
-    return Keelbase::formatWithArguments(LanguageTools::getString("etf_notes_explain_tips"),
+        Keelbase::localized(pair->etfSide == "S" ? "etf_notes_multipleS" : "etf_notes_multipleL"), {pair->etfMultiple});
+    return Keelbase::formatWithArguments(Keelbase::localized("etf_notes_explain_tips"),
                                          {pair->coinName, pair->etfBase, multiple});
 }
 
@@ -148,6 +147,13 @@ void EXKlineDetailHeader::onPrePageTrigger() {
     if (hasLoadedAllKline) return;
     if (viewModel) viewModel->wsService->requestPreviousKlinePage();
     kline()->klineView()->startLoading();
+}
+
+void EXKlineDetailHeader::applyLandscapeMenu() {
+    kline()->restoreIndicators();
+    const auto current = EXMenuSelectionModel::currentKlineScale();
+    kline_->menuBar()->selectScale(current);
+    applyScale(current);
 }
 
 void EXKlineDetailHeader::applyScale(const std::string& key) {

@@ -36,6 +36,8 @@ public:
     void handleSocketEvent(const EXKlineSocketEvent& event);
     void onPrePageTrigger();
     void applyScale(const std::string& key);
+    // The landscape screen closed: its interval and indicators apply here too.
+    void applyLandscapeMenu();
     void layoutSubviews() override;
 
 protected:

@@ -8,8 +8,9 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -42,6 +43,8 @@ void EXKlineDetailNewVC::load(const CoinMapEntity& pair, KLineAccountType type) 
     viewModel_->kDetailType = type;
     viewModel_->reset();
     viewModel_->restartKline();
+    viewModel_->startEtfTimer();
+    viewModel_->fetchCoinIntroduce();
     viewModel_->wsEventSubject.onNext(EXKlineSocketEvents::KLineChangedEntity{pair});
 }
 
@@ -63,6 +66,10 @@ void EXKlineDetailNewVC::viewDidLoad() {
                                         platform::UIViewAutoresizingFlexibleHeight);
     view()->addSubview(detailNewView_);
     setupNavigation();
+    std::weak_ptr<EXKlineDetailNewVC> weak = std::static_pointer_cast<EXKlineDetailNewVC>(shared_from_this());
+    detailNewView_->pagingHeader()->openLandscapeCallback = [weak] {
+        if (auto self = weak.lock()) self->openLandscape();
+    };
     platform::NotificationCenter::defaultCenter().addObserver<EXKlineDetailNewVC>(
         std::static_pointer_cast<EXKlineDetailNewVC>(shared_from_this()), EXMarketService::kReconnectedNotification,
         [](EXKlineDetailNewVC& screen, const platform::Notification&) { screen.onStreamReconnected(); });
@@ -142,6 +149,18 @@ void EXKlineDetailNewVC::switchPair(const std::string& name) {
     const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed(name);
     load(named && *named ? **named : CoinMapEntity{}, KLineAccountType::coin);
     refreshTitle();
+}
+
+void EXKlineDetailNewVC::openLandscape() {
+    if (!viewModel_->entity || !navigationController()) return;
+    landscape_ = EXMarketDetailHolzontalVc::create(*viewModel_->entity, viewModel_->kDetailType);
+    std::weak_ptr<EXKlineDetailHeader> header = detailNewView_->pagingHeader();
+    landscape_->menuPublish
+        .subscribe([header](const EXMenuSelectionModel&) {
+            if (auto h = header.lock()) h->applyLandscapeMenu();
+        })
+        .disposed(landscapeBag_);
+    navigationController()->pushViewController(landscape_, true);
 }
 
 bool EXKlineDetailNewVC::isTopScreen() const {

@@ -7,8 +7,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
@@ -40,6 +41,9 @@ public:
     void refreshFavoriteButton();
     void switchPair(const std::string& name);
     void onStreamReconnected();
+    // Pushes the full-screen chart; its choices come back when it closes.
+    void openLandscape();
+    const std::shared_ptr<EXMarketDetailHolzontalVc>& landscape() const { return landscape_; }
     // The display name of a pair in the navigation bar.
     static std::string pairDisplayName(const CoinMapEntity& pair);
 
@@ -51,6 +55,8 @@ private:
 
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel_ = EXKlineDetailNewViewModel::create();
     std::shared_ptr<EXKlineDetailNewView> detailNewView_;
+    std::shared_ptr<EXMarketDetailHolzontalVc> landscape_;
+    rx::DisposeBag landscapeBag_;
 };
 
 }  // namespace Tradehall

@@ -1,20 +1,20 @@
 #include "tradehall/marketdetail/EXKlineDetailNewView.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
+#include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
-#include "tradehall/shell/commands/EXTabBarPackage.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 
 namespace Tradehall {
@@ -35,19 +35,24 @@ EXKlineFooter::EXKlineFooter(KLineAccountType type) : footerType(type) {
     lineV = platform::UIView::create();
     lineV->setBackgroundColor(klineColor("kline.viewseperator"));
     buyBtn = platform::UIButton::create();
-    buyBtn->setTitle(LanguageTools::getString("trade_title"), UIControlStateNormal);
+    buyBtn->setTitle(Keelbase::localized("trade_title"), UIControlStateNormal);
     buyBtn->setTitleColor(platform::UIColor::whiteColor(), UIControlStateNormal);
     buyBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
     buyBtn->setBackgroundColor(klineColor("btn.normal"));
     buyBtn->layer()->setCornerRadius(21);
     sellBtn = platform::UIButton::create();
-    sellBtn->setTitle(LanguageTools::getString("trade_contract_title"), UIControlStateNormal);
+    sellBtn->setTitle(Keelbase::localized("trade_contract_title"), UIControlStateNormal);
     sellBtn->titleLabel()->setFont(Keelbase::ThemeFont::MinimumRegular());
     sellBtn->setTitleColor(klineColor("bText2"), UIControlStateNormal);
-    addSubview(footerBg);
-    addSubview(lineV);
     footerBg->addSubview(buyBtn);
     footerBg->addSubview(sellBtn);
+}
+
+std::shared_ptr<EXKlineFooter> EXKlineFooter::create(KLineAccountType type) {
+    auto footer = std::make_shared<EXKlineFooter>(type);
+    footer->addSubview(footer->footerBg);
+    footer->addSubview(footer->lineV);
+    return footer;
 }
 
 void EXKlineFooter::layoutSubviews() {
@@ -74,7 +79,7 @@ void EXKlineDetailNewView::onCreate() {
     mainTable_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     pagingHeader_ = EXView::create<EXKlineDetailHeader>(viewModel);
     mainTable_->setTableHeaderView(pagingHeader_);
-    footer_ = std::make_shared<EXKlineFooter>(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
+    footer_ = EXKlineFooter::create(viewModel ? viewModel->kDetailType : KLineAccountType::coin);
     tabBar_ = platform::UIView::create({0, 0, klineScreenWidth(), kTabBarHeight});
     tabBar_->setBackgroundColor(klineColor("kline.viewbg"));
     tabIndicator_ = platform::UIView::create();
@@ -101,7 +106,9 @@ void EXKlineDetailNewView::onBind() {
         viewModel->wsEventSubject
             .subscribe([weak](const EXKlineSocketEvent& event) {
                 auto self = weak.lock();
-                if (self && std::holds_alternative<E::KLineChangedEntity>(event)) self->reloadTabs();
+                if (self && (std::holds_alternative<E::KLineChangedEntity>(event) ||
+                             std::holds_alternative<E::KLineCoinBrief>(event)))
+                    self->reloadTabs();
             })
             .disposed(disposeBag_);
     }
@@ -130,8 +137,15 @@ void EXKlineDetailNewView::layoutSubviews() {
 
 void EXKlineDetailNewView::reloadTabs() {
     if (viewModel && viewModel->entity) {
-        titles = {LanguageTools::getString("kline_action_entrustMentOrder"),
-                  LanguageTools::getString("kline_action_dealHistory")};
+        titles = {Keelbase::localized("kline_action_entrustMentOrder"),
+                  Keelbase::localized("kline_action_dealHistory")};
+        const auto coinInfo = Keelbase::localized("market_text_coinInfo");
+        if (viewModel->entity->etfOpen == "1") {
+            titles.push_back(Keelbase::localized("market_text_tab_etf_info"));
+            titles.push_back(Keelbase::localized("market_text_tab_etf_rule"));
+        } else if (viewModel->coinBrief && !viewModel->coinBrief->coinSymbol.empty()) {
+            titles.push_back(coinInfo);
+        }
     }
     for (const auto& b : tabButtons_) b->removeFromSuperview();
     tabButtons_.clear();
@@ -171,6 +185,14 @@ void EXKlineDetailNewView::layoutTabBar() {
 
 std::shared_ptr<EXTableView> EXKlineDetailNewView::makeTabPage(int index) {
     if (index == 0) return EXKlineDetailDepthView::create(viewModel);
+    if (index == 2) {
+        const auto coinInfo = Keelbase::localized("market_text_coinInfo");
+        const bool brief = viewModel && viewModel->entity && viewModel->entity->etfOpen != "1" &&
+                           std::find(titles.begin(), titles.end(), coinInfo) != titles.end();
+        if (brief) return EXView::create<EXKlineDetailBriefView>(viewModel);
+        return EXView::create<EXKlineDetailETFInfoView>(viewModel);
+    }
+    if (index == 3) return EXView::create<EXKlineDetailWarehouseRecordView>(viewModel);
     return EXKlineDetailDealView::initViewModel(viewModel);
 }
 
@@ -206,7 +228,16 @@ platform::UITableViewCellPtr EXKlineDetailNewView::cellForRowAtIndexPath(platfor
 
 std::optional<platform::CGFloat> EXKlineDetailNewView::heightForRowAtIndexPath(platform::UITableView&,
                                                                                const platform::NSIndexPath&) {
-    return 21 * 30.0;
+    // The book and the deals hold 21 rows; the other pages as much as they show.
+    double height = 21 * 30.0;
+    if (selectedIndex >= 2) {
+        if (auto shown = page(selectedIndex)) {
+            shown->setFrame({0, 0, bounds().size.width, height});
+            shown->layoutIfNeeded();
+            height = std::max(height, shown->tableView()->contentSize().height);
+        }
+    }
+    return height;
 }
 
 namespace {
@@ -215,14 +246,15 @@ namespace {
 // which trading mode to show.
 void klineDetailOpenTradeTab(EXAppConfigModules module, int type, const char* image, const char* nameKey) {
     if (!Keelbase::AppService::topViewController()) return;
-    const auto index = EXTabBarPackage::tabIndexOfModule(module);
+    const auto index = EXScreenNavigator::shared().tabIndexOfModule(module);
     if (!index) return;
-    EXTabBarPackage::popToTab(*index, [type, image, nameKey](const std::shared_ptr<platform::UIViewController>&) {
-        auto model = EXTradingTabSheetModel::create(type, Keelbase::UIImageTheme::themeImageNamed(image),
-                                                    LanguageTools::getString(nameKey), false);
-        platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
-                                                           {{AppNotification::tradeIndexKey, std::any(model)}});
-    });
+    EXScreenNavigator::shared().popToTab(
+        *index, [type, image, nameKey](const std::shared_ptr<platform::UIViewController>&) {
+            auto model = EXTradingTabSheetModel::create(type, Keelbase::UIImageTheme::themeImageNamed(image),
+                                                        Keelbase::localized(nameKey), false);
+            platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
+                                                               {{AppNotification::tradeIndexKey, std::any(model)}});
+        });
 }
 
 }  // namespace
@@ -231,8 +263,8 @@ void EXKlineDetailNewView::buyAction() {
     if (!viewModel || !viewModel->entity) return;
     const auto type = viewModel->kDetailType;
     if (type == KLineAccountType::contract) return;
-    EXNavigationHandler::shared().openSpotTrade(viewModel->entity->symbol,
-                                                type == KLineAccountType::lever ? "leverBuy" : "buy");
+    EXScreenNavigator::shared().openSpotTrade(viewModel->entity->symbol,
+                                              type == KLineAccountType::lever ? "leverBuy" : "buy");
     klineDetailOpenTradeTab(EXAppConfigModules::transaction, 2, "ic_spot_trading", "tab_coin2coin_trade");
 }
 

@@ -18,6 +18,7 @@ namespace Tradehall {
 class EXKlineFooter : public platform::UIView {
 public:
     static constexpr double kHeight = 74;
+    static std::shared_ptr<EXKlineFooter> create(KLineAccountType type);
     explicit EXKlineFooter(KLineAccountType type);
     KLineAccountType footerType;
     std::shared_ptr<platform::UIView> footerBg, lineV;

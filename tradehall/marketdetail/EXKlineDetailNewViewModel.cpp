@@ -1,5 +1,6 @@
 #include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/RunLoop.hpp"
@@ -7,9 +8,14 @@
 #include "platform/core/Timer.hpp"
 #include "platform/net/WebSocket.hpp"
 #include "swap/chart/COKLineChartView.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailTableHeader.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -24,6 +30,7 @@ std::shared_ptr<EXKlineDetailNewViewModel> EXKlineDetailNewViewModel::create() {
 EXKlineDetailNewViewModel::EXKlineDetailNewViewModel() = default;
 
 EXKlineDetailNewViewModel::~EXKlineDetailNewViewModel() {
+    if (networthTimer_) networthTimer_->invalidate();
     if (trackTimer_) platform::DispatchQueue::main().cancel(*trackTimer_);
     if (isSocketRegister) stopTimers();
 }
@@ -79,7 +86,64 @@ void EXKlineDetailNewViewModel::bindSocketEvents() {
         .disposed(disposeBag);
 }
 
+void EXKlineDetailNewViewModel::startEtfTimer() {
+    if (networthTimer_) networthTimer_->invalidate();
+    networthTimer_.reset();
+    if (!entity || entity->etfOpen != "1") return;
+    fetchEtfNetValue();
+    std::weak_ptr<EXKlineDetailNewViewModel> weak = weak_from_this();
+    networthTimer_ = platform::Timer::scheduledTimer(kNetworthInterval, true, [weak](platform::Timer&) {
+        if (auto self = weak.lock()) self->fetchEtfNetValue();
+    });
+}
+
+void EXKlineDetailNewViewModel::fetchEtfNetValue() {
+    if (!entity || entity->etfOpen != "1") return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    const CoinMapEntity requested = *entity;
+    std::weak_ptr<EXKlineDetailNewViewModel> weak = weak_from_this();
+    mapModel<EXETFNetValueModel>(
+        service->request(AppAPIEndPoint::etfNetValue(requested.coinName, requested.marketName)))
+        .subscribe(
+            [weak, requested](const EXETFNetValueModel& value) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->networth = value;
+                self->emit(E::KLineNetworth{{requested, value}});
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag);
+}
+
+void EXKlineDetailNewViewModel::fetchCoinIntroduce() {
+    if (!entity) return;
+    const auto& config = EXAppConfigManager::shared()->cfgModel();
+    const auto& names = config.coinsymbol_introduce_names;
+    if (config.symbol_profile != "1" || std::find(names.begin(), names.end(), entity->coinName) == names.end()) return;
+    const auto& market = *EXAppMarketManager::shared()->marketVm;
+    const CoinMapPtr* pair = market.namedPairWithSymbol(entity->symbol);
+    const std::string coinName = pair && *pair ? (*pair)->coinName : std::string();
+    const auto* coin = market.coinNamed(coinName);
+    const std::string coinSymbol = coin && coin->coin ? coin->coin->name : std::string();
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXKlineDetailNewViewModel> weak = weak_from_this();
+    mapModel<EXIntroduceModel>(service->request(AppAPIEndPoint::coinIntroduce(coinSymbol)))
+        .subscribe(
+            [weak](const EXIntroduceModel& brief) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->coinBrief = brief;
+                self->emit(E::KLineCoinBrief{brief});
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag);
+}
+
 void EXKlineDetailNewViewModel::reset() {
+    networth.reset();
+    coinBrief.reset();
     dealDatas.reset();
     maxDepth = 0;
     track_begin.reset();

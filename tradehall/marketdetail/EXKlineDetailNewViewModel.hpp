@@ -11,12 +11,17 @@
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
+#include "tradehall/market/EXETFNetValueModel.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/KLineChartItem.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/trade/TickItem.hpp"
+
+namespace platform {
+class Timer;
+}
 
 namespace Tradehall {
 
@@ -26,6 +31,14 @@ class EXKlineDetailTableHeader;
 namespace EXKlineSocketEvents {
 struct KLineChangedEntity {
     std::optional<CoinMapEntity> entity;
+    std::optional<EXETFNetValueModel> networth;
+    std::optional<EXIntroduceModel> coinBrief;
+};
+struct KLineCoinBrief {
+    std::optional<EXIntroduceModel> brief;
+};
+struct KLineNetworth {
+    std::pair<CoinMapEntity, EXETFNetValueModel> item;
 };
 struct KLineHistory {
     std::vector<KLineChartItem> items;
@@ -48,6 +61,8 @@ struct KLineDepth {
     std::vector<COKDepthChartItem> items;
     float maxAmount = 0;
     std::optional<CoinMapEntity> entity;
+    std::optional<EXETFNetValueModel> networth;
+    std::optional<EXIntroduceModel> coinBrief;
 };
 struct OrderHistory {
     std::vector<EXTickDataItem> items;
@@ -58,7 +73,8 @@ struct OrderData {
 }  // namespace EXKlineSocketEvents
 
 using EXKlineSocketEvent =
-    std::variant<EXKlineSocketEvents::KLineChangedEntity, EXKlineSocketEvents::KLineHistory,
+    std::variant<EXKlineSocketEvents::KLineChangedEntity, EXKlineSocketEvents::KLineCoinBrief,
+                 EXKlineSocketEvents::KLineNetworth, EXKlineSocketEvents::KLineHistory,
                  EXKlineSocketEvents::KLineHistoryFinish, EXKlineSocketEvents::KLineData,
                  EXKlineSocketEvents::KLinePrice, EXKlineSocketEvents::KLineDepthChart, EXKlineSocketEvents::KLineDepth,
                  EXKlineSocketEvents::OrderHistory, EXKlineSocketEvents::OrderData>;
@@ -69,6 +85,7 @@ using EXKlineSocketEvent =
 class EXKlineDetailNewViewModel : public std::enable_shared_from_this<EXKlineDetailNewViewModel> {
 public:
     static constexpr double kTrackDelay = 3.0;
+    static constexpr double kNetworthInterval = 3.0;
 
     static std::shared_ptr<EXKlineDetailNewViewModel> create();
     EXKlineDetailNewViewModel();
@@ -79,6 +96,8 @@ public:
     float maxDepth = 0;
     KLineAccountType kDetailType = KLineAccountType::coin;
     std::optional<CoinMapEntity> entity;
+    std::optional<EXETFNetValueModel> networth;
+    std::optional<EXIntroduceModel> coinBrief;
     std::shared_ptr<UserSymbolsVM> userSymbolsVm = UserSymbolsVM::create();
     bool isSocketRegister = false;
     std::shared_ptr<EXMarketKlineService> wsService = EXMarketKlineService::create();
@@ -94,6 +113,13 @@ public:
     // Back on screen: the pair's channels again, and the depth-chart poll
     // when leaving the screen stopped it.
     void resumeFeed();
+    // The net value of a leveraged-token pair now and every 3 seconds; ends
+    // with the next start or the view model.
+    void startEtfTimer();
+    void fetchEtfNetValue();
+    bool isEtfTimerRunning() const { return networthTimer_ != nullptr; }
+    // The base coin's introduction, when the configuration offers one for it.
+    void fetchCoinIntroduce();
     void startTrackTimer();
     void handleInterfaceData();
     bool isTrackTimerRunning() const { return trackTimer_.has_value(); }
@@ -106,6 +132,7 @@ private:
     void emit(EXKlineSocketEvent event) { wsEventSubject.onNext(event); }
 
     std::optional<platform::TaskId> trackTimer_;
+    std::shared_ptr<platform::Timer> networthTimer_;
     std::vector<std::string> ownChannels_;
 };
 

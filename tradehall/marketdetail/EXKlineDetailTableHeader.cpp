@@ -10,6 +10,10 @@ namespace Tradehall {
 
 std::shared_ptr<EXKlineDetailTableHeader> EXKlineDetailTableHeader::create(const CoinMapEntity& pair) {
     auto header = std::make_shared<EXKlineDetailTableHeader>(pair);
+    header->addSubview(header->tickerHeader_);
+    header->addSubview(header->menuBar_);
+    header->addSubview(header->klineContainer_);
+    header->addSubview(header->gap_);
     header->menuBar_->buildMenu();
     header->setupDropMenus();
     if (EXMenuSelectionModel::currentKlineScale() == "Line") header->klineView_->setTimeLineMode(true);
@@ -30,12 +34,8 @@ EXKlineDetailTableHeader::EXKlineDetailTableHeader(const CoinMapEntity& pair)
     klineDepthView_ = EXKlineDepthView::create({0, 0, width, kChartHeight});
     klineDepthView_->setHidden(true);
     gap_ = platform::UIView::create();
-    addSubview(tickerHeader_);
-    addSubview(menuBar_);
-    addSubview(klineContainer_);
     klineContainer_->addSubview(klineView_);
     klineContainer_->addSubview(klineDepthView_);
-    addSubview(gap_);
     maskbgView = platform::UIView::create();
     maskbgView->setBackgroundColor(klineColor("view.mask")->colorWithAlphaComponent(0.5));
     maskbgView->setAlpha(0);

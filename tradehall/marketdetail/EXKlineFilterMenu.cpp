@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -56,7 +56,10 @@ std::vector<std::string> configuredKlineScales() {
 }
 
 std::string klineIntervalTitle(const std::string& key) {
-    return EXAppConfigManager::shared()->klineIntervalTitle(key).value_or("");
+    static const std::vector<std::string> known{"Line",  "1min", "5min", "15min", "30min",
+                                                "60min", "4h",   "1day", "1week", "1month"};
+    if (std::find(known.begin(), known.end(), key) == known.end()) return {};
+    return Keelbase::localized("kline_" + key);
 }
 
 std::shared_ptr<EXKlineFilterMenu> EXKlineFilterMenu::create(const platform::CGRect& frame) {
@@ -79,11 +82,11 @@ std::shared_ptr<UIButton> EXKlineFilterMenu::menuButton(const std::string& title
 
 void EXKlineFilterMenu::computeGap() {
     const auto font = Keelbase::ThemeFont::SecondaryRegular();
-    const double depth = textWidth(LanguageTools::getString("kline_action_depth"), font);
-    const double index = textWidth(LanguageTools::getString("kline_text_scale"), font);
+    const double depth = textWidth(Keelbase::localized("kline_action_depth"), font);
+    const double index = textWidth(Keelbase::localized("kline_text_scale"), font);
     double titles = 8;
     for (const auto& key : mainScales_) titles += textWidth(klineIntervalTitle(key), font);
-    titles += textWidth(LanguageTools::getString("common_action_showMore"), font);
+    titles += textWidth(Keelbase::localized("common_action_showMore"), font);
     const double spare = klineScreenWidth() - (depth + index + 4 * insetMargin + 10 + 5) - titles;
     gap = spare <= 0 ? 0 : std::min(spare / 6, 20.0);
 }
@@ -110,18 +113,18 @@ void EXKlineFilterMenu::buildMenu() {
         menuScaleBtns.push_back(button);
         rowButtons_.push_back(button);
     }
-    moreMenu = menuButton(LanguageTools::getString("common_action_showMore"), insetMargin);
+    moreMenu = menuButton(Keelbase::localized("common_action_showMore"), insetMargin);
     moreMenu->setContentEdgeInsets({0, insetMargin, 0, insetMargin + 10});
     klineOnTap(moreMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(moreMenu);
     menuMoreBtns.push_back(moreMenu);
 
-    depthMenu = menuButton(LanguageTools::getString("kline_action_depth"), insetMargin);
+    depthMenu = menuButton(Keelbase::localized("kline_action_depth"), insetMargin);
     klineOnTap(depthMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(depthMenu);
     menuScaleBtns.push_back(depthMenu);
 
-    indexMenu = menuButton(LanguageTools::getString("kline_text_scale"), insetMargin);
+    indexMenu = menuButton(Keelbase::localized("kline_text_scale"), insetMargin);
     indexMenu->setContentEdgeInsets({0, insetMargin, 0, insetMargin + 10});
     klineOnTap(indexMenu, self, &EXKlineFilterMenu::btnSelcted);
     rowButtons_.push_back(indexMenu);
@@ -142,9 +145,27 @@ void EXKlineFilterMenu::buildMenu() {
 void EXKlineFilterMenu::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto size = bounds().size;
-    double x = 5;
+    // The interval buttons share what the row leaves beside the full-screen
+    // button, so long titles of a language never push the last entries off.
+    double used = 5 + 10, titles = 0;
     for (const auto& b : rowButtons_) {
         const double w = b->intrinsicContentSize().width;
+        const bool interval =
+            std::find(menuScaleBtns.begin(), menuScaleBtns.end(), b) != menuScaleBtns.end() && b != depthMenu;
+        if (interval) {
+            titles += w - gap;
+        } else {
+            used += w;
+        }
+    }
+    const double intervals = static_cast<double>(mainScales_.size());
+    const double room = size.width - 15 - 13 - 5 - used - titles;
+    const double fitted = intervals > 0 ? std::clamp(room / intervals, 0.0, gap) : gap;
+    double x = 5;
+    for (const auto& b : rowButtons_) {
+        const bool interval =
+            std::find(menuScaleBtns.begin(), menuScaleBtns.end(), b) != menuScaleBtns.end() && b != depthMenu;
+        const double w = b->intrinsicContentSize().width - (interval ? gap - fitted : 0);
         if (b == indexMenu) x += 10;
         b->setFrame({x, 0, w, size.height});
         x += w;
@@ -195,7 +216,7 @@ void EXKlineFilterMenu::btnSelcted(UIButton& sender) {
         if (selectedBtn != moreMenu) moreMenu->setSelected(false);
         return;
     }
-    moreMenu->setTitle(LanguageTools::getString("common_action_showMore"), UIControlStateNormal);
+    moreMenu->setTitle(Keelbase::localized("common_action_showMore"), UIControlStateNormal);
     setNeedsLayout();
     layoutSubviews();
     moveIndicator(sender);
@@ -267,9 +288,12 @@ void KlineScaleDropMenu::scaleBtnDidTap(UIButton& sender) {
 
 std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::CGRect& frame) {
     auto menu = std::make_shared<KlineIndexDropMenu>(frame);
+    menu->addSubview(menu->mainLabel);
+    menu->addSubview(menu->subLabel);
     int tag = 0;
     for (const char* title : {"MA", "BOLL"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::mainAlgorithmAction);
         menu->addSubview(button);
@@ -277,7 +301,8 @@ std::shared_ptr<KlineIndexDropMenu> KlineIndexDropMenu::create(const platform::C
     }
     tag = 0;
     for (const char* title : {"MACD", "KDJ", "RSI", "WR"}) {
-        auto button = klineDropButton(LanguageTools::getString(title));
+        // Indicator names read the same in every language.
+        auto button = klineDropButton(title);
         button->setTag(tag++);
         klineOnTap(button, menu, &KlineIndexDropMenu::assistantAlgorithmAction);
         menu->addSubview(button);
@@ -290,11 +315,9 @@ KlineIndexDropMenu::KlineIndexDropMenu(const platform::CGRect& frame) : platform
     setClipsToBounds(true);
     setBackgroundColor(klineColor("kline.viewbg"));
     mainLabel = klineLabel(Keelbase::ThemeFont::SecondaryRegular(), "kline.labelcolorLite");
-    mainLabel->setText(LanguageTools::getString("kline_action_main"));
+    mainLabel->setText(Keelbase::localized("kline_action_main"));
     subLabel = klineLabel(Keelbase::ThemeFont::SecondaryRegular(), "kline.labelcolorLite");
-    subLabel->setText(LanguageTools::getString("kline_action_assistant"));
-    addSubview(mainLabel);
-    addSubview(subLabel);
+    subLabel->setText(Keelbase::localized("kline_action_assistant"));
 }
 
 void KlineIndexDropMenu::layoutSubviews() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -14,7 +14,11 @@ namespace Tradehall {
 using platform::NSTextAlignment;
 
 std::shared_ptr<EXKlineTickerHeader> EXKlineTickerHeader::create(const platform::CGRect& frame) {
-    return std::make_shared<EXKlineTickerHeader>(frame);
+    auto header = std::make_shared<EXKlineTickerHeader>(frame);
+    // Parts join only once the header is owned, so they know their superview.
+    for (const auto& v : {header->priceLabel, header->rmbLabel, header->rateLabel}) header->addSubview(v);
+    header->addSubview(header->rightBg);
+    return header;
 }
 
 EXKlineTickerHeader::EXKlineTickerHeader(const platform::CGRect& frame) : platform::UIView(frame) {
@@ -28,7 +32,7 @@ EXKlineTickerHeader::EXKlineTickerHeader(const platform::CGRect& frame) : platfo
     centerGap->setBackgroundColor(klineColor("kline.viewbg"));
     auto title = [](const char* key) {
         auto label = klineLabel(Keelbase::ThemeFont::MinimumRegular(), "bText2", NSTextAlignment::right);
-        label->setText(LanguageTools::getString(key));
+        label->setText(Keelbase::localized(key));
         return label;
     };
     hTitleLabel = title("kline_text_high");
@@ -37,8 +41,6 @@ EXKlineTickerHeader::EXKlineTickerHeader(const platform::CGRect& frame) : platfo
     hLabel = klineLabel(Keelbase::themeHNFont(10), "kline.labelcolorLite", NSTextAlignment::right);
     lLabel = klineLabel(Keelbase::themeHNFont(10), "kline.labelcolorLite", NSTextAlignment::right);
     vLabel = klineLabel(Keelbase::themeHNFont(10), "kline.labelcolorLite", NSTextAlignment::right);
-    for (const auto& v : {priceLabel, rmbLabel, rateLabel}) addSubview(v);
-    addSubview(rightBg);
     for (const auto& v : {hTitleLabel, lTitleLabel, vTitleLabel}) rightBg->addSubview(v);
     rightBg->addSubview(centerGap);
     for (const auto& v : {hLabel, lLabel, vLabel}) rightBg->addSubview(v);

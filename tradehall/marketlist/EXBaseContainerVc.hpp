@@ -6,7 +6,7 @@
 
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -9,7 +10,6 @@
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
@@ -24,7 +24,7 @@ std::shared_ptr<platform::UILabel> headerLabel(const std::string& key, platform:
     label->setTextColor(Keelbase::ThemeLabel::colorDark());
     label->setFont(Keelbase::ThemeFont::SecondaryRegular());
     label->setTextAlignment(alignment);
-    label->setText(LanguageTools::getString(key));
+    label->setText(Keelbase::localized(key));
     return label;
 }
 
@@ -118,13 +118,13 @@ EXEditFavoritesFooter::EXEditFavoritesFooter(const platform::CGRect& frame) : pl
     selectedAllBtn_ = EXCheckBox::create();
     selectedAllBtn_->circleStyle = true;
     selectedAllBtn_->setChecked(false);
-    selectedAllBtn_->text = LanguageTools::getString("common_action_sendall");
+    selectedAllBtn_->text = Keelbase::localized("common_action_sendall");
     selectedAllBtn_->checkLabel->setText(selectedAllBtn_->text);
     selectedAllBtn_->checkLabel->setFont(Keelbase::ThemeFont::BodyMedium());
     selectedAllBtn_->checkLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     selectedAllBtn_->updateTextSpacing(10);
     deleteBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    deleteBtn_->setTitle(LanguageTools::getString("address_action_delete"), platform::UIControlStateNormal);
+    deleteBtn_->setTitle(Keelbase::localized("address_action_delete"), platform::UIControlStateNormal);
     deleteBtn_->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     deleteBtn_->setTitleColor(Keelbase::UIColorEx().named("bFall"), platform::UIControlStateNormal);
     deleteBtn_->setTitleColor(Keelbase::UIColorEx().named("bFall"), platform::UIControlStateDisabled);

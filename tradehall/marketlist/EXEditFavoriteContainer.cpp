@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
@@ -11,12 +12,11 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/marketlist/EXEditFavoriteCell.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -63,7 +63,7 @@ const std::shared_ptr<EXFavoritesEmptyView>& EXEditFavoritesVC::emptyView() {
         emptyView_ = std::make_shared<EXFavoritesEmptyView>();
         emptyView_->iconImgView()->setImage(svgIconImage("public_nocontentyet", true));
         const auto& button = emptyView_->actionBtn();
-        button->setTitle(LanguageTools::getString("common_tip_nodata"), platform::UIControlStateNormal);
+        button->setTitle(Keelbase::localized("common_tip_nodata"), platform::UIControlStateNormal);
         button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
         button->setTitleColor(Keelbase::ThemeLabel::colorDark(), platform::UIControlStateNormal);
     }
@@ -182,7 +182,7 @@ void EXEditFavoritesVC::applySelection() {
 void EXEditFavoritesVC::updateDeleteTitle() {
     const auto& button = editFooter()->deleteBtn();
     const auto n = checkedSymbols.size();
-    const auto text = LanguageTools::getString("address_action_delete");
+    const auto text = Keelbase::localized("address_action_delete");
     button->setTitle(n > 0 ? text + "(" + std::to_string(n) + ")" : text, platform::UIControlStateNormal);
     if (n == 0) button->setEnabled(false);
 }
@@ -190,9 +190,8 @@ void EXEditFavoritesVC::updateDeleteTitle() {
 void EXEditFavoritesVC::deleteFavorites() {
     auto alert = Keelbase::EXBaseView::create<Keelbase::EXCommonAlert>();
     std::weak_ptr<EXEditFavoritesVC> weak = std::static_pointer_cast<EXEditFavoritesVC>(shared_from_this());
-    alert->configAlert(nullptr, LanguageTools::getString("market_tip_confirmDeleteCollection"), std::nullopt,
-                       std::nullopt, LanguageTools::getString("common_text_btnCancel"),
-                       LanguageTools::getString("common_text_btnConfirm"),
+    alert->configAlert(nullptr, Keelbase::localized("market_tip_confirmDeleteCollection"), std::nullopt, std::nullopt,
+                       Keelbase::localized("common_text_btnCancel"), Keelbase::localized("common_text_btnConfirm"),
                        Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, std::nullopt, std::nullopt, std::nullopt,
                        std::nullopt, [weak](Keelbase::BottomBtnType type) {
                            if (type != Keelbase::BottomBtnType::sure) return;
@@ -319,10 +318,9 @@ std::shared_ptr<EXEditFavoritesVC> EXEditFavoriteContainer::spotPage() const {
 
 std::vector<std::string> EXEditFavoriteContainer::configTitles() {
     if (editorContractsOn()) {
-        return {LanguageTools::getString("mainTab_text_transaction"),
-                LanguageTools::getString("mainTab_text_contract")};
+        return {Keelbase::localized("mainTab_text_transaction"), Keelbase::localized("mainTab_text_contract")};
     }
-    return {LanguageTools::getString("mainTab_text_transaction")};
+    return {Keelbase::localized("mainTab_text_transaction")};
 }
 
 std::shared_ptr<platform::UIViewController> EXEditFavoriteContainer::makeList(int index) {
@@ -343,12 +341,12 @@ void EXEditFavoriteContainer::viewDidLoad() {
     navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     navigation_->setFrame({0, top, width, 44});
     titleLabel_ = platform::UILabel::create();
-    titleLabel_->setText(LanguageTools::getString("market_title_edit_like"));
+    titleLabel_->setText(Keelbase::localized("market_title_edit_like"));
     titleLabel_->setFont(Keelbase::ThemeFont::HeadMedium());
     titleLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleLabel_->setFrame({16, 0, width - 120, 44});
     finishBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    finishBtn_->setTitle(LanguageTools::getString("market_text_custom_finish"), platform::UIControlStateNormal);
+    finishBtn_->setTitle(Keelbase::localized("market_text_custom_finish"), platform::UIControlStateNormal);
     finishBtn_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     finishBtn_->setFrame({width - 16 - 80, 0, 80, 44});
     finishBtn_->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);

@@ -1,14 +1,14 @@
 #include "tradehall/marketlist/EXFavoritesContainerVC.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -39,10 +39,9 @@ const std::shared_ptr<platform::UIButton>& EXFavoritesContainerVC::editBtn() {
 
 std::vector<std::string> EXFavoritesContainerVC::configTitles() {
     if (contractsOn()) {
-        return {LanguageTools::getString("mainTab_text_contract"),
-                LanguageTools::getString("mainTab_text_transaction")};
+        return {Keelbase::localized("mainTab_text_contract"), Keelbase::localized("mainTab_text_transaction")};
     }
-    return {LanguageTools::getString("mainTab_text_transaction")};
+    return {Keelbase::localized("mainTab_text_transaction")};
 }
 
 bool EXFavoritesContainerVC::contractFavouritesShown() const {

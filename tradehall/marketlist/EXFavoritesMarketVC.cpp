@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
@@ -12,11 +13,10 @@
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -101,7 +101,7 @@ const std::shared_ptr<platform::UITableView>& EXFavoritesMarketVC::marketListTab
 const std::shared_ptr<Keelbase::EXRecommendView>& EXFavoritesMarketVC::remmondView() {
     if (!remmondView_) {
         remmondView_ = Keelbase::EXBaseView::create<Keelbase::EXRecommendView>();
-        remmondView_->setBtnTitle(LanguageTools::getString("market_recommand_selet"));
+        remmondView_->setBtnTitle(Keelbase::localized("market_recommand_selet"));
         remmondView_->setBtnStyle(Keelbase::BtnStyle::sure);
         std::weak_ptr<EXFavoritesMarketVC> weak = std::static_pointer_cast<EXFavoritesMarketVC>(shared_from_this());
         remmondView_->btnClick = [weak](const std::vector<std::string>& symbols) {
@@ -116,7 +116,7 @@ const std::shared_ptr<EXFavoritesEmptyView>& EXFavoritesMarketVC::emptyView() {
         emptyView_ = std::make_shared<EXFavoritesEmptyView>();
         emptyView_->iconImgView()->setImage(svgIconImage("public_nocontentyet", true));
         const auto& button = emptyView_->actionBtn();
-        button->setTitle(LanguageTools::getString("market_text_customZoneAdd"), platform::UIControlStateNormal);
+        button->setTitle(Keelbase::localized("market_text_customZoneAdd"), platform::UIControlStateNormal);
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
         button->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
         button->setImage(svgIconImage("public_increase", true), platform::UIControlStateNormal);
@@ -306,20 +306,20 @@ void EXFavoritesMarketVC::openRowMenu(const std::shared_ptr<HomePageTC>& cell) {
     cell->contentView()->setBackgroundColor(Keelbase::ThemeView::card2());
     std::weak_ptr<EXFavoritesMarketVC> weak = std::static_pointer_cast<EXFavoritesMarketVC>(shared_from_this());
     const auto& menu = EXPopMenuView::memuView();
-    menu->pop(cell,
-              {PopMenuItem{LanguageTools::getString("market_edit_like_type_top"), Keelbase::ThemeFont::BodyMedium(),
-                           PopMenuType::top},
-               PopMenuItem{LanguageTools::getString("market_str_1"), Keelbase::ThemeFont::BodyMedium(),
-                           PopMenuType::delete_}},
-              [weak](const PopMenuItem& item) {
-                  auto self = weak.lock();
-                  if (!self) return;
-                  if (item.type == PopMenuType::top) {
-                      self->goTop();
-                  } else {
-                      self->andOrDelete();
-                  }
-              });
+    menu->pop(
+        cell,
+        {PopMenuItem{Keelbase::localized("market_edit_like_type_top"), Keelbase::ThemeFont::BodyMedium(),
+                     PopMenuType::top},
+         PopMenuItem{Keelbase::localized("market_str_1"), Keelbase::ThemeFont::BodyMedium(), PopMenuType::delete_}},
+        [weak](const PopMenuItem& item) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (item.type == PopMenuType::top) {
+                self->goTop();
+            } else {
+                self->andOrDelete();
+            }
+        });
     menu->dismissend = [weak] {
         auto self = weak.lock();
         if (!self) return;
@@ -372,7 +372,7 @@ void EXFavoritesMarketVC::confirmRecommendations(const std::vector<std::string>&
 }
 
 void EXFavoritesMarketVC::beginSearch() {
-    EXNavigationExcute::sharedHandler().openCommonJump("appSearch", "", "");
+    EXScreenNavigator::shared().openCommonJump("appSearch", "", "");
 }
 
 int EXFavoritesMarketVC::numberOfRowsInSection(platform::UITableView&, int) {

@@ -15,10 +15,10 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketlist/EXMarketSortType.hpp"
 #include "tradehall/marketlist/HomePageHV.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 
 namespace refresh {
 class RefreshHeader;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
@@ -12,7 +13,11 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
 #include "tradehall/marketlist/EXFavoritesContainerVC.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
@@ -20,13 +25,8 @@
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 #include "tradehall/marketlist/EXMarketSpotPages.hpp"
 #include "tradehall/marketlist/EXPopGuidManger.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
-#include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -95,13 +95,12 @@ void EXMarketHubController::chooseSegments() {
     contractsOn_ = EXAppConfigManager::shared()->cfgModel().contractOpen == "1";
     if (contractsOn_) {
         rowDatas = {EXMarketSegmentType::customZone, EXMarketSegmentType::coExchange, EXMarketSegmentType::exchange};
-        segmentTitles = {LanguageTools::getString("market_text_customZone"),
-                         LanguageTools::getString("mainTab_text_contract"),
-                         LanguageTools::getString("mainTab_text_transaction")};
+        segmentTitles = {Keelbase::localized("market_text_customZone"), Keelbase::localized("mainTab_text_contract"),
+                         Keelbase::localized("mainTab_text_transaction")};
     } else {
         rowDatas = {EXMarketSegmentType::customZone, EXMarketSegmentType::exchange};
-        segmentTitles = {LanguageTools::getString("market_text_customZone"),
-                         LanguageTools::getString("mainTab_text_transaction")};
+        segmentTitles = {Keelbase::localized("market_text_customZone"),
+                         Keelbase::localized("mainTab_text_transaction")};
     }
     vcData.assign(rowDatas.size(), nullptr);
 }
@@ -347,8 +346,8 @@ void EXMarketHubController::showMarketGuide(const std::shared_ptr<platform::UIVi
     std::vector<PopGuideItem> items;
     if (anchor) {
         PopGuideItem item;
-        item.title = LanguageTools::getString("guide_1");
-        item.subTitle = LanguageTools::getString("guide_3");
+        item.title = Keelbase::localized("guide_1");
+        item.subTitle = Keelbase::localized("guide_3");
         item.popoverType = 0;
         item.formView = anchor;
         items.push_back(std::move(item));
@@ -357,8 +356,8 @@ void EXMarketHubController::showMarketGuide(const std::shared_ptr<platform::UIVi
         const auto& cells = segmentedView()->cells();
         if (cells.size() > 1 && cells[1]) {
             PopGuideItem item;
-            item.title = LanguageTools::getString("guide_2");
-            item.subTitle = LanguageTools::getString("guide_3");
+            item.title = Keelbase::localized("guide_2");
+            item.subTitle = Keelbase::localized("guide_3");
             item.popoverType = 1;
             item.formView = cells[1];
             items.push_back(std::move(item));
@@ -376,7 +375,7 @@ void EXMarketHubController::editClick() {
 }
 
 void EXMarketHubController::searchBtnClick() {
-    EXNavigationExcute::sharedHandler().openCommonJump("appSearch", toContract ? "contract" : "", "");
+    EXScreenNavigator::shared().openCommonJump("appSearch", toContract ? "contract" : "", "");
 }
 
 void EXMarketHubController::handleTradeCmd(const std::string& symbol, const std::string& action) {

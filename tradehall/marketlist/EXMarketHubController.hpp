@@ -12,8 +12,8 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {

@@ -8,8 +8,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/Value.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

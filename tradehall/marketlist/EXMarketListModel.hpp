@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
-#include "tradehall/market/CoinDetailsEntity.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/marketlist/EXMarketSortType.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

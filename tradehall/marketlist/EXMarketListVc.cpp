@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -13,14 +14,14 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -95,7 +96,7 @@ void EXMarketListVc::buildZoneBar() {
     std::weak_ptr<EXMarketListVc> weak = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
     for (std::size_t index = 0; index < keys.size(); ++index) {
         auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        button->setTitle(LanguageTools::getString(keys[index]), platform::UIControlStateNormal);
+        button->setTitle(Keelbase::localized(keys[index]), platform::UIControlStateNormal);
         button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
         button->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateSelected);
         button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
@@ -284,7 +285,8 @@ platform::UITableViewCellPtr EXMarketListVc::cellForRowAtIndexPath(platform::UIT
 void EXMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto& rows = model.rowSource();
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) return;
-    const auto* pair = EXAppMarketManager::shared()->marketVm->pairNamed(rows[static_cast<std::size_t>(indexPath.row)]->name);
+    const auto* pair =
+        EXAppMarketManager::shared()->marketVm->pairNamed(rows[static_cast<std::size_t>(indexPath.row)]->name);
     auto detail = EXKlineDetailNewVC::create(pair ? *pair : std::make_shared<CoinMapEntity>());
     if (auto nav = navigationController()) nav->pushViewController(detail, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/market/CoinDetailsEntity.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

@@ -1,10 +1,10 @@
 #include "tradehall/marketlist/HomePageHV.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -12,7 +12,7 @@ namespace {
 
 std::shared_ptr<EXDoubleArrorwIconButton> makeSortButton(const char* titleKey, bool alignRight) {
     auto button = EXDoubleArrorwIconButton::create();
-    button->titleLabel->setText(LanguageTools::getString(titleKey));
+    button->titleLabel->setText(Keelbase::localized(titleKey));
     button->titleLabel->setTextColor(Keelbase::ThemeLabel::colorDark());
     button->setAlighment(alignRight ? HorizontalMargin::marginRight : HorizontalMargin::marginLeft);
     // Clear, so the header's own background shows through.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -10,7 +11,6 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"
@@ -129,7 +129,7 @@ void HomePageTC::bindName(const std::shared_ptr<CoinDetailsEntity>& record) {
 }
 
 void HomePageTC::bindTicker(const CoinDetailsEntity& record) {
-    dealLabel()->setText(LanguageTools::getString("common_text_dayVolume") + " " + record.vol);
+    dealLabel()->setText(Keelbase::localized("common_text_dayVolume") + " " + record.vol);
     rmbLabel()->setText(record.rmb);
     priceLabel()->setText(record.close);
     amplitudeLabel()->setText(record.rose);
@@ -146,14 +146,14 @@ void HomePageTC::updateStar() {
 PopMenuItem HomePageTC::favoriteMenuItem() {
     const auto favourites = XUserDefault::getCollectionCoinMap();
     const bool starred = std::find(favourites.begin(), favourites.end(), entity->symbol) != favourites.end();
-    return PopMenuItem{LanguageTools::getString(starred ? "market_str_1" : "market_str_2"),
+    return PopMenuItem{Keelbase::localized(starred ? "market_str_1" : "market_str_2"),
                        Keelbase::ThemeFont::BodyMedium(), PopMenuType::add};
 }
 
 void HomePageTC::longCell() {
     contentView()->setBackgroundColor(Keelbase::ThemeView::card2());
     const auto item = favoriteMenuItem();
-    const bool starred = item.name == LanguageTools::getString("market_str_1");
+    const bool starred = item.name == Keelbase::localized("market_str_1");
     const auto& menu = EXPopMenuView::memuView();
     std::weak_ptr<HomePageTC> weak = std::static_pointer_cast<HomePageTC>(shared_from_this());
     menu->pop(shared_from_this(), {item}, [weak, starred](const PopMenuItem&) {

@@ -7,9 +7,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/market/CoinDetailsEntity.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketlist/EXPopMenuView.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace platform {
 class UILongPressGestureRecognizer;

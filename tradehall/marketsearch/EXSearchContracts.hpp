@@ -9,7 +9,7 @@
 
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Seam.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 
 namespace platform {
 class UIViewController;

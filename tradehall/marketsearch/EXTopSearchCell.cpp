@@ -12,7 +12,7 @@
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 
@@ -42,6 +42,17 @@ EXContractChangeText contractChangeText(const std::string& changeRate) {
     if (*value == 0) return {"0.00%", Keelbase::ThemekLine::up()};
     if (*value < 0) return {made, Keelbase::ThemekLine::down()};
     return {"+" + made, Keelbase::ThemekLine::up()};
+}
+
+std::shared_ptr<platform::UITableView> EXTopSearchCell::makeTable() {
+    auto table = platform::UITableView::create();
+    table->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    table->rowHeight = kRowHeight;
+    table->setBackgroundColor(Keelbase::UIColorEx().bBg1());
+    table->registerCell(kReuseIdentifier, [](const std::string& identifier) -> platform::UITableViewCellPtr {
+        return std::make_shared<EXTopSearchCell>(identifier);
+    });
+    return table;
 }
 
 EXTopSearchCell::EXTopSearchCell(const std::string& reuseIdentifier)

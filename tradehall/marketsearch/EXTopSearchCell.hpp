@@ -7,6 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
@@ -20,6 +21,10 @@ namespace Tradehall {
 class EXTopSearchCell : public platform::UITableViewCell {
 public:
     static constexpr const char* kReuseIdentifier = "EXTopSearchCell";
+    static constexpr platform::CGFloat kRowHeight = 56;
+
+    // A table of these rows as both search pages show them.
+    static std::shared_ptr<platform::UITableView> makeTable();
     static constexpr const char* kTopRankColour = "#CE5449";
     explicit EXTopSearchCell(const std::string& reuseIdentifier = kReuseIdentifier);
 

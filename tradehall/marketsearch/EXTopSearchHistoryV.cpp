@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 namespace Tradehall {
 
@@ -23,7 +23,7 @@ EXTopSearchHistoryV::EXTopSearchHistoryV(const platform::CGRect& frame) : platfo
 const std::shared_ptr<platform::UILabel>& EXTopSearchHistoryV::titleLabel() {
     if (!titleLabel_) {
         titleLabel_ = platform::UILabel::create();
-        titleLabel_->setText(LanguageTools::getString("common_action_history"));
+        titleLabel_->setText(Keelbase::localized("common_action_history"));
         titleLabel_->setTextColor(Keelbase::UIColorEx().bText2());
         titleLabel_->setFont(Keelbase::ThemeFont::BodyMedium());
     }

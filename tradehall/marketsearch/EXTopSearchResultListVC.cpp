@@ -7,10 +7,10 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -40,16 +40,7 @@ std::shared_ptr<EXTopSearchResultListVC> EXTopSearchResultListVC::create(EXMarke
 EXTopSearchResultListVC::EXTopSearchResultListVC() : coinUsrWm(UserSymbolsVM::create()) {}
 
 const std::shared_ptr<platform::UITableView>& EXTopSearchResultListVC::searchTable() {
-    if (!searchTable_) {
-        searchTable_ = platform::UITableView::create();
-        searchTable_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        searchTable_->rowHeight = kRowHeight;
-        searchTable_->setBackgroundColor(Keelbase::UIColorEx().bBg1());
-        searchTable_->registerCell(EXTopSearchCell::kReuseIdentifier,
-                                   [](const std::string& identifier) -> platform::UITableViewCellPtr {
-                                       return std::make_shared<EXTopSearchCell>(identifier);
-                                   });
-    }
+    if (!searchTable_) searchTable_ = EXTopSearchCell::makeTable();
     return searchTable_;
 }
 

@@ -11,8 +11,9 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
+#include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -33,7 +34,6 @@ class EXTopSearchResultListVC : public BaseVC,
                                 public platform::UITableViewDelegate,
                                 public Keelbase::EXEmptyDataSetable {
 public:
-    static constexpr platform::CGFloat kRowHeight = 56;
     static std::shared_ptr<EXTopSearchResultListVC> create(EXMarketSegmentType type);
     EXTopSearchResultListVC();
 
@@ -64,7 +64,7 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath&) override {
-        return kRowHeight;
+        return EXTopSearchCell::kRowHeight;
     }
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "platform/core/Log.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
@@ -76,9 +76,8 @@ std::vector<std::string> EXTopSearchResultVC::makeTitles(std::optional<std::size
     auto suffix = [initial](std::optional<std::size_t> count) {
         return initial ? std::string(" ") : "(" + std::to_string(count.value_or(0)) + ")";
     };
-    std::vector<std::string> titles{LanguageTools::getString("mainTab_text_transaction") + suffix(spotCount)};
-    if (controllers.size() > 1)
-        titles.push_back(LanguageTools::getString("mainTab_text_contract") + suffix(contractCount));
+    std::vector<std::string> titles{Keelbase::localized("mainTab_text_transaction") + suffix(spotCount)};
+    if (controllers.size() > 1) titles.push_back(Keelbase::localized("mainTab_text_contract") + suffix(contractCount));
     return titles;
 }
 

@@ -7,7 +7,7 @@
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "tradehall/marketsearch/EXTopSearchResultListVC.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

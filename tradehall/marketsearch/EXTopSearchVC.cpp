@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "libs/emptydata/EmptyDataSet.hpp"
@@ -9,14 +10,13 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -30,16 +30,7 @@ std::shared_ptr<EXTopSearchVC> EXTopSearchVC::create() {
 EXTopSearchVC::EXTopSearchVC() : coinUsrWm(UserSymbolsVM::create()) {}
 
 const std::shared_ptr<platform::UITableView>& EXTopSearchVC::searchTable() {
-    if (!searchTable_) {
-        searchTable_ = platform::UITableView::create();
-        searchTable_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        searchTable_->rowHeight = kRowHeight;
-        searchTable_->setBackgroundColor(Keelbase::UIColorEx().bBg1());
-        searchTable_->registerCell(EXTopSearchCell::kReuseIdentifier,
-                                   [](const std::string& identifier) -> platform::UITableViewCellPtr {
-                                       return std::make_shared<EXTopSearchCell>(identifier);
-                                   });
-    }
+    if (!searchTable_) searchTable_ = EXTopSearchCell::makeTable();
     return searchTable_;
 }
 
@@ -51,7 +42,7 @@ const std::shared_ptr<EXTopSearchHistoryV>& EXTopSearchVC::searchHistory() {
 const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXTopSearchVC::titleV() {
     if (!titleV_) {
         auto titles = std::make_shared<Keelbase::EKMaskSegmentDatasource>();
-        titles->titles = {LanguageTools::getString("search_topSearch_title")};
+        titles->titles = {Keelbase::localized("search_topSearch_title")};
         titleV_ = segmentedtitle::SegmentedTitleView::create({0, 12, SCREEN_WIDTH(), 32});
         titleV_->setBackgroundColor(Keelbase::UIColorEx().bBg1());
         titleV_->setDataSource(titles);

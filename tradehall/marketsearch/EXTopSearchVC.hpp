@@ -12,8 +12,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
+#include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/marketsearch/EXTopSearchHistoryV.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
@@ -26,7 +27,6 @@ class EXTopSearchVC : public BaseVC,
                       public platform::UITableViewDelegate,
                       public Keelbase::EXEmptyDataSetable {
 public:
-    static constexpr platform::CGFloat kRowHeight = 56;
     static constexpr platform::CGFloat kSectionHeaderHeight = 52;
     static constexpr const char* kHistoryKey = "searchArray";
     static std::shared_ptr<EXTopSearchVC> create();
@@ -63,7 +63,7 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath&) override {
-        return kRowHeight;
+        return EXTopSearchCell::kRowHeight;
     }
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;

@@ -7,7 +7,7 @@
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/marketsearch/EXTopSearchResultVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchVC.hpp"
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

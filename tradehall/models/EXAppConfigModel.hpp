@@ -192,6 +192,8 @@ struct EXAppConfigModel : EXAppConfigModelHead {
     std::vector<CoinListEntity> coinModelList;
     platform::Value::Object coinList;
     std::string timeZone;
+    // Which kinds may register: "1" phone, "2" e-mail; empty offers both.
+    std::vector<std::string> registTypes;
 
     // Normalises a fresh fill: interval defaults, language packs sorted by
     // their sort text, the coin list made into records sorted by `sort`.
@@ -210,6 +212,7 @@ BOOST_DESCRIBE_STRUCT(EXAppConfigModel, (EXAppConfigModelHead),
                        verificationType, klineScale, app_upload_img_type, appPushSwitch, interfaceSwitch,
                        limitCountryList, kline_background_logo_img, custom_config, locales, user_reg_type,
                        registerLocalLimitSwitch, incrementConfig, nc_appkey, nc_url, fiat_trade_open,
-                       contract_version_settings, contract_change_switch, coinModelList, coinList, timeZone))
+                       contract_version_settings, contract_change_switch, coinModelList, coinList, timeZone,
+                       registTypes))
 
 }  // namespace Tradehall

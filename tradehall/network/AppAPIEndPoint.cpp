@@ -34,7 +34,10 @@ void mergeCaptchaParams(RequestParams& params) {
     const std::string choice = ui.verificationType();
     if (!choice.empty()) params.set("verificationType", choice);
     if (choice == "1" || choice == "2") {
-        for (const auto& [key, value] : ui.captchaParams()) params.set(key, value);
+        // A captcha field never replaces the request's own parameter of that name.
+        for (const auto& [key, value] : ui.captchaParams()) {
+            if (!params.find(key)) params.set(key, value);
+        }
     }
 }
 
@@ -1367,6 +1370,7 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& 
         p.add("email", accountContext.account);
     } else if (Keelbase::isPhone(accountContext.account)) {
         p.add("mobileNumber", accountContext.account);
+        p.ifNotEmpty("countryCode", accountContext.countryCode);
     }
     return make("userResetPasswordStepOne", "user/reset_password_step_one", p.take(), HTTPMethod::POST, true);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/login/EXAccountContext.hpp"
+#include "tradehall/network/EXAccountContext.hpp"
 #include "tradehall/network/Endpoint.hpp"
 
 namespace Tradehall {

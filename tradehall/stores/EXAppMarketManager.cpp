@@ -9,10 +9,10 @@
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "tradehall/market/CoinDetailsEntity.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/CoinDetailsEntity.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 
 namespace Tradehall {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 
 namespace {
 

@@ -23,13 +23,14 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/EXChangeHostVC.hpp"
+#include "tradehall/screens/ImagePreviewVC.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
-#include "tradehall/shell/screens/ImagePreviewVC.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
@@ -165,6 +166,22 @@ TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoK
     const auto screen = platform::UIScreen::mainScreen().bounds();
 
     showScreen("guide", DMGuideViewController::create());
+    {
+        auto pair = std::make_shared<CoinMapEntity>();
+        pair->symbol = "btcusdt";
+        pair->name = "BTC/USDT";
+        pair->price = "2";
+        pair->volume = "4";
+        auto detail = EXKlineDetailNewVC::create(pair);
+        showScreen("pair detail", detail);
+        auto& bar = *detail->detailNewView()->pagingHeader()->kline()->menuBar();
+        bar.btnSelcted(*bar.indexMenu);
+        platform::RunLoop::advance(0.6);
+        check("pair detail indicators");
+        bar.btnSelcted(*bar.moreMenu);
+        platform::RunLoop::advance(0.6);
+        check("pair detail intervals");
+    }
     showScreen("lines", EXChangeHostVC::create());
     for (const auto& model : {EXFullScreenAlertModel::failModelForAuth(), EXFullScreenAlertModel::successForAuth()}) {
         auto result = EXFullScreenAlertVc::create();

@@ -8,9 +8,9 @@
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/drawer/EXDrawerHub.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"
 

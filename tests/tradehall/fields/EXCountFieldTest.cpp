@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -17,6 +18,8 @@ namespace {
 
 class CountDown : public testing::Test {
 protected:
+    // Texts show as their keys, so the checks read the keys the fields ask for.
+    testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();

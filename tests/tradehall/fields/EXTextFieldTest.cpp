@@ -11,6 +11,7 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -21,6 +22,8 @@ namespace {
 
 class TitledField : public testing::Test {
 protected:
+    // Texts show as their keys, so the checks read the keys the fields ask for.
+    testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
         EXPrecisionLookup::resetShared();
         window = platform::UIWindow::create({0, 0, 375, 812});

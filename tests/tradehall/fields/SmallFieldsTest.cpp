@@ -10,6 +10,7 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tradehall/fields/EXBasicTextField.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/fields/EXTextField.hpp"
@@ -20,6 +21,8 @@ namespace {
 
 class SmallFields : public testing::Test {
 protected:
+    // Texts show as their keys, so the checks read the keys the fields ask for.
+    testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();

@@ -5,7 +5,7 @@
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/market/EXMarketWsModel.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 

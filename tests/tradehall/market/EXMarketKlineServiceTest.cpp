@@ -3,7 +3,7 @@
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 
 using namespace Tradehall;
 

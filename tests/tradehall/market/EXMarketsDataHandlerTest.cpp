@@ -2,6 +2,7 @@
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 
@@ -82,7 +83,7 @@ TEST_F(ZoneBuilder, PairsLandInTheZonesOfTheirFlagsAndCoins) {
     EXPECT_TRUE(coins.at("GONE").empty());
 }
 
-TEST_F(ZoneBuilder, EveryCatalogueApplicationPublishesABuildOnTheMainQueue) {
+TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMainQueue) {
     auto handler = EXMarketsDataHandler::replaceShared();
     handler->bindMarketStore();
     std::vector<EXFullMarkets> published;
@@ -90,14 +91,19 @@ TEST_F(ZoneBuilder, EveryCatalogueApplicationPublishesABuildOnTheMainQueue) {
     handler->onFullMarketsPublish.subscribe([&](const EXFullMarkets& m) { published.push_back(m); }).disposed(bag);
     ASSERT_EQ(published.size(), 1u);  // the empty pair at once
     EXPECT_TRUE(published[0].first.empty());
-
-    EXAppMarketManager::shared()->onMarketPublish.onNext(false);
-    EXAppMarketManager::shared()->onMarketPublish.onNext(true);
+    // The store already holds a catalogue (as one read from the cache): it is
+    // built without waiting for a publication.
     ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
-    EXPECT_EQ(published.size(), 1u);  // nothing reaches subscribers off the main queue
     platform::RunLoop::advance(0.1);
     ASSERT_EQ(published.size(), 2u);
     EXPECT_EQ(published[1].second.at("USDT").size(), 4u);
+
+    EXAppMarketManager::shared()->onMarketPublish.onNext(true);
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
+    EXPECT_EQ(published.size(), 2u);  // nothing reaches subscribers off the main queue
+    platform::RunLoop::advance(0.1);
+    ASSERT_EQ(published.size(), 3u);
+    EXPECT_EQ(published[2].second.at("USDT").size(), 4u);
     EXPECT_EQ(handler->marketZones.at("USDT").size(), 4u);
 
     // A replaced handler stops building.
@@ -106,7 +112,7 @@ TEST_F(ZoneBuilder, EveryCatalogueApplicationPublishesABuildOnTheMainQueue) {
     EXAppMarketManager::shared()->onMarketPublish.onNext(true);
     ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
     platform::RunLoop::advance(0.1);
-    EXPECT_EQ(published.size(), 2u);
+    EXPECT_EQ(published.size(), 3u);
 }
 
 TEST_F(ZoneBuilder, BuildSeesTheCatalogueAsItWasWhenRequested) {

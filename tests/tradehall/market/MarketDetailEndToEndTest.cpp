@@ -9,12 +9,13 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -24,38 +25,6 @@ using platform::RunLoop;
 namespace {
 
 // One running local exchange: API, catalogue, market stream and depth chart.
-struct LocalExchange {
-    explicit LocalExchange(std::uint16_t port = 0) : server({.port = port, .seed = 11}) {}
-    bool start() {
-        if (!server.start()) return false;
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 11});
-        market = ExchangeSim::MarketStream::install(server, {.seed = 11, .pingInterval = 0, .pushInterval = 0},
-                                                    catalogue->pairQuotes());
-        market->serveDepthMap(server, *api);
-        return true;
-    }
-    ~LocalExchange() {
-        if (market) market->stop();
-        server.stop();
-    }
-
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::Catalogue> catalogue;
-    std::shared_ptr<ExchangeSim::MarketStream> market;
-};
-
-// The market stream's address, and nothing else.
-class FixedMarketHost final : public EXMarketService::QuietHost {
-public:
-    explicit FixedMarketHost(std::string address) : address_(std::move(address)) {}
-    std::string marketHost() override { return address_; }
-
-private:
-    std::string address_;
-};
-
 // The detail screen's owner of the service, driving it as the screen does:
 // reset, bind, subscribe and poll, and the same again after a reconnection.
 class MarketDetailEndToEnd : public ::testing::Test {
@@ -64,14 +33,15 @@ protected:
         storetest::freshDataFolder("marketdetail");
         ui.install();
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("15min"), EXMenuSelectionModel::kScaleKey).ok());
-        exchange = std::make_unique<LocalExchange>();
+        exchange = std::make_unique<markettest::LocalMarketExchange>(11);
         ASSERT_TRUE(exchange->start());
         port = exchange->server.port();
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
+        stream->setHost(
+            std::make_shared<markettest::FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -134,7 +104,7 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    std::unique_ptr<LocalExchange> exchange;
+    std::unique_ptr<markettest::LocalMarketExchange> exchange;
     std::uint16_t port = 0;
     std::shared_ptr<EXMarketKlineService> service;
     platform::ObserverToken reconnected;
@@ -198,7 +168,7 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
     liveDeals.clear();
     dealHistories.clear();
     exchange.reset();
-    exchange = std::make_unique<LocalExchange>(port);
+    exchange = std::make_unique<markettest::LocalMarketExchange>(11, port);
     ASSERT_TRUE(exchange->start());
     ASSERT_TRUE(waitReconnected(before));
     EXPECT_EQ(histories.back().first.size(), 300u);

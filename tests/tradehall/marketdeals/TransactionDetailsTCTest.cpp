@@ -2,8 +2,8 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdeals/TransactionDetailsTC.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 

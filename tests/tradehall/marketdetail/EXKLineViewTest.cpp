@@ -3,8 +3,8 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
 
 using namespace Tradehall;
 using Swap::COSection;

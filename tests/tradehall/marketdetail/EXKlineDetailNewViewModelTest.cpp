@@ -115,3 +115,17 @@ TEST_F(DetailViewModelTest, AReleasedViewModelForwardsNothing) {
     service->tickPriceData.onNext(TickItem{});
     EXPECT_TRUE(events.empty());
 }
+
+TEST_F(DetailViewModelTest, OnlyALeveragedTokenPollsItsNetValue) {
+    model->startEtfTimer();
+    EXPECT_FALSE(model->isEtfTimerRunning());
+    model->entity->etfOpen = "1";
+    model->startEtfTimer();
+    EXPECT_TRUE(model->isEtfTimerRunning());
+    model->entity->etfOpen = "0";
+    model->startEtfTimer();
+    EXPECT_FALSE(model->isEtfTimerRunning());
+    model->entity.reset();
+    model->startEtfTimer();
+    EXPECT_FALSE(model->isEtfTimerRunning());
+}

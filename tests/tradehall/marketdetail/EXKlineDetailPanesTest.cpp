@@ -2,9 +2,11 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/marketdetail/EXKlineDetailExtraPages.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 namespace E = EXKlineSocketEvents;
@@ -134,4 +136,35 @@ TEST_F(DetailPanesTest, DepthRowsFillBestFirstWithCumulativeBars) {
 
     model->wsEventSubject.onNext(E::KLineDepth{frame, 3, std::nullopt});
     EXPECT_EQ(page->depthDatas[0].asks, "10.00000000");
+}
+
+TEST_F(DetailPanesTest, AFailedRecordsPageIsAskedForAgainNotSkipped) {
+    // No API host: every request fails without leaving the machine.
+    EXNetworkDoctor::resetShared();
+    EXNetworkDoctor::shared()->appApihost = "";
+    auto records = EXView::create<EXKlineDetailWarehouseRecordView>(model);
+    auto settled = [&] { return platform::RunLoop::runUntil([&] { return !records->isLoading; }, 5); };
+    records->listWillAppear();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(records->page, 1);
+    records->loadMore();
+    ASSERT_TRUE(settled());
+    records->loadMore();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(records->page, 1);
+    EXPECT_TRUE(records->recordList.empty());
+}
+
+TEST_F(DetailPanesTest, AnAdjustmentReadsItsKindAndTime) {
+    EXETFRecordListItem record;
+    EXPECT_EQ(EXKlineDetailWarehouseRecordView::adjustmentTitle(record), "-- --");
+    record.type = "0";
+    EXPECT_EQ(EXKlineDetailWarehouseRecordView::adjustmentTitle(record),
+              "-- " + LanguageTools::getString("market_tab_etf_type_auto_no"));
+    record.type = "1";
+    record.adjustTime = "1700000000";
+    const auto title = EXKlineDetailWarehouseRecordView::adjustmentTitle(record);
+    EXPECT_EQ(title.substr(0, 4), "2023");
+    EXPECT_EQ(title.substr(title.size() - LanguageTools::getString("market_tab_etf_type_auto").size()),
+              LanguageTools::getString("market_tab_etf_type_auto"));
 }

@@ -5,9 +5,9 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/KLineChartItem.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 namespace detailtest {
 

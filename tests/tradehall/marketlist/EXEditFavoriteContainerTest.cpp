@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "tests/tradehall/marketlist/FavouritesListSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketlist/EXEditFavoriteCell.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 using namespace favouritestest;

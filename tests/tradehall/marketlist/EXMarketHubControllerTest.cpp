@@ -8,14 +8,14 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/marketlist/FavouritesListSupport.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/marketlist/EXFavoritesContainerVC.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 #include "tradehall/marketlist/EXPopGuidManger.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 
 using namespace Tradehall;

@@ -4,9 +4,9 @@
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/marketlist/EXMarketListVc.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 using namespace Tradehall;
 

@@ -7,9 +7,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 using namespace Tradehall;
 

@@ -5,8 +5,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketlist/EXMarketSpotPages.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 
 using namespace Tradehall;
 

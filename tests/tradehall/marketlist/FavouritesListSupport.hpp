@@ -11,7 +11,7 @@
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

@@ -13,12 +13,12 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,20 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
+#include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/EXTopSearchCell.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -36,37 +39,6 @@ using platform::RunLoop;
 
 namespace {
 
-// The local exchange the search and the drawer talk to.
-struct SearchDrawerExchange {
-    SearchDrawerExchange() : server({.port = 0, .seed = 5}) {}
-    bool start() {
-        if (!server.start()) return false;
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 5});
-        market = ExchangeSim::MarketStream::install(server, {.seed = 5, .pingInterval = 0, .pushInterval = 0},
-                                                    catalogue->pairQuotes());
-        return true;
-    }
-    ~SearchDrawerExchange() {
-        if (market) market->stop();
-        server.stop();
-    }
-
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::Catalogue> catalogue;
-    std::shared_ptr<ExchangeSim::MarketStream> market;
-};
-
-class SearchDrawerStreamHost final : public EXMarketService::QuietHost {
-public:
-    explicit SearchDrawerStreamHost(std::string address) : address_(std::move(address)) {}
-    std::string marketHost() override { return address_; }
-
-private:
-    std::string address_;
-};
-
 // A person at the screen: taps land where the views are, keys type into the
 // focused field, both through the host as the window delivers them.
 class SearchAndDrawerEndToEnd : public ::testing::Test {
@@ -74,14 +46,16 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("searchdrawer");
         ui.install();
-        exchange = std::make_unique<SearchDrawerExchange>();
-        ASSERT_TRUE(exchange->start());
+        // The screens' own titles, so the drawer's tabs are as wide as the program draws them.
+        shellTexts.emplace();
+        exchange = std::make_unique<markettest::LocalMarketExchange>(5);
+        ASSERT_TRUE(exchange->start(/*withDepthMap=*/false));
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
         stream->setHost(
-            std::make_shared<SearchDrawerStreamHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
+            std::make_shared<markettest::FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -140,7 +114,8 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    std::unique_ptr<SearchDrawerExchange> exchange;
+    std::optional<languagetest::ScopedLanguageToolsTexts> shellTexts;
+    std::unique_ptr<markettest::LocalMarketExchange> exchange;
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> nav;
     platform::ApplicationHost host;

@@ -9,11 +9,11 @@
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/drawer/EXDrawerHub.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdeals/TransactionDetailsTC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
-#include "tradehall/network/EXMarketService.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace storetest {
@@ -14,6 +15,8 @@ inline void freshDataFolder(const char* name) {
     platform::UserDefaults::resetStandard();
     platform::CredentialStore::resetStandard();
     Tradehall::UserInfoEntity::removeAllData();
+    // The cache lives in the data folder: a new folder starts with none.
+    Tradehall::EXAppCache::resetShared();
 }
 
 }  // namespace storetest

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace platform {
 class UIViewController;

@@ -7,7 +7,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {

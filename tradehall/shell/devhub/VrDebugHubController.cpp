@@ -2,13 +2,13 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/login/EXCapchaView.hpp"
 #include "tradehall/shell/devhub/EXPublicInfo.hpp"
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"
 #include "tradehall/shell/devhub/VrDebugColors.hpp"
 #include "tradehall/shell/devhub/VrDebugLoading.hpp"
 #include "tradehall/shell/devhub/VrDebugTextfieldVc.hpp"
-#include "tradehall/shell/placeholders/EXCapchaView.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"

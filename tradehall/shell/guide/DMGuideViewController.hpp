@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace platform {
 class UIButton;

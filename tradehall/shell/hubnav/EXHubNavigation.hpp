@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/trade/TickItem.hpp"
 
 namespace platform {

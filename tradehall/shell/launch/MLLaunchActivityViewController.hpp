@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/shell/screens/BaseVC.hpp"
+#include "tradehall/screens/BaseVC.hpp"
 
 namespace platform {
 class UIImageView;

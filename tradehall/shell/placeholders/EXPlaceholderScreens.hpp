@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/login/RegionEntity.hpp"
+#include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 
 namespace Tradehall {

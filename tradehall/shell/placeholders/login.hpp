@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/shell/screens/NavCustomVC.hpp"
+#include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXReLoginVC.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 
@@ -15,20 +17,6 @@ class EXLoginPlaceholderScreen : public NavCustomVC {
 public:
     explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
     void setNavCustomV() override;
-};
-
-// The login and registration screen; made the root of the login navigation controller.
-class EXLoginAndRegisterVC : public EXLoginPlaceholderScreen {
-public:
-    EXLoginAndRegisterVC();
-    static std::shared_ptr<EXLoginAndRegisterVC> create() { return std::make_shared<EXLoginAndRegisterVC>(); }
-};
-
-// The biometric re-login screen; made the root of the login navigation controller.
-class EXReLoginVC : public EXLoginPlaceholderScreen {
-public:
-    EXReLoginVC();
-    static std::shared_ptr<EXReLoginVC> create() { return std::make_shared<EXReLoginVC>(); }
 };
 
 // The gesture check the quick login opens; type 2 unlocks for a login.

@@ -4,21 +4,11 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
-
-void EXTabScreen::viewDidLoad() {
-    BaseVC::viewDidLoad();
-    const auto top = platform::UIScreen::mainScreen().safeAreaInsets().top;
-    auto label = platform::UILabel::create({16, top + 12, view()->bounds().width() - 32, 34});
-    label->setText(title());
-    label->setFont(platform::UIFont::systemFontOfSize(24, platform::UIFontWeight::bold));
-    label->setTextColor(Keelbase::themeColor("bText1"));
-    view()->addSubview(label);
-}
 
 void EXTradeHubController::handleTradeCmd(const std::string& symbol, const std::string& action) {
     lastTradeCmd = EXTradeCmd{symbol, action};

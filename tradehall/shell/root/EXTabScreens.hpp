@@ -9,20 +9,12 @@
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/commands/EXTradeCmdProtocal.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
-#include "tradehall/shell/screens/BaseVC.hpp"
 
 namespace Tradehall {
-
-// A tab's screen until its feature builds it out: the tab's title over the
-// themed background. Each tab has its own class, so that tabs are told apart
-// by what they hold, never by position.
-class EXTabScreen : public BaseVC {
-public:
-    explicit EXTabScreen(std::string title) { setTitle(std::move(title)); }
-    void viewDidLoad() override;
-};
 
 #define TRADEHALL_TAB_SCREEN(Name)                                                                       \
     class Name : public EXTabScreen {                                                                    \

@@ -10,9 +10,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

@@ -7,7 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -29,23 +29,25 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigVM.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
-#include "tradehall/network/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
-#include "tradehall/shell/base/EXEventBusConst.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
-#include "tradehall/shell/iplimit/EXGameJumpManager.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
-#include "tradehall/shell/language/EXAppConfigVM.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
@@ -53,11 +55,10 @@
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ExWalletManager.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -401,6 +402,8 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
+    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());
+    seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     return seams;
 }
 

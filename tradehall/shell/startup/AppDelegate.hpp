@@ -11,13 +11,15 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -121,8 +123,10 @@ public:
         std::unique_ptr<ScopedXUserDefaultUI> successMessages;
         std::unique_ptr<ScopedUserInfoHost> user;
         std::unique_ptr<ScopedAppMarketHost> markets;
+        std::unique_ptr<ScopedLoginFlowUI> loginFlow;
         std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
         std::unique_ptr<ScopedLanguageToolsHost> languages;
+        std::unique_ptr<ScopedScreenNavigator> navigator;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

@@ -3,7 +3,7 @@
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 
 namespace Tradehall {
 

@@ -6,12 +6,13 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/login/EXCaptchaMananger.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 
 namespace Tradehall {
 
@@ -96,9 +97,9 @@ std::string ShellNetworkUI::verificationType() {
     return EXAppConfigManager::shared()->cfgModel().verificationType;
 }
 
-// No captcha screen is built yet, so no captcha result has fields to add.
+// A passed captcha guards exactly one request.
 std::map<std::string, std::string> ShellNetworkUI::captchaParams() {
-    return {};
+    return EXCaptchaMananger::shared().takeCaptchaParams();
 }
 
 bool ShellNetworkUI::isNightTheme() {

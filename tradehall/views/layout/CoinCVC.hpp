@@ -4,7 +4,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/market/CoinEntity.hpp"
+#include "tradehall/models/CoinEntity.hpp"
 
 namespace Tradehall {
 

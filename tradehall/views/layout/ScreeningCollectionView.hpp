@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/market/CoinEntity.hpp"
+#include "tradehall/models/CoinEntity.hpp"
 
 namespace Tradehall {
 

@@ -12,23 +12,23 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -568,7 +568,7 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
 
 TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
     setLoggedIn(true);
-    RegionManager::shared().regionEntity = RegionEntity{"Japan", "81", "392"};
+    RegionManager::shared().regionEntity = RegionEntity{.enName = "JAPAN", .dialingCode = "+81", .numberCode = "392"};
     struct Row {
         std::string action;
         std::string extra;
@@ -594,7 +594,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              auto view = t.template top<EXRealNameOneVC>()->mainView;
              ASSERT_TRUE(view->regionEntity);
-             EXPECT_EQ(view->regionEntity->dialingCode, "81");
+             EXPECT_EQ(view->regionEntity->dialingCode, "+81");
              EXPECT_EQ(view->refreshCount, 1);
          }},
         {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, 1); }},

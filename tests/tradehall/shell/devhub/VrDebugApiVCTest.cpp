@@ -9,9 +9,9 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 

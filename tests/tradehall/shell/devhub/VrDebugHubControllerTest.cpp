@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
+#include "tradehall/login/EXCapchaView.hpp"
 #include "tradehall/shell/devhub/EXPublicInfo.hpp"
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"
 #include "tradehall/shell/devhub/VrDebugColors.hpp"
 #include "tradehall/shell/devhub/VrDebugLoading.hpp"
 #include "tradehall/shell/devhub/VrDebugTextfieldVc.hpp"
-#include "tradehall/shell/placeholders/EXCapchaView.hpp"
 
 using namespace Tradehall;
 

@@ -21,11 +21,11 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {

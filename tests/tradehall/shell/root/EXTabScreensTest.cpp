@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/shell/config/EXAppConfigManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

@@ -12,8 +12,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -22,6 +22,8 @@ namespace {
 
 class TabbarControllerTest : public testing::Test {
 protected:
+    // Keys answered with themselves, as before the program hands its texts in.
+    testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
         BusinessTools::resetShared();
         tabs = makeTabBarController();
@@ -60,7 +62,7 @@ TEST_F(TabbarControllerTest, EveryOtherTabAndTheCentreOpenWithoutLogin) {
 }
 
 TEST_F(TabbarControllerTest, TitlesComeFromTheTextLookupWithBuiltInFallbacks) {
-    // Nothing installed answers keys with themselves: the shell's own words stand in.
+    // Keys answered with themselves: the shell's own words stand in.
     std::vector<std::string> titles;
     for (const auto& a : tabs->attributes()) titles.push_back(a.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Home", "Markets", "Contract", "Assets"}));

@@ -21,12 +21,12 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {

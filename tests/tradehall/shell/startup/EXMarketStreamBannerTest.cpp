@@ -8,7 +8,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/network/EXMarketService.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {

@@ -7,12 +7,12 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/shell/screens/NavController.hpp"
-#include "tradehall/shell/screens/NavCustomView.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/shell/tools/BusinessTools.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -57,7 +57,7 @@ TEST_F(LoginPromptScreens, TheLoginFormComesUpFullScreenAndASecondCallAddsNothin
     ASSERT_EQ(nav->viewControllers().size(), 1u);
     auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
     ASSERT_TRUE(login);
-    EXPECT_FALSE(login->title().empty());
+    EXPECT_EQ(login->vm()->currentType, EXLoginAndRegisterType::login) << "the real form, in login mode";
     EXPECT_EQ(nav->presentedViewController(), nullptr);
     // Up: the prompt is no longer under way.
     EXPECT_FALSE(BusinessTools::isPresentingLogin());

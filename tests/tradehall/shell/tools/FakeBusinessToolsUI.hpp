@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/shell/tools/BusinessTools.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 
 namespace toolstest {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/shell/base/EXAppNoti.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;

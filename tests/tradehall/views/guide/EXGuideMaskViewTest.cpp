@@ -18,8 +18,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
-#include "tests/tradehall/shell/language/ScopedLanguageToolsTexts.hpp"
-#include "tradehall/shell/language/LanguageTools.hpp"
+#include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/views/guide/EXGuideMaskView.hpp"
 #include "tradehall/views/guide/EXHomeGuideBase.hpp"
 

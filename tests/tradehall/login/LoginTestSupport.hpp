@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+
+namespace logintest {
+
+// A running local exchange with its accounts, and the program pointed at it.
+struct AccountExchange {
+    AccountExchange() {
+        server.start();
+        api->install(server);
+        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+        Tradehall::EXNetworkDoctor::resetShared();
+        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    ~AccountExchange() {
+        server.stop();
+        Tradehall::EXNetworkDoctor::resetShared();
+    }
+
+    ExchangeSim::Server server;
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
+};
+
+// What the login flow showed and closed.
+struct FlowRecorder {
+    std::vector<std::string> successes;
+    std::vector<std::string> fails;
+    int alreadyRegistered = 0;
+    int dismissals = 0;
+    bool confirmAlert = false;
+
+    void install() { scope = std::make_unique<Tradehall::ScopedLoginFlowUI>(std::make_shared<Fake>(*this)); }
+
+private:
+    class Fake final : public Tradehall::EXLoginFlowUI {
+    public:
+        explicit Fake(FlowRecorder& r) : r_(r) {}
+        void showSuccess(const std::string& t) override { r_.successes.push_back(t); }
+        void showFail(const std::string& t) override { r_.fails.push_back(t); }
+        void confirmAlreadyRegistered(std::function<void()> onConfirm) override {
+            ++r_.alreadyRegistered;
+            if (r_.confirmAlert && onConfirm) onConfirm();
+        }
+        void dismissLoginFlow(std::function<void()> completion) override {
+            ++r_.dismissals;
+            if (completion) completion();
+        }
+
+    private:
+        FlowRecorder& r_;
+    };
+    std::unique_ptr<Tradehall::ScopedLoginFlowUI> scope;
+};
+
+inline bool waitFor(const std::function<bool()>& done) {
+    return platform::RunLoop::runUntil(done, testsupport::kWait);
+}
+
+}  // namespace logintest

@@ -1,0 +1,70 @@
+#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+
+namespace Tradehall {
+namespace {
+
+// The shell's router, recording every command URL a screen opens.
+class ScreenNavigatorRouting : public testing::Test {
+protected:
+    void SetUp() override {
+        auto router = EXURLRouter::create();
+        for (const auto* pattern : {EXNavigationHandler::kTradePattern, EXNavigationHandler::kCommonJumpPattern})
+            router->handle(pattern, [this, pattern](const EXURLQuery& query) {
+                opened.emplace_back(pattern, query);
+                return true;
+            });
+        EXNavigationHandler::shared().navigator = router;
+    }
+    void TearDown() override { EXNavigationHandler::shared().navigator.reset(); }
+
+    std::vector<std::pair<std::string, EXURLQuery>> opened;
+};
+
+struct ScreenNavigationCase {
+    std::function<void(EXScreenNavigator&)> call;
+    std::string url;
+};
+
+const std::vector<ScreenNavigationCase>& screenNavigationCases() {
+    using H = EXNavigationHandler;
+    static const std::vector<ScreenNavigationCase> cases{
+        {[](EXScreenNavigator& n) { n.openSpotTrade("btcusdt", "buy"); }, H::spotTradeURL("btcusdt", "buy")},
+        {[](EXScreenNavigator& n) { n.openOtcTrade("USDT", "sell"); }, H::otcTradeURL("USDT", "sell")},
+        {[](EXScreenNavigator& n) { n.openContractTrade("12", "buy"); }, H::contractTradeURL("12", "buy")},
+        {[](EXScreenNavigator& n) { n.openAssets("leverage"); }, H::assetsURL("leverage")},
+        {[](EXScreenNavigator& n) { n.openCommonJump("appSearch", "contract", ""); },
+         H::commonJumpURL("appSearch", "contract", "")},
+    };
+    return cases;
+}
+
+TEST_F(ScreenNavigatorRouting, ScreensReachTheShellsCommandURLsThroughTheSeam) {
+    ScopedScreenNavigator shell(
+        std::make_shared<ShellScreenNavigator>([]() -> EXNavigationHandler& { return EXNavigationHandler::shared(); }));
+    for (const auto& c : screenNavigationCases()) {
+        opened.clear();
+        c.call(EXScreenNavigator::shared());
+        ASSERT_EQ(opened.size(), 1u) << c.url;
+        EXPECT_EQ(opened[0].second, EXURLRouter::queryParameters(c.url)) << c.url;
+        EXPECT_EQ(c.url.rfind(opened[0].first, 0), 0u) << c.url;
+    }
+}
+
+TEST_F(ScreenNavigatorRouting, ScreensGoNowhereBeforeTheShellHandsItsNavigatorIn) {
+    ScopedScreenNavigator none(nullptr);
+    for (const auto& c : screenNavigationCases()) c.call(EXScreenNavigator::shared());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(EXScreenNavigator::shared().tabIndexOfModule(EXAppConfigModules::market));
+}
+
+}  // namespace
+}  // namespace Tradehall

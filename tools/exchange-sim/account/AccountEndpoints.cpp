@@ -1,0 +1,476 @@
+#include "exchange-sim/account/AccountEndpoints.hpp"
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+
+namespace ExchangeSim {
+
+namespace json = boost::json;
+
+namespace {
+
+bool looksLikeEmail(const std::string& text) {
+    const auto at = text.find('@');
+    return at != std::string::npos && at > 0 && text.find('.', at) != std::string::npos;
+}
+
+// What a password must be, as the client's rule says: 8 to 20 characters
+// with a digit and a letter.
+bool acceptablePassword(const std::string& text) {
+    if (text.size() < 8 || text.size() > 20) return false;
+    bool digit = false;
+    bool letter = false;
+    for (unsigned char c : text) {
+        digit = digit || (c >= '0' && c <= '9');
+        letter = letter || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    }
+    return digit && letter;
+}
+
+std::string masked(const std::string& account) {
+    if (account.size() <= 4) return "****";
+    return account.substr(0, 2) + "****" + account.substr(account.size() - 2);
+}
+
+json::object coinRow(const char* coin, const char* normal, const char* lock, const char* btc) {
+    return json::object{{"coinName", coin},     {"showName", coin},        {"normal_balance", normal},
+                        {"lock_balance", lock}, {"total_balance", normal}, {"btcValuatin", btc},
+                        {"depositOpen", 1},     {"withdrawOpen", 1}};
+}
+
+}  // namespace
+
+// The handlers, kept apart from the bookkeeping above them.
+struct AccountRoutes {
+    using Self = AccountEndpoints;
+
+    static Reply control(Self& s, const Request& r) {
+        const std::string action = r.textParam("action");
+        if (action == "code") return success(json::object{{"code", s.lastCode(r.textParam("account"))}});
+        if (action == "qr") return success(json::object{{"qrcodeId", s.openQrLogin()}});
+        if (action == "qrState") {
+            std::lock_guard lock(s.mutex_);
+            auto it = s.qrLogins_.find(r.textParam("qrcodeId"));
+            const char* state = it == s.qrLogins_.end() ? "unknown" : it->second ? "confirmed" : "open";
+            return success(json::object{{"state", state}});
+        }
+        if (action == "quickRefuse") {
+            s.setQuickRefusal(r.textParam("code"));
+            return success();
+        }
+        if (action == "googleAuth") {
+            s.setGoogleAuth(r.textParam("account"), r.textParam("on") == "1");
+            return success();
+        }
+        return failure("400", "unknown action", 400);
+    }
+
+    static Reply registerOne(Self& s, const Request& r) {
+        const std::string email = r.textParam("email");
+        const std::string mobile = r.textParam("mobile");
+        // Phone mode carries a dialling code; the e-mail address is taken only without one.
+        const std::string country = r.textParam("country");
+        const std::string key = !country.empty() && !mobile.empty() ? mobile : email;
+        if (key.empty()) return failure("10001", "Account required");
+        std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
+        if (country.empty() && !looksLikeEmail(key)) return failure(std::string(Self::kWrongAccount), "Invalid e-mail");
+        if (s.find(key)) return failure(std::string(Self::kAlreadyRegistered), "This account is already registered");
+        s.pending_[key] = Self::Pending{country, false};
+        return success();
+    }
+
+    static Reply smsCode(Self& s, const Request& r) {
+        const std::string op = r.textParam("operationType");
+        std::lock_guard lock(s.mutex_);
+        if (op == "1") {
+            const std::string mobile = r.textParam("mobile");
+            if (mobile.empty() || !s.pending_.count(mobile)) return failure("10001", "Register first");
+            s.newCode(mobile, "registration");
+            return success();
+        }
+        const std::string token = r.textParam("token");
+        std::string account;
+        if (auto it = s.loginSteps_.find(token); it != s.loginSteps_.end()) account = it->second.account;
+        if (auto it = s.resetSteps_.find(token); it != s.resetSteps_.end()) account = it->second.account;
+        const Self::Account* a = account.empty() ? nullptr : s.find(account);
+        if (!a || a->mobile.empty()) return failure(std::string(Self::kStepExpired), "Please start again");
+        s.newCode(a->mobile, op == "25" ? "login" : "password reset");
+        return success();
+    }
+
+    static Reply emailCode(Self& s, const Request& r) {
+        const std::string op = r.textParam("operationType");
+        const std::string email = r.textParam("email");
+        std::lock_guard lock(s.mutex_);
+        if (op == "1") {
+            if (email.empty() || !s.pending_.count(email)) return failure("10001", "Register first");
+            s.newCode(email, "registration");
+            return success();
+        }
+        const std::string token = r.textParam("token");
+        std::string account;
+        if (auto it = s.loginSteps_.find(token); it != s.loginSteps_.end()) account = it->second.account;
+        if (auto it = s.resetSteps_.find(token); it != s.resetSteps_.end()) account = it->second.account;
+        const Self::Account* a = account.empty() ? nullptr : s.find(account);
+        if (!a || a->email.empty() || (!email.empty() && email != a->email))
+            return failure(std::string(Self::kStepExpired), "Please start again");
+        s.newCode(a->email, op == "4" ? "login" : "password reset");
+        return success();
+    }
+
+    static Reply registerTwo(Self& s, const Request& r) {
+        const std::string key = r.textParam("registerCode");
+        std::lock_guard lock(s.mutex_);
+        auto it = s.pending_.find(key);
+        if (it == s.pending_.end()) return failure("10001", "Register first");
+        auto code = s.codes_.find(key);
+        if (code == s.codes_.end() || code->second != r.textParam("numberCode"))
+            return failure(std::string(Self::kWrongCode), "Verification code error");
+        s.codes_.erase(code);
+        it->second.codeChecked = true;
+        return success(json::object{{"invitationCode_required", "0"}});
+    }
+
+    static Reply registerThree(Self& s, const Request& r) {
+        const std::string key = r.textParam("registerCode");
+        const std::string password = r.textParam("loginPword");
+        std::lock_guard lock(s.mutex_);
+        auto it = s.pending_.find(key);
+        if (it == s.pending_.end() || !it->second.codeChecked) return failure("10001", "Register first");
+        if (password != r.textParam("newPassword")) return failure("10001", "The passwords differ");
+        if (!acceptablePassword(password)) return failure("10001", "8-20 characters with digits and letters");
+        Self::Account account;
+        (looksLikeEmail(key) && it->second.country.empty() ? account.email : account.mobile) = key;
+        account.country = it->second.country;
+        account.password = password;
+        account.uid = std::to_string(s.nextUid_++);
+        s.accounts_[key] = account;
+        s.pending_.erase(it);
+        const std::string token = s.startSession(key);
+        const std::string quick = s.newToken("quick");
+        s.quickTokens_[quick] = key;
+        return success(json::object{{"token", token}, {"quicktoken", quick}});
+    }
+
+    static Reply loginOne(Self& s, const Request& r) {
+        const std::string key = r.textParam("mobileNumber");
+        std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
+        const Self::Account* a = s.find(key);
+        if (!a) return failure(std::string(Self::kWrongAccount), "This account does not exist");
+        if (!a->mobile.empty() && !r.textParam("countryCode").empty() && r.textParam("countryCode") != a->country)
+            return failure(std::string(Self::kWrongAccount), "This account does not exist");
+        if (a->password != r.textParam("loginPword"))
+            return failure(std::string(Self::kWrongPassword), "Incorrect password");
+        const std::string token = s.newToken("step");
+        s.loginSteps_[token] = Self::LoginStep{key};
+        return success(json::object{{"token", token}, {"googleAuth", a->googleAuth ? "1" : "0"}, {"type", "1"}});
+    }
+
+    static Reply loginTwo(Self& s, const Request& r) {
+        const std::string token = r.textParam("token");
+        std::lock_guard lock(s.mutex_);
+        auto step = s.loginSteps_.find(token);
+        if (step == s.loginSteps_.end()) return failure(std::string(Self::kStepExpired), "Please log in again");
+        const Self::Account* a = s.find(step->second.account);
+        if (!a) return failure(std::string(Self::kStepExpired), "Please log in again");
+        const std::string checkType = r.textParam("checkType");
+        const std::string code = r.textParam("authCode");
+        bool ok = false;
+        if (checkType == "1") {
+            ok = a->googleAuth && code == Self::kGoogleCode;
+        } else {
+            const std::string& target = checkType == "2" ? a->mobile : a->email;
+            auto it = s.codes_.find(target);
+            ok = !target.empty() && it != s.codes_.end() && it->second == code;
+            if (ok) s.codes_.erase(it);
+        }
+        if (!ok) return failure(std::string(Self::kWrongCode), "Verification code error");
+        const std::string key = step->second.account;
+        s.loginSteps_.erase(step);
+        // The first step's token becomes the session, as the client keeps it.
+        s.sessions_[token] = key;
+        if (s.api_) s.api_->setValidToken(token);
+        const std::string quick = s.newToken("quick");
+        s.quickTokens_[quick] = key;
+        return success(json::object{{"token", s.newToken("unused")}, {"quicktoken", quick}});
+    }
+
+    static Reply quickLogin(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        if (!s.quickRefusal_.empty()) return failure(s.quickRefusal_, "Quick login is off");
+        auto it = s.quickTokens_.find(r.textParam("quicktoken"));
+        if (it == s.quickTokens_.end()) return failure(std::string(Self::kQuickRefused), "Quick login is off");
+        const std::string token = s.startSession(it->second);
+        return success(json::object{{"token", token}, {"quicktoken", it->first}});
+    }
+
+    static Reply resetOne(Self& s, const Request& r) {
+        const std::string email = r.textParam("email");
+        const std::string key = email.empty() ? r.textParam("mobileNumber") : email;
+        std::lock_guard lock(s.mutex_);
+        if (!s.captchaPasses(r)) return failure(std::string(Self::kCaptchaFailed), "Captcha check failed");
+        const Self::Account* a = s.find(key);
+        if (!a) return failure(std::string(Self::kWrongAccount), "This account does not exist");
+        const std::string token = s.newToken("reset");
+        s.resetSteps_[token] = Self::ResetStep{key, false};
+        return success(
+            json::object{{"token", token}, {"isGoogleAuth", a->googleAuth ? "1" : "0"}, {"isCertificateNumber", "0"}});
+    }
+
+    static Reply resetTwo(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        auto step = s.resetSteps_.find(r.textParam("token"));
+        if (step == s.resetSteps_.end()) return failure(std::string(Self::kStepExpired), "Please start again");
+        const Self::Account* a = s.find(step->second.account);
+        if (!a) return failure(std::string(Self::kStepExpired), "Please start again");
+        const bool byMail = !r.textParam("email").empty();
+        const std::string& target = byMail ? a->email : a->mobile;
+        const std::string code = r.textParam(byMail ? "emailCode" : "smsCode");
+        auto it = s.codes_.find(target);
+        if (target.empty() || it == s.codes_.end() || it->second != code)
+            return failure(std::string(Self::kWrongCode), "Verification code error");
+        if (a->googleAuth && r.textParam("googleCode") != Self::kGoogleCode)
+            return failure(std::string(Self::kWrongCode), "Authenticator code error");
+        s.codes_.erase(it);
+        step->second.codeChecked = true;
+        return success();
+    }
+
+    static Reply resetThree(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        auto step = s.resetSteps_.find(r.textParam("token"));
+        if (step == s.resetSteps_.end() || !step->second.codeChecked)
+            return failure(std::string(Self::kStepExpired), "Please start again");
+        const std::string password = r.textParam("loginPword");
+        if (!acceptablePassword(password)) return failure("10001", "8-20 characters with digits and letters");
+        Self::Account* a = s.find(step->second.account);
+        if (!a) return failure(std::string(Self::kStepExpired), "Please start again");
+        a->password = password;
+        s.resetSteps_.erase(step);
+        return success();
+    }
+
+    static Reply qrInfo(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        if (!s.accountOfSession(r.header("exchange-token"))) return failure("10002", "login expired");
+        auto it = s.qrLogins_.find(r.textParam("qrcodeId"));
+        if (it == s.qrLogins_.end() || it->second) return failure("200002", "This code has expired");
+        return success(json::object{{"ipAddress", "127.0.0.1"}, {"equipment", "Desktop browser"}});
+    }
+
+    static Reply qrConfirm(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        if (!s.accountOfSession(r.header("exchange-token"))) return failure("10002", "login expired");
+        auto it = s.qrLogins_.find(r.textParam("qrcodeId"));
+        if (it == s.qrLogins_.end() || it->second) return failure("200002", "This code has expired");
+        it->second = true;
+        return success();
+    }
+
+    static Reply userInfo(Self& s, const Request& r) {
+        std::lock_guard lock(s.mutex_);
+        // A token set through the API's control path (not a login) is the demo user's.
+        auto key = s.accountOfSession(r.header("exchange-token"));
+        const Self::Account* a = s.find(key ? *key : std::string(Self::kDemoEmail));
+        if (!a) return failure("10002", "login expired");
+        return success(s.profile(*a));
+    }
+};
+
+std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiEndpoints& api, Options options) {
+    auto self = std::make_shared<AccountEndpoints>();
+    self->options_ = std::move(options);
+    self->random_.seed(self->options_.seed);
+    self->api_ = &api;
+    {
+        Account demo;
+        demo.email = std::string(kDemoEmail);
+        demo.password = std::string(kDemoPassword);
+        demo.uid = "10001";
+        self->accounts_[demo.email] = demo;
+    }
+    std::weak_ptr<AccountEndpoints> weak = self;
+    const auto route = [&](std::string path, Reply (*handler)(AccountEndpoints&, const Request&),
+                           bool needsLogin = false) {
+        api.add(
+            server, std::move(path),
+            [weak, handler](const Request& r) {
+                auto s = weak.lock();
+                return s ? handler(*s, r) : failure("500", "server stopping", 500);
+            },
+            needsLogin);
+    };
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& r) {
+        auto s = weak.lock();
+        if (!s || !r.params.is_object()) return failure("400", "bad request", 400);
+        return AccountRoutes::control(*s, r);
+    });
+    server.registerEndpoint(std::string(kCaptchaPath), [weak](const Request&) {
+        auto s = weak.lock();
+        if (!s) return failure("500", "server stopping", 500);
+        std::string token;
+        {
+            std::lock_guard lock(s->mutex_);
+            token = s->newToken("slide");
+            s->captchaTokens_[token] = true;
+        }
+        Reply page;
+        page.contentType = "text/html";
+        page.body = "<html><head><title>Slide to verify</title></head><body data-token=\"" + token +
+                    "\"><div id=\"slider\"></div></body></html>";
+        return page;
+    });
+    route("user/register", &AccountRoutes::registerOne);
+    route("v4/common/smsValidCode", &AccountRoutes::smsCode);
+    route("v4/common/emailValidCode", &AccountRoutes::emailCode);
+    route("user/valid_code", &AccountRoutes::registerTwo);
+    route("user/confirm_pwd", &AccountRoutes::registerThree);
+    route("v6/user/login_in", &AccountRoutes::loginOne);
+    route("user/confirm_login", &AccountRoutes::loginTwo);
+    route("app-auth/user/quick_login", &AccountRoutes::quickLogin);
+    route("user/reset_password_step_one", &AccountRoutes::resetOne);
+    route("user/reset_password_step_two", &AccountRoutes::resetTwo);
+    route("user/reset_password_step_three", &AccountRoutes::resetThree);
+    route("get_ip_by_qrcode", &AccountRoutes::qrInfo, true);
+    route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
+    route("common/user_info", &AccountRoutes::userInfo, true);
+    route(
+        "finance/v5/account_balance",
+        [](AccountEndpoints&, const Request&) {
+            return success(json::object{{"totalBalance", "30512.50"},
+                                        {"totalBalanceSymbol", "USDT"},
+                                        {"allCoinMap", json::object{{"BTC", coinRow("BTC", "0.5", "0", "0.5")},
+                                                                    {"USDT", coinRow("USDT", "10000", "0", "0.1")}}}});
+        },
+        true);
+    route(
+        "finance/v4/otc_account_list",
+        [](AccountEndpoints&, const Request&) {
+            return success(json::object{{"totalBalance", "2000"},
+                                        {"totalBalanceSymbol", "USDT"},
+                                        {"allCoinMap", json::object{{"USDT", coinRow("USDT", "2000", "0", "0.02")}}}});
+        },
+        true);
+    route(
+        "finance/features/total_account_balance",
+        [](AccountEndpoints&, const Request&) {
+            return success(json::object{{"totalBalance", "47512.50"},
+                                        {"totalBalanceSymbol", "USDT"},
+                                        {"spotBalance", "30512.50"},
+                                        {"otcBalance", "2000"},
+                                        {"contractBalance", "10000"},
+                                        {"leverBalance", "5000"}});
+        },
+        true);
+    route(
+        "lever/finance/symbol/balance",
+        [](AccountEndpoints&, const Request&) {
+            return success(json::object{{"symbol", "btcusdt"},
+                                        {"baseTotalBalance", "0.05"},
+                                        {"quoteTotalBalance", "2000"},
+                                        {"totalBalance", "5000"}});
+        },
+        true);
+    return self;
+}
+
+std::string AccountEndpoints::lastCode(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    auto it = codes_.find(account);
+    return it == codes_.end() ? std::string() : it->second;
+}
+
+std::string AccountEndpoints::openQrLogin() {
+    std::lock_guard lock(mutex_);
+    const std::string id = newToken("qr");
+    qrLogins_[id] = false;
+    return id;
+}
+
+bool AccountEndpoints::qrConfirmed(const std::string& qrcodeId) const {
+    std::lock_guard lock(mutex_);
+    auto it = qrLogins_.find(qrcodeId);
+    return it != qrLogins_.end() && it->second;
+}
+
+void AccountEndpoints::setQuickRefusal(std::string code) {
+    std::lock_guard lock(mutex_);
+    quickRefusal_ = std::move(code);
+}
+
+void AccountEndpoints::setGoogleAuth(const std::string& account, bool on) {
+    std::lock_guard lock(mutex_);
+    if (auto* a = find(account)) a->googleAuth = on;
+}
+
+bool AccountEndpoints::hasAccount(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    return find(account) != nullptr;
+}
+
+std::string AccountEndpoints::newCode(const std::string& account, const std::string& why) {
+    const std::string code = std::to_string(100000 + random_() % 900000);
+    codes_[account] = code;
+    if (options_.console) options_.console("code for " + why + " of " + account + ": " + code);
+    return code;
+}
+
+std::string AccountEndpoints::newToken(std::string_view prefix) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string token(prefix);
+    token += '-';
+    for (int i = 0; i < 24; ++i) token += kHex[random_() % 16];
+    return token;
+}
+
+AccountEndpoints::Account* AccountEndpoints::find(const std::string& key) {
+    auto it = accounts_.find(key);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+const AccountEndpoints::Account* AccountEndpoints::find(const std::string& key) const {
+    auto it = accounts_.find(key);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+boost::json::value AccountEndpoints::profile(const Account& a) const {
+    return json::object{{"id", std::stoll(a.uid)},
+                        {"nickName", "trader" + a.uid},
+                        {"email", a.email.empty() ? std::string() : masked(a.email)},
+                        {"mobileNumber", a.mobile.empty() ? std::string() : masked(a.mobile)},
+                        {"countryCode", a.country},
+                        {"isOpenMobileCheck", a.mobile.empty() ? "0" : "1"},
+                        {"googleStatus", a.googleAuth ? "1" : "0"},
+                        {"authLevel", "1"},
+                        {"userAccount", masked(a.email.empty() ? a.mobile : a.email)}};
+}
+
+std::optional<std::string> AccountEndpoints::accountOfSession(const std::string& token) const {
+    auto it = sessions_.find(token);
+    if (it == sessions_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool AccountEndpoints::captchaPasses(const Request& request) {
+    if (request.textParam("verificationType") != "1") return true;
+    auto it = captchaTokens_.find(request.textParam("token"));
+    if (it == captchaTokens_.end() || !it->second || request.textParam("sig").empty() ||
+        request.textParam("csessionid").empty())
+        return false;
+    it->second = false;  // a passed slide guards one request
+    return true;
+}
+
+std::string AccountEndpoints::startSession(const std::string& key) {
+    const std::string token = newToken("session");
+    sessions_[token] = key;
+    if (api_) api_->setValidToken(token);
+    return token;
+}
+
+}  // namespace ExchangeSim

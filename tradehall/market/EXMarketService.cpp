@@ -1,0 +1,633 @@
+#include "tradehall/market/EXMarketService.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <mutex>
+
+#include "keelbase/foundation/JsonText.hpp"
+#include "keelbase/foundation/NSDataBase64.hpp"
+#include "libs/rx/Observable.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/URL.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using platform::LogLevel;
+
+struct EventName {
+    EXMarketWsEvent event;
+    std::string_view raw;
+};
+
+constexpr EventName kEventNames[] = {
+    {EXMarketWsEvent::klinePriceNow, "ws_PriceNow"},    {EXMarketWsEvent::klineNow, "ws_klineNow"},
+    {EXMarketWsEvent::klineHistory, "ws_klineHistory"}, {EXMarketWsEvent::klineDepth, "ws_DepthNow"},
+    {EXMarketWsEvent::klineDeal, "ws_historyDeal"},     {EXMarketWsEvent::homeRecommend, "ws_recommend"},
+    {EXMarketWsEvent::marketReview, "ws_marketReview"}, {EXMarketWsEvent::ticker, "ws_marketTicker"},
+};
+
+std::shared_ptr<EXMarketService>& sharedInstance() {
+    static platform::NoDestructor<std::shared_ptr<EXMarketService>> instance(EXMarketService::create());
+    return *instance;
+}
+
+// Removes every occurrence of `part`.
+std::string removingAll(std::string_view text, std::string_view part) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, start)) {
+        out.append(text.substr(start, at - start));
+        start = at + part.size();
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+// The part of a record key before its first "#".
+std::string_view channelsOfKey(std::string_view key) {
+    return key.substr(0, key.find('#'));
+}
+
+std::string urlText(const std::shared_ptr<platform::WebSocket>& socket) {
+    return socket ? socket->currentURL() : std::string();
+}
+
+// A message has no JSON form only when it carries text that is not UTF-8;
+// such a message is not sent at all rather than as an empty frame.
+std::string serializeMessage(const platform::ValueObject& message) {
+    return Keelbase::jsonDataFromDictToString(message);
+}
+
+platform::ValueObject subscriptionMessage(const std::string& event, const std::string& channel,
+                                          const std::string& cbid) {
+    return platform::ValueObject{
+        {"event", platform::Value(event)},
+        {"params", platform::Value(
+                       platform::ValueObject{{"channel", platform::Value(channel)}, {"cb_id", platform::Value(cbid)}})},
+    };
+}
+
+void appendUnique(std::vector<std::string>& list, const std::string& text) {
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+std::string unsubscribedEvent(const std::string& event) {
+    if (event == "sub") return "unsub";
+    if (event == "sub_batch") return "unsub_batch";
+    return event;
+}
+
+}  // namespace
+
+std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
+    auto inflated = Keelbase::uncompressZippedData(data, EXMarketService::kMaxFrameBytes);
+    if (!inflated) return std::nullopt;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    return std::move(*parsed->object());
+}
+
+// One background job at a time decodes the queued frames in order and hands
+// each result to the main queue, which keeps that order.
+class MarketFrameLane : public std::enable_shared_from_this<MarketFrameLane> {
+public:
+    using Done = std::function<void(std::optional<platform::ValueObject>)>;
+
+    void push(std::vector<std::uint8_t> bytes, Done done) {
+        bool start = false;
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({std::move(bytes), std::move(done)});
+            start = !running_;
+            running_ = true;
+        }
+        if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    }
+
+private:
+    struct Job {
+        std::vector<std::uint8_t> bytes;
+        Done done;
+    };
+
+    void drain() {
+        while (true) {
+            Job job;
+            {
+                std::lock_guard lock(mutex_);
+                if (jobs_.empty()) {
+                    running_ = false;
+                    return;
+                }
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            auto frame = std::make_shared<std::optional<platform::ValueObject>>(decodeMarketFrame(job.bytes));
+            platform::DispatchQueue::main().async([done = std::move(job.done), frame] { done(std::move(*frame)); });
+        }
+    }
+
+    std::mutex mutex_;
+    std::deque<Job> jobs_;
+    bool running_ = false;
+};
+
+std::string_view rawValue(EXMarketWsEvent event) {
+    for (const auto& entry : kEventNames) {
+        if (entry.event == event) return entry.raw;
+    }
+    return {};
+}
+
+std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw) {
+    for (const auto& entry : kEventNames) {
+        if (entry.raw == raw) return entry.event;
+    }
+    return std::nullopt;
+}
+
+WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
+                           std::string bids, std::string top, std::optional<int> pageSize, std::optional<int> endIdx)
+    : event(std::move(event)),
+      cbid(std::move(cbid)),
+      channels(std::move(channels)),
+      asks(std::move(asks)),
+      bids(std::move(bids)),
+      top(std::move(top)),
+      pageSize(pageSize),
+      endIdx(endIdx) {
+    recordKey = this->channels + "#" + this->event + "#" + this->cbid;
+}
+
+platform::ValueObject WSRecordItem::toDict() const {
+    platform::ValueObject params;
+    params.set("channel", channels);
+    if (!cbid.empty()) params.set("cb_id", cbid);
+    if (!asks.empty()) params.set("asks", asks);
+    if (!bids.empty()) params.set("bids", bids);
+    if (!top.empty()) params.set("top", top);
+    if (pageSize && *pageSize >= 0) params.set("pageSize", *pageSize);
+    if (endIdx && *endIdx >= 0) params.set("endIdx", *endIdx);
+    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+}
+
+std::optional<std::string> marketSymbolOf(std::string_view channel) {
+    // The first match of "_(.*?)_": "." stops at line breaks, so a start whose
+    // next underscore lies beyond one fails and the next underscore is tried.
+    for (std::size_t start = channel.find('_'); start != std::string_view::npos; start = channel.find('_', start + 1)) {
+        const std::size_t end = channel.find('_', start + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view between = channel.substr(start + 1, end - start - 1);
+        if (between.find_first_of("\n\r") == std::string_view::npos) return std::string(between);
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<EXMarketService> EXMarketService::shared() {
+    return sharedInstance();
+}
+
+void EXMarketService::resetShared() {
+    sharedInstance() = create();
+}
+
+std::shared_ptr<EXMarketService> EXMarketService::create() {
+    return std::make_shared<EXMarketService>();
+}
+
+EXMarketService::~EXMarketService() {
+    close();
+}
+
+void EXMarketService::close() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    ++retryGeneration_;
+    givenUpDelay_.reset();
+    timerDisposable_.dispose();
+    networkReturn_.cancel();
+    if (webSocket_) {
+        webSocket_->detachDelegate();
+        webSocket_->disconnect(1000);
+        webSocket_.reset();
+    }
+}
+
+void EXMarketService::connect(const std::string& url) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    startTime = platform::RunLoop::wallTime();
+    if (url.empty() || !platform::URL::parse(url)) return;
+    // A replaced socket is detached and closed first, so its late events
+    // cannot start a recovery on the new connection's behalf.
+    if (webSocket_) {
+        webSocket_->detachDelegate();
+        webSocket_->disconnect(1000);
+    }
+    webSocket_ = platform::WebSocket::create(url);
+    webSocket_->setDelegate(weak_from_this());
+    webSocket_->connect();
+    track_begin = platform::RunLoop::wallTime();
+}
+
+void EXMarketService::setHost(std::shared_ptr<Host> host) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    handedHost_ = host != nullptr;
+    host_ = host ? std::move(host) : std::make_shared<QuietHost>();
+}
+
+void EXMarketService::connectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    connect(host_->marketHost());
+    if (!networkReturn_) {
+        std::weak_ptr<EXMarketService> weak = weak_from_this();
+        // Delivered on a background thread, so the service is locked on the
+        // main queue only: a worker must never end up as its last owner.
+        networkReturn_ = eventbus::EventBus::shared().subscribe(kNetworkConnectedEvent, eventbus::Delivery::Background,
+                                                                [weak](const std::any&) {
+                                                                    platform::DispatchQueue::main().async([weak] {
+                                                                        if (auto self = weak.lock())
+                                                                            self->reconnectIfDown();
+                                                                    });
+                                                                });
+    }
+}
+
+void EXMarketService::reconnectToMarketHost() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    platform::log(LogLevel::Info, "market stream: moving to the selected line");
+    connect(host_->marketHost());
+}
+
+void EXMarketService::disconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (webSocket_) webSocket_->disconnect(1000);
+}
+
+void EXMarketService::write(const std::string& text) const {
+    if (webSocket_ && !text.empty()) webSocket_->sendText(text);
+}
+
+void EXMarketService::sendText(const std::string& text) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (webSocket_) webSocket_->sendText(text);
+}
+
+void EXMarketService::subscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    const std::string subscription = serializeMessage(subscriptionMessage(event, channel, cbid));
+    const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
+    if (!subscription.empty()) appendUnique(resumeTasks, subscription);
+    if (!unsubscription.empty()) appendUnique(suspendTasks, unsubscription);
+    if (webSocket_->isConnected()) {
+        write(subscription);
+    } else {
+        requestReconnect();
+    }
+}
+
+void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
+    if (webSocket_->isConnected()) {
+        write(unsubscription);
+    } else {
+        requestReconnect();
+    }
+}
+
+void EXMarketService::sendRecord(const WSRecordItem& item) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_ || item.channels.empty()) return;
+    recordItemMap_.insert_or_assign(item.recordKey, item);
+    recordedChannelsDirty_ = true;
+    const std::string message = serializeMessage(item.toDict());
+    if (webSocket_->isConnected()) {
+        write(message);
+    } else {
+        requestReconnect();
+    }
+}
+
+void EXMarketService::unsubscribeRecord(const std::string& channel) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_ || channel.empty()) return;
+    // Every matching subscription ends and stops routing, not only the last
+    // one visited; requests have nothing to end and stay.
+    for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
+        WSRecordItem& record = it->second;
+        if (channelsOfKey(it->first) != channel || record.event == "req") {
+            ++it;
+            continue;
+        }
+        record.event = unsubscribedEvent(record.event);
+        write(serializeMessage(record.toDict()));
+        it = recordItemMap_.erase(it);
+        recordedChannelsDirty_ = true;
+    }
+}
+
+void EXMarketService::unsubscribeAll() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    for (auto& [key, record] : recordItemMap_) {
+        record.event = unsubscribedEvent(record.event);
+        if (record.event != "req") write(serializeMessage(record.toDict()));
+    }
+    recordItemMap_.clear();
+    recordedChannelsDirty_ = true;
+}
+
+void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
+        if (std::find(channels.begin(), channels.end(), channelsOfKey(it->first)) == channels.end()) {
+            ++it;
+            continue;
+        }
+        WSRecordItem& record = it->second;
+        if (record.event != "req") {
+            record.event = unsubscribedEvent(record.event);
+            write(serializeMessage(record.toDict()));
+        }
+        it = recordItemMap_.erase(it);
+        recordedChannelsDirty_ = true;
+    }
+}
+
+void EXMarketService::suspendSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket_) return;
+    for (const auto& text : suspendTasks) write(text);
+}
+
+void EXMarketService::resumeSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    for (const auto& text : resumeTasks) write(text);
+}
+
+void EXMarketService::cancelSubscriptions() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    for (const auto& text : suspendTasks) write(text);
+    suspendTasks.clear();
+    resumeTasks.clear();
+}
+
+void EXMarketService::republishLatestTicker() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (latestSymbol.empty()) return;
+    onwsEventCallback.onNext(
+        EXMarketWsMessage{EXMarketWsEvent::ticker, EXMarketWsModel::fromDictionary(latestTicker), latestSymbol});
+}
+
+void EXMarketService::requestReconnect() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (webSocket_) webSocket_->connect();
+    startTime = platform::RunLoop::wallTime();
+    if (retryTime > kRetryLimit) {
+        platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+    }
+}
+
+void EXMarketService::changeLine() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (retryTime < kRetryLimit) {
+        ++retryTime;
+        requestReconnect();
+        return;
+    }
+    if (!givenUpDelay_) {
+        platform::log(LogLevel::Warning, "market stream: giving up the quick retries");
+        host_->raiseWsAlarm();
+    }
+    if (webSocket_) webSocket_->disconnect(1000);
+    retryLater();
+}
+
+void EXMarketService::retryLater() {
+    // Waiting for the network's return alone left the stream down for good
+    // where no such event comes (a restarted server, a desktop's link).
+    givenUpDelay_ = givenUpDelay_ ? std::min(*givenUpDelay_ * 2, kGivenUpMaxDelay) : kGivenUpFirstDelay;
+    platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+    const std::uint64_t generation = retryGeneration_;
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(*givenUpDelay_, [weak, generation] {
+        auto self = weak.lock();
+        if (!self || generation != self->retryGeneration_ || !self->webSocket_) return;
+        if (self->webSocket_->state() == platform::WebSocket::State::Closed) self->requestReconnect();
+    });
+}
+
+void EXMarketService::startHeartbeat() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    timerDisposable_.dispose();
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    timerDisposable_ = rx::Observable<long>::interval(kHeartbeatInterval).subscribe([weak](const long&) {
+        if (auto self = weak.lock()) self->sendHeartbeat();
+    });
+}
+
+void EXMarketService::sendHeartbeat() {
+    if (!webSocket_) return;
+    if (!webSocket_->isConnected()) {
+        requestReconnect();
+        return;
+    }
+    platform::log(LogLevel::Debug, "heartbeat...bibi ip = " + webSocket_->currentURL());
+    const auto seconds = static_cast<long long>(std::trunc(platform::RunLoop::wallTime()));
+    write(platform::json::serialize(platform::Value(platform::ValueObject{{"pong", platform::Value(seconds)}}),
+                                    {.pretty = true}));
+}
+
+void EXMarketService::track(const std::string& event) const {
+    host_->track(event, {{"url", urlText(webSocket_)}});
+}
+
+void EXMarketService::reportConnectTiming() {
+    track_end = platform::RunLoop::wallTime();
+    if (!track_begin) return;
+    const double milliseconds = std::round((*track_end - *track_begin) * 1000.0);
+    host_->reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
+    track_begin.reset();
+}
+
+void EXMarketService::handleConnected() {
+    ++retryGeneration_;
+    givenUpDelay_.reset();
+    startHeartbeat();
+    reportConnectTiming();
+    track("wsTrack");
+    platform::NotificationCenter::defaultCenter().post(retryTime > 0 ? kReconnectedNotification
+                                                                     : kConnectedNotification);
+    for (const auto& text : resumeTasks) write(text);
+    retryTime = 0;
+}
+
+void EXMarketService::handleDisconnected(const std::optional<platform::NetworkError>& error) {
+    platform::log(LogLevel::Info, "market stream disconnected: " + (error ? error->message : std::string("closed")));
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(kRecoveryDelay, [weak, error] {
+        if (auto self = weak.lock()) self->recoverFromDisconnect(error);
+    });
+}
+
+void EXMarketService::recoverFromDisconnect(const std::optional<platform::NetworkError>& error) {
+    platform::log(LogLevel::Info, urlText(webSocket_) + " error=" + (error ? error->message : std::string("closed")));
+    timerDisposable_.dispose();
+    track("wsTrackError");
+    changeLine();
+}
+
+void EXMarketService::handleTextFrame(const std::string&) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    platform::log(LogLevel::Debug, "ws received message");
+}
+
+const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
+    if (!recordedChannelsDirty_) return recordedChannels_;
+    recordedChannels_.clear();
+    for (const auto& [key, record] : recordItemMap_) {
+        const std::string_view channels = channelsOfKey(key);
+        if (record.event != "sub_batch") {
+            recordedChannels_.emplace(channels);
+            continue;
+        }
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = channels.find(',', start);
+            recordedChannels_.emplace(channels.substr(start, comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
+    recordedChannelsDirty_ = false;
+    return recordedChannels_;
+}
+
+void EXMarketService::handleBinaryFrame(std::span<const std::uint8_t> data) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    // Any failing step drops the frame: the stream goes on with the next one.
+    if (auto frame = decodeMarketFrame(data)) routeFrame(std::move(*frame));
+}
+
+void EXMarketService::routeFrame(platform::ValueObject frame) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+
+    if (const platform::Value* ping = frame.find("ping")) {
+        if (!webSocket_) return;
+        write(platform::json::serialize(platform::Value(platform::ValueObject{{"pong", *ping}}), {.pretty = true}));
+        return;
+    }
+    const platform::Value* channelValue = frame.find("channel");
+    if (!channelValue || !channelValue->isString()) return;
+    const std::string channel = *channelValue->string();
+
+    if (recordedChannels().contains(channel)) {
+        // "trade_ticker" before "ticker": a deal channel is never a ticker.
+        EXMarketWsEvent event;
+        std::string symbolSource;
+        if (channel.find("depth_st") != std::string::npos) {
+            event = EXMarketWsEvent::klineDepth;
+            symbolSource = channel;
+        } else if (channel.find("trade_ticker") != std::string::npos) {
+            event = EXMarketWsEvent::klineDeal;
+            symbolSource = removingAll(channel, "trade_ticker");
+        } else if (channel.find("kline_") != std::string::npos) {
+            event = EXMarketWsEvent::klineHistory;
+            symbolSource = removingAll(channel, "kline_");
+        } else if (channel.find("ticker") != std::string::npos) {
+            event = EXMarketWsEvent::ticker;
+            symbolSource = removingAll(channel, "ticker");
+        } else {
+            return;
+        }
+        auto symbol = marketSymbolOf(symbolSource);
+        if (!symbol) return;
+        if (event == EXMarketWsEvent::ticker) {
+            latestTicker = frame;
+            latestSymbol = *symbol;
+        }
+        onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(*symbol)});
+        return;
+    }
+
+    if (channel == "review" || channel == "reviewV2") {
+        auto review = std::make_shared<platform::ValueObject>();
+        if (platform::Value* data = frame.find("data"); data && data->isObject()) *review = std::move(*data->object());
+        EXMarketReqVm::shared()->rx_wsReviewData.accept(review);
+        return;
+    }
+    if (channel.find("ticker") == std::string::npos) return;
+    auto symbol = marketSymbolOf(channel);
+    if (!symbol) return;
+    // The model copies what it reads, so the tick itself can move to the review.
+    EXMarketWsModel model = EXMarketWsModel::fromDictionary(frame);
+    if (platform::Value* tick = frame.find("tick")) {
+        auto holder = EXMarketReqVm::shared();
+        EXMarketReview review = holder->rx_wsReviewData.value();
+        if (!review) review = std::make_shared<platform::ValueObject>();
+        review->set(*symbol, std::move(*tick));
+        holder->rx_wsReviewData.accept(review);
+    }
+    onwsEventCallback.onNext(EXMarketWsMessage{EXMarketWsEvent::ticker, std::move(model), std::move(*symbol)});
+}
+
+void EXMarketService::networkDidReturn() {
+    // May come from any thread; the socket and fields belong to main.
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    platform::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock()) self->reconnectIfDown();
+    });
+}
+
+void EXMarketService::reconnectIfDown() {
+    if (!webSocket_ || webSocket_->isConnected()) return;
+    requestReconnect();
+}
+
+void EXMarketService::webSocketDidOpen(platform::WebSocket& socket) {
+    if (isCurrent(socket)) handleConnected();
+}
+
+void EXMarketService::webSocketDidReceiveText(platform::WebSocket& socket, const std::string& text) {
+    if (isCurrent(socket)) handleTextFrame(text);
+}
+
+void EXMarketService::webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) {
+    if (!isCurrent(socket)) return;
+    if (!frameLane_) frameLane_ = std::make_shared<MarketFrameLane>();
+    std::weak_ptr<EXMarketService> weak = weak_from_this();
+    std::weak_ptr<platform::WebSocket> from = webSocket_;
+    frameLane_->push(bytes, [weak, from](std::optional<platform::ValueObject> frame) {
+        auto self = weak.lock();
+        // A frame of a socket replaced meanwhile is dropped, as its events are.
+        if (!self || !frame || from.lock() != self->webSocket_) return;
+        self->routeFrame(std::move(*frame));
+    });
+}
+
+void EXMarketService::webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) {
+    if (!isCurrent(socket)) return;
+    handleDisconnected(
+        platform::NetworkError{code, reason.empty() ? "closed with code " + std::to_string(code) : reason});
+}
+
+void EXMarketService::webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) {
+    if (isCurrent(socket)) handleDisconnected(error);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,239 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "libs/eventbus/EventBus.hpp"
+#include "libs/rx/Disposable.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "platform/foundation/Value.hpp"
+#include "platform/net/WebSocket.hpp"
+#include "tradehall/models/EXMarketWsModel.hpp"
+
+namespace Tradehall {
+
+// The kinds of market-stream events; the raw values are what consumers switch on.
+enum class EXMarketWsEvent {
+    klinePriceNow,
+    klineNow,
+    klineHistory,
+    klineDepth,
+    klineDeal,
+    homeRecommend,
+    marketReview,
+    ticker,
+};
+std::string_view rawValue(EXMarketWsEvent event);
+std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw);
+
+// One subscription record of a screen, keyed channels#event#cbid.
+struct WSRecordItem {
+    // pageSize and endIdx below 0 mean "none".
+    WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks, std::string bids,
+                 std::string top, std::optional<int> pageSize, std::optional<int> endIdx);
+
+    std::string recordKey;
+    std::string event;
+    std::string cbid;
+    std::string channels;
+    std::string asks;
+    std::string bids;
+    std::string top;
+    std::optional<int> pageSize;
+    std::optional<int> endIdx;
+
+    // The subscription message.
+    platform::ValueObject toDict() const;
+};
+
+// A decoded event of an unrecorded channel.
+struct EXMarketWsMessage {
+    EXMarketWsEvent event;
+    EXMarketWsModel model;
+    std::string symbol;
+};
+
+// A raw event of a recorded channel: the whole frame dictionary.
+struct EXMarketKlineMessage {
+    EXMarketWsEvent event;
+    platform::ValueObject frame;
+    std::string symbol;
+};
+
+// The symbol of a channel: the text between its first underscore and the
+// next one ("market_btcusdt_ticker" -> "btcusdt"); nothing without two.
+std::optional<std::string> marketSymbolOf(std::string_view channel);
+
+// A market frame inflated (within `EXMarketService::kMaxFrameBytes`) and
+// parsed; nothing when either step fails or the JSON is no object.
+std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data);
+
+class MarketFrameLane;
+
+// The spot-market stream client: one socket to the market host, kept alive
+// with a heartbeat and retries, subscriptions for the screens, and every
+// pushed frame inflated, routed and republished on one of two event streams.
+// Used on the main thread; only `networkDidReturn` may be called from others.
+class EXMarketService : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXMarketService> {
+public:
+    // What the client reaches outside the stream side of the network layer:
+    // the shell answers with the host holder, analytics, link reporting and
+    // the link alarm; tests hand in a fake.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        // The market-stream address of the selected line.
+        virtual std::string marketHost() = 0;
+        // An analytics event with its parameters.
+        virtual void track(const std::string& event, const std::map<std::string, std::string>& params) = 0;
+        // An interface timing record: page, action, duration in ms, error type.
+        virtual void reportInterfaceData(const std::string& page, const std::string& action,
+                                         const std::string& duration, const std::string& errorType) = 0;
+        // The market-stream link alarm.
+        virtual void raiseWsAlarm() = 0;
+    };
+    // No address, and nothing tracked, reported or raised.
+    class QuietHost : public Host {
+    public:
+        std::string marketHost() override { return {}; }
+        void track(const std::string&, const std::map<std::string, std::string>&) override {}
+        void reportInterfaceData(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {}
+        void raiseWsAlarm() override {}
+    };
+
+    static constexpr const char* kConnectedNotification = "NOTI_WS_CONNECTED";
+    static constexpr const char* kReconnectedNotification = "NOTI_WS_RECONNECTED";
+    static constexpr const char* kReconnectFailedNotification = "NOTI_WS_RECONNECTEDFALL";
+    static constexpr const char* kNetworkConnectedEvent = "onNetworkConnected";
+    static constexpr double kHeartbeatInterval = 10.0;
+    static constexpr double kRecoveryDelay = 1.0;
+    static constexpr int kRetryLimit = 3;
+    // The most one frame may inflate to: the largest real frames (a depth of
+    // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
+    // are well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
+    // Once the quick retries are used up, the client keeps trying after a
+    // delay that doubles from the first to the last and then stays there.
+    static constexpr double kGivenUpFirstDelay = 2.0;
+    static constexpr double kGivenUpMaxDelay = 60.0;
+
+    static std::shared_ptr<EXMarketService> shared();
+    // Replaces the shared client with a fresh one; the old one's socket is
+    // detached and closed (tests).
+    static void resetShared();
+    static std::shared_ptr<EXMarketService> create();
+
+    ~EXMarketService() override;
+
+    // Hands in what the client reaches outside the stream (null: a quiet one).
+    void setHost(std::shared_ptr<Host> host);
+    bool hasHost() const { return handedHost_; }
+
+    std::optional<double> startTime;
+    std::optional<double> endTime;
+    int retryTime = 0;
+    int maxRetry = 10;
+    std::vector<std::string> resumeTasks;
+    std::vector<std::string> suspendTasks;
+    rx::PublishSubject<EXMarketWsMessage> onwsEventCallback;
+    rx::PublishSubject<EXMarketKlineMessage> onwskLineEventCallback;
+    platform::ValueObject latestTicker;
+    std::string latestSymbol;
+    // Wall-clock seconds of the last `connect` (cleared once reported) and of
+    // the last successful connection.
+    std::optional<double> track_begin;
+    std::optional<double> track_end;
+
+    const std::shared_ptr<platform::WebSocket>& webSocket() const { return webSocket_; }
+    const std::map<std::string, WSRecordItem>& recordItemMap() const { return recordItemMap_; }
+    // The delay before the next retry once the quick retries are used up; none before that.
+    std::optional<double> givenUpRetryDelay() const { return givenUpDelay_; }
+    bool isHeartbeatRunning() const { return !timerDisposable_.isDisposed(); }
+
+    void connect(const std::string& url);
+    void connectToMarketHost();
+    void reconnectToMarketHost();
+    void disconnect();
+    void stopReconnecting() { disconnect(); }
+    // Ends the stream for good at exit: no heartbeat, no reconnect, the
+    // socket detached and closed.
+    void close();
+
+    void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
+    void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
+    void sendText(const std::string& text);
+    void sendRecord(const WSRecordItem& item);
+    void unsubscribeRecord(const std::string& channel);
+    void unsubscribeAll();
+    // Ends the subscriptions and forgets the requests of these channels only,
+    // so one screen leaving never cancels another screen's records.
+    void cancelRecords(const std::vector<std::string>& channels);
+    void suspendSubscriptions();
+    void resumeSubscriptions();
+    void cancelSubscriptions();
+    void republishLatestTicker();
+
+    void requestReconnect();
+    void changeLine();
+    void startHeartbeat();
+    void sendHeartbeat();
+
+    void handleConnected();
+    void handleDisconnected(const std::optional<platform::NetworkError>& error);
+    void handleTextFrame(const std::string& text);
+    // Inflates, parses and routes one frame here and now.
+    void handleBinaryFrame(std::span<const std::uint8_t> data);
+    // Routes one inflated and parsed frame.
+    void routeFrame(platform::ValueObject frame);
+
+    // The network came back. Safe from any thread: the reconnect runs on the main queue.
+    void networkDidReturn();
+
+    // platform::WebSocketDelegate
+    void webSocketDidOpen(platform::WebSocket& socket) override;
+    void webSocketDidReceiveText(platform::WebSocket& socket, const std::string& text) override;
+    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override;
+    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override;
+    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override;
+
+    EXMarketService() = default;
+
+private:
+    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
+    bool handedHost_ = false;
+    void reconnectIfDown();
+    void recoverFromDisconnect(const std::optional<platform::NetworkError>& error);
+    // Tells the user and schedules the next try of a client that has given up.
+    void retryLater();
+    void reportConnectTiming();
+    void track(const std::string& event) const;
+    void write(const std::string& text) const;
+    bool isCurrent(const platform::WebSocket& socket) const { return webSocket_.get() == &socket; }
+    const std::unordered_set<std::string>& recordedChannels();
+
+    std::shared_ptr<platform::WebSocket> webSocket_;
+    // Received frames are inflated and parsed here, off the main queue, in
+    // arrival order; only routing runs on main.
+    std::shared_ptr<MarketFrameLane> frameLane_;
+    std::map<std::string, WSRecordItem> recordItemMap_;
+    rx::Disposable timerDisposable_;
+    eventbus::Subscription networkReturn_;
+    std::optional<double> givenUpDelay_;
+    // Bumped by every connection, so a retry scheduled before it does nothing.
+    std::uint64_t retryGeneration_ = 0;
+    // Rebuilt from the records only after they change, not for every frame.
+    std::unordered_set<std::string> recordedChannels_;
+    bool recordedChannelsDirty_ = false;
+};
+
+}  // namespace Tradehall

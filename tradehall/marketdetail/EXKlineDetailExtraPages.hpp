@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/market/EXETFNetValueModel.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
+#include "tradehall/marketdetail/EXTableView.hpp"
+
+namespace Tradehall {
+
+enum class EXTwofoldViewType { single, left, right, average, justifyAlign };
+
+// A title and a value on one row, over a hairline.
+class EXTwofoldView : public platform::UIView {
+public:
+    static std::shared_ptr<EXTwofoldView> create(const std::string& title,
+                                                 EXTwofoldViewType type = EXTwofoldViewType::justifyAlign);
+    std::shared_ptr<platform::UILabel> titleLabel, subtitleLabel;
+    std::shared_ptr<platform::UIView> bottomLine;
+    EXTwofoldViewType type = EXTwofoldViewType::justifyAlign;
+    void layoutSubviews() override;
+};
+
+// A page of rows stacked in one cell, 46 points each.
+class EXKlineRowsCell : public platform::UITableViewCell {
+public:
+    EXKlineRowsCell(platform::UITableViewCellStyle style, const std::string& reuseIdentifier);
+    std::vector<std::shared_ptr<platform::UIView>> rows;
+    void setRows(std::vector<std::shared_ptr<platform::UIView>> views);
+    void layoutSubviews() override;
+};
+
+// The leveraged token's information: leverage, net value and funding rate,
+// repainted on every net value the view model fetches.
+class EXKlineDetailETFInfoView : public EXTableView {
+public:
+    explicit EXKlineDetailETFInfoView(std::shared_ptr<EXKlineDetailNewViewModel> model) : viewModel(std::move(model)) {}
+    std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
+    std::shared_ptr<EXTwofoldView> leverV, networthV, fundRateV;
+    void configure(const CoinMapEntity& pair, const EXETFNetValueModel& value);
+    void listWillAppear() override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return 1; }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return 3 * 46 + 20;
+    }
+
+protected:
+    void onCreate() override;
+    void onBind() override;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// The leveraged token's position adjustments, 20 a page, newest first.
+class EXKlineDetailWarehouseRecordView : public EXTableView {
+public:
+    static constexpr int pageSize = 20;
+    explicit EXKlineDetailWarehouseRecordView(std::shared_ptr<EXKlineDetailNewViewModel> model)
+        : viewModel(std::move(model)) {}
+    int page = 1;
+    std::vector<EXETFRecordListItem> recordList;
+    bool noMoreData = false;
+    bool isLoading = false;
+    std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
+
+    // The page after the last one shown; a failed load leaves the count as
+    // it was, so the same page is asked for again.
+    void loadMore();
+    void loadRecords(int wanted);
+    void listWillAppear() override;
+    static std::string adjustmentTitle(const EXETFRecordListItem& record);
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(recordList.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return 4 * 48;
+    }
+    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool decelerate) override;
+
+protected:
+    void onCreate() override;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// The base coin's introduction: its facts, then the free text.
+class EXKlineDetailBriefView : public EXTableView {
+public:
+    explicit EXKlineDetailBriefView(std::shared_ptr<EXKlineDetailNewViewModel> model) : viewModel(std::move(model)) {}
+    std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
+    std::shared_ptr<platform::UILabel> coinNameV, briefV;
+    std::shared_ptr<EXTwofoldView> timeV, totalV, supportV, webV, explorerV;
+    void configure(const std::optional<EXIntroduceModel>& brief);
+    void listWillAppear() override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return 1; }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override;
+
+protected:
+    void onCreate() override;
+    void onBind() override;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+}  // namespace Tradehall

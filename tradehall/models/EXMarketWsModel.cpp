@@ -1,0 +1,85 @@
+#include "tradehall/models/EXMarketWsModel.hpp"
+
+#include <charconv>
+#include <optional>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string textOf(const platform::Value* value) {
+    return value ? value->toText() : std::string();
+}
+
+std::string removingMinus(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '-') out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<float> marketFloatOf(std::string_view text) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('+') || text.starts_with('-')) return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+EXTickerModel::EXTickerModel() : color(Keelbase::ThemeLabel::colorMedium()) {}
+
+void EXTickerModel::didFinishMapping() {
+    const auto number = marketFloatOf(rose);
+    if (!number) return;
+    if (*number < 0) {
+        showRose = "-" + Keelbase::stringByMultiplyingBy1(removingMinus(rose), "100", 2, true) + "%";
+        color = Keelbase::ThemekLine::down();
+    } else if (*number > 0) {
+        showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
+        color = Keelbase::ThemekLine::up();
+    } else {
+        showRose = "0.00%";
+    }
+    roseNumber = *number;
+}
+
+EXTickerModel EXTickerModel::fromDictionary(const platform::Value& tick) {
+    EXTickerModel model;
+    if (!tick.isObject()) return model;
+    model.amount = textOf(tick.find("amount"));
+    model.close = textOf(tick.find("close"));
+    model.high = textOf(tick.find("high"));
+    model.low = textOf(tick.find("low"));
+    model.open = textOf(tick.find("open"));
+    model.rose = textOf(tick.find("rose"));
+    model.ticker = textOf(tick.find("ticker"));
+    model.vol = textOf(tick.find("vol"));
+    model.didFinishMapping();
+    return model;
+}
+
+EXMarketWsModel EXMarketWsModel::fromDictionary(const platform::ValueObject& frame) {
+    EXMarketWsModel model;
+    model.channel = textOf(frame.find("channel"));
+    model.event_rep = textOf(frame.find("event_rep"));
+    model.ts = textOf(frame.find("ts"));
+    model.status = textOf(frame.find("status"));
+    if (const auto* data = frame.find("data"); data && data->isObject()) model.data = *data->object();
+    if (const auto* tick = frame.find("tick"); tick && tick->isObject()) {
+        model.tick = EXTickerModel::fromDictionary(*tick);
+        model.hasTick = true;
+    }
+    return model;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Seam.hpp"
+
+namespace platform {
+class UIViewController;
+}  // namespace platform
+
+namespace Tradehall {
+
+enum class EXAppConfigModules;
+
+// What a screen asks of the shell to go elsewhere: open a command URL or bring
+// a module's tab to the front. The shell hands its implementation in at
+// start-up; before it does, nothing moves. Main thread only.
+class EXScreenNavigator {
+public:
+    virtual ~EXScreenNavigator() = default;
+
+    virtual void openSpotTrade(const std::string& symbol, const std::string& action) = 0;
+    virtual void openOtcTrade(const std::string& symbol, const std::string& action) = 0;
+    virtual void openContractTrade(const std::string& contractId, const std::string& action) = 0;
+    virtual void openAssets(const std::string& action) = 0;
+    virtual void openCommonJump(const std::string& action, const std::string& extra, const std::string& title) = 0;
+    // The tab holding the module's screen; none when the module has no tab.
+    virtual std::optional<std::size_t> tabIndexOfModule(EXAppConfigModules module) = 0;
+    // Back to the tab bar with the tab selected; `completion` gets the tab's root screen.
+    virtual void popToTab(std::size_t index,
+                          std::function<void(const std::shared_ptr<platform::UIViewController>&)> completion) = 0;
+
+    // The implementation handed in, or the quiet default before one is.
+    static EXScreenNavigator& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<EXScreenNavigator> install(std::shared_ptr<EXScreenNavigator> navigator);
+};
+
+// Goes nowhere: no tab bar and no router to ask.
+class QuietScreenNavigator : public EXScreenNavigator {
+public:
+    void openSpotTrade(const std::string&, const std::string&) override {}
+    void openOtcTrade(const std::string&, const std::string&) override {}
+    void openContractTrade(const std::string&, const std::string&) override {}
+    void openAssets(const std::string&) override {}
+    void openCommonJump(const std::string&, const std::string&, const std::string&) override {}
+    std::optional<std::size_t> tabIndexOfModule(EXAppConfigModules) override { return std::nullopt; }
+    void popToTab(std::size_t, std::function<void(const std::shared_ptr<platform::UIViewController>&)>) override {}
+};
+
+using ScopedScreenNavigator = platform::ScopedSeam<EXScreenNavigator>;
+
+}  // namespace Tradehall
