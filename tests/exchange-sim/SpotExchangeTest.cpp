@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -249,4 +250,48 @@ TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
     for (const auto& deal : last.at("tick").at("data").as_array()) EXPECT_NE(deal.at("vol"), "0.2");
     socket->disconnect();
     server.stop();
+}
+
+TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLogIn) {
+    auto accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+    spot->tradeForAccounts(accounts);
+    const auto send = [&](const std::string& path, sjson::object params, const std::string& token) {
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
+        request.body = sjson::serialize(params);
+        return sjson::parse(server.router().route(request).body).as_object();
+    };
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    const auto step = send("v6/user/login_in",
+                           {{"mobileNumber", demo}, {"loginPword", std::string(ExchangeSim::AccountEndpoints::kDemoPassword)}},
+                           "");
+    const std::string token(step.at("data").at("token").as_string());
+    ASSERT_EQ(send("v4/common/emailValidCode", {{"operationType", "4"}, {"token", token}}, "").at("code"), "0");
+    ASSERT_EQ(send("user/confirm_login", {{"token", token}, {"checkType", "3"}, {"authCode", accounts->lastCode(demo)}},
+                   "")
+                  .at("code"),
+              "0");
+    // Someone else logs in after the demo: both sessions stay open.
+    api->setValidToken("alice");
+
+    const auto placed = send("order/create",
+                             {{"side", "BUY"}, {"type", "1"}, {"volume", "0.1"}, {"price", px(mid * 0.9)}, {"symbol", "btcusdt"}},
+                             token);
+    ASSERT_EQ(placed.at("code"), "0") << sjson::serialize(placed);
+    EXPECT_NE(spot->available(demo, "USDT"), "10000");
+    EXPECT_EQ(spot->available(token, "USDT"), "10000");
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_EQ(send("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, token)
+                  .at("data")
+                  .at("orderList")
+                  .as_array()
+                  .size(),
+              1u);
+    // A token no login opened is refused.
+    EXPECT_EQ(send("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, "forged").at("code"),
+              "10002");
 }
