@@ -22,9 +22,11 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/trade/EXTradeBookSlot.hpp"
+#include "tradehall/trade/EXTradeAreaBase.hpp"
 #include "tradehall/trade/EXTradeOrderCells.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 
 namespace Tradehall {
@@ -32,7 +34,7 @@ namespace Tradehall {
 namespace {
 
 constexpr platform::CGFloat kPortraitHeaderHeight = 470;
-constexpr platform::CGFloat kLandscapeBookHeight = 230;
+constexpr platform::CGFloat kLandscapeBookHeight = 200;
 constexpr platform::CGFloat kLandscapeHeaderHeight = kLandscapeBookHeight + 330;
 
 }  // namespace
@@ -54,63 +56,89 @@ void EXTradeHeaderSlot::build(const CoinMapEntity& entity, EXTradeOrderType trad
     auto self = std::static_pointer_cast<EXTradeHeaderSlot>(shared_from_this());
     const platform::CGFloat width = platform::UIScreen::mainScreen().bounds().size.width;
     setBackgroundColor(Keelbase::ThemeView::bg());
-    book = EXTradeBookSlot::create(entity, tradeType, layout);
-    addSubview(book);
     if (layout == EXTradeHeaderLayout::vertical) {
         setFrame({0, 0, width, kPortraitHeaderHeight});
         orderArea = TradeOrderArea::create(entity, tradeType);
+        depthArea = TradeDepthArea::create(entity, tradeType);
         addSubview(orderArea);
+        addSubview(depthArea);
         constraints::makeConstraints(orderArea, [&](constraints::ConstraintMaker& make) {
             make.left().equalTo(self).offset(15);
             make.top().equalTo(self).offset(10);
             make.width().equalTo(width * 0.55);
         });
-        constraints::makeConstraints(book, [&](constraints::ConstraintMaker& make) {
+        constraints::makeConstraints(depthArea, [&](constraints::ConstraintMaker& make) {
             make.left().equalTo(constraints::of(orderArea).right()).offset(10);
             make.right().equalTo(self).offset(-10);
             make.top().equalTo(self).offset(10);
-            make.height().equalTo(360);
         });
     } else {
         setFrame({0, 0, width, kLandscapeHeaderHeight});
+        depthAreaH = TradeDepthAreaH::create(entity, tradeType);
         orderAreaH = TradeOrderAreaH::create(entity, tradeType);
+        addSubview(depthAreaH);
         addSubview(orderAreaH);
-        constraints::makeConstraints(book, [&](constraints::ConstraintMaker& make) {
-            make.left().equalTo(self).offset(15);
-            make.right().equalTo(self).offset(-15);
+        constraints::makeConstraints(depthAreaH, [&](constraints::ConstraintMaker& make) {
+            make.left().right().equalTo(self);
             make.top().equalTo(self).offset(10);
-            make.height().equalTo(kLandscapeBookHeight - 20);
+            make.height().equalTo(TradeDepthAreaH::kHeight);
         });
         constraints::makeConstraints(orderAreaH, [&](constraints::ConstraintMaker& make) {
             make.left().equalTo(self).offset(15);
             make.right().equalTo(self).offset(-15);
-            make.top().equalTo(constraints::of(book).bottom()).offset(10);
+            make.top().equalTo(constraints::of(depthAreaH).bottom()).offset(10);
             make.bottom().equalTo(self);
         });
     }
     std::weak_ptr<EXTradeHeaderSlot> weak = self;
-    book->suggestBuy
+    auto& book = bookArea();
+    book.suggestBuy
         .subscribe([weak](const std::string& price) {
             if (auto header = weak.lock()) header->offer(true, price);
         })
         .disposed(bag_);
-    book->suggestSell
+    book.suggestSell
         .subscribe([weak](const std::string& price) {
             if (auto header = weak.lock()) header->offer(false, price);
         })
         .disposed(bag_);
-    // A tapped row always writes its price into the forms.
-    book->onPriceTapped = [weak](const std::string& price) {
+    // A tapped row always writes its price into the forms; a placeholder has none.
+    book.clickDepthBlock = [weak](const std::shared_ptr<EXDepthEntity>& row) {
         auto header = weak.lock();
-        if (!header) return;
+        if (!header || !row || row->isPlaceholder()) return;
         for (const auto& form : header->forms()) {
             if (form->orderWay == EXTradeOrderWay::market) continue;
-            form->priceField->input()->setText(price);
-            form->priceField->inputText = price;
+            form->priceField->input()->setText(row->price);
+            form->priceField->inputText = row->price;
             form->updateTotal();
             form->updatePercentMax();
         }
     };
+}
+
+EXTradeAreaBase& EXTradeHeaderSlot::bookArea() const {
+    if (depthArea) return *depthArea;
+    return *depthAreaH;
+}
+
+void EXTradeHeaderSlot::showTicker(const EXKlineTictModel& ticker) {
+    if (depthArea) depthArea->updateNowPrice(ticker);
+    if (depthAreaH) depthAreaH->updateTicker(ticker);
+}
+
+void EXTradeHeaderSlot::showDepth(const ContractWsDepthModel& depth) {
+    if (depthArea) depthArea->updateDepth(depth);
+    if (depthAreaH) depthAreaH->updateDepth(depth);
+}
+
+void EXTradeHeaderSlot::setOrderPrices(std::vector<std::string> prices) {
+    if (depthArea) depthArea->setOrderPrices(prices);
+    if (depthAreaH) depthAreaH->setOrderPrices(std::move(prices));
+}
+
+void EXTradeHeaderSlot::setDepthScale(int scale) {
+    if (depthArea) depthArea->setDepthScale(scale);
+    if (depthAreaH) depthAreaH->setDepthScale(scale);
 }
 
 std::vector<std::shared_ptr<TradeCommonOrderArea>> EXTradeHeaderSlot::forms() const {
@@ -138,8 +166,8 @@ void EXTradeHeaderSlot::updateEntity(const CoinMapEntity& pair) {
     for (const auto& form : forms()) form->setEntity(pair);
     if (orderArea) orderArea->entity = pair;
     if (orderAreaH) orderAreaH->entity = pair;
-    book->setEntity(pair);
-    book->clearBook();
+    if (depthArea) depthArea->setEntity(pair);
+    if (depthAreaH) depthAreaH->setEntity(pair);
 }
 
 platform::CGSize EXTradeHeaderSlot::intrinsicContentSize() const {
@@ -216,7 +244,7 @@ void EXTradeBaseVc::bindTradeAreas() {
             if (auto screen = weak.lock()) screen->onTransfer();
         },
         platform::UIControlEventTouchUpInside);
-    portrait.book->onDepthLayoutBlock = [weak] {
+    portrait.depthArea->onDepthLayoutBlock = [weak] {
         if (auto screen = weak.lock()) screen->showDepthLayoutSheet();
     };
     const auto submit = [weak](const OrderCreateElement& element) {
@@ -230,7 +258,7 @@ void EXTradeBaseVc::bindTradeAreas() {
     };
     portrait.orderArea->onOrderCreateBlock = submit;
     portrait.orderArea->onOrderWayBlock = orderWayMenu;
-    portrait.book->onDepthScaleBlock = stepSheet;
+    portrait.depthArea->onDepthScaleBlock = stepSheet;
     auto& landscape = *tradeHeaderH();
     landscape.orderAreaH->onOrderCreateBlock = submit;
     landscape.orderAreaH->onOrderWayBlock = orderWayMenu;
@@ -238,7 +266,7 @@ void EXTradeBaseVc::bindTradeAreas() {
     landscape.orderAreaH->onOrderWayChosen = [weak](EXTradeOrderWay way) {
         if (auto screen = weak.lock()) screen->applyOrderWay(way);
     };
-    landscape.book->onDepthScaleBlock = stepSheet;
+    landscape.depthAreaH->onDepthScaleBlock = stepSheet;
 }
 
 void EXTradeBaseVc::showHeader() {
@@ -318,9 +346,7 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     depth = ContractWsDepthModel{};
     for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
         header->updateEntity(pair);
-        header->book->depthScale = depthStep;
-        header->book->setPankouType(0);
-        header->book->refreshDepthScaleTitle();
+        header->setDepthScale(depthStep);
     }
     showHeader();
     subscribeDepth();
@@ -330,22 +356,22 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
 }
 
 void EXTradeBaseVc::applyTicker() {
-    tradeHeaderV()->book->updateNowPrice(ticker);
-    tradeHeaderH()->book->updateNowPrice(ticker);
+    tradeHeaderV()->showTicker(ticker);
+    tradeHeaderH()->showTicker(ticker);
     suggestPrices();
 }
 
 void EXTradeBaseVc::applyDepth() {
     if (!track_end) track_end = platform::RunLoop::now();
-    tradeHeaderV()->book->updateDepth(depth);
-    tradeHeaderH()->book->updateDepth(depth);
+    tradeHeaderV()->showDepth(depth);
+    tradeHeaderH()->showDepth(depth);
     suggestPrices();
 }
 
 void EXTradeBaseVc::suggestPrices() {
     for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->book->suggestBuyFromFirstSell();
-        header->book->suggestSellPrice();
+        header->bookArea().suggestBuyFromFirstSell();
+        header->bookArea().suggestSellPrice();
     }
 }
 
@@ -372,19 +398,13 @@ void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
     }
     if (ids == currentOrderIds) return;
     platform::log(platform::LogLevel::Info, "Order has changed, add or hide small dots");
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->book->orderPrices = prices;
-        header->book->redrawStoredDepth();
-    }
+    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setOrderPrices(prices);
     currentOrderIds = ids;
 }
 
 void EXTradeBaseVc::clearOrderMarkers() {
     currentOrderIds.clear();
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->book->orderPrices = {""};
-        header->book->redrawStoredDepth();
-    }
+    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setOrderPrices({""});
 }
 
 void EXTradeBaseVc::refreshOrderAreas() {
@@ -429,9 +449,8 @@ void EXTradeBaseVc::applyMenuAction(std::optional<TradeHeaderLayout> layout) {
         if (*layout == headerLayout) return;
         headerLayout = *layout;
         showHeader();
-        auto& book = *shownHeader().book;
-        book.updateNowPrice(ticker);
-        if (depth.tick) book.updateDepth(depth);
+        shownHeader().showTicker(ticker);
+        if (!depth.depthDatas.empty()) shownHeader().showDepth(depth);
     }
     suggestPrices();
     refreshLoginState();
@@ -456,10 +475,7 @@ void EXTradeBaseVc::changeDepthScale(int index) {
     unsubscribeDepth();
     depthStep = index;
     subscribeDepth();
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->book->depthScale = index;
-        header->book->refreshDepthScaleTitle();
-    }
+    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setDepthScale(index);
 }
 
 void EXTradeBaseVc::showDepthLayoutSheet() {
@@ -471,7 +487,7 @@ void EXTradeBaseVc::showDepthLayoutSheet() {
         Keelbase::KeelbaseAlert::dismiss();
         if (index == screen->depthLayoutIdx) return;
         screen->depthLayoutIdx = index;
-        if (screen->headerLayout == TradeHeaderLayout::vertical) screen->tradeHeaderV()->book->setPankouType(index);
+        if (screen->headerLayout == TradeHeaderLayout::vertical) screen->tradeHeaderV()->depthArea->setPankouType(index);
         screen->transactionTable()->reloadData();
     };
     sheet->showOptions(Keelbase::localized("trend"),
@@ -547,7 +563,7 @@ void EXTradeBaseVc::handleInterfaceData() {
     EXInterfaceData data(EXInterfaceData::Page::transaction, EXInterfaceData::Action::sub_depth);
     if (track_begin && track_end)
         data.duration = std::to_string(static_cast<long long>(std::llround((*track_end - *track_begin) * 1000)));
-    const auto& book = *tradeHeaderV()->book;
+    const auto& book = *tradeHeaderV()->depthArea;
     if (!book.isTopRowBlank()) {
         data.errorType = "0";
     } else {

@@ -17,8 +17,10 @@
 
 namespace Tradehall {
 
-class EXTradeBookSlot;
+class EXTradeAreaBase;
 class EXTransactionEntrustView;
+class TradeDepthArea;
+class TradeDepthAreaH;
 class TradeCommonOrderArea;
 class TradeOrderArea;
 class TradeOrderAreaH;
@@ -30,24 +32,31 @@ void endTradeEditing();
 enum class TradeHeaderLayout { vertical, horizontal };
 
 // SLOT for the trade headers: the entry layout beside (portrait) or under
-// (landscape) the book, the book's suggestions turned into the forms' prices
-// and a tapped row's price written into them. The headers of the books join
-// here; until then this plain pair stands in.
+// (landscape) its book, the book's suggestions turned into the forms' prices
+// and a tapped row's price written into them. The trade headers join here;
+// until then this plain pair stands in.
 class EXTradeHeaderSlot : public platform::UIView {
 public:
     static std::shared_ptr<EXTradeHeaderSlot> create(const CoinMapEntity& entity, EXTradeOrderType tradeType,
                                                      EXTradeHeaderLayout layout);
-    EXTradeHeaderSlot(EXTradeHeaderLayout layout) : layout(layout) {}
+    explicit EXTradeHeaderSlot(EXTradeHeaderLayout layout) : layout(layout) {}
 
     const EXTradeHeaderLayout layout;
-    std::shared_ptr<TradeOrderArea> orderArea;    // portrait
-    std::shared_ptr<TradeOrderAreaH> orderAreaH;  // landscape
-    std::shared_ptr<EXTradeBookSlot> book;
+    std::shared_ptr<TradeOrderArea> orderArea;     // portrait
+    std::shared_ptr<TradeDepthArea> depthArea;     // portrait
+    std::shared_ptr<TradeOrderAreaH> orderAreaH;   // landscape
+    std::shared_ptr<TradeDepthAreaH> depthAreaH;   // landscape
 
+    // The book of this header, for what every book does.
+    EXTradeAreaBase& bookArea() const;
     // The forms of this header: one in portrait, buy then sell in landscape.
     std::vector<std::shared_ptr<TradeCommonOrderArea>> forms() const;
     // A new pair for the forms and the book; the book forgets the old pair's frame.
     void updateEntity(const CoinMapEntity& pair);
+    void showTicker(const EXKlineTictModel& ticker);
+    void showDepth(const ContractWsDepthModel& depth);
+    void setOrderPrices(std::vector<std::string> prices);
+    void setDepthScale(int scale);
     void resetRiskRate() {}
     platform::CGSize intrinsicContentSize() const override;
 

@@ -14,7 +14,9 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/trade/EXTradeBookSlot.hpp"
+#include "tradehall/trade/EXOrderNowCell.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -140,8 +142,9 @@ void EXTransactionTradeVC::loadEtfNetValue() {
 }
 
 void EXTransactionTradeVC::showEtfNetWorth(const std::string& price) {
-    // SLOT: the books' latest-price rows show it once they join.
     etfNetWorth = price;
+    if (auto cell = tradeHeaderV()->depthArea->orderNowCell()) cell->setNetWorth(price);
+    tradeHeaderH()->depthAreaH->tickerMenu()->setNetWorth(price);
 }
 
 void EXTransactionTradeVC::submitOrder(const OrderCreateElement& element) {

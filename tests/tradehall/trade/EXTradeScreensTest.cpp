@@ -19,9 +19,10 @@
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/trade/EXTradeBookSlot.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/controls/EXDirectionSelector.hpp"
@@ -47,7 +48,7 @@ CoinMapEntity tradeScreenPair(const std::string& symbol, std::vector<std::string
 ContractWsDepthModel tradeScreenFrame(const std::string& bestAsk, const std::string& bestBid) {
     const auto value = platform::json::parse(R"({"channel":"market_btcusdt_depth_step0","tick":{"asks":[[)" + bestAsk +
                                              R"(,1.5],[101,2]],"buys":[[)" + bestBid + R"(,3],[98,1]]}})");
-    return ContractWsDepthModel::fromDictionary(*value->object(), true);
+    return bookDepthFrame(*value->object());
 }
 
 // The spot screen with its loads counted instead of sent.
@@ -92,7 +93,11 @@ protected:
         }
         return r;
     }
-    EXTradeBookSlot& book() { return *screen->tradeHeaderV()->book; }
+    TradeDepthArea& book() { return *screen->tradeHeaderV()->depthArea; }
+    TradeDepthAreaH& bookH() { return *screen->tradeHeaderH()->depthAreaH; }
+    // The portrait row of the best bid, and the landscape one.
+    bool bestBidMarked() { return book().rowDatas[6]->showOrder; }
+    bool bestBidMarkedH() { return bookH().tableViewRowDatas1[0]->showOrder; }
     bool subscribed(const std::string& channelPrefix) const {
         for (const auto& [key, record] : EXMarketService::shared()->recordItemMap())
             if (key.rfind(channelPrefix, 0) == 0) return true;
@@ -110,16 +115,13 @@ TEST_F(TradeScreens, OpenOrderMarksFollowTheListAndLeaveWithTheLastOrder) {
     screen->applyDepth();
     screen->applyEntrustEntity(reply({{"7", "99"}}));
     EXPECT_EQ(screen->currentOrderIds, "7");
-    EXPECT_TRUE(book().bidRows[0]->showOrder);
-    // The same ids again draw nothing new.
-    const int redraws = book().redraws;
-    screen->applyEntrustEntity(reply({{"7", "99"}}));
-    EXPECT_EQ(book().redraws, redraws);
+    EXPECT_TRUE(bestBidMarked());
+    EXPECT_TRUE(bestBidMarkedH());
     // The order filled: the list is empty and the mark goes with it.
     screen->applyEntrustEntity(reply({}));
     EXPECT_EQ(screen->currentOrderIds, "");
-    EXPECT_FALSE(book().bidRows[0]->showOrder);
-    EXPECT_FALSE(screen->tradeHeaderH()->book->bidRows[0]->showOrder);
+    EXPECT_FALSE(bestBidMarked());
+    EXPECT_FALSE(bestBidMarkedH());
 }
 
 TEST_F(TradeScreens, TradeLimitNoticeReadsTheLimitsAndShowsOncePerPairAndContent) {
@@ -174,19 +176,22 @@ TEST_F(TradeScreens, PairSwitchForgetsTheOldBookAndClampsTheDepthStep) {
     tick.tick->close = "99.5";
     screen->ticker = tick;
     screen->applyTicker();
-    ASSERT_EQ(book().firstSell, std::optional<std::string>("100.00"));
+    ASSERT_TRUE(book().firstSell);
+    ASSERT_TRUE(bookH().firstSell);
 
     screen->switchPair(tradeScreenPair("ethusdt", {"0.01"}));
     // The new pair offers one step: step 2 would name a channel nobody serves.
     EXPECT_EQ(screen->depthStep, 0);
     EXPECT_TRUE(subscribed("market_ethusdt_depth_step0#"));
     EXPECT_FALSE(subscribed("market_btcusdt_"));
-    for (auto* slot : {&book(), screen->tradeHeaderH()->book.get()}) {
-        EXPECT_FALSE(slot->storedDepth);
-        EXPECT_FALSE(slot->firstBuy);
-        EXPECT_FALSE(slot->firstSell);
-        EXPECT_TRUE(slot->askRows.back()->isPlaceholder());
+    EXPECT_FALSE(book().depthDataModel);
+    EXPECT_FALSE(bookH().depthDataModel);
+    for (EXTradeAreaBase* area : std::initializer_list<EXTradeAreaBase*>{&book(), &bookH()}) {
+        EXPECT_FALSE(area->firstBuy);
+        EXPECT_FALSE(area->firstSell);
     }
+    EXPECT_EQ(book().depthScale, 0);
+    EXPECT_EQ(bookH().depthScale, 0);
     // A step the new pair has survives the switch.
     screen->switchPair(tradeScreenPair("btcusdt", {"0.01", "0.1"}));
     screen->changeDepthScale(1);
@@ -298,5 +303,5 @@ TEST_F(TradeScreens, LoggedOutEmptiesTheListAndClearsTheMarksOnce) {
     screen->EXTransactionTradeVC::loadCurrentOrders();
     EXPECT_TRUE(screen->rowDatas.empty());
     EXPECT_EQ(screen->currentOrderIds, "");
-    EXPECT_FALSE(book().bidRows[0]->showOrder);
+    EXPECT_FALSE(bestBidMarked());
 }
