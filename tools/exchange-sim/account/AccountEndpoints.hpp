@@ -65,6 +65,8 @@ public:
     void setQuickRefusal(std::string code);
     void setGoogleAuth(const std::string& account, bool on);
     bool hasAccount(const std::string& account) const;
+    // The account (e-mail address or phone number) whose open session the token is.
+    std::optional<std::string> accountOfToken(const std::string& token) const;
 
 private:
     struct Account {

@@ -86,6 +86,8 @@ public:
 
     bool isPopRoot = false;
     std::string symbol;
+    // The margin pair to preselect.
+    std::string coinMapName;
     EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
     std::function<void()> onTrasferSuccessCallback;
 };
@@ -120,6 +122,11 @@ public:
     // The screen the last failed check was made for.
     std::weak_ptr<platform::UIViewController> presentingVc;
     bool checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen);
+    // Whether the user's identity is verified; when not, remembers the screen
+    // and the kind ("3" spot, "4" margin trading, else deposit and withdrawal)
+    // and prompts over it.
+    bool checkKyc(const std::shared_ptr<platform::UIViewController>& screen, const std::string& kind);
+    std::string lastKycKind;
 };
 
 #undef TRADEHALL_NO_FIELDS

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/Timer.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/market/ContractWsDepthModel.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/trade/EXTradeEnums.hpp"
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+namespace Tradehall {
+
+class EXTradeAreaBase;
+class EXTransactionEntrustView;
+class TradeDepthArea;
+class TradeDepthAreaH;
+class TradeCommonOrderArea;
+class TradeOrderArea;
+class TradeOrderAreaH;
+
+// Closes the keyboard wherever it is open.
+void endTradeEditing();
+
+// Which trade header the screen shows.
+enum class TradeHeaderLayout { vertical, horizontal };
+
+// SLOT for the trade headers: the entry layout beside (portrait) or under
+// (landscape) its book, the book's suggestions turned into the forms' prices
+// and a tapped row's price written into them. The trade headers join here;
+// until then this plain pair stands in.
+class EXTradeHeaderSlot : public platform::UIView {
+public:
+    static std::shared_ptr<EXTradeHeaderSlot> create(const CoinMapEntity& entity, EXTradeOrderType tradeType,
+                                                     EXTradeHeaderLayout layout);
+    explicit EXTradeHeaderSlot(EXTradeHeaderLayout layout) : layout(layout) {}
+
+    const EXTradeHeaderLayout layout;
+    std::shared_ptr<TradeOrderArea> orderArea;     // portrait
+    std::shared_ptr<TradeDepthArea> depthArea;     // portrait
+    std::shared_ptr<TradeOrderAreaH> orderAreaH;   // landscape
+    std::shared_ptr<TradeDepthAreaH> depthAreaH;   // landscape
+
+    // The book of this header, for what every book does.
+    EXTradeAreaBase& bookArea() const;
+    // The forms of this header: one in portrait, buy then sell in landscape.
+    std::vector<std::shared_ptr<TradeCommonOrderArea>> forms() const;
+    // A new pair for the forms and the book; the book forgets the old pair's frame.
+    void updateEntity(const CoinMapEntity& pair);
+    void showTicker(const EXKlineTictModel& ticker);
+    void showDepth(const ContractWsDepthModel& depth);
+    void setOrderPrices(std::vector<std::string> prices);
+    void setDepthScale(int scale);
+    void resetRiskRate() {}
+    platform::CGSize intrinsicContentSize() const override;
+
+private:
+    void build(const CoinMapEntity& entity, EXTradeOrderType tradeType);
+    void offer(bool buySide, const std::string& price);
+    rx::DisposeBag bag_;
+};
+
+// The screen the spot and the margin trading screens share: one table whose
+// header is the entry area with the book and whose rows are the user's open
+// orders of the pair. It keeps the book's stream subscriptions, the depth
+// step and book mode, the layout switch, the three-second orders poll, the
+// logout reaction and the page-load report; the accounts' own work (loading,
+// placing, cancelling, listing) is left to the hooks.
+class EXTradeBaseVc : public BaseVC,
+                      public platform::UITableViewDataSource,
+                      public platform::UITableViewDelegate {
+public:
+    static constexpr double kPollInterval = 3.0;
+    static constexpr double kReportDelay = 3.0;
+
+    explicit EXTradeBaseVc(EXTradeOrderType tradeType);
+    ~EXTradeBaseVc() override;
+
+    const EXTradeOrderType tradeType;
+    int depthStep = 0;
+    int depthLayoutIdx = 0;
+    EXTradeOrderWay orderWay = EXTradeOrderWay::limit;
+    CoinMapEntity entity;
+    CoinMapEntity preEntity;
+    TradeHeaderLayout headerLayout = TradeHeaderLayout::vertical;
+    std::vector<EXCurrentEntrustEntity> rowDatas;
+    const std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create();
+    std::string currentOrderIds;
+    std::optional<double> track_begin;
+    std::optional<double> track_end;
+    EXKlineTictModel ticker;
+    ContractWsDepthModel depth;
+
+    const std::shared_ptr<platform::UITableView>& transactionTable();
+    const std::shared_ptr<EXTradeHeaderSlot>& tradeHeaderV();
+    const std::shared_ptr<EXTradeHeaderSlot>& tradeHeaderH();
+    const std::shared_ptr<EXTransactionEntrustView>& tradeTitleHeader();
+    bool isPolling() const { return static_cast<bool>(orderListNewTimer_); }
+
+    // Hooks of the accounts.
+    virtual void refreshAll() {}
+    virtual void openOrderList() {}
+    virtual void loadBalanceAndOrders() {}
+    virtual void submitOrder(const OrderCreateElement&) {}
+    virtual void cancelOrderAction(const EXCurrentEntrustEntity&) {}
+
+    // Called by the hub.
+    void switchPair(const CoinMapEntity& pair);
+    void applyTicker();
+    void applyDepth();
+    // A more-menu action: a layout to show, or (none) any other action.
+    void applyMenuAction(std::optional<TradeHeaderLayout> layout);
+
+    // Called by the accounts' reply handlers.
+    void applyEntrustEntity(const EXCurrentEntrustArr& reply);
+    void clearOrderMarkers();
+    void refreshOrderAreas();
+
+    void showOrderTypeMenu();
+    void applyOrderWay(EXTradeOrderWay way);
+    void showDepthStepSheet();
+    void changeDepthScale(int index);
+    void showDepthLayoutSheet();
+    void onTransfer();
+    void clearAsset();
+    void refreshLoginState();
+    void subscribeDepth();
+    void subscribeTickers();
+    void unsubscribeDepth();
+    void startTracking();
+    void handleInterfaceData();
+    void startOrderPolling();
+    void stopOrderPolling();
+
+    std::string depthChannel() const;
+    std::string tickerChannels() const;
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void appActiveStateChanged(bool willResignActive) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int section) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override;
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
+
+protected:
+    void bindTradeAreas();
+    void showHeader();
+    void suggestPrices();
+    EXTradeHeaderSlot& shownHeader();
+    rx::DisposeBag bag;
+
+private:
+    std::shared_ptr<platform::UITableView> transactionTable_;
+    std::shared_ptr<EXTradeHeaderSlot> tradeHeaderV_;
+    std::shared_ptr<EXTradeHeaderSlot> tradeHeaderH_;
+    std::shared_ptr<EXTransactionEntrustView> tradeTitleHeader_;
+    std::shared_ptr<platform::Timer> orderListNewTimer_;
+    std::shared_ptr<platform::Timer> reportTimer_;
+};
+
+}  // namespace Tradehall
