@@ -1,25 +1,44 @@
-// The order-book rows of the trading screen from one decoded depth frame of
-// 150 + 150 levels: the largest volume of the frame, then the 11 portrait and
-// the 5 + 5 landscape rows filled with the user's open-order marks (0, 5 and
-// 50 open orders), beside a floor that only parses the same frame.
+// One decoded depth frame of 150 + 150 levels into both order books of the
+// trading screen: parsed, laid out as the market data service does, filled
+// into the 11 portrait and the 5 + 5 landscape rows with 0, 5 and 50 open
+// orders marked, and both books' tables laid out again. Beside it, the floor:
+// parsing the same frame and nothing else (aim: within 3x of the floor). The
+// "frame_share" counter is the time as a share of a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
-#include "keelbase/foundation/NumberHandler.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/trade/EXDepthEntity.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
 
 namespace {
+
+using namespace Tradehall;
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 const std::string& tradeRowsFrame() {
     static const std::string text = benchframes::depthFrame(150);
     return text;
+}
+
+CoinMapEntity tradeRowsPair() {
+    CoinMapEntity pair;
+    pair.symbol = "btcusdt";
+    pair.name = "BTC/USDT";
+    pair.coinName = "BTC";
+    pair.marketName = "USDT";
+    pair.price = "2";
+    pair.volume = "4";
+    pair.depthArray = {2, 1, 0};
+    pair.depthArrayShow = {"0.01", "0.1", "1"};
+    return pair;
 }
 
 void BM_FloorParseDepthFrame(benchmark::State& state) {
@@ -31,43 +50,39 @@ void BM_FloorParseDepthFrame(benchmark::State& state) {
 BENCHMARK(BM_FloorParseDepthFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DepthFrameIntoBothBooks(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
     const int orders = static_cast<int>(state.range(0));
+    // Open orders on both sides of the book, each on a shown level when it can be.
     std::vector<std::string> orderPrices;
-    for (int i = 0; i < orders; ++i) orderPrices.push_back(benchframes::fixedText(26990.0 + i * 0.37, 3));
-    std::vector<std::shared_ptr<Tradehall::EXDepthEntity>> portrait(11), landscape(10);
-    for (auto& row : portrait) row = std::make_shared<Tradehall::EXDepthEntity>();
-    for (auto& row : landscape) row = std::make_shared<Tradehall::EXDepthEntity>();
-    const auto& up = Keelbase::ThemekLine::up();
-    const auto& down = Keelbase::ThemekLine::down();
+    for (int i = 0; i < orders; ++i) {
+        orderPrices.push_back(i % 2 ? benchframes::fixedText(27000.0 + (i / 2) * 0.5, 2)
+                                    : benchframes::fixedText(26999.5 - (i / 2) * 0.5, 2));
+    }
+    auto portrait = TradeDepthArea::create(tradeRowsPair());
+    portrait->setFrame({200, 0, 160, 16 + 302 + 44});
+    auto landscape = TradeDepthAreaH::create(tradeRowsPair());
+    landscape->setFrame({0, 0, 375, TradeDepthAreaH::kHeight});
+    portrait->setOrderPrices(orderPrices);
+    landscape->setOrderPrices(orderPrices);
+    portrait->layoutIfNeeded();
+    landscape->layoutIfNeeded();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto value = platform::json::parse(tradeRowsFrame());
-        const auto* tick = value->object()->find("tick");
-        const auto& asks = *tick->object()->find("asks")->array();
-        const auto& buys = *tick->object()->find("buys")->array();
-        // The bars are measured against the whole frame.
-        double most = 0.00000001;
-        for (const auto* side : {&asks, &buys}) {
-            for (const auto& level : *side) {
-                most = std::max(most, Keelbase::NumberHandler::handleDouble((*level.array())[1]));
-            }
-        }
-        // Portrait: 7 asks above 4 bids; landscape: 5 and 5.
-        for (int i = 0; i < 7; ++i) {
-            const auto& level = *asks[static_cast<std::size_t>(6 - i)].array();
-            portrait[static_cast<std::size_t>(i)]->configure(level[0], level[1], down, 2, orderPrices, 2, most, 180);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const auto& level = *buys[static_cast<std::size_t>(i)].array();
-            portrait[static_cast<std::size_t>(7 + i)]->configure(level[0], level[1], up, 2, orderPrices, 1, most, 180);
-        }
-        for (int i = 0; i < 5; ++i) {
-            const auto& ask = *asks[static_cast<std::size_t>(i)].array();
-            const auto& bid = *buys[static_cast<std::size_t>(i)].array();
-            landscape[static_cast<std::size_t>(i)]->configure(ask[0], ask[1], down, 2, orderPrices, 2, most, 180);
-            landscape[static_cast<std::size_t>(5 + i)]->configure(bid[0], bid[1], up, 2, orderPrices, 1, most, 180);
-        }
-        benchmark::DoNotOptimize(portrait.front()->depth);
+        const auto frame = bookDepthFrame(*value->object());
+        portrait->updateDepth(frame);
+        landscape->updateDepth(frame);
+        portrait->layoutIfNeeded();
+        landscape->layoutIfNeeded();
     }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (state.iterations() > 0)
+        state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+    int marked = 0;
+    for (const auto& row : portrait->rowDatas) marked += row->showOrder ? 1 : 0;
+    if (portrait->rowDatas[4]->price != "27000.00" || (orders > 0 && marked == 0))
+        state.SkipWithError("the book was not filled");
+    platform::RunLoop::reset();
 }
 BENCHMARK(BM_DepthFrameIntoBothBooks)->Arg(0)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -63,15 +63,20 @@ void EXTransactionCell::setColor(platform::UIColorPtr color) {
 void EXTransactionCell::layoutRow(const EXDepthEntity& entity) {
     priceLabel_->setText(entity.price);
     volumLabel_->setText(entity.num);
-    const bool fromLeft = type == EXTransactionCellType::horizontalsell;
-    constraints::remakeConstraints(backView_, [&](ConstraintMaker& make) {
-        if (fromLeft) {
-            make.left().top().bottom().equalToSuperview();
-        } else {
-            make.right().top().bottom().equalToSuperview();
-        }
-        make.width().equalTo(entity.depth);
-    });
+    if (barType_ != type || !barWidth_) {
+        const bool fromLeft = type == EXTransactionCellType::horizontalsell;
+        constraints::remakeConstraints(backView_, [&](ConstraintMaker& make) {
+            if (fromLeft) {
+                make.left().top().bottom().equalToSuperview();
+            } else {
+                make.right().top().bottom().equalToSuperview();
+            }
+            barWidth_ = make.width().equalTo(0).offset(entity.depth).constraint();
+        });
+        barType_ = type;
+    } else {
+        barWidth_->updateOffset(entity.depth);
+    }
     lineV_->setHidden(true);
     setColor(entity.color);
     dotView_->setBackgroundColor(entity.color);

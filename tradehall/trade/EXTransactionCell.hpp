@@ -3,12 +3,18 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
 
 namespace platform {
 class UILabel;
+}
+
+namespace constraints {
+class Constraint;
 }
 
 namespace Tradehall {
@@ -43,6 +49,9 @@ public:
 
 private:
     platform::UIColorPtr color_;
+    // The bar's edges are laid for this type; only its width follows each level.
+    std::optional<EXTransactionCellType> barType_;
+    std::shared_ptr<constraints::Constraint> barWidth_;
     std::shared_ptr<platform::UILabel> priceLabel_;
     std::shared_ptr<platform::UILabel> volumLabel_;
     std::shared_ptr<platform::UIView> backView_;

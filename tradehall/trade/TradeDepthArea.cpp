@@ -209,6 +209,7 @@ void TradeDepthArea::refreshTitles() {
     depthMenu_->volume->setText(Keelbase::localized("charge_text_volume"));
     refreshDepthScaleTitle();
     pankouTable_->reloadData();
+    shownType_ = currentType;
 }
 
 void TradeDepthArea::resetRows() {
@@ -254,7 +255,39 @@ void TradeDepthArea::updateDepth(const ContractWsDepthModel& frame) {
         if (!rowDatas[6]->price.empty()) firstBuy = best(rowDatas[6]->price);
         if (!rowDatas[4]->price.empty()) firstSell = best(rowDatas[4]->price);
     }
-    pankouTable_->reloadData();
+    // Frames come several times a second: the rows on screen are refilled in
+    // place, a reload only when the rows changed their kind.
+    if (!refreshShownRows()) {
+        pankouTable_->reloadData();
+        shownType_ = currentType;
+    }
+}
+
+bool TradeDepthArea::refreshShownRows() {
+    if (shownType_ != currentType) return false;
+    const int latest = pankouLatestPriceRow(currentType);
+    std::vector<std::shared_ptr<EXTransactionCell>> cells;
+    for (int row = 0; row < kRows; ++row) {
+        if (row == latest) continue;
+        auto cell = std::dynamic_pointer_cast<EXTransactionCell>(
+            pankouTable_->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+        if (!cell) return false;
+        cells.push_back(std::move(cell));
+    }
+    std::size_t next = 0;
+    for (int row = 0; row < kRows; ++row) {
+        if (row != latest) configureLevelCell(*cells[next++], row);
+    }
+    return true;
+}
+
+void TradeDepthArea::configureLevelCell(EXTransactionCell& cell, int row) const {
+    cell.type = EXTransactionCellType::vertical;
+    if (row >= 0 && static_cast<std::size_t>(row) < rowDatas.size())
+        cell.layoutRow(*rowDatas[static_cast<std::size_t>(row)]);
+    const bool ask =
+        currentType == TransactionPankouType::sell || (currentType == TransactionPankouType::defaultPan && row < 5);
+    cell.setColor(ask ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
 }
 
 void TradeDepthArea::updateNowPrice(const EXKlineTictModel& ticker) {
@@ -299,6 +332,7 @@ void TradeDepthArea::updateEtfLayout() {
         make.height().equalTo(depthHeight + height);
     });
     pankouTable_->reloadData();
+    shownType_ = currentType;
     if (auto cell = orderNowCell()) cell->netWorthBg->setHidden(entity.etfOpen == "0");
 }
 
@@ -361,12 +395,7 @@ platform::UITableViewCellPtr TradeDepthArea::cellForRowAtIndexPath(platform::UIT
         return table.dequeueReusableCell(EXOrderNowCell::kIdentifier, indexPath);
     auto cell = std::static_pointer_cast<EXTransactionVerticalCell>(
         table.dequeueReusableCell(EXTransactionVerticalCell::kIdentifier, indexPath));
-    cell->type = EXTransactionCellType::vertical;
-    if (row >= 0 && static_cast<std::size_t>(row) < rowDatas.size())
-        cell->layoutRow(*rowDatas[static_cast<std::size_t>(row)]);
-    const bool ask =
-        currentType == TransactionPankouType::sell || (currentType == TransactionPankouType::defaultPan && row < 5);
-    cell->setColor(ask ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
+    configureLevelCell(*cell, row);
     return cell;
 }
 

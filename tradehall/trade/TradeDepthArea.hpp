@@ -17,6 +17,7 @@ namespace Tradehall {
 
 class EXDirectionSelector;
 class EXOrderNowCell;
+class EXTransactionCell;
 
 // The book mode of the portrait book.
 enum class TransactionPankouType { defaultPan = 0, buy = 1, sell = 2 };
@@ -105,7 +106,12 @@ public:
 
 private:
     void redrawStoredFrame();
+    void configureLevelCell(EXTransactionCell& cell, int row) const;
+    // Refills the rows on screen without a reload when the table shows this
+    // mode's rows already; false when it must reload.
+    bool refreshShownRows();
 
+    std::optional<TransactionPankouType> shownType_;
     std::shared_ptr<TradeDepthMenu> depthMenu_;
     std::shared_ptr<TradeDepthToolBar> depthToolBar_;
     std::shared_ptr<platform::UITableView> pankouTable_;

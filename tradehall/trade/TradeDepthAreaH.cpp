@@ -222,8 +222,29 @@ void TradeDepthAreaH::updateDepth(const ContractWsDepthModel& frame) {
     };
     if (auto buy = best(tableViewRowDatas1)) firstBuy = buy;
     if (auto sell = best(tableViewRowDatas2)) firstSell = sell;
-    tableView1_->reloadData();
-    tableView2_->reloadData();
+    // The rows on screen are refilled in place; a table without them reloads.
+    for (const auto& table : {tableView1_, tableView2_}) {
+        std::vector<std::shared_ptr<EXTransactionCell>> cells;
+        for (int row = 0; row < kRows; ++row) {
+            auto cell = std::dynamic_pointer_cast<EXTransactionCell>(
+                table->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+            if (!cell) break;
+            cells.push_back(std::move(cell));
+        }
+        if (cells.size() != static_cast<std::size_t>(kRows)) {
+            table->reloadData();
+            continue;
+        }
+        for (int row = 0; row < kRows; ++row) configureRowCell(*table, *cells[static_cast<std::size_t>(row)], row);
+    }
+}
+
+void TradeDepthAreaH::configureRowCell(platform::UITableView& table, EXTransactionCell& cell, int row) const {
+    const bool buys = &table == tableView1_.get();
+    const auto& rows = buys ? tableViewRowDatas1 : tableViewRowDatas2;
+    cell.type = buys ? EXTransactionCellType::horizontalbuy : EXTransactionCellType::horizontalsell;
+    if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) cell.layoutRow(*rows[static_cast<std::size_t>(row)]);
+    cell.setColor(buys ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
 }
 
 void TradeDepthAreaH::updateTicker(const EXKlineTictModel& ticker) {
@@ -265,13 +286,9 @@ int TradeDepthAreaH::numberOfRowsInSection(platform::UITableView&, int) {
 platform::UITableViewCellPtr TradeDepthAreaH::cellForRowAtIndexPath(platform::UITableView& table,
                                                                     const platform::NSIndexPath& indexPath) {
     const bool buys = &table == tableView1_.get();
-    const auto& rows = buys ? tableViewRowDatas1 : tableViewRowDatas2;
     auto cell = std::static_pointer_cast<EXTransactionCell>(table.dequeueReusableCell(
         buys ? EXTransactionHorizontalbuyCell::kIdentifier : EXTransactionHorizontalsellCell::kIdentifier, indexPath));
-    cell->type = buys ? EXTransactionCellType::horizontalbuy : EXTransactionCellType::horizontalsell;
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < rows.size()) cell->layoutRow(*rows[row]);
-    cell->setColor(buys ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    configureRowCell(table, *cell, indexPath.row);
     return cell;
 }
 

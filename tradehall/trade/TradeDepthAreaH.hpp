@@ -16,6 +16,7 @@ class UILabel;
 namespace Tradehall {
 
 class EXDirectionSelector;
+class EXTransactionCell;
 
 // The column titles of the landscape book: volume, price, volume.
 class TradeDepthMenuH : public platform::UIView {
@@ -97,6 +98,8 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView& table, const platform::NSIndexPath& indexPath) override;
 
 private:
+    void configureRowCell(platform::UITableView& table, EXTransactionCell& cell, int row) const;
+
     std::shared_ptr<platform::UITableView> tableView1_;
     std::shared_ptr<platform::UITableView> tableView2_;
     std::shared_ptr<TradeDepthTicker> tickerMenu_;
