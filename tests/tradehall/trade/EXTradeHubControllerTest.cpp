@@ -61,7 +61,7 @@ protected:
         window->setRootViewController(hub);
         platform::RunLoop::advance(1);
     }
-    EXTradeOrderAction spotSide() { return hub->tradeVC()->tradeHeaderV()->orderArea->orderAction; }
+    EXTradeOrderAction spotSide() { return hub->tradeVC()->orderArea()->orderAction; }
 
     nettest::UIRecorder ui;
     std::shared_ptr<platform::UIWindow> window;

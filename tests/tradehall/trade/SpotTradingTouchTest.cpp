@@ -157,7 +157,7 @@ protected:
             tabs->viewControllers()[*tabs->indexOfTab<EXTradeHubController>()]);
     }
     std::shared_ptr<EXTransactionTradeVC> spotScreen() { return hub()->tradeVC(); }
-    TradeCommonOrderArea& portraitForm() { return *spotScreen()->tradeHeaderV()->orderArea->orderCommonArea; }
+    TradeCommonOrderArea& portraitForm() { return *spotScreen()->orderArea()->orderCommonArea; }
 
     // Through the login screens as the demo account: e-mail, password, the mailed code.
     void logInAsDemo() {
@@ -210,7 +210,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     const std::string symbol = screen->entity.symbol;
     const auto quote = exchange.catalogue->pairQuotes().at(symbol);
     // The book comes live from the stream.
-    auto& book = *screen->tradeHeaderV()->depthArea;
+    auto& book = screen->depthArea();
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);
         exchange.market->pushNow();
@@ -287,7 +287,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     // The landscape layout: a market sell on its sell form fills and moves both balances.
     screen->applyMenuAction(TradeHeaderLayout::horizontal);
     settle(0.5);
-    auto& landscape = *screen->tradeHeaderH()->orderAreaH;
+    auto& landscape = *screen->orderAreaH();
     landscape.segmentedView->selectItemAt(1);
     ASSERT_EQ(screen->orderWay, EXTradeOrderWay::market);
     const double baseBefore = available(quote.base.c_str());
@@ -323,5 +323,5 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     settle(1.5);
     EXPECT_EQ(hub()->exEntity.symbol, symbol);
     EXPECT_EQ(screen->entity.symbol, symbol);
-    EXPECT_EQ(screen->tradeHeaderV()->orderArea->orderAction, EXTradeOrderAction::sell);
+    EXPECT_EQ(screen->orderArea()->orderAction, EXTradeOrderAction::sell);
 }
