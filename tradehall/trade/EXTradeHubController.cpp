@@ -6,17 +6,27 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/rx/UIScrollBindings.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
@@ -148,7 +158,12 @@ void EXTradeHubController::viewDidLoad() {
             if (auto hub = weak.lock()) hub->goToKlineDetail();
         },
         platform::UIControlEventTouchUpInside);
-    // SLOT: the more sheet and the same-coin pop-up join with the pop-up menus.
+    header->moreBtn()->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto hub = weak.lock()) hub->moreBtnAction();
+        },
+        platform::UIControlEventTouchUpInside);
+    // SLOT: the same-coin pop-up joins with the pop-up menus.
     navigation_->onSegmentCallback = [weak](int index) {
         if (auto hub = weak.lock()) hub->selectTab(index);
     };
@@ -388,6 +403,131 @@ void EXTradeHubController::goToKlineDetail() {
         nav->pushViewController(EXKlineDetailNewVC::makeWithEntity(leverEntity, KLineAccountType::lever), true);
     else if (*type == HubNavType::quant)
         nav->pushViewController(EXKlineDetailNewVC::create(std::make_shared<CoinMapEntity>(quantEntity)), true);
+}
+
+namespace {
+
+EXSpotMenuEntry hubMenuEntry(std::string img, const char* key, EXSpotMenuAction action) {
+    EXSpotMenuEntry entry;
+    entry.img = std::move(img);
+    entry.name = Keelbase::localized(key);
+    entry.action = action;
+    return entry;
+}
+
+// The layout entry offers the other layout.
+EXSpotMenuEntry hubLayoutEntry(bool horizontal) {
+    return hubMenuEntry(horizontal ? "exchange_horizontalversion" : "exchange_verticalversion",
+                        horizontal ? "coin_text_verticalDish" : "coin_text_horizontalDish",
+                        horizontal ? EXSpotMenuAction::vertical : EXSpotMenuAction::horizontal);
+}
+
+bool hubIsFavourite(const std::string& symbol) {
+    const auto stored = XUserDefault::getCollectionCoinMap();
+    return std::find(stored.begin(), stored.end(), symbol) != stored.end();
+}
+
+}  // namespace
+
+std::vector<EXSpotMenuEntry> EXTradeHubController::spotMenuItems() {
+    const bool otc = EXAppConfigManager::shared()->cfgModel().otcOpen == "1";
+    std::vector<EXSpotMenuEntry> items{hubMenuEntry("coins_recharge", "coin_text_recharge", EXSpotMenuAction::recharge)};
+    if (otc) items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer));
+    items.push_back(hubLayoutEntry(tradeVC()->headerLayout == TradeHeaderLayout::horizontal));
+    auto favourite = hubMenuEntry("", "market_text_customZoneAdd", EXSpotMenuAction::favorite);
+    favourite.image = hubIsFavourite(exEntity.symbol) ? svgIconImage("public_favorites", false)
+                                                      : Keelbase::UIImageTheme::themeImageNamed("public_notfavorites_kline");
+    items.push_back(favourite);
+    return items;
+}
+
+std::vector<EXSpotMenuEntry> EXTradeHubController::leverMenuItems() {
+    const auto tinted = [](const char* name) {
+        return Keelbase::UIImageTheme::themeImageNamed(name)->withTintColor(Keelbase::themeColor("text1"));
+    };
+    auto borrow = hubMenuEntry("", "leverage_borrow", EXSpotMenuAction::leverBorrow);
+    borrow.image = tinted("coins_borrow");
+    auto repay = hubMenuEntry("", "leverage_return", EXSpotMenuAction::leverReturn);
+    repay.image = tinted("coins_return");
+    return {borrow, hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer), repay,
+            hubLayoutEntry(leverVC()->leverHeaderLayout)};
+}
+
+std::vector<EXSpotMenuEntry> EXTradeHubController::quantMenuItems() {
+    std::vector<EXSpotMenuEntry> items{hubMenuEntry("coins_recharge", "coin_text_recharge", EXSpotMenuAction::recharge)};
+    if (EXAppConfigManager::shared()->cfgModel().otcOpen == "1")
+        items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer));
+    return items;
+}
+
+void EXTradeHubController::moreBtnAction() {
+    const auto type = currentType();
+    if (!type) return;
+    auto sheet = EXSpotMenuSheet::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 220});
+    if (*type == HubNavType::trade)
+        sheet->sudokudatas = spotMenuItems();
+    else if (*type == HubNavType::lever)
+        sheet->sudokudatas = leverMenuItems();
+    else if (*type == HubNavType::quant)
+        sheet->sudokudatas = quantMenuItems();
+    sheet->reloadData();
+    std::weak_ptr<EXTradeHubController> weak = std::static_pointer_cast<EXTradeHubController>(shared_from_this());
+    const HubNavType tab = *type;
+    sheet->menuItemCallback = [weak, tab](EXSpotMenuAction action) {
+        if (auto hub = weak.lock()) hub->handleMenuAction(action, tab);
+    };
+    lastMenuSheet = sheet;
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXTradeHubController::toggleFavorite(const CoinMapEntity& pair) {
+    if (!favourites_) favourites_ = UserSymbolsVM::create();
+    CoinMapEntity record;
+    record.symbol = pair.symbol;
+    favourites_->updateFavorites(hubIsFavourite(pair.symbol) ? UserSymbolsAction::remove : UserSymbolsAction::add,
+                                 {record});
+}
+
+void EXTradeHubController::handleMenuAction(EXSpotMenuAction action, HubNavType tab) {
+    Keelbase::KeelbaseAlert::dismiss();
+    if (action == EXSpotMenuAction::horizontal || action == EXSpotMenuAction::vertical) {
+        const bool horizontal = action == EXSpotMenuAction::horizontal;
+        if (tab == HubNavType::lever) {
+            leverVC()->leverHeaderLayout = horizontal;
+        } else if (tab == HubNavType::trade) {
+            tradeVC()->applyMenuAction(horizontal ? TradeHeaderLayout::horizontal : TradeHeaderLayout::vertical);
+        }
+        return;
+    }
+    if (action == EXSpotMenuAction::favorite) {
+        toggleFavorite(exEntity);
+        return;
+    }
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    auto nav = navigationController();
+    if (action == EXSpotMenuAction::recharge) {
+        auto picker = RADovuVearchListVc::create();
+        picker->sourceType = 0;
+        picker->needPush = true;
+        if (nav) nav->pushViewController(picker, true);
+    } else if (action == EXSpotMenuAction::transfer) {
+        auto transfer = EXAccountTransferVc::create();
+        // The tab's own account decides the flow: margin moves the margin
+        // pair's funds, spot and the grid bots the spot account's.
+        if (tab == HubNavType::lever) {
+            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
+            transfer->coinMapName = leverEntity.name;
+        } else {
+            transfer->transferFlow = EXTransferFlow::exchangeToOther;
+            transfer->symbol = lowerText(tab == HubNavType::quant ? quantEntity.marketName : exEntity.marketName);
+            std::transform(transfer->symbol.begin(), transfer->symbol.end(), transfer->symbol.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
+        }
+        if (nav) nav->pushViewController(transfer, true);
+    }
 }
 
 }  // namespace Tradehall

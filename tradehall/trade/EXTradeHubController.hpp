@@ -20,6 +20,9 @@ class UIButton;
 namespace Tradehall {
 
 class EXPairDrawerPresenter;
+class EXSpotMenuSheet;
+struct EXSpotMenuEntry;
+enum class EXSpotMenuAction;
 class EXTransactionTradeVC;
 class UserSymbolsVM;
 
@@ -86,6 +89,14 @@ public:
     // The pair header's buttons.
     void clickLeftBtn(const std::shared_ptr<platform::UIButton>& sender);
     void goToKlineDetail();
+    // The more sheet of the tab shown; the sheet last opened.
+    void moreBtnAction();
+    std::shared_ptr<EXSpotMenuSheet> lastMenuSheet;
+    std::vector<EXSpotMenuEntry> spotMenuItems();
+    std::vector<EXSpotMenuEntry> leverMenuItems();
+    std::vector<EXSpotMenuEntry> quantMenuItems();
+    void handleMenuAction(EXSpotMenuAction action, HubNavType tab);
+    void toggleFavorite(const CoinMapEntity& pair);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -100,6 +111,7 @@ private:
     std::shared_ptr<EXLeverTradeVC> leverVC_;
     std::shared_ptr<EXQuantTradeVC> quantVC_;
     std::shared_ptr<EXPairDrawerPresenter> drawers_;
+    std::shared_ptr<UserSymbolsVM> favourites_;
     rx::DisposeBag bag_;
 };
 

@@ -14,6 +14,9 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
@@ -35,7 +38,8 @@ protected:
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
               "marketSort": ["USDT", "BTC"],
               "market": {
-                "USDT": {"1": {"symbol": "btcusdt", "name": "BTC/USDT", "multiple": "5", "sort": 1},
+                "USDT": {"1": {"symbol": "btcusdt", "name": "BTC/USDT", "multiple": "5", "sort": 1,
+                               "isOpenLever": "1", "is_grid_open": "1", "marketName": "USDT", "coinName": "BTC"},
                          "2": {"symbol": "ethusdt", "name": "ETH/USDT", "multiple": "3", "sort": 2,
                                "etfUpAndDown": ["eth3lusdt"]}},
                 "BTC": {"1": {"symbol": "ltcbtc", "name": "LTC/BTC", "sort": 1}}}
@@ -52,10 +56,11 @@ protected:
         EXAppMarketManager::resetShared();
         EXMarketService::resetShared();
     }
-    void open(const std::string& leverOpen, const std::string& otcOpen = "0") {
+    void open(const std::string& leverOpen, const std::string& otcOpen = "0", const std::string& grid = "0") {
         EXAppConfigModel model;
         model.lever_open = leverOpen;
         model.otcOpen = otcOpen;
+        model.grid_trade_switch = grid;
         EXAppConfigManager::shared()->applyConfig(model, true);
         hub = EXTradeHubController::create("Trade");
         window->setRootViewController(hub);
@@ -150,4 +155,79 @@ TEST_F(TradeHubTest, TheTradingSheetPicksSpotAndIgnoresContract) {
     EXPECT_EQ(hub->currentType(), HubNavType::lever);
     post(2);
     EXPECT_EQ(hub->currentType(), HubNavType::trade);
+}
+
+namespace {
+
+// A configuration side that has grid markets.
+class GridMarketsConfigUI : public QuietAppConfigUI {
+public:
+    bool hasQuantMarkets() override { return true; }
+};
+
+std::vector<EXSpotMenuAction> menuActions(const std::vector<EXSpotMenuEntry>& entries) {
+    std::vector<EXSpotMenuAction> actions;
+    for (const auto& e : entries) actions.push_back(e.action);
+    return actions;
+}
+
+}  // namespace
+
+TEST_F(TradeHubTest, TheMoreSheetListsTheTabsEntriesAndItsLayoutEntryTogglesTheScreen) {
+    using A = EXSpotMenuAction;
+    open("1", "0");
+    EXPECT_EQ(menuActions(hub->spotMenuItems()), (std::vector<A>{A::recharge, A::horizontal, A::favorite}));
+    window->setRootViewController(nullptr);
+    open("1", "1");
+    hub->moreBtnAction();
+    ASSERT_TRUE(hub->lastMenuSheet);
+    EXPECT_EQ(menuActions(hub->lastMenuSheet->sudokudatas),
+              (std::vector<A>{A::recharge, A::transfer, A::horizontal, A::favorite}));
+    EXPECT_EQ(hub->lastMenuSheet->items().size(), 4u);
+    // The layout entry offers the other layout each time the sheet opens.
+    hub->lastMenuSheet->choose(2);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::horizontal);
+    hub->moreBtnAction();
+    EXPECT_EQ(hub->lastMenuSheet->sudokudatas[2].action, A::vertical);
+    hub->lastMenuSheet->choose(2);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::vertical);
+}
+
+TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
+    auto previous = EXAppConfigUI::install(std::make_shared<GridMarketsConfigUI>());
+    open("1", "1", "1");
+    ASSERT_EQ(hub->rowDatas,
+              (std::vector<HubNavType>{HubNavType::trade, HubNavType::quant, HubNavType::lever, HubNavType::fiat}));
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    // Logged out: the login flow instead.
+    hub->handleMenuAction(EXSpotMenuAction::transfer, HubNavType::trade);
+    EXPECT_EQ(ui.logins, 1);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
+    struct Case {
+        HubNavType tab;
+        EXTransferFlow flow;
+        std::string symbol, coinMapName;
+    };
+    const std::vector<Case> cases{
+        {HubNavType::trade, EXTransferFlow::exchangeToOther, "USDT", ""},
+        // The grid bots trade from the spot account, though their tab is not the first.
+        {HubNavType::quant, EXTransferFlow::exchangeToOther, "USDT", ""},
+        {HubNavType::lever, EXTransferFlow::leverageToExchagne, "", "BTC/USDT"},
+    };
+    for (const auto& c : cases) {
+        hub->handleMenuAction(EXSpotMenuAction::transfer, c.tab);
+        platform::RunLoop::advance(1);
+        auto transfer = std::dynamic_pointer_cast<EXAccountTransferVc>(nav->topViewController());
+        ASSERT_TRUE(transfer) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->transferFlow, c.flow) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->symbol, c.symbol) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->coinMapName, c.coinMapName) << static_cast<int>(c.tab);
+        nav->popViewControllerAnimated(false);
+        platform::RunLoop::advance(1);
+    }
+    EXAppConfigUI::install(previous);
 }

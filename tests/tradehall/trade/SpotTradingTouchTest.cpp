@@ -37,6 +37,8 @@
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTradeOrderCells.hpp"
@@ -186,6 +188,17 @@ protected:
         settle(1.5);
         ASSERT_EQ(window->rootViewController()->presentedViewController(), nullptr);
     }
+    // The more sheet, then its entry of this action.
+    void chooseFromMoreSheet(EXSpotMenuAction action) {
+        tap(*hub()->navigation()->coinMapNavi()->moreBtn());
+        settle(1);
+        auto sheetWindow = EntryKit::EntryDisplay::window();
+        ASSERT_TRUE(sheetWindow);
+        auto item = findView<EXMenuItemView>([&](const EXMenuItemView& v) { return v.model.action == action; });
+        ASSERT_TRUE(item);
+        tap(*item, sheetWindow);
+        settle(1);
+    }
     double available(const char* coin) {
         return std::strtod(spot->available(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), coin).c_str(),
                            nullptr);
@@ -285,8 +298,8 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     EXPECT_TRUE(screen->rowDatas.empty());
 
     // The landscape layout: a market sell on its sell form fills and moves both balances.
-    screen->applyMenuAction(TradeHeaderLayout::horizontal);
-    settle(0.5);
+    chooseFromMoreSheet(EXSpotMenuAction::horizontal);
+    ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::horizontal);
     auto& landscape = *screen->orderAreaH();
     landscape.segmentedView->selectItemAt(1);
     ASSERT_EQ(screen->orderWay, EXTradeOrderWay::market);
@@ -301,8 +314,8 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     }));
     EXPECT_NEAR(available(quote.base.c_str()), baseBefore - 0.01, 1e-9);
     EXPECT_GT(available("USDT"), quoteBefore);
-    screen->applyMenuAction(TradeHeaderLayout::vertical);
-    settle(0.5);
+    chooseFromMoreSheet(EXSpotMenuAction::vertical);
+    ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::vertical);
 
     // Another pair through the drawer.
     tap(*hub()->navigation()->coinMapNavi()->marketBtn());

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+class UIButton;
+class UIImage;
+class UIImageView;
+class UILabel;
+}  // namespace platform
+
+namespace Tradehall {
+
+// What a more-menu entry does.
+enum class EXSpotMenuAction { none, recharge, transfer, horizontal, vertical, favorite, leverBorrow, leverReturn };
+
+// SLOT for the pop-up menus' entry record: one more-menu entry, its icon (a
+// ready image, else an icon name), its text and its action. The menus' own
+// entry takes its place when the pop-up menus join.
+struct EXSpotMenuEntry {
+    std::string img;
+    std::shared_ptr<platform::UIImage> image;
+    std::string name;
+    EXSpotMenuAction action = EXSpotMenuAction::none;
+};
+
+// One entry of the sheet: a card with the icon over the entry's name.
+class EXMenuItemView : public platform::UIView {
+public:
+    EXMenuItemView();
+    EXSpotMenuEntry model;
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    void configure(const EXSpotMenuEntry& entry);
+};
+
+// The bottom sheet of the trading hub's more button: a title strip with a
+// close button over a grid of entries, four a row. Choosing an entry closes
+// the sheet and then hands its action to the presenter.
+class EXSpotMenuSheet : public platform::UIView {
+public:
+    static constexpr double kChoiceDelay = 0.1;
+    static std::shared_ptr<EXSpotMenuSheet> create(const platform::CGRect& frame);
+    explicit EXSpotMenuSheet(const platform::CGRect& frame);
+
+    std::vector<EXSpotMenuEntry> sudokudatas;
+    std::function<void(EXSpotMenuAction)> menuItemCallback;
+    std::shared_ptr<platform::UIView> titleBg;
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UIButton> closeBtn;
+    const std::vector<std::shared_ptr<EXMenuItemView>>& items() const { return items_; }
+
+    // Lays the entries out again from `sudokudatas`.
+    void reloadData();
+    void choose(std::size_t index);
+    void dismiss();
+    void layoutSubviews() override;
+    // The title strip, the rows of entries and the gap under them.
+    platform::CGSize intrinsicContentSize() const override;
+
+private:
+    void build();
+    std::vector<std::shared_ptr<EXMenuItemView>> items_;
+};
+
+}  // namespace Tradehall
