@@ -23,6 +23,8 @@
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
 #include "tradehall/trade/EXTradeOrderCells.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
@@ -33,146 +35,10 @@ namespace Tradehall {
 
 namespace {
 
-constexpr platform::CGFloat kPortraitHeaderHeight = 470;
-constexpr platform::CGFloat kLandscapeBookHeight = 200;
-constexpr platform::CGFloat kLandscapeHeaderHeight = kLandscapeBookHeight + 330;
-
 }  // namespace
 
 void endTradeEditing() {
     if (auto key = platform::UIApplication::shared().keyWindow()) key->endEditing(true);
-}
-
-// Header slot.
-
-std::shared_ptr<EXTradeHeaderSlot> EXTradeHeaderSlot::create(const CoinMapEntity& entity, EXTradeOrderType tradeType,
-                                                             EXTradeHeaderLayout layout) {
-    auto header = std::make_shared<EXTradeHeaderSlot>(layout);
-    header->build(entity, tradeType);
-    return header;
-}
-
-void EXTradeHeaderSlot::build(const CoinMapEntity& entity, EXTradeOrderType tradeType) {
-    auto self = std::static_pointer_cast<EXTradeHeaderSlot>(shared_from_this());
-    const platform::CGFloat width = platform::UIScreen::mainScreen().bounds().size.width;
-    setBackgroundColor(Keelbase::ThemeView::bg());
-    if (layout == EXTradeHeaderLayout::vertical) {
-        setFrame({0, 0, width, kPortraitHeaderHeight});
-        orderArea = TradeOrderArea::create(entity, tradeType);
-        depthArea = TradeDepthArea::create(entity, tradeType);
-        addSubview(orderArea);
-        addSubview(depthArea);
-        constraints::makeConstraints(orderArea, [&](constraints::ConstraintMaker& make) {
-            make.left().equalTo(self).offset(15);
-            make.top().equalTo(self).offset(10);
-            make.width().equalTo(width * 0.55);
-        });
-        constraints::makeConstraints(depthArea, [&](constraints::ConstraintMaker& make) {
-            make.left().equalTo(constraints::of(orderArea).right()).offset(10);
-            make.right().equalTo(self).offset(-10);
-            make.top().equalTo(self).offset(10);
-        });
-    } else {
-        setFrame({0, 0, width, kLandscapeHeaderHeight});
-        depthAreaH = TradeDepthAreaH::create(entity, tradeType);
-        orderAreaH = TradeOrderAreaH::create(entity, tradeType);
-        addSubview(depthAreaH);
-        addSubview(orderAreaH);
-        constraints::makeConstraints(depthAreaH, [&](constraints::ConstraintMaker& make) {
-            make.left().right().equalTo(self);
-            make.top().equalTo(self).offset(10);
-            make.height().equalTo(TradeDepthAreaH::kHeight);
-        });
-        constraints::makeConstraints(orderAreaH, [&](constraints::ConstraintMaker& make) {
-            make.left().equalTo(self).offset(15);
-            make.right().equalTo(self).offset(-15);
-            make.top().equalTo(constraints::of(depthAreaH).bottom()).offset(10);
-            make.bottom().equalTo(self);
-        });
-    }
-    std::weak_ptr<EXTradeHeaderSlot> weak = self;
-    auto& book = bookArea();
-    book.suggestBuy
-        .subscribe([weak](const std::string& price) {
-            if (auto header = weak.lock()) header->offer(true, price);
-        })
-        .disposed(bag_);
-    book.suggestSell
-        .subscribe([weak](const std::string& price) {
-            if (auto header = weak.lock()) header->offer(false, price);
-        })
-        .disposed(bag_);
-    // A tapped row always writes its price into the forms; a placeholder has none.
-    book.clickDepthBlock = [weak](const std::shared_ptr<EXDepthEntity>& row) {
-        auto header = weak.lock();
-        if (!header || !row || row->isPlaceholder()) return;
-        for (const auto& form : header->forms()) {
-            if (form->orderWay == EXTradeOrderWay::market) continue;
-            form->priceField->input()->setText(row->price);
-            form->priceField->inputText = row->price;
-            form->updateTotal();
-            form->updatePercentMax();
-        }
-    };
-}
-
-EXTradeAreaBase& EXTradeHeaderSlot::bookArea() const {
-    if (depthArea) return *depthArea;
-    return *depthAreaH;
-}
-
-void EXTradeHeaderSlot::showTicker(const EXKlineTictModel& ticker) {
-    if (depthArea) depthArea->updateNowPrice(ticker);
-    if (depthAreaH) depthAreaH->updateTicker(ticker);
-}
-
-void EXTradeHeaderSlot::showDepth(const ContractWsDepthModel& depth) {
-    if (depthArea) depthArea->updateDepth(depth);
-    if (depthAreaH) depthAreaH->updateDepth(depth);
-}
-
-void EXTradeHeaderSlot::setOrderPrices(std::vector<std::string> prices) {
-    if (depthArea) depthArea->setOrderPrices(prices);
-    if (depthAreaH) depthAreaH->setOrderPrices(std::move(prices));
-}
-
-void EXTradeHeaderSlot::setDepthScale(int scale) {
-    if (depthArea) depthArea->setDepthScale(scale);
-    if (depthAreaH) depthAreaH->setDepthScale(scale);
-}
-
-std::vector<std::shared_ptr<TradeCommonOrderArea>> EXTradeHeaderSlot::forms() const {
-    if (orderArea) return {orderArea->orderCommonArea};
-    return {orderAreaH->orderBuyArea, orderAreaH->orderSellArea};
-}
-
-// An empty price field of the side takes the book's best opposite price, once
-// per side until the pair changes.
-void EXTradeHeaderSlot::offer(bool buySide, const std::string& price) {
-    for (const auto& form : forms()) {
-        const bool formBuys = form->orderAction == EXTradeOrderAction::buy;
-        if (formBuys != buySide || form->orderWay == EXTradeOrderWay::market) continue;
-        auto& remembered = buySide ? form->suggestBuyStr : form->suggestSellStr;
-        if (!remembered.empty() || !form->priceField->input()->text().empty()) continue;
-        remembered = price;
-        form->priceField->input()->setText(price);
-        form->priceField->inputText = price;
-        form->updateFiatValue(price);
-        form->updatePercentMax();
-    }
-}
-
-void EXTradeHeaderSlot::updateEntity(const CoinMapEntity& pair) {
-    for (const auto& form : forms()) form->setEntity(pair);
-    if (orderArea) orderArea->entity = pair;
-    if (orderAreaH) orderAreaH->entity = pair;
-    if (depthArea) depthArea->setEntity(pair);
-    if (depthAreaH) depthAreaH->setEntity(pair);
-}
-
-platform::CGSize EXTradeHeaderSlot::intrinsicContentSize() const {
-    return {platform::UIScreen::mainScreen().bounds().size.width,
-            layout == EXTradeHeaderLayout::vertical ? kPortraitHeaderHeight : kLandscapeHeaderHeight};
 }
 
 // Screen.
@@ -194,15 +60,38 @@ const std::shared_ptr<platform::UITableView>& EXTradeBaseVc::transactionTable() 
     return transactionTable_;
 }
 
-const std::shared_ptr<EXTradeHeaderSlot>& EXTradeBaseVc::tradeHeaderV() {
-    if (!tradeHeaderV_) tradeHeaderV_ = EXTradeHeaderSlot::create(entity, tradeType, EXTradeHeaderLayout::vertical);
+const std::shared_ptr<TradeOrderArea>& EXTradeBaseVc::orderArea() {
+    if (!orderArea_) orderArea_ = TradeOrderArea::create(entity, tradeType);
+    return orderArea_;
+}
+
+const std::shared_ptr<TradeOrderAreaH>& EXTradeBaseVc::orderAreaH() {
+    if (!orderAreaH_) orderAreaH_ = TradeOrderAreaH::create(entity, tradeType);
+    return orderAreaH_;
+}
+
+const std::shared_ptr<EXTradeHeaderV>& EXTradeBaseVc::tradeHeaderV() {
+    if (!tradeHeaderV_) {
+        const auto& area = orderArea();
+        tradeHeaderV_ = EXTradeHeaderV::create(entity, tradeType, {area, area->orderCommonArea, area->orderCommonArea});
+    }
     return tradeHeaderV_;
 }
 
-const std::shared_ptr<EXTradeHeaderSlot>& EXTradeBaseVc::tradeHeaderH() {
-    if (!tradeHeaderH_)
-        tradeHeaderH_ = EXTradeHeaderSlot::create(entity, tradeType, EXTradeHeaderLayout::horizontal);
+const std::shared_ptr<EXTradeHeaderH>& EXTradeBaseVc::tradeHeaderH() {
+    if (!tradeHeaderH_) {
+        const auto& area = orderAreaH();
+        tradeHeaderH_ = EXTradeHeaderH::create(entity, tradeType, {area, area->orderBuyArea, area->orderSellArea});
+    }
     return tradeHeaderH_;
+}
+
+TradeDepthArea& EXTradeBaseVc::depthArea() {
+    return *tradeHeaderV()->depthArea();
+}
+
+TradeDepthAreaH& EXTradeBaseVc::depthAreaH() {
+    return *tradeHeaderH()->depthArea();
 }
 
 const std::shared_ptr<EXTransactionEntrustView>& EXTradeBaseVc::tradeTitleHeader() {
@@ -216,8 +105,14 @@ const std::shared_ptr<EXTransactionEntrustView>& EXTradeBaseVc::tradeTitleHeader
     return tradeTitleHeader_;
 }
 
-EXTradeHeaderSlot& EXTradeBaseVc::shownHeader() {
-    return headerLayout == TradeHeaderLayout::horizontal ? *tradeHeaderH() : *tradeHeaderV();
+void EXTradeBaseVc::setOrderPricesInBooks(const std::vector<std::string>& prices) {
+    depthArea().setOrderPrices(prices);
+    depthAreaH().setOrderPrices(prices);
+}
+
+void EXTradeBaseVc::setDepthScaleInBooks(int scale) {
+    depthArea().setDepthScale(scale);
+    depthAreaH().setDepthScale(scale);
 }
 
 void EXTradeBaseVc::viewDidLoad() {
@@ -231,20 +126,19 @@ void EXTradeBaseVc::viewDidLoad() {
     platform::NotificationCenter::defaultCenter().addObserver<EXTradeBaseVc>(
         self, AppNotification::logOut, [](EXTradeBaseVc& screen, const platform::Notification&) { screen.clearAsset(); });
     bindTradeAreas();
-    tradeHeaderV()->updateEntity(entity);
-    tradeHeaderH()->updateEntity(entity);
+    tradeHeaderV()->updateEtfNotesFooter(entity);
+    tradeHeaderH()->updateEtfNotesFooter(entity);
     showHeader();
 }
 
 void EXTradeBaseVc::bindTradeAreas() {
     std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-    auto& portrait = *tradeHeaderV();
-    portrait.orderArea->orderCommonArea->transferBtn->addTarget(
+    orderArea()->orderCommonArea->transferBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto screen = weak.lock()) screen->onTransfer();
         },
         platform::UIControlEventTouchUpInside);
-    portrait.depthArea->onDepthLayoutBlock = [weak] {
+    depthArea().onDepthLayoutBlock = [weak] {
         if (auto screen = weak.lock()) screen->showDepthLayoutSheet();
     };
     const auto submit = [weak](const OrderCreateElement& element) {
@@ -256,22 +150,23 @@ void EXTradeBaseVc::bindTradeAreas() {
     const auto stepSheet = [weak] {
         if (auto screen = weak.lock()) screen->showDepthStepSheet();
     };
-    portrait.orderArea->onOrderCreateBlock = submit;
-    portrait.orderArea->onOrderWayBlock = orderWayMenu;
-    portrait.depthArea->onDepthScaleBlock = stepSheet;
-    auto& landscape = *tradeHeaderH();
-    landscape.orderAreaH->onOrderCreateBlock = submit;
-    landscape.orderAreaH->onOrderWayBlock = orderWayMenu;
+    orderArea()->onOrderCreateBlock = submit;
+    orderArea()->onOrderWayBlock = orderWayMenu;
+    depthArea().onDepthScaleBlock = stepSheet;
+    orderAreaH()->onOrderCreateBlock = submit;
+    orderAreaH()->onOrderWayBlock = orderWayMenu;
     // The bar's choice comes back here, so both layouts keep one order way.
-    landscape.orderAreaH->onOrderWayChosen = [weak](EXTradeOrderWay way) {
+    orderAreaH()->onOrderWayChosen = [weak](EXTradeOrderWay way) {
         if (auto screen = weak.lock()) screen->applyOrderWay(way);
     };
-    landscape.depthAreaH->onDepthScaleBlock = stepSheet;
+    depthAreaH().onDepthScaleBlock = stepSheet;
 }
 
 void EXTradeBaseVc::showHeader() {
-    transactionTable()->setTableHeaderView(headerLayout == TradeHeaderLayout::horizontal ? tradeHeaderH()
-                                                                                          : tradeHeaderV());
+    if (headerLayout == TradeHeaderLayout::horizontal)
+        transactionTable()->setTableHeaderView(tradeHeaderH());
+    else
+        transactionTable()->setTableHeaderView(tradeHeaderV());
 }
 
 void EXTradeBaseVc::viewDidAppear(bool animated) {
@@ -344,10 +239,10 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     // The old pair's ticker and frame say nothing about the new one.
     ticker = EXKlineTictModel{};
     depth = ContractWsDepthModel{};
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->updateEntity(pair);
-        header->setDepthScale(depthStep);
-    }
+    tradeHeaderV()->updateEtfNotesFooter(pair);
+    tradeHeaderH()->updateEtfNotesFooter(pair);
+    orderAreaH()->entity = pair;
+    setDepthScaleInBooks(depthStep);
     showHeader();
     subscribeDepth();
     subscribeTickers();
@@ -356,33 +251,32 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
 }
 
 void EXTradeBaseVc::applyTicker() {
-    tradeHeaderV()->showTicker(ticker);
-    tradeHeaderH()->showTicker(ticker);
+    depthArea().updateNowPrice(ticker);
+    depthAreaH().updateTicker(ticker);
     suggestPrices();
 }
 
 void EXTradeBaseVc::applyDepth() {
     if (!track_end) track_end = platform::RunLoop::now();
-    tradeHeaderV()->showDepth(depth);
-    tradeHeaderH()->showDepth(depth);
+    depthArea().updateDepth(depth);
+    depthAreaH().updateDepth(depth);
     suggestPrices();
 }
 
 void EXTradeBaseVc::suggestPrices() {
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) {
-        header->bookArea().suggestBuyFromFirstSell();
-        header->bookArea().suggestSellPrice();
+    for (EXTradeAreaBase* book : std::initializer_list<EXTradeAreaBase*>{&depthArea(), &depthAreaH()}) {
+        book->suggestBuyFromFirstSell();
+        book->suggestSellPrice();
     }
 }
 
 void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
     rowDatas = reply.orderList;
-    auto& portrait = *tradeHeaderV();
-    portrait.orderArea->entrustEntity = reply;
-    portrait.orderArea->orderCommonArea->entrustEntity = reply;
-    portrait.orderArea->orderCommonArea->updatePercentMax();
-    portrait.orderArea->orderCommonArea->updateAvailableLabel();
-    tradeHeaderH()->orderAreaH->setEntrustEntity(reply);
+    orderArea()->entrustEntity = reply;
+    orderArea()->orderCommonArea->entrustEntity = reply;
+    orderArea()->orderCommonArea->updatePercentMax();
+    orderArea()->orderCommonArea->updateAvailableLabel();
+    orderAreaH()->setEntrustEntity(reply);
     transactionTable()->reloadData();
     // The last order gone (filled or cancelled) takes its marks with it.
     if (rowDatas.empty()) {
@@ -398,18 +292,17 @@ void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
     }
     if (ids == currentOrderIds) return;
     platform::log(platform::LogLevel::Info, "Order has changed, add or hide small dots");
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setOrderPrices(prices);
+    setOrderPricesInBooks(prices);
     currentOrderIds = ids;
 }
 
 void EXTradeBaseVc::clearOrderMarkers() {
     currentOrderIds.clear();
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setOrderPrices({""});
+    setOrderPricesInBooks({""});
 }
 
 void EXTradeBaseVc::refreshOrderAreas() {
-    for (const auto& form : {tradeHeaderV()->orderArea->orderCommonArea, tradeHeaderH()->orderAreaH->orderBuyArea,
-                             tradeHeaderH()->orderAreaH->orderSellArea}) {
+    for (const auto& form : {orderArea()->orderCommonArea, orderAreaH()->orderBuyArea, orderAreaH()->orderSellArea}) {
         form->configurePriceField();
         form->configureVolumeField();
         form->totalValue->setText("--");
@@ -438,10 +331,10 @@ void EXTradeBaseVc::showOrderTypeMenu() {
 void EXTradeBaseVc::applyOrderWay(EXTradeOrderWay way) {
     if (way == orderWay) return;
     orderWay = way;
-    tradeHeaderV()->orderArea->orderWay = way;
-    tradeHeaderV()->orderArea->updateOrderType();
-    tradeHeaderH()->orderAreaH->orderWay = way;
-    tradeHeaderH()->orderAreaH->updateOrderType();
+    orderArea()->orderWay = way;
+    orderArea()->updateOrderType();
+    orderAreaH()->orderWay = way;
+    orderAreaH()->updateOrderType();
 }
 
 void EXTradeBaseVc::applyMenuAction(std::optional<TradeHeaderLayout> layout) {
@@ -449,8 +342,13 @@ void EXTradeBaseVc::applyMenuAction(std::optional<TradeHeaderLayout> layout) {
         if (*layout == headerLayout) return;
         headerLayout = *layout;
         showHeader();
-        shownHeader().showTicker(ticker);
-        if (!depth.depthDatas.empty()) shownHeader().showDepth(depth);
+        if (headerLayout == TradeHeaderLayout::horizontal) {
+            depthAreaH().updateTicker(ticker);
+            if (!depth.depthDatas.empty()) depthAreaH().updateDepth(depth);
+        } else {
+            depthArea().updateNowPrice(ticker);
+            if (!depth.depthDatas.empty()) depthArea().updateDepth(depth);
+        }
     }
     suggestPrices();
     refreshLoginState();
@@ -475,7 +373,7 @@ void EXTradeBaseVc::changeDepthScale(int index) {
     unsubscribeDepth();
     depthStep = index;
     subscribeDepth();
-    for (const auto& header : {tradeHeaderV(), tradeHeaderH()}) header->setDepthScale(index);
+    setDepthScaleInBooks(index);
 }
 
 void EXTradeBaseVc::showDepthLayoutSheet() {
@@ -487,7 +385,7 @@ void EXTradeBaseVc::showDepthLayoutSheet() {
         Keelbase::KeelbaseAlert::dismiss();
         if (index == screen->depthLayoutIdx) return;
         screen->depthLayoutIdx = index;
-        if (screen->headerLayout == TradeHeaderLayout::vertical) screen->tradeHeaderV()->depthArea->setPankouType(index);
+        if (screen->headerLayout == TradeHeaderLayout::vertical) screen->depthArea().setPankouType(index);
         screen->transactionTable()->reloadData();
     };
     sheet->showOptions(Keelbase::localized("trend"),
@@ -517,7 +415,7 @@ void EXTradeBaseVc::onTransfer() {
 }
 
 void EXTradeBaseVc::clearAsset() {
-    tradeHeaderV()->orderArea->orderCommonArea->availableValue->setText("--");
+    orderArea()->orderCommonArea->availableValue->setText("--");
     tradeHeaderH()->resetRiskRate();
     tradeHeaderV()->resetRiskRate();
     rowDatas.clear();
@@ -525,8 +423,8 @@ void EXTradeBaseVc::clearAsset() {
 }
 
 void EXTradeBaseVc::refreshLoginState() {
-    tradeHeaderV()->orderArea->orderCommonArea->updateOrderButton();
-    tradeHeaderH()->orderAreaH->refreshLoginState();
+    orderArea()->orderCommonArea->updateOrderButton();
+    orderAreaH()->refreshLoginState();
 }
 
 void EXTradeBaseVc::startOrderPolling() {
@@ -563,7 +461,7 @@ void EXTradeBaseVc::handleInterfaceData() {
     EXInterfaceData data(EXInterfaceData::Page::transaction, EXInterfaceData::Action::sub_depth);
     if (track_begin && track_end)
         data.duration = std::to_string(static_cast<long long>(std::llround((*track_end - *track_begin) * 1000)));
-    const auto& book = *tradeHeaderV()->depthArea;
+    const auto& book = depthArea();
     if (!book.isTopRowBlank()) {
         data.errorType = "0";
     } else {

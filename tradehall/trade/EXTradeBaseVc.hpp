@@ -18,6 +18,8 @@
 namespace Tradehall {
 
 class EXTradeAreaBase;
+class EXTradeHeaderH;
+class EXTradeHeaderV;
 class EXTransactionEntrustView;
 class TradeDepthArea;
 class TradeDepthAreaH;
@@ -30,41 +32,6 @@ void endTradeEditing();
 
 // Which trade header the screen shows.
 enum class TradeHeaderLayout { vertical, horizontal };
-
-// SLOT for the trade headers: the entry layout beside (portrait) or under
-// (landscape) its book, the book's suggestions turned into the forms' prices
-// and a tapped row's price written into them. The trade headers join here;
-// until then this plain pair stands in.
-class EXTradeHeaderSlot : public platform::UIView {
-public:
-    static std::shared_ptr<EXTradeHeaderSlot> create(const CoinMapEntity& entity, EXTradeOrderType tradeType,
-                                                     EXTradeHeaderLayout layout);
-    explicit EXTradeHeaderSlot(EXTradeHeaderLayout layout) : layout(layout) {}
-
-    const EXTradeHeaderLayout layout;
-    std::shared_ptr<TradeOrderArea> orderArea;     // portrait
-    std::shared_ptr<TradeDepthArea> depthArea;     // portrait
-    std::shared_ptr<TradeOrderAreaH> orderAreaH;   // landscape
-    std::shared_ptr<TradeDepthAreaH> depthAreaH;   // landscape
-
-    // The book of this header, for what every book does.
-    EXTradeAreaBase& bookArea() const;
-    // The forms of this header: one in portrait, buy then sell in landscape.
-    std::vector<std::shared_ptr<TradeCommonOrderArea>> forms() const;
-    // A new pair for the forms and the book; the book forgets the old pair's frame.
-    void updateEntity(const CoinMapEntity& pair);
-    void showTicker(const EXKlineTictModel& ticker);
-    void showDepth(const ContractWsDepthModel& depth);
-    void setOrderPrices(std::vector<std::string> prices);
-    void setDepthScale(int scale);
-    void resetRiskRate() {}
-    platform::CGSize intrinsicContentSize() const override;
-
-private:
-    void build(const CoinMapEntity& entity, EXTradeOrderType tradeType);
-    void offer(bool buySide, const std::string& price);
-    rx::DisposeBag bag_;
-};
 
 // The screen the spot and the margin trading screens share: one table whose
 // header is the entry area with the book and whose rows are the user's open
@@ -98,8 +65,13 @@ public:
     ContractWsDepthModel depth;
 
     const std::shared_ptr<platform::UITableView>& transactionTable();
-    const std::shared_ptr<EXTradeHeaderSlot>& tradeHeaderV();
-    const std::shared_ptr<EXTradeHeaderSlot>& tradeHeaderH();
+    // The portrait and landscape headers, each with this screen's entry layout.
+    const std::shared_ptr<EXTradeHeaderV>& tradeHeaderV();
+    const std::shared_ptr<EXTradeHeaderH>& tradeHeaderH();
+    const std::shared_ptr<TradeOrderArea>& orderArea();
+    const std::shared_ptr<TradeOrderAreaH>& orderAreaH();
+    TradeDepthArea& depthArea();
+    TradeDepthAreaH& depthAreaH();
     const std::shared_ptr<EXTransactionEntrustView>& tradeTitleHeader();
     bool isPolling() const { return static_cast<bool>(orderListNewTimer_); }
 
@@ -158,13 +130,16 @@ protected:
     void bindTradeAreas();
     void showHeader();
     void suggestPrices();
-    EXTradeHeaderSlot& shownHeader();
+    void setOrderPricesInBooks(const std::vector<std::string>& prices);
+    void setDepthScaleInBooks(int scale);
     rx::DisposeBag bag;
 
 private:
     std::shared_ptr<platform::UITableView> transactionTable_;
-    std::shared_ptr<EXTradeHeaderSlot> tradeHeaderV_;
-    std::shared_ptr<EXTradeHeaderSlot> tradeHeaderH_;
+    std::shared_ptr<TradeOrderArea> orderArea_;
+    std::shared_ptr<TradeOrderAreaH> orderAreaH_;
+    std::shared_ptr<EXTradeHeaderV> tradeHeaderV_;
+    std::shared_ptr<EXTradeHeaderH> tradeHeaderH_;
     std::shared_ptr<EXTransactionEntrustView> tradeTitleHeader_;
     std::shared_ptr<platform::Timer> orderListNewTimer_;
     std::shared_ptr<platform::Timer> reportTimer_;

@@ -143,8 +143,8 @@ void EXTransactionTradeVC::loadEtfNetValue() {
 
 void EXTransactionTradeVC::showEtfNetWorth(const std::string& price) {
     etfNetWorth = price;
-    if (auto cell = tradeHeaderV()->depthArea->orderNowCell()) cell->setNetWorth(price);
-    tradeHeaderH()->depthAreaH->tickerMenu()->setNetWorth(price);
+    if (auto cell = depthArea().orderNowCell()) cell->setNetWorth(price);
+    depthAreaH().tickerMenu()->setNetWorth(price);
 }
 
 void EXTransactionTradeVC::submitOrder(const OrderCreateElement& element) {
@@ -206,7 +206,7 @@ void EXTransactionTradeVC::updateEtfTicker(const std::string&, const EXKlineTict
 }
 
 void EXTransactionTradeVC::selectTradeSide(const std::string& action) {
-    const auto& area = tradeHeaderV()->orderArea;
+    const auto& area = orderArea();
     (action == "buy" ? area->orderBuyBtn : area->orderSellBtn)
         ->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
 }

@@ -93,8 +93,8 @@ protected:
         }
         return r;
     }
-    TradeDepthArea& book() { return *screen->tradeHeaderV()->depthArea; }
-    TradeDepthAreaH& bookH() { return *screen->tradeHeaderH()->depthAreaH; }
+    TradeDepthArea& book() { return screen->depthArea(); }
+    TradeDepthAreaH& bookH() { return screen->depthAreaH(); }
     // The portrait row of the best bid, and the landscape one.
     bool bestBidMarked() { return book().rowDatas[6]->showOrder; }
     bool bestBidMarkedH() { return bookH().tableViewRowDatas1[0]->showOrder; }
@@ -226,8 +226,8 @@ TEST_F(TradeScreens, PollRunsAtOnceThenEveryThreeSecondsWhileShown) {
 }
 
 TEST_F(TradeScreens, OneOrderWayForBothLayoutsWhicheverControlChoseIt) {
-    auto& bar = *screen->tradeHeaderH()->orderAreaH;
-    auto& portrait = *screen->tradeHeaderV()->orderArea;
+    auto& bar = *screen->orderAreaH();
+    auto& portrait = *screen->orderArea();
     // The landscape bar's choice reaches the screen and the portrait layout.
     bar.didSelectedItemAt(*bar.segmentedView, 1);
     EXPECT_EQ(screen->orderWay, EXTradeOrderWay::market);
@@ -241,8 +241,8 @@ TEST_F(TradeScreens, OneOrderWayForBothLayoutsWhicheverControlChoseIt) {
 }
 
 TEST_F(TradeScreens, LayoutsBuildTheOrderBehindTheLoginAndIdentityGates) {
-    auto& portrait = *screen->tradeHeaderV()->orderArea;
-    auto& landscape = *screen->tradeHeaderH()->orderAreaH;
+    auto& portrait = *screen->orderArea();
+    auto& landscape = *screen->orderAreaH();
     std::vector<OrderCreateElement> sent;
     portrait.onOrderCreateBlock = [&](const OrderCreateElement& e) { sent.push_back(e); };
     landscape.onOrderCreateBlock = [&](const OrderCreateElement& e) { sent.push_back(e); };
@@ -283,7 +283,7 @@ TEST_F(TradeScreens, LayoutsBuildTheOrderBehindTheLoginAndIdentityGates) {
 }
 
 TEST_F(TradeScreens, SideSwitchTurnsTheFormAndIgnoresTheSelectedSide) {
-    auto& portrait = *screen->tradeHeaderV()->orderArea;
+    auto& portrait = *screen->orderArea();
     std::vector<EXTradeOrderAction> reported;
     portrait.clickOrderActionBlock = [&](EXTradeOrderAction a) { reported.push_back(a); };
     screen->selectTradeSide("buy");
