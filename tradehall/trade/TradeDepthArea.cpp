@@ -76,10 +76,9 @@ DepthSides depthSides(const ContractWsDepthModel& frame) {
 }
 
 void configureDepthRow(EXDepthEntity& row, const COKDepthChartItem& level, const platform::UIColorPtr& color,
-                       int decimals, const std::vector<std::string>& orderPrices, std::uint8_t side, double most,
-                       double width) {
-    row.configure(platform::Value(level.value), platform::Value(level.amount), color, decimals, orderPrices, side, most,
-                  width);
+                       int decimals, const std::vector<std::string>& marks, double most, double width) {
+    row.configureMarked(platform::Value(level.value), platform::Value(level.amount), color, decimals, marks, most,
+                        width);
 }
 
 std::shared_ptr<TradeDepthMenu> TradeDepthMenu::create() {
@@ -230,13 +229,16 @@ void TradeDepthArea::updateDepth(const ContractWsDepthModel& frame) {
     const double width = bounds().size.width;
     const auto& up = Keelbase::ThemekLine::up();
     const auto& down = Keelbase::ThemekLine::down();
+    // Each side's marks once per frame, not once per row.
+    const auto askMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 2);
+    const auto bidMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 1);
     auto fillAsk = [&](std::size_t i, int row) {
-        configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.asks[i], down, decimals, orderPrices, 2,
+        configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.asks[i], down, decimals, askMarks,
                           sides.most, width);
     };
     auto fillBid = [&](std::size_t i, int row) {
-        configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.bids[i], up, decimals, orderPrices, 1,
-                          sides.most, width);
+        configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.bids[i], up, decimals, bidMarks, sides.most,
+                          width);
     };
     switch (currentType) {
         case TransactionPankouType::defaultPan:

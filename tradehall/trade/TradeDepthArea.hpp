@@ -135,9 +135,8 @@ struct DepthSides {
     double most = 0.00000001;
 };
 DepthSides depthSides(const ContractWsDepthModel& frame);
-// A level into a row entity.
+// A level into a row entity; `marks` are the side's open-order marks (`EXDepthEntity::orderMarks`).
 void configureDepthRow(EXDepthEntity& row, const COKDepthChartItem& level, const platform::UIColorPtr& color,
-                       int decimals, const std::vector<std::string>& orderPrices, std::uint8_t side, double most,
-                       double width);
+                       int decimals, const std::vector<std::string>& marks, double most, double width);
 
 }  // namespace Tradehall

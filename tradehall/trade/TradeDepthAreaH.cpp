@@ -212,10 +212,12 @@ void TradeDepthAreaH::updateDepth(const ContractWsDepthModel& frame) {
     const int decimals = depthStepDecimals(entity, depthScale);
     const auto& up = Keelbase::ThemekLine::up();
     const auto& down = Keelbase::ThemekLine::down();
+    // The landscape rows mark open orders at the step's decimals, either side.
+    const auto marks = EXDepthEntity::orderMarks(orderPrices, decimals, 0);
     for (std::size_t i = 0; i < std::min<std::size_t>(kRows, sides.bids.size()); ++i)
-        configureDepthRow(*tableViewRowDatas1[i], *sides.bids[i], up, decimals, orderPrices, 0, sides.most, 0);
+        configureDepthRow(*tableViewRowDatas1[i], *sides.bids[i], up, decimals, marks, sides.most, 0);
     for (std::size_t i = 0; i < std::min<std::size_t>(kRows, sides.asks.size()); ++i)
-        configureDepthRow(*tableViewRowDatas2[i], *sides.asks[i], down, decimals, orderPrices, 0, sides.most, 0);
+        configureDepthRow(*tableViewRowDatas2[i], *sides.asks[i], down, decimals, marks, sides.most, 0);
     auto best = [](const std::vector<std::shared_ptr<EXDepthEntity>>& rows) -> std::optional<std::string> {
         if (rows.empty() || rows.front()->price.empty()) return std::nullopt;
         return rows.front()->price == "--" ? "0" : rows.front()->price;
