@@ -60,17 +60,17 @@ EXMenuItemView::EXMenuItemView() : platform::UIView(platform::CGRect{}) {
     });
 }
 
-void EXMenuItemView::configure(const EXSpotMenuEntry& entry) {
-    model = entry;
+void EXMenuItemView::configure(const std::shared_ptr<EXBouncedModel>& entry) {
+    model = entry ? entry : EXBouncedModel::create();
     // A ready image of some height wins; otherwise the named icon, tinted.
-    if (entry.image && entry.image->size().height > 0) {
-        imgV->setImage(entry.image);
-    } else if (auto icon = svgIconImage(entry.img, true)) {
+    if (model->image && model->image->size().height > 0) {
+        imgV->setImage(model->image);
+    } else if (auto icon = svgIconImage(model->img, true)) {
         imgV->setImage(icon->withTintColor(Keelbase::themeColor("text1")));
     } else {
         imgV->setImage(nullptr);
     }
-    nameLabel->setText(entry.name);
+    nameLabel->setText(model->name);
 }
 
 std::shared_ptr<EXSpotMenuSheet> EXSpotMenuSheet::create(const platform::CGRect& frame) {
@@ -146,7 +146,7 @@ void EXSpotMenuSheet::choose(std::size_t index) {
         [weak, index] {
             auto sheet = weak.lock();
             if (!sheet || index >= sheet->sudokudatas.size() || !sheet->menuItemCallback) return;
-            sheet->menuItemCallback(sheet->sudokudatas[index].action);
+            sheet->menuItemCallback(sheet->sudokudatas[index]->action);
         },
         kChoiceDelay);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/UIView.hpp"
+#include "tradehall/trade/EXBouncedView.hpp"
 
 namespace platform {
 class UIButton;
@@ -16,27 +17,14 @@ class UILabel;
 
 namespace Tradehall {
 
-// What a more-menu entry does.
-enum class EXSpotMenuAction { none, recharge, transfer, horizontal, vertical, favorite, leverBorrow, leverReturn };
-
-// SLOT for the pop-up menus' entry record: one more-menu entry, its icon (a
-// ready image, else an icon name), its text and its action. The menus' own
-// entry takes its place when the pop-up menus join.
-struct EXSpotMenuEntry {
-    std::string img;
-    std::shared_ptr<platform::UIImage> image;
-    std::string name;
-    EXSpotMenuAction action = EXSpotMenuAction::none;
-};
-
 // One entry of the sheet: a card with the icon over the entry's name.
 class EXMenuItemView : public platform::UIView {
 public:
     EXMenuItemView();
-    EXSpotMenuEntry model;
+    std::shared_ptr<EXBouncedModel> model = EXBouncedModel::create();
     std::shared_ptr<platform::UIImageView> imgV;
     std::shared_ptr<platform::UILabel> nameLabel;
-    void configure(const EXSpotMenuEntry& entry);
+    void configure(const std::shared_ptr<EXBouncedModel>& entry);
 };
 
 // The bottom sheet of the trading hub's more button: a title strip with a
@@ -48,8 +36,8 @@ public:
     static std::shared_ptr<EXSpotMenuSheet> create(const platform::CGRect& frame);
     explicit EXSpotMenuSheet(const platform::CGRect& frame);
 
-    std::vector<EXSpotMenuEntry> sudokudatas;
-    std::function<void(EXSpotMenuAction)> menuItemCallback;
+    std::vector<std::shared_ptr<EXBouncedModel>> sudokudatas;
+    std::function<void(const EXBouncedModelAction&)> menuItemCallback;
     std::shared_ptr<platform::UIView> titleBg;
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UIButton> closeBtn;

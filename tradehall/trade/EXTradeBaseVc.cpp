@@ -22,6 +22,8 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "keelbase/ui/misc/EXPopover.hpp"
+#include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 #include "tradehall/trade/EXTradeHeaderH.hpp"
 #include "tradehall/trade/EXTradeHeaderV.hpp"
@@ -30,6 +32,7 @@
 #include "tradehall/trade/TradeDepthArea.hpp"
 #include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
+#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 
@@ -310,22 +313,51 @@ void EXTradeBaseVc::refreshOrderAreas() {
     }
 }
 
+std::vector<std::shared_ptr<EXBouncedModel>> EXTradeBaseVc::orderTypeMenuItems() const {
+    std::vector<std::shared_ptr<EXBouncedModel>> items;
+    for (const auto way : {EXTradeOrderWay::limit, EXTradeOrderWay::market}) {
+        auto entry = EXBouncedModel::create();
+        const bool current = way == orderWay;
+        entry->name = Keelbase::localized(way == EXTradeOrderWay::limit ? "contract_action_limitPrice"
+                                                                        : "contract_action_marketPrice");
+        entry->action = way == EXTradeOrderWay::limit ? EXBouncedModelAction::Case::tradeOrderWayLimit
+                                                      : EXBouncedModelAction::Case::tradeOrderWayMarket;
+        entry->selectedColor = current ? Keelbase::ThemeView::bgTab() : Keelbase::ThemeView::bg();
+        entry->titleColor = current ? Keelbase::ThemeView::highlight() : Keelbase::ThemeLabel::colorLite();
+        items.push_back(entry);
+    }
+    return items;
+}
+
 void EXTradeBaseVc::showOrderTypeMenu() {
     endTradeEditing();
-    // The kit's pop-up menu joins with the books' views; a sheet of the two ways stands in.
-    auto sheet = EXActionSheetView::create();
+    const auto entries = orderTypeMenuItems();
+    auto popover = Keelbase::EXPopover::create(
+        std::vector<Keelbase::EXPopoverOption>{
+            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_),
+            Keelbase::EXPopoverOption::cornerRadius(4), Keelbase::EXPopoverOption::verticalOffset(5),
+            Keelbase::EXPopoverOption::showBlackOverlay(true),
+            Keelbase::EXPopoverOption::blackOverlayColor(Keelbase::ThemeView::mask()->colorWithAlphaComponent(0.1)),
+            Keelbase::EXPopoverOption::arrowSize({10, 0.0001})},
+        nullptr, nullptr);
+    popover->popoverColor = Keelbase::ThemeView::bg();
+    const auto& anchor = orderArea()->orderTypeBtn;
+    const platform::CGFloat width = orderArea()->bounds().size.width;
+    auto list = EXBouncedView::create({0, 0, width > 0 ? width : 200, 36 * static_cast<platform::CGFloat>(entries.size())});
+    list->reloadRows(entries, 36);
     std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-    sheet->actionIdxCallback = [weak](int index) {
+    std::weak_ptr<Keelbase::EXPopover> weakPopover = popover;
+    list->clickViewBlock = [weak, weakPopover](const EXBouncedModelAction& action) {
+        if (auto shown = weakPopover.lock()) shown->dismiss();
         auto screen = weak.lock();
         if (!screen) return;
-        Keelbase::KeelbaseAlert::dismiss();
-        screen->applyOrderWay(index == 1 ? EXTradeOrderWay::market : EXTradeOrderWay::limit);
+        if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayLimit)
+            screen->applyOrderWay(EXTradeOrderWay::limit);
+        else if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayMarket)
+            screen->applyOrderWay(EXTradeOrderWay::market);
     };
-    sheet->showOptions(std::nullopt,
-                       {Keelbase::localized("contract_action_limitPrice"),
-                        Keelbase::localized("contract_action_marketPrice")},
-                       orderWay == EXTradeOrderWay::market ? 1 : 0);
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    lastOrderTypeMenu = list;
+    popover->show(list, anchor);
 }
 
 void EXTradeBaseVc::applyOrderWay(EXTradeOrderWay way) {

@@ -17,6 +17,8 @@
 
 namespace Tradehall {
 
+class EXBouncedModel;
+class EXBouncedView;
 class EXTradeAreaBase;
 class EXTradeHeaderH;
 class EXTradeHeaderV;
@@ -94,7 +96,11 @@ public:
     void clearOrderMarkers();
     void refreshOrderAreas();
 
+    // The two order ways as pop-up entries, the current one marked.
+    std::vector<std::shared_ptr<EXBouncedModel>> orderTypeMenuItems() const;
     void showOrderTypeMenu();
+    // The list the order-type pop-up showed last.
+    std::shared_ptr<EXBouncedView> lastOrderTypeMenu;
     void applyOrderWay(EXTradeOrderWay way);
     void showDepthStepSheet();
     void changeDepthScale(int index);

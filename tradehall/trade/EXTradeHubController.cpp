@@ -26,6 +26,8 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "keelbase/ui/misc/EXPopover.hpp"
+#include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
@@ -158,12 +160,16 @@ void EXTradeHubController::viewDidLoad() {
             if (auto hub = weak.lock()) hub->goToKlineDetail();
         },
         platform::UIControlEventTouchUpInside);
+    header->exchangeBtn()->addTarget(
+        [weak](platform::UIControl& sender, const platform::UIEvent*) {
+            if (auto hub = weak.lock()) hub->changeCoinPair(std::static_pointer_cast<platform::UIView>(sender.shared_from_this()));
+        },
+        platform::UIControlEventTouchUpInside);
     header->moreBtn()->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto hub = weak.lock()) hub->moreBtnAction();
         },
         platform::UIControlEventTouchUpInside);
-    // SLOT: the same-coin pop-up joins with the pop-up menus.
     navigation_->onSegmentCallback = [weak](int index) {
         if (auto hub = weak.lock()) hub->selectTab(index);
     };
@@ -407,19 +413,23 @@ void EXTradeHubController::goToKlineDetail() {
 
 namespace {
 
-EXSpotMenuEntry hubMenuEntry(std::string img, const char* key, EXSpotMenuAction action) {
-    EXSpotMenuEntry entry;
-    entry.img = std::move(img);
-    entry.name = Keelbase::localized(key);
-    entry.action = action;
+using MenuCase = EXBouncedModelAction::Case;
+
+std::shared_ptr<EXBouncedModel> hubMenuEntry(std::string img, const char* key, MenuCase action,
+                                             bool separator = false) {
+    auto entry = EXBouncedModel::create();
+    entry->img = std::move(img);
+    entry->name = Keelbase::localized(key);
+    entry->action = action;
+    entry->showSeperator = separator;
     return entry;
 }
 
 // The layout entry offers the other layout.
-EXSpotMenuEntry hubLayoutEntry(bool horizontal) {
+std::shared_ptr<EXBouncedModel> hubLayoutEntry(bool horizontal, bool separator) {
     return hubMenuEntry(horizontal ? "exchange_horizontalversion" : "exchange_verticalversion",
                         horizontal ? "coin_text_verticalDish" : "coin_text_horizontalDish",
-                        horizontal ? EXSpotMenuAction::vertical : EXSpotMenuAction::horizontal);
+                        horizontal ? MenuCase::vertical : MenuCase::horizontal, separator);
 }
 
 bool hubIsFavourite(const std::string& symbol) {
@@ -429,34 +439,37 @@ bool hubIsFavourite(const std::string& symbol) {
 
 }  // namespace
 
-std::vector<EXSpotMenuEntry> EXTradeHubController::spotMenuItems() {
+std::vector<std::shared_ptr<EXBouncedModel>> EXTradeHubController::spotMenuItems() {
     const bool otc = EXAppConfigManager::shared()->cfgModel().otcOpen == "1";
-    std::vector<EXSpotMenuEntry> items{hubMenuEntry("coins_recharge", "coin_text_recharge", EXSpotMenuAction::recharge)};
-    if (otc) items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer));
-    items.push_back(hubLayoutEntry(tradeVC()->headerLayout == TradeHeaderLayout::horizontal));
-    auto favourite = hubMenuEntry("", "market_text_customZoneAdd", EXSpotMenuAction::favorite);
-    favourite.image = hubIsFavourite(exEntity.symbol) ? svgIconImage("public_favorites", false)
-                                                      : Keelbase::UIImageTheme::themeImageNamed("public_notfavorites_kline");
+    std::vector<std::shared_ptr<EXBouncedModel>> items{
+        hubMenuEntry("coins_recharge", "coin_text_recharge", MenuCase::recharge, true)};
+    if (otc) items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", MenuCase::transfer, true));
+    items.push_back(hubLayoutEntry(tradeVC()->headerLayout == TradeHeaderLayout::horizontal, true));
+    auto favourite = hubMenuEntry("", "market_text_customZoneAdd", MenuCase::favorite);
+    favourite->image = hubIsFavourite(exEntity.symbol)
+                           ? svgIconImage("public_favorites", false)
+                           : Keelbase::UIImageTheme::themeImageNamed("public_notfavorites_kline");
     items.push_back(favourite);
     return items;
 }
 
-std::vector<EXSpotMenuEntry> EXTradeHubController::leverMenuItems() {
+std::vector<std::shared_ptr<EXBouncedModel>> EXTradeHubController::leverMenuItems() {
     const auto tinted = [](const char* name) {
         return Keelbase::UIImageTheme::themeImageNamed(name)->withTintColor(Keelbase::themeColor("text1"));
     };
-    auto borrow = hubMenuEntry("", "leverage_borrow", EXSpotMenuAction::leverBorrow);
-    borrow.image = tinted("coins_borrow");
-    auto repay = hubMenuEntry("", "leverage_return", EXSpotMenuAction::leverReturn);
-    repay.image = tinted("coins_return");
-    return {borrow, hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer), repay,
-            hubLayoutEntry(leverVC()->leverHeaderLayout)};
+    auto borrow = hubMenuEntry("", "leverage_borrow", MenuCase::leverBorrow);
+    borrow->image = tinted("coins_borrow");
+    auto repay = hubMenuEntry("", "leverage_return", MenuCase::leverReturn);
+    repay->image = tinted("coins_return");
+    return {borrow, hubMenuEntry("coins_more_transfer", "assets_action_transfer", MenuCase::transfer), repay,
+            hubLayoutEntry(leverVC()->leverHeaderLayout, false)};
 }
 
-std::vector<EXSpotMenuEntry> EXTradeHubController::quantMenuItems() {
-    std::vector<EXSpotMenuEntry> items{hubMenuEntry("coins_recharge", "coin_text_recharge", EXSpotMenuAction::recharge)};
+std::vector<std::shared_ptr<EXBouncedModel>> EXTradeHubController::quantMenuItems() {
+    std::vector<std::shared_ptr<EXBouncedModel>> items{
+        hubMenuEntry("coins_recharge", "coin_text_recharge", MenuCase::recharge, true)};
     if (EXAppConfigManager::shared()->cfgModel().otcOpen == "1")
-        items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", EXSpotMenuAction::transfer));
+        items.push_back(hubMenuEntry("coins_more_transfer", "assets_action_transfer", MenuCase::transfer, true));
     return items;
 }
 
@@ -473,7 +486,7 @@ void EXTradeHubController::moreBtnAction() {
     sheet->reloadData();
     std::weak_ptr<EXTradeHubController> weak = std::static_pointer_cast<EXTradeHubController>(shared_from_this());
     const HubNavType tab = *type;
-    sheet->menuItemCallback = [weak, tab](EXSpotMenuAction action) {
+    sheet->menuItemCallback = [weak, tab](const EXBouncedModelAction& action) {
         if (auto hub = weak.lock()) hub->handleMenuAction(action, tab);
     };
     lastMenuSheet = sheet;
@@ -488,10 +501,11 @@ void EXTradeHubController::toggleFavorite(const CoinMapEntity& pair) {
                                  {record});
 }
 
-void EXTradeHubController::handleMenuAction(EXSpotMenuAction action, HubNavType tab) {
+void EXTradeHubController::handleMenuAction(const EXBouncedModelAction& chosen, HubNavType tab) {
     Keelbase::KeelbaseAlert::dismiss();
-    if (action == EXSpotMenuAction::horizontal || action == EXSpotMenuAction::vertical) {
-        const bool horizontal = action == EXSpotMenuAction::horizontal;
+    const auto action = chosen.kind();
+    if (action == MenuCase::horizontal || action == MenuCase::vertical) {
+        const bool horizontal = action == MenuCase::horizontal;
         if (tab == HubNavType::lever) {
             leverVC()->leverHeaderLayout = horizontal;
         } else if (tab == HubNavType::trade) {
@@ -499,7 +513,7 @@ void EXTradeHubController::handleMenuAction(EXSpotMenuAction action, HubNavType 
         }
         return;
     }
-    if (action == EXSpotMenuAction::favorite) {
+    if (action == MenuCase::favorite) {
         toggleFavorite(exEntity);
         return;
     }
@@ -508,12 +522,12 @@ void EXTradeHubController::handleMenuAction(EXSpotMenuAction action, HubNavType 
         return;
     }
     auto nav = navigationController();
-    if (action == EXSpotMenuAction::recharge) {
+    if (action == MenuCase::recharge) {
         auto picker = RADovuVearchListVc::create();
         picker->sourceType = 0;
         picker->needPush = true;
         if (nav) nav->pushViewController(picker, true);
-    } else if (action == EXSpotMenuAction::transfer) {
+    } else if (action == MenuCase::transfer) {
         auto transfer = EXAccountTransferVc::create();
         // The tab's own account decides the flow: margin moves the margin
         // pair's funds, spot and the grid bots the spot account's.
@@ -528,6 +542,63 @@ void EXTradeHubController::handleMenuAction(EXSpotMenuAction action, HubNavType 
         }
         if (nav) nav->pushViewController(transfer, true);
     }
+}
+
+std::vector<std::shared_ptr<EXBouncedModel>> EXTradeHubController::pairSwitchItems() {
+    const auto type = currentType();
+    std::vector<std::shared_ptr<EXBouncedModel>> items;
+    if (type != HubNavType::trade && type != HubNavType::lever) return items;
+    const auto& market = *EXAppMarketManager::shared()->marketVm;
+    const CoinMapEntity& current = type == HubNavType::trade ? exEntity : leverEntity;
+    const auto add = [&](const CoinMapList& pairs) {
+        for (const auto& pair : pairs) {
+            if (!pair || pair->coinName != current.coinName) continue;
+            const bool same = pair->name == current.name;
+            auto entry = EXBouncedModel::create();
+            entry->selectedColor = same ? Keelbase::ThemeView::bgTab() : Keelbase::ThemeView::bg();
+            entry->titleColor = same ? Keelbase::ThemeView::highlight() : Keelbase::ThemeLabel::colorLite();
+            const auto* listed = pair->name.empty() ? nullptr : market.pairNamed(pair->name);
+            entry->name = listed && *listed && !(*listed)->showName.empty() ? (*listed)->showName : pair->name;
+            entry->action = EXBouncedModelAction::changeCoinMap(pair->name);
+            entry->showArrow = true;
+            entry->showSeperator = true;
+            items.push_back(entry);
+        }
+    };
+    if (type == HubNavType::trade) {
+        for (const auto& quote : market.marketModel.marketSort) {
+            auto it = market.market.find(quote);
+            if (it != market.market.end()) add(it->second);
+        }
+    } else {
+        for (const auto& [quote, pairs] : market.leverMarket) add(pairs);
+    }
+    return items;
+}
+
+void EXTradeHubController::changeCoinPair(const std::shared_ptr<platform::UIView>& sender) {
+    auto entries = pairSwitchItems();
+    if (entries.empty() || !sender) return;
+    auto popover = Keelbase::EXPopover::create(
+        std::vector<Keelbase::EXPopoverOption>{
+            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_),
+            Keelbase::EXPopoverOption::cornerRadius(4), Keelbase::EXPopoverOption::showBlackOverlay(true),
+            Keelbase::EXPopoverOption::blackOverlayColor(Keelbase::ThemeView::mask()),
+            Keelbase::EXPopoverOption::arrowSize({10, 0.0001}), Keelbase::EXPopoverOption::ignoreFromViewHeight(true)},
+        nullptr, nullptr);
+    popover->popoverColor = Keelbase::ThemeView::bg();
+    auto list = EXBouncedView::create({0, 0, 180, 50 * static_cast<platform::CGFloat>(entries.size())});
+    list->reloadRows(entries, 50);
+    std::weak_ptr<EXTradeHubController> weak = std::static_pointer_cast<EXTradeHubController>(shared_from_this());
+    std::weak_ptr<Keelbase::EXPopover> weakPopover = popover;
+    list->clickViewBlock = [weak, weakPopover](const EXBouncedModelAction& action) {
+        if (auto shown = weakPopover.lock()) shown->dismiss();
+        auto hub = weak.lock();
+        if (!hub || action.kind() != MenuCase::changeCoinMap) return;
+        const auto* found = EXAppMarketManager::shared()->marketVm->pairNamed(action.payload());
+        hub->changePair(found && *found ? **found : CoinMapEntity{});
+    };
+    popover->show(list, sender);
 }
 
 }  // namespace Tradehall

@@ -20,9 +20,9 @@ class UIButton;
 namespace Tradehall {
 
 class EXPairDrawerPresenter;
+class EXBouncedModel;
+class EXBouncedModelAction;
 class EXSpotMenuSheet;
-struct EXSpotMenuEntry;
-enum class EXSpotMenuAction;
 class EXTransactionTradeVC;
 class UserSymbolsVM;
 
@@ -92,10 +92,13 @@ public:
     // The more sheet of the tab shown; the sheet last opened.
     void moreBtnAction();
     std::shared_ptr<EXSpotMenuSheet> lastMenuSheet;
-    std::vector<EXSpotMenuEntry> spotMenuItems();
-    std::vector<EXSpotMenuEntry> leverMenuItems();
-    std::vector<EXSpotMenuEntry> quantMenuItems();
-    void handleMenuAction(EXSpotMenuAction action, HubNavType tab);
+    std::vector<std::shared_ptr<EXBouncedModel>> spotMenuItems();
+    std::vector<std::shared_ptr<EXBouncedModel>> leverMenuItems();
+    std::vector<std::shared_ptr<EXBouncedModel>> quantMenuItems();
+    void handleMenuAction(const EXBouncedModelAction& action, HubNavType tab);
+    // The same coin in the other quote markets of the tab, as pop-up entries.
+    std::vector<std::shared_ptr<EXBouncedModel>> pairSwitchItems();
+    void changeCoinPair(const std::shared_ptr<platform::UIView>& sender);
     void toggleFavorite(const CoinMapEntity& pair);
 
     void viewDidLoad() override;

@@ -16,6 +16,7 @@
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
@@ -165,16 +166,16 @@ public:
     bool hasQuantMarkets() override { return true; }
 };
 
-std::vector<EXSpotMenuAction> menuActions(const std::vector<EXSpotMenuEntry>& entries) {
-    std::vector<EXSpotMenuAction> actions;
-    for (const auto& e : entries) actions.push_back(e.action);
+std::vector<EXBouncedModelAction::Case> menuActions(const std::vector<std::shared_ptr<EXBouncedModel>>& entries) {
+    std::vector<EXBouncedModelAction::Case> actions;
+    for (const auto& e : entries) actions.push_back(e->action.kind());
     return actions;
 }
 
 }  // namespace
 
 TEST_F(TradeHubTest, TheMoreSheetListsTheTabsEntriesAndItsLayoutEntryTogglesTheScreen) {
-    using A = EXSpotMenuAction;
+    using A = EXBouncedModelAction::Case;
     open("1", "0");
     EXPECT_EQ(menuActions(hub->spotMenuItems()), (std::vector<A>{A::recharge, A::horizontal, A::favorite}));
     window->setRootViewController(nullptr);
@@ -189,7 +190,7 @@ TEST_F(TradeHubTest, TheMoreSheetListsTheTabsEntriesAndItsLayoutEntryTogglesTheS
     platform::RunLoop::advance(1);
     EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::horizontal);
     hub->moreBtnAction();
-    EXPECT_EQ(hub->lastMenuSheet->sudokudatas[2].action, A::vertical);
+    EXPECT_EQ(hub->lastMenuSheet->sudokudatas[2]->action.kind(), A::vertical);
     hub->lastMenuSheet->choose(2);
     platform::RunLoop::advance(1);
     EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::vertical);
@@ -204,7 +205,7 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
     window->setRootViewController(nav);
     platform::RunLoop::advance(1);
     // Logged out: the login flow instead.
-    hub->handleMenuAction(EXSpotMenuAction::transfer, HubNavType::trade);
+    hub->handleMenuAction(EXBouncedModelAction::Case::transfer, HubNavType::trade);
     EXPECT_EQ(ui.logins, 1);
     ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
     struct Case {
@@ -219,7 +220,7 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
         {HubNavType::lever, EXTransferFlow::leverageToExchagne, "", "BTC/USDT"},
     };
     for (const auto& c : cases) {
-        hub->handleMenuAction(EXSpotMenuAction::transfer, c.tab);
+        hub->handleMenuAction(EXBouncedModelAction::Case::transfer, c.tab);
         platform::RunLoop::advance(1);
         auto transfer = std::dynamic_pointer_cast<EXAccountTransferVc>(nav->topViewController());
         ASSERT_TRUE(transfer) << static_cast<int>(c.tab);
@@ -230,4 +231,28 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
         platform::RunLoop::advance(1);
     }
     EXAppConfigUI::install(previous);
+}
+
+TEST_F(TradeHubTest, TheSameCoinPopUpListsItsQuoteMarketsAndSwitchesThePair) {
+    open("0");
+    hub->changePair(*EXAppMarketManager::shared()->marketVm->pairNamed("ETH/USDT")->get());
+    const auto entries = hub->pairSwitchItems();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->action, EXBouncedModelAction::changeCoinMap("ETH/USDT"));
+    EXPECT_TRUE(entries[0]->showArrow);
+}
+
+TEST_F(TradeHubTest, TheOrderTypePopUpMarksTheCurrentWayAndChoosesForBothLayouts) {
+    open("0");
+    auto screen = hub->tradeVC();
+    screen->showOrderTypeMenu();
+    ASSERT_TRUE(screen->lastOrderTypeMenu);
+    const auto entries = screen->orderTypeMenuItems();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->action.kind(), EXBouncedModelAction::Case::tradeOrderWayLimit);
+    ASSERT_TRUE(screen->lastOrderTypeMenu->clickViewBlock);
+    screen->lastOrderTypeMenu->clickViewBlock(EXBouncedModelAction::Case::tradeOrderWayMarket);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(screen->orderWay, EXTradeOrderWay::market);
+    EXPECT_EQ(screen->orderAreaH()->segmentedView->selectedIndex(), 1);
 }

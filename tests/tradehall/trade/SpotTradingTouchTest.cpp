@@ -189,12 +189,12 @@ protected:
         ASSERT_EQ(window->rootViewController()->presentedViewController(), nullptr);
     }
     // The more sheet, then its entry of this action.
-    void chooseFromMoreSheet(EXSpotMenuAction action) {
+    void chooseFromMoreSheet(EXBouncedModelAction::Case action) {
         tap(*hub()->navigation()->coinMapNavi()->moreBtn());
         settle(1);
         auto sheetWindow = EntryKit::EntryDisplay::window();
         ASSERT_TRUE(sheetWindow);
-        auto item = findView<EXMenuItemView>([&](const EXMenuItemView& v) { return v.model.action == action; });
+        auto item = findView<EXMenuItemView>([&](const EXMenuItemView& v) { return v.model->action.kind() == action; });
         ASSERT_TRUE(item);
         tap(*item, sheetWindow);
         settle(1);
@@ -298,7 +298,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     EXPECT_TRUE(screen->rowDatas.empty());
 
     // The landscape layout: a market sell on its sell form fills and moves both balances.
-    chooseFromMoreSheet(EXSpotMenuAction::horizontal);
+    chooseFromMoreSheet(EXBouncedModelAction::Case::horizontal);
     ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::horizontal);
     auto& landscape = *screen->orderAreaH();
     landscape.segmentedView->selectItemAt(1);
@@ -314,7 +314,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     }));
     EXPECT_NEAR(available(quote.base.c_str()), baseBefore - 0.01, 1e-9);
     EXPECT_GT(available("USDT"), quoteBefore);
-    chooseFromMoreSheet(EXSpotMenuAction::vertical);
+    chooseFromMoreSheet(EXBouncedModelAction::Case::vertical);
     ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::vertical);
 
     // Another pair through the drawer.
