@@ -320,20 +320,40 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     // Another pair through the drawer.
     tap(*hub()->navigation()->coinMapNavi()->marketBtn());
     settle(1);
-    auto other = findView<EXTransactionDrawerTC>([&](const EXTransactionDrawerTC& row) {
-        return row.entity && !row.entity->name.empty() && row.entity->name != screen->entity.name;
-    });
-    ASSERT_TRUE(other);
+    // A row a finger can reach: on the screen, not under another view.
+    const auto reachable = [&](const EXTransactionDrawerTC& row) {
+        auto key = platform::UIApplication::shared().keyWindow();
+        const auto f = row.convertRectToView(row.bounds(), key.get());
+        const platform::CGPoint p{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+        for (auto v = key->hitTest(p, nullptr); v; v = v->superview())
+            if (v.get() == &row) return true;
+        return false;
+    };
+    std::shared_ptr<EXTransactionDrawerTC> other;
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        other = findView<EXTransactionDrawerTC>([&](const EXTransactionDrawerTC& row) {
+            return row.entity && !row.entity->name.empty() && row.entity->name != screen->entity.name &&
+                   reachable(row);
+        });
+        return other != nullptr;
+    }));
     const std::string chosen = other->entity->name;
-    tap(*other);
-    settle(1.5);
+    tap(*other, platform::UIApplication::shared().keyWindow());
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return hub()->exEntity.name == chosen;
+    }));
     EXPECT_EQ(hub()->exEntity.name, chosen);
     EXPECT_EQ(screen->entity.name, chosen);
 
     // And back through a trade command link, on the sell side.
     EXNavigationExcute::sharedHandler().navigator->open("vorrelCommand://trade?symbol=" + symbol +
                                                         "&action=sell&tradeType=exchange");
-    settle(1.5);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return hub()->exEntity.symbol == symbol;
+    }));
     EXPECT_EQ(hub()->exEntity.symbol, symbol);
     EXPECT_EQ(screen->entity.symbol, symbol);
     EXPECT_EQ(screen->orderArea()->orderAction, EXTradeOrderAction::sell);
