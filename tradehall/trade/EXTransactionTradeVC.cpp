@@ -14,7 +14,11 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 #include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
@@ -201,8 +205,15 @@ void EXTransactionTradeVC::removeCancelledOrder(const EXCurrentEntrustEntity& or
     transactionTable()->reloadData();
 }
 
-void EXTransactionTradeVC::updateEtfTicker(const std::string&, const EXKlineTictModel&) {
-    // SLOT: the headers' ETF bars show the tokens' change once they join.
+void EXTransactionTradeVC::updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model) {
+    if (!model.tick) return;
+    for (const auto& bar : {tradeHeaderV()->etfJumpBar(), tradeHeaderH()->etfJumpBar()}) {
+        for (const auto& item : bar->etfItems) {
+            if (item->entity.symbol != symbol) continue;
+            item->roseLabel->setTextColor(model.tick->roseTxtColor);
+            item->roseLabel->setText(model.tick->rose + "%");
+        }
+    }
 }
 
 void EXTransactionTradeVC::selectTradeSide(const std::string& action) {

@@ -19,6 +19,9 @@
 #include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
@@ -304,4 +307,28 @@ TEST_F(TradeScreens, LoggedOutEmptiesTheListAndClearsTheMarksOnce) {
     EXPECT_TRUE(screen->rowDatas.empty());
     EXPECT_EQ(screen->currentOrderIds, "");
     EXPECT_FALSE(bestBidMarked());
+}
+
+TEST_F(TradeScreens, AnEtfTokensTickerShowsItsChangeInBothTokenBars) {
+    EXAppMarketManager::shared()->marketVm->setMarketModel(
+        EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+          "marketSort": ["USDT"],
+          "market": {"USDT": {
+            "1": {"symbol": "btcusdt", "name": "BTC/USDT", "sort": 1},
+            "2": {"symbol": "btc3lusdt", "name": "BTC3L/USDT", "sort": 2},
+            "3": {"symbol": "btc3susdt", "name": "BTC3S/USDT", "sort": 3}}}
+        })")
+                                             ->object()));
+    auto pair = tradeScreenPair("btcusdt", {"0.01"});
+    pair.etfUpAndDown = {"btc3lusdt", "btc3susdt"};
+    screen->switchPair(pair);
+    EXKlineTictModel tick;
+    tick.tick = TickItem{};
+    tick.tick->rose = "5.2";
+    screen->updateEtfTicker("btc3lusdt", tick);
+    for (const auto& bar : {screen->tradeHeaderV()->etfJumpBar(), screen->tradeHeaderH()->etfJumpBar()}) {
+        ASSERT_EQ(bar->etfItems.size(), 2u);
+        EXPECT_EQ(bar->etfItems[0]->roseLabel->text(), "5.2%");
+        EXPECT_NE(bar->etfItems[1]->roseLabel->text(), "5.2%");
+    }
 }
