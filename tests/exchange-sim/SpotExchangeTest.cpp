@@ -3,13 +3,19 @@
 #include <boost/json.hpp>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/net/WebSocket.hpp"
 
 using ExchangeSim::SpotExchange;
 namespace sjson = boost::json;
@@ -198,4 +204,94 @@ TEST_F(SpotExchangeFixture, RefusalsNameTheirReasonAndChangeNothing) {
               "0");
     EXPECT_EQ(call("order/trade_limit_info", {{"symbol", "nosuch"}}).at("code").as_string(),
               SpotExchange::kUnknownPairCode);
+}
+
+namespace {
+
+// Keeps every frame the stream sends, inflated.
+class SpotStreamReader : public platform::WebSocketDelegate {
+public:
+    std::vector<std::string> frames;
+    void webSocketDidReceiveData(platform::WebSocket&, const std::vector<std::uint8_t>& bytes) override {
+        auto text = platform::Compression::inflate(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+        if (text) frames.emplace_back(text.bytes.begin(), text.bytes.end());
+    }
+};
+
+}  // namespace
+
+TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
+    ASSERT_TRUE(server.start());
+    auto reader = std::make_shared<SpotStreamReader>();
+    auto socket = platform::WebSocket::create(server.wsUrl(ExchangeSim::MarketStream::kPath));
+    socket->setDelegate(reader);
+    socket->connect();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return socket->isConnected(); }, 10.0));
+    socket->sendText(R"({"event":"sub","params":{"channel":"market_btcusdt_trade_ticker","cb_id":"deals"}})");
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !market->subscribedChannels().empty(); }, 10.0));
+
+    ASSERT_EQ(create("SELL", "2", "0.2", "").at("code").as_string(), "0");
+    market->pushNow();
+    const auto hasFill = [&] {
+        for (const auto& text : reader->frames) {
+            const auto frame = sjson::parse(text).as_object();
+            for (const auto& deal : frame.at("tick").at("data").as_array()) {
+                if (deal.at("side") == "SELL" && deal.at("vol") == "0.2") return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(platform::RunLoop::runUntil(hasFill, 10.0));
+    // Only once: the next round carries the walk's deals alone.
+    const auto seen = reader->frames.size();
+    market->pushNow();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reader->frames.size() > seen; }, 10.0));
+    const auto last = sjson::parse(reader->frames.back()).as_object();
+    for (const auto& deal : last.at("tick").at("data").as_array()) EXPECT_NE(deal.at("vol"), "0.2");
+    socket->disconnect();
+    server.stop();
+}
+
+TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLogIn) {
+    auto accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+    spot->tradeForAccounts(accounts);
+    const auto send = [&](const std::string& path, sjson::object params, const std::string& token) {
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
+        request.body = sjson::serialize(params);
+        return sjson::parse(server.router().route(request).body).as_object();
+    };
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    const auto step = send("v6/user/login_in",
+                           {{"mobileNumber", demo}, {"loginPword", std::string(ExchangeSim::AccountEndpoints::kDemoPassword)}},
+                           "");
+    const std::string token(step.at("data").at("token").as_string());
+    ASSERT_EQ(send("v4/common/emailValidCode", {{"operationType", "4"}, {"token", token}}, "").at("code"), "0");
+    ASSERT_EQ(send("user/confirm_login", {{"token", token}, {"checkType", "3"}, {"authCode", accounts->lastCode(demo)}},
+                   "")
+                  .at("code"),
+              "0");
+    // Someone else logs in after the demo: both sessions stay open.
+    api->setValidToken("alice");
+
+    const auto placed = send("order/create",
+                             {{"side", "BUY"}, {"type", "1"}, {"volume", "0.1"}, {"price", px(mid * 0.9)}, {"symbol", "btcusdt"}},
+                             token);
+    ASSERT_EQ(placed.at("code"), "0") << sjson::serialize(placed);
+    EXPECT_NE(spot->available(demo, "USDT"), "10000");
+    EXPECT_EQ(spot->available(token, "USDT"), "10000");
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_EQ(send("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, token)
+                  .at("data")
+                  .at("orderList")
+                  .as_array()
+                  .size(),
+              1u);
+    // A token no login opened is refused.
+    EXPECT_EQ(send("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, "forged").at("code"),
+              "10002");
 }

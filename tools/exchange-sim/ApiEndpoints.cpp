@@ -88,6 +88,11 @@ void ApiEndpoints::setValidToken(std::string token) {
     token_ = std::move(token);
 }
 
+void ApiEndpoints::setSessionCheck(SessionCheck check) {
+    std::lock_guard lock(mutex_);
+    sessionCheck_ = std::move(check);
+}
+
 void ApiEndpoints::setMaxClockSkew(std::optional<double> seconds) {
     std::lock_guard lock(mutex_);
     skew_ = seconds;
@@ -118,7 +123,7 @@ std::uint64_t ApiEndpoints::refusedCount() const {
 }
 
 std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     last_[HttpRouter::normalisePath(request.path)] = request;
     ++counts_[HttpRouter::normalisePath(request.path)];
     if (!request.params.is_object()) {
@@ -146,10 +151,14 @@ std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin
         if (it->second.malformed) return Reply{200, "application/json", "{\"code\":\"0\",\"data\":{", {}};
         return failure(it->second.code, it->second.msg);
     }
-    if (needsLogin && (token_.empty() || request.header("exchange-token") != token_)) {
-        return failure("10002", "login expired");
-    }
-    return std::nullopt;
+    if (!needsLogin) return std::nullopt;
+    const std::string token = request.header("exchange-token");
+    if (!token_.empty() && token == token_) return std::nullopt;
+    // The accounts lock their own state and may call back in here: ask them unlocked.
+    auto sessionCheck = sessionCheck_;
+    lock.unlock();
+    if (!token.empty() && sessionCheck && sessionCheck(token)) return std::nullopt;
+    return failure("10002", "login expired");
 }
 
 void ApiEndpoints::add(Server& server, std::string path, Handler handler, bool needsLogin) {

@@ -43,6 +43,10 @@ public:
     void forceCode(std::string code, std::string msg, std::string path = {}, int count = 1);
     void sendMalformed(std::string path = {}, int count = 1);
     void setValidToken(std::string token);
+    // Asked about a token that is not the one set above: whether it is an
+    // open session of some account (the accounts' own check).
+    using SessionCheck = std::function<bool(const std::string& token)>;
+    void setSessionCheck(SessionCheck check);
     void setMaxClockSkew(std::optional<double> seconds);
     void resetFaults();
 
@@ -71,6 +75,7 @@ private:
     std::map<std::string, Request> last_;
     std::map<std::string, std::uint64_t> counts_;
     std::string token_;
+    SessionCheck sessionCheck_;
     std::optional<double> skew_;
     std::uint64_t refused_ = 0;
 };

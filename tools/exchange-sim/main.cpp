@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     auto market = ExchangeSim::MarketStream::install(server, {.seed = options.seed}, catalogue->pairQuotes());
     market->serveDepthMap(server, *api);
     auto spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
+    spot->tradeForAccounts(accounts);
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";

@@ -25,6 +25,9 @@ constexpr double kStep = 0.1;
 // every 3 seconds, so their picture waits for the first live flush.
 constexpr double kMarketSettleSeconds = 4.0;
 
+// The spot trading screen waits for its book's first frames and its ticker.
+constexpr double kTradeSettleSeconds = 3.0;
+
 // A detail screen waits for its history, ticker, book and deals.
 constexpr double kDetailSettleSeconds = 3.0;
 
@@ -98,7 +101,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     if (!tabs) return fail("the root did not come up");
     for (std::size_t i = 0; i < tabs->viewControllers().size() && i < std::size(kTabNames); ++i) {
         tabs->tapTab(i);
-        wait(std::string_view(kTabNames[i]) == "markets" ? kMarketSettleSeconds : kSettleSeconds);
+        const std::string_view name = kTabNames[i];
+        wait(name == "markets" ? kMarketSettleSeconds : name == "trade" ? kTradeSettleSeconds : kSettleSeconds);
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
         if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
             return fail("could not take the pair's detail");

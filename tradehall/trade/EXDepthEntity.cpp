@@ -28,10 +28,8 @@ std::string depthValueText(const platform::Value& value) {
 
 EXDepthEntity::EXDepthEntity() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
-void EXDepthEntity::configure(const platform::Value& levelPrice, const platform::Value& levelVolume,
-                              Keelbase::ThemeColor sideColor, int precision,
-                              const std::vector<std::string>& orderPrices, std::uint8_t side, double maxVolume,
-                              double width) {
+std::vector<std::string> EXDepthEntity::orderMarks(const std::vector<std::string>& orderPrices, int precision,
+                                                   std::uint8_t side) {
     std::vector<std::string> marks;
     marks.reserve(orderPrices.size());
     for (const auto& order : orderPrices) {
@@ -42,6 +40,20 @@ void EXDepthEntity::configure(const platform::Value& levelPrice, const platform:
             marks.push_back(depthFixed(Keelbase::NumberHandler::handleDouble(order), precision));
         }
     }
+    return marks;
+}
+
+void EXDepthEntity::configure(const platform::Value& levelPrice, const platform::Value& levelVolume,
+                              Keelbase::ThemeColor sideColor, int precision,
+                              const std::vector<std::string>& orderPrices, std::uint8_t side, double maxVolume,
+                              double width) {
+    configureMarked(levelPrice, levelVolume, std::move(sideColor), precision, orderMarks(orderPrices, precision, side),
+                    maxVolume, width);
+}
+
+void EXDepthEntity::configureMarked(const platform::Value& levelPrice, const platform::Value& levelVolume,
+                                    Keelbase::ThemeColor sideColor, int precision,
+                                    const std::vector<std::string>& marks, double maxVolume, double width) {
     price = depthFixed(Keelbase::NumberHandler::handleDouble(levelPrice), precision);
     num = Keelbase::NumberHandler::dealPanKouVolume(depthValueText(levelVolume));
     color = std::move(sideColor);

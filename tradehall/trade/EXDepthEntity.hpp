@@ -30,6 +30,15 @@ public:
                    Keelbase::ThemeColor sideColor, int precision, const std::vector<std::string>& orderPrices,
                    std::uint8_t side, double maxVolume, double width);
 
+    // The order prices as `configure` matches them on a side, worked out once
+    // for all rows of a frame.
+    static std::vector<std::string> orderMarks(const std::vector<std::string>& orderPrices, int precision,
+                                               std::uint8_t side);
+    // `configure` with the marks of `orderMarks` for this precision and side.
+    void configureMarked(const platform::Value& levelPrice, const platform::Value& levelVolume,
+                         Keelbase::ThemeColor sideColor, int precision, const std::vector<std::string>& marks,
+                         double maxVolume, double width);
+
     // A placeholder row carries no price to hand on.
     bool isPlaceholder() const { return price == "--"; }
 };

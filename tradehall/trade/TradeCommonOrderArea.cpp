@@ -16,6 +16,7 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/TradeOrderFormRules.hpp"
+#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 
@@ -92,6 +93,14 @@ void TradeCommonOrderArea::onCreate() {
     orderCreateBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
     orderCreateBtn->layer()->setCornerRadius(4);
 
+    priceMask = EXDirectionSelector::create();
+    priceMask->setHidden(true);
+    priceMask->titleLabel()->setTextColor(Keelbase::ThemeLabel::colorDark());
+    priceMask->titleLabel()->setText(Keelbase::localized("common_tip_bestPriceTransaction"));
+    priceMask->icon()->setHidden(true);
+    priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
+    priceField->addSubview(priceMask);
+    constraints::makeConstraints(priceMask, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              priceField, rmbLabel, volumeField, slider, availableTitle, availableValue, transferBtn, totalTitle,
              totalValue, orderCreateBtn}) {

@@ -17,6 +17,7 @@ class RepeatButton;
 
 namespace Tradehall {
 
+class EXDirectionSelector;
 class EXStepField;
 
 // The order form of one side of one pair: price, amount with a percentage
@@ -30,6 +31,8 @@ public:
 
     EXCurrentEntrustArr entrustEntity;
     std::shared_ptr<EXStepField> priceField;
+    // Over the price field while the order is a market order.
+    std::shared_ptr<EXDirectionSelector> priceMask;
     std::shared_ptr<EXStepField> volumeField;
     std::shared_ptr<platform::UISlider> slider;  // whole percentages, 0 to 100
     // What 100 % of the slider stands for.

@@ -330,6 +330,11 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
         self->accounts_[demo.email] = demo;
     }
     std::weak_ptr<AccountEndpoints> weak = self;
+    // Every logged-in account passes the API's login check, not only the last one.
+    api.setSessionCheck([weak](const std::string& token) {
+        auto accounts = weak.lock();
+        return accounts && accounts->accountOfToken(token).has_value();
+    });
     const auto route = [&](std::string path, Reply (*handler)(AccountEndpoints&, const Request&),
                            bool needsLogin = false) {
         api.add(
@@ -438,6 +443,11 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
         },
         true);
     return self;
+}
+
+std::optional<std::string> AccountEndpoints::accountOfToken(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    return accountOfSession(token);
 }
 
 std::string AccountEndpoints::lastCode(const std::string& account) const {

@@ -80,6 +80,8 @@ public:
     void setGoogleAuth(const std::string& account, bool on);
     bool hasAccount(const std::string& account) const;
     void bindWallet(const std::string& address, const std::string& account, const std::string& type);
+    // The account (e-mail address or phone number) whose open session the token is.
+    std::optional<std::string> accountOfToken(const std::string& token) const;
 
 private:
     struct Account {

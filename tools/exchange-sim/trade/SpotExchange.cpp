@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
@@ -265,6 +266,16 @@ public:
         }
     }
 };
+
+void SpotExchange::tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts) {
+    std::weak_ptr<AccountEndpoints> weak = accounts;
+    setAccountOf([weak](const Request& request) {
+        std::string token = request.header("exchange-token");
+        auto known = weak.lock();
+        if (auto account = known ? known->accountOfToken(token) : std::nullopt) return *account;
+        return token;
+    });
+}
 
 SpotExchange::SpotExchange(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 

@@ -12,6 +12,7 @@
 
 namespace ExchangeSim {
 
+class AccountEndpoints;
 class ApiEndpoints;
 class MarketStream;
 class Server;
@@ -50,6 +51,9 @@ public:
                                                  std::shared_ptr<MarketStream> market);
 
     void setAccountOf(AccountOf accountOf);
+    // Requests act for the account whose login session their token is, so each
+    // account trades its own balances; a token no login opened stays an account of its own.
+    void tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts);
 
     // An account's available (not locked by resting orders) amount of a coin.
     std::string available(const std::string& account, const std::string& coin);

@@ -5,6 +5,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
@@ -42,6 +43,18 @@ bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewCon
                      {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName},
                      shellText("common_text_btnCancel", "Cancel"));
     alert->alertCallback = [](SafetyTypes) { EXAlert::dismiss(); };
+    EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
+    return false;
+}
+
+bool EXOTCSafetyCheckVm::checkKyc(const std::shared_ptr<platform::UIViewController>& screen, const std::string& kind) {
+    if (UserInfoEntity::sharedInstance()->didpassRealName()) return true;
+    presentingVc = screen;
+    lastKycKind = kind;
+    const bool trading = kind == "3" || kind == "4";
+    auto alert = EXNormalAlert::create();
+    alert->configAlert(std::nullopt, shellText(trading ? "kyc_tip_trade" : "kyc_tip_depositWithdraw"),
+                       shellText("alert_common_iknow"), 4);
     EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
     return false;
 }

@@ -47,6 +47,7 @@ TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
+TRADEHALL_PLACEHOLDER(RADovuVearchListVc, int sourceType = 0; bool needPush = false;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,
 // when given, extra cookies, and with the login cookies only when the page is
@@ -86,6 +87,8 @@ public:
 
     bool isPopRoot = false;
     std::string symbol;
+    // The margin pair to preselect.
+    std::string coinMapName;
     EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
     std::function<void()> onTrasferSuccessCallback;
 };
@@ -120,6 +123,11 @@ public:
     // The screen the last failed check was made for.
     std::weak_ptr<platform::UIViewController> presentingVc;
     bool checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen);
+    // Whether the user's identity is verified; when not, remembers the screen
+    // and the kind ("3" spot, "4" margin trading, else deposit and withdrawal)
+    // and prompts over it.
+    bool checkKyc(const std::shared_ptr<platform::UIViewController>& screen, const std::string& kind);
+    std::string lastKycKind;
 };
 
 #undef TRADEHALL_NO_FIELDS

@@ -13,6 +13,7 @@
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/shell/hubnav/EXHubNavigation.hpp"
+#include "tradehall/trade/EXTradeHubController.hpp"
 
 namespace Tradehall {
 
@@ -27,42 +28,6 @@ TRADEHALL_TAB_SCREEN(EXHomepageVc)
 TRADEHALL_TAB_SCREEN(EXNewContractVc)
 
 #undef TRADEHALL_TAB_SCREEN
-
-enum class EXTradeHubPage { spot, margin, contract };
-
-// The trading hub, the centre tab, under its own bar of mode tabs and pair header.
-class EXTradeHubController : public EXTabScreen, public EXTradeCmdProtocal, public HubNavigationPlugin {
-public:
-    using EXTabScreen::EXTabScreen;
-    static std::shared_ptr<EXTradeHubController> create(std::string title) {
-        return std::make_shared<EXTradeHubController>(std::move(title));
-    }
-
-    // The pair being traded, as the market store lists it.
-    CoinMapPtr tradePair;
-    EXTradeHubPage page = EXTradeHubPage::spot;
-    // The side set on the order entry: "buy" or "sell"; empty until a command sets one.
-    std::string orderSide;
-    std::optional<EXTradeCmd> lastTradeCmd;
-
-    // Makes the listed pair (symbol ignoring case) the trading pair; "buy" and
-    // "sell" set the spot side, "leverBuy" and "leverSell" the margin page and
-    // side. An unlisted pair changes nothing.
-    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
-
-    // Made with the view; none before.
-    std::shared_ptr<EXHubNavigation> navigation() override { return navigation_; }
-    // The bar's height, as the bar tells it.
-    platform::CGFloat menuBarHeight = 0;
-    void menuBarValueChanged(platform::CGFloat height) override { menuBarHeight = height; }
-    void viewDidLoad() override;
-
-private:
-    // The bar titles the trading pair, or the market's "BTC/USDT" before one is chosen.
-    void showPairTitle();
-
-    std::shared_ptr<EXHubNavigation> navigation_;
-};
 
 // The assets tab; also pushed as a screen where assets have no tab.
 class EXAssetsVc : public EXTabScreen, public EXTradeCmdProtocal {

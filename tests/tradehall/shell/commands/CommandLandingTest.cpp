@@ -334,17 +334,18 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
             EXPECT_EQ(loginShown, 0) << row.name;
         }
     }
-    // The last spot command reached the hub: pair, margin page and side.
+    // The last spot command reached the hub: the margin tab, its pair and side.
     setLoggedIn(true);
     installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
     EXNavigationExcute::sharedHandler().openSpotTrade("ethusdt", "leverSell");
     EXNavigationExcute::sharedHandler().openAssets("leverage");
     land();
     auto hub = tab<EXTradeHubController>();
-    ASSERT_TRUE(hub && hub->tradePair);
-    EXPECT_EQ(hub->tradePair->name, "ETH/USDT");
-    EXPECT_EQ(hub->page, EXTradeHubPage::margin);
-    EXPECT_EQ(hub->orderSide, "sell");
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ethusdt", "leverSell"}));
+    EXPECT_EQ(hub->currentType(), HubNavType::lever);
+    EXPECT_EQ(hub->leverEntity.name, "ETH/USDT");
+    EXPECT_EQ(hub->leverVC()->selectedSide, "leverSell");
     EXPECT_EQ(tab<EXAssetsVc>()->assetType, 4);
 }
 
@@ -487,8 +488,8 @@ TEST_F(CommandLanding, TradingJumpDismissesTheLoginAndCommandsTheHub) {
     expectLanding(land(), {2, T(typeid(EXTradeHubController))}, "trading");
     auto hub = tab<EXTradeHubController>();
     EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ltcbtc", "buy"}));
-    EXPECT_EQ(hub->tradePair->name, "LTC/BTC");
-    EXPECT_EQ(hub->orderSide, "buy");
+    EXPECT_EQ(hub->exEntity.name, "LTC/BTC");
+    EXPECT_EQ(hub->currentType(), HubNavType::trade);
 }
 
 TEST_F(CommandLanding, ProfileJumpFromAPresentedScreenClosesItFirst) {

@@ -81,12 +81,13 @@ TEST_F(TradeHubBarTest, TabsAndTradeCommandsKeepThePageAndThePairTitleInStep) {
     ASSERT_EQ(bar->segmentTypes(), (std::vector<HubNavType>{HubNavType::trade, HubNavType::lever}));
 
     bar->chooseTab(1);
-    EXPECT_EQ(hub->page, EXTradeHubPage::margin);
-    EXPECT_EQ(pairTitle(*bar), "BTC/USDT 5X");
+    EXPECT_EQ(hub->currentType(), HubNavType::lever);
     hub->handleTradeCmd("ETHUSDT", "leverBuy");
     EXPECT_EQ(pairTitle(*bar), "ETH/USDT 3X");
     bar->chooseTab(0);
-    EXPECT_EQ(hub->page, EXTradeHubPage::spot);
+    EXPECT_EQ(hub->currentType(), HubNavType::trade);
+    EXPECT_EQ(pairTitle(*bar), "BTC/USDT");
+    hub->handleTradeCmd("ETHUSDT", "buy");
     EXPECT_EQ(pairTitle(*bar), "ETH/USDT");
     // An unlisted pair leaves the title as it was.
     hub->handleTradeCmd("dogeusdt", "buy");

@@ -36,44 +36,6 @@ protected:
     }
 };
 
-TEST_F(TabScreenTradeCommands, TradeHubTakesListedPairsAndSetsPageAndSide) {
-    struct Case {
-        std::string leverOpen;
-        EXTradeHubPage startPage;
-        std::string symbol;
-        std::string action;
-        std::string pair;  // "" when the pair must stay unset
-        EXTradeHubPage page;
-        std::string side;
-    };
-    using P = EXTradeHubPage;
-    const std::vector<Case> cases{
-        {"1", P::margin, "ETHUSDT", "buy", "ETH/USDT", P::spot, "buy"},
-        {"1", P::margin, "btcusdt", "sell", "BTC/USDT", P::spot, "sell"},
-        // Without margin trading there is no margin page to leave.
-        {"0", P::margin, "btcusdt", "sell", "BTC/USDT", P::margin, "sell"},
-        {"0", P::spot, "ltcbtc", "leverBuy", "LTC/BTC", P::margin, "buy"},
-        {"1", P::spot, "ltcbtc", "leverSell", "LTC/BTC", P::margin, "sell"},
-        // Other actions only change the pair.
-        {"1", P::contract, "ethusdt", "detail", "ETH/USDT", P::contract, ""},
-        // Unlisted, unnamed or empty pairs change nothing, whatever the action.
-        {"1", P::contract, "dogeusdt", "buy", "", P::contract, ""},
-        {"1", P::contract, "nonameusdt", "leverBuy", "", P::contract, ""},
-        {"1", P::contract, "", "leverBuy", "", P::contract, ""},
-    };
-    for (const auto& c : cases) {
-        setLeverOpen(c.leverOpen);
-        auto hub = EXTradeHubController::create("Trade");
-        hub->page = c.startPage;
-        hub->handleTradeCmd(c.symbol, c.action);
-        const auto where = c.symbol + " " + c.action + " lever " + c.leverOpen;
-        EXPECT_EQ(hub->tradePair ? hub->tradePair->name : "", c.pair) << where;
-        EXPECT_EQ(hub->page, c.page) << where;
-        EXPECT_EQ(hub->orderSide, c.side) << where;
-        EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{c.symbol, c.action})) << where;
-    }
-}
-
 TEST_F(TabScreenTradeCommands, MarketHubSelectsTheSpotSegmentAndItsLastGroupOfThatName) {
     struct Case {
         std::string symbol;

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/trade/EXBouncedView.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
+#include "tradehall/trade/EXTradeHubController.hpp"
+#include "tradehall/trade/EXTransactionTradeVC.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
+#include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+class TradeHubTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("tradehub");
+        BusinessTools::resetShared();
+        EXAppConfigManager::resetShared();
+        EXMarketService::resetShared();
+        ui.install();
+        EXAppMarketManager::shared()->marketVm->setMarketModel(
+            EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+              "marketSort": ["USDT", "BTC"],
+              "market": {
+                "USDT": {"1": {"symbol": "btcusdt", "name": "BTC/USDT", "multiple": "5", "sort": 1,
+                               "isOpenLever": "1", "is_grid_open": "1", "marketName": "USDT", "coinName": "BTC"},
+                         "2": {"symbol": "ethusdt", "name": "ETH/USDT", "multiple": "3", "sort": 2,
+                               "etfUpAndDown": ["eth3lusdt"]}},
+                "BTC": {"1": {"symbol": "ltcbtc", "name": "LTC/BTC", "sort": 1}}}
+            })")
+                                                 ->object()));
+        window = platform::UIWindow::create(platform::CGRect{0, 0, 375, 812});
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        hub.reset();
+        BusinessTools::resetShared();
+        EXAppConfigManager::resetShared();
+        EXAppMarketManager::resetShared();
+        EXMarketService::resetShared();
+    }
+    void open(const std::string& leverOpen, const std::string& otcOpen = "0", const std::string& grid = "0") {
+        EXAppConfigModel model;
+        model.lever_open = leverOpen;
+        model.otcOpen = otcOpen;
+        model.grid_trade_switch = grid;
+        EXAppConfigManager::shared()->applyConfig(model, true);
+        hub = EXTradeHubController::create("Trade");
+        window->setRootViewController(hub);
+        platform::RunLoop::advance(1);
+    }
+    EXTradeOrderAction spotSide() { return hub->tradeVC()->orderArea()->orderAction; }
+
+    nettest::UIRecorder ui;
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<EXTradeHubController> hub;
+};
+
+}  // namespace
+
+TEST_F(TradeHubTest, TabsFollowTheConfigurationAndStartOnTheFirstListedPair) {
+    open("0");
+    EXPECT_EQ(hub->rowDatas, (std::vector<HubNavType>{HubNavType::trade}));
+    EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
+    EXPECT_EQ(hub->tradeVC()->entity.name, "BTC/USDT");
+    // One tab: no title row; the spot screen starts under the bar.
+    EXPECT_EQ(hub->tradeVC()->view()->frame().origin.y, EXHubNavigation::topBarHeight());
+    window->setRootViewController(nullptr);
+    open("1", "1");
+    EXPECT_EQ(hub->rowDatas, (std::vector<HubNavType>{HubNavType::trade, HubNavType::lever, HubNavType::fiat}));
+}
+
+TEST_F(TradeHubTest, ASpotCommandSwitchesToTheSpotTabFirstThenChangesItsPair) {
+    open("1");
+    hub->navigation()->chooseTab(1);
+    ASSERT_EQ(hub->currentType(), HubNavType::lever);
+    const auto leverBefore = hub->leverEntity.name;
+    hub->handleTradeCmd("ETHUSDT", "sell");
+    EXPECT_EQ(hub->currentType(), HubNavType::trade);
+    EXPECT_EQ(hub->exEntity.name, "ETH/USDT");
+    EXPECT_EQ(hub->tradeVC()->entity.name, "ETH/USDT");
+    // The margin pair is the margin tab's: a spot command leaves it.
+    EXPECT_EQ(hub->leverEntity.name, leverBefore);
+    EXPECT_EQ(spotSide(), EXTradeOrderAction::sell);
+}
+
+TEST_F(TradeHubTest, MarginCommandsNeedTheMarginTabAndUnlistedPairsChangeNothing) {
+    open("1");
+    hub->handleTradeCmd("ltcbtc", "leverBuy");
+    EXPECT_EQ(hub->currentType(), HubNavType::lever);
+    EXPECT_EQ(hub->leverEntity.name, "LTC/BTC");
+    EXPECT_EQ(hub->leverVC()->selectedSide, "leverBuy");
+    EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
+
+    window->setRootViewController(nullptr);
+    open("0");
+    // Margin off: a margin command is ignored, whatever tab it would have hit.
+    hub->handleTradeCmd("ltcbtc", "leverSell");
+    EXPECT_EQ(hub->currentType(), HubNavType::trade);
+    EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
+    EXPECT_EQ(spotSide(), EXTradeOrderAction::buy);
+    hub->handleTradeCmd("dogeusdt", "sell");
+    EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
+    EXPECT_EQ(spotSide(), EXTradeOrderAction::buy);
+    // Margin off, a spot command on the spot tab: pair and side, no tab change.
+    hub->handleTradeCmd("ltcbtc", "sell");
+    EXPECT_EQ(hub->exEntity.name, "LTC/BTC");
+    EXPECT_EQ(spotSide(), EXTradeOrderAction::sell);
+}
+
+TEST_F(TradeHubTest, StreamFramesReachTheSpotScreenOnlyForItsPair) {
+    open("0");
+    const auto ticker = [](const char* close) {
+        const std::string text = std::string(R"J({"tick":{"close":")J") + close + R"J(","rose":"0.01"}})J";
+        return *platform::json::parse(text)->object();
+    };
+    hub->handleMarketEvent("ws_marketTicker", ticker("101"), "ethusdt");
+    EXPECT_FALSE(hub->tradeVC()->ticker.tick);
+    hub->handleMarketEvent("ws_marketTicker", ticker("101"), "btcusdt");
+    ASSERT_TRUE(hub->tradeVC()->ticker.tick);
+    EXPECT_EQ(hub->tradeVC()->ticker.tick->close, "101");
+    const auto depth = *platform::json::parse(R"({"tick":{"asks":[[102,1]],"buys":[[100,2]]}})")->object();
+    hub->handleMarketEvent("ws_DepthNow", depth, "ethusdt");
+    EXPECT_TRUE(hub->tradeVC()->depth.depthDatas.empty());
+    hub->handleMarketEvent("ws_DepthNow", depth, "btcusdt");
+    EXPECT_EQ(hub->tradeVC()->depth.depthDatas.size(), 2u);
+}
+
+TEST_F(TradeHubTest, TheTradingSheetPicksSpotAndIgnoresContract) {
+    open("1");
+    hub->navigation()->chooseTab(1);
+    const auto post = [](int type) {
+        auto model = EXTradingTabSheetModel::create(type, nullptr, "", false);
+        platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
+                                                           {{AppNotification::tradeIndexKey, std::any(model)}});
+    };
+    post(1);
+    EXPECT_EQ(hub->currentType(), HubNavType::lever);
+    post(2);
+    EXPECT_EQ(hub->currentType(), HubNavType::trade);
+}
+
+namespace {
+
+// A configuration side that has grid markets.
+class GridMarketsConfigUI : public QuietAppConfigUI {
+public:
+    bool hasQuantMarkets() override { return true; }
+};
+
+std::vector<EXBouncedModelAction::Case> menuActions(const std::vector<std::shared_ptr<EXBouncedModel>>& entries) {
+    std::vector<EXBouncedModelAction::Case> actions;
+    for (const auto& e : entries) actions.push_back(e->action.kind());
+    return actions;
+}
+
+}  // namespace
+
+TEST_F(TradeHubTest, TheMoreSheetListsTheTabsEntriesAndItsLayoutEntryTogglesTheScreen) {
+    using A = EXBouncedModelAction::Case;
+    open("1", "0");
+    EXPECT_EQ(menuActions(hub->spotMenuItems()), (std::vector<A>{A::recharge, A::horizontal, A::favorite}));
+    window->setRootViewController(nullptr);
+    open("1", "1");
+    hub->moreBtnAction();
+    ASSERT_TRUE(hub->lastMenuSheet);
+    EXPECT_EQ(menuActions(hub->lastMenuSheet->sudokudatas),
+              (std::vector<A>{A::recharge, A::transfer, A::horizontal, A::favorite}));
+    EXPECT_EQ(hub->lastMenuSheet->items().size(), 4u);
+    // The layout entry offers the other layout each time the sheet opens.
+    hub->lastMenuSheet->choose(2);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::horizontal);
+    hub->moreBtnAction();
+    EXPECT_EQ(hub->lastMenuSheet->sudokudatas[2]->action.kind(), A::vertical);
+    hub->lastMenuSheet->choose(2);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(hub->tradeVC()->headerLayout, TradeHeaderLayout::vertical);
+}
+
+TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
+    auto previous = EXAppConfigUI::install(std::make_shared<GridMarketsConfigUI>());
+    open("1", "1", "1");
+    ASSERT_EQ(hub->rowDatas,
+              (std::vector<HubNavType>{HubNavType::trade, HubNavType::quant, HubNavType::lever, HubNavType::fiat}));
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    // Logged out: the login flow instead.
+    hub->handleMenuAction(EXBouncedModelAction::Case::transfer, HubNavType::trade);
+    EXPECT_EQ(ui.logins, 1);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
+    struct Case {
+        HubNavType tab;
+        EXTransferFlow flow;
+        std::string symbol, coinMapName;
+    };
+    const std::vector<Case> cases{
+        {HubNavType::trade, EXTransferFlow::exchangeToOther, "USDT", ""},
+        // The grid bots trade from the spot account, though their tab is not the first.
+        {HubNavType::quant, EXTransferFlow::exchangeToOther, "USDT", ""},
+        {HubNavType::lever, EXTransferFlow::leverageToExchagne, "", "BTC/USDT"},
+    };
+    for (const auto& c : cases) {
+        hub->handleMenuAction(EXBouncedModelAction::Case::transfer, c.tab);
+        platform::RunLoop::advance(1);
+        auto transfer = std::dynamic_pointer_cast<EXAccountTransferVc>(nav->topViewController());
+        ASSERT_TRUE(transfer) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->transferFlow, c.flow) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->symbol, c.symbol) << static_cast<int>(c.tab);
+        EXPECT_EQ(transfer->coinMapName, c.coinMapName) << static_cast<int>(c.tab);
+        nav->popViewControllerAnimated(false);
+        platform::RunLoop::advance(1);
+    }
+    EXAppConfigUI::install(previous);
+}
+
+TEST_F(TradeHubTest, TheSameCoinPopUpListsItsQuoteMarketsAndSwitchesThePair) {
+    open("0");
+    hub->changePair(*EXAppMarketManager::shared()->marketVm->pairNamed("ETH/USDT")->get());
+    const auto entries = hub->pairSwitchItems();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->action, EXBouncedModelAction::changeCoinMap("ETH/USDT"));
+    EXPECT_TRUE(entries[0]->showArrow);
+}
+
+TEST_F(TradeHubTest, TheOrderTypePopUpMarksTheCurrentWayAndChoosesForBothLayouts) {
+    open("0");
+    auto screen = hub->tradeVC();
+    screen->showOrderTypeMenu();
+    ASSERT_TRUE(screen->lastOrderTypeMenu);
+    const auto entries = screen->orderTypeMenuItems();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->action.kind(), EXBouncedModelAction::Case::tradeOrderWayLimit);
+    ASSERT_TRUE(screen->lastOrderTypeMenu->clickViewBlock);
+    screen->lastOrderTypeMenu->clickViewBlock(EXBouncedModelAction::Case::tradeOrderWayMarket);
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(screen->orderWay, EXTradeOrderWay::market);
+    EXPECT_EQ(screen->orderAreaH()->segmentedView->selectedIndex(), 1);
+}

@@ -1,0 +1,141 @@
+#include "tradehall/trade/EXBouncedView.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UIStackViewEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/CALayer.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIStackView.hpp"
+
+namespace Tradehall {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+EXBouncedModel::EXBouncedModel()
+    : image(platform::UIImage::create()),
+      selectedColor(Keelbase::ThemeView::bg()),
+      titleColor(Keelbase::ThemeLabel::colorLite()) {}
+
+std::shared_ptr<EXBouncedDetailView> EXBouncedDetailView::create(std::shared_ptr<EXBouncedModel> model) {
+    return std::make_shared<EXBouncedDetailView>(std::move(model));
+}
+
+EXBouncedDetailView::EXBouncedDetailView(std::shared_ptr<EXBouncedModel> model) : bounceModel(std::move(model)) {
+    bgBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    bgBtn->setBackgroundColor(Keelbase::ThemeView::bg());
+    seprator = platform::UIView::create();
+    seprator->setBackgroundColor(Keelbase::ThemeView::seperator());
+    arrowIcon = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
+    arrowIcon->setContentMode(platform::UIViewContentMode::scaleToFill);
+    imgV = platform::UIImageView::create();
+    Keelbase::extUseAutoLayout(*imgV);
+    imgV->setContentMode(platform::UIViewContentMode::center);
+    label = platform::UILabel::create();
+    Keelbase::extUseAutoLayout(*label);
+    label->setTextColor(Keelbase::ThemeLabel::colorLite());
+    label->setFont(Keelbase::ThemeFont::BodyMedium());
+}
+
+void EXBouncedDetailView::setupViews() {
+    Keelbase::setBackgroundColor(*bgBtn, Keelbase::ThemeView::bgTab(), platform::UIControlStateHighlighted);
+    std::weak_ptr<EXBouncedDetailView> weak = std::static_pointer_cast<EXBouncedDetailView>(shared_from_this());
+    bgBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto row = weak.lock()) row->clickView();
+        },
+        platform::UIControlEventTouchUpInside);
+    for (const std::shared_ptr<platform::UIView>& view :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{bgBtn, seprator, imgV, label, arrowIcon}) {
+        addSubview(view);
+    }
+    seprator->setHidden(!bounceModel->showSeperator);
+    arrowIcon->setHidden(!bounceModel->showArrow);
+    label->setTextColor(bounceModel->titleColor);
+    constraints::makeConstraints(bgBtn, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    constraints::makeConstraints(seprator, [](ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+        make.height().equalTo(0.5);
+    });
+    constraints::makeConstraints(arrowIcon, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-12);
+        make.width().equalTo(7);
+        make.height().equalTo(9);
+        make.centerY().equalTo(of(label).centerY());
+    });
+    if (!bounceModel->img.empty()) {
+        constraints::makeConstraints(imgV, [&](ConstraintMaker& make) {
+            make.left().equalToSuperview().offset(16);
+            make.width().equalTo(20);
+            make.centerY().equalTo(of(label).centerY());
+        });
+        constraints::makeConstraints(label, [](ConstraintMaker& make) {
+            make.left().equalToSuperview().offset(45);
+            make.width().lessThanOrEqualTo(100);
+            // A row wider than the text's 100 points keeps the cap: the right edge gives way.
+            make.right().equalToSuperview().offset(-10).priority(750);
+            make.centerY().equalToSuperview();
+            make.height().equalTo(20);
+        });
+    } else {
+        constraints::makeConstraints(label, [](ConstraintMaker& make) {
+            make.left().equalToSuperview().offset(12);
+            make.centerY().equalToSuperview();
+            make.height().equalTo(20);
+        });
+    }
+}
+
+void EXBouncedDetailView::clickView() {
+    if (clickViewBlock) clickViewBlock(label->text());
+}
+
+std::shared_ptr<EXBouncedView> EXBouncedView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXBouncedView>(frame);
+    view->addSubview(view->struckView);
+    constraints::makeConstraints(view->struckView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    return view;
+}
+
+EXBouncedView::EXBouncedView(const platform::CGRect& frame) : platform::UIView(frame) {
+    struckView = platform::UIStackView::create();
+    Keelbase::extUseAutoLayout(*struckView);
+    struckView->setAxis(platform::UILayoutConstraintAxis::vertical);
+    struckView->setBackgroundColor(Keelbase::ThemeView::bg());
+    struckView->layer()->setCornerRadius(4);
+    struckView->setClipsToBounds(true);
+}
+
+void EXBouncedView::reloadRows(const std::vector<std::shared_ptr<EXBouncedModel>>& entries,
+                               platform::CGFloat rowHeight) {
+    Keelbase::removeAllArrangedSubviews(*struckView);
+    std::weak_ptr<EXBouncedView> weak = std::static_pointer_cast<EXBouncedView>(shared_from_this());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        entry->tag = 1000 + static_cast<int>(i);
+        auto row = EXBouncedDetailView::create(entry);
+        row->setBackgroundColor(Keelbase::ThemeView::bg());
+        row->setupViews();
+        row->action = entry->action;
+        if (!entry->img.empty()) row->imgV->setImage(Keelbase::UIImageTheme::themeImageNamed(entry->img));
+        row->label->setText(entry->name);
+        row->setTag(entry->tag);
+        // The entry's action is reported, not the row's text.
+        row->clickViewBlock = [weak, entry](const std::string&) {
+            auto list = weak.lock();
+            if (list && list->clickViewBlock) list->clickViewBlock(entry->action);
+        };
+        // The list stands its rows at this height.
+        row->rowHeight = rowHeight;
+        struckView->addArrangedSubview(row);
+    }
+}
+
+}  // namespace Tradehall

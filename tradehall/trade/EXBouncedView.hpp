@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIView.hpp"
+
+namespace platform {
+class UIButton;
+class UIImage;
+class UIImageView;
+class UILabel;
+class UIStackView;
+}  // namespace platform
+
+namespace Tradehall {
+
+// What a menu entry of the trading screens stands for. Two cases carry a
+// text; actions are equal when their case and that text are.
+class EXBouncedModelAction {
+public:
+    enum class Case {
+        changeCoinMap,
+        changeOrderType,
+        recharge,
+        transfer,
+        horizontal,
+        vertical,
+        contractSetting,
+        contractCaculator,
+        contractGuideLine,
+        contractTransfer,
+        contractRecord,
+        contractSwapInfo,
+        contractProfitRecord,
+        tradeOrderWayLimit,
+        tradeOrderWayMarket,
+        leverBorrow,
+        leverReturn,
+        none,
+        favorite,
+    };
+
+    constexpr EXBouncedModelAction(Case value = Case::none) : case_(value) {}
+    static EXBouncedModelAction changeCoinMap(std::string pairName) {
+        return {Case::changeCoinMap, std::move(pairName)};
+    }
+    static EXBouncedModelAction changeOrderType(std::string text) { return {Case::changeOrderType, std::move(text)}; }
+
+    Case kind() const { return case_; }
+    // The pair name or text of the two payload cases; empty for the others.
+    const std::string& payload() const { return payload_; }
+    bool operator==(const EXBouncedModelAction& other) const {
+        return case_ == other.case_ && payload_ == other.payload_;
+    }
+
+private:
+    EXBouncedModelAction(Case value, std::string payload) : case_(value), payload_(std::move(payload)) {}
+    Case case_;
+    std::string payload_;
+};
+
+// One menu entry: its image, text, action and look.
+class EXBouncedModel {
+public:
+    static std::shared_ptr<EXBouncedModel> create() { return std::make_shared<EXBouncedModel>(); }
+    EXBouncedModel();
+
+    std::string img;  // themed image name; empty: a row without image
+    std::shared_ptr<platform::UIImage> image;
+    std::string name;
+    int tag = -1;
+    EXBouncedModelAction action;
+    bool showSeperator = false;
+    bool showArrow = false;
+    platform::UIColorPtr selectedColor;
+    platform::UIColorPtr titleColor;
+};
+
+// One row of a pop-up menu, made with its entry.
+class EXBouncedDetailView : public platform::UIView {
+public:
+    static std::shared_ptr<EXBouncedDetailView> create(std::shared_ptr<EXBouncedModel> model);
+    explicit EXBouncedDetailView(std::shared_ptr<EXBouncedModel> model);
+
+    EXBouncedModelAction action;
+    std::function<void(const std::string&)> clickViewBlock;
+    std::shared_ptr<EXBouncedModel> bounceModel;
+    std::shared_ptr<platform::UIButton> bgBtn;
+    std::shared_ptr<platform::UIView> seprator;
+    std::shared_ptr<platform::UIImageView> arrowIcon;
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UILabel> label;
+
+    void setupViews();
+    void clickView();
+
+    platform::CGFloat rowHeight = 0;
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, rowHeight}; }
+};
+
+// The list of a pop-up menu: rows of entries; a tap reports the entry's action.
+class EXBouncedView : public platform::UIView {
+public:
+    static std::shared_ptr<EXBouncedView> create(const platform::CGRect& frame);
+    explicit EXBouncedView(const platform::CGRect& frame);
+
+    std::function<void(const EXBouncedModelAction&)> clickViewBlock;
+    std::shared_ptr<platform::UIStackView> struckView;
+
+    void reloadRows(const std::vector<std::shared_ptr<EXBouncedModel>>& entries, platform::CGFloat rowHeight);
+};
+
+}  // namespace Tradehall

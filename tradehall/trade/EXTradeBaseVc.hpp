@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/Timer.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/market/ContractWsDepthModel.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/trade/EXTradeEnums.hpp"
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+namespace Tradehall {
+
+class EXBouncedModel;
+class EXBouncedView;
+class EXTradeAreaBase;
+class EXTradeHeaderH;
+class EXTradeHeaderV;
+class EXTransactionEntrustView;
+class TradeDepthArea;
+class TradeDepthAreaH;
+class TradeCommonOrderArea;
+class TradeOrderArea;
+class TradeOrderAreaH;
+
+// Closes the keyboard wherever it is open.
+void endTradeEditing();
+
+// Which trade header the screen shows.
+enum class TradeHeaderLayout { vertical, horizontal };
+
+// The screen the spot and the margin trading screens share: one table whose
+// header is the entry area with the book and whose rows are the user's open
+// orders of the pair. It keeps the book's stream subscriptions, the depth
+// step and book mode, the layout switch, the three-second orders poll, the
+// logout reaction and the page-load report; the accounts' own work (loading,
+// placing, cancelling, listing) is left to the hooks.
+class EXTradeBaseVc : public BaseVC,
+                      public platform::UITableViewDataSource,
+                      public platform::UITableViewDelegate {
+public:
+    static constexpr double kPollInterval = 3.0;
+    static constexpr double kReportDelay = 3.0;
+
+    explicit EXTradeBaseVc(EXTradeOrderType tradeType);
+    ~EXTradeBaseVc() override;
+
+    const EXTradeOrderType tradeType;
+    int depthStep = 0;
+    int depthLayoutIdx = 0;
+    EXTradeOrderWay orderWay = EXTradeOrderWay::limit;
+    CoinMapEntity entity;
+    CoinMapEntity preEntity;
+    TradeHeaderLayout headerLayout = TradeHeaderLayout::vertical;
+    std::vector<EXCurrentEntrustEntity> rowDatas;
+    const std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create();
+    std::string currentOrderIds;
+    std::optional<double> track_begin;
+    std::optional<double> track_end;
+    EXKlineTictModel ticker;
+    ContractWsDepthModel depth;
+
+    const std::shared_ptr<platform::UITableView>& transactionTable();
+    // The portrait and landscape headers, each with this screen's entry layout.
+    const std::shared_ptr<EXTradeHeaderV>& tradeHeaderV();
+    const std::shared_ptr<EXTradeHeaderH>& tradeHeaderH();
+    const std::shared_ptr<TradeOrderArea>& orderArea();
+    const std::shared_ptr<TradeOrderAreaH>& orderAreaH();
+    TradeDepthArea& depthArea();
+    TradeDepthAreaH& depthAreaH();
+    const std::shared_ptr<EXTransactionEntrustView>& tradeTitleHeader();
+    bool isPolling() const { return static_cast<bool>(orderListNewTimer_); }
+
+    // Hooks of the accounts.
+    virtual void refreshAll() {}
+    virtual void openOrderList() {}
+    virtual void loadBalanceAndOrders() {}
+    virtual void submitOrder(const OrderCreateElement&) {}
+    virtual void cancelOrderAction(const EXCurrentEntrustEntity&) {}
+
+    // Called by the hub.
+    void switchPair(const CoinMapEntity& pair);
+    void applyTicker();
+    void applyDepth();
+    // A more-menu action: a layout to show, or (none) any other action.
+    void applyMenuAction(std::optional<TradeHeaderLayout> layout);
+
+    // Called by the accounts' reply handlers.
+    void applyEntrustEntity(const EXCurrentEntrustArr& reply);
+    void clearOrderMarkers();
+    void refreshOrderAreas();
+
+    // The two order ways as pop-up entries, the current one marked.
+    std::vector<std::shared_ptr<EXBouncedModel>> orderTypeMenuItems() const;
+    void showOrderTypeMenu();
+    // The list the order-type pop-up showed last.
+    std::shared_ptr<EXBouncedView> lastOrderTypeMenu;
+    void applyOrderWay(EXTradeOrderWay way);
+    void showDepthStepSheet();
+    void changeDepthScale(int index);
+    void showDepthLayoutSheet();
+    void onTransfer();
+    void clearAsset();
+    void refreshLoginState();
+    void subscribeDepth();
+    void subscribeTickers();
+    void unsubscribeDepth();
+    void startTracking();
+    void handleInterfaceData();
+    void startOrderPolling();
+    void stopOrderPolling();
+
+    std::string depthChannel() const;
+    std::string tickerChannels() const;
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void appActiveStateChanged(bool willResignActive) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int section) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override;
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
+
+protected:
+    void bindTradeAreas();
+    void showHeader();
+    void suggestPrices();
+    void setOrderPricesInBooks(const std::vector<std::string>& prices);
+    void setDepthScaleInBooks(int scale);
+    rx::DisposeBag bag;
+
+private:
+    std::shared_ptr<platform::UITableView> transactionTable_;
+    std::shared_ptr<TradeOrderArea> orderArea_;
+    std::shared_ptr<TradeOrderAreaH> orderAreaH_;
+    std::shared_ptr<EXTradeHeaderV> tradeHeaderV_;
+    std::shared_ptr<EXTradeHeaderH> tradeHeaderH_;
+    std::shared_ptr<EXTransactionEntrustView> tradeTitleHeader_;
+    std::shared_ptr<platform::Timer> orderListNewTimer_;
+    std::shared_ptr<platform::Timer> reportTimer_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,125 @@
+#include "tradehall/trade/EXTradeHeaderBase.hpp"
+
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/CALayer.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/trade/EXLeverTradeTopBar.hpp"
+#include "tradehall/trade/TradeCommonOrderArea.hpp"
+
+namespace Tradehall {
+
+using constraints::ConstraintMaker;
+
+std::shared_ptr<EXTradeHeaderFooter> EXTradeHeaderFooter::create() {
+    auto footer = std::make_shared<EXTradeHeaderFooter>();
+    footer->setBackgroundColor(Keelbase::ThemeView::highlight15());
+    footer->layer()->setCornerRadius(4);
+    footer->notesLabel = platform::UILabel::create();
+    footer->notesLabel->setNumberOfLines(0);
+    footer->notesLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
+    footer->notesLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    footer->addSubview(footer->notesLabel);
+    constraints::makeConstraints(footer->notesLabel,
+                                 [](ConstraintMaker& make) { make.edges().equalToSuperview().inset(10); });
+    return footer;
+}
+
+EXTradeHeaderBase::EXTradeHeaderBase(CoinMapEntity pair, EXTradeOrderType orderType, EXTradeHeaderLayout layout)
+    : platform::UIView(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width,
+                                        headerHeight(orderType, layout, pair)}),
+      entity(std::move(pair)),
+      orderType(orderType),
+      headerLayout(layout) {}
+
+const std::shared_ptr<EXTradeHeaderFooter>& EXTradeHeaderBase::cmFooter() {
+    if (!cmFooter_) cmFooter_ = EXTradeHeaderFooter::create();
+    return cmFooter_;
+}
+
+platform::CGFloat EXTradeHeaderBase::headerHeight(EXTradeOrderType orderType, EXTradeHeaderLayout layout,
+                                                  const CoinMapEntity& pair) {
+    const bool etf = pair.etfOpen == "1";
+    const platform::CGFloat jump = pair.etfUpAndDown.empty() ? 0 : 48;
+    auto notes = [&] {
+        const auto text = pair.getETFNotesAttributes("etf_notes_explain_tips");
+        if (!text) return platform::CGFloat{45};
+        const auto width = platform::UIScreen::mainScreen().bounds().size.width - 50;
+        const auto rect = platform::boundingRectWithSize(
+            *text, {width, 1e9},
+            platform::NSStringDrawingUsesLineFragmentOrigin | platform::NSStringDrawingUsesFontLeading);
+        return rect.size.height + 45;
+    };
+    if (layout == EXTradeHeaderLayout::vertical) {
+        if (orderType == EXTradeOrderType::leverage) return etf ? 429 : 415;
+        return etf ? 376 + notes() + jump : 362 + jump;
+    }
+    if (orderType == EXTradeOrderType::leverage) return 563;
+    return etf ? 510 + notes() + jump : 510 + jump;
+}
+
+void EXTradeHeaderBase::addEtfNotesFooter() {
+    const auto& footer = cmFooter();
+    addSubview(footer);
+    constraints::makeConstraints(footer, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview().offset(-15);
+    });
+    applyFooter();
+}
+
+void EXTradeHeaderBase::applyFooter() {
+    cmFooter()->setHidden(entity.etfOpen == "0");
+    cmFooter()->notesLabel->setAttributedText(entity.getETFNotesAttributes("etf_notes_explain_tips"));
+}
+
+void EXTradeHeaderBase::updateEtfNotesFooter(const CoinMapEntity& pair) {
+    entity = pair;
+    applyFooter();
+    setFrame(
+        {0, 0, platform::UIScreen::mainScreen().bounds().size.width, headerHeight(orderType, headerLayout, entity)});
+}
+
+void EXTradeHeaderBase::onLeverActionTapped() {
+    if (onLeverPanelCallback) onLeverPanelCallback();
+}
+
+void writeBookPrice(TradeCommonOrderArea& form, const std::string& price) {
+    form.priceField->input()->setText(price);
+    form.priceField->inputText = price;
+    form.priceField->updateMinusButton(price);
+    form.updateFiatValue(price);
+}
+
+void applyRiskRate(EXLeverTradeTopBar& bar, const EXLeverFinanceBalanceModel& balance) {
+    const auto value = Keelbase::Decimal::parseExact(balance.riskRate);
+    const bool number = value && !value->isNaN();
+    auto colour = Keelbase::ThemeLabel::colorMedium();
+    std::string text = "--";
+    if (number && *value >= Keelbase::Decimal::fromInt64(200)) {
+        colour = Keelbase::ThemeState::success();
+    } else if (number && *value >= Keelbase::Decimal::fromInt64(110)) {
+        colour = Keelbase::ThemeState::fail();
+    }
+    if (number && *value >= Keelbase::Decimal::fromInt64(110)) text = balance.riskRate + "%";
+    bar.riskRateV->valueLabel->setTextColor(colour);
+    bar.riskRateV->valueLabel->setText(text);
+    bar.loseCutV->valueLabel->setText(balance.burstPriceText());
+}
+
+void resetRiskRate(EXLeverTradeTopBar& bar) {
+    bar.riskRateV->titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    bar.riskRateV->valueLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    bar.riskRateV->valueLabel->setText("--");
+    bar.loseCutV->valueLabel->setText("--");
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,189 @@
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/trade/EXLeverTradeTopBar.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
+#include "tradehall/trade/TradeCommonOrderArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
+
+namespace Tradehall {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+namespace {
+
+// A buy form and a sell form side by side, for a header given no layout.
+EXTradeHeaderOrderEntry plainLandscapeEntry(const CoinMapEntity& pair, EXTradeOrderType orderType) {
+    auto area = EXTradeAreaBase::create(pair, orderType, EXTradeHeaderLayout::horizontal, EXTradeOrderAction::buy);
+    auto buy = TradeCommonOrderArea::create(pair, orderType, EXTradeHeaderLayout::horizontal, EXTradeOrderAction::buy);
+    auto sell =
+        TradeCommonOrderArea::create(pair, orderType, EXTradeHeaderLayout::horizontal, EXTradeOrderAction::sell);
+    area->addSubview(buy);
+    area->addSubview(sell);
+    constraints::makeConstraints(buy, [&](ConstraintMaker& make) {
+        make.top().left().bottom().equalToSuperview();
+        make.width().equalTo(of(sell).width());
+    });
+    constraints::makeConstraints(sell, [&](ConstraintMaker& make) {
+        make.top().right().bottom().equalToSuperview();
+        make.left().equalTo(of(buy).right()).offset(15);
+    });
+    return {area, buy, sell};
+}
+
+}  // namespace
+
+std::shared_ptr<EXTradeHeaderH> EXTradeHeaderH::create(const CoinMapEntity& pair, EXTradeOrderType orderType,
+                                                       EXTradeHeaderOrderEntry entry) {
+    auto header = std::make_shared<EXTradeHeaderH>(pair, orderType, std::move(entry));
+    header->addEtfNotesFooter();
+    return header;
+}
+
+EXTradeHeaderH::EXTradeHeaderH(const CoinMapEntity& pair, EXTradeOrderType orderType, EXTradeHeaderOrderEntry entry)
+    : EXTradeHeaderBase(pair, orderType, EXTradeHeaderLayout::horizontal), entry_(std::move(entry)) {
+    if (!entry_.area) entry_ = plainLandscapeEntry(entity, orderType);
+    entry_.area->setBackgroundColor(Keelbase::ThemeView::bg());
+    depthArea_ = TradeDepthAreaH::create(entity, orderType);
+    depthArea_->setBackgroundColor(Keelbase::ThemeView::bg());
+}
+
+const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderH::topBar() {
+    if (!topBar_) {
+        topBar_ = EXLeverTradeTopBar::create();
+        topBar_->setBackgroundColor(Keelbase::ThemeView::bg());
+        std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
+        topBar_->tappedCallback = [weak] {
+            if (auto header = weak.lock()) header->onLeverActionTapped();
+        };
+    }
+    return topBar_;
+}
+
+const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderH::etfJumpBar() {
+    if (!etfJumpBar_) {
+        etfJumpBar_ = EXRecommendETFBar::create();
+        etfJumpBar_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return etfJumpBar_;
+}
+
+void EXTradeHeaderH::addEtfNotesFooter() {
+    addSubview(entry_.area);
+    addSubview(depthArea_);
+    bindSuggestions();
+    std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
+    depthArea_->clickDepthBlock = [weak](const std::shared_ptr<EXDepthEntity>& row) {
+        auto header = weak.lock();
+        if (!header || !row) return;
+        writeBookPrice(*header->entry_.buyForm, row->price);
+        if (header->entry_.sellForm != header->entry_.buyForm) writeBookPrice(*header->entry_.sellForm, row->price);
+    };
+    if (orderType == EXTradeOrderType::leverage) {
+        const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+        addSubview(topBar());
+        constraints::makeConstraints(topBar_, [&](ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.left().equalToSuperview().offset(15);
+            make.width().equalTo(width - 30);
+            make.height().equalTo(53);
+        });
+        constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
+            make.top().equalTo(of(topBar_).bottom());
+            make.left().right().equalToSuperview();
+            make.height().equalTo(TradeDepthAreaH::kHeight);
+        });
+        constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
+            make.top().equalTo(of(depthArea_).bottom()).offset(12);
+            make.left().equalToSuperview().offset(15);
+            make.right().equalToSuperview().offset(-15);
+            make.height().equalTo(316);
+        });
+    } else {
+        layoutEtfJumpBar();
+    }
+    EXTradeHeaderBase::addEtfNotesFooter();
+}
+
+void EXTradeHeaderH::layoutEtfJumpBar() {
+    if (orderType == EXTradeOrderType::leverage) return;
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    const bool shown = !knownEtfTokens(entity).empty();
+    if (shown) {
+        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
+        etfJumpBar_->setHidden(false);
+        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.left().equalToSuperview().offset(15);
+            make.width().equalTo(width - 30);
+            make.height().equalTo(38);
+        });
+        etfJumpBar_->configure(entity);
+    } else if (etfJumpBar_) {
+        etfJumpBar_->setHidden(true);
+    }
+    constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
+        if (shown) {
+            make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);
+        } else {
+            make.top().equalToSuperview();
+        }
+        make.left().right().equalToSuperview();
+        make.height().equalTo(TradeDepthAreaH::kHeight);
+    });
+    constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
+        make.top().equalTo(of(depthArea_).bottom()).offset(12);
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.height().equalTo(316);
+    });
+}
+
+void EXTradeHeaderH::bindSuggestions() {
+    std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
+    depthArea_->suggestBuy
+        .subscribe([weak](const std::string& price) {
+            auto header = weak.lock();
+            if (!header) return;
+            auto& form = *header->entry_.buyForm;
+            if (!form.suggestBuyStr.empty()) return;
+            form.suggestBuyStr = price;
+            writeBookPrice(form, price);
+        })
+        .disposed(disposeBag_);
+    depthArea_->suggestSell
+        .subscribe([weak](const std::string& price) {
+            auto header = weak.lock();
+            if (!header) return;
+            auto& form = *header->entry_.sellForm;
+            if (!form.suggestSellStr.empty()) return;
+            form.suggestSellStr = price;
+            writeBookPrice(form, price);
+        })
+        .disposed(disposeBag_);
+}
+
+void EXTradeHeaderH::updateEtfNotesFooter(const CoinMapEntity& pair) {
+    EXTradeHeaderBase::updateEtfNotesFooter(pair);
+    layoutEtfJumpBar();
+    entry_.area->entity = pair;
+    entry_.buyForm->setEntity(pair);
+    if (entry_.sellForm != entry_.buyForm) entry_.sellForm->setEntity(pair);
+    depthArea_->setEntity(pair);
+    entry_.sellForm->suggestSellStr.clear();
+    entry_.buyForm->suggestBuyStr.clear();
+}
+
+void EXTradeHeaderH::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
+    applyRiskRate(*topBar(), balance);
+}
+
+void EXTradeHeaderH::resetRiskRate() {
+    Tradehall::resetRiskRate(*topBar());
+}
+
+}  // namespace Tradehall

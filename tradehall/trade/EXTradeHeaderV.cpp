@@ -1,0 +1,193 @@
+#include "tradehall/trade/EXTradeHeaderV.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/trade/EXLeverTradeTopBar.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
+#include "tradehall/trade/TradeCommonOrderArea.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+
+namespace Tradehall {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair) {
+    std::vector<std::string> symbols;
+    const auto& vm = EXAppMarketManager::shared()->marketVm;
+    for (const auto& symbol : pair.etfUpAndDown) {
+        const auto* token = vm->namedPairWithSymbol(symbol);
+        if (token && *token && !(*token)->symbol.empty()) symbols.push_back((*token)->symbol);
+    }
+    return symbols;
+}
+
+std::shared_ptr<EXTradeHeaderV> EXTradeHeaderV::create(const CoinMapEntity& pair, EXTradeOrderType orderType,
+                                                       EXTradeHeaderOrderEntry entry) {
+    auto header = std::make_shared<EXTradeHeaderV>(pair, orderType, std::move(entry));
+    header->addEtfNotesFooter();
+    return header;
+}
+
+EXTradeHeaderV::EXTradeHeaderV(const CoinMapEntity& pair, EXTradeOrderType orderType, EXTradeHeaderOrderEntry entry)
+    : EXTradeHeaderBase(pair, orderType, EXTradeHeaderLayout::vertical), entry_(std::move(entry)) {
+    if (!entry_.area) {
+        auto form =
+            TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::vertical, EXTradeOrderAction::buy);
+        entry_ = {form, form, form};
+    }
+    if (!entry_.buyForm) entry_.buyForm = entry_.sellForm;
+    if (!entry_.sellForm) entry_.sellForm = entry_.buyForm;
+    entry_.area->setBackgroundColor(platform::UIColor::clearColor());
+    depthArea_ = TradeDepthArea::create(entity, orderType);
+}
+
+const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderV::topBar() {
+    if (!topBar_) {
+        topBar_ = EXLeverTradeTopBar::create();
+        topBar_->setBackgroundColor(platform::UIColor::clearColor());
+        std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
+        topBar_->tappedCallback = [weak] {
+            if (auto header = weak.lock()) header->onLeverActionTapped();
+        };
+    }
+    return topBar_;
+}
+
+const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderV::etfJumpBar() {
+    if (!etfJumpBar_) {
+        etfJumpBar_ = EXRecommendETFBar::create();
+        etfJumpBar_->setBackgroundColor(platform::UIColor::clearColor());
+    }
+    return etfJumpBar_;
+}
+
+void EXTradeHeaderV::addEtfNotesFooter() {
+    addAreas();
+    std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
+    depthArea_->clickDepthBlock = [weak](const std::shared_ptr<EXDepthEntity>& row) {
+        auto header = weak.lock();
+        if (header && row) writeBookPrice(*header->orderCommonArea(), row->price);
+    };
+    entry_.area->clickOrderActionBlock = [weak](EXTradeOrderAction action) {
+        auto header = weak.lock();
+        if (!header) return;
+        header->orderCommonArea()->suggestSellStr.clear();
+        header->orderCommonArea()->suggestBuyStr.clear();
+        if (action == EXTradeOrderAction::sell) {
+            header->depthArea_->suggestSellPrice();
+        } else {
+            header->depthArea_->suggestBuyFromFirstSell();
+        }
+    };
+    bindSuggestions();
+    EXTradeHeaderBase::addEtfNotesFooter();
+}
+
+void EXTradeHeaderV::addAreas() {
+    addSubview(entry_.area);
+    addSubview(depthArea_);
+    if (orderType == EXTradeOrderType::exchange) {
+        layoutEtfJumpBar();
+        return;
+    }
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    addSubview(topBar());
+    constraints::makeConstraints(topBar_, [&](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(15);
+        make.width().equalTo(width - 30);
+        make.height().equalTo(53);
+    });
+    constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
+        make.top().equalTo(of(topBar_).bottom());
+        make.left().equalToSuperview().offset(15);
+        make.width().equalTo(width * 0.54667);
+        make.bottom().equalToSuperview();
+    });
+    constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
+        make.top().equalTo(of(topBar_).bottom());
+        make.left().equalTo(of(entry_.area).right()).offset(15);
+        make.right().bottom().equalToSuperview();
+    });
+}
+
+void EXTradeHeaderV::layoutEtfJumpBar() {
+    if (orderType == EXTradeOrderType::leverage) return;
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    const bool shown = !knownEtfTokens(entity).empty();
+    if (shown) {
+        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
+        etfJumpBar_->setHidden(false);
+        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.left().equalToSuperview().offset(15);
+            make.width().equalTo(width - 30);
+            make.height().equalTo(38);
+        });
+        etfJumpBar_->configure(entity);
+    } else if (etfJumpBar_) {
+        etfJumpBar_->setHidden(true);
+    }
+    constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
+        if (shown) {
+            make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);
+        } else {
+            make.top().equalToSuperview();
+        }
+        make.left().equalToSuperview().offset(15);
+        make.width().equalTo(width * 0.54667);
+        make.bottom().equalToSuperview();
+    });
+    constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
+        make.top().equalTo(of(entry_.area).top());
+        make.left().equalTo(of(entry_.area).right()).offset(15);
+        make.right().bottom().equalToSuperview();
+    });
+}
+
+void EXTradeHeaderV::bindSuggestions() {
+    std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
+    depthArea_->suggestBuy
+        .subscribe([weak](const std::string& price) {
+            auto header = weak.lock();
+            if (!header) return;
+            auto& form = *header->entry_.buyForm;
+            if (!form.suggestBuyStr.empty()) return;
+            form.suggestBuyStr = price;
+            writeBookPrice(form, price);
+        })
+        .disposed(disposeBag_);
+    depthArea_->suggestSell
+        .subscribe([weak](const std::string& price) {
+            auto header = weak.lock();
+            if (!header) return;
+            auto& form = *header->entry_.sellForm;
+            if (!form.suggestSellStr.empty()) return;
+            form.suggestSellStr = price;
+            writeBookPrice(form, price);
+        })
+        .disposed(disposeBag_);
+}
+
+void EXTradeHeaderV::updateEtfNotesFooter(const CoinMapEntity& pair) {
+    EXTradeHeaderBase::updateEtfNotesFooter(pair);
+    layoutEtfJumpBar();
+    entry_.area->entity = pair;
+    orderCommonArea()->setEntity(pair);
+    depthArea_->setEntity(pair);
+    orderCommonArea()->suggestSellStr.clear();
+    orderCommonArea()->suggestBuyStr.clear();
+}
+
+void EXTradeHeaderV::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
+    applyRiskRate(*topBar(), balance);
+}
+
+void EXTradeHeaderV::resetRiskRate() {
+    Tradehall::resetRiskRate(*topBar());
+}
+
+}  // namespace Tradehall

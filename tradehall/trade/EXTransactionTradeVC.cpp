@@ -1,0 +1,234 @@
+#include "tradehall/trade/EXTransactionTradeVC.hpp"
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/market/EXETFNetValueModel.hpp"
+#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/trade/EXOrderNowCell.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
+#include "tradehall/trade/TradeCommonOrderArea.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+
+namespace Tradehall {
+
+void EXTransactionTradeVC::viewDidLoad() {
+    EXTradeBaseVc::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    transactionTable()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+}
+
+void EXTransactionTradeVC::viewWillAppear(bool animated) {
+    EXTradeBaseVc::viewWillAppear(animated);
+    handler->requesting = false;
+}
+
+void EXTransactionTradeVC::viewWillDisappear(bool animated) {
+    EXTradeBaseVc::viewWillDisappear(animated);
+    EXMarketService::shared()->unsubscribeAll();
+}
+
+void EXTransactionTradeVC::loadBalanceAndOrders() {
+    loadTradeLimit();
+    loadCurrentOrders();
+    loadEtfNetValue();
+}
+
+void EXTransactionTradeVC::loadCurrentOrders() {
+    if (!savedLoginToken()) {
+        if (!rowDatas.empty()) {
+            rowDatas.clear();
+            transactionTable()->reloadData();
+        }
+        if (!currentOrderIds.empty()) clearOrderMarkers();
+        return;
+    }
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+    mapModel<EXCurrentEntrustArr>(service->request(AppAPIEndPoint::getNewEntrustList(entity.symbol, "20", "1", std::nullopt, std::nullopt)))
+        .subscribe(
+            [weak](const EXCurrentEntrustArr& reply) {
+                auto screen = weak.lock();
+                // A late reply of the previous pair is dropped.
+                if (!screen || reply.symbol != screen->entity.symbol) return;
+                screen->applyEntrustEntity(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag);
+}
+
+void EXTransactionTradeVC::loadTradeLimit() {
+    if (EXAppConfigManager::shared()->cfgModel().has_trade_limit_open != "1") return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+    const std::string symbol = entity.symbol;
+    mapModel<EXTradeLimitInfoModel>(service->request(AppAPIEndPoint::tradeLimitInfo(symbol)))
+        .subscribe(
+            [weak, symbol](const EXTradeLimitInfoModel& model) {
+                auto screen = weak.lock();
+                if (screen && symbol == screen->entity.symbol) screen->showTradeLimitNotice(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag);
+}
+
+std::string EXTransactionTradeVC::tradeLimitMessage(const EXTradeLimitInfoModel& model) const {
+    int precision = 2;
+    try {
+        std::size_t used = 0;
+        precision = std::stoi(entity.volume, &used);
+        if (used != entity.volume.size()) precision = 2;
+    } catch (...) {
+        precision = 2;
+    }
+    const std::string coin = TradeCommonOrderArea::coinDisplayName(entity.coinName);
+    const auto limitText = [&](const char* key, const std::string& limit) {
+        std::string format = Keelbase::localized(key);
+        const std::string amount = Keelbase::DecimalString1(limit.empty() ? "0" : limit, precision) + coin;
+        if (auto at = format.find("%@"); at != std::string::npos) return format.replace(at, 2, amount);
+        return format + amount;
+    };
+    const std::string prefix = Keelbase::localized("tradeLimit_text_everyDayCount") + ",";
+    const std::string buy = limitText("tradeLimit_text_everyDayBuy", model.trade_symbol_buy_limit);
+    const std::string sell = limitText("tradeLimit_text_everyDaySell", model.trade_symbol_sell_limit);
+    const auto& s = model.trade_limit_sell_info;
+    const auto& b = model.trade_limit_buy_info;
+    if (s == "1" && b == "1") return prefix + buy + "," + sell;
+    if (s == "1" && b == "0") return prefix + sell + "," + Keelbase::localized("tradeLimit_text_noLimitBuy");
+    if (s == "0" && b == "1") return prefix + buy + "," + Keelbase::localized("tradeLimit_text_noLimitSell");
+    return {};
+}
+
+void EXTransactionTradeVC::showTradeLimitNotice(const EXTradeLimitInfoModel& model) {
+    const std::string message = tradeLimitMessage(model);
+    if (message.empty()) return;
+    // The poll asks every three seconds: the notice shows once for a pair
+    // and again only when its content changes.
+    if (entity.symbol == noticeSymbol_ && message == noticeMessage_) return;
+    noticeSymbol_ = entity.symbol;
+    noticeMessage_ = message;
+    auto alert = EXNormalAlert::create();
+    alert->configAlert(Keelbase::localized("tradeLimit_text_instructions"), message,
+                       Keelbase::localized("alert_common_iknow"), 4);
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+}
+
+void EXTransactionTradeVC::loadEtfNetValue() {
+    if (entity.etfOpen != "1") return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+    const std::string symbol = entity.symbol;
+    mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(entity.coinName, entity.marketName)))
+        .subscribe(
+            [weak, symbol](const EXETFNetValueModel& value) {
+                auto screen = weak.lock();
+                if (screen && symbol == screen->entity.symbol) screen->showEtfNetWorth(value.price);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag);
+}
+
+void EXTransactionTradeVC::showEtfNetWorth(const std::string& price) {
+    etfNetWorth = price;
+    if (auto cell = depthArea().orderNowCell()) cell->setNetWorth(price);
+    depthAreaH().tickerMenu()->setNetWorth(price);
+}
+
+void EXTransactionTradeVC::submitOrder(const OrderCreateElement& element) {
+    if (tradeType == EXTradeOrderType::exchange && entity.etfOpen == "1") {
+        auto user = UserInfoEntity::sharedInstance();
+        if (!user || !user->didOpenETF()) {
+            // Say why instead of dropping the order without a word.
+            NetworkUI::shared().showFail(Keelbase::localized("etf_tip_notOpenForUser"));
+            return;
+        }
+    }
+    placeOrder(element);
+}
+
+void EXTransactionTradeVC::placeOrder(const OrderCreateElement& element) {
+    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+    handler->onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+        if (auto screen = weak.lock()) {
+            screen->insertCreatedOrder(order);
+            screen->refreshOrderAreas();
+        }
+    };
+    // A refused order keeps what the user typed: the toast says why, the input stays to be corrected.
+    handler->onErrorCallback = [] {};
+    handler->createOrder(element.side, element.type, element.volume, element.price, entity, false);
+}
+
+void EXTransactionTradeVC::insertCreatedOrder(const EXCurrentEntrustEntity& order) {
+    loadCurrentOrders();
+    if (!order.id.empty()) rowDatas.insert(rowDatas.begin(), order);
+    transactionTable()->reloadData();
+}
+
+void EXTransactionTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
+    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+    handler->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+        if (auto screen = weak.lock()) {
+            screen->removeCancelledOrder(cancelled);
+            screen->refreshOrderAreas();
+        }
+    };
+    handler->onErrorCallback = [weak] {
+        if (auto screen = weak.lock()) screen->refreshOrderAreas();
+    };
+    handler->cancelOrder(order, false);
+}
+
+void EXTransactionTradeVC::removeCancelledOrder(const EXCurrentEntrustEntity& order) {
+    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
+                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
+    if (last == rowDatas.rend()) return;
+    loadCurrentOrders();
+    rowDatas.erase(std::next(last).base());
+    transactionTable()->reloadData();
+}
+
+void EXTransactionTradeVC::updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model) {
+    if (!model.tick) return;
+    for (const auto& bar : {tradeHeaderV()->etfJumpBar(), tradeHeaderH()->etfJumpBar()}) {
+        for (const auto& item : bar->etfItems) {
+            if (item->entity.symbol != symbol) continue;
+            item->roseLabel->setTextColor(model.tick->roseTxtColor);
+            item->roseLabel->setText(model.tick->rose + "%");
+        }
+    }
+}
+
+void EXTransactionTradeVC::selectTradeSide(const std::string& action) {
+    const auto& area = orderArea();
+    (action == "buy" ? area->orderBuyBtn : area->orderSellBtn)
+        ->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+}
+
+void EXTransactionTradeVC::openOrderList() {
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    // SLOT: the spot order list screen comes with the order lists.
+    if (onOpenOrderList) onOpenOrderList(entity);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tradehall/trade/EXTradeBaseVc.hpp"
+#include "tradehall/trade/EXTradeLimitInfoModel.hpp"
+
+namespace Tradehall {
+
+// The spot tab of the trading hub: the base trading screen with the spot
+// account. It loads the pair's trade limits, the user's open spot orders and
+// the net value of leveraged-token pairs, and places and cancels spot orders
+// through the order handler.
+class EXTransactionTradeVC : public EXTradeBaseVc {
+public:
+    static std::shared_ptr<EXTransactionTradeVC> create() { return std::make_shared<EXTransactionTradeVC>(); }
+    EXTransactionTradeVC() : EXTradeBaseVc(EXTradeOrderType::exchange) {}
+
+    void refreshAll() override { loadBalanceAndOrders(); }
+    void loadBalanceAndOrders() override;
+    void openOrderList() override;
+    void submitOrder(const OrderCreateElement& element) override;
+    void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
+
+    virtual void loadCurrentOrders();
+    virtual void placeOrder(const OrderCreateElement& element);
+    virtual void updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model);
+    void loadTradeLimit();
+    void loadEtfNetValue();
+    // The pair's limits as a notice; the same notice is not shown twice for one pair.
+    void showTradeLimitNotice(const EXTradeLimitInfoModel& model);
+    // The notice's text for the limits, empty when they call for none.
+    std::string tradeLimitMessage(const EXTradeLimitInfoModel& model) const;
+    void showEtfNetWorth(const std::string& price);
+    void insertCreatedOrder(const EXCurrentEntrustEntity& order);
+    void removeCancelledOrder(const EXCurrentEntrustEntity& order);
+    // "buy" presses the portrait buy button, anything else the sell button.
+    void selectTradeSide(const std::string& action);
+
+    // The spot order list, until the order lists are built: what was opened.
+    std::function<void(const CoinMapEntity&)> onOpenOrderList;
+    // The ETF net value last shown.
+    std::string etfNetWorth;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    // The pair and message of the notice last shown.
+    std::string noticeSymbol_;
+    std::string noticeMessage_;
+};
+
+}  // namespace Tradehall
