@@ -62,6 +62,8 @@
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Tradehall {
 
@@ -246,9 +248,7 @@ public:
     // The login merges the device's and the server's favourites.
     void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
     void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
-        auto& state = ContractHostState::shared();
-        state.activeAccount = token;
-        if (token) state.inviteUrl = inviteUrl;
+        ContractHostState::handOverAccount(token, inviteUrl);
     }
 };
 
@@ -342,6 +342,29 @@ ContractHostState& ContractHostState::shared() {
 
 void ContractHostState::resetForTesting() {
     shared() = ContractHostState{};
+    Swap::EXSwapPlatformSDK::resetShared();
+    Swap::EXSwapPrivateConfig::resetShared();
+}
+
+void ContractHostState::handOverAccount(const std::optional<std::string>& token, const std::string& invite) {
+    auto& state = shared();
+    state.activeAccount = token;
+    if (token) state.inviteUrl = invite;
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    if (token) {
+        sdk.activeAccount = Swap::EXSwapAccount{*token};
+        sdk.inviteUrl = invite;
+    } else {
+        sdk.activeAccount.reset();
+    }
+}
+
+void ContractHostState::handOverHosts() {
+    const auto& state = shared();
+    auto& config = Swap::EXSwapPrivateConfig::shared();
+    config.base_host = state.base_host;
+    config.ws = state.ws;
+    config.appIcon = state.appIconName;
 }
 
 AppDelegate::Services AppDelegate::programServices() {
@@ -554,11 +577,13 @@ void AppDelegate::startContractSdk() {
     state.base_host = doctor->contractApiV2;
     state.ws = doctor->wsContractV2;
     state.appIconName = appIconName();
+    ContractHostState::handOverHosts();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     auto self = shared_from_this();
     auto finish = [self] {
         self->swapSDKLoadPlatForm();
         ContractHostState::shared().lauchSuccess = true;
+        Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };
     if (services_.startContractFramework) {
         services_.startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
@@ -570,14 +595,12 @@ void AppDelegate::startContractSdk() {
 void AppDelegate::swapSDKLoadPlatForm() {
     auto token = savedLoginToken();
     if (!token) return;
-    auto& state = ContractHostState::shared();
-    state.activeAccount = *token;
-    state.inviteUrl = UserInfoEntity::sharedInstance()->inviteUrl;
+    ContractHostState::handOverAccount(*token, UserInfoEntity::sharedInstance()->inviteUrl);
 }
 
 void AppDelegate::refreshLogout() {
     if (services_.contractAlreadLogout) services_.contractAlreadLogout();
-    ContractHostState::shared().activeAccount.reset();
+    ContractHostState::handOverAccount(std::nullopt, {});
 }
 
 void AppDelegate::reloadContractSdkAfterLineChange() {
@@ -585,6 +608,7 @@ void AppDelegate::reloadContractSdkAfterLineChange() {
     if (services_.disconnectContractSocket) services_.disconnectContractSocket();
     auto& state = ContractHostState::shared();
     state.ws = EXNetworkDoctor::shared()->wsContractV2;
+    ContractHostState::handOverHosts();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     registerContractSdkObservers();
 }
