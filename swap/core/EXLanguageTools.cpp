@@ -274,7 +274,9 @@ void EXLanguageTools::readLocalFile() {
     const std::string language = kitLanguage();
     if (!isPlainCode(language)) return;
     const auto file = downloadDirectory() / (kDownloadPrefix + language);
-    auto text = platform::AtomicFile::read(file, nullptr, {.maxBytes = kMaxLanguageFileBytes});
+    platform::AtomicFile::ReadOptions options;
+    options.maxBytes = kMaxLanguageFileBytes;
+    auto text = platform::AtomicFile::read(file, nullptr, options);
     if (!text) return;
     auto parsed = platform::json::parse(*text);
     if (!parsed || !parsed->object()) return;
