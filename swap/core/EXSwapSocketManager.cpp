@@ -24,6 +24,7 @@ std::string bookText(const platform::Value& value) {
 }
 
 void appendRows(const platform::Value::Array& levels, std::vector<EXOrderBookModel>& rows) {
+    rows.reserve(levels.size());
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
@@ -53,11 +54,12 @@ void EXSwapSocketDataManager::handler(EXCOMarketWsEvent event, const platform::V
         return;
     }
     if (event != EXCOMarketWsEvent::klineDepth) return;
-    EXSContractWsDepthModel model = EXSContractWsDepthModel::fromDictionary(datas);
+    // The book is read from the frame itself: the model keeps only its points.
+    EXSContractWsDepthModel model = EXSContractWsDepthModel::fromDictionary(datas, false);
     EXDepthModel book;
-    if (model.tick) {
-        appendRows(model.tick->asks, book.sells);
-        appendRows(model.tick->buys, book.buys);
+    if (const platform::Value* tick = datas.find("tick"); tick && tick->object()) {
+        if (const auto* asks = tick->find("asks"); asks && asks->array()) appendRows(*asks->array(), book.sells);
+        if (const auto* buys = tick->find("buys"); buys && buys->array()) appendRows(*buys->array(), book.buys);
     }
     EXSwapPublicInfo::shared().orderBooks = std::move(book);
     depthData.onNext(DepthData{std::move(model.depthDatas), model.depthMaxAmount});
@@ -117,8 +119,17 @@ void EXSwapSocketManager::dispatch(const EXCOKlineMessage& message) {
     if (!channel || !channel->string()) return;
     if (currentItemModel) {
         // Frames of other contracts are their own screens' business.
-        if (auto contract = currentItemModel->ex_contractInfo()) {
-            if (channel->string()->find(contract->wsSymbol() + "_") == std::string::npos) return;
+        if (const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(currentItemModel->instrument_id)) {
+            const std::string& text = *channel->string();
+            const std::string& symbol = contract->subSymbol;
+            bool found = false;
+            for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 1)) {
+                if (at + symbol.size() < text.size() && text[at + symbol.size()] == '_') {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) return;
         }
     }
     EXSwapSocketDataManager::manager().handler(message.event, message.frame, message.symbol);

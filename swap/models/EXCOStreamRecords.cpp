@@ -1,6 +1,7 @@
 #include "swap/models/EXCOStreamRecords.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,14 +34,25 @@ std::optional<long long> wholeNumber(const std::string& text) {
     return value;
 }
 
+// A book value as a number: a number as read, a text by its leading digits.
+double depthNumber(const platform::Value& value) {
+    if (const std::string* text = value.string()) {
+        double number = 0;
+        const char* begin = text->data();
+        const char* end = begin + text->size();
+        if (auto [ptr, ec] = std::from_chars(begin, end, number); ec == std::errc() && ptr != begin) return number;
+    }
+    return Keelbase::NumberHandler::handleDouble(value);
+}
+
 void appendDepthPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
                        std::vector<COKDepthChartItem>& out, float& total) {
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
         COKDepthChartItem item;
-        item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
-        item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
+        item.value = depthNumber((*entry)[0]);
+        item.amount = depthNumber((*entry)[1]);
         item.type = type;
         total += static_cast<float>(item.amount);
         out.push_back(item);
@@ -108,33 +120,39 @@ EXCOMarketWsModel EXCOMarketWsModel::fromDictionary(const platform::ValueObject&
     return m;
 }
 
-EXSContractWsDepthModel EXSContractWsDepthModel::fromDictionary(const platform::ValueObject& o) {
+EXSContractWsDepthModel EXSContractWsDepthModel::fromDictionary(const platform::ValueObject& o, bool keepLevels) {
     EXSContractWsDepthModel m;
     takeText(o, "channel", m.channel);
     takeText(o, "data", m.data);
     takeText(o, "eventRep", m.eventRep);
     takeText(o, "status", m.status);
     takeText(o, "ts", m.ts);
-    if (const platform::Value* tick = o.find("tick"); tick && tick->object()) {
-        EXSTickModel book;
-        if (const auto* asks = tick->find("asks"); asks && asks->array()) book.asks = *asks->array();
-        if (const auto* buys = tick->find("buys"); buys && buys->array()) book.buys = *buys->array();
-        m.tick = std::move(book);
-    }
-    m.didFinishMapping();
+    const platform::Value* tick = o.find("tick");
+    if (!tick || !tick->object()) return m;
+    static const platform::Value::Array kNoLevels;
+    const auto* asks = tick->find("asks");
+    const auto* buys = tick->find("buys");
+    const auto& askLevels = asks && asks->array() ? *asks->array() : kNoLevels;
+    const auto& bidLevels = buys && buys->array() ? *buys->array() : kNoLevels;
+    m.tick = keepLevels ? EXSTickModel{askLevels, bidLevels} : EXSTickModel{};
+    m.convertLevels(askLevels, bidLevels);
     return m;
 }
 
 void EXSContractWsDepthModel::didFinishMapping() {
     depthDatas.clear();
     depthMaxAmount = 0;
-    if (!tick) return;
+    if (tick) convertLevels(tick->asks, tick->buys);
+}
+
+void EXSContractWsDepthModel::convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys) {
+    depthDatas.clear();
     float askTotal = 0;
     float bidTotal = 0;
-    depthDatas.reserve(tick->asks.size() + tick->buys.size());
-    appendDepthPoints(tick->asks, COKDepthChartItemType::ask, depthDatas, askTotal);
+    depthDatas.reserve(asks.size() + buys.size());
+    appendDepthPoints(asks, COKDepthChartItemType::ask, depthDatas, askTotal);
     const std::size_t askCount = depthDatas.size();
-    appendDepthPoints(tick->buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
+    appendDepthPoints(buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
     const bool hasBids = depthDatas.size() > askCount;
     if (hasBids) {
         depthMaxAmount = std::max(askCount > 0 ? askTotal : 0.0f, bidTotal);

@@ -53,8 +53,14 @@ struct EXSContractWsDepthModel {
     std::vector<COKDepthChartItem> depthDatas;
     float depthMaxAmount = 0;
 
-    static EXSContractWsDepthModel fromDictionary(const platform::ValueObject& object);
+    // The chart points come straight from the frame's levels; the levels
+    // themselves are copied into `tick` only when asked, as a book of 150
+    // levels a side arrives several times a second.
+    static EXSContractWsDepthModel fromDictionary(const platform::ValueObject& object, bool keepLevels = true);
     void didFinishMapping();
+
+private:
+    void convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys);
 };
 
 // One deal; price and volume at the precisions of `pricePrecision` and
