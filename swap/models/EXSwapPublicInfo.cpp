@@ -86,6 +86,10 @@ void EXSwapPublicInfo::setSwapInfo(const std::vector<EXContractsModel>& contract
     contracts_ = std::move(stored);
 }
 
+void EXSwapPublicInfo::setMarketTickers(const std::vector<EXSwapItemModel>& tickers) {
+    for (const auto& ticker : tickers) tickers_.insert_or_assign(ticker.instrument_id, ticker);
+}
+
 std::optional<std::vector<EXContractsModel>> EXSwapPublicInfo::getAllSwapInfo() const {
     return contracts_;
 }

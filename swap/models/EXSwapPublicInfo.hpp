@@ -69,12 +69,20 @@ public:
     std::optional<std::vector<EXContractsModel>> getAllSwapInfo() const;
     const EXContractsModel* contract(std::int64_t instrumentId) const;
 
+    // Stores each ticker row under its contract, replacing the one there.
+    void setMarketTickers(const std::vector<EXSwapItemModel>& tickers);
+    const std::map<std::int64_t, EXSwapItemModel>& tickers() const { return tickers_; }
+
+    // Server time minus device time, in seconds.
+    double localAndRemoteTimeInterval = 0;
+    std::vector<std::string> marginCoinList;
     std::vector<EXSLanguageModel> languages;
     std::map<std::string, std::string> maiginOrignPair;
     EXDepthModel orderBooks;
 
 private:
     std::optional<std::vector<EXContractsModel>> contracts_;
+    std::map<std::int64_t, EXSwapItemModel> tickers_;
 };
 
 }  // namespace Swap
