@@ -29,6 +29,10 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -62,8 +66,6 @@
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "swap/core/EXSwapPlatformSDK.hpp"
-#include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Tradehall {
 
@@ -342,6 +344,8 @@ ContractHostState& ContractHostState::shared() {
 
 void ContractHostState::resetForTesting() {
     shared() = ContractHostState{};
+    Swap::RERorezezuVAZ::resetForTesting();
+    Swap::EXSwapSocketManager::resetShared();
     Swap::EXSwapPlatformSDK::resetShared();
     Swap::EXSwapPrivateConfig::resetShared();
 }
@@ -380,11 +384,19 @@ AppDelegate::Services AppDelegate::programServices() {
     services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
     services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
     services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
-    // This program carries no contract stream client yet, so there is no
-    // socket to connect; its start ends at once, as after a failed request.
-    services.startContractFramework = [](const std::string&, std::function<void()> finish) {
-        platform::DispatchQueue::main().async(std::move(finish));
+    // The contract framework's stream and entry points.
+    services.connectContractSocket = [](const std::string& url) {
+        Swap::EXSwapSocketManager::shared()->connectServer(url);
     };
+    services.disconnectContractSocket = [] { Swap::EXSwapSocketManager::shared()->disconnectServer(); };
+    services.startContractFramework = [](const std::string& appName, std::function<void()> finish) {
+        // A failed start is reported too; the framework asks again when the network returns.
+        Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),
+                                      [finish = std::move(finish)](const auto&, const auto&) {
+                                          if (finish) finish();
+                                      });
+    };
+    services.contractAlreadLogout = [] { Swap::RERorezezuVAZ::alreadLogout(); };
     return services;
 }
 
