@@ -1,6 +1,7 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 
 #include "platform/core/NoDestructor.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
@@ -25,6 +26,10 @@ void EXSwapPlatformSDK::resetToDefaultConfig() {
     EXStoreData::setStoreObjectAndKey(Value(1), "filter_selectId");
     EXStoreData::setStoreObjectAndKey(Value(false), "HAS_OPNE_CONTRACT");
     EXStoreData::setStoreObjectAndKey(Value("-1"), "EXNewFuturesContractID");
+}
+
+void EXSwapPlatformSDK::updateContractLan() {
+    Swap::updateContractLan();
 }
 
 void EXSwapPlatformSDK::resetUSerConfig() {

@@ -55,6 +55,10 @@ public:
     // Forgets that the user has a contract account (the host calls it at logout).
     void resetUSerConfig();
 
+    // Puts the contract texts the kit's shared table shows back in the
+    // current language (after a language change).
+    static void updateContractLan();
+
     // Calls a callback when the host set it.
     static void invoke(const std::function<void()>& callback) {
         if (callback) callback();

@@ -10,6 +10,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -137,7 +138,7 @@ TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUs
     tools().tryDownloadCurrentLan();
     ASSERT_TRUE(waitForText("cp_extra_text28", "Got it"));
     EXPECT_TRUE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
-    Swap::updateContractLan();
+    Swap::EXSwapPlatformSDK::updateContractLan();
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "Got it");
 }
 
