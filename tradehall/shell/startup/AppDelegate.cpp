@@ -590,6 +590,13 @@ void AppDelegate::startContractSdk() {
     state.ws = doctor->wsContractV2;
     state.appIconName = appIconName();
     ContractHostState::handOverHosts();
+    // What the framework asks of the program: the login, the kit's texts and
+    // a stream line change (which the program leaves to its own line checks).
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    sdk.appName = Keelbase::KeelbaseStanders::getAppName();
+    sdk.loginCallBack = [] { BusinessTools::presentLogin(""); };
+    sdk.upDateKeelbaseConfigCallBack = [] { EXAppLaunchConfig::fillUiDatasource(); };
+    sdk.changeWsHostLineCall = [] {};
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     auto self = shared_from_this();
     auto finish = [self] {

@@ -275,6 +275,12 @@ TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClear
     EXPECT_EQ(state.ws, "wss://futures.example/ws");
     EXPECT_EQ(state.base_host, EXNetworkDoctor::shared()->contractApiV2);
     EXPECT_EQ(state.appIconName, "AppIcon60x60");
+    // The framework refills the kit's texts through the program.
+    Keelbase::EXUIDatasource::shared().confirmTitle.clear();
+    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+    Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
+    EXPECT_FALSE(Keelbase::EXUIDatasource::shared().confirmTitle.empty());
+    EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().loginCallBack);
     // The framework's own configuration holds the same hosts.
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().ws, "wss://futures.example/ws");
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().base_host, state.base_host);
