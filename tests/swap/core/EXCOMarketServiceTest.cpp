@@ -276,6 +276,15 @@ TEST_F(ContractStreamLive, NetworkReturnReconnectsAndReplaysOnlyLiveTasks) {
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_btcusdt_ticker"});
 }
 
+TEST_F(ContractStreamLive, ReviewRequestFillsTheReviewRelay) {
+    service->connectServer();
+    ASSERT_TRUE(waitConnected());
+    service->addwsTaskReq(R"({"event":"req","params":{"channel":"review","cb_id":""}})");
+    ASSERT_TRUE(RunLoop::runUntil(
+        [] { return Swap::EXContractMarketReqVm::shared()->rx_wsReviewData.value().contains("e_btcusdt"); }, kWait));
+    EXPECT_TRUE(log.raw.empty() && log.tickers.empty());
+}
+
 TEST_F(ContractStreamLive, CorruptFramesAreSurvived) {
     service->connectServer();
     ASSERT_TRUE(waitConnected());
