@@ -7,6 +7,7 @@
 // - a warm text lookup, beside an unordered_map lookup of the same key.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -140,6 +141,10 @@ void pipeline(benchmark::State& state, const Frames& frames) {
         }
     }
     if (published == 0) state.SkipWithError("nothing was published");
+    // Every frame reaches a listener: one event a frame.
+    state.counters["published_per_iteration"] =
+        static_cast<double>(published) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_FloorDepthFrame(benchmark::State& state) {
