@@ -16,9 +16,9 @@
 
 namespace {
 
+using platform::Value;
 using Swap::EXNetParameterGenerator;
 using Swap::EXRequestParams;
-using platform::Value;
 
 std::optional<std::string> headerOf(const platform::HTTPHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
@@ -40,7 +40,8 @@ TEST_F(ContractSigningTest, SignTextOrdersKeysByByteAndWritesValuesPlainly) {
                            {"Zeta", Value("z")},
                            {"time", Value("1700000000")}};
     EXPECT_EQ(EXNetParameterGenerator::signText(params),
-              "Zetazcontract" "Id7isConditionOrderfalseorderId42time1700000000");
+              "Zetazcontract"
+              "Id7isConditionOrderfalseorderId42time1700000000");
     EXPECT_EQ(EXNetParameterGenerator::dealSign(params),
               platform::Digest::md5Hex(EXNetParameterGenerator::signText(params) + Swap::contractSigningConstant()));
 }
@@ -56,7 +57,8 @@ TEST_F(ContractSigningTest, NoParametersSignTimeDigitsAndConstantInLowerCaseHex)
 }
 
 TEST_F(ContractSigningTest, EveryRequestIsSignedAfreshEvenUnderAReuseKey) {
-    const EXRequestParams first = EXNetParameterGenerator::generateParamter({{"contractId", Value(1)}}, "getUserConfig1");
+    const EXRequestParams first =
+        EXNetParameterGenerator::generateParamter({{"contractId", Value(1)}}, "getUserConfig1");
     platform::RunLoop::advance(3);
     const EXRequestParams second =
         EXNetParameterGenerator::generateParamter({{"contractId", Value(1)}}, "getUserConfig1");
@@ -132,11 +134,11 @@ TEST_F(ContractSigningTest, SimulatorAcceptsSignedRequestsAndRefusesTamperedOnes
     auto client = platform::HTTPClient::create();
     auto post = [&](const EXRequestParams& params) {
         std::optional<std::string> code;
-        client->postJSON(server.httpUrl("/common/public_info"), Value(params), {},
-                         [&](const platform::HTTPResult& result) {
-                             code = result.ok() ? *platform::json::parse(result.response->body)->find("code")->string()
-                                                : "transport";
-                         });
+        client->postJSON(
+            server.httpUrl("/common/public_info"), Value(params), {}, [&](const platform::HTTPResult& result) {
+                code =
+                    result.ok() ? *platform::json::parse(result.response->body)->find("code")->string() : "transport";
+            });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return code.has_value(); }, testsupport::kWait));
         return code.value_or("none");
     };
