@@ -14,9 +14,13 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
-#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
@@ -105,6 +109,12 @@ int main(int argc, char** argv) {
     market->serveDepthMap(server, *api);
     auto spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
     spot->tradeForAccounts(accounts);
+    // The contract framework's host: its own signature check, language file and stream.
+    auto contractApi = ExchangeSim::ContractApi::create();
+    contractApi->install(server);
+    ExchangeSim::ContractLanguageFile::install(server);
+    ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+    auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
 
     int received = 0;
     sigwait(&signals, &received);
+    contractStream->stop();
     market->stop();
     server.stop();
     return 0;

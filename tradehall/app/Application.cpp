@@ -14,6 +14,8 @@
 #include "platform/net/Networking.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -50,6 +52,7 @@ void useServer(const std::string& server) {
     else if (ws.rfind("http://", 0) == 0)
         ws = "ws://" + ws.substr(7);
     doctor->wsKline = ws + "/kline-api/ws";
+    doctor->wsContractV2 = ws + "/contract-ws";
 }
 
 // Background work still running at exit may touch what is about to stop.
@@ -76,6 +79,16 @@ AppDelegate::Services Application::services() {
     services.connectMarketStream = [this, start = std::move(services.connectMarketStream)] {
         start();
         own([market = EXMarketService::shared()] { market->close(); });
+    };
+    services.connectContractSocket = [this,
+                                      connect = std::move(services.connectContractSocket)](const std::string& url) {
+        connect(url);
+        if (contractStreamOwned_) return;
+        contractStreamOwned_ = true;
+        own([] {
+            Swap::RERorezezuVAZ::resetForTesting();
+            Swap::EXSwapSocketManager::shared()->close();
+        });
     };
     services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
         start();

@@ -55,6 +55,7 @@ private:
     AppDelegate::ShellSeams seams_;
     std::vector<std::function<void()>> stops_;
     bool started_ = false;
+    bool contractStreamOwned_ = false;
     bool stopped_ = false;
 };
 

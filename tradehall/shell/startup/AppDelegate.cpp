@@ -29,6 +29,10 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -246,9 +250,7 @@ public:
     // The login merges the device's and the server's favourites.
     void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
     void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) override {
-        auto& state = ContractHostState::shared();
-        state.activeAccount = token;
-        if (token) state.inviteUrl = inviteUrl;
+        ContractHostState::handOverAccount(token, inviteUrl);
     }
 };
 
@@ -342,6 +344,31 @@ ContractHostState& ContractHostState::shared() {
 
 void ContractHostState::resetForTesting() {
     shared() = ContractHostState{};
+    Swap::RERorezezuVAZ::resetForTesting();
+    Swap::EXSwapSocketManager::resetShared();
+    Swap::EXSwapPlatformSDK::resetShared();
+    Swap::EXSwapPrivateConfig::resetShared();
+}
+
+void ContractHostState::handOverAccount(const std::optional<std::string>& token, const std::string& invite) {
+    auto& state = shared();
+    state.activeAccount = token;
+    if (token) state.inviteUrl = invite;
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    if (token) {
+        sdk.activeAccount = Swap::EXSwapAccount{*token};
+        sdk.inviteUrl = invite;
+    } else {
+        sdk.activeAccount.reset();
+    }
+}
+
+void ContractHostState::handOverHosts() {
+    const auto& state = shared();
+    auto& config = Swap::EXSwapPrivateConfig::shared();
+    config.base_host = state.base_host;
+    config.ws = state.ws;
+    config.appIcon = state.appIconName;
 }
 
 AppDelegate::Services AppDelegate::programServices() {
@@ -357,11 +384,19 @@ AppDelegate::Services AppDelegate::programServices() {
     services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
     services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
     services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
-    // This program carries no contract stream client yet, so there is no
-    // socket to connect; its start ends at once, as after a failed request.
-    services.startContractFramework = [](const std::string&, std::function<void()> finish) {
-        platform::DispatchQueue::main().async(std::move(finish));
+    // The contract framework's stream and entry points.
+    services.connectContractSocket = [](const std::string& url) {
+        Swap::EXSwapSocketManager::shared()->connectServer(url);
     };
+    services.disconnectContractSocket = [] { Swap::EXSwapSocketManager::shared()->disconnectServer(); };
+    services.startContractFramework = [](const std::string& appName, std::function<void()> finish) {
+        // A failed start is reported too; the framework asks again when the network returns.
+        Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),
+                                      [finish = std::move(finish)](const auto&, const auto&) {
+                                          if (finish) finish();
+                                      });
+    };
+    services.contractAlreadLogout = [] { Swap::RERorezezuVAZ::alreadLogout(); };
     return services;
 }
 
@@ -554,11 +589,20 @@ void AppDelegate::startContractSdk() {
     state.base_host = doctor->contractApiV2;
     state.ws = doctor->wsContractV2;
     state.appIconName = appIconName();
+    ContractHostState::handOverHosts();
+    // What the framework asks of the program: the login, the kit's texts and
+    // a stream line change (which the program leaves to its own line checks).
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    sdk.appName = Keelbase::KeelbaseStanders::getAppName();
+    sdk.loginCallBack = [] { BusinessTools::presentLogin(""); };
+    sdk.upDateKeelbaseConfigCallBack = [] { EXAppLaunchConfig::fillUiDatasource(); };
+    sdk.changeWsHostLineCall = [] {};
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     auto self = shared_from_this();
     auto finish = [self] {
         self->swapSDKLoadPlatForm();
         ContractHostState::shared().lauchSuccess = true;
+        Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };
     if (services_.startContractFramework) {
         services_.startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
@@ -570,14 +614,12 @@ void AppDelegate::startContractSdk() {
 void AppDelegate::swapSDKLoadPlatForm() {
     auto token = savedLoginToken();
     if (!token) return;
-    auto& state = ContractHostState::shared();
-    state.activeAccount = *token;
-    state.inviteUrl = UserInfoEntity::sharedInstance()->inviteUrl;
+    ContractHostState::handOverAccount(*token, UserInfoEntity::sharedInstance()->inviteUrl);
 }
 
 void AppDelegate::refreshLogout() {
     if (services_.contractAlreadLogout) services_.contractAlreadLogout();
-    ContractHostState::shared().activeAccount.reset();
+    ContractHostState::handOverAccount(std::nullopt, {});
 }
 
 void AppDelegate::reloadContractSdkAfterLineChange() {
@@ -585,6 +627,7 @@ void AppDelegate::reloadContractSdkAfterLineChange() {
     if (services_.disconnectContractSocket) services_.disconnectContractSocket();
     auto& state = ContractHostState::shared();
     state.ws = EXNetworkDoctor::shared()->wsContractV2;
+    ContractHostState::handOverHosts();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     registerContractSdkObservers();
 }

@@ -50,6 +50,10 @@ struct ContractHostState {
 
     static ContractHostState& shared();
     static void resetForTesting();
+    // Records the account (none at logout) and hands it to the framework's bridge.
+    static void handOverAccount(const std::optional<std::string>& token, const std::string& inviteUrl);
+    // Writes the recorded hosts and icon into the framework's private configuration.
+    static void handOverHosts();
 };
 
 // The application delegate: runs the start-up in its documented order, shows

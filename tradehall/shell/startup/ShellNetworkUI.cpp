@@ -60,7 +60,7 @@ bool ShellNetworkUI::topIsAccountScreen() {
 }
 
 void ShellNetworkUI::clearContractAccount() {
-    ContractHostState::shared().activeAccount.reset();
+    ContractHostState::handOverAccount(std::nullopt, {});
 }
 
 void ShellNetworkUI::contractAlreadLogout() {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+
 #include <algorithm>
 
 #include "exchange-sim/Server.hpp"
@@ -272,6 +275,15 @@ TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClear
     EXPECT_EQ(state.ws, "wss://futures.example/ws");
     EXPECT_EQ(state.base_host, EXNetworkDoctor::shared()->contractApiV2);
     EXPECT_EQ(state.appIconName, "AppIcon60x60");
+    // The framework refills the kit's texts through the program.
+    Keelbase::EXUIDatasource::shared().confirmTitle.clear();
+    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+    Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
+    EXPECT_FALSE(Keelbase::EXUIDatasource::shared().confirmTitle.empty());
+    EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().loginCallBack);
+    // The framework's own configuration holds the same hosts.
+    EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().ws, "wss://futures.example/ws");
+    EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().base_host, state.base_host);
     // Until the framework reports back it has not started, and has no account.
     EXPECT_FALSE(state.lauchSuccess);
     EXPECT_FALSE(state.activeAccount);
@@ -326,12 +338,15 @@ TEST_F(ShellStartUp, LogoutClearsTheContractAccountAndTheNextLoginHandsTheSavedT
     EXPECT_TRUE(XUserDefault::setObject(platform::Value("tok-2"), "token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_EQ(ContractHostState::shared().activeAccount, std::optional<std::string>("tok-2"));
+    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().activeAccount);
+    EXPECT_EQ(Swap::EXSwapPlatformSDK::shared().activeAccount->token, "tok-2");
 
     // Without a saved token a login notice hands nothing over.
     center.post(AppDelegate::kLogoutNotification);
     EXPECT_TRUE(XUserDefault::removeObject("token"));
     center.post(BusinessTools::kLoginSuccess);
     EXPECT_FALSE(ContractHostState::shared().activeAccount);
+    EXPECT_FALSE(Swap::EXSwapPlatformSDK::shared().activeAccount);
     // Each notice reached one observer only, however often the hook-up ran.
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "alreadLogout"), 2);
 }

@@ -58,6 +58,9 @@ protected:
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
+        // The exchange turns the contract switch on: its framework talks to the same server.
+        doctor->contractApiV2 = server.httpUrl("/");
+        doctor->wsContractV2 = server.wsUrl("/contract-ws");
     }
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();

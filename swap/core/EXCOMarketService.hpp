@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "libs/eventbus/EventBus.hpp"
+#include "libs/rx/BehaviorRelay.hpp"
+#include "libs/rx/Disposable.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "platform/foundation/Value.hpp"
+#include "platform/net/WebSocket.hpp"
+#include "swap/models/EXCOStreamRecords.hpp"
+
+namespace Swap {
+
+// The kind of a routed frame; the raw values are what listeners compare.
+enum class EXCOMarketWsEvent {
+    klinePriceNow,
+    klineNow,
+    klineHistory,
+    klineDepth,
+    klineDeal,
+    homeRecommend,
+    marketReview,
+    ticker
+};
+std::string_view rawValue(EXCOMarketWsEvent event);
+std::optional<EXCOMarketWsEvent> contractWsEventFromRaw(std::string_view raw);
+
+// One recorded subscription or request, keyed channels#event#cbid.
+struct EXSWSRecordItem {
+    // Empty texts and negative numbers mean "not sent".
+    EXSWSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks, std::string bids,
+                    std::string top, int pageSize, int endIndex);
+
+    std::string recordKey;
+    std::string event;
+    std::string cbid;
+    std::string channels;
+    std::string asks;
+    std::string bids;
+    std::string top;
+    int pageSize = -1;
+    int endIdx = -1;
+
+    // The record's message object.
+    platform::ValueObject getWsRecordInfo() const;
+};
+
+// A ticker of a channel nobody recorded, mapped, with its symbol.
+struct EXCOMarketWsMessage {
+    EXCOMarketWsEvent event;
+    EXCOMarketWsModel model;
+    std::string symbol;
+};
+
+// A raw frame of a recorded channel, with its symbol.
+struct EXCOKlineMessage {
+    EXCOMarketWsEvent event;
+    platform::ValueObject frame;
+    std::string symbol;
+};
+
+// The symbol of a channel: the first text between two underscores.
+std::optional<std::string> getChannelSymbol(std::string_view channel);
+
+// The holder of the market review that the stream fills.
+class EXContractMarketReqVm {
+public:
+    static std::shared_ptr<EXContractMarketReqVm> shared();
+    static void resetShared();
+
+    rx::BehaviorRelay<platform::ValueObject> rx_wsReviewData{platform::ValueObject{}};
+    rx::DisposeBag disposeBag;
+};
+
+// The contract market stream client: one socket, its heartbeat, recorded
+// subscriptions and replayed tasks, and every pushed frame inflated under a
+// cap, parsed and routed by channel. Used on the main thread.
+class EXCOMarketService : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXCOMarketService> {
+public:
+    static constexpr const char* kReconnectFailedNotification = "CONTRACT_NOTI_WS_RECONNECTEDFALL";
+    static constexpr double kHeartbeatInterval = 10.0;
+    static constexpr double kDisconnectDelay = 1.0;
+    static constexpr double kConnectTimeout = 60.0;
+    // The most one frame may inflate to; past it the frame is dropped.
+    static constexpr std::size_t kMaxFrameBytes = 32u * 1024u * 1024u;
+
+    EXCOMarketService() = default;
+    ~EXCOMarketService() override;
+
+    int retryTime = 0;
+    std::vector<std::string> resumeTasks;
+    std::vector<std::string> suspendTasks;
+    rx::PublishSubject<EXCOMarketWsMessage> onwsEventCallback;
+    rx::PublishSubject<EXCOKlineMessage> onwskLineEventCallback;
+
+    const std::shared_ptr<platform::WebSocket>& webSocket() const { return webSocket_; }
+    const std::map<std::string, EXSWSRecordItem>& recordItemMap() const { return recordItemMap_; }
+    bool isHeartbeatRunning() const { return !timerDisposable_.isDisposed(); }
+    // The "ts" of the last depth frame passed on, per channel.
+    std::optional<std::int64_t> lastTs(const std::string& channel) const;
+
+    void setupWebSocket(const std::string& url);
+    void connectServer();
+    void subCribeNet();
+    virtual void reconnectServer();
+    void disconnectServer();
+    void stopRetryConnection() { disconnectServer(); }
+    void reTryConnection();
+
+    void addRecordObject(const EXSWSRecordItem& recordItem);
+    void cancellAlltaskObj();
+    void cancelTaskSubObject(const std::string& channel);
+    void cancelSmallKline();
+
+    void addwsTaskSub(const std::string& event, const std::string& channel, const std::string& cbid);
+    // Cancels a task subscription for good: it leaves the replay lists too.
+    void cancelTaskSub(const std::string& event, const std::string& channel, const std::string& cbid);
+    void addwsTaskReq(const std::string& task);
+    void suspend();
+    void unsubAll() { suspend(); }
+    void resume();
+    void cancel();
+    void clearData();
+    // Ends the stream at exit: no heartbeat, no retry, the socket detached and closed.
+    void close();
+
+    // Inflates, parses and routes one binary frame.
+    void handleBinaryFrame(std::span<const std::uint8_t> bytes);
+    // Routes one parsed frame.
+    void routeFrame(platform::ValueObject frame);
+
+    // platform::WebSocketDelegate
+    void webSocketDidOpen(platform::WebSocket& socket) override;
+    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override;
+    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override;
+    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override;
+
+protected:
+    // Called 1 second after every disconnection; the manager retries or changes lines.
+    virtual void changeLine() {}
+    // Called on every connection, before the replay.
+    virtual void postWsStatutsNoti() {}
+    // Sends when connected; otherwise asks for a new connection instead.
+    void sendWhenConnected(const std::string& text);
+    // Writes on the socket; nothing when there is none or it is not open.
+    void write(const std::string& text) const;
+    void installNetworkReturnHook();
+    void closeSocket();
+
+private:
+    void startPong();
+    void onPoneAction();
+    void handleConnected();
+    void handleDisconnected();
+    void cancelRecord(EXSWSRecordItem& record);
+    const std::unordered_set<std::string>& recordedChannels();
+    bool isCurrent(const platform::WebSocket& socket) const { return webSocket_.get() == &socket; }
+
+    std::shared_ptr<platform::WebSocket> webSocket_;
+    std::map<std::string, EXSWSRecordItem> recordItemMap_;
+    rx::Disposable timerDisposable_;
+    eventbus::Subscription networkReturn_;
+    std::unordered_map<std::string, std::int64_t> lastTs_;
+    std::unordered_set<std::string> recordedChannels_;
+    bool recordedChannelsDirty_ = true;
+    // Bumped by every disconnection handling that must not run any more.
+    std::uint64_t socketGeneration_ = 0;
+};
+
+}  // namespace Swap

@@ -1,0 +1,272 @@
+#include "swap/core/EXContractApiEndPoint.hpp"
+
+#include "platform/foundation/URL.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+
+namespace Swap {
+
+namespace {
+
+using platform::Value;
+constexpr auto W = EXLoadingIndicator::window;
+constexpr auto S = EXLoadingIndicator::screen;
+
+Value id(std::int64_t value) {
+    return Value(static_cast<long long>(value));
+}
+
+}  // namespace
+
+EXContractApiEndPoint::EXContractApiEndPoint(std::string name, std::string path, EXRequestParams params,
+                                             std::optional<std::string> reuseKey, EXLoadingIndicator indicator)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      params_(std::move(params)),
+      reuseKey_(std::move(reuseKey)),
+      indicator_(indicator) {}
+
+std::optional<std::string> EXContractApiEndPoint::baseURL() {
+    const std::string& host = EXSwapPrivateConfig::shared().base_host;
+    if (host.empty()) return std::nullopt;
+    auto url = platform::URL::parse(host);
+    if (!url || url->host().empty() || (url->scheme() != "http" && url->scheme() != "https")) return std::nullopt;
+    return host;
+}
+
+std::optional<std::string> EXContractApiEndPoint::url() const {
+    auto base = baseURL();
+    if (!base) return std::nullopt;
+    std::string joined = *base;
+    while (!joined.empty() && joined.back() == '/') joined.pop_back();
+    std::string_view path = path_;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    joined += '/';
+    joined += path;
+    return joined;
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::leverMagrinInfo(ID contractId) {
+    return {"leverMagrinInfo", "common/public_futures_contract_info", {{"contractId", id(contractId)}}, {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::publicMarketInfo(const std::string& symbol, ID contractId) {
+    return {"publicMarketInfo",
+            "common/public_market_info",
+            {{"symbol", Value(symbol)}, {"contractId", id(contractId)}},
+            "publicMarketInfo" + std::to_string(contractId)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getLadderInfo(ID contractId) {
+    return {"getLadderInfo", "common/get_ladder_info", {{"contractId", id(contractId)}}, {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::createContractAccount(const std::string& token) {
+    return {"createContractAccount", "user/create_co_id", {{"token", Value(token)}}, {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getUserConfig(ID contractId) {
+    return {"getUserConfig",
+            "user/get_user_config",
+            {{"contractId", id(contractId)}},
+            "getUserConfig" + std::to_string(contractId)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::changeMarginMode(const std::string& currentMode, ID contractId) {
+    return {"changeMarginMode",
+            "user/margin_model_edit",
+            {{"contractId", id(contractId)}, {"marginModel", Value(currentMode)}},
+            {},
+            S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::editLeverage(const std::string& currentValue, ID contractId) {
+    return {
+        "editLeverage", "user/level_edit", {{"contractId", id(contractId)}, {"nowLevel", Value(currentValue)}}, {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId, const std::string& positionModel,
+                                                            const std::string& coUnit, const std::string& expiredTime,
+                                                            const std::optional<std::string>& priceBasis) {
+    EXRequestParams params{{"contractId", id(contractId)},
+                           {"positionModel", Value(positionModel)},
+                           {"coUnit", Value(coUnit)},
+                           {"pcSecondConfirm", Value("1")},
+                           {"expireTime", Value(expiredTime)}};
+    if (priceBasis) params.set("priceBasis", *priceBasis);
+    return {"editUserConfig", "user/edit_user_page_config", std::move(params)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset_new(const std::string& onlyAccount,
+                                                                        const std::optional<std::string>& marginCoin) {
+    EXRequestParams params{{"onlyAccount", Value(onlyAccount)}};
+    if (marginCoin) params.set("marginCoin", *marginCoin);
+    return {"getUserPositionOrAsset_new", "/position/close_or_open_position", std::move(params)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset(const std::string& onlyAccount,
+                                                                    const std::optional<std::string>& marginCoin) {
+    EXRequestParams params{{"onlyAccount", Value(onlyAccount)}};
+    if (marginCoin) params.set("marginCoin", *marginCoin);
+    // The key names every parameter, the margin coin included.
+    return {"getUserPositionOrAsset", "position/get_assets_list", std::move(params),
+            "getUserPositionOrAsset" + onlyAccount + "#" + marginCoin.value_or("")};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getUserHistoryPosition(ID contractId, const std::string& side, int page,
+                                                                    int limit) {
+    EXRequestParams params;
+    if (contractId >= 1) params.set("contractId", id(contractId));
+    params.set("page", page);
+    params.set("limit", limit);
+    params.set("side", side);
+    return {"getUserHistoryPosition", "position/history_position_list", std::move(params)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::changePositionMargin(ID contractId, ID positionId,
+                                                                  const std::string& amount, const std::string& type) {
+    return {"changePositionMargin",
+            "position/change_position_margin",
+            {{"id", id(contractId)}, {"positionId", id(positionId)}, {"amount", Value(amount)}, {"type", Value(type)}},
+            {},
+            W};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::creatOrder(const EXContractCreatOrder& model) {
+    return {"creatOrder", "order/order_create", model.getParams(), {}, W};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::optional<ID> orderId,
+                                                         bool isConditionOrder) {
+    EXRequestParams params{{"contractId", id(contractId)}};
+    if (orderId) params.set("orderId", id(*orderId));
+    params.set("isConditionOrder", isConditionOrder);
+    return {"cancelOrder", "order/order_cancel", std::move(params), {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
+    const SLContractCreatStopProfitOrStopLossOrder& model) {
+    return {"creatOrderForStopProfitOrStopLoss", "order/condition_create", model.getParams(), {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(ID contractId,
+                                                                                const std::string& orderIds) {
+    return {"revokeOrderForStopProfitOrStopLoss",
+            "order/order_tpsl_cancel",
+            {{"contractId", id(contractId)}, {"orderIds", Value(orderIds)}},
+            {},
+            S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, const std::string& open,
+                                                             const std::string& side, const std::string& positionType) {
+    return {"speedCloseOrder",
+            "order/light_close",
+            {{"contractId", id(contractId)},
+             {"open", Value(open)},
+             {"side", Value(side)},
+             {"positionType", Value(positionType)}},
+            {},
+            W};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::closeAllOrder(std::optional<ID> contractId) {
+    EXRequestParams params;
+    if (contractId) params.set("contractId", id(*contractId));
+    return {"closeAllOrder", "order/close_all_position", std::move(params), {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::currentOrderList(const EXContractQueryCurrentOrderList& model) {
+    const bool trigger = model.needTrigger.value_or(false);
+    const bool history = model.isHistory.value_or(false);
+    const char* path = trigger ? (history ? "order/history_trigger_order_list" : "order/trigger_order_list")
+                               : (history ? "order/history_order_list" : "order/current_order_list");
+    return {"currentOrderList", path, model.getParams()};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::queryProfitAndLossList(ID contractId, const std::string& orderSide) {
+    return {"queryProfitAndLossList",
+            "order/take_profit_stop_loss",
+            {{"contractId", id(contractId)}, {"orderSide", Value(orderSide)}},
+            {},
+            S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::queryTradeDetailList(ID contractId, std::optional<ID> orderId) {
+    EXRequestParams params{{"contractId", id(contractId)}};
+    if (orderId) params.set("orderId", id(*orderId));
+    return {"queryTradeDetailList", "order/get_trade_info", std::move(params), {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::getTransactionRecordList(const EXSQueryTransactionRecordList& model) {
+    return {"getTransactionRecordList", "record/get_transaction_list", model.getParams()};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::depthChart(ID contractId) {
+    return {"depthChart", "common/depth_map", {{"contractId", id(contractId)}}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::transfer(const std::string& coinSymbol, const std::string& amount,
+                                                      const std::string& type) {
+    return {"transfer",
+            "assets/saas_trans/co_to_ex",
+            {{"coinSymbol", Value(coinSymbol)}, {"amount", Value(amount)}, {"transferType", Value(type)}},
+            {},
+            S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::transferList(const std::optional<std::string>& coinSymbol,
+                                                          const std::string& transactionScene,
+                                                          const std::optional<std::string>& startTime,
+                                                          const std::optional<std::string>& endTime,
+                                                          const std::string& page) {
+    EXRequestParams params{
+        {"transactionScene", Value(transactionScene)}, {"page", Value(page)}, {"pageSize", Value("20")}};
+    if (startTime && endTime) {
+        params.set("startTime", *startTime);
+        params.set("endTime", *endTime);
+    }
+    if (coinSymbol) params.set("coinSymbol", *coinSymbol);
+    return {"transferList", "record/get_transfer_record", std::move(params)};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::riskBalanceList(const std::string& coinSymbol, int page, int limit) {
+    return {"riskBalanceList",
+            "common/risk_balance_list",
+            {{"symbol", Value(coinSymbol)}, {"page", Value(page)}, {"limit", Value(limit)}}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::fundingRateList(ID contractId, int page, int limit) {
+    return {"fundingRateList",
+            "common/funding_rate_list",
+            {{"contractId", id(contractId)}, {"page", Value(page)}, {"limit", Value(limit)}}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::get_risk_account(const std::string& coinSymbol) {
+    return {"get_risk_account", "common/get_risk_account", {{"coinSymbol", Value(coinSymbol)}}, {}, S};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::contract_optional_set(const std::string& contractOptionalList) {
+    return {"contract_optional_set", "contract_optional_set", {{"contractOptionalList", Value(contractOptionalList)}}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::publicInfo() {
+    return {"publicInfo", "common/public_info", {}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::price_list() {
+    return {"price_list", "common/price_list", {}, "price_list"};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::receiveCoupon() {
+    return {"receiveCoupon", "user/receive_coupon", {}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::symbol_rate_list() {
+    return {"symbol_rate_list", "common/symbol_rate_list", {}};
+}
+
+EXContractApiEndPoint EXContractApiEndPoint::contract_optional_list() {
+    return {"contract_optional_list", "contract_optional_list", {}};
+}
+
+}  // namespace Swap

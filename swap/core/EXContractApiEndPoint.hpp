@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/HTTPClient.hpp"
+#include "swap/core/EXNetParameterGenerator.hpp"
+#include "swap/models/EXContractRequestRecords.hpp"
+
+namespace Swap {
+
+// What the loading plug-in shows while a request runs.
+enum class EXLoadingIndicator { none, window, screen };
+
+// Every operation of the contract API: its path and unsigned parameters. All
+// are POSTs of a signed JSON body to the private configuration's API host.
+class EXContractApiEndPoint {
+public:
+    using ID = std::int64_t;
+
+    static EXContractApiEndPoint leverMagrinInfo(ID contractId);
+    static EXContractApiEndPoint publicMarketInfo(const std::string& symbol, ID contractId);
+    static EXContractApiEndPoint getLadderInfo(ID contractId);
+    static EXContractApiEndPoint createContractAccount(const std::string& token);
+    static EXContractApiEndPoint getUserConfig(ID id);
+    static EXContractApiEndPoint changeMarginMode(const std::string& currentMode, ID id);
+    static EXContractApiEndPoint editLeverage(const std::string& currentValue, ID id);
+    static EXContractApiEndPoint editUserConfig(ID id, const std::string& positionModel, const std::string& coUnit,
+                                                const std::string& expiredTime,
+                                                const std::optional<std::string>& priceBasis);
+    static EXContractApiEndPoint getUserPositionOrAsset_new(const std::string& onlyAccount,
+                                                            const std::optional<std::string>& marginCoin);
+    static EXContractApiEndPoint getUserPositionOrAsset(const std::string& onlyAccount,
+                                                        const std::optional<std::string>& marginCoin);
+    static EXContractApiEndPoint getUserHistoryPosition(ID id, const std::string& side, int page, int limit);
+    static EXContractApiEndPoint changePositionMargin(ID id, ID positionId, const std::string& amount,
+                                                      const std::string& type);
+    static EXContractApiEndPoint creatOrder(const EXContractCreatOrder& model);
+    static EXContractApiEndPoint cancelOrder(ID contractId, std::optional<ID> orderId, bool isConditionOrder);
+    static EXContractApiEndPoint creatOrderForStopProfitOrStopLoss(
+        const SLContractCreatStopProfitOrStopLossOrder& model);
+    static EXContractApiEndPoint revokeOrderForStopProfitOrStopLoss(ID contractId, const std::string& orderIds);
+    static EXContractApiEndPoint speedCloseOrder(ID contractId, const std::string& open, const std::string& side,
+                                                 const std::string& positionType);
+    static EXContractApiEndPoint closeAllOrder(std::optional<ID> contractId);
+    static EXContractApiEndPoint currentOrderList(const EXContractQueryCurrentOrderList& model);
+    static EXContractApiEndPoint queryProfitAndLossList(ID id, const std::string& orderSide);
+    static EXContractApiEndPoint queryTradeDetailList(ID contractId, std::optional<ID> orderId);
+    static EXContractApiEndPoint getTransactionRecordList(const EXSQueryTransactionRecordList& model);
+    static EXContractApiEndPoint depthChart(ID id);
+    static EXContractApiEndPoint transfer(const std::string& coinSymbol, const std::string& amount,
+                                          const std::string& type);
+    static EXContractApiEndPoint transferList(const std::optional<std::string>& coinSymbol,
+                                              const std::string& transactionScene,
+                                              const std::optional<std::string>& startTime,
+                                              const std::optional<std::string>& endTime, const std::string& page);
+    static EXContractApiEndPoint riskBalanceList(const std::string& coinSymbol, int page, int limit);
+    static EXContractApiEndPoint fundingRateList(ID contractId, int page, int limit);
+    static EXContractApiEndPoint get_risk_account(const std::string& coinSymbol);
+    static EXContractApiEndPoint contract_optional_set(const std::string& contractOptionalList);
+    static EXContractApiEndPoint publicInfo();
+    static EXContractApiEndPoint price_list();
+    static EXContractApiEndPoint receiveCoupon();
+    static EXContractApiEndPoint symbol_rate_list();
+    static EXContractApiEndPoint contract_optional_list();
+
+    const std::string& caseName() const { return name_; }
+    const std::string& path() const { return path_; }
+    static constexpr const char* method() { return "POST"; }
+    // The case's parameters before signing.
+    const EXRequestParams& parameters() const { return params_; }
+    // The name the case's requests go by; every request is still signed afresh.
+    const std::optional<std::string>& reuseKey() const { return reuseKey_; }
+    EXLoadingIndicator indicator() const { return indicator_; }
+
+    // The configured API host; none when it is empty or no http(s) address,
+    // so nothing (and no token) is ever sent to a made-up host.
+    static std::optional<std::string> baseURL();
+    // The host with the path appended as one path component.
+    std::optional<std::string> url() const;
+    // The parameters signed now.
+    EXRequestParams task() const { return EXNetParameterGenerator::generateParamter(params_, reuseKey_); }
+    static platform::HTTPHeaders headers() { return EXNetParameterGenerator::getHeaderParams(); }
+
+private:
+    EXContractApiEndPoint(std::string name, std::string path, EXRequestParams params,
+                          std::optional<std::string> reuseKey = std::nullopt,
+                          EXLoadingIndicator indicator = EXLoadingIndicator::none);
+
+    std::string name_;
+    std::string path_;
+    EXRequestParams params_;
+    std::optional<std::string> reuseKey_;
+    EXLoadingIndicator indicator_;
+};
+
+}  // namespace Swap

@@ -1,0 +1,171 @@
+#include "swap/core/EXSwapSocketManager.hpp"
+
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+
+namespace Swap {
+
+namespace {
+
+std::shared_ptr<EXSwapSocketManager>& managerSlot() {
+    static platform::NoDestructor<std::shared_ptr<EXSwapSocketManager>> slot;
+    return *slot;
+}
+
+// A book value as the exchange wrote it: a text as it is, a number as the
+// text it was written with, so no level passes through a double.
+std::string bookText(const platform::Value& value) {
+    if (const std::string* text = value.string()) return *text;
+    if (const platform::ValueNumber* number = value.number()) return number->text;
+    return "0";
+}
+
+void appendRows(const platform::Value::Array& levels, std::vector<EXOrderBookModel>& rows) {
+    rows.reserve(levels.size());
+    for (const auto& level : levels) {
+        const platform::Value::Array* entry = level.array();
+        if (!entry || entry->size() < 2) continue;
+        rows.push_back(EXOrderBookModel{bookText((*entry)[0]), bookText((*entry)[1])});
+    }
+}
+
+std::string tickerChannels(const std::vector<EXContractsModel>& contracts) {
+    std::string joined;
+    for (const auto& contract : contracts) {
+        if (!joined.empty()) joined += ',';
+        joined += "market_" + contract.wsSymbol() + "_ticker";
+    }
+    return joined;
+}
+
+}  // namespace
+
+EXSwapSocketDataManager& EXSwapSocketDataManager::manager() {
+    static platform::NoDestructor<EXSwapSocketDataManager> instance;
+    return *instance;
+}
+
+void EXSwapSocketDataManager::handler(EXCOMarketWsEvent event, const platform::ValueObject& datas, const std::string&) {
+    if (event == EXCOMarketWsEvent::ticker) {
+        tickPriceData.onNext(EXCOMarketWsModel::fromDictionary(datas).tick);
+        return;
+    }
+    if (event != EXCOMarketWsEvent::klineDepth) return;
+    // The book is read from the frame itself: the model keeps only its points.
+    EXSContractWsDepthModel model = EXSContractWsDepthModel::fromDictionary(datas, false);
+    EXDepthModel book;
+    if (const platform::Value* tick = datas.find("tick"); tick && tick->object()) {
+        if (const auto* asks = tick->find("asks"); asks && asks->array()) appendRows(*asks->array(), book.sells);
+        if (const auto* buys = tick->find("buys"); buys && buys->array()) appendRows(*buys->array(), book.buys);
+    }
+    EXSwapPublicInfo::shared().orderBooks = std::move(book);
+    depthData.onNext(DepthData{std::move(model.depthDatas), model.depthMaxAmount});
+}
+
+std::shared_ptr<EXSwapSocketManager> EXSwapSocketManager::shared() {
+    auto& slot = managerSlot();
+    if (!slot) slot = std::make_shared<EXSwapSocketManager>();
+    return slot;
+}
+
+void EXSwapSocketManager::resetShared() {
+    auto& slot = managerSlot();
+    if (slot) slot->close();
+    slot = std::make_shared<EXSwapSocketManager>();
+}
+
+void EXSwapSocketManager::connectServer(const std::string& url) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    retryTime = 1;
+    if (url.empty() || url == "null" || url == "NULL") return;
+    setupWebSocket(url);
+    installNetworkReturnHook();
+    installFrameDispatch();
+}
+
+void EXSwapSocketManager::reconnectServer() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    setupWebSocket(EXSwapPrivateConfig::shared().ws);
+}
+
+void EXSwapSocketManager::changeLine() {
+    if (retryTime < kMaxRetries) {
+        ++retryTime;
+        reTryConnection();
+        return;
+    }
+    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().changeWsHostLineCall);
+    disconnectServer();
+}
+
+void EXSwapSocketManager::postWsStatutsNoti() {
+    platform::NotificationCenter::defaultCenter().post(retryTime > 0 ? NOTI_CONCTRACT_WS_RECONNECTED
+                                                                     : NOTI_CONCTRACT_WS_CONNECTED);
+}
+
+void EXSwapSocketManager::installFrameDispatch() {
+    if (!dispatch_.isDisposed()) return;
+    std::weak_ptr<EXCOMarketService> weak = weak_from_this();
+    dispatch_ = onwskLineEventCallback.subscribe([weak](const EXCOKlineMessage& message) {
+        if (auto self = std::static_pointer_cast<EXSwapSocketManager>(weak.lock())) self->dispatch(message);
+    });
+}
+
+void EXSwapSocketManager::dispatch(const EXCOKlineMessage& message) {
+    const platform::Value* channel = message.frame.find("channel");
+    if (!channel || !channel->string()) return;
+    if (currentItemModel) {
+        // Frames of other contracts are their own screens' business.
+        if (const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(currentItemModel->instrument_id)) {
+            const std::string& text = *channel->string();
+            const std::string& symbol = contract->subSymbol;
+            bool found = false;
+            for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 1)) {
+                if (at + symbol.size() < text.size() && text[at + symbol.size()] == '_') {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) return;
+        }
+    }
+    EXSwapSocketDataManager::manager().handler(message.event, message.frame, message.symbol);
+}
+
+void EXSwapSocketManager::currentBuySellFiveData(int step) {
+    if (!currentItemModel) return;
+    auto contract = currentItemModel->ex_contractInfo();
+    if (!contract) return;
+    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_depth_step" + std::to_string(step), "",
+                                    "150", "150", "", -1, -1));
+}
+
+void EXSwapSocketManager::getCurrentTicker() {
+    if (!currentItemModel) return;
+    auto contract = currentItemModel->ex_contractInfo();
+    if (!contract) return;
+    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", -1, -1));
+}
+
+void EXSwapSocketManager::subscribeTickers() {
+    auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
+    if (!contracts) return;
+    addwsTaskSub("sub_batch", tickerChannels(*contracts), "");
+}
+
+void EXSwapSocketManager::subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel) {
+    std::optional<std::vector<EXContractsModel>> contracts =
+        datas ? datas : EXSwapPublicInfo::shared().getAllSwapInfo();
+    if (!contracts) return;
+    const std::string channels = tickerChannels(*contracts);
+    if (cancel) {
+        cancelTaskSub("sub_batch", channels, "");
+    } else {
+        addwsTaskSub("sub_batch", channels, "");
+    }
+}
+
+}  // namespace Swap

@@ -1,0 +1,104 @@
+#include "swap/core/RERorezezuVAZ.hpp"
+
+#include "libs/eventbus/EventBus.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXNetworkReachabilityManager.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+
+namespace Swap {
+
+namespace {
+
+// The start's request, kept until it succeeds, and its retry on the network's return.
+struct StartState {
+    RERorezezuVAZ::Finish finish;
+    eventbus::Subscription networkReturn;
+    rx::Disposable request;
+    std::uint64_t generation = 0;
+};
+
+StartState& startState() {
+    static platform::NoDestructor<StartState> state;
+    return *state;
+}
+
+void requestPublicInfo(std::uint64_t generation) {
+    auto& state = startState();
+    state.request = EXContractNetwork::queryPublicInfo(
+        [generation](const EXPublicInfoModel&) {
+            auto& current = startState();
+            if (generation != current.generation) return;
+            current.networkReturn.cancel();
+            RERorezezuVAZ::ex_loadFutureMarketData([finish = current.finish](const auto& contracts, const auto& error) {
+                if (finish) finish(contracts, error);
+                platform::NotificationCenter::defaultCenter().post(RERorezezuVAZ::kLoadFuturesDataNotification);
+            });
+        },
+        [generation](const std::optional<EXSError>& error) {
+            auto& current = startState();
+            if (generation != current.generation) return;
+            // The host learns of the failure; the start goes on when the network returns.
+            if (current.finish)
+                current.finish(std::nullopt, error.value_or(EXSError::of(EXSCustomNetworkError::ParseJSONError)));
+            if (current.networkReturn) return;
+            current.networkReturn = eventbus::EventBus::shared().subscribe(
+                EXReachabilityKey::onNetworkConnected, eventbus::Delivery::Background, [generation](const std::any&) {
+                    platform::DispatchQueue::main().async([generation] {
+                        if (generation == startState().generation) requestPublicInfo(generation);
+                    });
+                });
+        },
+        false);
+}
+
+}  // namespace
+
+void RERorezezuVAZ::ex_start(const std::string& appName, const EXSwapPrivateConfig& launchOption, Finish finish) {
+    auto& config = EXSwapPrivateConfig::shared();
+    config.appName = appName;
+    if (&launchOption != &config && platform::URL::parse(launchOption.base_host))
+        config.base_host = launchOption.base_host;
+    EXLanguageTools::shareInstance().initUserLanguage();
+    // The position mode is the server's: it comes with the user's configuration,
+    // never from a default written here.
+    if (!platform::UserDefaults::standard().boolean("contract_chart_hasSet")) {
+        EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
+        EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
+    }
+    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+
+    auto& state = startState();
+    state.networkReturn.cancel();
+    state.finish = std::move(finish);
+    requestPublicInfo(++state.generation);
+}
+
+void RERorezezuVAZ::ex_loadFutureMarketData(Finish finish) {
+    auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
+    if (!contracts || contracts->empty()) return;
+    std::vector<EXSwapItemModel> tickers;
+    tickers.reserve(contracts->size());
+    for (const auto& contract : *contracts) tickers.push_back(EXSwapItemModel{contract.instrument_id, contract.symbol});
+    EXSwapPublicInfo::shared().setMarketTickers(tickers);
+    if (finish) finish(contracts, std::nullopt);
+}
+
+void RERorezezuVAZ::alreadLogout() {
+    exsClearUserData();
+}
+
+void RERorezezuVAZ::resetForTesting() {
+    auto& state = startState();
+    state.networkReturn.cancel();
+    state.request.dispose();
+    state.finish = nullptr;
+    ++state.generation;
+}
+
+}  // namespace Swap

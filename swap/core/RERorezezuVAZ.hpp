@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "swap/core/EXSNetWorkService.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+
+namespace Swap {
+
+// The framework's entry points for the host.
+class RERorezezuVAZ {
+public:
+    static constexpr const char* kLoadFuturesDataNotification = "EXContractLoadFuturesData_Notification";
+    // The contracts on success, or why the start failed.
+    using Finish =
+        std::function<void(const std::optional<std::vector<EXContractsModel>>&, const std::optional<EXSError>&)>;
+
+    // Starts the framework: name, host, language, chart defaults, the kit's
+    // texts, then the public information. A failed request is reported
+    // through `finish` and tried again whenever the network returns, until
+    // one succeeds.
+    static void ex_start(const std::string& appName, const EXSwapPrivateConfig& launchOption, Finish finish);
+    // Rebuilds the ticker rows from the stored contracts and reports them;
+    // nothing without contracts.
+    static void ex_loadFutureMarketData(Finish finish);
+    // Clears the user's contract data and cancels the stream's tasks.
+    static void alreadLogout();
+    // Forgets a pending retry (tests).
+    static void resetForTesting();
+};
+
+}  // namespace Swap

@@ -1,0 +1,193 @@
+#include "swap/models/EXCOStreamRecords.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+
+namespace Swap {
+
+namespace {
+
+void takeText(const platform::ValueObject& object, std::string_view key, std::string& field) {
+    const platform::Value* value = object.find(key);
+    if (!value) return;
+    if (const std::string* text = value->string()) {
+        field = *text;
+    } else if (const platform::ValueNumber* number = value->number()) {
+        field = number->text;
+    }
+}
+
+// A whole number written as text; none otherwise.
+std::optional<long long> wholeNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0') return std::nullopt;
+    return value;
+}
+
+// A book value as a number: a number as read, a text by its leading digits.
+double depthNumber(const platform::Value& value) {
+    if (const std::string* text = value.string()) {
+        double number = 0;
+        const char* begin = text->data();
+        const char* end = begin + text->size();
+        if (auto [ptr, ec] = std::from_chars(begin, end, number); ec == std::errc() && ptr != begin) return number;
+    }
+    return Keelbase::NumberHandler::handleDouble(value);
+}
+
+void appendDepthPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
+                       std::vector<COKDepthChartItem>& out, float& total) {
+    for (const auto& level : levels) {
+        const platform::Value::Array* entry = level.array();
+        if (!entry || entry->size() < 2) continue;
+        COKDepthChartItem item;
+        item.value = depthNumber((*entry)[0]);
+        item.amount = depthNumber((*entry)[1]);
+        item.type = type;
+        total += static_cast<float>(item.amount);
+        out.push_back(item);
+    }
+}
+
+std::vector<EXCOTickDataItem> dealsOf(const platform::Value* list) {
+    std::vector<EXCOTickDataItem> deals;
+    if (!list || !list->array()) return deals;
+    for (const auto& deal : *list->array()) {
+        if (const auto* object = deal.object()) deals.push_back(EXCOTickDataItem::fromDictionary(*object));
+    }
+    return deals;
+}
+
+}  // namespace
+
+EXCOTickerModel EXCOTickerModel::fromDictionary(const platform::ValueObject& o) {
+    EXCOTickerModel m;
+    takeText(o, "amount", m.amount);
+    takeText(o, "close", m.close);
+    takeText(o, "high", m.high);
+    takeText(o, "low", m.low);
+    takeText(o, "open", m.open);
+    takeText(o, "rose", m.rose);
+    takeText(o, "ticker", m.ticker);
+    takeText(o, "vol", m.vol);
+    m.didFinishMapping();
+    return m;
+}
+
+void EXCOTickerModel::didFinishMapping() {
+    if (rose.empty()) return;
+    char* end = nullptr;
+    const float number = std::strtof(rose.c_str(), &end);
+    if (end == rose.c_str() || std::isnan(number)) return;
+    if (number > 0) {
+        showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
+        color = Keelbase::ThemekLine::up();
+    } else if (number < 0) {
+        std::string magnitude;
+        for (char c : rose)
+            if (c != '-') magnitude += c;
+        showRose = "-" + Keelbase::stringByMultiplyingBy1(magnitude, "100", 2, true) + "%";
+        color = Keelbase::ThemekLine::down();
+    } else {
+        showRose = "0.00%";
+    }
+    roseNumber = number;
+}
+
+std::shared_ptr<platform::UIColor> EXCOTickerModel::themeColor() const {
+    return color ? color : Keelbase::ThemeLabel::colorMedium();
+}
+
+EXCOMarketWsModel EXCOMarketWsModel::fromDictionary(const platform::ValueObject& o) {
+    EXCOMarketWsModel m;
+    takeText(o, "channel", m.channel);
+    takeText(o, "event_rep", m.event_rep);
+    takeText(o, "ts", m.ts);
+    takeText(o, "status", m.status);
+    if (const platform::Value* data = o.find("data"); data && data->object()) m.data = *data->object();
+    if (const platform::Value* tick = o.find("tick"); tick && tick->object())
+        m.tick = EXCOTickerModel::fromDictionary(*tick->object());
+    return m;
+}
+
+EXSContractWsDepthModel EXSContractWsDepthModel::fromDictionary(const platform::ValueObject& o, bool keepLevels) {
+    EXSContractWsDepthModel m;
+    takeText(o, "channel", m.channel);
+    takeText(o, "data", m.data);
+    takeText(o, "eventRep", m.eventRep);
+    takeText(o, "status", m.status);
+    takeText(o, "ts", m.ts);
+    const platform::Value* tick = o.find("tick");
+    if (!tick || !tick->object()) return m;
+    static const platform::Value::Array kNoLevels;
+    const auto* asks = tick->find("asks");
+    const auto* buys = tick->find("buys");
+    const auto& askLevels = asks && asks->array() ? *asks->array() : kNoLevels;
+    const auto& bidLevels = buys && buys->array() ? *buys->array() : kNoLevels;
+    m.tick = keepLevels ? EXSTickModel{askLevels, bidLevels} : EXSTickModel{};
+    m.convertLevels(askLevels, bidLevels);
+    return m;
+}
+
+void EXSContractWsDepthModel::didFinishMapping() {
+    depthDatas.clear();
+    depthMaxAmount = 0;
+    if (tick) convertLevels(tick->asks, tick->buys);
+}
+
+void EXSContractWsDepthModel::convertLevels(const platform::Value::Array& asks, const platform::Value::Array& buys) {
+    depthDatas.clear();
+    float askTotal = 0;
+    float bidTotal = 0;
+    depthDatas.reserve(asks.size() + buys.size());
+    appendDepthPoints(asks, COKDepthChartItemType::ask, depthDatas, askTotal);
+    const std::size_t askCount = depthDatas.size();
+    appendDepthPoints(buys, COKDepthChartItemType::bid, depthDatas, bidTotal);
+    const bool hasBids = depthDatas.size() > askCount;
+    if (hasBids) {
+        depthMaxAmount = std::max(askCount > 0 ? askTotal : 0.0f, bidTotal);
+    } else {
+        depthMaxAmount = askTotal >= 0 ? askTotal : 0;
+    }
+}
+
+EXCOTickDataItem EXCOTickDataItem::fromDictionary(const platform::ValueObject& o) {
+    EXCOTickDataItem m;
+    takeText(o, "time", m.time);
+    takeText(o, "side", m.side);
+    takeText(o, "price", m.price);
+    takeText(o, "vol", m.vol);
+    takeText(o, "ts", m.ts);
+    if (const platform::Value* precision = o.find("precision"); precision && precision->isNumber())
+        m.precision = static_cast<int>(precision->toInt64());
+    m.didFinishMapping();
+    return m;
+}
+
+void EXCOTickDataItem::didFinishMapping() {
+    if (ts.size() >= 10) time = Keelbase::DateTools::strToTimeString(ts.substr(0, 10), "HH:mm:ss");
+    if (auto decimals = wholeNumber(pricePrecision)) price = Keelbase::DecimalString1(price, *decimals);
+    if (auto decimals = wholeNumber(volumePrecision)) vol = Keelbase::DecimalString1(vol, *decimals);
+}
+
+EXCODealTickModel EXCODealTickModel::fromDictionary(const platform::ValueObject& o) {
+    EXCODealTickModel m;
+    takeText(o, "channel", m.channel);
+    m.data = dealsOf(o.find("data"));
+    if (const platform::Value* tick = o.find("tick"); tick && tick->object()) {
+        m.tick = EXCODealTickItem{dealsOf(tick->find("data"))};
+    }
+    return m;
+}
+
+}  // namespace Swap

@@ -1,0 +1,158 @@
+#include "swap/core/EXLanguageTools.hpp"
+
+#include <gtest/gtest.h>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/AtomicFile.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using platform::Value;
+using Swap::EXLanguageTools;
+
+class ContractTextsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        Swap::EXSwapPublicInfo::resetShared();
+        EXLanguageTools::resetShared();
+    }
+    void TearDown() override {
+        Swap::EXSwapPublicInfo::resetShared();
+        EXLanguageTools::resetShared();
+    }
+    platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+    EXLanguageTools& tools() { return EXLanguageTools::shareInstance(); }
+    void writeLanguageFile(const std::string& text) {
+        std::filesystem::create_directories(EXLanguageTools::downloadDirectory());
+        ASSERT_TRUE(platform::AtomicFile::write(EXLanguageTools::downloadDirectory() / "swap_dl_en_US", text).ok());
+    }
+};
+
+TEST_F(ContractTextsTest, StartChoosesTheStoredOrKitLanguageAndFallsBackToEnglish) {
+    ASSERT_TRUE(tools().localBundle) << "the framework's string tables are missing";
+    struct Row {
+        std::optional<std::string> stored;
+        std::string expected;
+    };
+    // "en-US", as the English fallback stores it, resolves through the key "en".
+    const Row rows[] = {{std::nullopt, "en"}, {"en-US", "en"}, {"xx", "en-US"}};
+    for (const auto& row : rows) {
+        if (row.stored) {
+            defaults().setString("Contract_UserLanguage", *row.stored);
+        } else {
+            defaults().removeObject("Contract_UserLanguage");
+        }
+        tools().initUserLanguage();
+        EXPECT_EQ(defaults().string("Contract_UserLanguage"), row.expected);
+        EXPECT_EQ(EXLanguageTools::getString("cp_overview_text56"), "Cancel");
+    }
+}
+
+TEST_F(ContractTextsTest, SwitchingToASupportedLanguageStoresItsServerCode) {
+    tools().initUserLanguage();
+    tools().setLanguage("en-US");
+    EXPECT_EQ(defaults().string("Contract_UserLanguage"), "en_US");
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+    // A supported language without a table in the framework ends in English.
+    tools().setLanguage("ko-KR");
+    EXPECT_EQ(defaults().string("Contract_UserLanguage"), "en-US");
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+}
+
+TEST_F(ContractTextsTest, LookupOrderIsCacheThenDownloadedMapThenTablesThenKey) {
+    tools().initUserLanguage();
+    EXPECT_EQ(EXLanguageTools::getString("no_such_key"), "no_such_key");
+    defaults().set("swap_dl_en_US",
+                   Value(platform::ValueObject{{"cp_extra_text28", Value("")}, {"cp_extra_text27", Value("Hi %s")}}));
+    // An empty downloaded text counts; a template is normalised.
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "");
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text27"), "Hi %@");
+    // The cached empty text is skipped by the built-in lookup.
+    EXPECT_EQ(EXLanguageTools::getDfString("cp_extra_text28"), "I understand");
+}
+
+TEST_F(ContractTextsTest, LanguageFileKeepsOnlyTextMembersOfTheKitLanguage) {
+    tools().initUserLanguage();
+    writeLanguageFile(R"({"en_US": {"cp_extra_text28": "Got it", "cp_sim": "%1$s of %2$s", "n": 3}})");
+    tools().readLocalFile();
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "Got it");
+    EXPECT_EQ(EXLanguageTools::getString("cp_sim"), "%1$@ of %2$@");
+    // Filled only by the substitution routine, never as a format string.
+    EXPECT_EQ(Keelbase::formatWithArguments(EXLanguageTools::getString("cp_sim"), {"1", "2"}), "1 of 2");
+    EXPECT_EQ(EXLanguageTools::getString("n"), "n");
+    auto stored = defaults().dictionary("swap_dl_en_US");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 2u);
+    // A key the file lacks still comes from the built-in table.
+    EXPECT_EQ(EXLanguageTools::getString("cp_overview_text56"), "Cancel");
+
+    // A file without the kit language's member changes nothing.
+    writeLanguageFile(R"({"vi_VN": {"cp_extra_text28": "x"}})");
+    tools().readLocalFile();
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "Got it");
+    EXPECT_EQ(defaults().dictionary("swap_dl_en_US")->size(), 2u);
+}
+
+class ContractLanguageDownloadTest : public ContractTextsTest {
+protected:
+    void SetUp() override {
+        ContractTextsTest::SetUp();
+        ASSERT_TRUE(server.start());
+        ExchangeSim::ContractLanguageFile::install(server);
+        tools().initUserLanguage();
+    }
+    void TearDown() override {
+        server.stop();
+        ContractTextsTest::TearDown();
+    }
+    void listLanguage(const std::string& address, const std::string& key = "en_US") {
+        Swap::EXSLanguageModel model;
+        model.langKey = key;
+        model.nowFileAddress = address;
+        Swap::EXSwapPublicInfo::shared().languages.push_back(model);
+    }
+    bool waitForText(const std::string& key, const std::string& text) {
+        return platform::RunLoop::runUntil([&] { return EXLanguageTools::getString(key) == text; }, testsupport::kWait);
+    }
+    ExchangeSim::Server server;
+};
+
+TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUsed) {
+    listLanguage("");  // the first entry decides, even without an address
+    listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kPath));
+    tools().tryDownloadCurrentLan();
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+
+    Swap::EXSwapPublicInfo::shared().languages.erase(Swap::EXSwapPublicInfo::shared().languages.begin());
+    tools().tryDownloadCurrentLan();
+    ASSERT_TRUE(waitForText("cp_extra_text28", "Got it"));
+    EXPECT_TRUE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
+    Swap::EXSwapPlatformSDK::updateContractLan();
+    EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "Got it");
+}
+
+TEST_F(ContractLanguageDownloadTest, PlainHttpToAnotherHostAndOversizeFilesAreRefused) {
+    listLanguage("http://lang.example/swap_lang.json");
+    tools().tryDownloadCurrentLan();
+    Swap::EXSwapPublicInfo::resetShared();
+    listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kOversizePath));
+    tools().tryDownloadCurrentLan();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));
+    // Only the local file was asked for.
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+    EXPECT_FALSE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "swap/core/EXSNetWorkService.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+// The program's start-up against a local exchange whose contract switch is
+// on, with the exchange's contract host and stream beside its main API.
+class ContractStartEndToEnd : public presentertest::PresenterFixture {
+protected:
+    void SetUp() override {
+        PresenterFixture::SetUp();
+        startuptest::resetShell();
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+        contractApi->install(server);
+        ExchangeSim::ContractLanguageFile::install(server);
+        ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+        contractStream =
+            ExchangeSim::ContractStream::install(server, {.seed = 4, .pingInterval = 0, .pushInterval = 0});
+        auto doctor = EXNetworkDoctor::shared();
+        doctor->appApihost = server.httpUrl("/");
+        doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
+        doctor->contractApiV2 = server.httpUrl("/");
+        doctor->wsContractV2 = server.wsUrl(ExchangeSim::ContractStream::kPath);
+    }
+    void TearDown() override {
+        Keelbase::KeelbaseAlert::dismiss();
+        settle();
+        startuptest::resetShell();
+        contractStream->stop();
+        market->stop();
+        server.stop();
+        PresenterFixture::TearDown();
+    }
+
+    ExchangeSim::Server server{{.seed = 9}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::ContractStream> contractStream;
+};
+
+TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout) {
+    auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    auto delegate = AppDelegate::create(window, AppDelegate::programServices());
+    auto seams = AppDelegate::installHooks(delegate);
+    ASSERT_TRUE(delegate->didFinishLaunching());
+    delegate->applicationDidBecomeActive();
+    // The exchange's configuration turns the switch on: the framework fetches
+    // its public information and its stream connects.
+    EXAppConfigManager::shared()->fetchAppConfig(false);
+    auto socket = Swap::EXSwapSocketManager::shared();
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] {
+            auto contracts = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
+            return ContractHostState::shared().lauchSuccess && contracts && contracts->size() == 4 &&
+                   socket->webSocket() && socket->webSocket()->isConnected();
+        },
+        10));
+    EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().lauchSuccess);
+    socket->subscribeTickers();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return contractStream->subscribedChannels().size() == 4; }, 10));
+
+    // A login hands the account over; the contract host takes its token.
+    contractApi->setValidToken("tok-contract");
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok-contract"), "token"));
+    platform::NotificationCenter::defaultCenter().post(BusinessTools::kLoginSuccess);
+    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().activeAccount);
+    std::optional<std::string> openContract;
+    auto request =
+        Swap::exs_MJObjectMap(
+            Swap::EXSNetWorkService::networkApi()->request(Swap::EXContractApiEndPoint::getUserConfig(1)), false)
+            .subscribe(
+                [&](const platform::ValueObject& config) { openContract = config.find("openContract")->toText(); });
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return openContract.has_value(); }, 10));
+    EXPECT_EQ(*openContract, "1");
+
+    // A logout ends the account and the stream's tasks.
+    platform::NotificationCenter::defaultCenter().post(AppDelegate::kLogoutNotification);
+    EXPECT_FALSE(Swap::EXSwapPlatformSDK::shared().activeAccount);
+    EXPECT_TRUE(socket->resumeTasks.empty());
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return contractStream->subscribedChannels().empty(); }, 10));
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,178 @@
+#include "exchange-sim/contract/ContractApi.hpp"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <boost/json/serialize.hpp>
+
+#include "exchange-sim/Server.hpp"
+
+#ifndef EXCHANGE_SIM_SIGN_CONSTANT
+#error "EXCHANGE_SIM_SIGN_CONSTANT must be defined by the build"
+#endif
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+namespace {
+
+std::string contractMd5(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+std::string contractValueText(const json::value& v) {
+    if (v.is_string()) return std::string(v.as_string());
+    if (v.is_int64()) return std::to_string(v.as_int64());
+    if (v.is_uint64()) return std::to_string(v.as_uint64());
+    if (v.is_bool()) return v.as_bool() ? "true" : "false";
+    if (v.is_null()) return "";
+    return json::serialize(v);
+}
+
+std::string contractParamText(const Request& request, std::string_view key) {
+    if (!request.params.is_object()) return {};
+    const auto* v = request.params.as_object().if_contains(key);
+    return v ? contractValueText(*v) : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<ContractApi> ContractApi::create() {
+    return std::make_shared<ContractApi>();
+}
+
+std::string ContractApi::expectedSign(const json::object& params) {
+    std::vector<std::string> keys;
+    for (const auto& entry : params) {
+        if (entry.key() != "sign") keys.emplace_back(entry.key());
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string text;
+    for (const auto& key : keys) text += key + contractValueText(params.at(key));
+    return contractMd5(text + EXCHANGE_SIM_SIGN_CONSTANT);
+}
+
+void ContractApi::forceCode(std::string code, std::string msg, std::string path, int count) {
+    std::lock_guard lock(mutex_);
+    scripted_[path.empty() ? "" : HttpRouter::normalisePath(path)] = {std::move(code), std::move(msg), 0, count};
+}
+
+void ContractApi::forceStatus(int status, std::string path, int count) {
+    std::lock_guard lock(mutex_);
+    scripted_[path.empty() ? "" : HttpRouter::normalisePath(path)] = {{}, {}, status, count};
+}
+
+void ContractApi::setValidToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    token_ = std::move(token);
+}
+
+std::string ContractApi::validToken() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+}
+
+void ContractApi::resetFaults() {
+    std::lock_guard lock(mutex_);
+    scripted_.clear();
+}
+
+std::optional<Request> ContractApi::lastRequest(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = last_.find(HttpRouter::normalisePath(path));
+    if (it == last_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::uint64_t ContractApi::refusedCount() const {
+    std::lock_guard lock(mutex_);
+    return refused_;
+}
+
+std::uint64_t ContractApi::acceptedCount() const {
+    std::lock_guard lock(mutex_);
+    return accepted_;
+}
+
+std::optional<Reply> ContractApi::check(const Request& request, bool needsLogin) {
+    std::lock_guard lock(mutex_);
+    last_[HttpRouter::normalisePath(request.path)] = request;
+    if (!request.params.is_object()) {
+        ++refused_;
+        return failure(std::string(kBadSignCode), "parameters missing");
+    }
+    const auto& params = request.params.as_object();
+    const auto* time = params.if_contains("time");
+    const auto* sign = params.if_contains("sign");
+    const bool timeOk = time && time->is_string() && !time->as_string().empty() &&
+                        std::string_view(time->as_string()).find_first_not_of("0123456789") == std::string::npos;
+    if (!timeOk || !sign || !sign->is_string() || sign->as_string() != expectedSign(params)) {
+        ++refused_;
+        return failure(std::string(kBadSignCode), "signature invalid");
+    }
+    ++accepted_;
+    for (const std::string& key : {HttpRouter::normalisePath(request.path), std::string()}) {
+        auto it = scripted_.find(key);
+        if (it == scripted_.end() || it->second.count <= 0) continue;
+        --it->second.count;
+        if (it->second.status != 0) return Reply{it->second.status, "text/plain", "unavailable", {}};
+        return failure(it->second.code, it->second.msg);
+    }
+    if (needsLogin && (token_.empty() || request.header("exchange-token") != token_)) {
+        return failure("10002", "login expired");
+    }
+    return std::nullopt;
+}
+
+void ContractApi::add(Server& server, std::string path, Handler handler, bool needsLogin) {
+    std::weak_ptr<ContractApi> weak = weak_from_this();
+    server.registerEndpoint(std::move(path), [weak, handler = std::move(handler), needsLogin](const Request& r) {
+        auto self = weak.lock();
+        if (!self) return failure("500", "server stopping", 500);
+        if (auto refused = self->check(r, needsLogin)) return *refused;
+        return handler(r);
+    });
+}
+
+Reply ContractApi::control(const Request& request) {
+    if (!request.params.is_object()) return failure("400", "bad request", 400);
+    const std::string action = contractParamText(request, "action");
+    const std::string path = contractParamText(request, "path");
+    const std::string countText = contractParamText(request, "count");
+    const int count = countText.empty() ? 1 : std::stoi(countText);
+    if (action == "code") {
+        forceCode(contractParamText(request, "code"), contractParamText(request, "msg"), path, count);
+    } else if (action == "status") {
+        forceStatus(std::stoi(contractParamText(request, "status")), path, count);
+    } else if (action == "token") {
+        setValidToken(contractParamText(request, "token"));
+    } else if (action == "reset") {
+        resetFaults();
+    } else {
+        return failure("400", "unknown action", 400);
+    }
+    return success();
+}
+
+void ContractApi::install(Server& server) {
+    std::weak_ptr<ContractApi> weak = weak_from_this();
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& r) {
+        auto self = weak.lock();
+        return self ? self->control(r) : failure("500", "server stopping", 500);
+    });
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,66 @@
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+
+#include <chrono>
+
+#include <boost/json/array.hpp>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractLanguageFile.hpp"
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
+    struct Row {
+        std::int64_t id;
+        const char* symbol;
+        const char* subSymbol;
+        const char* margin;
+        const char* original;
+    };
+    static const Row rows[] = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT"},
+                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT"},
+                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT"},
+                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC"}};
+    json::array contracts;
+    for (const auto& row : rows) {
+        contracts.push_back(json::object{{"instrument_id", row.id},
+                                         {"symbol", row.symbol},
+                                         {"subSymbol", row.subSymbol},
+                                         {"marginCoin", row.margin},
+                                         {"originalCoin", row.original},
+                                         {"px_unit", "0.10"},
+                                         {"face_value", "0.001"}});
+    }
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return json::object{
+        {"contractList", std::move(contracts)},
+        {"currentTimeMillis", now},
+        {"marginCoinList", json::array{"USDT", "BTC"}},
+        {"langList", json::array{json::object{{"langKey", "en_US"},
+                                              {"langName", "English"},
+                                              {"nowFileAddress", languageFileUrl},
+                                              {"backupFileAddress", ""}}}},
+    };
+}
+
+void ContractPublicEndpoints::install(Server& server, ContractApi& api) {
+    const std::string languageFile = server.httpUrl(ContractLanguageFile::kPath);
+    api.add(server, "common/public_info", [languageFile](const Request&) { return success(publicInfo(languageFile)); });
+    api.add(
+        server, "user/get_user_config",
+        [](const Request& request) {
+            return success(json::object{{"contractId", request.numberParam("contractId", 0)},
+                                        {"openContract", "1"},
+                                        {"positionModel", "2"},
+                                        {"coUnit", "1"},
+                                        {"priceBasis", "0"},
+                                        {"expireTime", "7"}});
+        },
+        true);
+}
+
+}  // namespace ExchangeSim

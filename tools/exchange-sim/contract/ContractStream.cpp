@@ -1,0 +1,396 @@
+#include "exchange-sim/contract/ContractStream.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/WsSession.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+namespace {
+
+std::int64_t contractNowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string contractDecimals(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// "market_S_ticker" -> "S"; "" when the channel names no symbol.
+std::string contractSymbolOf(std::string_view channel) {
+    constexpr std::string_view prefix = "market_";
+    if (!channel.starts_with(prefix)) return {};
+    const auto rest = channel.substr(prefix.size());
+    const auto end = rest.find('_');
+    return end == std::string_view::npos ? std::string() : std::string(rest.substr(0, end));
+}
+
+std::vector<std::string> contractChannelsOf(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        auto piece = text.substr(start, comma - start);
+        if (!piece.empty()) out.emplace_back(piece);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+class ContractStream::Impl {
+public:
+    struct Walk {
+        double price = 0;
+        double open = 0;
+        double high = 0;
+        double low = 0;
+        double volume = 0;
+        std::uint64_t rng = 0;
+    };
+    struct Session {
+        WsSessionPtr session;
+        std::set<std::string> channels;
+    };
+
+    ContractStreamOptions options;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::map<std::string, Walk> walks;
+    std::map<std::uint64_t, Session> sessions;
+    std::size_t accepted = 0;
+    std::vector<std::string> received;
+    std::size_t pongs = 0;
+    std::thread timer;
+
+    double step(Walk& walk) {
+        walk.rng = walk.rng * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>((walk.rng >> 11) & 0xFFFF) / 65535.0 - 0.5;
+        walk.price = std::max(walk.price * (1.0 + unit * 0.002), 0.0001);
+        walk.high = std::max(walk.high, walk.price);
+        walk.low = std::min(walk.low, walk.price);
+        walk.volume += std::abs(unit) * 10;
+        return walk.price;
+    }
+
+    Walk& walkOf(const std::string& symbol) {
+        auto [it, inserted] = walks.try_emplace(symbol);
+        if (inserted) {
+            it->second.price = 100;
+            it->second.open = it->second.high = it->second.low = 100;
+            it->second.rng = options.seed ^ std::hash<std::string>{}(symbol);
+        }
+        return it->second;
+    }
+
+    void send(const WsSessionPtr& session, const json::object& frame) {
+        session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+    }
+};
+
+std::map<std::string, double> ContractStream::defaultContracts() {
+    return {{"e_btcusdt", 61234.5}, {"e_ethusdt", 3398.7}, {"e_solusdt", 142.318}, {"e_btcusd", 60990.5}};
+}
+
+ContractStream::ContractStream(ContractStreamOptions options, std::map<std::string, double> contracts)
+    : impl_(std::make_shared<Impl>()) {
+    impl_->options = options;
+    for (const auto& [symbol, price] : contracts) {
+        auto& walk = impl_->walkOf(symbol);
+        walk.price = walk.open = walk.high = walk.low = price;
+    }
+}
+
+std::shared_ptr<ContractStream> ContractStream::install(Server& server, ContractStreamOptions options,
+                                                        std::map<std::string, double> contracts) {
+    auto stream = std::make_shared<ContractStream>(options, std::move(contracts));
+    std::weak_ptr<ContractStream> weak = stream;
+    WsHandler handler;
+    handler.onOpen = [weak](const WsSessionPtr& session) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::lock_guard lock(self->impl_->mutex);
+        self->impl_->sessions[session->id()] = Impl::Session{session, {}};
+        ++self->impl_->accepted;
+    };
+    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::lock_guard lock(self->impl_->mutex);
+        self->impl_->sessions.erase(session->id());
+    };
+    handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
+        if (auto self = weak.lock()) self->handleText(session->id(), text);
+    };
+    server.registerWebSocket(std::string(kPath), handler);
+    stream->impl_->timer = std::thread([raw = stream.get()] { raw->run(); });
+    return stream;
+}
+
+ContractStream::~ContractStream() {
+    stop();
+}
+
+void ContractStream::stop() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (impl_->stopping) return;
+        impl_->stopping = true;
+        impl_->sessions.clear();
+    }
+    impl_->wake.notify_all();
+    if (impl_->timer.joinable()) impl_->timer.join();
+}
+
+void ContractStream::run() {
+    using clock = std::chrono::steady_clock;
+    auto nextPing = clock::now();
+    auto nextPush = clock::now();
+    auto after = [](double seconds) {
+        return std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    nextPing += after(impl_->options.pingInterval);
+    nextPush += after(impl_->options.pushInterval);
+    std::unique_lock lock(impl_->mutex);
+    while (!impl_->stopping) {
+        const bool pinging = impl_->options.pingInterval > 0;
+        const bool pushing = impl_->options.pushInterval > 0;
+        if (!pinging && !pushing) {
+            impl_->wake.wait(lock);
+            continue;
+        }
+        const auto due =
+            std::min(pinging ? nextPing : clock::time_point::max(), pushing ? nextPush : clock::time_point::max());
+        impl_->wake.wait_until(lock, due);
+        if (impl_->stopping) break;
+        const auto now = clock::now();
+        if (pinging && now >= nextPing) {
+            nextPing = now + after(impl_->options.pingInterval);
+            lock.unlock();
+            sendPing();
+            lock.lock();
+        }
+        if (pushing && now >= nextPush) {
+            nextPush = now + after(impl_->options.pushInterval);
+            lock.unlock();
+            pushNow();
+            lock.lock();
+        }
+    }
+}
+
+void ContractStream::handleText(std::uint64_t sessionId, const std::string& text) {
+    json::error_code ec;
+    json::value message = json::parse(text, ec);
+    std::vector<std::pair<WsSessionPtr, json::object>> replies;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->received.push_back(text);
+        auto it = impl_->sessions.find(sessionId);
+        if (ec || !message.is_object() || it == impl_->sessions.end()) return;
+        const auto& object = message.as_object();
+        if (object.contains("pong")) {
+            ++impl_->pongs;
+            return;
+        }
+        const auto* event = object.if_contains("event");
+        const auto* params = object.if_contains("params");
+        if (!event || !event->is_string() || !params || !params->is_object()) return;
+        const auto* channelValue = params->as_object().if_contains("channel");
+        if (!channelValue || !channelValue->is_string()) return;
+        const std::string name(event->as_string());
+        const auto channels = contractChannelsOf(std::string_view(channelValue->as_string()));
+        auto& session = it->second;
+        if (name == "unsub" || name == "unsub_batch") {
+            for (const auto& channel : channels) session.channels.erase(channel);
+            return;
+        }
+        if (name == "req") {
+            for (const auto& channel : channels)
+                if (channel == "review" || channel == "reviewV2") replies.emplace_back(session.session, json::object{});
+        } else if (name == "sub" || name == "sub_batch") {
+            for (const auto& channel : channels) session.channels.insert(channel);
+        }
+        if (name != "req") {
+            for (const auto& channel : channels)
+                replies.emplace_back(session.session, json::object{{"channel", channel}});
+        }
+    }
+    for (auto& [session, request] : replies) {
+        if (request.empty()) {
+            auto frame = reviewFrame();
+            session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+            continue;
+        }
+        const std::string channel(request.at("channel").as_string());
+        const std::string symbol = contractSymbolOf(channel);
+        if (symbol.empty()) continue;
+        json::object frame = channel.find("_depth_step") != std::string::npos ? depthFrame(channel, symbol, kBookLevels)
+                                                                              : tickerFrame(channel, symbol);
+        session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+    }
+}
+
+json::object ContractStream::tickerFrame(const std::string& channel, const std::string& symbol) {
+    std::lock_guard lock(impl_->mutex);
+    auto& walk = impl_->walkOf(symbol);
+    const double rose = walk.open > 0 ? (walk.price - walk.open) / walk.open : 0;
+    return json::object{
+        {"channel", channel},
+        {"ts", contractNowMillis()},
+        {"tick", json::object{{"amount", contractDecimals(walk.volume * walk.price, 2)},
+                              {"close", contractDecimals(walk.price, 4)},
+                              {"high", contractDecimals(walk.high, 4)},
+                              {"low", contractDecimals(walk.low, 4)},
+                              {"open", contractDecimals(walk.open, 4)},
+                              {"rose", contractDecimals(rose, 4)},
+                              {"vol", contractDecimals(walk.volume, 3)}}},
+    };
+}
+
+json::object ContractStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {
+    std::lock_guard lock(impl_->mutex);
+    auto& walk = impl_->walkOf(symbol);
+    json::array asks;
+    json::array buys;
+    const double tick = std::max(walk.price * 0.0001, 0.0001);
+    for (int i = 1; i <= levels; ++i) {
+        // Prices as texts with more digits than a double keeps, as the exchange sends them.
+        asks.push_back(json::array{contractDecimals(walk.price + tick * i, 4) + "0000000000001",
+                                   contractDecimals(0.5 + (i % 7) * 0.25, 3)});
+        buys.push_back(
+            json::array{contractDecimals(walk.price - tick * i, 4), contractDecimals(0.75 + (i % 5) * 0.5, 3)});
+    }
+    return json::object{{"channel", channel},
+                        {"ts", contractNowMillis()},
+                        {"tick", json::object{{"asks", std::move(asks)}, {"buys", std::move(buys)}}}};
+}
+
+json::object ContractStream::reviewFrame() {
+    json::object data;
+    std::lock_guard lock(impl_->mutex);
+    for (const auto& [symbol, walk] : impl_->walks) {
+        data[symbol] = json::object{{"close", contractDecimals(walk.price, 4)}};
+    }
+    return json::object{{"channel", "review"}, {"ts", contractNowMillis()}, {"data", std::move(data)}};
+}
+
+double ContractStream::lastPrice(const std::string& symbol) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->walkOf(symbol).price;
+}
+
+void ContractStream::pushNow() {
+    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (auto& [symbol, walk] : impl_->walks) impl_->step(walk);
+        for (const auto& [id, session] : impl_->sessions) {
+            targets.emplace_back(session.session,
+                                 std::vector<std::string>(session.channels.begin(), session.channels.end()));
+        }
+    }
+    for (const auto& [session, channels] : targets) {
+        for (const auto& channel : channels) {
+            const std::string symbol = contractSymbolOf(channel);
+            if (symbol.empty()) continue;
+            json::object frame = channel.find("_depth_step") != std::string::npos
+                                     ? depthFrame(channel, symbol, kBookLevels)
+                                     : tickerFrame(channel, symbol);
+            session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+        }
+    }
+}
+
+void ContractStream::sendPing() {
+    std::vector<WsSessionPtr> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
+    }
+    const std::string frame = MarketStream::gzip(json::serialize(json::object{{"ping", contractNowMillis()}}));
+    for (const auto& session : targets) session->sendBinary(frame);
+}
+
+bool ContractStream::sendMalformed(std::string_view kind) {
+    std::string bytes;
+    if (kind == "garbage") {
+        bytes = "not compressed at all";
+    } else if (kind == "truncated") {
+        bytes = MarketStream::gzip(R"({"channel":"market_e_btcusdt_ticker","tick":{"close":"1"}})");
+        bytes.resize(bytes.size() / 2);
+    } else if (kind == "notjson") {
+        bytes = MarketStream::gzip("{not json");
+    } else if (kind == "nochannel") {
+        bytes = MarketStream::gzip(R"({"tick":{"close":"1"}})");
+    } else if (kind == "oversize") {
+        bytes = MarketStream::gzip(std::string(33u * 1024u * 1024u, ' '), 9);
+    } else {
+        return false;
+    }
+    std::vector<WsSessionPtr> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
+    }
+    for (const auto& session : targets) session->sendBinary(bytes);
+    return true;
+}
+
+void ContractStream::dropConnections() {
+    std::vector<WsSessionPtr> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
+        impl_->sessions.clear();
+    }
+    for (const auto& session : targets) session->drop();
+}
+
+std::size_t ContractStream::sessionCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sessions.size();
+}
+
+std::size_t ContractStream::acceptedCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accepted;
+}
+
+std::vector<std::string> ContractStream::receivedTexts() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+std::vector<std::string> ContractStream::subscribedChannels() const {
+    std::lock_guard lock(impl_->mutex);
+    std::set<std::string> all;
+    for (const auto& [id, session] : impl_->sessions) all.insert(session.channels.begin(), session.channels.end());
+    return {all.begin(), all.end()};
+}
+
+std::size_t ContractStream::pongCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->pongs;
+}
+
+}  // namespace ExchangeSim
