@@ -229,9 +229,8 @@ void TradeDepthArea::updateDepth(const ContractWsDepthModel& frame) {
     const double width = bounds().size.width;
     const auto& up = Keelbase::ThemekLine::up();
     const auto& down = Keelbase::ThemekLine::down();
-    // Each side's marks once per frame, not once per row.
-    const auto askMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 2);
-    const auto bidMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 1);
+    const auto& askMarks = askMarks_.marks(orderPrices, decimals);
+    const auto& bidMarks = bidMarks_.marks(orderPrices, decimals);
     auto fillAsk = [&](std::size_t i, int row) {
         configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.asks[i], down, decimals, askMarks,
                           sides.most, width);

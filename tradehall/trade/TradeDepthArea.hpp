@@ -121,6 +121,8 @@ private:
     std::optional<EXKlineTictModel> nowTicker_;
     std::optional<std::string> netWorth_;
     bool netWorthHidden_ = true;
+    EXDepthOrderMarks askMarks_{2};
+    EXDepthOrderMarks bidMarks_{1};
     std::shared_ptr<TradeDepthMenu> depthMenu_;
     std::shared_ptr<TradeDepthToolBar> depthToolBar_;
     std::shared_ptr<platform::UITableView> pankouTable_;
