@@ -40,6 +40,9 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
+        // The provider is shared: a silenced request that an earlier test left
+        // in flight must not silence this test's first request.
+        app()->plugin->needLoading = true;
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);
