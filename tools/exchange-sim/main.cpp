@@ -19,6 +19,7 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     contractApi->install(server);
     ExchangeSim::ContractLanguageFile::install(server);
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+    auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
