@@ -22,6 +22,7 @@
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     ExchangeSim::ContractLanguageFile::install(server);
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
     auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
+    auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {

@@ -6,17 +6,7 @@
 
 #include <boost/json/array.hpp>
 
-#include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
-#include "exchange-sim/contract/ContractMarketData.hpp"
-#include "keelbase/foundation/LanguageHandler.hpp"
-#include "platform/core/RunLoop.hpp"
-#include "swap/core/EXLanguageTools.hpp"
-#include "swap/core/EXSwapPlatformSDK.hpp"
-#include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/models/EXSwapPersonInfo.hpp"
-#include "swap/models/EXSwapPrivateConfig.hpp"
-#include "tests/support/TestSupport.hpp"
+#include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
 
@@ -25,55 +15,17 @@ using platform::RunLoop;
 using Swap::EXContractNetwork;
 using Swap::EXSError;
 
-// A failure toast recorder, so a test sees which errors were shown.
-class PublicDataPresenter final : public Swap::EXSReplyPresenter {
-public:
-    std::vector<std::string> failures;
-    void showFail(const std::string& message) override { failures.push_back(message); }
-    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override {}
-    void hideLoading(Swap::EXLoadingIndicator) override {}
-};
-
-// What one operation handed to its closures.
-template <typename Model>
-struct PublicDataOutcome {
-    std::optional<Model> value;
-    std::optional<EXSError> error;
-    int calls = 0;
-};
-
-class ContractPublicData : public testing::Test {
+class ContractPublicData : public contractclienttest::ContractClientFixture {
 protected:
     static constexpr double kDeviceTime = 1'700'000'000.0;  // the test clock's start
 
     void SetUp() override {
-        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
-        Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSNetWorkService::setPresenter(presenter);
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        market = ExchangeSim::ContractMarketData::install(server, *api, 7);
+        ContractClientFixture::SetUp();
         // The public information is scripted per test.
         api->add(server, "common/public_info", [this](const ExchangeSim::Request&) {
             std::lock_guard lock(publicMutex);
             return ExchangeSim::success(publicReply);
         });
-        Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
-    }
-    void TearDown() override {
-        server.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSNetWorkService::setPresenter(nullptr);
-        Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPersonInfo::shared().clearUserData();
-        Swap::EXLanguageTools::resetShared();
     }
 
     void scriptPublicInfo(json::object reply) {
@@ -93,20 +45,6 @@ protected:
                             {"langList", json::array{json::object{{"langKey", language}, {"nowFileAddress", ""}}}}};
     }
 
-    // Runs `start` with closures that record into the outcome, until one is called.
-    template <typename Model, typename Start>
-    static PublicDataOutcome<Model> await(Start start) {
-        PublicDataOutcome<Model> outcome;
-        start([&outcome](const Model& model) { outcome.value = model, ++outcome.calls; },
-              [&outcome](const std::optional<EXSError>& error) { outcome.error = error, ++outcome.calls; });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return outcome.calls > 0; }, testsupport::kWait));
-        return outcome;
-    }
-
-    std::shared_ptr<PublicDataPresenter> presenter = std::make_shared<PublicDataPresenter>();
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
-    std::shared_ptr<ExchangeSim::ContractMarketData> market;
     std::mutex publicMutex;
     json::object publicReply;
 };
@@ -148,7 +86,7 @@ TEST_F(ContractPublicData, PublicInformationFillsTheStoreAndAnEmptyContractListK
     ASSERT_TRUE(failed.error);
     EXPECT_EQ(failed.error->code, 1);
     EXPECT_EQ(store.getAllSwapInfo()->size(), 1u);
-    EXPECT_TRUE(presenter->failures.empty());
+    EXPECT_TRUE(toasts->failures.empty());
 }
 
 TEST_F(ContractPublicData, ThePriceListMovesAndKeepsOnlyOneMemberObjectEntries) {
@@ -197,7 +135,7 @@ TEST_F(ContractPublicData, TiersRatesAndTheMarginTableComeWhole) {
     auto unknown = await<Swap::EXContractLadderInfo>(
         [](auto success, auto failure) { EXContractNetwork::getLadderInfo(999, success, failure); });
     ASSERT_TRUE(unknown.error);
-    EXPECT_EQ(presenter->failures, std::vector<std::string>{"No such contract"});
+    EXPECT_EQ(toasts->failures, std::vector<std::string>{"No such contract"});
 
     auto table = await<Swap::EXLeverMarginData>(
         [](auto success, auto failure) { EXContractNetwork::queryLeverMaginInfo(4, success, failure); });
