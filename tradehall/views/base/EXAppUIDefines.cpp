@@ -69,6 +69,11 @@ CGFloat keep(Slot slot, Compute compute, bool needsWindow = false) {
     return *k.values[static_cast<std::size_t>(slot)];
 }
 
+template <typename Compute>
+CGFloat keepOnWindow(Slot slot, Compute compute) {
+    return keep(slot, compute, true);
+}
+
 }  // namespace
 
 CGFloat EXAppUIDefines::bottomSafeAreaInset() {
@@ -143,8 +148,7 @@ CGFloat SCREEN_HEIGHT() {
     return keep(Slot::screenHeight, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
 }
 bool IS_NOTCHED_SCREEN() {
-    return keep(
-               Slot::notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }, true) > 0;
+    return keepOnWindow(Slot::notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
 }
 CGFloat NOTCH_TOP_EXTRA() {
     return IS_NOTCHED_SCREEN() ? 24 : 0;
@@ -153,13 +157,13 @@ CGFloat NOTCH_TOP_HEIGHT() {
     return IS_NOTCHED_SCREEN() ? 44 : 0;
 }
 CGFloat STATUS_BAR_HEIGHT() {
-    return keep(Slot::statusBar, [] { return getStatusHeight2(); }, true);
+    return keepOnWindow(Slot::statusBar, [] { return getStatusHeight2(); });
 }
 CGFloat NAV_BAR_HEIGHT() {
     return STATUS_BAR_HEIGHT() + 44;
 }
 CGFloat SAFE_AREA_BOTTOM() {
-    return keep(Slot::safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); }, true);
+    return keepOnWindow(Slot::safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
 }
 CGFloat TAB_BAR_HEIGHT() {
     return SAFE_AREA_BOTTOM() + 49;
