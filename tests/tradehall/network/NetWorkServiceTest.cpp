@@ -40,6 +40,8 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
+        // An earlier test's silenced request may still be in flight on the shared provider.
+        app()->plugin->resetForTesting();
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);
