@@ -11,6 +11,7 @@
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -103,6 +104,15 @@ protected:
         BusinessTools::presentLogin("");
         platform::RunLoop::advance(1);
         return std::dynamic_pointer_cast<NavController>(root->presentedViewController());
+    }
+    // The screen's loading indicator goes only once its request's reply is in,
+    // however long the exchange takes on a loaded machine.
+    static bool waitRepliedTo(const std::shared_ptr<platform::UIViewController>& screen) {
+        platform::RunLoop::runPending();
+        return waitFor([&] {
+            platform::RunLoop::advance(0.02);
+            return !progresshud::ProgressHUD::HUDForView(screen->view());
+        });
     }
     template <typename Screen>
     std::shared_ptr<Screen> top(const std::shared_ptr<NavController>& nav) {
@@ -428,7 +438,11 @@ TEST_F(LoginScreensEndToEnd, AWebLoginIsConfirmedByScanningItsQrPicture) {
     tap(confirm->confirmBtn);
     ASSERT_TRUE(waitFor([&] { return exchange->accounts->qrConfirmed(qrcodeId); }));
     EXPECT_EQ(exchange->api->lastRequest("confirm_pc_login")->textParam("qrcodeId"), qrcodeId);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    // The reply is in once the confirmation starts to leave.
+    ASSERT_TRUE(waitFor([&] {
+        auto shown = root->presentedViewController();
+        return !shown || shown->isBeingDismissed();
+    }));
     platform::RunLoop::advance(1);
     EXPECT_EQ(root->presentedViewController(), nullptr) << "the confirmation closes itself";
 }
@@ -453,7 +467,7 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     typedCodes.push_back(code);
     // The code request's loading indicator covers the screen until its reply is in.
     ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v4/common/emailValidCode").has_value(); }));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    ASSERT_TRUE(waitRepliedTo(forgot));
     platform::RunLoop::advance(2);
     tap(forgot->verifyBtn);
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));

@@ -42,7 +42,7 @@ protected:
         EXLoadingOverlay::shared().resetForTesting();
         // The provider is shared: a silenced request that an earlier test left
         // in flight must not silence this test's first request.
-        app()->plugin->needLoading = true;
+        app()->plugin->resetForTesting();
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);

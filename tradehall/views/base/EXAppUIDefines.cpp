@@ -47,22 +47,31 @@ Kept& kept() {
     return *instance;
 }
 
+bool hasWindow() {
+    return !platform::UIApplication::shared().windows().empty();
+}
+
 // Computed outside the lock: a constant may read others while it computes.
+// A measure of the safe area taken before any window shows is only a guess,
+// so it is answered but not kept: the first screen would otherwise lay out
+// for a screen without its notch for the rest of the run.
 template <typename Compute>
-CGFloat keep(Slot slot, Compute compute) {
+CGFloat keep(Slot slot, Compute compute, bool needsWindow = false) {
     auto& k = kept();
     {
         std::lock_guard lock(k.mutex);
         if (k.values[static_cast<std::size_t>(slot)]) return *k.values[static_cast<std::size_t>(slot)];
     }
     const CGFloat value = compute();
+    if (needsWindow && !hasWindow()) return value;
     std::lock_guard lock(k.mutex);
     if (!k.values[static_cast<std::size_t>(slot)]) k.values[static_cast<std::size_t>(slot)] = value;
     return *k.values[static_cast<std::size_t>(slot)];
 }
 
-bool hasWindow() {
-    return !platform::UIApplication::shared().windows().empty();
+template <typename Compute>
+CGFloat keepOnWindow(Slot slot, Compute compute) {
+    return keep(slot, compute, true);
 }
 
 }  // namespace
@@ -139,7 +148,7 @@ CGFloat SCREEN_HEIGHT() {
     return keep(Slot::screenHeight, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
 }
 bool IS_NOTCHED_SCREEN() {
-    return keep(Slot::notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
+    return keepOnWindow(Slot::notched, [] { return EXAppUIDefines::bottomSafeAreaInset() > 0 ? 1.0 : 0.0; }) > 0;
 }
 CGFloat NOTCH_TOP_EXTRA() {
     return IS_NOTCHED_SCREEN() ? 24 : 0;
@@ -148,13 +157,13 @@ CGFloat NOTCH_TOP_HEIGHT() {
     return IS_NOTCHED_SCREEN() ? 44 : 0;
 }
 CGFloat STATUS_BAR_HEIGHT() {
-    return keep(Slot::statusBar, [] { return getStatusHeight2(); });
+    return keepOnWindow(Slot::statusBar, [] { return getStatusHeight2(); });
 }
 CGFloat NAV_BAR_HEIGHT() {
     return STATUS_BAR_HEIGHT() + 44;
 }
 CGFloat SAFE_AREA_BOTTOM() {
-    return keep(Slot::safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
+    return keepOnWindow(Slot::safeBottom, [] { return EXAppUIDefines::bottomSafeAreaInset(); });
 }
 CGFloat TAB_BAR_HEIGHT() {
     return SAFE_AREA_BOTTOM() + 49;

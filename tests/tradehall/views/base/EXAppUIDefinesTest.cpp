@@ -81,6 +81,23 @@ TEST_F(ScreenConstantsTest, WithoutWindowStatusBarIsTwentyAndNothingIsNotched) {
     EXPECT_EQ(EXAppUIDefines::hostController("push"), nullptr);
 }
 
+TEST_F(ScreenConstantsTest, BarsReadBeforeAnyWindowAreMeasuredAgainOnceOneShows) {
+    // Read by a view laid out without a window: no safe area yet.
+    EXPECT_DOUBLE_EQ(STATUS_BAR_HEIGHT(), 20);
+    EXPECT_DOUBLE_EQ(TAB_BAR_HEIGHT(), 49);
+    EXPECT_FALSE(IS_NOTCHED_SCREEN());
+    auto window = showWindow();
+    EXPECT_DOUBLE_EQ(STATUS_BAR_HEIGHT(), 44);
+    EXPECT_DOUBLE_EQ(NAV_BAR_HEIGHT(), 88);
+    EXPECT_DOUBLE_EQ(TAB_BAR_HEIGHT(), 83);
+    EXPECT_TRUE(IS_NOTCHED_SCREEN());
+    // Once measured on a window, they are kept.
+    window->resignVisible();
+    platform::UIApplication::shared().reset();
+    EXPECT_DOUBLE_EQ(STATUS_BAR_HEIGHT(), 44);
+    EXPECT_TRUE(IS_NOTCHED_SCREEN());
+}
+
 TEST_F(ScreenConstantsTest, HostControllerPicksLastChildForPushAndPresentedOtherwise) {
     auto window = showWindow();
     auto root = window->rootViewController();
