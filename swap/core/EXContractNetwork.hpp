@@ -96,6 +96,16 @@ public:
     static void getUserHistoryPosition(std::int64_t contractId, const std::string& side, int page, int limit,
                                        std::function<void(const std::vector<platform::ValueObject>&)> success,
                                        Failure failure);
+    static void queryProfitAndLossList(std::int64_t id, const std::string& orderSide,
+                                       std::function<void(const EXContractProfitAndLossListModel&)> success,
+                                       Failure failure);
+    // Sends the given orders of a position as one JSON list. `failure` gets
+    // true when the server refused some of them (their messages are shown),
+    // false when the request failed.
+    static void creatOrderStopProfitOrStopLossOrder(const EXSwapPositionModel& position,
+                                                    const std::optional<platform::ValueObject>& stopProfit,
+                                                    const std::optional<platform::ValueObject>& stopLoss, Done success,
+                                                    std::function<void(bool)> failure);
     static void revokeOrderForStopProfitOrStopLoss(std::int64_t contractId, const std::vector<std::string>& orderIds,
                                                    Done success, Failure failure);
 

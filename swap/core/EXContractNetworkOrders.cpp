@@ -1,6 +1,7 @@
 #include <array>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "platform/foundation/Json.hpp"
 #include "swap/core/EXContractNetworkPerform.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
@@ -149,6 +150,47 @@ void EXContractNetwork::getUserHistoryPosition(std::int64_t contractId, const st
             if (success) success(reply.positionList);
         },
         std::move(failure));
+}
+
+void EXContractNetwork::queryProfitAndLossList(std::int64_t id, const std::string& orderSide,
+                                               std::function<void(const EXContractProfitAndLossListModel&)> success,
+                                               Failure failure) {
+    contractnet::performMapped<EXContractProfitAndLossListModel>(
+        EXContractApiEndPoint::queryProfitAndLossList(id, orderSide), true, std::move(success), std::move(failure));
+}
+
+void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPositionModel& position,
+                                                            const std::optional<platform::ValueObject>& stopProfit,
+                                                            const std::optional<platform::ValueObject>& stopLoss,
+                                                            Done success, std::function<void(bool)> failure) {
+    SLContractCreatStopProfitOrStopLossOrder request;
+    request.contractId = position.instrument_id;
+    request.positionType = position.position_type;
+    request.leverageLevel = position.leverageLevel;
+    request.positionId = position.pid;
+    request.side = position.side == BTPositionType::openMore ? "SELL" : "BUY";
+    platform::Value::Array orders;
+    if (stopProfit) orders.emplace_back(*stopProfit);
+    if (stopLoss) orders.emplace_back(*stopLoss);
+    request.orderListStr = platform::json::serialize(platform::Value(std::move(orders)));
+    contractnet::performMapped<EXProfitAndlossResponse>(
+        EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request), true,
+        [success = std::move(success), failure](const EXProfitAndlossResponse& reply) {
+            std::vector<std::string> refused;
+            for (const auto& item : reply.respList)
+                if (item.code != "0") refused.push_back(item.msg.value_or(""));
+            if (refused.empty()) {
+                if (success) success();
+                return;
+            }
+            std::string message = refused[0];
+            if (refused.size() == 2) message += "\uFF0C" + refused[1];
+            if (failure) failure(true);
+            EXSNetWorkService::presenter().showFail(message);
+        },
+        [failure](const std::optional<EXSError>&) {
+            if (failure) failure(false);
+        });
 }
 
 void EXContractNetwork::revokeOrderForStopProfitOrStopLoss(std::int64_t contractId,

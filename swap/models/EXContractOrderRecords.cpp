@@ -48,6 +48,32 @@ EXContractCurrentOrderList EXContractCurrentOrderList::fromDictionary(const plat
     return {orderRecordList(o, "orderList"), orderRecordList(o, "trigOrderList"), exsTextField(o, "count")};
 }
 
+EXProfitAndlossResponse EXProfitAndlossResponse::fromDictionary(const platform::ValueObject& o) {
+    EXProfitAndlossResponse m;
+    if (const platform::Value* list = o.find("respList"); list && list->array()) {
+        for (const auto& element : *list->array()) {
+            const auto* item = element.object();
+            if (!item) continue;
+            EXProfitAndlossResponseItem entry;
+            entry.code = exsTextField(*item, "code");
+            if (const platform::Value* msg = item->find("msg"); msg && msg->string()) entry.msg = *msg->string();
+            if (const platform::Value* succ = item->find("succ")) entry.succ = succ->toBool();
+            m.respList.push_back(std::move(entry));
+        }
+    }
+    return m;
+}
+
+EXContractProfitAndLossListModel EXContractProfitAndLossListModel::fromDictionary(const platform::ValueObject& o) {
+    EXContractProfitAndLossListModel m;
+    for (auto [key, list] :
+         {std::pair{"takeProfitList", &m.takeProfitList}, std::pair{"stopLossList", &m.stopLossList}})
+        if (const platform::Value* items = o.find(key); items && items->array())
+            for (const auto& element : *items->array())
+                if (const auto* item = element.object()) list->push_back(*item);
+    return m;
+}
+
 int exsPriceDecimals(const std::string& pxUnit) {
     auto step = Keelbase::Decimal::parse(pxUnit.empty() ? "0" : pxUnit);
     if (step.isNaN()) return 0;

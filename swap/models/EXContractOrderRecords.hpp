@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,34 @@ struct EXContractCurrentOrderList {
     std::vector<EXContractOrderModel> trigOrderList;
     std::string count;
     static EXContractCurrentOrderList fromDictionary(const platform::ValueObject& object);
+};
+
+// One position, as far as the order calls read it.
+enum class BTPositionType { unKnow, openMore, openEmpty };
+struct EXSwapPositionModel {
+    std::int64_t instrument_id = 0;
+    int position_type = 0;
+    std::string leverageLevel;
+    std::int64_t pid = 0;
+    BTPositionType side = BTPositionType::unKnow;
+};
+
+// The server's answer to each submitted take-profit or stop-loss order.
+struct EXProfitAndlossResponseItem {
+    std::string code;
+    std::optional<std::string> msg;
+    bool succ = false;
+};
+struct EXProfitAndlossResponse {
+    std::vector<EXProfitAndlossResponseItem> respList;
+    static EXProfitAndlossResponse fromDictionary(const platform::ValueObject& object);
+};
+
+// The take-profit and stop-loss orders of a position, as the server sent them.
+struct EXContractProfitAndLossListModel {
+    std::vector<platform::ValueObject> takeProfitList;
+    std::vector<platform::ValueObject> stopLossList;
+    static EXContractProfitAndLossListModel fromDictionary(const platform::ValueObject& object);
 };
 
 // The decimals of a price step: "0.0100" gives 2, "1" gives 0.

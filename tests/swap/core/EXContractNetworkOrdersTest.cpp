@@ -166,3 +166,57 @@ TEST(ContractOrderFormat, PriceStepsGiveTheirDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+class ContractStopOrders : public ContractOrderCalls {
+protected:
+    // 0 accepted, 1 refused by the server, 2 the request failed.
+    int createStops(std::optional<platform::ValueObject> profit, std::optional<platform::ValueObject> loss) {
+        Swap::EXSwapPositionModel position;
+        position.instrument_id = 1;
+        position.pid = 77;
+        position.leverageLevel = "20";
+        position.side = Swap::BTPositionType::openMore;
+        int result = -1;
+        Swap::EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
+            position, profit, loss, [&] { result = 0; }, [&](bool refused) { result = refused ? 1 : 2; });
+        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
+        return result;
+    }
+    static platform::ValueObject stop(const char* type, const char* trigger) {
+        return platform::ValueObject{{"type", type}, {"triggerPrice", trigger}, {"price", ""}};
+    }
+};
+
+TEST_F(ContractStopOrders, RefusedOrdersAreShownTogetherAndTellRefusalFromFailure) {
+    EXPECT_EQ(createStops(stop("TAKE_PROFIT", "30000"), stop("STOP_LOSS", "25000")), 0);
+    const auto sent = api->lastRequest("order/condition_create");
+    EXPECT_EQ(sent->textParam("side"), "SELL");
+    auto lists = await<Swap::EXContractProfitAndLossListModel>(
+        [](auto success, auto failure) { EXContractNetwork::queryProfitAndLossList(1, "BUY", success, failure); });
+    ASSERT_TRUE(lists.value);
+    EXPECT_EQ(lists.value->takeProfitList.size(), 1u);
+    EXPECT_EQ(lists.value->stopLossList.size(), 1u);
+
+    EXPECT_EQ(createStops(stop("TAKE_PROFIT", "0"), stop("STOP_LOSS", "-1")), 1);
+    EXPECT_EQ(toasts->failures, std::vector<std::string>{"Trigger price invalid\uFF0CTrigger price invalid"});
+    EXPECT_EQ(createStops(std::nullopt, std::nullopt), 0);  // an empty list is no refusal
+    EXPECT_EQ(api->lastRequest("order/condition_create")->textParam("orderListStr"), "[]");
+    EXPECT_EQ(createStops(std::nullopt, stop("STOP_LOSS", "1")), 0);
+
+    api->forceCode("1", "busy", "order/condition_create");
+    EXPECT_EQ(createStops(stop("TAKE_PROFIT", "30000"), std::nullopt), 2);
+
+    std::vector<std::string> ids;
+    for (const auto& order : lists.value->takeProfitList) ids.push_back(order.find("id")->toText());
+    for (const auto& order : lists.value->stopLossList) ids.push_back(order.find("id")->toText());
+    auto revoked = await<bool>([&](auto success, auto failure) {
+        EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
+            1, ids, [success] { success(true); }, failure);
+    });
+    ASSERT_TRUE(revoked.value);
+    EXPECT_EQ(api->lastRequest("order/order_tpsl_cancel")->textParam("orderIds"), ids[0] + "," + ids[1]);
+}
+
+}  // namespace
