@@ -82,6 +82,10 @@ public:
 
     rx::BehaviorRelay<platform::ValueObject> rx_wsReviewData{platform::ValueObject{}};
     rx::DisposeBag disposeBag;
+
+    // Asks the stream for the review of all contracts while none is held.
+    // Not recorded: a reconnection does not repeat it.
+    void registerPubLicInfoSignal();
 };
 
 // The contract market stream client: one socket, its heartbeat, recorded

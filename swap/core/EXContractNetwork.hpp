@@ -7,6 +7,7 @@
 #include "swap/core/EXSNetWorkService.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXContractPublicRecords.hpp"
 #include "swap/models/EXContractRequestRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -71,6 +72,42 @@ public:
     static void getTransactionRecordList(const EXSQueryTransactionRecordList& model,
                                          std::function<void(const std::vector<EXContractAssetRecordModel>&)> success,
                                          Failure failure);
+
+    // Orders, fills and past positions.
+    using Done = std::function<void()>;
+    static void creatOrder(const EXContractCreatOrder& order, Done success, Failure failure);
+    static void cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
+                            Done success, Failure failure);
+    // Plan orders when `needTrigger`, else ordinary ones, with their display
+    // texts. Only a query of open ordinary orders of one contract writes that
+    // contract's open-order list: finished and plan orders never land there.
+    static rx::Disposable queryCurrentOrderList(
+        const EXContractQueryCurrentOrderList& model,
+        std::function<void(const std::vector<EXContractOrderModel>&, const EXContractQueryCurrentOrderList&)> success,
+        Failure failure);
+    // The finished orders of a contract for the chart's marks, from the
+    // K-line order list once it is known.
+    static void getHistoryOrderKlineData(std::int64_t contractId,
+                                         std::function<void(const std::vector<platform::ValueObject>&)> success,
+                                         Failure failure);
+    static void queryTradeDetailList(std::int64_t contractId, std::optional<std::int64_t> orderId,
+                                     std::function<void(const std::vector<EXContractTradeDetailItem>&)> success,
+                                     Failure failure);
+    static void getUserHistoryPosition(std::int64_t contractId, const std::string& side, int page, int limit,
+                                       std::function<void(const std::vector<platform::ValueObject>&)> success,
+                                       Failure failure);
+    static void queryProfitAndLossList(std::int64_t id, const std::string& orderSide,
+                                       std::function<void(const EXContractProfitAndLossListModel&)> success,
+                                       Failure failure);
+    // Sends the given orders of a position as one JSON list. `failure` gets
+    // true when the server refused some of them (their messages are shown),
+    // false when the request failed.
+    static void creatOrderStopProfitOrStopLossOrder(const EXSwapPositionModel& position,
+                                                    const std::optional<platform::ValueObject>& stopProfit,
+                                                    const std::optional<platform::ValueObject>& stopLoss, Done success,
+                                                    std::function<void(bool)> failure);
+    static void revokeOrderForStopProfitOrStopLoss(std::int64_t contractId, const std::vector<std::string>& orderIds,
+                                                   Done success, Failure failure);
 
     // The failure closure's argument for a stream error.
     static std::optional<EXSError> contractError(const rx::Error& error);

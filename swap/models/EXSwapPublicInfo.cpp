@@ -67,6 +67,7 @@ EXContractsModel EXContractsModel::fromDictionary(const platform::ValueObject& o
     m.marginCoin = exsTextField(o, "marginCoin");
     m.originalCoin = exsTextField(o, "originalCoin");
     m.contractOtherName = exsTextField(o, "contractOtherName");
+    m.px_unit = exsTextField(o, "px_unit");
     return m;
 }
 

@@ -32,6 +32,7 @@ struct EXContractsModel {
     std::string marginCoin;
     std::string originalCoin;
     std::string contractOtherName;
+    std::string px_unit;  // the price step, as decimal text
 
     std::string wsSymbol() const { return subSymbol; }
     static EXContractsModel fromDictionary(const platform::ValueObject& object);

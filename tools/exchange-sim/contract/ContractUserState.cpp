@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <boost/json/array.hpp>
+#include <boost/json/parse.hpp>
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
@@ -294,6 +295,46 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
     add("position/history_position_list", [](ContractUserState&, User& user, const Request& request) {
         return success(
             json::object{{"positionList", userStateList(user.closedPositions, userStateId(request, "contractId"))}});
+    });
+    // Take-profit and stop-loss orders: each is refused on its own when its
+    // trigger price is not positive.
+    add("order/condition_create", [](ContractUserState& self, User& user, const Request& request) {
+        boost::system::error_code ec;
+        auto list = json::parse(userStateText(request, "orderListStr"), ec);
+        if (ec || !list.is_array()) return failure("1015", "Bad order list");
+        json::array replies;
+        for (const auto& entry : list.as_array()) {
+            const auto* order = entry.if_object();
+            const auto* trigger = order ? order->if_contains("triggerPrice") : nullptr;
+            const double price =
+                trigger && trigger->is_string() ? userStateNumber(std::string(trigger->as_string())) : 0;
+            if (price <= 0) {
+                replies.push_back(json::object{{"code", "1020"}, {"msg", "Trigger price invalid"}, {"succ", false}});
+                continue;
+            }
+            json::object stop = *order;
+            stop["id"] = ++self.nextId_;
+            stop["contractId"] = userStateId(request, "contractId");
+            stop["side"] = userStateText(request, "side");
+            user.stopOrders.push_back(std::move(stop));
+            replies.push_back(json::object{{"code", "0"}, {"succ", true}});
+        }
+        return success(json::object{{"respList", std::move(replies)}});
+    });
+    add("order/take_profit_stop_loss", [](ContractUserState&, User& user, const Request& request) {
+        json::array takeProfit, stopLoss;
+        for (const auto& stop : userStateList(user.stopOrders, userStateId(request, "contractId"))) {
+            const auto* type = stop.as_object().if_contains("type");
+            (type && type->is_string() && type->as_string() == "STOP_LOSS" ? stopLoss : takeProfit).push_back(stop);
+        }
+        return success(json::object{{"takeProfitList", std::move(takeProfit)}, {"stopLossList", std::move(stopLoss)}});
+    });
+    add("order/order_tpsl_cancel", [](ContractUserState&, User& user, const Request& request) {
+        const std::string ids = "," + userStateText(request, "orderIds") + ",";
+        std::erase_if(user.stopOrders, [&](const json::object& stop) {
+            return ids.find("," + std::to_string(stop.at("id").as_int64()) + ",") != std::string::npos;
+        });
+        return success();
     });
     return state;
 }

@@ -40,6 +40,7 @@ private:
         std::vector<boost::json::object> finishedOrders;
         std::vector<boost::json::object> planOrders;
         std::vector<boost::json::object> fills;
+        std::vector<boost::json::object> stopOrders;
         std::vector<boost::json::object> records;
     };
     User& user(const std::string& token);

@@ -1,0 +1,33 @@
+#include "swap/core/EXDrawViewModel.hpp"
+
+#include "platform/foundation/Json.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+
+namespace Swap {
+
+void EXContractMarketReqVm::registerPubLicInfoSignal() {
+    if (rx_wsReviewData.value().size() > 0) return;
+    const platform::Value request(platform::ValueObject{
+        {"event", "req"}, {"params", platform::Value(platform::ValueObject{{"channel", "review"}})}});
+    // A socket that is not open takes nothing; the next call asks again.
+    EXSwapSocketManager::shared()->addwsTaskReq(platform::json::serialize(request, {.pretty = true}));
+}
+
+void EXDrawViewModel::subcriber() {
+    auto manager = EXSwapSocketManager::shared();
+    manager->subscribeTickers();
+    std::weak_ptr<EXDrawViewModel> weak = weak_from_this();
+    manager->onwsEventCallback
+        .subscribe([weak](const EXCOMarketWsMessage& message) {
+            auto self = weak.lock();
+            if (!self || message.event != EXCOMarketWsEvent::ticker) return;
+            self->webSocketUpdateContractTicker(message.model.tick, message.model.channel);
+        })
+        .disposed(exs_disposeBag);
+}
+
+void EXDrawViewModel::webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
+    eventSubject.onNext(MarketEventType{MarketEventType::Kind::updateTicker, std::nullopt, ticker, symbol});
+}
+
+}  // namespace Swap

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.hpp"
+
+namespace Swap {
+
+// One contract order. The fields the client reads or sets are typed; the
+// whole object is kept too, since the person store and the screens take it so.
+struct EXContractOrderModel {
+    std::int64_t instrument_id = 0;
+    std::string avg_px;
+    long long orderStatus = -1;
+    long long memo = -1;
+    std::string statusDisplay;
+    std::string memoDisplay;
+    platform::ValueObject raw;
+
+    static EXContractOrderModel fromDictionary(const platform::ValueObject& object);
+    // The object with the typed fields written back.
+    platform::ValueObject toDictionary() const;
+};
+
+// The reply of an order query.
+struct EXContractCurrentOrderList {
+    std::vector<EXContractOrderModel> orderList;
+    std::vector<EXContractOrderModel> trigOrderList;
+    std::string count;
+    static EXContractCurrentOrderList fromDictionary(const platform::ValueObject& object);
+};
+
+// One position, as far as the order calls read it.
+enum class BTPositionType { unKnow, openMore, openEmpty };
+struct EXSwapPositionModel {
+    std::int64_t instrument_id = 0;
+    int position_type = 0;
+    std::string leverageLevel;
+    std::int64_t pid = 0;
+    BTPositionType side = BTPositionType::unKnow;
+};
+
+// The server's answer to each submitted take-profit or stop-loss order.
+struct EXProfitAndlossResponseItem {
+    std::string code;
+    std::optional<std::string> msg;
+    bool succ = false;
+};
+struct EXProfitAndlossResponse {
+    std::vector<EXProfitAndlossResponseItem> respList;
+    static EXProfitAndlossResponse fromDictionary(const platform::ValueObject& object);
+};
+
+// The take-profit and stop-loss orders of a position, as the server sent them.
+struct EXContractProfitAndLossListModel {
+    std::vector<platform::ValueObject> takeProfitList;
+    std::vector<platform::ValueObject> stopLossList;
+    static EXContractProfitAndLossListModel fromDictionary(const platform::ValueObject& object);
+};
+
+// The decimals of a price step: "0.0100" gives 2, "1" gives 0.
+int exsPriceDecimals(const std::string& pxUnit);
+// A decimal text to `decimals` places, keeping trailing zeros; text that is no
+// number comes back unchanged.
+std::string exsFormatAmount(const std::string& amount, int decimals);
+
+}  // namespace Swap
