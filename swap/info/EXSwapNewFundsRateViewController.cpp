@@ -76,11 +76,20 @@ void EXSwapNewFundsRateViewController::setContractModel(const std::optional<EXCo
     if (!isViewLoaded() || !contractModel_) return;
     const std::int64_t id = contractModel_->instrument_id;
     if (id == lastId) return;
-    lastId = id;
     page = 1;
-    auto self = std::static_pointer_cast<EXSwapNewFundsRateViewController>(shared_from_this());
+    std::weak_ptr<EXSwapNewFundsRateViewController> weak =
+        std::static_pointer_cast<EXSwapNewFundsRateViewController>(shared_from_this());
+    // The contract counts as shown only once its history arrived, so a failed
+    // request is asked again on the next assignment; a reply for a contract
+    // that is no longer the shown one is dropped.
     EXContractNetwork::queryFundingRateList(
-        id, page, limit, [self](const EXSFundingRateModel& model) { self->requestFundingRateList(model); },
+        id, page, limit,
+        [weak, id](const EXSFundingRateModel& model) {
+            auto self = weak.lock();
+            if (!self || !self->contractModel_ || self->contractModel_->instrument_id != id) return;
+            self->lastId = id;
+            self->requestFundingRateList(model);
+        },
         [](const std::optional<EXSError>&) {});
 }
 

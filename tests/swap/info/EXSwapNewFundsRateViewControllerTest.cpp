@@ -163,3 +163,20 @@ TEST_F(FundsRateScreenTest, TheSameContractAgainOrNoContractRequestsNothing) {
     RunLoop::advance(0.5);
     EXPECT_EQ(requests(), 1u) << "before its view loads, and for id 0, a screen asks nothing";
 }
+
+TEST_F(FundsRateScreenTest, AFailedHistoryIsAskedForAgainAndALateReplyForAnotherContractIsDropped) {
+    screen->setContractModel(contract(999));  // not served: the request fails
+    RunLoop::runUntil([&] { return requests() >= 1; }, testsupport::kWait);
+    RunLoop::advance(0.5);
+    EXPECT_EQ(screen->lastId, 0);
+    screen->setContractModel(contract(999));
+    RunLoop::runUntil([&] { return requests() >= 2; }, testsupport::kWait);
+    EXPECT_EQ(requests(), 2u) << "the failed contract is asked for again";
+
+    screen->setContractModel(contract(2));
+    screen->setContractModel(contract(3));
+    waitForRows();
+    RunLoop::runUntil([&] { return requests() >= 4; }, testsupport::kWait);
+    RunLoop::advance(0.5);
+    EXPECT_EQ(screen->lastId, 3) << "only the shown contract's history is taken";
+}
