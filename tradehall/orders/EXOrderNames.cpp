@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/orders/EXHistoryEntrustRecords.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXCurrentEntrustEntity.hpp"
 
@@ -66,6 +67,14 @@ std::string orderRequestSymbol(const std::string& symbol) {
 }
 
 std::string EXCurrentEntrustEntity::getShowName() const {
+    return orderShowName(baseCoin, countCoin);
+}
+
+std::string EXHistoryEntrustEntity::getShowName() const {
+    return orderShowName(baseCoin, countCoin);
+}
+
+std::string EXLeverageHistoryDetailModel::getShowName() const {
     return orderShowName(baseCoin, countCoin);
 }
 
