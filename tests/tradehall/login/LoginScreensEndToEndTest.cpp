@@ -777,6 +777,8 @@ TEST_F(LoginScreensEndToEnd, TheSlideCaptchaGuardsOneLoginStepWithThePagesOwnRes
 TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesValues) {
     auto service = std::make_shared<StandInCaptchaService>();
     ScopedCaptchaService serviceScope(service);
+    logintest::FlowRecorder flow;
+    flow.install();
     EXAppConfigModel config;
     config.verificationType = "2";
     EXAppConfigManager::shared()->applyConfig(config, true);
@@ -797,6 +799,7 @@ TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesV
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     platform::RunLoop::advance(1.1);  // the button lets one tap a second through
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
+    EXPECT_TRUE(flow.fails.empty());
     EXPECT_EQ(service->lastLanguage, "zh-tw");
 
     // Another failure: the failure text, and still nothing sent.
@@ -806,6 +809,7 @@ TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesV
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     platform::RunLoop::advance(1.1);
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
+    EXPECT_EQ(flow.fails, std::vector<std::string>{Keelbase::localized("cp_extra_text10")});
 
     tap(view->loginBtn);
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -12,6 +13,9 @@ inline void loadCatalogue(const char* folder, const char* marketReply) {
     storetest::freshDataFolder(folder);
     Tradehall::EXAppCache::resetShared();
     Tradehall::EXAppMarketManager::resetShared();
+    // The lists built from an earlier catalogue go with it: their last publish
+    // would otherwise reach the next subscriber first.
+    Tradehall::EXMarketsDataHandler::replaceShared();
     Tradehall::EXAppMarketManager::shared()->marketVm->setMarketModel(
         Tradehall::EXAppMarketModel::fromDictionary(*platform::json::parse(marketReply)->object()));
 }

@@ -40,6 +40,9 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
+        // The provider is shared: a silenced request that an earlier test left
+        // in flight must not silence this test's first request.
+        app()->plugin->needLoading = true;
         api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(server.start());
         api->install(server);
@@ -205,14 +208,16 @@ TEST_F(Provider, UnbuildableRequestFailsOnceWithoutSendingAndEndsItsSilencing) {
 }
 
 TEST_F(Provider, DisposingCancelsAndNoHandlerRuns) {
-    server.setDelay(1.0, "common/rate");
+    // The reply waits in real time and the overlay on the virtual clock: leave room for a loaded machine.
+    server.setDelay(2.0, "common/rate");
     rx::Disposable keep;
     auto out = nettest::observe(app()->request(AppAPIEndPoint::publicRate("USD")), &keep);
     platform::RunLoop::advance(0.6);  // long enough for the overlay
     EXPECT_TRUE(ui.overlayVisible);
     keep.dispose();
     EXPECT_FALSE(ui.overlayVisible);
-    platform::RunLoop::runUntil([] { return false; }, 1.5);
+    // Past the reply's arrival: a handler would have run by now.
+    platform::RunLoop::runUntil([] { return false; }, 2.5);
     EXPECT_EQ(out->calls, 0);
     EXPECT_TRUE(app()->plugin->loadings.empty());
 }
