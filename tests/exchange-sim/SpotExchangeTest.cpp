@@ -5,6 +5,7 @@
 #include <ctime>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -294,4 +295,138 @@ TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLo
     // A token no login opened is refused.
     EXPECT_EQ(send("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, "forged").at("code"),
               "10002");
+}
+
+namespace {
+
+std::vector<std::string> spotTestIds(const sjson::value& list) {
+    std::vector<std::string> ids;
+    for (const auto& order : list.as_array()) ids.emplace_back(order.at("id").as_string());
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(SpotExchangeFixture, FinishedOrdersMoveToHistoryNewestFirstAndItsFiltersNarrowIt) {
+    const auto filled = create("BUY", "2", "100", "");
+    const auto rested = create("SELL", "1", "0.1", px(mid * 1.5));
+    const auto sold = create("SELL", "2", "0.01", "");
+    ASSERT_EQ(rested.at("code").as_string(), "0");
+    const sjson::string restingId = rested.at("data").at("id").as_string();
+    const auto history = [&](sjson::object filter, const std::string& token = "alice") {
+        sjson::object params{{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"},     {"isShowCanceled", "1"},
+                             {"side", ""},          {"type", ""},       {"startTime", ""}, {"endTime", ""}};
+        for (const auto& [key, value] : filter) params[key] = value;
+        const auto reply = call("v4/order/entrust_history", params, token);
+        EXPECT_EQ(reply.at("code").as_string(), "0") << sjson::serialize(reply);
+        return spotTestIds(reply.at("data").at("orderList"));
+    };
+    const std::string filledId(filled.at("data").at("id").as_string());
+    const std::string soldId(sold.at("data").at("id").as_string());
+    // The resting order is still open: it is not history yet.
+    EXPECT_EQ(history({}), (std::vector<std::string>{soldId, filledId}));
+
+    // A margin cancel acts on the same books.
+    ASSERT_EQ(call("lever/order/cancel", {{"orderId", restingId}, {"symbol", "btcusdt"}}).at("code").as_string(), "0");
+    EXPECT_TRUE(list().at("data").at("orderList").as_array().empty());
+    const std::string restingText(restingId);
+    EXPECT_EQ(history({}), (std::vector<std::string>{soldId, restingText, filledId}));
+
+    EXPECT_EQ(history({{"isShowCanceled", "0"}}), (std::vector<std::string>{soldId, filledId}));
+    EXPECT_EQ(history({{"status", "4"}, {"isShowCanceled", ""}}), (std::vector<std::string>{restingText}));
+    EXPECT_EQ(history({{"status", "2"}}), (std::vector<std::string>{soldId, filledId}));
+    EXPECT_EQ(history({{"side", "BUY"}}), (std::vector<std::string>{filledId}));
+    EXPECT_EQ(history({{"type", "1"}}), (std::vector<std::string>{restingText}));
+    EXPECT_EQ(history({{"symbol", ""}}), (std::vector<std::string>{soldId, restingText, filledId}));
+    EXPECT_EQ(history({{"startTime", std::to_string(std::time(nullptr) + 100)}}), std::vector<std::string>{});
+    EXPECT_EQ(history({{"endTime", std::to_string(std::time(nullptr) + 100)}}).size(), 3u);
+    // Nobody else's orders.
+    EXPECT_TRUE(history({}, "bob").empty());
+}
+
+TEST_F(SpotExchangeFixture, HistoryAndOpenOrdersPageByTwentyAndOpenOrdersOfEveryPair) {
+    for (int i = 0; i < 25; ++i) ASSERT_EQ(create("BUY", "2", "20", "").at("code").as_string(), "0");
+    const auto page = [&](const std::string& number) {
+        const auto reply = call("v4/order/entrust_history", {{"symbol", "btcusdt"}, {"page", number}});
+        EXPECT_EQ(reply.at("data").at("count").as_string(), "25");
+        return spotTestIds(reply.at("data").at("orderList"));
+    };
+    const auto first = page("1");
+    const auto second = page("2");
+    ASSERT_EQ(first.size(), 20u);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_TRUE(page("3").empty());
+    EXPECT_GT(std::stoll(first.back()), std::stoll(second.front()));
+
+    // Open orders of two pairs; an empty symbol lists both, the side narrows.
+    std::string other;
+    for (const auto& [symbol, quote] : quotes) {
+        if (symbol != "btcusdt" && quote.price > 0) {
+            other = symbol;
+            break;
+        }
+    }
+    ASSERT_FALSE(other.empty());
+    const auto& rules = quotes.at(other);
+    char price[64];
+    std::snprintf(price, sizeof price, "%.*f", rules.precision, market->lastPrice(other) * 2);
+    const auto otherOrder = create("SELL", "1", rules.limitVolumeMin, price, "alice", other);
+    ASSERT_EQ(otherOrder.at("code").as_string(), "0") << sjson::serialize(otherOrder);
+    const auto mine = create("BUY", "1", "0.1", px(mid * 0.5));
+    const auto all = call("order/list/new", {{"symbol", ""}, {"pageSize", "100"}, {"page", "1"}});
+    ASSERT_EQ(all.at("code").as_string(), "0") << sjson::serialize(all);
+    EXPECT_EQ(spotTestIds(all.at("data").at("orderList")).size(), 2u);
+    const auto sells = call("order/list/new", {{"symbol", ""}, {"side", "SELL"}});
+    EXPECT_EQ(spotTestIds(sells.at("data").at("orderList")),
+              (std::vector<std::string>{std::string(otherOrder.at("data").at("id").as_string())}));
+    const auto limits = call("order/list/new", {{"symbol", "btcusdt"}, {"type", "2"}});
+    EXPECT_TRUE(limits.at("data").at("orderList").as_array().empty());
+}
+
+TEST_F(SpotExchangeFixture, FillsOfAnOrderCarryPriceVolumeAndTheFeeInTheCoinReceived) {
+    const double now = market->lastPrice("btcusdt");
+    const std::string makerPrice = px(now * 1.0002);
+    const auto resting = create("SELL", "1", "0.5", makerPrice, "bob");
+    ASSERT_EQ(resting.at("code").as_string(), "0");
+    spot->setBalance("alice", "USDT", "1000000");
+    const auto taker = create("BUY", "1", "0.8", px(now * 1.01));
+    ASSERT_EQ(taker.at("code").as_string(), "0");
+    const sjson::string takerId = taker.at("data").at("id").as_string();
+
+    for (const char* path : {"trade/list_by_order", "lever/trade/list_by_order"}) {
+        SCOPED_TRACE(path);
+        const auto reply =
+            call(path, {{"order_id", takerId}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}});
+        ASSERT_EQ(reply.at("code").as_string(), "0") << sjson::serialize(reply);
+        const auto& fills = reply.at("data").at("trade_list").as_array();
+        ASSERT_EQ(fills.size(), 2u);
+        EXPECT_EQ(fills[0].at("price").as_string(), makerPrice);
+        EXPECT_EQ(fills[0].at("volume").as_string(), "0.5");
+        EXPECT_EQ(fills[1].at("volume").as_string(), "0.3");
+        double fee = 0;
+        for (const auto& fill : fills) {
+            EXPECT_EQ(fill.at("feeCoin").as_string(), "BTC");
+            EXPECT_FALSE(fill.at("time_long").as_string().empty());
+            fee += spotTestNumber(fill.at("fee"));
+        }
+        EXPECT_NEAR(fee, 0.8 * SpotExchange::kFeeRate, 1e-9);
+    }
+    // The maker's one fill pays its fee in the quote coin it received.
+    const auto makerFills =
+        call("trade/list_by_order", {{"order_id", resting.at("data").at("id")}, {"symbol", "btcusdt"}, {"page", "1"}},
+             "bob");
+    ASSERT_EQ(makerFills.at("data").at("trade_list").as_array().size(), 1u);
+    EXPECT_EQ(makerFills.at("data").at("trade_list").at(0).at("feeCoin").as_string(), "USDT");
+    EXPECT_TRUE(call("trade/list_by_order", {{"order_id", takerId}, {"symbol", "btcusdt"}, {"page", "2"}})
+                    .at("data")
+                    .at("trade_list")
+                    .as_array()
+                    .empty());
+
+    // Another account's order, a wrong pair and a bad id name no order.
+    for (const auto& [id, symbol, token] : std::vector<std::tuple<sjson::string, std::string, std::string>>{
+             {takerId, "btcusdt", "bob"}, {takerId, "ethusdt", "alice"}, {"12x", "btcusdt", "alice"}}) {
+        EXPECT_EQ(call("trade/list_by_order", {{"order_id", id}, {"symbol", symbol}}, token).at("code").as_string(),
+                  SpotExchange::kUnknownOrderCode);
+    }
 }

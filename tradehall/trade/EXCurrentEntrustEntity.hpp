@@ -30,6 +30,8 @@ struct EXCurrentEntrustEntity : EXBaseModel {
     std::string isCloseCancelOrder;
 
     bool isCancellable() const { return status == "0" || status == "1" || status == "3"; }
+    // The pair's display name, from the market catalogue.
+    std::string getShowName() const;
 
     static EXCurrentEntrustEntity fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXCurrentEntrustEntity>(d).value_or(EXCurrentEntrustEntity{});

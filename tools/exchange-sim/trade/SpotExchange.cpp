@@ -70,6 +70,40 @@ std::int64_t spotNowMillis() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// A whole number sent as text or as a number, else the fallback.
+int spotIntParam(const Request& request, std::string_view key, int fallback) {
+    const auto text = spotNumber(request.textParam(key));
+    const double value = text ? *text : request.numberParam(key, fallback);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e6, 1e6)) : fallback;
+}
+
+// An order id text; anything else names no order.
+std::int64_t spotIdParam(const Request& request, std::string_view key) {
+    const std::string text = request.textParam(key);
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// A time bound in milliseconds; a text of up to 12 digits counts as seconds.
+std::optional<std::int64_t> spotMillisParam(const Request& request, std::string_view key) {
+    const std::string text = request.textParam(key);
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::int64_t value = std::strtoll(text.c_str(), nullptr, 10);
+    return text.size() > 12 ? value : value * 1000;
+}
+
+// Pages count from 1 and hold 20 orders unless asked otherwise.
+struct SpotPage {
+    std::size_t first = 0;
+    std::size_t size = 20;
+};
+SpotPage spotPageOf(const Request& request) {
+    const int size = std::clamp(spotIntParam(request, "pageSize", 20), 1, 100);
+    const int page = std::clamp(spotIntParam(request, "page", 1), 1, 1000000);
+    return {static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size), static_cast<std::size_t>(size)};
+}
+
 }  // namespace
 
 class SpotExchange::Impl {
@@ -92,6 +126,15 @@ public:
         int status = 1;         // 1 open, 2 filled, 3 partly filled, 4 cancelled
         std::int64_t created = 0;
     };
+    // One execution of an order, as its owner sees it.
+    struct Fill {
+        std::int64_t id = 0;
+        double price = 0;
+        double volume = 0;  // base coin
+        double fee = 0;
+        std::string feeCoin;
+        std::int64_t time = 0;
+    };
     struct Deal {
         std::string symbol;
         std::string side;
@@ -105,7 +148,9 @@ public:
     AccountOf accountOf = [](const Request& request) { return request.header("exchange-token"); };
     std::map<std::string, std::map<std::string, Balance>> accounts;
     std::map<std::int64_t, Order> orders;
+    std::map<std::int64_t, std::vector<Fill>> fills;  // by order id, oldest first
     std::int64_t nextId = 1000;
+    std::int64_t nextFillId = 5000;
 
     // Every coin starts with the same amount, the first time an account touches it.
     Balance& balance(const std::string& account, const std::string& coin) {
@@ -120,17 +165,27 @@ public:
         const double money = quantity * price;
         Balance& base = balance(order.account, pair.base);
         Balance& quote = balance(order.account, pair.quote);
+        Fill record;
+        record.id = ++nextFillId;
+        record.price = price;
+        record.volume = quantity;
+        record.time = spotNowMillis();
         if (order.side == "BUY") {
             const double spent = std::min(money, order.lockedLeft);
             quote.locked -= spent;
             order.lockedLeft -= spent;
-            base.available += quantity * (1.0 - kFeeRate);
+            record.fee = quantity * kFeeRate;
+            record.feeCoin = pair.base;
+            base.available += quantity - record.fee;
         } else {
             const double sold = std::min(quantity, order.lockedLeft);
             base.locked -= sold;
             order.lockedLeft -= sold;
-            quote.available += money * (1.0 - kFeeRate);
+            record.fee = money * kFeeRate;
+            record.feeCoin = pair.quote;
+            quote.available += money - record.fee;
         }
+        fills[order.id].push_back(std::move(record));
         order.dealVolume += quantity;
         order.dealMoney += money;
         if (taker) {
@@ -235,6 +290,25 @@ public:
             {"isCloseCancelOrder", "0"},
         };
     }
+
+    json::object fillObject(const Order& order, const Fill& fill) const {
+        const PairQuote& pair = pairs.at(order.symbol);
+        const std::string price = spotFixed(fill.price, pair.precision);
+        const std::string time = std::to_string(fill.time);
+        return json::object{
+            {"id", std::to_string(fill.id)},
+            {"time_long", time},
+            {"ctime", time},
+            {"price", price},
+            {"deal_price", price},
+            {"volume", spotPlain(fill.volume, pair.volumePrecision)},
+            {"side", order.side},
+            {"fee", spotPlain(fill.fee)},
+            {"feeCoin", fill.feeCoin},
+        };
+    }
+
+    static bool isOpen(const Order& order) { return order.status == 1 || order.status == 3; }
 
     // Lays the open orders onto a book frame's levels: on a level of the same
     // price text, else as a level of its own in price order.
@@ -379,77 +453,148 @@ std::shared_ptr<SpotExchange> SpotExchange::install(Server& server, ApiEndpoints
         },
         true);
 
+    // Settles the resting orders of a pair, or of every pair with open orders
+    // when the symbol is empty, against the stream's levels now.
+    const auto settleNow = [weak, bestLevels, publish](const std::string& symbol) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::vector<std::string> symbols;
+        if (!symbol.empty()) {
+            symbols.push_back(symbol);
+        } else {
+            std::lock_guard lock(self->mutex);
+            for (const auto& [id, order] : self->orders) {
+                if (Impl::isOpen(order) && std::find(symbols.begin(), symbols.end(), order.symbol) == symbols.end())
+                    symbols.push_back(order.symbol);
+            }
+        }
+        std::vector<std::pair<double, double>> levels;
+        for (const auto& each : symbols) levels.push_back(bestLevels(each));
+        std::vector<Impl::Deal> deals;
+        {
+            std::lock_guard lock(self->mutex);
+            for (std::size_t i = 0; i < symbols.size(); ++i)
+                self->settle(symbols[i], levels[i].first, levels[i].second, deals);
+        }
+        publish(deals);
+    };
+
+    // The margin twin cancels from the same books.
+    const auto cancel = [weak](const Request& request) -> Reply {
+        auto self = weak.lock();
+        if (!self) return failure("500", "exchange stopped", 500);
+        std::lock_guard lock(self->mutex);
+        const std::string account = self->accountOf(request);
+        const std::string symbol = spotLower(request.textParam("symbol"));
+        const auto it = self->orders.find(spotIdParam(request, "orderId"));
+        // Another account's order is as unknown as a missing one.
+        if (it == self->orders.end() || it->second.account != account || it->second.symbol != symbol ||
+            !Impl::isOpen(it->second))
+            return failure(std::string(kUnknownOrderCode), "order not found or already finished");
+        it->second.status = 4;
+        self->release(it->second);
+        return success();
+    };
+    api.add(server, "order/cancel", cancel, true);
+    api.add(server, "lever/order/cancel", cancel, true);
+
     api.add(
-        server, "order/cancel",
-        [weak](const Request& request) -> Reply {
+        server, "order/list/new",
+        [weak, settleNow](const Request& request) -> Reply {
             auto self = weak.lock();
             if (!self) return failure("500", "exchange stopped", 500);
+            // An empty symbol asks for every pair.
+            const std::string symbol = spotLower(request.textParam("symbol"));
+            const auto pair = self->pairs.find(symbol);
+            if (!symbol.empty() && pair == self->pairs.end())
+                return failure(std::string(kUnknownPairCode), "unknown trading pair");
+            const SpotPage page = spotPageOf(request);
+            const std::string side = request.textParam("side");
+            const std::string type = request.textParam("type");
+            settleNow(symbol);
             std::lock_guard lock(self->mutex);
             const std::string account = self->accountOf(request);
-            const std::string symbol = spotLower(request.textParam("symbol"));
-            const std::string idText = request.textParam("orderId");
-            char* end = nullptr;
-            const std::int64_t id = std::strtoll(idText.c_str(), &end, 10);
-            auto it = idText.empty() || *end != '\0' ? self->orders.end() : self->orders.find(id);
-            // Another account's order is as unknown as a missing one.
-            if (it == self->orders.end() || it->second.account != account || it->second.symbol != symbol ||
-                (it->second.status != 1 && it->second.status != 3))
-                return failure(std::string(kUnknownOrderCode), "order not found or already finished");
-            it->second.status = 4;
-            self->release(it->second);
-            return success();
+            std::vector<const Impl::Order*> open;
+            for (auto it = self->orders.rbegin(); it != self->orders.rend(); ++it) {
+                const auto& order = it->second;
+                if (order.account == account && (symbol.empty() || order.symbol == symbol) && Impl::isOpen(order) &&
+                    (side.empty() || order.side == side) && (type.empty() || order.type == type))
+                    open.push_back(&order);
+            }
+            json::array list;
+            for (std::size_t i = page.first; i < open.size() && i < page.first + page.size; ++i)
+                list.push_back(self->orderObject(*open[i]));
+            json::object data{{"symbol", symbol}, {"count", std::to_string(open.size())}};
+            if (pair != self->pairs.end()) {
+                const PairQuote& rules = pair->second;
+                data["baseCoinBalance"] = spotPlain(self->balance(account, rules.base).available);
+                data["countCoinBalance"] = spotPlain(self->balance(account, rules.quote).available);
+                data["minPrice"] = rules.limitPriceMin;
+                data["minVolume"] = rules.limitVolumeMin;
+                data["pricePrecision"] = rules.precision;
+                data["volumePrecision"] = rules.volumePrecision;
+            }
+            data["orderList"] = std::move(list);
+            return success(std::move(data));
         },
         true);
 
     api.add(
-        server, "order/list/new",
-        [weak, bestLevels, publish](const Request& request) -> Reply {
+        server, "v4/order/entrust_history",
+        [weak, settleNow](const Request& request) -> Reply {
             auto self = weak.lock();
             if (!self) return failure("500", "exchange stopped", 500);
             const std::string symbol = spotLower(request.textParam("symbol"));
-            const auto pair = self->pairs.find(symbol);
-            if (pair == self->pairs.end()) return failure(std::string(kUnknownPairCode), "unknown trading pair");
-            const auto number = [&](std::string_view key, int fallback) {
-                const auto value = spotNumber(request.textParam(key));
-                return value ? static_cast<int>(*value) : static_cast<int>(request.numberParam(key, fallback));
-            };
-            const int pageSize = std::clamp(number("pageSize", 20), 1, 100);
-            const int page = std::max(1, number("page", 1));
-            const auto [bestAsk, bestBid] = bestLevels(symbol);
-            std::vector<Impl::Deal> deals;
-            json::object data;
-            {
-                std::lock_guard lock(self->mutex);
-                const std::string account = self->accountOf(request);
-                self->settle(symbol, bestAsk, bestBid, deals);
-                std::vector<const Impl::Order*> open;
-                for (auto it = self->orders.rbegin(); it != self->orders.rend(); ++it) {
-                    const auto& order = it->second;
-                    if (order.account == account && order.symbol == symbol && (order.status == 1 || order.status == 3))
-                        open.push_back(&order);
-                }
-                json::array list;
-                for (std::size_t i = static_cast<std::size_t>((page - 1) * pageSize);
-                     i < open.size() && i < static_cast<std::size_t>(page * pageSize); ++i) {
-                    list.push_back(self->orderObject(*open[i]));
-                }
-                const PairQuote& rules = pair->second;
-                data = json::object{
-                    {"symbol", symbol},
-                    {"count", std::to_string(open.size())},
-                    {"baseCoinBalance", spotPlain(self->balance(account, rules.base).available)},
-                    {"countCoinBalance", spotPlain(self->balance(account, rules.quote).available)},
-                    {"minPrice", rules.limitPriceMin},
-                    {"minVolume", rules.limitVolumeMin},
-                    {"pricePrecision", rules.precision},
-                    {"volumePrecision", rules.volumePrecision},
-                    {"orderList", std::move(list)},
-                };
+            if (!symbol.empty() && !self->pairs.contains(symbol))
+                return failure(std::string(kUnknownPairCode), "unknown trading pair");
+            const SpotPage page = spotPageOf(request);
+            const std::string side = request.textParam("side");
+            const std::string type = request.textParam("type");
+            const std::string status = request.textParam("status");
+            const bool hideCancelled = request.textParam("isShowCanceled") == "0";
+            const auto from = spotMillisParam(request, "startTime");
+            const auto to = spotMillisParam(request, "endTime");
+            settleNow(symbol);
+            std::lock_guard lock(self->mutex);
+            const std::string account = self->accountOf(request);
+            std::vector<const Impl::Order*> done;
+            for (auto it = self->orders.rbegin(); it != self->orders.rend(); ++it) {
+                const auto& order = it->second;
+                if (order.account != account || Impl::isOpen(order)) continue;
+                if (!symbol.empty() && order.symbol != symbol) continue;
+                if ((!side.empty() && order.side != side) || (!type.empty() && order.type != type)) continue;
+                if (!status.empty() && std::to_string(order.status) != status) continue;
+                if (hideCancelled && order.status == 4) continue;
+                if ((from && order.created < *from) || (to && order.created > *to)) continue;
+                done.push_back(&order);
             }
-            publish(deals);
-            return success(std::move(data));
+            json::array list;
+            for (std::size_t i = page.first; i < done.size() && i < page.first + page.size; ++i)
+                list.push_back(self->orderObject(*done[i]));
+            return success(json::object{{"count", std::to_string(done.size())}, {"orderList", std::move(list)}});
         },
         true);
+
+    // The margin twin lists from the same books.
+    const auto fillsOfOrder = [weak](const Request& request) -> Reply {
+        auto self = weak.lock();
+        if (!self) return failure("500", "exchange stopped", 500);
+        const SpotPage page = spotPageOf(request);
+        std::lock_guard lock(self->mutex);
+        const std::string account = self->accountOf(request);
+        const std::string symbol = spotLower(request.textParam("symbol"));
+        const auto it = self->orders.find(spotIdParam(request, "order_id"));
+        if (it == self->orders.end() || it->second.account != account || it->second.symbol != symbol)
+            return failure(std::string(kUnknownOrderCode), "order not found");
+        json::array list;
+        const auto known = self->fills.find(it->first);
+        const std::size_t count = known == self->fills.end() ? 0 : known->second.size();
+        for (std::size_t i = page.first; i < count && i < page.first + page.size; ++i)
+            list.push_back(self->fillObject(it->second, known->second[i]));
+        return success(json::object{{"count", std::to_string(count)}, {"trade_list", std::move(list)}});
+    };
+    api.add(server, "trade/list_by_order", fillsOfOrder, true);
+    api.add(server, "lever/trade/list_by_order", fillsOfOrder, true);
 
     api.add(
         server, "order/trade_limit_info",

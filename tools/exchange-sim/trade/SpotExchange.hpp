@@ -43,9 +43,12 @@ public:
     // token is an account of its own.
     using AccountOf = std::function<std::string(const Request&)>;
 
-    // Registers "order/create", "order/cancel", "order/list/new" and
+    // Registers "order/create", "order/cancel", "order/list/new",
+    // "v4/order/entrust_history", "trade/list_by_order", their margin twins
+    // "lever/order/cancel" and "lever/trade/list_by_order" (the same books) and
     // "order/trade_limit_info" behind the API's login check, and lays the
-    // resting orders onto the stream's books.
+    // resting orders onto the stream's books. Lists page by 20 unless asked
+    // otherwise; an empty symbol lists every pair.
     static std::shared_ptr<SpotExchange> install(Server& server, ApiEndpoints& api,
                                                  std::map<std::string, PairQuote> pairs,
                                                  std::shared_ptr<MarketStream> market);

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+namespace orderstest {
+
+// The order screens against the local exchange, logged in as "alice", with
+// the market catalogue loaded and a window to touch.
+class OrdersOnline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("orderlists");
+        ui.install();
+        Tradehall::EXAppMarketManager::resetShared();
+        api->install(server);
+        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
+        quotes = catalogue->pairQuotes();
+        ASSERT_TRUE(server.start());
+        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
+        spot = ExchangeSim::SpotExchange::install(server, *api, quotes, market);
+        api->setValidToken("alice");
+        ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
+        Tradehall::EXNetworkDoctor::resetShared();
+        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        Tradehall::EXAppMarketManager::shared()->fetchMarket();
+        ASSERT_TRUE(waitFor([] { return !Tradehall::EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
+        pair = *Tradehall::EXAppMarketManager::shared()->marketVm->pairNamed("BTC/USDT")->get();
+        window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        EntryKit::EntryDisplay::resetForTesting();
+        window.reset();
+        platform::RunLoop::advance(1);
+        market->stop();
+        server.stop();
+        Tradehall::EXNetworkDoctor::resetShared();
+        Tradehall::EXAppMarketManager::resetShared();
+    }
+
+    static bool waitFor(const std::function<bool()>& done) {
+        return platform::RunLoop::runUntil(done, testsupport::kWait);
+    }
+    void settle(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            platform::RunLoop::advance(0.1);
+            platform::RunLoop::runUntil([] { return false; }, 0.01);
+            window->layoutIfNeeded();
+        }
+    }
+    // A finger on the middle of the view.
+    void tap(const platform::UIView& view) {
+        window->layoutIfNeeded();
+        const auto f = view.convertRectToView(view.bounds(), window.get());
+        const platform::CGPoint p{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+        window->sendTouch(platform::UITouch::Phase::began, p);
+        platform::RunLoop::advance(0.05);
+        window->sendTouch(platform::UITouch::Phase::ended, p);
+        settle(0.3);
+    }
+    std::string px(double value, const std::string& symbol = "btcusdt") {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", quotes.at(symbol).precision, value);
+        return buffer;
+    }
+    // Places an order the way the trading screen does; returns it as created.
+    Tradehall::EXCurrentEntrustEntity place(const std::string& side, const std::string& type, const std::string& volume,
+                                            const std::string& price) {
+        auto handler = Tradehall::EXTradeOrderHandler::create();
+        std::optional<Tradehall::EXCurrentEntrustEntity> created;
+        handler->onCreateSuccessCallback = [&](const Tradehall::EXCurrentEntrustEntity& order) { created = order; };
+        Tradehall::CoinMapEntity rules = pair;
+        rules.limitPriceMin = rules.limitVolumeMin = rules.marketBuyMin = rules.marketSellMin = "0";
+        handler->createOrder(side, type, volume, price, rules, false);
+        EXPECT_TRUE(waitFor([&] { return created.has_value(); })) << (ui.toasts.empty() ? "" : ui.toasts.back());
+        return created.value_or(Tradehall::EXCurrentEntrustEntity{});
+    }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Server server{{.seed = 1}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::Catalogue> catalogue;
+    std::map<std::string, ExchangeSim::PairQuote> quotes;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::SpotExchange> spot;
+    Tradehall::CoinMapEntity pair;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+}  // namespace orderstest

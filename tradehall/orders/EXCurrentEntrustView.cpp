@@ -1,0 +1,118 @@
+#include "tradehall/orders/EXCurrentEntrustView.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/orders/EXOrderListViews.hpp"
+#include "tradehall/orders/EXOrderNames.hpp"
+#include "tradehall/trade/EXTradeOrderHandler.hpp"
+
+namespace Tradehall {
+
+std::shared_ptr<EXCurrentEntrustView> EXCurrentEntrustView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXCurrentEntrustView>();
+    view->setFrame(frame);
+    view->build();
+    return view;
+}
+
+void EXCurrentEntrustView::build() {
+    auto self = std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this());
+    std::weak_ptr<EXCurrentEntrustView> weak = self;
+    tableView_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView_->registerClass<EXCurrentEntrustTC>(EXCurrentEntrustTC::kIdentifier);
+    tableView_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto view = weak.lock()) view->loadData();
+    });
+    refresh::setHeader(*tableView_, refreshHeader_);
+    footerView_ = EXEntrustFooterView::create();
+    addSubview(tableView_);
+    addSubview(footerView_);
+    constraints::makeConstraints(tableView_, [&](constraints::ConstraintMaker& make) {
+        make.top().left().right().equalTo(self);
+        // As tall as the note under it leaves room for.
+        make.height().equalTo(self).priority(250);
+    });
+    constraints::makeConstraints(footerView_, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(tableView_).bottom());
+        make.left().right().bottom().equalTo(self);
+    });
+    orderHandler_ = EXTradeOrderHandler::create();
+    orderHandler_->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity&) {
+        if (auto view = weak.lock()) view->loadData();
+    };
+}
+
+void EXCurrentEntrustView::loadData() {
+    std::string symbol = entity.name;
+    std::erase(symbol, '/');
+    symbol = orderLower(symbol);
+    if (auto it = filterData.find("symbol"); it != filterData.end()) symbol = it->second;
+    std::optional<std::string> side;
+    std::optional<std::string> type;
+    if (auto it = filterData.find("side"); it != filterData.end()) side = it->second;
+    if (auto it = filterData.find("type"); it != filterData.end()) type = it->second;
+    symbol = orderRequestSymbol(symbol);
+
+    const auto serial = ++loadSerial_;
+    std::weak_ptr<EXCurrentEntrustView> weak = std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this());
+    const auto endpoint = AppAPIEndPoint::getNewEntrustList(symbol, "100", "1", side, type);
+    disposeBag_.insert(mapModel<EXCurrentEntrustArr>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+                           .subscribe(
+                               [weak, serial](const EXCurrentEntrustArr& reply) {
+                                   auto view = weak.lock();
+                                   if (!view || serial != view->loadSerial_) return;
+                                   view->tableViewRowDatas = reply.orderList;
+                                   view->tableView_->reloadData();
+                                   view->endRefreshing();
+                               },
+                               [weak, serial](const rx::Error&) {
+                                   auto view = weak.lock();
+                                   if (!view || serial != view->loadSerial_) return;
+                                   view->endRefreshing();
+                               }));
+}
+
+void EXCurrentEntrustView::endRefreshing() {
+    if (refreshHeader_) refreshHeader_->endRefreshing();
+}
+
+void EXCurrentEntrustView::cancelOrder(const EXCurrentEntrustEntity& order) {
+    // The handler sends nothing for a finished order, nor twice for one in flight.
+    orderHandler_->cancelOrder(order, false);
+}
+
+int EXCurrentEntrustView::numberOfRowsInSection(platform::UITableView&, int) {
+    return static_cast<int>(tableViewRowDatas.size());
+}
+
+platform::UITableViewCellPtr EXCurrentEntrustView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXCurrentEntrustTC>(
+        table.dequeueReusableCell(EXCurrentEntrustTC::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < tableViewRowDatas.size()) cell->configure(tableViewRowDatas[row]);
+    std::weak_ptr<EXCurrentEntrustView> weak = std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this());
+    cell->cancelBlock = [weak](const EXCurrentEntrustEntity& order) {
+        if (auto view = weak.lock()) view->cancelOrder(order);
+    };
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXCurrentEntrustView::heightForRowAtIndexPath(platform::UITableView&,
+                                                                               const platform::NSIndexPath&) {
+    return EXCurrentEntrustTC::kRowHeight;
+}
+
+}  // namespace Tradehall

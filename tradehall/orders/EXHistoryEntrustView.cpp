@@ -1,0 +1,292 @@
+#include "tradehall/orders/EXHistoryEntrustView.hpp"
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UITableViewEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/orders/EXOrderListViews.hpp"
+#include "tradehall/orders/EXOrderNames.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::shared_ptr<platform::UILabel> historyLabel(const platform::UIFontPtr& font, const Keelbase::ThemeColor& color) {
+    auto label = platform::UILabel::create();
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+std::string historyFilterValue(const std::map<std::string, std::string>& filter, const std::string& key) {
+    const auto it = filter.find(key);
+    return it == filter.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+EXHistoryEntrustDetailView::EXHistoryEntrustDetailView()
+    : nameLabel(historyLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium())),
+      volumLabel(historyLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {
+    addSubview(nameLabel);
+    addSubview(volumLabel);
+}
+
+void EXHistoryEntrustDetailView::setAlignment(platform::NSTextAlignment alignment) {
+    nameLabel->setTextAlignment(alignment);
+    volumLabel->setTextAlignment(alignment);
+}
+
+void EXHistoryEntrustDetailView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    const double width = bounds().size.width;
+    nameLabel->setFrame({{0, 0}, {width, 12}});
+    volumLabel->setFrame({{0, 21}, {width, 14}});
+}
+
+EXHistoryEntrustTC::EXHistoryEntrustTC(platform::UITableViewCellStyle style, const std::string& identifier)
+    : platform::UITableViewCell(style, identifier),
+      buytypeLabel(historyLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemekLine::up())),
+      nameLabel(historyLabel(Keelbase::themeHNBoldFont(16), Keelbase::ThemeLabel::colorLite())),
+      typeLabel(historyLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
+      timeLabel(historyLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
+      volumView(std::make_shared<EXHistoryEntrustDetailView>()),
+      priceView(std::make_shared<EXHistoryEntrustDetailView>()),
+      dealTotalAmountView(std::make_shared<EXHistoryEntrustDetailView>()),
+      dealView(std::make_shared<EXHistoryEntrustDetailView>()),
+      averageView(std::make_shared<EXHistoryEntrustDetailView>()),
+      lineV(std::make_shared<platform::UIView>()) {
+    Keelbase::extSetCell(*this, Keelbase::UIColorEx().bBg1(), platform::UITableViewCellSelectionStyle::none);
+    typeLabel->setNumberOfLines(0);
+    typeLabel->setTextAlignment(platform::NSTextAlignment::right);
+    dealTotalAmountView->setAlignment(platform::NSTextAlignment::right);
+    averageView->setAlignment(platform::NSTextAlignment::left);
+    lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
+    const auto& content = contentView();
+    Keelbase::addSubViews(*content, {buytypeLabel, nameLabel, timeLabel, typeLabel, volumView, priceView,
+                                     dealTotalAmountView, dealView, averageView, lineV});
+    constraints::makeConstraints(buytypeLabel, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(content).offset(22);
+        make.left().equalTo(content).offset(15);
+    });
+    constraints::makeConstraints(nameLabel, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(buytypeLabel).right()).offset(5);
+        make.centerY().equalTo(constraints::of(buytypeLabel).centerY());
+    });
+    constraints::makeConstraints(timeLabel, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(nameLabel).right()).offset(10);
+        make.centerY().equalTo(constraints::of(buytypeLabel).centerY());
+    });
+    constraints::makeConstraints(typeLabel, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(timeLabel).right()).offset(10);
+        make.right().equalTo(content).offset(-15);
+        make.centerY().equalTo(constraints::of(buytypeLabel).centerY());
+    });
+    typeLabel->setContentCompressionResistancePriority(250, platform::UILayoutConstraintAxis::horizontal);
+    const double column = (platform::UIScreen::mainScreen().bounds().size.width - 50) / 3;
+    const auto place = [&](const std::shared_ptr<EXHistoryEntrustDetailView>& item,
+                           const std::shared_ptr<platform::UIView>& above, double gap, int index) {
+        constraints::makeConstraints(item, [&](constraints::ConstraintMaker& make) {
+            make.top().equalTo(constraints::of(above).bottom()).offset(gap);
+            make.left().equalTo(content).offset(15 + index * (column + 10));
+            make.width().equalTo(column);
+            make.height().equalTo(35);
+        });
+    };
+    place(volumView, buytypeLabel, 16, 0);
+    place(priceView, buytypeLabel, 16, 1);
+    place(dealTotalAmountView, buytypeLabel, 16, 2);
+    place(dealView, volumView, 19, 0);
+    place(averageView, volumView, 19, 1);
+    constraints::makeConstraints(lineV, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(content).offset(15);
+        make.right().bottom().equalTo(content);
+        make.height().equalTo(0.5);
+    });
+}
+
+void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
+    const CoinMapEntity pair = orderPairOf(order.baseCoin, order.countCoin);
+    const bool buy = order.side == "BUY";
+    buytypeLabel->setText(Keelbase::localized(buy ? "otc_text_tradeObjectBuy" : "otc_text_tradeObjectSell"));
+    buytypeLabel->setTextColor(buy ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    nameLabel->setText(order.getShowName());
+    typeLabel->setText(order.status_text);
+    timeLabel->setText(Keelbase::DateTools::strToTimeString(order.time_long, "MM/dd HH:mm:ss"));
+    const auto figure = [](EXHistoryEntrustDetailView& view, const char* key, const std::string& coin,
+                           const std::string& value) {
+        view.nameLabel->setText(orderFigureTitle(key, coin));
+        view.volumLabel->setText(value);
+    };
+    figure(*volumView, "charge_text_volume", order.baseCoin,
+           Keelbase::formatAmountUseDecimal(order.volume, pair.volume, true));
+    figure(*priceView, "contract_text_price", order.countCoin,
+           order.type == "2" ? Keelbase::localized("contract_action_marketPrice")
+                             : Keelbase::formatAmountUseDecimal(order.price, pair.price, true));
+    figure(*dealTotalAmountView, "noun_order_GMV", order.countCoin,
+           Keelbase::formatAmountUseDecimal(order.deal_money, "8", true));
+    figure(*dealView, "contract_text_dealDone", order.baseCoin,
+           Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true));
+    figure(*averageView, "contract_text_dealAverage", order.countCoin,
+           Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true));
+}
+
+std::shared_ptr<EXHistoryEntrustView> EXHistoryEntrustView::create() {
+    auto view = std::make_shared<EXHistoryEntrustView>();
+    view->build();
+    return view;
+}
+
+void EXHistoryEntrustView::build() {
+    auto self = std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this());
+    std::weak_ptr<EXHistoryEntrustView> weak = self;
+    tableView_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView_->registerClass<EXHistoryEntrustTC>(EXHistoryEntrustTC::kIdentifier);
+    tableView_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto view = weak.lock()) view->refresh();
+    });
+    refresh::setHeader(*tableView_, refreshHeader_);
+    refreshFooter_ = refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        if (auto view = weak.lock()) view->loadData();
+    });
+    refresh::setFooter(*tableView_, refreshFooter_);
+    footerView_ = EXEntrustFooterView::create();
+    addSubview(tableView_);
+    addSubview(footerView_);
+    constraints::makeConstraints(tableView_, [&](constraints::ConstraintMaker& make) {
+        make.top().left().right().equalTo(self);
+        // As tall as the note under it leaves room for.
+        make.height().equalTo(self).priority(250);
+    });
+    constraints::makeConstraints(footerView_, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(tableView_).bottom());
+        make.left().right().bottom().equalTo(self);
+    });
+}
+
+void EXHistoryEntrustView::setEntity(const CoinMapEntity& pair) {
+    entity_ = pair;
+    filterData["symbol"] = pair.symbol;
+    page = 1;
+    tableViewRowDatas.clear();
+    tableView_->reloadData();
+    loadData();
+}
+
+void EXHistoryEntrustView::applyFilter(const std::map<std::string, std::string>& filter) {
+    filterData = filter;
+    page = 1;
+    Keelbase::scroll(*tableView_, Keelbase::scrollsTo::top, false);
+    loadData();
+}
+
+void EXHistoryEntrustView::refresh() {
+    page = 1;
+    loadData();
+}
+
+void EXHistoryEntrustView::loadData() {
+    std::string symbol = entity_.symbol;
+    const std::string coin = orderLower(historyFilterValue(filterData, "coin"));
+    const std::string market = orderLower(historyFilterValue(filterData, "market"));
+    if (!coin.empty() && !market.empty()) filterData["symbol"] = coin + market;
+    if (auto it = filterData.find("symbol"); it != filterData.end()) symbol = it->second;
+    if (symbol.empty()) {
+        endRefreshing();
+        return;
+    }
+    std::string isShowCanceled;
+    if (auto it = filterData.find("isShowCanceled"); it != filterData.end())
+        isShowCanceled = it->second == "1" ? "0" : "1";
+    std::optional<std::string> status;
+    if (auto it = filterData.find("status"); it != filterData.end()) status = it->second;
+    symbol = orderRequestSymbol(symbol);
+
+    const int asked = page;
+    const auto serial = ++loadSerial_;
+    const auto endpoint = AppAPIEndPoint::getHistoryEntrustList(
+        symbol, "20", std::to_string(asked), isShowCanceled, historyFilterValue(filterData, "side"),
+        historyFilterValue(filterData, "type"), historyFilterValue(filterData, "startTime"),
+        historyFilterValue(filterData, "endTime"), status);
+    std::weak_ptr<EXHistoryEntrustView> weak = std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this());
+    disposeBag_.insert(mapModel<EXHistoryEntrustArr>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+                           .subscribe(
+                               [weak, serial, asked](const EXHistoryEntrustArr& reply) {
+                                   auto view = weak.lock();
+                                   if (!view || serial != view->loadSerial_) return;
+                                   if (asked == 1) view->tableViewRowDatas.clear();
+                                   view->tableViewRowDatas.insert(view->tableViewRowDatas.end(),
+                                                                  reply.orderList.begin(), reply.orderList.end());
+                                   view->page = asked + 1;
+                                   view->tableView_->reloadData();
+                                   view->endRefreshing();
+                               },
+                               [weak, serial](const rx::Error&) {
+                                   auto view = weak.lock();
+                                   if (!view || serial != view->loadSerial_) return;
+                                   view->endRefreshing();
+                               }));
+}
+
+void EXHistoryEntrustView::endRefreshing() {
+    refreshHeader_->endRefreshing();
+    refreshFooter_->endRefreshing();
+}
+
+void EXHistoryEntrustView::openDetail(const EXCurrentEntrustEntity& order) {
+    const bool open =
+        order.status == "2" || order.status == "3" || (order.status == "4" && Keelbase::isBig(order.deal_volume, "0"));
+    if (!open) return;
+    auto screen = owner.lock();
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation) return;
+    auto detail = EXHistoryDetailVC::create();
+    detail->setEntity(order);
+    detail->setType(EXHistoryDetailType::coin);
+    navigation->pushViewController(detail, true);
+}
+
+int EXHistoryEntrustView::numberOfRowsInSection(platform::UITableView&, int) {
+    return static_cast<int>(tableViewRowDatas.size());
+}
+
+platform::UITableViewCellPtr EXHistoryEntrustView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXHistoryEntrustTC>(
+        table.dequeueReusableCell(EXHistoryEntrustTC::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < tableViewRowDatas.size()) cell->bindEntity(tableViewRowDatas[row]);
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXHistoryEntrustView::heightForRowAtIndexPath(platform::UITableView&,
+                                                                               const platform::NSIndexPath&) {
+    return EXHistoryEntrustTC::kRowHeight;
+}
+
+void EXHistoryEntrustView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < tableViewRowDatas.size()) openDetail(tableViewRowDatas[row]);
+}
+
+}  // namespace Tradehall

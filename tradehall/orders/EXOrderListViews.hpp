@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/UITableViewCell.hpp"
+
+namespace platform {
+class UIButton;
+class UIImageView;
+class UILabel;
+}  // namespace platform
+
+namespace Tradehall {
+
+// The row an order table shows while it has no orders; a tap on its text
+// asks whether the market catalogue changed.
+class EXTradeEmptyCell : public platform::UITableViewCell {
+public:
+    static constexpr const char* kIdentifier = "EXTradeEmptyCell";
+    EXTradeEmptyCell(platform::UITableViewCellStyle style, const std::string& identifier);
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UILabel> label;
+    void clickLabel();
+};
+
+// The note under an order list that it shows only the latest orders.
+class EXEntrustFooterView : public platform::UIView {
+public:
+    static std::shared_ptr<EXEntrustFooterView> create();
+    EXEntrustFooterView();
+    std::shared_ptr<platform::UIView> line;
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UILabel> infoLabel;
+};
+
+// The bar over the trading screen's open orders, with the all-orders button.
+class EXTransactionEntrustView : public platform::UIView {
+public:
+    static std::shared_ptr<EXTransactionEntrustView> create();
+    std::function<void()> clickAllEntrustBlock;
+    std::shared_ptr<platform::UIView> gap;
+    std::shared_ptr<platform::UIView> line;
+    std::shared_ptr<platform::UIView> indictorView;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UIButton> allEntrustBtn;
+    void clickBtn();
+};
+
+}  // namespace Tradehall
