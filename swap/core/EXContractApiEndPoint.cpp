@@ -84,14 +84,16 @@ EXContractApiEndPoint EXContractApiEndPoint::editLeverage(const std::string& cur
         "editLeverage", "user/level_edit", {{"contractId", id(contractId)}, {"nowLevel", Value(currentValue)}}, {}, S};
 }
 
-EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId, const std::string& positionModel,
-                                                            const std::string& coUnit, const std::string& expiredTime,
+EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId,
+                                                            const std::optional<std::string>& positionModel,
+                                                            const std::optional<std::string>& coUnit,
+                                                            const std::optional<std::string>& expiredTime,
                                                             const std::optional<std::string>& priceBasis) {
-    EXRequestParams params{{"contractId", id(contractId)},
-                           {"positionModel", Value(positionModel)},
-                           {"coUnit", Value(coUnit)},
-                           {"pcSecondConfirm", Value("1")},
-                           {"expireTime", Value(expiredTime)}};
+    EXRequestParams params{{"contractId", id(contractId)}};
+    if (positionModel) params.set("positionModel", *positionModel);
+    if (coUnit) params.set("coUnit", *coUnit);
+    params.set("pcSecondConfirm", "1");
+    if (expiredTime) params.set("expireTime", *expiredTime);
     if (priceBasis) params.set("priceBasis", *priceBasis);
     return {"editUserConfig", "user/edit_user_page_config", std::move(params)};
 }

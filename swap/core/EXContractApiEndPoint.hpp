@@ -27,8 +27,11 @@ public:
     static EXContractApiEndPoint getUserConfig(ID id);
     static EXContractApiEndPoint changeMarginMode(const std::string& currentMode, ID id);
     static EXContractApiEndPoint editLeverage(const std::string& currentValue, ID id);
-    static EXContractApiEndPoint editUserConfig(ID id, const std::string& positionModel, const std::string& coUnit,
-                                                const std::string& expiredTime,
+    // Only the fields given are sent, so an edit never overwrites a setting
+    // the user did not touch.
+    static EXContractApiEndPoint editUserConfig(ID id, const std::optional<std::string>& positionModel,
+                                                const std::optional<std::string>& coUnit,
+                                                const std::optional<std::string>& expiredTime,
                                                 const std::optional<std::string>& priceBasis);
     static EXContractApiEndPoint getUserPositionOrAsset_new(const std::string& onlyAccount,
                                                             const std::optional<std::string>& marginCoin);

@@ -26,9 +26,14 @@ using platform::UIColor;
 
 namespace {
 
+// A value that is no finite number once narrowed (NaN, infinity, beyond the
+// float range) is plotted at 0: it would leave the whole range undefined.
 float mirovFloat(const MirovValue& value) {
-    if (const auto* d = std::get_if<double>(&value)) return static_cast<float>(*d);
-    return static_cast<float>(platform::NumberText::leadingDouble(std::get<std::string>(value)));
+    const double wide = std::holds_alternative<double>(value)
+                            ? std::get<double>(value)
+                            : platform::NumberText::leadingDouble(std::get<std::string>(value));
+    const auto narrow = static_cast<float>(wide);
+    return std::isfinite(narrow) ? narrow : 0.0f;
 }
 
 // "#" and six hex digits; digits that do not read count as 0.

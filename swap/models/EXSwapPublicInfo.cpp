@@ -23,6 +23,24 @@ std::int64_t int64Field(const platform::ValueObject& object, std::string_view ke
 
 }  // namespace
 
+EXPublicInfoModel EXPublicInfoModel::fromDictionary(const platform::ValueObject& o) {
+    EXPublicInfoModel m;
+    if (const auto* list = o.find("contractList"); list && list->array()) {
+        for (const auto& item : *list->array())
+            if (const auto* object = item.object()) m.contractList.push_back(EXContractsModel::fromDictionary(*object));
+    }
+    if (const auto* time = o.find("currentTimeMillis"); time && time->number()) m.currentTimeMillis = time->toDouble();
+    if (const auto* coins = o.find("marginCoinList"); coins && coins->array()) {
+        for (const auto& coin : *coins->array())
+            if (const auto* text = coin.string()) m.marginCoinList.push_back(*text);
+    }
+    if (const auto* languages = o.find("langList"); languages && languages->array()) {
+        for (const auto& item : *languages->array())
+            if (const auto* object = item.object()) m.langList.push_back(EXSLanguageModel::fromDictionary(*object));
+    }
+    return m;
+}
+
 EXSLanguageModel EXSLanguageModel::fromDictionary(const platform::ValueObject& o) {
     EXSLanguageModel m;
     m.id = exsTextField(o, "id");

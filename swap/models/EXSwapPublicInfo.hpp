@@ -57,6 +57,16 @@ struct EXDepthModel {
     std::vector<EXOrderBookModel> buys;
 };
 
+// The public-information reply.
+struct EXPublicInfoModel {
+    std::vector<EXContractsModel> contractList;
+    double currentTimeMillis = 0;
+    std::vector<std::string> marginCoinList;
+    std::vector<EXSLanguageModel> langList;
+
+    static EXPublicInfoModel fromDictionary(const platform::ValueObject& object);
+};
+
 // The public contract data of the run. Used on the main thread.
 class EXSwapPublicInfo {
 public:
@@ -73,6 +83,8 @@ public:
     void setMarketTickers(const std::vector<EXSwapItemModel>& tickers);
     const std::map<std::int64_t, EXSwapItemModel>& tickers() const { return tickers_; }
 
+    // The last public-information reply.
+    std::optional<EXPublicInfoModel> infoModel;
     // Server time minus device time, in seconds.
     double localAndRemoteTimeInterval = 0;
     std::vector<std::string> marginCoinList;

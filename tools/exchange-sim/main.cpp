@@ -19,8 +19,10 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     contractApi->install(server);
     ExchangeSim::ContractLanguageFile::install(server);
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+    auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
+    auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {

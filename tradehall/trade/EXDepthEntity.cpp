@@ -43,6 +43,16 @@ std::vector<std::string> EXDepthEntity::orderMarks(const std::vector<std::string
     return marks;
 }
 
+const std::vector<std::string>& EXDepthOrderMarks::marks(const std::vector<std::string>& orderPrices, int precision) {
+    if (!valid_ || precision != precision_ || orderPrices != orderPrices_) {
+        marks_ = EXDepthEntity::orderMarks(orderPrices, precision, side_);
+        orderPrices_ = orderPrices;
+        precision_ = precision;
+        valid_ = true;
+    }
+    return marks_;
+}
+
 void EXDepthEntity::configure(const platform::Value& levelPrice, const platform::Value& levelVolume,
                               Keelbase::ThemeColor sideColor, int precision,
                               const std::vector<std::string>& orderPrices, std::uint8_t side, double maxVolume,

@@ -43,4 +43,20 @@ public:
     bool isPlaceholder() const { return price == "--"; }
 };
 
+// A side's open-order marks, worked out again only when the order prices or
+// the step's decimals change: depth frames come several times a second, the
+// open orders every few seconds.
+class EXDepthOrderMarks {
+public:
+    explicit EXDepthOrderMarks(std::uint8_t side) : side_(side) {}
+    const std::vector<std::string>& marks(const std::vector<std::string>& orderPrices, int precision);
+
+private:
+    std::uint8_t side_;
+    bool valid_ = false;
+    int precision_ = 0;
+    std::vector<std::string> orderPrices_;
+    std::vector<std::string> marks_;
+};
+
 }  // namespace Tradehall

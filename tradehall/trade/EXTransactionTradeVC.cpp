@@ -147,7 +147,7 @@ void EXTransactionTradeVC::loadEtfNetValue() {
 
 void EXTransactionTradeVC::showEtfNetWorth(const std::string& price) {
     etfNetWorth = price;
-    if (auto cell = depthArea().orderNowCell()) cell->setNetWorth(price);
+    depthArea().setNetWorth(price);
     depthAreaH().tickerMenu()->setNetWorth(price);
 }
 

@@ -229,9 +229,8 @@ void TradeDepthArea::updateDepth(const ContractWsDepthModel& frame) {
     const double width = bounds().size.width;
     const auto& up = Keelbase::ThemekLine::up();
     const auto& down = Keelbase::ThemekLine::down();
-    // Each side's marks once per frame, not once per row.
-    const auto askMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 2);
-    const auto bidMarks = EXDepthEntity::orderMarks(orderPrices, decimals, 1);
+    const auto& askMarks = askMarks_.marks(orderPrices, decimals);
+    const auto& bidMarks = bidMarks_.marks(orderPrices, decimals);
     auto fillAsk = [&](std::size_t i, int row) {
         configureDepthRow(*rowDatas[static_cast<std::size_t>(row)], *sides.asks[i], down, decimals, askMarks,
                           sides.most, width);
@@ -293,10 +292,22 @@ void TradeDepthArea::configureLevelCell(EXTransactionCell& cell, int row) const 
 }
 
 void TradeDepthArea::updateNowPrice(const EXKlineTictModel& ticker) {
-    auto cell = orderNowCell();
-    if (!cell) return;
     priceNow = ticker.tick ? std::optional<std::string>(ticker.tick->close) : std::nullopt;
-    cell->bindTicker(ticker, entity.name);
+    // A frame without a tick leaves the row as it was.
+    if (!ticker.tick) return;
+    nowTicker_ = ticker;
+    if (auto cell = orderNowCell()) cell->bindTicker(ticker, entity.name);
+}
+
+void TradeDepthArea::setNetWorth(const std::string& price) {
+    netWorth_ = price;
+    if (auto cell = orderNowCell()) cell->setNetWorth(price);
+}
+
+void TradeDepthArea::configureNowCell(EXOrderNowCell& cell) const {
+    if (nowTicker_) cell.bindTicker(*nowTicker_, entity.name);
+    if (netWorth_) cell.setNetWorth(*netWorth_);
+    cell.netWorthBg->setHidden(netWorthHidden_);
 }
 
 void TradeDepthArea::setPankouType(int type) {
@@ -320,7 +331,14 @@ void TradeDepthArea::setPankouType(int type) {
 }
 
 void TradeDepthArea::redrawStoredFrame() {
-    if (!depthDataModel) return;
+    if (!depthDataModel) {
+        // No frame yet: still move the latest-price row to where the mode puts it.
+        if (shownType_ != currentType) {
+            pankouTable_->reloadData();
+            shownType_ = currentType;
+        }
+        return;
+    }
     rowDatas.clear();
     updateDepth(*depthDataModel);
 }
@@ -333,12 +351,18 @@ void TradeDepthArea::updateEtfLayout() {
         make.left().width().equalTo(self);
         make.height().equalTo(depthHeight + height);
     });
+    netWorthHidden_ = entity.etfOpen == "0";
     pankouTable_->reloadData();
     shownType_ = currentType;
-    if (auto cell = orderNowCell()) cell->netWorthBg->setHidden(entity.etfOpen == "0");
+    if (auto cell = orderNowCell()) cell->netWorthBg->setHidden(netWorthHidden_);
 }
 
 void TradeDepthArea::setEntity(const CoinMapEntity& pair) {
+    // The previous pair's latest price and net worth say nothing of this one.
+    if (pair.symbol != entity.symbol) {
+        nowTicker_.reset();
+        netWorth_.reset();
+    }
     entity = pair;
     orderPrices.clear();
     depthDataModel.reset();
@@ -393,8 +417,11 @@ std::optional<platform::CGFloat> TradeDepthArea::heightForRowAtIndexPath(platfor
 platform::UITableViewCellPtr TradeDepthArea::cellForRowAtIndexPath(platform::UITableView& table,
                                                                    const platform::NSIndexPath& indexPath) {
     const int row = indexPath.row;
-    if (row == pankouLatestPriceRow(currentType))
-        return table.dequeueReusableCell(EXOrderNowCell::kIdentifier, indexPath);
+    if (row == pankouLatestPriceRow(currentType)) {
+        auto cell = table.dequeueReusableCell(EXOrderNowCell::kIdentifier, indexPath);
+        if (auto now = std::dynamic_pointer_cast<EXOrderNowCell>(cell)) configureNowCell(*now);
+        return cell;
+    }
     auto cell = std::static_pointer_cast<EXTransactionVerticalCell>(
         table.dequeueReusableCell(EXTransactionVerticalCell::kIdentifier, indexPath));
     configureLevelCell(*cell, row);

@@ -78,7 +78,11 @@ public:
     void resetRows();
     void refreshDepthScaleTitle();
     void updateDepth(const ContractWsDepthModel& frame);
+    // The latest price goes to the row now when it shows, and to the row made
+    // later (first layout, a mode change) from the kept ticker.
     void updateNowPrice(const EXKlineTictModel& ticker);
+    // The leveraged token's net worth under the latest price, kept the same way.
+    void setNetWorth(const std::string& price);
     // 0, 1 or 2; any other value keeps the mode but still redraws.
     void setPankouType(int type);
     void updateEtfLayout();
@@ -107,11 +111,18 @@ public:
 private:
     void redrawStoredFrame();
     void configureLevelCell(EXTransactionCell& cell, int row) const;
+    void configureNowCell(EXOrderNowCell& cell) const;
     // Refills the rows on screen without a reload when the table shows this
     // mode's rows already; false when it must reload.
     bool refreshShownRows();
 
     std::optional<TransactionPankouType> shownType_;
+    // What the latest-price row shows, for whichever cell holds it.
+    std::optional<EXKlineTictModel> nowTicker_;
+    std::optional<std::string> netWorth_;
+    bool netWorthHidden_ = true;
+    EXDepthOrderMarks askMarks_{2};
+    EXDepthOrderMarks bidMarks_{1};
     std::shared_ptr<TradeDepthMenu> depthMenu_;
     std::shared_ptr<TradeDepthToolBar> depthToolBar_;
     std::shared_ptr<platform::UITableView> pankouTable_;

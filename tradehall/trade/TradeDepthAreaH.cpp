@@ -213,7 +213,7 @@ void TradeDepthAreaH::updateDepth(const ContractWsDepthModel& frame) {
     const auto& up = Keelbase::ThemekLine::up();
     const auto& down = Keelbase::ThemekLine::down();
     // The landscape rows mark open orders at the step's decimals, either side.
-    const auto marks = EXDepthEntity::orderMarks(orderPrices, decimals, 0);
+    const auto& marks = marks_.marks(orderPrices, decimals);
     for (std::size_t i = 0; i < std::min<std::size_t>(kRows, sides.bids.size()); ++i)
         configureDepthRow(*tableViewRowDatas1[i], *sides.bids[i], up, decimals, marks, sides.most, 0);
     for (std::size_t i = 0; i < std::min<std::size_t>(kRows, sides.asks.size()); ++i)

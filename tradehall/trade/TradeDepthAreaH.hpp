@@ -104,6 +104,7 @@ private:
     std::shared_ptr<platform::UITableView> tableView2_;
     std::shared_ptr<TradeDepthTicker> tickerMenu_;
     std::shared_ptr<TradeDepthMenuH> depthMenu_;
+    EXDepthOrderMarks marks_{0};
 };
 
 }  // namespace Tradehall

@@ -43,6 +43,8 @@ TEST(ContractApiEndPointTest, EachCaseHasItsPathParametersAndIndicator) {
          R"({"contractId":5,"positionModel":"1","coUnit":"2","pcSecondConfirm":"1","expireTime":"7"})"},
         {EXContractApiEndPoint::editUserConfig(5, "1", "2", "7", "0"), "user/edit_user_page_config",
          R"({"contractId":5,"positionModel":"1","coUnit":"2","pcSecondConfirm":"1","expireTime":"7","priceBasis":"0"})"},
+        {EXContractApiEndPoint::editUserConfig(5, std::nullopt, "2", std::nullopt, std::nullopt),
+         "user/edit_user_page_config", R"({"contractId":5,"coUnit":"2","pcSecondConfirm":"1"})"},
         {EXContractApiEndPoint::getUserPositionOrAsset_new("1", "USDT"), "/position/close_or_open_position",
          R"({"onlyAccount":"1","marginCoin":"USDT"})"},
         {EXContractApiEndPoint::getUserPositionOrAsset("1", std::nullopt), "position/get_assets_list",

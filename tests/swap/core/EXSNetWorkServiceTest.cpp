@@ -254,7 +254,7 @@ TEST_F(ContractRequestLive, SignedRequestsAreAcceptedAndMappedWithTheirIndicator
     EXPECT_EQ(api->refusedCount(), 0u);
 
     // A case with an indicator brackets its request with it, whatever the reply.
-    auto missing = send(Swap::EXContractApiEndPoint::getLadderInfo(1), false);
+    auto missing = send(Swap::EXContractApiEndPoint::getLadderInfo(999), false);
     EXPECT_TRUE(missing.error);
     EXPECT_EQ(presenter->shown, (std::vector<std::string>{"loading 2", "hide 2"}));
 }

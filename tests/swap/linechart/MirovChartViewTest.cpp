@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,4 +153,16 @@ TEST_F(MirovChartViewTest, SelectionStateOutlivesANewDataSet) {
     chart->selectAtContentX(75);
     EXPECT_TRUE(chart->showSelect());
     EXPECT_EQ(chart->selectView()->superview(), chart->chartScrollView()) << "moved into the new plot area";
+}
+
+TEST_F(MirovChartViewTest, ValuesThatAreNoFiniteNumberArePlottedAtZero) {
+    const double nan = std::nan("");
+    showValues({nan, nan});
+    for (const auto& p : chart->leftPointArr()[0]) EXPECT_EQ(p.y, 50) << "a flat line at mid-height";
+    for (const auto& label : chart->Ylabels()) EXPECT_EQ(label->text(), "0.00");
+    showValues({1.0, nan, 2.0});
+    EXPECT_EQ(chart->leftPointArr()[0], (std::vector<CGPoint>{{25, 50}, {75, 97}, {125, 3}}));
+    showValues({std::string("1e39"), -std::numeric_limits<double>::infinity(), 4.0});
+    EXPECT_EQ(chart->leftPointArr()[0], (std::vector<CGPoint>{{25, 97}, {75, 97}, {125, 3}}));
+    for (const auto& label : chart->Ylabels()) EXPECT_EQ(label->text().find("inf"), std::string::npos);
 }

@@ -6,6 +6,8 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -17,9 +19,12 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
+#include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+#include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 
@@ -255,4 +260,42 @@ TEST_F(TradeHubTest, TheOrderTypePopUpMarksTheCurrentWayAndChoosesForBothLayouts
     platform::RunLoop::advance(1);
     EXPECT_EQ(screen->orderWay, EXTradeOrderWay::market);
     EXPECT_EQ(screen->orderAreaH()->segmentedView->selectedIndex(), 1);
+}
+
+TEST_F(TradeHubTest, TheLatestPriceReachesTheBooksWhateverTheLayoutAndMode) {
+    EXAppMarketManager::shared()->marketVm->currentRateMap =
+        *platform::json::parse(R"({"lang_logo":"$","USDT":"2"})")->object();
+    open("0");
+    // The first ticker comes before the screen is laid out, so before the
+    // book's table has made its rows.
+    const auto ticker = *platform::json::parse(R"({"tick":{"close":"101.5","rose":"0.01"}})")->object();
+    hub->handleMarketEvent("ws_marketTicker", ticker, "btcusdt");
+    window->layoutIfNeeded();
+    auto& book = hub->tradeVC()->depthArea();
+    EXPECT_EQ(book.priceNow, "101.5");
+    const auto shows = [&](const char* price, const char* fiat, const std::string& when) {
+        auto cell = book.orderNowCell();
+        ASSERT_TRUE(cell) << when;
+        EXPECT_EQ(cell->priceNow->text(), price) << when;
+        EXPECT_EQ(cell->rmb->text(), fiat) << when;
+    };
+    shows("101.5", "≈$203", "first layout");
+    // Buy and sell modes put the row at the top and the bottom, with or without a frame.
+    book.setPankouType(1);
+    shows("101.5", "≈$203", "buy mode before a frame");
+    const auto depth = *platform::json::parse(R"({"tick":{"asks":[[102,1]],"buys":[[100,2]]}})")->object();
+    hub->handleMarketEvent("ws_DepthNow", depth, "btcusdt");
+    book.setPankouType(2);
+    shows("101.5", "≈$203", "sell mode");
+    const auto next = *platform::json::parse(R"({"tick":{"close":"99","rose":"-0.01"}})")->object();
+    hub->handleMarketEvent("ws_marketTicker", next, "btcusdt");
+    shows("99", "≈$198", "a later ticker");
+    book.setPankouType(0);
+    shows("99", "≈$198", "back to the default mode");
+    EXPECT_EQ(hub->tradeVC()->depthAreaH().tickerMenu()->price->text(), "99");
+    // A new pair's row waits for its own ticker.
+    hub->handleTradeCmd("ETHUSDT", "buy");
+    window->layoutIfNeeded();
+    book.setPankouType(1);
+    shows("99", "≈$198", "a new pair keeps the texts on screen");
 }

@@ -49,6 +49,21 @@ TEST(TradeDepthEntity, OpenOrdersMarkTheRowOfTheirPriceAtTheStepsPrecision) {
     }
 }
 
+TEST(TradeDepthEntity, KeptMarksFollowEveryChangeOfTheOrdersOrTheStep) {
+    EXDepthOrderMarks ask(2);
+    std::vector<std::string> orders{"1.234", "2.5"};
+    EXPECT_EQ(ask.marks(orders, 2), (std::vector<std::string>{"1.24", "2.50"}));
+    EXPECT_EQ(ask.marks(orders, 1), (std::vector<std::string>{"1.3", "2.5"}));
+    // The owner may rewrite its list in place: the contents count, not the list.
+    orders[0] = "1.201";
+    EXPECT_EQ(ask.marks(orders, 1), (std::vector<std::string>{"1.3", "2.5"}));
+    orders[0] = "1.1";
+    EXPECT_EQ(ask.marks(orders, 1), (std::vector<std::string>{"1.1", "2.5"}));
+    EXPECT_TRUE(ask.marks({}, 1).empty());
+    EXDepthOrderMarks bid(1);
+    EXPECT_EQ(bid.marks({"1.234"}, 2), (std::vector<std::string>{"1.23"}));
+}
+
 TEST(TradeDepthEntity, FillsPriceVolumeColourAndBarAgainstTheLargestVolume) {
     EXDepthEntity row;
     row.configure(Value("43125.5"), Value("2.5"), Keelbase::ThemekLine::down(), 1, {}, 2, 10, 200);

@@ -12,25 +12,22 @@ namespace json = boost::json;
 
 namespace ExchangeSim {
 
+const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::contracts() {
+    static const std::vector<Contract> rows = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT", 27000.0},
+                                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT", 1600.0},
+                                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT", 22.0},
+                                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC", 27010.0}};
+    return rows;
+}
+
 json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
-    struct Row {
-        std::int64_t id;
-        const char* symbol;
-        const char* subSymbol;
-        const char* margin;
-        const char* original;
-    };
-    static const Row rows[] = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT"},
-                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT"},
-                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT"},
-                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC"}};
     json::array contracts;
-    for (const auto& row : rows) {
+    for (const auto& row : ContractPublicEndpoints::contracts()) {
         contracts.push_back(json::object{{"instrument_id", row.id},
                                          {"symbol", row.symbol},
                                          {"subSymbol", row.subSymbol},
-                                         {"marginCoin", row.margin},
-                                         {"originalCoin", row.original},
+                                         {"marginCoin", row.marginCoin},
+                                         {"originalCoin", row.originalCoin},
                                          {"px_unit", "0.10"},
                                          {"face_value", "0.001"}});
     }

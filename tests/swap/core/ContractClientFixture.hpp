@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace contractclienttest {
+
+// The failure toasts the request path showed.
+class ToastRecorder final : public Swap::EXSReplyPresenter {
+public:
+    std::vector<std::string> failures;
+    void showFail(const std::string& message) override { failures.push_back(message); }
+    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
+    void showLoading(Swap::EXLoadingIndicator) override {}
+    void hideLoading(Swap::EXLoadingIndicator) override {}
+};
+
+// What one operation handed to its closures.
+template <typename Model>
+struct Outcome {
+    std::optional<Model> value;
+    std::optional<Swap::EXSError> error;
+    int calls = 0;
+};
+
+// The contract client against an in-process simulator with public data and
+// per-user state.
+class ContractClientFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        Swap::EXLanguageTools::resetShared();
+        Swap::EXLanguageTools::shareInstance().initUserLanguage();
+        Swap::EXSwapPlatformSDK::resetShared();
+        Swap::EXSwapSocketManager::resetShared();
+        Swap::EXSwapPublicInfo::resetShared();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
+        Swap::EXSNetWorkService::setPresenter(toasts);
+        ASSERT_TRUE(server.start());
+        api->install(server);
+        ExchangeSim::ContractPublicEndpoints::install(server, *api);
+        market = ExchangeSim::ContractMarketData::install(server, *api, 7);
+        users = ExchangeSim::ContractUserState::install(server, *api);
+        Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
+    }
+    void TearDown() override {
+        server.stop();
+        Swap::EXSwapPrivateConfig::resetShared();
+        Swap::EXSNetWorkService::setPresenter(nullptr);
+        Swap::EXSwapPlatformSDK::resetShared();
+        Swap::EXSwapSocketManager::resetShared();
+        Swap::EXSwapPublicInfo::resetShared();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
+        Swap::EXLanguageTools::resetShared();
+    }
+
+    void logIn(const std::string& token) {
+        api->setValidToken(token);
+        Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{token};
+    }
+
+    // Runs `start` with recording closures until one of them is called.
+    template <typename Model, typename Start>
+    static Outcome<Model> await(Start start) {
+        Outcome<Model> outcome;
+        start([&outcome](const Model& model) { outcome.value = model, ++outcome.calls; },
+              [&outcome](const std::optional<Swap::EXSError>& error) { outcome.error = error, ++outcome.calls; });
+        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return outcome.calls > 0; }, testsupport::kWait));
+        return outcome;
+    }
+    // The same for a single completion closure.
+    template <typename Result, typename Start>
+    static std::optional<Result> awaitCompletion(Start start) {
+        std::optional<Result> result;
+        start([&result](Result value) { result = value; });
+        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result.has_value(); }, testsupport::kWait));
+        return result;
+    }
+
+    std::shared_ptr<ToastRecorder> toasts = std::make_shared<ToastRecorder>();
+    ExchangeSim::Server server;
+    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::ContractMarketData> market;
+    std::shared_ptr<ExchangeSim::ContractUserState> users;
+};
+
+}  // namespace contractclienttest
