@@ -13,8 +13,8 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
+#include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/stores/CoinDetailsEntity.hpp"
 
 namespace platform {

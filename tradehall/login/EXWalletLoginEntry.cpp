@@ -5,7 +5,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
-#include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/services/ExWalletManager.hpp"
 
 namespace Tradehall {
 

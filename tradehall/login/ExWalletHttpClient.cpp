@@ -16,7 +16,7 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/network/Web3APIEndpoint.hpp"
 #include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/services/ExWalletManager.hpp"
 
 namespace Tradehall {
 

@@ -8,7 +8,7 @@
 #include "platform/foundation/Value.hpp"
 #include "swap/chart/COChartItem.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace Tradehall {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tradehall/marketdetail/EXKlineEnum.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace Tradehall {
 

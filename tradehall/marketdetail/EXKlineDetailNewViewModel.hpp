@@ -16,8 +16,8 @@
 #include "tradehall/market/KLineChartItem.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/models/TickItem.hpp"
 #include "tradehall/network/EXTracking.hpp"
-#include "tradehall/trade/TickItem.hpp"
 
 namespace platform {
 class Timer;

@@ -14,7 +14,7 @@
 #include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXKlineTickerHeader.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace Tradehall {
 

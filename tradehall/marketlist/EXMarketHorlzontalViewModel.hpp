@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace Tradehall {
 

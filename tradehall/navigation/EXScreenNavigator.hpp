@@ -9,12 +9,15 @@
 #include "platform/core/Seam.hpp"
 
 namespace platform {
+class UINavigationController;
 class UIViewController;
 }  // namespace platform
 
 namespace Tradehall {
 
+struct CoinMapEntity;
 enum class EXAppConfigModules;
+enum class KLineAccountType;
 
 // What a screen asks of the shell to go elsewhere: open a command URL or bring
 // a module's tab to the front. The shell hands its implementation in at
@@ -33,6 +36,9 @@ public:
     // Back to the tab bar with the tab selected; `completion` gets the tab's root screen.
     virtual void popToTab(std::size_t index,
                           std::function<void(const std::shared_ptr<platform::UIViewController>&)> completion) = 0;
+    // Pushes the pair's detail screen, on `account`, onto `navigation`.
+    virtual void pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation,
+                                const CoinMapEntity& pair, KLineAccountType account) = 0;
 
     // The implementation handed in, or the quiet default before one is.
     static EXScreenNavigator& shared();
@@ -50,6 +56,8 @@ public:
     void openCommonJump(const std::string&, const std::string&, const std::string&) override {}
     std::optional<std::size_t> tabIndexOfModule(EXAppConfigModules) override { return std::nullopt; }
     void popToTab(std::size_t, std::function<void(const std::shared_ptr<platform::UIViewController>&)>) override {}
+    void pushPairDetail(const std::shared_ptr<platform::UINavigationController>&, const CoinMapEntity&,
+                        KLineAccountType) override {}
 };
 
 using ScopedScreenNavigator = platform::ScopedSeam<EXScreenNavigator>;

@@ -16,9 +16,9 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/screens/NavController.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 

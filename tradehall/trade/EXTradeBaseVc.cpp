@@ -6,6 +6,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/misc/EXPopover.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/Log.hpp"
@@ -19,10 +20,9 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
-#include "keelbase/ui/misc/EXPopover.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 #include "tradehall/trade/EXTradeHeaderH.hpp"
@@ -36,9 +36,7 @@
 
 namespace Tradehall {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void endTradeEditing() {
     if (auto key = platform::UIApplication::shared().keyWindow()) key->endEditing(true);
@@ -127,7 +125,8 @@ void EXTradeBaseVc::viewDidLoad() {
     view()->addSubview(table);
     constraints::makeConstraints(table, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view()); });
     platform::NotificationCenter::defaultCenter().addObserver<EXTradeBaseVc>(
-        self, AppNotification::logOut, [](EXTradeBaseVc& screen, const platform::Notification&) { screen.clearAsset(); });
+        self, AppNotification::logOut,
+        [](EXTradeBaseVc& screen, const platform::Notification&) { screen.clearAsset(); });
     bindTradeAreas();
     tradeHeaderV()->updateEtfNotesFooter(entity);
     tradeHeaderH()->updateEtfNotesFooter(entity);
@@ -334,16 +333,16 @@ void EXTradeBaseVc::showOrderTypeMenu() {
     const auto entries = orderTypeMenuItems();
     auto popover = Keelbase::EXPopover::create(
         std::vector<Keelbase::EXPopoverOption>{
-            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_),
-            Keelbase::EXPopoverOption::cornerRadius(4), Keelbase::EXPopoverOption::verticalOffset(5),
-            Keelbase::EXPopoverOption::showBlackOverlay(true),
+            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_), Keelbase::EXPopoverOption::cornerRadius(4),
+            Keelbase::EXPopoverOption::verticalOffset(5), Keelbase::EXPopoverOption::showBlackOverlay(true),
             Keelbase::EXPopoverOption::blackOverlayColor(Keelbase::ThemeView::mask()->colorWithAlphaComponent(0.1)),
             Keelbase::EXPopoverOption::arrowSize({10, 0.0001})},
         nullptr, nullptr);
     popover->popoverColor = Keelbase::ThemeView::bg();
     const auto& anchor = orderArea()->orderTypeBtn;
     const platform::CGFloat width = orderArea()->bounds().size.width;
-    auto list = EXBouncedView::create({0, 0, width > 0 ? width : 200, 36 * static_cast<platform::CGFloat>(entries.size())});
+    auto list =
+        EXBouncedView::create({0, 0, width > 0 ? width : 200, 36 * static_cast<platform::CGFloat>(entries.size())});
     list->reloadRows(entries, 36);
     std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
     std::weak_ptr<Keelbase::EXPopover> weakPopover = popover;
@@ -420,11 +419,11 @@ void EXTradeBaseVc::showDepthLayoutSheet() {
         if (screen->headerLayout == TradeHeaderLayout::vertical) screen->depthArea().setPankouType(index);
         screen->transactionTable()->reloadData();
     };
-    sheet->showOptions(Keelbase::localized("trend"),
-                       {Keelbase::localized("contract_text_defaultMarket"),
-                        Keelbase::localized("contract_text_buyMarket"),
-                        Keelbase::localized("contract_text_sellMarket")},
-                       depthLayoutIdx);
+    sheet->showOptions(
+        Keelbase::localized("trend"),
+        {Keelbase::localized("contract_text_defaultMarket"), Keelbase::localized("contract_text_buyMarket"),
+         Keelbase::localized("contract_text_sellMarket")},
+        depthLayoutIdx);
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 

@@ -10,10 +10,10 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/services/EXTradeOrderHandler.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
-#include "tradehall/trade/EXTradeOrderHandler.hpp"
 
 namespace Tradehall {
 
@@ -41,9 +41,7 @@ enum class TradeHeaderLayout { vertical, horizontal };
 // step and book mode, the layout switch, the three-second orders poll, the
 // logout reaction and the page-load report; the accounts' own work (loading,
 // placing, cancelling, listing) is left to the hooks.
-class EXTradeBaseVc : public BaseVC,
-                      public platform::UITableViewDataSource,
-                      public platform::UITableViewDelegate {
+class EXTradeBaseVc : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
 public:
     static constexpr double kPollInterval = 3.0;
     static constexpr double kReportDelay = 3.0;

@@ -4,7 +4,11 @@
 #include <cctype>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/misc/EXPopover.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/UIScrollBindings.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -13,23 +17,20 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
-#include "keelbase/foundation/LocalizedText.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/market/UserSymbolsVM.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
+#include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "keelbase/ui/misc/EXPopover.hpp"
+#include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
@@ -138,7 +139,8 @@ void EXTradeHubController::viewDidLoad() {
     std::weak_ptr<EXTradeHubController> weak = self;
     view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
     EXMarketService::shared()
-        ->onwskLineEventCallback.subscribe([weak](const EXMarketKlineMessage& message) {
+        ->onwskLineEventCallback
+        .subscribe([weak](const EXMarketKlineMessage& message) {
             if (auto hub = weak.lock())
                 hub->handleMarketEvent(std::string(rawValue(message.event)), message.frame, message.symbol);
         })
@@ -162,7 +164,8 @@ void EXTradeHubController::viewDidLoad() {
         platform::UIControlEventTouchUpInside);
     header->exchangeBtn()->addTarget(
         [weak](platform::UIControl& sender, const platform::UIEvent*) {
-            if (auto hub = weak.lock()) hub->changeCoinPair(std::static_pointer_cast<platform::UIView>(sender.shared_from_this()));
+            if (auto hub = weak.lock())
+                hub->changeCoinPair(std::static_pointer_cast<platform::UIView>(sender.shared_from_this()));
         },
         platform::UIControlEventTouchUpInside);
     header->moreBtn()->addTarget(
@@ -386,15 +389,16 @@ void EXTradeHubController::clickLeftBtn(const std::shared_ptr<platform::UIButton
     std::weak_ptr<platform::UIButton> weakSender = sender;
     const auto symbols =
         *type == HubNavType::trade ? pair->getAllSymbolsAndETFs() : std::vector<std::string>{pair->symbol};
-    drawers_->open(*type, pair->symbol, symbols,
-                   [weak, weakSender](const CoinDetailsEntity& row) {
-                       if (auto button = weakSender.lock()) button->setEnabled(true);
-                       auto hub = weak.lock();
-                       if (!hub) return;
-                       const auto* found = EXAppMarketManager::shared()->marketVm->pairNamed(row.name);
-                       hub->changePair(found && *found ? **found : CoinMapEntity{});
-                   },
-                   *type == HubNavType::trade);
+    drawers_->open(
+        *type, pair->symbol, symbols,
+        [weak, weakSender](const CoinDetailsEntity& row) {
+            if (auto button = weakSender.lock()) button->setEnabled(true);
+            auto hub = weak.lock();
+            if (!hub) return;
+            const auto* found = EXAppMarketManager::shared()->marketVm->pairNamed(row.name);
+            hub->changePair(found && *found ? **found : CoinMapEntity{});
+        },
+        *type == HubNavType::trade);
     // Closed without a choice: the name button works again.
     if (sender) sender->setEnabled(true);
 }
@@ -404,11 +408,11 @@ void EXTradeHubController::goToKlineDetail() {
     auto nav = navigationController();
     if (!type || !nav) return;
     if (*type == HubNavType::trade)
-        nav->pushViewController(EXKlineDetailNewVC::create(std::make_shared<CoinMapEntity>(exEntity)), true);
+        EXScreenNavigator::shared().pushPairDetail(nav, exEntity, KLineAccountType::coin);
     else if (*type == HubNavType::lever)
-        nav->pushViewController(EXKlineDetailNewVC::makeWithEntity(leverEntity, KLineAccountType::lever), true);
+        EXScreenNavigator::shared().pushPairDetail(nav, leverEntity, KLineAccountType::lever);
     else if (*type == HubNavType::quant)
-        nav->pushViewController(EXKlineDetailNewVC::create(std::make_shared<CoinMapEntity>(quantEntity)), true);
+        EXScreenNavigator::shared().pushPairDetail(nav, quantEntity, KLineAccountType::coin);
 }
 
 namespace {
@@ -581,8 +585,8 @@ void EXTradeHubController::changeCoinPair(const std::shared_ptr<platform::UIView
     if (entries.empty() || !sender) return;
     auto popover = Keelbase::EXPopover::create(
         std::vector<Keelbase::EXPopoverOption>{
-            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_),
-            Keelbase::EXPopoverOption::cornerRadius(4), Keelbase::EXPopoverOption::showBlackOverlay(true),
+            Keelbase::EXPopoverOption::type(Keelbase::EXPopoverType::auto_), Keelbase::EXPopoverOption::cornerRadius(4),
+            Keelbase::EXPopoverOption::showBlackOverlay(true),
             Keelbase::EXPopoverOption::blackOverlayColor(Keelbase::ThemeView::mask()),
             Keelbase::EXPopoverOption::arrowSize({10, 0.0001}), Keelbase::EXPopoverOption::ignoreFromViewHeight(true)},
         nullptr, nullptr);

@@ -7,11 +7,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 
 namespace platform {
 class UIButton;

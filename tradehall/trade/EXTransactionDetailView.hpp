@@ -10,7 +10,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
 
 namespace platform {

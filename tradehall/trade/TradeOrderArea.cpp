@@ -17,8 +17,8 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXStepField.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/views/controls/EXDirectionSelector.hpp"
@@ -33,7 +33,8 @@ std::shared_ptr<platform::UIButton> sideButton(const std::string& titleKey, cons
     button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateSelected);
-    button->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed(selectedImage), platform::UIControlStateSelected);
+    button->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed(selectedImage),
+                               platform::UIControlStateSelected);
     return button;
 }
 
@@ -102,8 +103,8 @@ void TradeOrderArea::onCreate() {
             },
             platform::UIControlEventTouchUpInside);
     }
-    orderCommonArea = TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::vertical,
-                                                   EXTradeOrderAction::buy);
+    orderCommonArea =
+        TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::vertical, EXTradeOrderAction::buy);
     orderTypeBtn = EXDirectionSelector::create();
     orderTypeBtn->setBackgroundColor(Keelbase::themeColor("bCard"));
     orderTypeBtn->titleLabel()->setText(Keelbase::localized("contract_action_limitPrice"));
@@ -199,10 +200,10 @@ void TradeOrderAreaH::setEntrustEntity(const EXCurrentEntrustArr& entrust) {
 void TradeOrderAreaH::onCreate() {
     auto self = std::static_pointer_cast<TradeOrderAreaH>(shared_from_this());
     std::weak_ptr<TradeOrderAreaH> weak = self;
-    orderBuyArea = TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::horizontal,
-                                                EXTradeOrderAction::buy);
-    orderSellArea = TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::horizontal,
-                                                 EXTradeOrderAction::sell);
+    orderBuyArea =
+        TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::horizontal, EXTradeOrderAction::buy);
+    orderSellArea =
+        TradeCommonOrderArea::create(entity, orderType, EXTradeHeaderLayout::horizontal, EXTradeOrderAction::sell);
     for (const auto& form : {orderBuyArea, orderSellArea}) {
         form->orderCreateBtn->addTarget(
             [weak](platform::UIControl& sender, const platform::UIEvent*) {
@@ -259,9 +260,8 @@ void TradeOrderAreaH::onCreate() {
         make.right().equalTo(constraints::of(orderSellArea).left()).offset(-15);
         make.width().equalTo(constraints::of(orderSellArea).width());
     });
-    constraints::makeConstraints(orderSellArea, [&](constraints::ConstraintMaker& make) {
-        make.right().bottom().equalTo(self);
-    });
+    constraints::makeConstraints(orderSellArea,
+                                 [&](constraints::ConstraintMaker& make) { make.right().bottom().equalTo(self); });
     constraints::makeConstraints(loginBtn, [&](constraints::ConstraintMaker& make) {
         make.left().right().equalTo(self);
         make.bottom().equalTo(self).offset(-10);

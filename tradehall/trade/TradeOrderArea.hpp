@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
 // The arithmetic of the order form, apart from its views: every amount is a

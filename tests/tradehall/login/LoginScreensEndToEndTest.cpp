@@ -42,8 +42,8 @@
 #include "tradehall/screens/EXPresentContainer.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/shell/startup/ExWalletApp.hpp"
-#include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
+#include "tradehall/services/ExWalletManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {

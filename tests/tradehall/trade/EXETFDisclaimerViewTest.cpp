@@ -12,9 +12,9 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/NavController.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/trade/EXETFDisclaimerView.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 

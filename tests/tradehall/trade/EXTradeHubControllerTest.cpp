@@ -14,9 +14,9 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
@@ -50,7 +50,7 @@ protected:
                                "etfUpAndDown": ["eth3lusdt"]}},
                 "BTC": {"1": {"symbol": "ltcbtc", "name": "LTC/BTC", "sort": 1}}}
             })")
-                                                 ->object()));
+                                                  ->object()));
         window = platform::UIWindow::create(platform::CGRect{0, 0, 375, 812});
         window->makeKeyAndVisible();
     }

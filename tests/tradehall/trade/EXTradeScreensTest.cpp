@@ -15,8 +15,8 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXStepField.hpp"
 #include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/trade/EXRecommendETFBar.hpp"
@@ -310,15 +310,14 @@ TEST_F(TradeScreens, LoggedOutEmptiesTheListAndClearsTheMarksOnce) {
 }
 
 TEST_F(TradeScreens, AnEtfTokensTickerShowsItsChangeInBothTokenBars) {
-    EXAppMarketManager::shared()->marketVm->setMarketModel(
-        EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+    EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "marketSort": ["USDT"],
           "market": {"USDT": {
             "1": {"symbol": "btcusdt", "name": "BTC/USDT", "sort": 1},
             "2": {"symbol": "btc3lusdt", "name": "BTC3L/USDT", "sort": 2},
             "3": {"symbol": "btc3susdt", "name": "BTC3S/USDT", "sort": 3}}}
         })")
-                                             ->object()));
+                                                                                                 ->object()));
     auto pair = tradeScreenPair("btcusdt", {"0.01"});
     pair.etfUpAndDown = {"btc3lusdt", "btc3susdt"};
     screen->switchPair(pair);

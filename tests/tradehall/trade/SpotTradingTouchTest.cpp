@@ -8,6 +8,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -23,6 +24,7 @@
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/fields/EXBasicTextField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -37,9 +39,7 @@
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "libs/entrykit/EntryDisplay.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTradeOrderCells.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
@@ -184,7 +184,8 @@ protected:
         if (!code->pinCodeField()->isFirstResponder()) code->pinCodeField()->becomeFirstResponder();
         for (char digit : accounts->lastCode(mail)) platform::UIWindow::sendText(std::string(1, digit));
         RunLoop::runPending();
-        ASSERT_TRUE(waitFor([] { return savedLoginToken().has_value() && !UserInfoEntity::sharedInstance()->uid.empty(); }));
+        ASSERT_TRUE(
+            waitFor([] { return savedLoginToken().has_value() && !UserInfoEntity::sharedInstance()->uid.empty(); }));
         settle(1.5);
         ASSERT_EQ(window->rootViewController()->presentedViewController(), nullptr);
     }
@@ -333,8 +334,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);
         other = findView<EXTransactionDrawerTC>([&](const EXTransactionDrawerTC& row) {
-            return row.entity && !row.entity->name.empty() && row.entity->name != screen->entity.name &&
-                   reachable(row);
+            return row.entity && !row.entity->name.empty() && row.entity->name != screen->entity.name && reachable(row);
         });
         return other != nullptr;
     }));

@@ -4,7 +4,7 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 
 namespace Tradehall {

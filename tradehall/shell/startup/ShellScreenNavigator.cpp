@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
 
@@ -42,6 +44,11 @@ std::optional<std::size_t> ShellScreenNavigator::tabIndexOfModule(EXAppConfigMod
 void ShellScreenNavigator::popToTab(
     std::size_t index, std::function<void(const std::shared_ptr<platform::UIViewController>&)> completion) {
     EXTabBarPackage::popToTab(index, std::move(completion));
+}
+
+void ShellScreenNavigator::pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation,
+                                          const CoinMapEntity& pair, KLineAccountType account) {
+    if (navigation) navigation->pushViewController(EXKlineDetailNewVC::makeWithEntity(pair, account), true);
 }
 
 }  // namespace Tradehall

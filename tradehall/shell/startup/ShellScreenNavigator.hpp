@@ -20,6 +20,8 @@ public:
     std::optional<std::size_t> tabIndexOfModule(EXAppConfigModules module) override;
     void popToTab(std::size_t index,
                   std::function<void(const std::shared_ptr<platform::UIViewController>&)> completion) override;
+    void pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation, const CoinMapEntity& pair,
+                        KLineAccountType account) override;
 
 private:
     static std::function<EXNavigationHandler&()> defaultHandler();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
 
 namespace Tradehall {
 namespace {

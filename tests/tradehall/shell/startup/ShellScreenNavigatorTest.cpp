@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 
 namespace Tradehall {
@@ -64,6 +66,23 @@ TEST_F(ScreenNavigatorRouting, ScreensGoNowhereBeforeTheShellHandsItsNavigatorIn
     for (const auto& c : screenNavigationCases()) c.call(EXScreenNavigator::shared());
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(EXScreenNavigator::shared().tabIndexOfModule(EXAppConfigModules::market));
+}
+
+TEST(ShellPairDetail, PushesThePairsDetailOnTheAccountAsked) {
+    ShellScreenNavigator shell([]() -> EXNavigationHandler& { return EXNavigationHandler::shared(); });
+    CoinMapEntity pair;
+    pair.symbol = "btcusdt";
+    for (const auto account : {KLineAccountType::coin, KLineAccountType::lever}) {
+        auto navigation = platform::UINavigationController::create(platform::UIViewController::create());
+        shell.pushPairDetail(navigation, pair, account);
+        auto detail = std::dynamic_pointer_cast<EXKlineDetailNewVC>(navigation->topViewController());
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(detail->viewModel()->entity);
+        EXPECT_EQ(detail->viewModel()->entity->symbol, "btcusdt");
+        EXPECT_EQ(detail->viewModel()->kDetailType, account);
+    }
+    // Without a navigation controller there is nowhere to push.
+    shell.pushPairDetail(nullptr, pair, KLineAccountType::coin);
 }
 
 }  // namespace

@@ -1,15 +1,26 @@
-#include "tradehall/shell/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// The key's text; `builtIn` stands in while no table knows the key.
+std::string placeholderText(const std::string& key, const std::string& builtIn = {}) {
+    std::string text = Keelbase::localized(key);
+    if ((text.empty() || text == key) && !builtIn.empty()) return builtIn;
+    return text;
+}
+
+}  // namespace
 
 void WebVC::loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies) {
     if (!customTitle.empty()) setTitle(customTitle);
@@ -39,9 +50,9 @@ bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewCon
     if (UserInfoEntity::sharedInstance()->otcBasicCheckPass()) return true;
     presentingVc = screen;
     auto alert = EXView::create<EXOTCSafetyAlert>();
-    alert->configure(shellText("otcSafeAlert_text_title"), shellText("personal_Center_text15"),
+    alert->configure(placeholderText("otcSafeAlert_text_title"), placeholderText("personal_Center_text15"),
                      {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName},
-                     shellText("common_text_btnCancel", "Cancel"));
+                     placeholderText("common_text_btnCancel", "Cancel"));
     alert->alertCallback = [](SafetyTypes) { EXAlert::dismiss(); };
     EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
     return false;
@@ -53,8 +64,8 @@ bool EXOTCSafetyCheckVm::checkKyc(const std::shared_ptr<platform::UIViewControll
     lastKycKind = kind;
     const bool trading = kind == "3" || kind == "4";
     auto alert = EXNormalAlert::create();
-    alert->configAlert(std::nullopt, shellText(trading ? "kyc_tip_trade" : "kyc_tip_depositWithdraw"),
-                       shellText("alert_common_iknow"), 4);
+    alert->configAlert(std::nullopt, placeholderText(trading ? "kyc_tip_trade" : "kyc_tip_depositWithdraw"),
+                       placeholderText("alert_common_iknow"), 4);
     EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
     return false;
 }

@@ -1,4 +1,4 @@
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"

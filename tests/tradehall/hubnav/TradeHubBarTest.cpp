@@ -8,13 +8,13 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/hubnav/EXHubNavigation.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;

@@ -15,8 +15,8 @@
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/services/EXTradeOrderHandler.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/trade/EXTradeOrderHandler.hpp"
 
 using namespace Tradehall;
 

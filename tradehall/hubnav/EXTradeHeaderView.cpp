@@ -1,4 +1,4 @@
-#include "tradehall/trade/EXTradeHeaderView.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"

@@ -1,8 +1,8 @@
-#include "tradehall/shell/startup/ExWalletManager.hpp"
+#include "tradehall/services/ExWalletManager.hpp"
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "tradehall/shell/startup/ExWalletApp.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
 
 namespace Tradehall {
 

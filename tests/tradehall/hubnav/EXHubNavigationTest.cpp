@@ -18,12 +18,12 @@
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/config/FakeAppConfigUI.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/hubnav/EXHubNavigation.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;

@@ -14,7 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -6,7 +6,7 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/trade/TickItem.hpp"
+#include "tradehall/models/TickItem.hpp"
 
 namespace platform {
 class UIButton;

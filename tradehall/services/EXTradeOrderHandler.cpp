@@ -1,4 +1,4 @@
-#include "tradehall/trade/EXTradeOrderHandler.hpp"
+#include "tradehall/services/EXTradeOrderHandler.hpp"
 
 #include <algorithm>
 #include <cctype>

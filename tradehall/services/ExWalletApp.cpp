@@ -1,4 +1,4 @@
-#include "tradehall/shell/startup/ExWalletApp.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/screens/EXTabScreen.hpp"
 
 namespace Tradehall {
 

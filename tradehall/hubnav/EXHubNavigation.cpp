@@ -1,4 +1,4 @@
-#include "tradehall/shell/hubnav/EXHubNavigation.hpp"
+#include "tradehall/hubnav/EXHubNavigation.hpp"
 
 #include <string>
 #include <string_view>
@@ -13,10 +13,10 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/trade/EXTradeHeaderView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {

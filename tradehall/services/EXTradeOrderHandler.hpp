@@ -7,7 +7,7 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
+#include "tradehall/models/TickItem.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/trade/TickItem.hpp"
 
 namespace platform {
 class UIStackView;
