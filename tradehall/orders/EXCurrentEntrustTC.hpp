@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
 namespace platform {
 class UILabel;

@@ -12,7 +12,7 @@
 #include "tradehall/orders/EXCurrentEntrustTC.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "tradehall/orders/EXOrderNames.hpp"
-#include "tradehall/trade/EXTradeOrderHandler.hpp"
+#include "tradehall/services/EXTradeOrderHandler.hpp"
 
 namespace Tradehall {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
 namespace Tradehall {
 

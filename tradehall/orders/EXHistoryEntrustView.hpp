@@ -9,7 +9,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
 namespace platform {
 class UILabel;

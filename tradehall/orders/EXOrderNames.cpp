@@ -5,9 +5,9 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/orders/EXHistoryEntrustRecords.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/trade/EXCurrentEntrustEntity.hpp"
 
 namespace Tradehall {
 

@@ -21,9 +21,9 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/services/EXTradeOrderHandler.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/trade/EXTradeOrderHandler.hpp"
 
 namespace orderstest {
 
