@@ -92,6 +92,27 @@ void EXTradeHeaderBase::onLeverActionTapped() {
     if (onLeverPanelCallback) onLeverPanelCallback();
 }
 
+void EXTradeHeaderBase::bindBookSuggestions(EXTradeAreaBase& book, const EXTradeHeaderOrderEntry& entry) {
+    std::weak_ptr<TradeCommonOrderArea> buyForm = entry.buyForm;
+    std::weak_ptr<TradeCommonOrderArea> sellForm = entry.sellForm;
+    book.suggestBuy
+        .subscribe([buyForm](const std::string& price) {
+            auto form = buyForm.lock();
+            if (!form || !form->suggestBuyStr.empty()) return;
+            form->suggestBuyStr = price;
+            writeBookPrice(*form, price);
+        })
+        .disposed(disposeBag_);
+    book.suggestSell
+        .subscribe([sellForm](const std::string& price) {
+            auto form = sellForm.lock();
+            if (!form || !form->suggestSellStr.empty()) return;
+            form->suggestSellStr = price;
+            writeBookPrice(*form, price);
+        })
+        .disposed(disposeBag_);
+}
+
 void writeBookPrice(TradeCommonOrderArea& form, const std::string& price) {
     form.priceField->input()->setText(price);
     form.priceField->inputText = price;

@@ -61,6 +61,10 @@ public:
     EXTradeHeaderBase(CoinMapEntity pair, EXTradeOrderType orderType, EXTradeHeaderLayout layout);
 
 protected:
+    // The book's first price on each side goes into that side's form, once
+    // per pair (a new pair clears the forms' suggestions).
+    void bindBookSuggestions(EXTradeAreaBase& book, const EXTradeHeaderOrderEntry& entry);
+
     rx::DisposeBag disposeBag_;
 
 private:

@@ -75,7 +75,7 @@ const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderH::etfJumpBar() {
 void EXTradeHeaderH::addEtfNotesFooter() {
     addSubview(entry_.area);
     addSubview(depthArea_);
-    bindSuggestions();
+    bindBookSuggestions(*depthArea_, entry_);
     std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
     depthArea_->clickDepthBlock = [weak](const std::shared_ptr<EXDepthEntity>& row) {
         auto header = weak.lock();
@@ -141,30 +141,6 @@ void EXTradeHeaderH::layoutEtfJumpBar() {
         make.right().equalToSuperview().offset(-15);
         make.height().equalTo(316);
     });
-}
-
-void EXTradeHeaderH::bindSuggestions() {
-    std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
-    depthArea_->suggestBuy
-        .subscribe([weak](const std::string& price) {
-            auto header = weak.lock();
-            if (!header) return;
-            auto& form = *header->entry_.buyForm;
-            if (!form.suggestBuyStr.empty()) return;
-            form.suggestBuyStr = price;
-            writeBookPrice(form, price);
-        })
-        .disposed(disposeBag_);
-    depthArea_->suggestSell
-        .subscribe([weak](const std::string& price) {
-            auto header = weak.lock();
-            if (!header) return;
-            auto& form = *header->entry_.sellForm;
-            if (!form.suggestSellStr.empty()) return;
-            form.suggestSellStr = price;
-            writeBookPrice(form, price);
-        })
-        .disposed(disposeBag_);
 }
 
 void EXTradeHeaderH::updateEtfNotesFooter(const CoinMapEntity& pair) {

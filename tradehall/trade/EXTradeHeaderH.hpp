@@ -28,7 +28,6 @@ public:
     void addEtfNotesFooter() override;
     void updateEtfNotesFooter(const CoinMapEntity& pair) override;
     void layoutEtfJumpBar();
-    void bindSuggestions();
     void setRiskRate(const EXLeverFinanceBalanceModel& balance);
     void resetRiskRate();
 

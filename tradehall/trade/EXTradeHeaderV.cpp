@@ -82,7 +82,7 @@ void EXTradeHeaderV::addEtfNotesFooter() {
             header->depthArea_->suggestBuyFromFirstSell();
         }
     };
-    bindSuggestions();
+    bindBookSuggestions(*depthArea_, entry_);
     EXTradeHeaderBase::addEtfNotesFooter();
 }
 
@@ -146,30 +146,6 @@ void EXTradeHeaderV::layoutEtfJumpBar() {
         make.left().equalTo(of(entry_.area).right()).offset(15);
         make.right().bottom().equalToSuperview();
     });
-}
-
-void EXTradeHeaderV::bindSuggestions() {
-    std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
-    depthArea_->suggestBuy
-        .subscribe([weak](const std::string& price) {
-            auto header = weak.lock();
-            if (!header) return;
-            auto& form = *header->entry_.buyForm;
-            if (!form.suggestBuyStr.empty()) return;
-            form.suggestBuyStr = price;
-            writeBookPrice(form, price);
-        })
-        .disposed(disposeBag_);
-    depthArea_->suggestSell
-        .subscribe([weak](const std::string& price) {
-            auto header = weak.lock();
-            if (!header) return;
-            auto& form = *header->entry_.sellForm;
-            if (!form.suggestSellStr.empty()) return;
-            form.suggestSellStr = price;
-            writeBookPrice(form, price);
-        })
-        .disposed(disposeBag_);
 }
 
 void EXTradeHeaderV::updateEtfNotesFooter(const CoinMapEntity& pair) {

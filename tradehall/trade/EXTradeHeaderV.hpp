@@ -27,7 +27,6 @@ public:
 
     void addEtfNotesFooter() override;
     void updateEtfNotesFooter(const CoinMapEntity& pair) override;
-    void bindSuggestions();
     void addAreas();
     void layoutEtfJumpBar();
     void setRiskRate(const EXLeverFinanceBalanceModel& balance);
