@@ -119,13 +119,22 @@ protected:
         platform::RunLoop::advance(1);
         return std::dynamic_pointer_cast<Screen>(nav->viewControllers().back());
     }
+    // A person waits for the loading overlay of a request still out to go
+    // before touching: on a loaded machine the reply can come after the
+    // overlay's half-second delay has passed on the virtual clock.
+    static void waitRequestsAnswered() {
+        waitFor([] { return NetWorkService<AppAPIEndPoint>::shared()->plugin->loadings.empty(); });
+        platform::RunLoop::runPending();
+    }
     void tap(const std::shared_ptr<platform::UIView>& view) {
+        waitRequestsAnswered();
         window->layoutIfNeeded();
         const auto f = view->convertRectToView(view->bounds(), nullptr);
         window->tap({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
         platform::RunLoop::runPending();
     }
     static void tapIn(const std::shared_ptr<platform::UIWindow>& in, const std::shared_ptr<platform::UIView>& view) {
+        waitRequestsAnswered();
         in->layoutIfNeeded();
         const auto f = view->convertRectToView(view->bounds(), nullptr);
         in->tap({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
@@ -406,11 +415,9 @@ TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAn
 
 TEST_F(LoginScreensEndToEnd, AWebLoginIsConfirmedByScanningItsQrPicture) {
     loginDemoAndLogOut(*exchange);
-    // Logged in again for the scan: the demo account's session.
-    auto nav = openLogin();
-    ASSERT_TRUE(nav);
-    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
-    ASSERT_TRUE(reLogin);
+    // Logged in again for the scan, by the quick re-login; on a loaded
+    // machine it can be over before a test would look at its screen.
+    BusinessTools::presentLogin("");
     ASSERT_TRUE(waitLoggedIn());
 
     // The computer's login page shows a code; the phone reads it from a picture.
