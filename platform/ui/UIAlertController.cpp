@@ -82,6 +82,14 @@ public:
         }
     }
 
+    std::optional<CGRect> rowFor(const std::string& title) const {
+        const Layout l = layout();
+        const auto actions = owner_.displayedActions();
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            if (actions[i]->title() == title) return l.rows[i];
+        return std::nullopt;
+    }
+
 private:
     struct Layout {
         CGRect card;
@@ -200,6 +208,11 @@ bool UIAlertController::accessibilityPerformEscape() {
         }
     }
     return true;
+}
+
+std::optional<CGRect> UIAlertController::frameForAction(const std::string& title) {
+    auto* alert = dynamic_cast<AlertView*>(view().get());
+    return alert ? alert->rowFor(title) : std::nullopt;
 }
 
 bool UIAlertController::performAction(const std::string& title) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // Disabled buttons do nothing. False when there is no such button.
     bool performAction(const std::string& title);
     void performAction(const std::shared_ptr<UIAlertAction>& action);
+    // Where the button of that title is drawn, in the alert's view; none
+    // when there is no such button.
+    std::optional<CGRect> frameForAction(const std::string& title);
 
     void loadView() override;
     // Escape is the cancel button; without one the alert stays and nothing

@@ -1,5 +1,7 @@
 #include "swap/info/EXContractInfoDetailCellModel.hpp"
 
+#include <algorithm>
+
 namespace Swap {
 
 std::optional<EXContractInfoDetailTab> EXContractInfoDetailTabFromRaw(int raw) {
@@ -11,6 +13,12 @@ std::optional<EXContractInfoDetailTab> EXContractInfoDetailTabFromRaw(int raw) {
         default:
             return std::nullopt;
     }
+}
+
+void sortNewestFirst(std::vector<EXContractInfoDetailCellModel>& rows) {
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const EXContractInfoDetailCellModel& a, const EXContractInfoDetailCellModel& b) { return a.left > b.left; });
 }
 
 }  // namespace Swap

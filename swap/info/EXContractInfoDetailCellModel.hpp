@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Swap {
 
@@ -17,5 +18,8 @@ struct EXContractInfoDetailCellModel {
     std::string middle;  // left empty by every producer
     std::string right;   // value text
 };
+
+// Newest first by the time text; equal times keep the reply's order.
+void sortNewestFirst(std::vector<EXContractInfoDetailCellModel>& rows);
 
 }  // namespace Swap

@@ -21,13 +21,6 @@ namespace {
 constexpr double kFundsRateChartHeight = 240;
 constexpr double kFundsRateHeaderHeight = 266;
 
-// Newest first by the time text; equal times keep the reply's order.
-void sortNewestFirst(std::vector<EXContractInfoDetailCellModel>& rows) {
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const EXContractInfoDetailCellModel& a, const EXContractInfoDetailCellModel& b) { return a.left > b.left; });
-}
-
 }  // namespace
 
 std::shared_ptr<EXSwapNewFundsRateViewController> EXSwapNewFundsRateViewController::create() {

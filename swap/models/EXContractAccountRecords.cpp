@@ -19,7 +19,8 @@ std::vector<platform::ValueObject> accountRecordObjects(const platform::ValueObj
 
 SLUserConfig SLUserConfig::fromDictionary(const platform::ValueObject& o) {
     SLUserConfig m{exsTextField(o, "contractId"), exsTextField(o, "openContract"), exsTextField(o, "positionModel"),
-                   exsTextField(o, "coUnit"),     exsTextField(o, "priceBasis"),   exsTextField(o, "expireTime")};
+                   exsTextField(o, "coUnit"),     exsTextField(o, "priceBasis"),   exsTextField(o, "expireTime"),
+                   exsTextField(o, "positionModelCanSwitch")};
     m.storeSettings();
     return m;
 }

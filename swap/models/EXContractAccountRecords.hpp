@@ -12,6 +12,8 @@ namespace Swap {
 // "EX_DATE_CYCLE", "HAS_OPNE_CONTRACT").
 struct SLUserConfig {
     std::string contractId, openContract, positionModel, coUnit, priceBasis, expireTime;
+    // "1" while the server lets the position mode change.
+    std::string positionModelCanSwitch;
 
     // Fills the record and stores the settings.
     static SLUserConfig fromDictionary(const platform::ValueObject& object);

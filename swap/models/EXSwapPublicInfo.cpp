@@ -68,6 +68,13 @@ EXContractsModel EXContractsModel::fromDictionary(const platform::ValueObject& o
     m.originalCoin = exsTextField(o, "originalCoin");
     m.contractOtherName = exsTextField(o, "contractOtherName");
     m.px_unit = exsTextField(o, "px_unit");
+    m.face_value = exsTextField(o, "face_value");
+    m.base_coin = exsTextField(o, "base_coin");
+    m.quote_coin = exsTextField(o, "quote_coin");
+    m.settlementFrequency = exsTextField(o, "settlementFrequency");
+    m.deliveryKind = exsTextField(o, "deliveryKind");
+    if (const auto* vo = o.find("coinResultVo"); vo && vo->object())
+        m.marginCoinPrecision = exsTextField(*vo->object(), "marginCoinPrecision");
     return m;
 }
 

@@ -32,9 +32,17 @@ struct EXContractsModel {
     std::string marginCoin;
     std::string originalCoin;
     std::string contractOtherName;
-    std::string px_unit;  // the price step, as decimal text
+    std::string face_value;
+    std::string base_coin;
+    std::string quote_coin;
+    std::string settlementFrequency;  // minutes between settlements
+    std::string deliveryKind;         // "0" perpetual ... "4" quarterly
+    std::string marginCoinPrecision;  // decimals of the margin coin ("coinResultVo")
+    std::string px_unit;              // the price step, as decimal text
 
     std::string wsSymbol() const { return subSymbol; }
+    // The contract's name on screen: its other name when it has one.
+    std::string showName() const { return contractOtherName.empty() ? symbol : contractOtherName; }
     static EXContractsModel fromDictionary(const platform::ValueObject& object);
 };
 

@@ -23,13 +23,22 @@ const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::c
 json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
     json::array contracts;
     for (const auto& row : ContractPublicEndpoints::contracts()) {
+        const std::string symbol = row.symbol;
+        const auto dash = symbol.find('-');
+        const std::string margin = row.marginCoin;
         contracts.push_back(json::object{{"instrument_id", row.id},
                                          {"symbol", row.symbol},
                                          {"subSymbol", row.subSymbol},
                                          {"marginCoin", row.marginCoin},
                                          {"originalCoin", row.originalCoin},
                                          {"px_unit", "0.10"},
-                                         {"face_value", "0.001"}});
+                                         {"face_value", "0.001"},
+                                         {"base_coin", symbol.substr(0, dash)},
+                                         {"quote_coin", dash == std::string::npos ? "" : symbol.substr(dash + 1)},
+                                         {"settlementFrequency", "480"},
+                                         {"deliveryKind", "0"},
+                                         {"coinResultVo", json::object{{"marginCoinPrecision",
+                                                                        margin == "BTC" ? "6" : "4"}}}});
     }
     using namespace std::chrono;
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

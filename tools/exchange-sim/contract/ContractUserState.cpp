@@ -84,6 +84,12 @@ ContractUserState::User& ContractUserState::user(const std::string& token) {
     return it->second;
 }
 
+json::object ContractUserState::config(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = users_.find(token);
+    return it == users_.end() ? json::object{} : it->second.config;
+}
+
 std::size_t ContractUserState::openOrderCount(const std::string& token, std::int64_t contractId) const {
     std::lock_guard lock(mutex_);
     auto it = users_.find(token);
@@ -189,6 +195,8 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
     add("user/get_user_config", [](ContractUserState&, User& user, const Request& request) {
         json::object config = user.config;
         config["contractId"] = userStateId(request, "contractId");
+        // The mode is locked while anything is held or resting.
+        config["positionModelCanSwitch"] = user.positions.empty() && user.openOrders.empty() ? "1" : "0";
         return success(std::move(config));
     });
     add("user/create_co_id", [](ContractUserState&, User& user, const Request&) {

@@ -27,6 +27,8 @@ public:
     // as the server's own.
     std::size_t openOrderCount(const std::string& token, std::int64_t contractId) const;
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
+    // A user's configuration as the server keeps it.
+    boost::json::object config(const std::string& token) const;
 
 private:
     struct User {

@@ -1,0 +1,350 @@
+#include "swap/settings/EXSwapSettingVc.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITableViewEx.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIAlertController.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/info/EXSThemeImage.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+
+namespace Swap {
+
+namespace {
+
+constexpr const char* kHoldModeKey = "SL_HOLD_MODE";
+constexpr const char* kUnitKey = "EXS_UNIT_VOL";
+constexpr const char* kPeriodKey = "EX_DATE_CYCLE";
+constexpr const char* kConfirmKey = "swapComfirmAlert";
+constexpr const char* kChartOpenKey = "contract_chart_open";
+constexpr const char* kChartTopKey = "contract_chart_top";
+constexpr const char* kChartSetKey = "contract_chart_hasSet";
+constexpr const char* kPeriodKeys[] = {"cp_extra_text88", "cp_extra_text139", "cp_extra_text140", "cp_extra_text141"};
+
+std::string text(const char* key) {
+    return EXLanguageTools::getString(key);
+}
+
+// A stored integer; a missing key or anything that is not a whole number is 0.
+std::int64_t storedIndex(const char* key) {
+    const auto value = platform::UserDefaults::standard().object(key);
+    if (!value) return 0;
+    if (const bool* flag = value->boolean()) return *flag ? 1 : 0;
+    if (value->number()) return platform::UserDefaults::standard().integer(key);
+    return 0;
+}
+
+// The key a row's choice is stored under, and its options by index.
+const char* storeKey(ContractSetType type) {
+    switch (type) {
+        case ContractSetType::positonMode:
+            return kHoldModeKey;
+        case ContractSetType::unit:
+            return kUnitKey;
+        default:
+            return kPeriodKey;
+    }
+}
+
+std::vector<std::string> optionTitles(ContractSetType type) {
+    switch (type) {
+        case ContractSetType::positonMode:
+            return {text("cp_contract_setting_text15"), text("cp_contract_setting_text16")};
+        case ContractSetType::unit:
+            return {text("cp_overview_text9"), text("cp_extra_text82")};
+        default:
+            return EXSwapSettingVc::introducedList();
+    }
+}
+
+}  // namespace
+
+// --- Rows ---
+
+std::vector<EXSContractSetItem> EXSContractSetItem::getSetDatalist() {
+    auto& defaults = platform::UserDefaults::standard();
+    std::vector<EXSContractSetItem> rows;
+    rows.push_back({ContractSetType::positonMode, text("cp_contract_setting_text14"), "",
+                    text(storedIndex(kHoldModeKey) != 0 ? "cp_contract_setting_text16" : "cp_contract_setting_text15"),
+                    false});
+    rows.push_back({ContractSetType::unit, text("cp_contract_setting_text17"), "",
+                    text(storedIndex(kUnitKey) != 0 ? "cp_extra_text82" : "cp_overview_text9"), false});
+    rows.push_back({ContractSetType::confirmAgain, text("cp_contract_setting_text19"), "", "",
+                    EXStoreData::getOnComfirmSwapAlert()});
+    const bool chartOpen = defaults.boolean(kChartOpenKey);
+    const char* chartKey = chartOpen ? (defaults.boolean(kChartTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
+    rows.push_back({ContractSetType::chart, text("cp_trading_area_chart_title"), "", text(chartKey), false});
+    const std::int64_t period = storedIndex(kPeriodKey);
+    rows.push_back({ContractSetType::time, text("cp_contract_setting_text21"), text("cp_tip_text26"),
+                    period >= 0 && period < 4 ? text(kPeriodKeys[period]) : std::string(), false});
+    return rows;
+}
+
+// --- Cell ---
+
+EXSwapSettingTC::EXSwapSettingTC(platform::UITableViewCellStyle style, const std::string& reuseIdentifier)
+    : platform::UITableViewCell(style, reuseIdentifier) {
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    nameLabel_ = platform::UILabel::create();
+    nameLabel_->setTextColor(Keelbase::themeColor("text1"));
+    nameLabel_->setFont(Keelbase::UIFontEx::medium(16));
+    nameDescLabel_ = platform::UILabel::create();
+    nameDescLabel_->setTextColor(Keelbase::themeColor("text2"));
+    nameDescLabel_->setFont(Keelbase::UIFontEx::medium(12));
+    typeLabel_ = platform::UILabel::create();
+    typeLabel_->setTextColor(Keelbase::themeColor("text2"));
+    typeLabel_->setFont(Keelbase::UIFontEx::medium(14));
+    typeLabel_->setTextAlignment(platform::NSTextAlignment::right);
+    arrowView_ = platform::UIImageView::create();
+    arrowView_->setImage(svg_themeImageNamed("contract_positions_thedropdown", platform::CGSize{15, 20}));
+    switchV_ = platform::UIButton::create();
+    switchV_->setBackgroundColor(platform::UIColor::clearColor());
+    switchV_->setImage(svg_themeImageNamed("public_switch_close_big"), platform::UIControlStateNormal);
+    switchV_->setImage(svg_themeImageNamed("public_switch_open_big"), platform::UIControlStateSelected);
+    switchV_->addTarget(
+        [this](platform::UIControl& sender, const platform::UIEvent*) {
+            openClose(static_cast<platform::UIButton&>(sender));
+        },
+        platform::UIControlEventTouchUpInside);
+    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             nameLabel_, nameDescLabel_, typeLabel_, arrowView_, switchV_})
+        contentView()->addSubview(view);
+}
+
+void EXSwapSettingTC::setSetItem(const EXSContractSetItem& item) {
+    setItem_ = item;
+    nameLabel_->setText(item.title);
+    nameDescLabel_->setText(item.titleDes);
+    typeLabel_->setText(item.contentValue);
+    const bool isSwitch = item.type == ContractSetType::confirmAgain;
+    switchV_->setHidden(!isSwitch);
+    switchV_->setSelected(item.open);
+    arrowView_->setHidden(isSwitch);
+    typeLabel_->setHidden(isSwitch);
+    nameDescLabel_->setHidden(item.type != ContractSetType::time);
+    setNeedsLayout();
+}
+
+void EXSwapSettingTC::openClose(platform::UIButton& btn) {
+    btn.setSelected(!btn.isSelected());
+    if (onValueChangeCallback) onValueChangeCallback(btn.isSelected());
+}
+
+void EXSwapSettingTC::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const auto b = contentView()->bounds();
+    nameLabel_->setFrame({16, 16.5, nameLabel_->intrinsicContentSize().width, 19});
+    nameDescLabel_->setFrame({16, nameLabel_->frame().maxY() + 4, b.width() - 32,
+                              nameDescLabel_->intrinsicContentSize().height});
+    arrowView_->setFrame({b.width() - 16 - 15, (b.height() - 20) / 2, 15, 20});
+    const double typeX = nameLabel_->frame().maxX() + 15;
+    typeLabel_->setFrame({typeX, (b.height() - 16) / 2, std::max(0.0, arrowView_->frame().minX() - 4 - typeX), 16});
+    const auto switchSize = switchV_->intrinsicContentSize();
+    switchV_->setFrame({b.width() - 16 - switchSize.width, (b.height() - switchSize.height) / 2, switchSize.width,
+                        switchSize.height});
+}
+
+// --- Screen ---
+
+std::shared_ptr<EXSwapSettingVc> EXSwapSettingVc::create() {
+    return std::make_shared<EXSwapSettingVc>();
+}
+
+EXSwapSettingVc::~EXSwapSettingVc() {
+    configRequest_.dispose();
+}
+
+const std::shared_ptr<platform::UITableView>& EXSwapSettingVc::contentTableView() {
+    if (!contentTableView_) {
+        contentTableView_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
+        auto self = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+        Keelbase::extSetTableView(*contentTableView_, self, self, Keelbase::ThemeView::bg(),
+                                  platform::UITableViewCellSeparatorStyle::none);
+        Keelbase::extRegistCell(*contentTableView_, {Keelbase::cellClass<EXSwapSettingTC>()}, {cellReUseID});
+    }
+    return contentTableView_;
+}
+
+void EXSwapSettingVc::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    setTitle(text("cp_contract_setting_text13"));
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    requestUserConfig();
+    auto& table = contentTableView();
+    const auto b = view()->bounds();
+    table->setFrame({0, kTableTop, b.width(), std::max(0.0, b.height() - kTableTop)});
+    table->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    view()->addSubview(table);
+    reloadRows();
+}
+
+void EXSwapSettingVc::reloadRows() {
+    datalist = EXSContractSetItem::getSetDatalist();
+    contentTableView()->reloadData();
+}
+
+void EXSwapSettingVc::requestUserConfig() {
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    auto request = EXSNetWorkService::networkApi()->request(EXContractApiEndPoint::getUserConfig(currentID));
+    configRequest_.dispose();
+    configRequest_ = exs_MJObjectMap<SLUserConfig>(request, true)
+                         .subscribe(
+                             [weak](const SLUserConfig& config) {
+                                 if (auto self = weak.lock())
+                                     self->isPositionModeCanSwitch = config.positionModelCanSwitch == "1";
+                             },
+                             [](const rx::Error&) {});
+}
+
+platform::UITableViewCellPtr EXSwapSettingVc::cellForRowAtIndexPath(platform::UITableView& tableView,
+                                                                    const platform::NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<EXSwapSettingTC>(tableView.dequeueReusableCell(cellReUseID, indexPath));
+    cell->setSetItem(datalist[static_cast<std::size_t>(indexPath.row)]);
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    cell->onValueChangeCallback = [weak](bool open) {
+        if (auto self = weak.lock()) self->switchV(open);
+    };
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXSwapSettingVc::heightForRowAtIndexPath(platform::UITableView&,
+                                                                         const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    return row < datalist.size() && datalist[row].type == ContractSetType::time ? 69 : 52;
+}
+
+void EXSwapSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= datalist.size()) return;
+    const EXSContractSetItem item = datalist[row];
+    switch (item.type) {
+        case ContractSetType::confirmAgain:
+            return;
+        case ContractSetType::chart:
+            showChartSettings();
+            return;
+        case ContractSetType::positonMode:
+            if (!isPositionModeCanSwitch) {
+                showPositionModeLocked();
+                return;
+            }
+            showOptions(item);
+            return;
+        default:
+            showOptions(item);
+    }
+}
+
+void EXSwapSettingVc::showOptions(const EXSContractSetItem& item) {
+    auto sheet = platform::UIAlertController::alertControllerWithTitle("", "",
+                                                                       platform::UIAlertController::Style::actionSheet);
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    const auto titles = optionTitles(item.type);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        sheet->addAction(platform::UIAlertAction::actionWithTitle(
+            titles[i], platform::UIAlertAction::Style::defaultStyle,
+            [weak, item, index = static_cast<int>(i)](platform::UIAlertAction&) {
+                if (auto self = weak.lock()) self->handleSelectedRow(item, index);
+            }));
+    }
+    sheet->addAction(
+        platform::UIAlertAction::actionWithTitle(text("cp_overview_text56"), platform::UIAlertAction::Style::cancel));
+    presentViewController(sheet, true);
+}
+
+void EXSwapSettingVc::showPositionModeLocked() {
+    auto alert = platform::UIAlertController::alertControllerWithTitle(
+        "", text("cp_contract_setting_text7"), platform::UIAlertController::Style::alert);
+    alert->addAction(
+        platform::UIAlertAction::actionWithTitle(text("cp_extra_text28"), platform::UIAlertAction::Style::defaultStyle));
+    presentViewController(alert, true);
+}
+
+void EXSwapSettingVc::showChartSettings() {
+    auto sheet = platform::UIAlertController::alertControllerWithTitle(
+        text("cp_trading_area_chart_title"), "", platform::UIAlertController::Style::actionSheet);
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    // Each way out, a choice or cancelling, rebuilds the list.
+    auto choice = [weak](std::optional<std::pair<bool, bool>> openTop) {
+        return [weak, openTop](platform::UIAlertAction&) {
+            if (openTop) {
+                EXStoreData::setStoreObjectAndKey(platform::Value(openTop->first), kChartOpenKey);
+                if (openTop->first) EXStoreData::setStoreObjectAndKey(platform::Value(openTop->second), kChartTopKey);
+                EXStoreData::setStoreObjectAndKey(platform::Value(true), kChartSetKey);
+            }
+            if (auto self = weak.lock()) self->reloadRows();
+        };
+    };
+    sheet->addAction(platform::UIAlertAction::actionWithTitle(
+        text("cp_set_1"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{true, true})));
+    sheet->addAction(platform::UIAlertAction::actionWithTitle(
+        text("cp_set_2"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{true, false})));
+    sheet->addAction(platform::UIAlertAction::actionWithTitle(
+        text("cp_set_3"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{false, false})));
+    sheet->addAction(platform::UIAlertAction::actionWithTitle(text("cp_overview_text56"),
+                                                              platform::UIAlertAction::Style::cancel,
+                                                              choice(std::nullopt)));
+    presentViewController(sheet, true);
+}
+
+void EXSwapSettingVc::handleSelectedRow(const EXSContractSetItem& item, int idx) {
+    std::string positionModel, coUnit, expiredTime;
+    switch (item.type) {
+        case ContractSetType::positonMode:
+            positionModel = idx == 0 ? "1" : "2";
+            break;
+        case ContractSetType::unit:
+            coUnit = idx == 0 ? "2" : "1";
+            break;
+        case ContractSetType::time:
+            expiredTime = exsValidityDaysText(idx);
+            // No period to send: nothing else may go in its place.
+            if (expiredTime.empty()) return;
+            break;
+        default:
+            return;
+    }
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    const ContractSetType type = item.type;
+    EXContractNetwork::editUserConfig(currentID, positionModel, coUnit, expiredTime, std::nullopt,
+                                      [weak, type, idx](bool success) {
+                                          auto self = weak.lock();
+                                          if (!success || !self) return;
+                                          EXStoreData::setStoreObjectAndKey(platform::Value(idx), storeKey(type));
+                                          self->reloadRows();
+                                          auto call = [](const std::function<void()>& block) {
+                                              if (block) block();
+                                          };
+                                          if (type == ContractSetType::positonMode) {
+                                              call(self->changeUserConfigCallBlock);
+                                              call(self->changePositionCallBlock);
+                                          } else if (type == ContractSetType::unit) {
+                                              call(self->selectUnitBlock);
+                                          } else {
+                                              call(self->changeUserConfigCallBlock);
+                                          }
+                                      });
+}
+
+void EXSwapSettingVc::switchV(bool open) {
+    EXStoreData::setStoreObjectAndKey(platform::Value(open ? "1" : "0"), kConfirmKey);
+}
+
+std::vector<std::string> EXSwapSettingVc::introducedList() {
+    std::vector<std::string> titles;
+    for (const char* key : kPeriodKeys) titles.push_back(text(key));
+    return titles;
+}
+
+}  // namespace Swap
