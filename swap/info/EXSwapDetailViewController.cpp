@@ -5,7 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
-#include "platform/ui/UIAlertController.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -13,6 +13,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
+#include "swap/markets/EXDrawContainerVC.hpp"
 
 namespace Swap {
 
@@ -246,27 +247,24 @@ void EXSwapDetailViewController::segmentedViewSelected(int index) {
 
 void EXSwapDetailViewController::coinBtnClick() {
     view()->setUserInteractionEnabled(false);
-    auto sheet = platform::UIAlertController::alertControllerWithTitle("", "",
-                                                                       platform::UIAlertController::Style::actionSheet);
+    auto drawer = Keelbase::EXDrawerVC::create();
+    auto container = EXDrawContainerVC::create();
     std::weak_ptr<EXSwapDetailViewController> weak =
         std::dynamic_pointer_cast<EXSwapDetailViewController>(shared_from_this());
-    const auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo().value_or(std::vector<EXContractsModel>{});
-    for (const auto& contract : contracts) {
-        const EXSwapItemModel item{contract.instrument_id, contract.symbol};
-        sheet->addAction(platform::UIAlertAction::actionWithTitle(
-            contract.showName(), platform::UIAlertAction::Style::defaultStyle, [weak, item](platform::UIAlertAction&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->view()->setUserInteractionEnabled(true);
-                self->refreshData(item);
-            }));
-    }
-    sheet->addAction(platform::UIAlertAction::actionWithTitle(
-        EXLanguageTools::getString("cp_overview_text56"), platform::UIAlertAction::Style::cancel,
-        [weak](platform::UIAlertAction&) {
-            if (auto self = weak.lock()) self->view()->setUserInteractionEnabled(true);
-        }));
-    presentViewController(sheet, true);
+    std::weak_ptr<Keelbase::EXDrawerVC> weakDrawer = drawer;
+    container->vm->eventSubject
+        .subscribe([weak, weakDrawer](const MarketEventType& event) {
+            if (event.kind != MarketEventType::Kind::selectFinsh || !event.item) return;
+            if (auto open = weakDrawer.lock()) open->pullAnimation();
+            if (auto self = weak.lock()) self->refreshData(*event.item);
+        })
+        .disposed(disposeBag_);
+    // However the drawer closes, the screen takes touches again.
+    drawer->pullBlock = [weak] {
+        if (auto self = weak.lock()) self->view()->setUserInteractionEnabled(true);
+    };
+    drawer_ = drawer;
+    drawer->addVC(container);
 }
 
 void EXSwapDetailViewController::refreshData(const EXSwapItemModel& item) {

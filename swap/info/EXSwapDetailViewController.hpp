@@ -15,6 +15,10 @@ namespace platform {
 class UIButton;
 }  // namespace platform
 
+namespace Keelbase {
+class EXDrawerVC;
+}  // namespace Keelbase
+
 namespace Swap {
 
 class EXSwapNewFundsRateViewController;
@@ -84,6 +88,8 @@ public:
     // Offers the contracts; a choice switches the screen to it.
     void coinBtnClick();
     void refreshData(const EXSwapItemModel& item);
+    // The contract drawer of the last press, open or closed.
+    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
 
     static constexpr double kBarHeight = 44;
     static constexpr double kSegmentHeight = 44;
@@ -96,6 +102,7 @@ private:
     std::vector<std::shared_ptr<platform::UIButton>> tabButtons_;
     std::shared_ptr<platform::UIView> tabIndicator_;
     std::shared_ptr<platform::UIView> pageContainer_;
+    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
     rx::DisposeBag disposeBag_;
 };
 

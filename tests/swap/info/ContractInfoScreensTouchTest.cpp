@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -19,6 +20,7 @@
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
 #include "swap/linechart/MirovChartView.hpp"
+#include "swap/markets/EXDrawContainerVC.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
@@ -108,6 +110,26 @@ protected:
         settle();
         EXPECT_FALSE(window->rootViewController()->presentedViewController());
     }
+    // Taps the contract of that name in the drawer the selector opened.
+    void tapDrawerContract(const Swap::EXSwapDetailViewController& hub, const std::string& name) {
+        settle();
+        ASSERT_TRUE(hub.drawer() && hub.drawer()->isOpen) << "no drawer open";
+        std::shared_ptr<Swap::EXDrawContainerVC> container;
+        for (const auto& child : hub.drawer()->childViewControllers())
+            if (auto list = std::dynamic_pointer_cast<Swap::EXDrawContainerVC>(child)) container = list;
+        ASSERT_TRUE(container);
+        const auto& contracts = container->contracts();
+        for (std::size_t row = 0; row < contracts.size(); ++row) {
+            if (contracts[row].showName() != name) continue;
+            auto cell = container->tableView()->cellForRowAtIndexPath(
+                platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
+            ASSERT_TRUE(cell);
+            tap(*cell);
+            EXPECT_FALSE(hub.drawer()->isOpen);
+            return;
+        }
+        FAIL() << "no contract " << name;
+    }
     std::shared_ptr<platform::UIAlertController> shownAlert() {
         return std::dynamic_pointer_cast<platform::UIAlertController>(
             window->rootViewController()->presentedViewController());
@@ -154,7 +176,7 @@ TEST_F(ContractScreensTouchTest, InformationTabShowsTheContractAndFollowsTheSele
     // Another contract from the selector: its own rows and its own tiers.
     tap(*hub->contractMenuBtn());
     EXPECT_FALSE(hub->view()->isUserInteractionEnabled()) << "the screen waits for the choice";
-    tapChoice("SOL-USDT");
+    tapDrawerContract(*hub, "SOL-USDT");
     EXPECT_TRUE(hub->view()->isUserInteractionEnabled());
     EXPECT_EQ(hub->contractMenuBtn()->currentTitle(), "SOL-USDT");
     EXPECT_EQ(api->lastRequest("common/get_ladder_info")->numberParam("contractId", 0), 3);
@@ -187,7 +209,7 @@ TEST_F(ContractScreensTouchTest, FundingRateTabShowsTheHistoryOfTheChosenContrac
     const auto before = rates();
     const auto ladders = api->acceptedCount();
     tap(*hub->contractMenuBtn());
-    tapChoice("BTC-USDT");
+    tapDrawerContract(*hub, "BTC-USDT");
     EXPECT_EQ(api->lastRequest("common/funding_rate_list")->numberParam("contractId", 0), 1);
     EXPECT_EQ(funds.lastId, 1);
     ASSERT_EQ(list.tableViewRowDatas.size(), 20u);
