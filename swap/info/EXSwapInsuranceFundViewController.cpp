@@ -121,8 +121,9 @@ void EXInsurancefundbalanceView::setCoin(const std::string& coin) {
     platform::DispatchQueue::main().asyncAfter(0.1, [weak, titleWidth, imageWidth] {
         auto self = weak.lock();
         if (!self) return;
-        self->coinTitleButton_->setTitleEdgeInsets({0, -imageWidth - kButtonImageSpace / 2, 0, imageWidth});
-        self->coinTitleButton_->setImageEdgeInsets({0, titleWidth + kButtonImageSpace / 2, 0, -titleWidth});
+        // Each inset moves its item by left minus right.
+        self->coinTitleButton_->setTitleEdgeInsets({0, -imageWidth - kButtonImageSpace / 2, 0, 0});
+        self->coinTitleButton_->setImageEdgeInsets({0, titleWidth + kButtonImageSpace / 2, 0, 0});
     });
     setNeedsLayout();
 }
