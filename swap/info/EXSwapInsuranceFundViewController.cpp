@@ -303,7 +303,7 @@ std::string EXSwapInsuranceFundViewController::marginPrecision(const std::string
     const auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
     if (!contracts) return "0";
     for (const auto& contract : *contracts)
-        if (contract.marginCoin == coin) return contract.marginCoinPrecision;
+        if (contract.marginCoin == coin) return contract.coinResultVo.marginCoinPrecision;
     return "0";
 }
 

@@ -74,7 +74,7 @@ EXContractsModel EXContractsModel::fromDictionary(const platform::ValueObject& o
     m.settlementFrequency = exsTextField(o, "settlementFrequency");
     m.deliveryKind = exsTextField(o, "deliveryKind");
     if (const auto* vo = o.find("coinResultVo"); vo && vo->object())
-        m.marginCoinPrecision = exsTextField(*vo->object(), "marginCoinPrecision");
+        m.coinResultVo.marginCoinPrecision = exsTextField(*vo->object(), "marginCoinPrecision");
     return m;
 }
 

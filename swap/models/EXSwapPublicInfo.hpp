@@ -24,6 +24,11 @@ struct EXSLanguageModel {
     static EXSLanguageModel fromDictionary(const platform::ValueObject& object);
 };
 
+// The contract's trading limits, as far as its screens read them.
+struct EXCoinResultVoModel {
+    std::string marginCoinPrecision;  // decimals of the margin coin
+};
+
 // A contract definition, as far as the stream and the texts read it.
 struct EXContractsModel {
     std::int64_t instrument_id = 0;
@@ -37,7 +42,7 @@ struct EXContractsModel {
     std::string quote_coin;
     std::string settlementFrequency;  // minutes between settlements
     std::string deliveryKind;         // "0" perpetual ... "4" quarterly
-    std::string marginCoinPrecision;  // decimals of the margin coin ("coinResultVo")
+    EXCoinResultVoModel coinResultVo;
     std::string px_unit;              // the price step, as decimal text
 
     std::string wsSymbol() const { return subSymbol; }

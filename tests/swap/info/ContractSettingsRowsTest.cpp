@@ -82,8 +82,8 @@ TEST_F(ContractScreenTexts, FundAmountsAreCutToTheMarginCoinsDecimals) {
         EXPECT_EQ(EXSwapInsuranceFundViewController::amountText(amount, precision), shown) << amount << " " << precision;
 
     Swap::EXContractsModel usdt, btc;
-    usdt.instrument_id = 1, usdt.marginCoin = "USDT", usdt.marginCoinPrecision = "4";
-    btc.instrument_id = 4, btc.marginCoin = "BTC", btc.marginCoinPrecision = "6";
+    usdt.instrument_id = 1, usdt.marginCoin = "USDT", usdt.coinResultVo.marginCoinPrecision = "4";
+    btc.instrument_id = 4, btc.marginCoin = "BTC", btc.coinResultVo.marginCoinPrecision = "6";
     Swap::EXSwapPublicInfo::shared().setSwapInfo({usdt, btc});
     EXPECT_EQ(EXSwapInsuranceFundViewController::marginPrecision("BTC"), "6");
     EXPECT_EQ(EXSwapInsuranceFundViewController::marginPrecision("ETH"), "0");
