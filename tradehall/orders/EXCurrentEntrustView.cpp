@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXCurrentEntrustTC.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "tradehall/orders/EXOrderNames.hpp"
+#include "tradehall/orders/EXOrderPaging.hpp"
 #include "tradehall/services/EXTradeOrderHandler.hpp"
 
 namespace Tradehall {
@@ -26,16 +21,12 @@ std::shared_ptr<EXCurrentEntrustView> EXCurrentEntrustView::create(const platfor
 void EXCurrentEntrustView::build() {
     auto self = std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this());
     std::weak_ptr<EXCurrentEntrustView> weak = self;
-    tableView_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    tableView_->registerClass<EXCurrentEntrustTC>(EXCurrentEntrustTC::kIdentifier);
-    tableView_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
-    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto view = weak.lock()) view->loadData();
-    });
-    refresh::setHeader(*tableView_, refreshHeader_);
+    tableView_ = makeOrderTable<EXCurrentEntrustTC>(self);
+    pager_.attach(*tableView_,
+                  [weak] {
+                      if (auto view = weak.lock()) view->loadData();
+                  },
+                  {});
     footerView_ = EXEntrustFooterView::create();
     addSubview(tableView_);
     addSubview(footerView_);
@@ -65,27 +56,9 @@ void EXCurrentEntrustView::loadData() {
     if (auto it = filterData.find("type"); it != filterData.end()) type = it->second;
     symbol = orderRequestSymbol(symbol);
 
-    const auto serial = ++loadSerial_;
-    std::weak_ptr<EXCurrentEntrustView> weak = std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this());
     const auto endpoint = AppAPIEndPoint::getNewEntrustList(symbol, "100", "1", side, type);
-    disposeBag_.insert(mapModel<EXCurrentEntrustArr>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                           .subscribe(
-                               [weak, serial](const EXCurrentEntrustArr& reply) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   view->tableViewRowDatas = reply.orderList;
-                                   view->tableView_->reloadData();
-                                   view->endRefreshing();
-                               },
-                               [weak, serial](const rx::Error&) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   view->endRefreshing();
-                               }));
-}
-
-void EXCurrentEntrustView::endRefreshing() {
-    if (refreshHeader_) refreshHeader_->endRefreshing();
+    pager_.load(std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this()), endpoint, 1,
+                &EXCurrentEntrustView::tableViewRowDatas, &EXCurrentEntrustArr::orderList);
 }
 
 void EXCurrentEntrustView::cancelOrder(const EXCurrentEntrustEntity& order) {

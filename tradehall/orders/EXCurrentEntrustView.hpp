@@ -1,19 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
-
-namespace refresh {
-class RefreshHeader;
-}  // namespace refresh
+#include "tradehall/orders/EXOrderPager.hpp"
 
 namespace Tradehall {
 
@@ -35,6 +30,7 @@ public:
 
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
     const std::shared_ptr<EXEntrustFooterView>& footerView() const { return footerView_; }
+    EXOrderPager& pager() { return pager_; }
 
     void loadData();
     void cancelOrder(const EXCurrentEntrustEntity& order);
@@ -47,16 +43,12 @@ public:
 
 private:
     void build();
-    void endRefreshing();
 
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<EXEntrustFooterView> footerView_;
-    std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     std::shared_ptr<EXTradeOrderHandler> orderHandler_;
-    // Only the reply to the latest load is shown; an earlier one may answer
-    // for another pair or filter.
-    std::uint64_t loadSerial_ = 0;
-    rx::DisposeBag disposeBag_;
+    // One page of up to 100 orders, replaced by every load.
+    EXOrderPager pager_;
 };
 
 }  // namespace Tradehall

@@ -9,16 +9,12 @@
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXCurrentEntrustTC.hpp"
 #include "tradehall/orders/EXOrderNames.hpp"
+#include "tradehall/orders/EXOrderPaging.hpp"
 
 namespace Tradehall {
 
@@ -174,21 +170,16 @@ void EXHistoryDetailView::build() {
     std::weak_ptr<EXHistoryDetailView> weak = self;
     tableHeadView_ = EXHistoryDetailHeadView::create(
         {{0, 0}, {platform::UIScreen::mainScreen().bounds().size.width, EXHistoryDetailHeadView::kHeight}});
-    tableView_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    tableView_->registerClass<EXHistoryDetailTC>(EXHistoryDetailTC::kIdentifier);
-    tableView_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView_ = makeOrderTable<EXHistoryDetailTC>(self);
     tableView_->setTableHeaderView(tableHeadView_);
-    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto view = weak.lock()) view->refresh();
-    });
-    refresh::setHeader(*tableView_, refreshHeader_);
-    refreshFooter_ = refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto view = weak.lock()) view->loadData();
-    });
-    refresh::setFooter(*tableView_, refreshFooter_);
+    pager_.attach(
+        *tableView_,
+        [weak] {
+            if (auto view = weak.lock()) view->refresh();
+        },
+        [weak] {
+            if (auto view = weak.lock()) view->loadData();
+        });
     addSubview(tableView_);
     constraints::makeConstraints(tableView_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(self); });
 }
@@ -208,34 +199,12 @@ void EXHistoryDetailView::loadData() {
     else
         tableHeadView_->configEntity(entity, symbol);
 
-    const int asked = page;
-    const auto serial = ++loadSerial_;
-    const std::string pageText = std::to_string(asked);
+    const std::string pageText = std::to_string(page);
     const auto endpoint = lever ? AppAPIEndPoint::getLeverTradeListByOrder(id, symbol, "20", pageText)
                                 : AppAPIEndPoint::getTradeListByOrder(id, symbol, "20", pageText);
-    std::weak_ptr<EXHistoryDetailView> weak = std::static_pointer_cast<EXHistoryDetailView>(shared_from_this());
-    disposeBag_.insert(mapModel<EXHistoryDetailAllEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                           .subscribe(
-                               [weak, serial, asked](const EXHistoryDetailAllEntity& reply) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   if (asked == 1) view->tableViewRowDatas.clear();
-                                   view->tableViewRowDatas.insert(view->tableViewRowDatas.end(),
-                                                                  reply.trade_list.begin(), reply.trade_list.end());
-                                   view->page = asked + 1;
-                                   view->tableView_->reloadData();
-                                   view->endRefreshing();
-                               },
-                               [weak, serial](const rx::Error&) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   view->endRefreshing();
-                               }));
-}
-
-void EXHistoryDetailView::endRefreshing() {
-    refreshHeader_->endRefreshing();
-    refreshFooter_->endRefreshing();
+    pager_.load(std::static_pointer_cast<EXHistoryDetailView>(shared_from_this()), endpoint, page,
+                &EXHistoryDetailView::tableViewRowDatas, &EXHistoryDetailAllEntity::trade_list,
+                &EXHistoryDetailView::page);
 }
 
 int EXHistoryDetailView::numberOfRowsInSection(platform::UITableView&, int) {

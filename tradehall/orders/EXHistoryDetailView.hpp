@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/orders/EXOrderPager.hpp"
 
 namespace platform {
 class UILabel;
 }  // namespace platform
-namespace refresh {
-class RefreshFooter;
-class RefreshHeader;
-}  // namespace refresh
 
 namespace Tradehall {
 
@@ -83,6 +78,7 @@ public:
 
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
     const std::shared_ptr<EXHistoryDetailHeadView>& tableHeadView() const { return tableHeadView_; }
+    EXOrderPager& pager() { return pager_; }
 
     void loadData();
     void refresh();
@@ -95,16 +91,10 @@ public:
 
 private:
     void build();
-    void endRefreshing();
 
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<EXHistoryDetailHeadView> tableHeadView_;
-    std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
-    std::shared_ptr<refresh::RefreshFooter> refreshFooter_;
-    // Only the latest load's reply is taken: an older one answers for a page
-    // the list no longer wants.
-    std::uint64_t loadSerial_ = 0;
-    rx::DisposeBag disposeBag_;
+    EXOrderPager pager_;
 };
 
 }  // namespace Tradehall

@@ -9,19 +9,15 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXHistoryDetailVC.hpp"
 #include "tradehall/orders/EXHistoryEntrustRecords.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "tradehall/orders/EXOrderNames.hpp"
+#include "tradehall/orders/EXOrderPaging.hpp"
 
 namespace Tradehall {
 
@@ -156,20 +152,15 @@ std::shared_ptr<EXHistoryEntrustView> EXHistoryEntrustView::create() {
 void EXHistoryEntrustView::build() {
     auto self = std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this());
     std::weak_ptr<EXHistoryEntrustView> weak = self;
-    tableView_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    tableView_->registerClass<EXHistoryEntrustTC>(EXHistoryEntrustTC::kIdentifier);
-    tableView_->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView_->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
-    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto view = weak.lock()) view->refresh();
-    });
-    refresh::setHeader(*tableView_, refreshHeader_);
-    refreshFooter_ = refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto view = weak.lock()) view->loadData();
-    });
-    refresh::setFooter(*tableView_, refreshFooter_);
+    tableView_ = makeOrderTable<EXHistoryEntrustTC>(self);
+    pager_.attach(
+        *tableView_,
+        [weak] {
+            if (auto view = weak.lock()) view->refresh();
+        },
+        [weak] {
+            if (auto view = weak.lock()) view->loadData();
+        });
     footerView_ = EXEntrustFooterView::create();
     addSubview(tableView_);
     addSubview(footerView_);
@@ -212,7 +203,14 @@ void EXHistoryEntrustView::loadData() {
     if (!coin.empty() && !market.empty()) filterData["symbol"] = coin + market;
     if (auto it = filterData.find("symbol"); it != filterData.end()) symbol = it->second;
     if (symbol.empty()) {
-        endRefreshing();
+        // Nothing can be asked without a pair; what is shown or still on its
+        // way belongs to the filter before.
+        pager_.dropPending();
+        if (page == 1) {
+            tableViewRowDatas.clear();
+            tableView_->reloadData();
+        }
+        pager_.endRefreshing();
         return;
     }
     std::string isShowCanceled;
@@ -222,35 +220,12 @@ void EXHistoryEntrustView::loadData() {
     if (auto it = filterData.find("status"); it != filterData.end()) status = it->second;
     symbol = orderRequestSymbol(symbol);
 
-    const int asked = page;
-    const auto serial = ++loadSerial_;
     const auto endpoint = AppAPIEndPoint::getHistoryEntrustList(
-        symbol, "20", std::to_string(asked), isShowCanceled, historyFilterValue(filterData, "side"),
+        symbol, "20", std::to_string(page), isShowCanceled, historyFilterValue(filterData, "side"),
         historyFilterValue(filterData, "type"), historyFilterValue(filterData, "startTime"),
         historyFilterValue(filterData, "endTime"), status);
-    std::weak_ptr<EXHistoryEntrustView> weak = std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this());
-    disposeBag_.insert(mapModel<EXHistoryEntrustArr>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                           .subscribe(
-                               [weak, serial, asked](const EXHistoryEntrustArr& reply) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   if (asked == 1) view->tableViewRowDatas.clear();
-                                   view->tableViewRowDatas.insert(view->tableViewRowDatas.end(),
-                                                                  reply.orderList.begin(), reply.orderList.end());
-                                   view->page = asked + 1;
-                                   view->tableView_->reloadData();
-                                   view->endRefreshing();
-                               },
-                               [weak, serial](const rx::Error&) {
-                                   auto view = weak.lock();
-                                   if (!view || serial != view->loadSerial_) return;
-                                   view->endRefreshing();
-                               }));
-}
-
-void EXHistoryEntrustView::endRefreshing() {
-    refreshHeader_->endRefreshing();
-    refreshFooter_->endRefreshing();
+    pager_.load(std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this()), endpoint, page,
+                &EXHistoryEntrustView::tableViewRowDatas, &EXHistoryEntrustArr::orderList, &EXHistoryEntrustView::page);
 }
 
 void EXHistoryEntrustView::openDetail(const EXCurrentEntrustEntity& order) {

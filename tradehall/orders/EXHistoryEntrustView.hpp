@@ -1,25 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/orders/EXOrderPager.hpp"
 
 namespace platform {
 class UILabel;
 class UIViewController;
 }  // namespace platform
-namespace refresh {
-class RefreshFooter;
-class RefreshHeader;
-}  // namespace refresh
-
 namespace Tradehall {
 
 class EXEntrustFooterView;
@@ -74,6 +68,7 @@ public:
     void applyFilter(const std::map<std::string, std::string>& filter);
 
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
+    EXOrderPager& pager() { return pager_; }
 
     void loadData();
     void refresh();
@@ -89,17 +84,11 @@ public:
 
 private:
     void build();
-    void endRefreshing();
 
     CoinMapEntity entity_;
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<EXEntrustFooterView> footerView_;
-    std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
-    std::shared_ptr<refresh::RefreshFooter> refreshFooter_;
-    // Only the latest load's reply is taken: an older one answers for another
-    // pair, filter or page.
-    std::uint64_t loadSerial_ = 0;
-    rx::DisposeBag disposeBag_;
+    EXOrderPager pager_;
 };
 
 }  // namespace Tradehall

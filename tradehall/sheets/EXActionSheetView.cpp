@@ -190,6 +190,11 @@ void EXActionSheetView::setSheetHeight(CGFloat total) {
     auto frame = this->frame();
     frame.size.height = total < maxHeight ? total : maxHeight;
     setFrame(frame);
+    if (!sheetHeight) {
+        sheetHeight = heightAnchor().constraintEqualToConstant(frame.size.height);
+        sheetHeight->setActive(true);
+    }
+    sheetHeight->setConstant(frame.size.height);
     setNeedsLayout();
 }
 

@@ -79,6 +79,9 @@ public:
     // Heights of the title area and of the footer.
     platform::NSLayoutConstraintPtr sheetTitleConstraint;
     platform::NSLayoutConstraintPtr sheetFooterHeight;
+    // The sheet's own height, so a presenter that measures by constraints
+    // finds the height the sheet set itself.
+    platform::NSLayoutConstraintPtr sheetHeight;
     std::shared_ptr<platform::UIView> seperator;
 
     bool inputSheetMode = false;

@@ -147,6 +147,11 @@ void EXCoinMapSheet::setCoinMapHeight(CGFloat height) {
     auto frame = this->frame();
     frame.size.height = kTitleHeight + height + kFooterHeight;
     setFrame(frame);
+    if (!sheetHeight_) {
+        sheetHeight_ = heightAnchor().constraintEqualToConstant(frame.size.height);
+        sheetHeight_->setActive(true);
+    }
+    sheetHeight_->setConstant(frame.size.height);
     setNeedsLayout();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/fields/EXTextField.hpp"
@@ -68,6 +69,8 @@ private:
     void updateConfirm();
     void setCoinMapHeight(platform::CGFloat height);
     platform::CGFloat coinMapHeight_ = 46;
+    // The sheet's own height, for a presenter that measures by constraints.
+    platform::NSLayoutConstraintPtr sheetHeight_;
 };
 
 }  // namespace Tradehall

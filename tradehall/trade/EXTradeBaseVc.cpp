@@ -20,6 +20,7 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/orders/EXCoinEntrustVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -383,6 +384,18 @@ void EXTradeBaseVc::applyMenuAction(std::optional<TradeHeaderLayout> layout) {
     }
     suggestPrices();
     refreshLoginState();
+}
+
+void EXTradeBaseVc::openOrderList() {
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    auto nav = navigationController();
+    if (!nav) return;
+    auto orders = EXCoinEntrustVC::create();
+    orders->setEntity(entity);
+    nav->pushViewController(orders, true);
 }
 
 void EXTradeBaseVc::showDepthStepSheet() {

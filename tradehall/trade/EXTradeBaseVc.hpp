@@ -77,7 +77,8 @@ public:
 
     // Hooks of the accounts.
     virtual void refreshAll() {}
-    virtual void openOrderList() {}
+    // The orders screen of the pair, or the login prompt for a logged-out user.
+    virtual void openOrderList();
     virtual void loadBalanceAndOrders() {}
     virtual void submitOrder(const OrderCreateElement&) {}
     virtual void cancelOrderAction(const EXCurrentEntrustEntity&) {}

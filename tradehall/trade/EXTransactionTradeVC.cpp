@@ -222,13 +222,4 @@ void EXTransactionTradeVC::selectTradeSide(const std::string& action) {
         ->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
 }
 
-void EXTransactionTradeVC::openOrderList() {
-    if (!savedLoginToken()) {
-        NetworkUI::shared().presentLogin("");
-        return;
-    }
-    // SLOT: the spot order list screen comes with the order lists.
-    if (onOpenOrderList) onOpenOrderList(entity);
-}
-
 }  // namespace Tradehall

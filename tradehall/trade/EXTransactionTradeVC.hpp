@@ -20,7 +20,6 @@ public:
 
     void refreshAll() override { loadBalanceAndOrders(); }
     void loadBalanceAndOrders() override;
-    void openOrderList() override;
     void submitOrder(const OrderCreateElement& element) override;
     void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
@@ -39,8 +38,6 @@ public:
     // "buy" presses the portrait buy button, anything else the sell button.
     void selectTradeSide(const std::string& action);
 
-    // The spot order list, until the order lists are built: what was opened.
-    std::function<void(const CoinMapEntity&)> onOpenOrderList;
     // The ETF net value last shown.
     std::string etfNetWorth;
 

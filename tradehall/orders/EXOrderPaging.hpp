@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/orders/EXOrderPager.hpp"
+
+namespace Tradehall {
+
+// A plain order table on the theme background, with the list view as its
+// source and delegate.
+std::shared_ptr<platform::UITableView> makeOrderTable(const std::shared_ptr<platform::UITableViewDataSource>& source,
+                                                      const std::shared_ptr<platform::UITableViewDelegate>& delegate);
+
+template <typename Cell, typename View>
+std::shared_ptr<platform::UITableView> makeOrderTable(const std::shared_ptr<View>& view) {
+    std::shared_ptr<platform::UITableView> table =
+        makeOrderTable(std::static_pointer_cast<platform::UITableViewDataSource>(view),
+                       std::static_pointer_cast<platform::UITableViewDelegate>(view));
+    table->registerClass<Cell>(Cell::kIdentifier);
+    return table;
+}
+
+template <typename Reply, typename View, typename Row>
+void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
+                        std::vector<Row> View::*rows, std::vector<Row> Reply::*list, int View::*page) {
+    const auto serial = ++serial_;
+    std::weak_ptr<View> weak = view;
+    bag_.insert(mapModel<Reply>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+                    .subscribe(
+                        [weak, serial, asked, rows, list, page](const Reply& reply) {
+                            auto owner = weak.lock();
+                            if (!owner) return;
+                            auto& pager = owner->pager();
+                            if (serial != pager.serial_) return;
+                            auto& shown = (*owner).*rows;
+                            if (asked == 1) shown.clear();
+                            shown.insert(shown.end(), (reply.*list).begin(), (reply.*list).end());
+                            if (page) (*owner).*page = asked + 1;
+                            owner->tableView()->reloadData();
+                            pager.endRefreshing();
+                        },
+                        [weak, serial](const rx::Error&) {
+                            auto owner = weak.lock();
+                            if (!owner) return;
+                            auto& pager = owner->pager();
+                            if (serial == pager.serial_) pager.endRefreshing();
+                        }));
+}
+
+}  // namespace Tradehall
