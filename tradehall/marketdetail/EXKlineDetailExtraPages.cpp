@@ -48,10 +48,11 @@ std::shared_ptr<EXTwofoldView> EXTwofoldView::create(const std::string& title, E
     row->addSubview(row->bottomLine);
     row->addSubview(row->topLine);
     std::weak_ptr<EXTwofoldView> weak = row;
-    row->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+    auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
         auto self = weak.lock();
         if (self && self->didClickedCallback) self->didClickedCallback();
-    }));
+    });
+    row->addGestureRecognizer(tap);
     return row;
 }
 

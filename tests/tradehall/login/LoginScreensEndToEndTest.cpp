@@ -106,6 +106,12 @@ protected:
         platform::RunLoop::advance(1);
         return std::dynamic_pointer_cast<NavController>(root->presentedViewController());
     }
+    // The re-login prompt, its biometric check at opening made to fail.
+    std::shared_ptr<EXReLoginVC> openReLoginAfterAFailedCheck() {
+        platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
+        auto nav = openLogin();
+        return nav ? std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front()) : nullptr;
+    }
     // The screen's loading indicator goes only once its request's reply is in,
     // however long the exchange takes on a loaded machine.
     static bool waitRepliedTo(const std::shared_ptr<platform::UIViewController>& screen) {
@@ -372,11 +378,9 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
     ASSERT_TRUE(quickToken && !quickToken->empty());
 
     // The check fails: nothing is sent and the screen stays for another try.
-    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
-    auto nav = openLogin();
-    ASSERT_TRUE(nav);
-    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
+    auto reLogin = openReLoginAfterAFailedCheck();
     ASSERT_TRUE(reLogin);
+    auto nav = reLogin->navigationController();
     platform::RunLoop::advance(1);
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     EXPECT_FALSE(exchange->api->lastRequest("app-auth/user/quick_login"))
@@ -418,10 +422,7 @@ TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAn
 // is sent, and the full login takes over as after a refusal.
 TEST_F(LoginScreensEndToEnd, AQuickTokenGoneBeforeTheBiometricCheckSendsNothingAndOpensTheAccountEntry) {
     loginDemoAndLogOut(*exchange);
-    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
-    auto nav = openLogin();
-    ASSERT_TRUE(nav);
-    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
+    auto reLogin = openReLoginAfterAFailedCheck();
     ASSERT_TRUE(reLogin);
     platform::RunLoop::advance(1);
     ASSERT_TRUE(XUserDefault::removeObject("quickToken").ok());

@@ -257,7 +257,8 @@ TEST_F(Provider, NoSecretReachesALogLineOnAnyOutcome) {
     std::vector<std::string> lines;
     const auto previousLevel = platform::logLevel();
     platform::setLogLevel(platform::LogLevel::Debug);
-    auto previousSink = platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previousSink =
+        platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
     ui.verification = "1";
     ui.captcha = {{"csessionid", "cs"}, {"scene", "sc"}, {"sig", "CaptchaSig0lved"}, {"token", "tk"}};
     server.registerEndpoint("v6/user/login_in", [](const ExchangeSim::Request&) {
@@ -267,14 +268,16 @@ TEST_F(Provider, NoSecretReachesALogLineOnAnyOutcome) {
         return ExchangeSim::failure("5000", "broken", 500);
     });
     const auto login = [&] {
-        auto out = await(app()->request(AppAPIEndPoint::loginOne(std::nullopt, "a@b.example", "Pa55wordInBody", std::nullopt)));
+        auto out = await(
+            app()->request(AppAPIEndPoint::loginOne(std::nullopt, "a@b.example", "Pa55wordInBody", std::nullopt)));
         EXPECT_EQ(out->calls, 1);
     };
     const auto direct = [&](const std::string& host) {
         int calls = 0;
         NetManager::sharedInstance()->request(
             host + "direct?token=TokenInQuery77&code=424242#424242", std::nullopt, std::nullopt, HTTPMethod::GET,
-            false, 10, [&](const Value&) { ++calls; }, [&](NetRequestResultState, const std::optional<NetError>&) { ++calls; });
+            false, 10, [&](const Value&) { ++calls; },
+            [&](NetRequestResultState, const std::optional<NetError>&) { ++calls; });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return calls > 0; }, 10.0));
     };
     login();
