@@ -134,7 +134,10 @@ void EXReLoginView::startBiometricLogin() {
         if (!self) return;
         if (!success) return EXLoginFlowUI::shared().showFail(failureText(e));
         // The quick token leaves the credential store only now, after the owner was checked.
-        self->quickLogin(XUserDefault::string("quickToken").value_or(""));
+        const auto quickToken = XUserDefault::string("quickToken");
+        // Gone since the screen opened: there is nothing to log in with.
+        if (!quickToken || quickToken->empty()) return self->giveUpQuickLogin();
+        self->quickLogin(*quickToken);
     });
 }
 

@@ -4,14 +4,17 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/marketdetail/EXKlineETFViews.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
@@ -44,6 +47,12 @@ std::shared_ptr<EXTwofoldView> EXTwofoldView::create(const std::string& title, E
     row->topLine->setHidden(true);
     row->addSubview(row->bottomLine);
     row->addSubview(row->topLine);
+    std::weak_ptr<EXTwofoldView> weak = row;
+    auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+        auto self = weak.lock();
+        if (self && self->didClickedCallback) self->didClickedCallback();
+    });
+    row->addGestureRecognizer(tap);
     return row;
 }
 
@@ -214,6 +223,13 @@ void EXKlineDetailBriefView::onCreate() {
     supportV = EXTwofoldView::create(Keelbase::localized("market_text_currentTotal"));
     webV = EXTwofoldView::create(Keelbase::localized("market_text_coinHomepage"));
     explorerV = EXTwofoldView::create(Keelbase::localized("market_text_blockSearch"));
+    std::weak_ptr<EXKlineDetailBriefView> weak = std::static_pointer_cast<EXKlineDetailBriefView>(shared_from_this());
+    webV->didClickedCallback = [weak] {
+        if (auto self = weak.lock()) self->copyLink(&EXIntroduceModel::officialUrl);
+    };
+    explorerV->didClickedCallback = [weak] {
+        if (auto self = weak.lock()) self->copyLink(&EXIntroduceModel::blockchainUrl);
+    };
     briefV = klineLabel(Keelbase::ThemeFont::BodyMedium(), "kline.labelcolorMedium");
     briefV->setNumberOfLines(0);
     briefV->setText("");
@@ -242,6 +258,7 @@ void EXKlineDetailBriefView::listWillAppear() {
 
 void EXKlineDetailBriefView::configure(const std::optional<EXIntroduceModel>& brief) {
     if (!brief) return;
+    innerBrief = brief;
     if (!brief->symbolName.empty()) {
         coinNameV->setText(brief->symbolName + "(" + brief->coinSymbol + ")");
     } else {
@@ -253,6 +270,14 @@ void EXKlineDetailBriefView::configure(const std::optional<EXIntroduceModel>& br
     webV->subtitleLabel->setText(klineDashWhenEmpty(brief->officialUrl));
     explorerV->subtitleLabel->setText(klineDashWhenEmpty(brief->blockchainUrl));
     briefV->setText(brief->introduction);
+}
+
+void EXKlineDetailBriefView::copyLink(std::string EXIntroduceModel::*field) {
+    if (!innerBrief) return;
+    const std::string& address = (*innerBrief).*field;
+    if (address.empty()) return;
+    Keelbase::copyToPasteBoard(address);
+    EXAlert::showSuccess(Keelbase::localized("common_tip_copySuccess"));
 }
 
 platform::UITableViewCellPtr EXKlineDetailBriefView::cellForRowAtIndexPath(platform::UITableView& table,

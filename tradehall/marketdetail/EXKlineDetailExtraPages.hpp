@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,13 @@ namespace Tradehall {
 
 enum class EXTwofoldViewType { single, left, right, average, justifyAlign };
 
-// A title and a value on one row, over a hairline.
+// A title and a value on one row, over a hairline. A tap anywhere on the
+// row reaches `didClickedCallback` when one is set.
 class EXTwofoldView : public platform::UIView {
 public:
     static std::shared_ptr<EXTwofoldView> create(const std::string& title,
                                                  EXTwofoldViewType type = EXTwofoldViewType::justifyAlign);
+    std::function<void()> didClickedCallback;
     std::shared_ptr<platform::UILabel> titleLabel, subtitleLabel;
     std::shared_ptr<platform::UIView> bottomLine;
     // Hidden unless a row turns it on.
@@ -104,9 +108,13 @@ class EXKlineDetailBriefView : public EXTableView {
 public:
     explicit EXKlineDetailBriefView(std::shared_ptr<EXKlineDetailNewViewModel> model) : viewModel(std::move(model)) {}
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
+    // The record on show.
+    std::optional<EXIntroduceModel> innerBrief;
     std::shared_ptr<platform::UILabel> coinNameV, briefV;
     std::shared_ptr<EXTwofoldView> timeV, totalV, supportV, webV, explorerV;
     void configure(const std::optional<EXIntroduceModel>& brief);
+    // Copies a non-empty address of the record on show and says so.
+    void copyLink(std::string EXIntroduceModel::*field);
     void listWillAppear() override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return 1; }

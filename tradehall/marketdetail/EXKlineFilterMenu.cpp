@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
 
@@ -375,6 +378,126 @@ void KlineIndexDropMenu::assistantAlgorithmAction(UIButton& sender) {
     if (index < 0 || !assistantTypeChange) return;
     assistantTypeChange(sender.isSelected() ? static_cast<AssistantAlgorithmType>(index + 1)
                                             : AssistantAlgorithmType::Hides);
+}
+
+namespace {
+
+constexpr int kAlgorithmMasterCount = 2;
+constexpr int kAlgorithmAssistantCount = 4;
+
+}  // namespace
+
+std::shared_ptr<EXAlgorithmDropView> EXAlgorithmDropView::create(const platform::CGRect& frame) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (NibBaseView::hasNib("EXAlgorithmDropView")) return;
+        // The shipped interface file: two rows, each a title, its buttons and,
+        // at the right edge, its hide button.
+        NibBaseView::registerNib("EXAlgorithmDropView", [](NibBaseView& owner) {
+            auto& view = static_cast<EXAlgorithmDropView&>(owner);
+            std::weak_ptr<EXAlgorithmDropView> weak =
+                std::static_pointer_cast<EXAlgorithmDropView>(view.shared_from_this());
+            auto content = platform::UIView::create();
+            view.masterMenus.clear();
+            view.assistantMenus.clear();
+            auto row = [&](std::shared_ptr<platform::UILabel>& title, std::vector<std::shared_ptr<EXTextButton>>& menus,
+                           std::shared_ptr<EXButton>& hide, int count, double top) {
+                title = platform::UILabel::create();
+                content->addSubview(title);
+                constraints::makeConstraints(title, [&](constraints::ConstraintMaker& make) {
+                    make.left().equalTo(content).offset(15);
+                    make.top().equalTo(content).offset(top);
+                    make.height().equalTo(20);
+                });
+                std::shared_ptr<platform::UIView> previous;
+                for (int i = 0; i < count; ++i) {
+                    auto button = EXTextButton::create();
+                    button->addTarget(
+                        [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                            auto self = weak.lock();
+                            if (self) self->algorithmTapped(static_cast<platform::UIButton&>(sender));
+                        },
+                        UIControlEventTouchUpInside);
+                    content->addSubview(button);
+                    constraints::makeConstraints(button, [&](constraints::ConstraintMaker& make) {
+                        make.top().equalTo(constraints::of(title).bottom()).offset(8);
+                        make.height().equalTo(28);
+                        make.width().equalTo(60);
+                        if (previous) {
+                            make.left().equalTo(constraints::of(previous).right()).offset(10);
+                        } else {
+                            make.left().equalTo(content).offset(15);
+                        }
+                    });
+                    previous = button;
+                    menus.push_back(button);
+                }
+                hide = EXButton::create();
+                content->addSubview(hide);
+                constraints::makeConstraints(hide, [&](constraints::ConstraintMaker& make) {
+                    make.right().equalTo(content).offset(-15);
+                    make.centerY().equalTo(previous);
+                    make.width().height().equalTo(28);
+                });
+            };
+            row(view.masterTitleLabel, view.masterMenus, view.masterHideBtn, kAlgorithmMasterCount, 8);
+            row(view.assistantTitleLabel, view.assistantMenus, view.assistantHideBtn, kAlgorithmAssistantCount, 64);
+            return content;
+        });
+    });
+    return NibBaseView::create<EXAlgorithmDropView>(frame);
+}
+
+void EXAlgorithmDropView::onCreate() {
+    masterTitleLabel->setText(Keelbase::localized("kline_action_main"));
+    assistantTitleLabel->setText(Keelbase::localized("kline_action_assistant"));
+    for (const auto& hide : {masterHideBtn, assistantHideBtn}) {
+        hide->setColor(platform::UIColor::clearColor());
+        hide->setImage(Keelbase::UIImageTheme::themeImageNamed("visible_highlight"), UIControlStateNormal);
+        hide->setImage(Keelbase::UIImageTheme::themeImageNamed("hide_lightcolor"), UIControlStateSelected);
+    }
+    const auto style = [](EXTextButton& button, const char* title) {
+        // Indicator names read the same in every language.
+        button.setTitle(title, UIControlStateNormal);
+        button.titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
+        button.setColor(platform::UIColor::clearColor());
+        button.supportCheckHighlight = true;
+        const auto highlight = klineColor("kline.labelcolorHighlight");
+        button.highlighTextColor = highlight;
+        button.normalTextColor = klineColor("kline.labelcolorLite");
+        button.setTitleColor(highlight, platform::UIControlStateHighlighted);
+        button.setTitleColor(highlight, UIControlStateSelected);
+        button.setTitleColor(button.normalTextColor, UIControlStateNormal);
+    };
+    const char* masterTitles[] = {"MA", "BOLL"};
+    for (std::size_t i = 0; i < masterMenus.size() && i < std::size(masterTitles); ++i) {
+        style(*masterMenus[i], masterTitles[i]);
+    }
+    const char* assistantTitles[] = {"MACD", "KDJ", "RSI", "WR"};
+    for (std::size_t i = 0; i < assistantMenus.size() && i < std::size(assistantTitles); ++i) {
+        style(*assistantMenus[i], assistantTitles[i]);
+        assistantMenus[i]->setCornerRadius(1.5);
+    }
+    if (!masterMenus.empty()) masterMenus.front()->setSelected(true);
+}
+
+void EXAlgorithmDropView::algorithmTapped(platform::UIButton& sender) {
+    if (sender.isSelected()) return;
+    auto pick = [&sender](const std::vector<std::shared_ptr<EXTextButton>>& menus) {
+        int index = -1;
+        for (std::size_t i = 0; i < menus.size(); ++i)
+            if (menus[i].get() == &sender) index = static_cast<int>(i);
+        if (index < 0) return index;
+        for (const auto& button : menus) button->setSelected(button.get() == &sender);
+        return index;
+    };
+    if (const int i = pick(masterMenus); i >= 0) {
+        if (i + 1 <= 3 && masterTypeChange) masterTypeChange(static_cast<MasterAlgorithmType>(i + 1));
+        return;
+    }
+    if (const int i = pick(assistantMenus); i >= 0) {
+        if (i + 1 <= 5 && assistantTypeChange) assistantTypeChange(static_cast<AssistantAlgorithmType>(i + 1));
+    }
 }
 
 }  // namespace Tradehall

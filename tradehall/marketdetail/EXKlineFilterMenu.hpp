@@ -7,7 +7,9 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIView.hpp"
+#include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineEnum.hpp"
+#include "tradehall/views/base/NibBaseView.hpp"
 
 namespace Tradehall {
 
@@ -84,6 +86,31 @@ public:
     void mainAlgorithmAction(platform::UIButton& sender);
     void assistantAlgorithmAction(platform::UIButton& sender);
     void layoutSubviews() override;
+};
+
+class EXButton;
+class EXTextButton;
+
+// The indicator panel laid out by its interface file: a row of overlays and
+// a row of lower-chart indicators, each with its hide button. Unlike the
+// drop-down panel a chosen indicator stays chosen when tapped again.
+class EXAlgorithmDropView : public NibBaseView {
+public:
+    static std::shared_ptr<EXAlgorithmDropView> create(const platform::CGRect& frame = {0, 0, 375, 120});
+    using NibBaseView::NibBaseView;
+
+    // Connected by the interface file.
+    std::shared_ptr<platform::UILabel> masterTitleLabel, assistantTitleLabel;
+    std::vector<std::shared_ptr<EXTextButton>> masterMenus, assistantMenus;
+    std::shared_ptr<EXButton> masterHideBtn, assistantHideBtn;
+    std::function<void(MasterAlgorithmType)> masterTypeChange;
+    std::function<void(AssistantAlgorithmType)> assistantTypeChange;
+    EXMenuSelectionModel menuModel;
+
+    void algorithmTapped(platform::UIButton& sender);
+
+protected:
+    void onCreate() override;
 };
 
 }  // namespace Tradehall

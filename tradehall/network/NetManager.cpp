@@ -170,6 +170,16 @@ std::string requestSign(const RequestParams& params) {
     return platform::Digest::md5Hex(text, platform::HexCase::Upper);
 }
 
+std::string loggableURL(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    const auto scheme = url.find("://");
+    const auto authority = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const auto pathStart = std::min(url.find('/', authority), url.size());
+    const auto at = url.substr(authority, pathStart - authority).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, authority)) + std::string(url.substr(authority + at + 1));
+}
+
 RequestParams signRequestParams(RequestParams params) {
     const auto seconds = static_cast<long long>(std::trunc(platform::RunLoop::wallTime()));
     params.set("time", std::to_string(seconds));
@@ -340,10 +350,10 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
             }
         }
         platform::log(platform::LogLevel::Debug,
-                      "urlString=" + url + ",status=" +
+                      "urlString=" + loggableURL(url) + ",status=" +
                           (result.response ? std::to_string(result.response->statusCode) : std::string("none")));
         if (transport) {
-            platform::log(platform::LogLevel::Debug, "response =" + url + " failure");
+            platform::log(platform::LogLevel::Debug, "response =" + loggableURL(url) + " failure");
             failure(NetRequestResultState::NetFailure, transport);
             if (showLoading) {
                 if (auto text = transportToast(*transport); !text.empty()) NetworkUI::shared().showFail(text);

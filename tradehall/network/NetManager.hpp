@@ -94,6 +94,10 @@ private:
     std::size_t inFlight_ = 0;
 };
 
+// An address as a log line may show it: scheme, host and path, without the
+// user part, the query or the fragment, which can carry tokens and codes.
+std::string loggableURL(std::string_view url);
+
 // Adds "time" (whole epoch seconds, as text) and "sign" to the parameters.
 RequestParams signRequestParams(RequestParams params);
 // Upper-case hex MD5 of the keys in code-point order, each followed by its

@@ -67,26 +67,28 @@ rx::Single<NetResponse> RequestSender::send(std::function<std::optional<Endpoint
         }
         auto flight = std::make_shared<InFlight>();
         flight->entry = plugin->willSend(*endpoint);
-        platform::log(platform::LogLevel::Debug, std::string("request ") + methodText(endpoint->method) + " " + *url);
+        const std::string loggedURL = loggableURL(*url);
+        platform::log(platform::LogLevel::Debug,
+                      std::string("request ") + methodText(endpoint->method) + " " + loggedURL);
         auto shared = std::make_shared<const Endpoint>(std::move(*endpoint));
         const std::string sentURL = *url;
-        flight->task = impl->client->send(
-            makeRequest(*shared, sentURL), [flight, plugin, shared, sentURL, observer](const platform::HTTPResult& r) {
-                if (flight->ended) return;
-                flight->ended = true;
-                plugin->didReceive(*shared, flight->entry);
-                if (r.response) {
-                    platform::log(platform::LogLevel::Debug,
-                                  "reply " + std::to_string(r.response->statusCode) + " " + sentURL);
-                    observer.onSuccess(
-                        NetResponse{r.response->statusCode, r.response->body, sentURL, methodText(shared->method)});
-                    return;
-                }
-                const auto& error = *r.error;
-                platform::log(platform::LogLevel::Debug, "failure " + std::to_string(error.code) + " " + sentURL);
-                observer.onFailure(
-                    makeError(NetError::layer(NetError::Kind::Transport, error.code, error.message, sentURL)));
-            });
+        flight->task = impl->client->send(makeRequest(*shared, sentURL), [flight, plugin, shared, sentURL, loggedURL,
+                                                                          observer](const platform::HTTPResult& r) {
+            if (flight->ended) return;
+            flight->ended = true;
+            plugin->didReceive(*shared, flight->entry);
+            if (r.response) {
+                platform::log(platform::LogLevel::Debug,
+                              "reply " + std::to_string(r.response->statusCode) + " " + loggedURL);
+                observer.onSuccess(
+                    NetResponse{r.response->statusCode, r.response->body, sentURL, methodText(shared->method)});
+                return;
+            }
+            const auto& error = *r.error;
+            platform::log(platform::LogLevel::Debug, "failure " + std::to_string(error.code) + " " + loggedURL);
+            observer.onFailure(
+                makeError(NetError::layer(NetError::Kind::Transport, error.code, error.message, sentURL)));
+        });
         return rx::Disposable::create([flight, plugin, shared] {
             if (flight->ended) return;
             flight->ended = true;

@@ -28,6 +28,7 @@
 #include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXIdentityAuthInfoModel.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
@@ -104,6 +105,12 @@ protected:
         BusinessTools::presentLogin("");
         platform::RunLoop::advance(1);
         return std::dynamic_pointer_cast<NavController>(root->presentedViewController());
+    }
+    // The re-login prompt, its biometric check at opening made to fail.
+    std::shared_ptr<EXReLoginVC> openReLoginAfterAFailedCheck() {
+        platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
+        auto nav = openLogin();
+        return nav ? std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front()) : nullptr;
     }
     // The screen's loading indicator goes only once its request's reply is in,
     // however long the exchange takes on a loaded machine.
@@ -371,11 +378,9 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
     ASSERT_TRUE(quickToken && !quickToken->empty());
 
     // The check fails: nothing is sent and the screen stays for another try.
-    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
-    auto nav = openLogin();
-    ASSERT_TRUE(nav);
-    auto reLogin = std::dynamic_pointer_cast<EXReLoginVC>(nav->viewControllers().front());
+    auto reLogin = openReLoginAfterAFailedCheck();
     ASSERT_TRUE(reLogin);
+    auto nav = reLogin->navigationController();
     platform::RunLoop::advance(1);
     platform::RunLoop::runUntil([] { return false; }, 0.2);
     EXPECT_FALSE(exchange->api->lastRequest("app-auth/user/quick_login"))
@@ -411,6 +416,42 @@ TEST_F(LoginScreensEndToEnd, AQuickTokenTheServerRefusesTurnsBiometricLoginOffAn
     ASSERT_TRUE(entry) << "the account entry takes over";
     EXPECT_FALSE(entry->isShowingSignUp());
     EXPECT_TRUE((*watcher)->toasts.empty()) << "the refusal code is a silent one";
+}
+
+// The quick token went while the re-login screen was open: no empty token
+// is sent, and the full login takes over as after a refusal.
+TEST_F(LoginScreensEndToEnd, AQuickTokenGoneBeforeTheBiometricCheckSendsNothingAndOpensTheAccountEntry) {
+    loginDemoAndLogOut(*exchange);
+    auto reLogin = openReLoginAfterAFailedCheck();
+    ASSERT_TRUE(reLogin);
+    platform::RunLoop::advance(1);
+    ASSERT_TRUE(XUserDefault::removeObject("quickToken").ok());
+
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    tap(reLogin->reLoginView()->clickBtn);
+    platform::RunLoop::advance(2);
+    waitRequestsAnswered();
+    EXPECT_FALSE(exchange->api->lastRequest("app-auth/user/quick_login")) << "an empty quick token was sent";
+    EXPECT_FALSE(savedLoginToken());
+    EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword").value_or(""), "");
+    auto full = std::dynamic_pointer_cast<NavController>(root->presentedViewController());
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXAccountActionVc>(full->viewControllers().front()))
+        << "the account entry takes over";
+}
+
+// A registration keeps the reply's own quick token, the one the exchange
+// takes for a quick login, and not the session token.
+TEST_F(LoginScreensEndToEnd, ARegistrationKeepsTheRepliedQuickTokenForTheQuickLogin) {
+    registerByEmail("quick.trader@trovane.example", "Qu1ckTrader");
+    const auto session = savedLoginToken();
+    const auto quickToken = XUserDefault::string("quickToken");
+    ASSERT_TRUE(session && quickToken && !quickToken->empty());
+    EXPECT_NE(*quickToken, *session);
+    auto answer = nettest::observe(mapModel<EXLoginSuccessEntity>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quickLogin(*quickToken))));
+    ASSERT_TRUE(waitFor([&] { return answer->calls > 0; }));
+    EXPECT_TRUE(answer->value) << "the exchange refused the stored quick token";
 }
 
 TEST_F(LoginScreensEndToEnd, AWebLoginIsConfirmedByScanningItsQrPicture) {

@@ -5,6 +5,7 @@
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
 #include "tradehall/marketdetail/EXKlineDetailHeader.hpp"
+#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
@@ -60,6 +61,24 @@ TEST_F(DetailHeaderTest, OlderPagesAreAskedForAgainOnceTheHistoryStartsOver) {
     header->onPrePageTrigger();
     EXPECT_TRUE(host->isLoading);
     EXPECT_EQ(host->kLineDatas.size(), 300u);
+}
+
+// The landscape chart runs its own market service and keeps its own flag.
+TEST(LandscapeHistory, OlderPagesAreAskedForAgainOnceTheHistoryStartsOver) {
+    detailtest::freshDetailStore("landscapehistory");
+    auto screen = EXMarketDetailHolzontalVc::create(detailtest::btcUsdt(), KLineAccountType::coin);
+    screen->loadViewIfNeeded();
+    auto& chart = *screen->klineView;
+    screen->wsService->kLineHistroyDatas.onNext({detailtest::bars(6000, 120), false});
+    screen->wsService->kLineHistroyFinish.onNext(true);
+    screen->onPrePageTrigger();
+    EXPECT_FALSE(chart.isLoading) << "everything is here, nothing older is asked for";
+
+    // Back from the background, a reconnection or a new interval: a first page again.
+    screen->wsService->kLineHistroyDatas.onNext({detailtest::bars(6000, 300), false});
+    screen->onPrePageTrigger();
+    EXPECT_TRUE(chart.isLoading);
+    EXPECT_EQ(chart.kLineDatas.size(), 300u);
 }
 
 TEST_F(DetailHeaderTest, ALeveragedTokenPairGetsItsNoteAndOthersNone) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
@@ -167,4 +173,51 @@ TEST_F(DetailPanesTest, AnAdjustmentReadsItsKindAndTime) {
     EXPECT_EQ(title.substr(0, 4), "2023");
     EXPECT_EQ(title.substr(title.size() - LanguageTools::getString("market_tab_etf_type_auto").size()),
               LanguageTools::getString("market_tab_etf_type_auto"));
+}
+
+// The homepage and explorer rows copy their own address on a tap and say so;
+// an empty address leaves the pasteboard alone and claims nothing.
+TEST_F(DetailPanesTest, TheAddressRowsCopyTheirAddressOnATapAndOnlyWhenThereIsOne) {
+    struct Case {
+        const char* name;
+        std::string officialUrl, blockchainUrl;
+        bool tapExplorer;
+        std::string pasteboardAfter;
+    };
+    const std::vector<Case> cases = {
+        {"homepage", "https://btc.example/home", "https://scan.example/btc", false, "https://btc.example/home"},
+        {"explorer", "https://btc.example/home", "https://scan.example/btc", true, "https://scan.example/btc"},
+        {"empty homepage", "", "https://scan.example/btc", false, "earlier"},
+        {"empty explorer", "https://btc.example/home", "", true, "earlier"},
+    };
+    auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    auto root = platform::UIViewController::create();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::UIPasteboard::general().setString("earlier");
+        auto page = EXView::create<EXKlineDetailBriefView>(model);
+        root->view()->addSubview(page);
+        show(page, 600);
+        EXIntroduceModel brief;
+        brief.coinSymbol = "BTC";
+        brief.officialUrl = c.officialUrl;
+        brief.blockchainUrl = c.blockchainUrl;
+        page->configure(brief);
+        page->tableView()->reloadData();
+        window->layoutIfNeeded();
+        const auto& rowView = c.tapExplorer ? page->explorerV : page->webV;
+        const auto f = rowView->convertRectToView(rowView->bounds(), nullptr);
+        ASSERT_GT(f.size.height, 0);
+        window->tap({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        platform::RunLoop::runPending();
+        EXPECT_EQ(platform::UIPasteboard::general().string(), c.pasteboardAfter);
+        platform::RunLoop::advance(1.2);
+        auto hud = progresshud::ProgressHUD::HUDForView(root->view());
+        EXPECT_EQ(hud != nullptr, c.pasteboardAfter != "earlier");
+        if (hud) EXPECT_EQ(hud->label()->text(), Keelbase::localized("common_tip_copySuccess"));
+        platform::RunLoop::advance(4);
+        page->removeFromSuperview();
+    }
 }

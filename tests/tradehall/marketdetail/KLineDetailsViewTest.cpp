@@ -8,9 +8,11 @@
 #include "tradehall/marketdetail/EXCurrentLine.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
 #include "tradehall/marketdetail/EXScaleDropView.hpp"
 #include "tradehall/marketdetail/KLineDetailsView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/views/buttons/EXTextButton.hpp"
 
 using namespace Tradehall;
 using platform::UIControlStateNormal;
@@ -176,4 +178,41 @@ TEST_F(IntervalPickersTest, ThePlainPaneFormatsItsAxesItsOwnWay) {
     for (const int clock : {0, 1, 2, 4})
         EXPECT_NE(labels[static_cast<std::size_t>(clock)].find(':'), std::string::npos);
     EXPECT_NE(labels[3].find('-'), std::string::npos) << labels[3];
+}
+
+// The laid-out indicator panel: MA starts chosen, a tap on another button of
+// a row reports it and moves the mark, a tap on the chosen one does nothing.
+TEST_F(IntervalPickersTest, TheLaidOutIndicatorPanelKeepsOneChoicePerRowAndNeverSwitchesItOff) {
+    auto panel = EXAlgorithmDropView::create();
+    ASSERT_EQ(panel->masterMenus.size(), 2u);
+    ASSERT_EQ(panel->assistantMenus.size(), 4u);
+    ASSERT_TRUE(panel->masterHideBtn && panel->assistantHideBtn);
+    EXPECT_EQ(panel->masterTitleLabel->text(), LanguageTools::getString("kline_action_main"));
+    EXPECT_EQ(panel->assistantTitleLabel->text(), LanguageTools::getString("kline_action_assistant"));
+    std::vector<std::string> titles;
+    for (const auto& b : panel->masterMenus) titles.push_back(pickerTitle(*b));
+    for (const auto& b : panel->assistantMenus) titles.push_back(pickerTitle(*b));
+    EXPECT_EQ(titles, (std::vector<std::string>{"MA", "BOLL", "MACD", "KDJ", "RSI", "WR"}));
+    EXPECT_TRUE(panel->masterHideBtn->imageForState(UIControlStateNormal));
+    EXPECT_TRUE(panel->masterHideBtn->imageForState(UIControlStateSelected));
+    EXPECT_TRUE(panel->masterMenus[0]->isSelected());
+
+    std::vector<int> masters, assistants;
+    panel->masterTypeChange = [&](MasterAlgorithmType t) { masters.push_back(static_cast<int>(t)); };
+    panel->assistantTypeChange = [&](AssistantAlgorithmType t) { assistants.push_back(static_cast<int>(t)); };
+    panel->algorithmTapped(*panel->masterMenus[0]);
+    EXPECT_TRUE(masters.empty()) << "the chosen overlay is not reported again";
+    EXPECT_TRUE(panel->masterMenus[0]->isSelected()) << "nor switched off";
+    panel->algorithmTapped(*panel->masterMenus[1]);
+    EXPECT_EQ(masters, std::vector<int>{2});
+    EXPECT_FALSE(panel->masterMenus[0]->isSelected());
+    EXPECT_TRUE(panel->masterMenus[1]->isSelected());
+
+    panel->algorithmTapped(*panel->assistantMenus[3]);
+    panel->algorithmTapped(*panel->assistantMenus[1]);
+    panel->algorithmTapped(*panel->assistantMenus[1]);
+    EXPECT_EQ(assistants, (std::vector<int>{4, 2}));
+    for (std::size_t i = 0; i < panel->assistantMenus.size(); ++i)
+        EXPECT_EQ(panel->assistantMenus[i]->isSelected(), i == 1) << i;
+    EXPECT_TRUE(panel->masterMenus[1]->isSelected()) << "the rows keep their own marks";
 }

@@ -180,6 +180,36 @@ TEST_F(AppAPIEndPointTable, CaptchaFieldsFollowTheServerChoice) {
     EXPECT_EQ(*endpoint->params.find("sign")->string(), requestSign(withoutSign));
 }
 
+// A captcha result names its own fields; one that shares a name with the
+// request's own parameter adds nothing and changes nothing of it.
+TEST_F(AppAPIEndPointTable, ACaptchaResultNeverReplacesTheRequestsOwnParameters) {
+    const auto login = AppAPIEndPoint::loginOne(S("+65"), "90001234", "0wnPassword", none);
+    for (const std::string choice : {"1", "2"}) {
+        SCOPED_TRACE("choice " + choice);
+        ui.verification = choice;
+        ui.captcha = {{"mobileNumber", "80000000"},
+                      {"loginPword", "taken0ver"},
+                      {"countryCode", "+1"},
+                      {choice == "1" ? "sig" : "geetest_seccode", "solved"}};
+        const auto body = platform::json::parse(unsignedBody(login));
+        ASSERT_TRUE(body && body->object());
+        auto field = [&](const char* key) {
+            const auto* value = body->find(key);
+            return value && value->string() ? *value->string() : std::string("<missing>");
+        };
+        EXPECT_EQ(field("mobileNumber"), "90001234");
+        EXPECT_EQ(field("loginPword"), "0wnPassword");
+        EXPECT_EQ(field("countryCode"), "+65");
+        EXPECT_EQ(field(choice == "1" ? "sig" : "geetest_seccode"), "solved");
+        EXPECT_EQ(field("verificationType"), choice);
+        // What is sent is what is signed: the own values, under the signature.
+        auto endpoint = buildSignedEndpoint(login, B, false);
+        ASSERT_TRUE(endpoint);
+        EXPECT_EQ(*endpoint->params.find("loginPword")->string(), "0wnPassword");
+        EXPECT_EQ(*endpoint->params.find("mobileNumber")->string(), "90001234");
+    }
+}
+
 TEST_F(AppAPIEndPointTable, SharedPathsAndLeadingSlashes) {
     EXPECT_EQ(AppAPIEndPoint::getsmsValidCode("", "1", "", "").path,
               AppAPIEndPoint::registGetsmsValidCode("", "1", "", "").path);

@@ -2,6 +2,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -9,6 +10,7 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetManager.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
@@ -244,4 +246,66 @@ TEST_F(Provider, TwoIdenticalRequestsAreBothSent) {
     auto b = nettest::observe(app()->request(AppAPIEndPoint::publicInfo()));
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return a->calls > 0 && b->calls > 0; }, 10.0));
     EXPECT_EQ(server.requestCount(), 2u);
+}
+
+// Every line the network layer writes, at its most talkative, while a login
+// with a captcha result and a direct request with a token in its query meet a
+// server error and a refused connection: none holds a password, code, token
+// or captcha value.
+TEST_F(Provider, NoSecretReachesALogLineOnAnyOutcome) {
+    const std::vector<std::string> secrets = {"Pa55wordInBody", "CaptchaSig0lved", "TokenInQuery77", "424242"};
+    std::vector<std::string> lines;
+    const auto previousLevel = platform::logLevel();
+    platform::setLogLevel(platform::LogLevel::Debug);
+    auto previousSink =
+        platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ui.verification = "1";
+    ui.captcha = {{"csessionid", "cs"}, {"scene", "sc"}, {"sig", "CaptchaSig0lved"}, {"token", "tk"}};
+    server.registerEndpoint("v6/user/login_in", [](const ExchangeSim::Request&) {
+        return ExchangeSim::failure("5000", "broken", 500);
+    });
+    server.registerEndpoint("direct", [](const ExchangeSim::Request&) {
+        return ExchangeSim::failure("5000", "broken", 500);
+    });
+    const auto login = [&] {
+        auto out = await(
+            app()->request(AppAPIEndPoint::loginOne(std::nullopt, "a@b.example", "Pa55wordInBody", std::nullopt)));
+        EXPECT_EQ(out->calls, 1);
+    };
+    const auto direct = [&](const std::string& host) {
+        int calls = 0;
+        NetManager::sharedInstance()->request(
+            host + "direct?token=TokenInQuery77&code=424242#424242", std::nullopt, std::nullopt, HTTPMethod::GET,
+            false, 10, [&](const Value&) { ++calls; },
+            [&](NetRequestResultState, const std::optional<NetError>&) { ++calls; });
+        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return calls > 0; }, 10.0));
+    };
+    login();
+    direct(server.httpUrl("/"));
+    {
+        const testsupport::RefusingPort refusing;
+        const std::string host = "http://user:TokenInQuery77@127.0.0.1:" + std::to_string(refusing.port()) + "/";
+        EXNetworkDoctor::shared()->appApihost = host;
+        login();
+        direct(host);
+    }
+    platform::setLogSink(previousSink);
+    platform::setLogLevel(previousLevel);
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    EXPECT_NE(all.find("direct"), std::string::npos) << "the direct requests were logged:\n" << all;
+    EXPECT_NE(all.find("login_in"), std::string::npos) << "the logins were logged:\n" << all;
+    for (const auto& secret : secrets) EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in\n" << all;
+}
+
+TEST(LoggableURL, KeepsSchemeHostAndPathOnly) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://api.example/v1/login?token=t&code=1", "https://api.example/v1/login"},
+        {"https://api.example/v1/x#code=1", "https://api.example/v1/x"},
+        {"https://me:pw@api.example:8443/p?q=1", "https://api.example:8443/p"},
+        {"http://127.0.0.1:9000/", "http://127.0.0.1:9000/"},
+        {"https://api.example/path/with@sign", "https://api.example/path/with@sign"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(loggableURL(in), out) << in;
 }
