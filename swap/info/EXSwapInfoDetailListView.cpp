@@ -35,6 +35,14 @@ const std::shared_ptr<platform::UITableView>& EXSwapInfoDetailListView::contentT
     return contentTableView_;
 }
 
+void EXSwapInfoDetailListView::fill(platform::UIView& host, const std::shared_ptr<platform::UIView>& header) {
+    contentTableView()->reloadData();
+    contentTableView()->setTableHeaderView(header);
+    setFrame(host.bounds());
+    setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    host.addSubview(shared_from_this());
+}
+
 void EXSwapInfoDetailListView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     contentTableView()->setFrame(bounds());

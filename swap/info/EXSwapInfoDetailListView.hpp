@@ -41,6 +41,8 @@ public:
     bool isFirst = true;
 
     const std::shared_ptr<platform::UITableView>& contentTableView();
+    // Shows the still empty list under `header`, filling `host`.
+    void fill(platform::UIView& host, const std::shared_ptr<platform::UIView>& header);
     // Attached by an owner that pages or refreshes; neither screen here does.
     std::shared_ptr<EXSLoadMoreFooter> loadMoreFooter;
     std::shared_ptr<EXSPullRefreshHeader> refreshHeader;

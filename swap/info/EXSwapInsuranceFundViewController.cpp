@@ -53,6 +53,17 @@ std::string balanceText(const std::string& amount, const std::optional<std::stri
     return coin ? EXSwapInsuranceFundViewController::amountText(amount, coinPrecision(coin)) : amount;
 }
 
+// One cell per balance of the history, in reply order, its time in `format`.
+std::vector<EXContractInfoDetailCellModel> balanceCells(const EXSInstranceModel& model,
+                                                        const std::optional<std::string>& coin,
+                                                        std::string_view format) {
+    std::vector<EXContractInfoDetailCellModel> cells;
+    cells.reserve(model.brokenLineList.size());
+    for (const auto& entry : model.brokenLineList)
+        cells.push_back({Keelbase::DateTools::strToTimeString(entry.ctime, format), "", balanceText(entry.amount, coin)});
+    return cells;
+}
+
 }  // namespace
 
 // --- The balance card ---
@@ -185,12 +196,7 @@ void EXSwapInsuranceFundViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     tableHeaderView()->addSubview(balanceView());
     tableHeaderView()->addSubview(chartView());
-    auto& list = insuranceFundListView();
-    list->contentTableView()->reloadData();
-    list->contentTableView()->setTableHeaderView(tableHeaderView());
-    list->setFrame(view()->bounds());
-    list->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
-    view()->addSubview(list);
+    insuranceFundListView()->fill(*view(), tableHeaderView());
 
     std::weak_ptr<EXSwapInsuranceFundViewController> weak =
         std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
@@ -326,21 +332,12 @@ std::string EXSwapInsuranceFundViewController::getChartYPrecision(const EXSInstr
 
 std::vector<EXContractInfoDetailCellModel> EXSwapInsuranceFundViewController::lineData(
     const EXSInstranceModel& model, const std::optional<std::string>& coin) {
-    std::vector<EXContractInfoDetailCellModel> points;
-    points.reserve(model.brokenLineList.size());
-    for (const auto& entry : model.brokenLineList)
-        points.push_back({Keelbase::DateTools::strToTimeString(entry.ctime, "MM/dd HH:mm:ss"), "",
-                          balanceText(entry.amount, coin)});
-    return points;
+    return balanceCells(model, coin, "MM/dd HH:mm:ss");
 }
 
 std::vector<EXContractInfoDetailCellModel> EXSwapInsuranceFundViewController::instranceHistoryCellData(
     const EXSInstranceModel& model, const std::optional<std::string>& coin) {
-    std::vector<EXContractInfoDetailCellModel> rows;
-    rows.reserve(model.brokenLineList.size());
-    for (const auto& entry : model.brokenLineList)
-        rows.push_back({Keelbase::DateTools::strToTimeString(entry.ctime, "yyyy-MM-dd HH:mm:ss"), "",
-                        balanceText(entry.amount, coin)});
+    auto rows = balanceCells(model, coin, "yyyy-MM-dd HH:mm:ss");
     sortNewestFirst(rows);
     return rows;
 }

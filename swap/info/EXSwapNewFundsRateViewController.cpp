@@ -56,12 +56,7 @@ const std::shared_ptr<EXSwapInfoDetailListView>& EXSwapNewFundsRateViewControlle
 void EXSwapNewFundsRateViewController::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     tableHeaderView()->addSubview(chartView());
-    auto& list = fundRateListView();
-    list->contentTableView()->reloadData();
-    list->contentTableView()->setTableHeaderView(tableHeaderView());
-    list->setFrame(view()->bounds());
-    list->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
-    view()->addSubview(list);
+    fundRateListView()->fill(*view(), tableHeaderView());
 }
 
 void EXSwapNewFundsRateViewController::setContractModel(const std::optional<EXContractsModel>& contract) {
