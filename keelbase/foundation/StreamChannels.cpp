@@ -99,6 +99,25 @@ platform::ValueObject streamTaskMessage(const std::string& event, const std::str
     };
 }
 
+std::string streamRecordKey(const std::string& channels, const std::string& event, const std::string& cbid) {
+    return channels + "#" + event + "#" + cbid;
+}
+
+platform::ValueObject streamRecordMessage(const std::string& event, const std::string& channels,
+                                          const std::string& cbid, const std::string& asks, const std::string& bids,
+                                          const std::string& top, std::optional<int> pageSize,
+                                          std::optional<int> endIdx) {
+    platform::ValueObject params;
+    params.set("channel", channels);
+    if (!cbid.empty()) params.set("cb_id", cbid);
+    if (!asks.empty()) params.set("asks", asks);
+    if (!bids.empty()) params.set("bids", bids);
+    if (!top.empty()) params.set("top", top);
+    if (pageSize && *pageSize >= 0) params.set("pageSize", *pageSize);
+    if (endIdx && *endIdx >= 0) params.set("endIdx", *endIdx);
+    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+}
+
 void addRecordedChannels(std::unordered_set<std::string>& set, std::string_view recordKey, std::string_view event) {
     const std::string_view channels = recordKeyChannels(recordKey);
     if (event != "sub_batch") {

@@ -45,6 +45,14 @@ std::optional<StreamChannelRoute> routeRecordedChannel(std::string_view channel,
 platform::ValueObject streamTaskMessage(const std::string& event, const std::string& channel,
                                         const std::string& cbid);
 
+// A record's key, "channels#event#cbid", and its message: the channels and
+// every other part that is given (texts not empty, numbers not negative).
+std::string streamRecordKey(const std::string& channels, const std::string& event, const std::string& cbid);
+platform::ValueObject streamRecordMessage(const std::string& event, const std::string& channels,
+                                          const std::string& cbid, const std::string& asks, const std::string& bids,
+                                          const std::string& top, std::optional<int> pageSize,
+                                          std::optional<int> endIdx);
+
 // The channels part of a record key ("channels#event#cbid").
 inline std::string_view recordKeyChannels(std::string_view key) {
     return key.substr(0, key.find('#'));

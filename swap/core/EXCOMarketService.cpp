@@ -47,19 +47,11 @@ EXSWSRecordItem::EXSWSRecordItem(std::string event, std::string channels, std::s
       top(std::move(top)),
       pageSize(pageSize),
       endIdx(endIndex) {
-    recordKey = this->channels + "#" + this->event + "#" + this->cbid;
+    recordKey = Keelbase::streamRecordKey(this->channels, this->event, this->cbid);
 }
 
 platform::ValueObject EXSWSRecordItem::getWsRecordInfo() const {
-    platform::ValueObject params;
-    params.set("channel", channels);
-    if (!cbid.empty()) params.set("cb_id", cbid);
-    if (!asks.empty()) params.set("asks", asks);
-    if (!bids.empty()) params.set("bids", bids);
-    if (!top.empty()) params.set("top", top);
-    if (pageSize >= 0) params.set("pageSize", pageSize);
-    if (endIdx >= 0) params.set("endIdx", endIdx);
-    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+    return Keelbase::streamRecordMessage(event, channels, cbid, asks, bids, top, pageSize, endIdx);
 }
 
 std::optional<std::string> getChannelSymbol(std::string_view channel) {

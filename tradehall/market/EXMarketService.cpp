@@ -110,19 +110,11 @@ WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string 
       top(std::move(top)),
       pageSize(pageSize),
       endIdx(endIdx) {
-    recordKey = this->channels + "#" + this->event + "#" + this->cbid;
+    recordKey = Keelbase::streamRecordKey(this->channels, this->event, this->cbid);
 }
 
 platform::ValueObject WSRecordItem::toDict() const {
-    platform::ValueObject params;
-    params.set("channel", channels);
-    if (!cbid.empty()) params.set("cb_id", cbid);
-    if (!asks.empty()) params.set("asks", asks);
-    if (!bids.empty()) params.set("bids", bids);
-    if (!top.empty()) params.set("top", top);
-    if (pageSize && *pageSize >= 0) params.set("pageSize", *pageSize);
-    if (endIdx && *endIdx >= 0) params.set("endIdx", *endIdx);
-    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+    return Keelbase::streamRecordMessage(event, channels, cbid, asks, bids, top, pageSize, endIdx);
 }
 
 std::optional<std::string> marketSymbolOf(std::string_view channel) {
