@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/JsonText.hpp"
-#include "keelbase/foundation/NSDataBase64.hpp"
+#include "keelbase/foundation/StreamChannels.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
@@ -23,42 +23,6 @@ namespace {
 
 using platform::LogLevel;
 
-struct ContractEventName {
-    EXCOMarketWsEvent event;
-    std::string_view raw;
-};
-
-constexpr ContractEventName kContractEventNames[] = {
-    {EXCOMarketWsEvent::klinePriceNow, "ws_PriceNow"},    {EXCOMarketWsEvent::klineNow, "ws_klineNow"},
-    {EXCOMarketWsEvent::klineHistory, "ws_klineHistory"}, {EXCOMarketWsEvent::klineDepth, "ws_DepthNow"},
-    {EXCOMarketWsEvent::klineDeal, "ws_historyDeal"},     {EXCOMarketWsEvent::homeRecommend, "ws_recommend"},
-    {EXCOMarketWsEvent::marketReview, "ws_marketReview"}, {EXCOMarketWsEvent::ticker, "ws_marketTicker"},
-};
-
-std::string removingEvery(std::string_view text, std::string_view part) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, start)) {
-        out.append(text.substr(start, at - start));
-        start = at + part.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
-
-std::string_view recordChannelsOf(std::string_view key) {
-    return key.substr(0, key.find('#'));
-}
-
-platform::ValueObject taskMessage(const std::string& event, const std::string& channel, const std::string& cbid) {
-    return platform::ValueObject{
-        {"event", platform::Value(event)},
-        {"params", platform::Value(
-                       platform::ValueObject{{"channel", platform::Value(channel)}, {"cb_id", platform::Value(cbid)}})},
-    };
-}
-
 void appendOnce(std::vector<std::string>& list, const std::string& text) {
     if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
 }
@@ -73,20 +37,6 @@ std::string pretty(const platform::ValueObject& object) {
 
 }  // namespace
 
-std::string_view rawValue(EXCOMarketWsEvent event) {
-    for (const auto& entry : kContractEventNames) {
-        if (entry.event == event) return entry.raw;
-    }
-    return {};
-}
-
-std::optional<EXCOMarketWsEvent> contractWsEventFromRaw(std::string_view raw) {
-    for (const auto& entry : kContractEventNames) {
-        if (entry.raw == raw) return entry.event;
-    }
-    return std::nullopt;
-}
-
 EXSWSRecordItem::EXSWSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
                                  std::string bids, std::string top, int pageSize, int endIndex)
     : event(std::move(event)),
@@ -97,31 +47,15 @@ EXSWSRecordItem::EXSWSRecordItem(std::string event, std::string channels, std::s
       top(std::move(top)),
       pageSize(pageSize),
       endIdx(endIndex) {
-    recordKey = this->channels + "#" + this->event + "#" + this->cbid;
+    recordKey = Keelbase::streamRecordKey(this->channels, this->event, this->cbid);
 }
 
 platform::ValueObject EXSWSRecordItem::getWsRecordInfo() const {
-    platform::ValueObject params;
-    params.set("channel", channels);
-    if (!cbid.empty()) params.set("cb_id", cbid);
-    if (!asks.empty()) params.set("asks", asks);
-    if (!bids.empty()) params.set("bids", bids);
-    if (!top.empty()) params.set("top", top);
-    if (pageSize >= 0) params.set("pageSize", pageSize);
-    if (endIdx >= 0) params.set("endIdx", endIdx);
-    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+    return Keelbase::streamRecordMessage(event, channels, cbid, asks, bids, top, pageSize, endIdx);
 }
 
 std::optional<std::string> getChannelSymbol(std::string_view channel) {
-    // The first match of "_(.*?)_": "." stops at line breaks, so a start whose
-    // next underscore lies beyond one gives way to the next underscore.
-    for (std::size_t start = channel.find('_'); start != std::string_view::npos; start = channel.find('_', start + 1)) {
-        const std::size_t end = channel.find('_', start + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view between = channel.substr(start + 1, end - start - 1);
-        if (between.find_first_of("\n\r") == std::string_view::npos) return std::string(between);
-    }
-    return std::nullopt;
+    return Keelbase::streamChannelSymbol(channel);
 }
 
 namespace {
@@ -271,7 +205,7 @@ void EXCOMarketService::cancelTaskSubObject(const std::string& channel) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || channel.empty()) return;
     for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
-        if (recordChannelsOf(it->first) != channel || it->second.event == "req") {
+        if (Keelbase::recordKeyChannels(it->first) != channel || it->second.event == "req") {
             ++it;
             continue;
         }
@@ -298,8 +232,8 @@ void EXCOMarketService::cancelSmallKline() {
 void EXCOMarketService::addwsTaskSub(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
-    const std::string subscription = pretty(taskMessage(event, channel, cbid));
-    const std::string cancellation = pretty(taskMessage("un" + event, channel, cbid));
+    const std::string subscription = pretty(Keelbase::streamTaskMessage(event, channel, cbid));
+    const std::string cancellation = pretty(Keelbase::streamTaskMessage("un" + event, channel, cbid));
     appendOnce(resumeTasks, subscription);
     appendOnce(suspendTasks, cancellation);
     sendWhenConnected(subscription);
@@ -308,8 +242,8 @@ void EXCOMarketService::addwsTaskSub(const std::string& event, const std::string
 void EXCOMarketService::cancelTaskSub(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
-    const std::string subscription = pretty(taskMessage(event, channel, cbid));
-    const std::string cancellation = pretty(taskMessage("un" + event, channel, cbid));
+    const std::string subscription = pretty(Keelbase::streamTaskMessage(event, channel, cbid));
+    const std::string cancellation = pretty(Keelbase::streamTaskMessage("un" + event, channel, cbid));
     // A cancelled task stays cancelled: no reconnection brings it back.
     removeText(resumeTasks, subscription);
     removeText(suspendTasks, cancellation);
@@ -384,20 +318,7 @@ void EXCOMarketService::handleDisconnected() {
 const std::unordered_set<std::string>& EXCOMarketService::recordedChannels() {
     if (!recordedChannelsDirty_) return recordedChannels_;
     recordedChannels_.clear();
-    for (const auto& [key, record] : recordItemMap_) {
-        const std::string_view channels = recordChannelsOf(key);
-        if (record.event != "sub_batch") {
-            recordedChannels_.emplace(channels);
-            continue;
-        }
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t comma = channels.find(',', start);
-            recordedChannels_.emplace(channels.substr(start, comma - start));
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
-    }
+    for (const auto& [key, record] : recordItemMap_) Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
     recordedChannelsDirty_ = false;
     return recordedChannels_;
 }
@@ -405,12 +326,7 @@ const std::unordered_set<std::string>& EXCOMarketService::recordedChannels() {
 void EXCOMarketService::handleBinaryFrame(std::span<const std::uint8_t> bytes) {
     PLATFORM_DCHECK_MAIN_THREAD();
     // Every failing step drops the frame; the stream goes on with the next one.
-    auto inflated = Keelbase::uncompressZippedData(bytes, kMaxFrameBytes);
-    if (!inflated) return;
-    auto parsed =
-        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
-    if (!parsed || !parsed->object()) return;
-    routeFrame(std::move(*parsed->object()));
+    if (auto frame = Keelbase::decodeStreamFrame(bytes, kMaxFrameBytes)) routeFrame(std::move(*frame));
 }
 
 void EXCOMarketService::routeFrame(platform::ValueObject frame) {
@@ -424,11 +340,9 @@ void EXCOMarketService::routeFrame(platform::ValueObject frame) {
     const std::string channel = *channelValue->string();
 
     if (recordedChannels().contains(channel)) {
-        EXCOMarketWsEvent event;
-        std::string symbolSource;
-        if (channel.find("depth_step") != std::string::npos) {
-            event = EXCOMarketWsEvent::klineDepth;
-            symbolSource = channel;
+        auto route = Keelbase::routeRecordedChannel(channel, "depth_step");
+        if (!route) return;
+        if (route->event == EXCOMarketWsEvent::klineDepth) {
             const platform::Value* ts = frame.find("ts");
             if (ts && ts->number() && ts->number()->isInteger) {
                 // One last "ts" per channel: equal stamps of two books are two frames.
@@ -439,21 +353,9 @@ void EXCOMarketService::routeFrame(platform::ValueObject frame) {
                     slot->second = stamp;
                 }
             }
-        } else if (channel.find("trade_ticker") != std::string::npos) {
-            event = EXCOMarketWsEvent::klineDeal;
-            symbolSource = removingEvery(channel, "trade_ticker");
-        } else if (channel.find("kline_") != std::string::npos) {
-            event = EXCOMarketWsEvent::klineHistory;
-            symbolSource = removingEvery(channel, "kline_");
-        } else if (channel.find("ticker") != std::string::npos) {
-            event = EXCOMarketWsEvent::ticker;
-            symbolSource = removingEvery(channel, "ticker");
-        } else {
-            return;
         }
-        auto symbol = getChannelSymbol(symbolSource);
-        if (!symbol) return;
-        onwskLineEventCallback.onNext(EXCOKlineMessage{event, std::move(frame), std::move(*symbol)});
+        onwskLineEventCallback.onNext(
+            EXCOKlineMessage{route->event, std::move(frame), std::move(route->symbol)});
         return;
     }
 

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "keelbase/foundation/StreamChannels.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/Disposable.hpp"
@@ -24,18 +25,13 @@
 namespace Swap {
 
 // The kind of a routed frame; the raw values are what listeners compare.
-enum class EXCOMarketWsEvent {
-    klinePriceNow,
-    klineNow,
-    klineHistory,
-    klineDepth,
-    klineDeal,
-    homeRecommend,
-    marketReview,
-    ticker
-};
-std::string_view rawValue(EXCOMarketWsEvent event);
-std::optional<EXCOMarketWsEvent> contractWsEventFromRaw(std::string_view raw);
+using EXCOMarketWsEvent = Keelbase::StreamEvent;
+inline std::string_view rawValue(EXCOMarketWsEvent event) {
+    return Keelbase::streamEventRaw(event);
+}
+inline std::optional<EXCOMarketWsEvent> contractWsEventFromRaw(std::string_view raw) {
+    return Keelbase::streamEventFromRaw(raw);
+}
 
 // One recorded subscription or request, keyed channels#event#cbid.
 struct EXSWSRecordItem {

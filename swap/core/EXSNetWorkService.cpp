@@ -12,7 +12,9 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
 
@@ -315,6 +317,9 @@ std::string getResponseStr(int code) {
 
 void exsClearUserData() {
     EXSwapPersonInfo::shared().clearUserData();
+    // The mirrored configuration and the asset page are the user's too.
+    SLUserConfig::forgetSettings();
+    EXSwapPrivateConfig::shared().profitUrl.clear();
     EXSwapSocketManager::shared()->cancel();
 }
 

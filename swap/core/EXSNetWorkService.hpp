@@ -97,7 +97,8 @@ std::string getResponseStr(int code);
 // The forced logout: the account goes, the user's data is cleared and the
 // host is told with "Logout_notification_name".
 void exsForceLogout();
-// The user-data clearing of every logout: the person store and the stream's tasks.
+// The user-data clearing of every logout: the person store, the stored user
+// configuration, the asset page's address and the stream's tasks.
 void exsClearUserData();
 
 // The first mapper: the envelope's data as the object a record is filled

@@ -1,10 +1,32 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 
+#include <cctype>
+
+#include "platform/core/Log.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/URL.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
+
+namespace {
+
+// The domain a configured address stands for: its host without the first
+// label when three or more are left ("futures.ex.com" gives "ex.com"); an
+// address or a two-label name stands for itself.
+std::string ownDomain(const std::string& address) {
+    auto url = platform::URL::parse(address);
+    if (!url || !url->hasHost()) return {};
+    std::string host = url->encodedHost();
+    if (host.empty() || host.find_first_not_of("0123456789.") == std::string::npos || host.find(':') != std::string::npos)
+        return host;
+    const auto firstDot = host.find('.');
+    if (firstDot == std::string::npos || host.find('.', firstDot + 1) == std::string::npos) return host;
+    return host.substr(firstDot + 1);
+}
+
+}  // namespace
 
 EXSwapPlatformSDK& EXSwapPlatformSDK::shared() {
     static platform::NoDestructor<EXSwapPlatformSDK> sdk;
@@ -26,6 +48,31 @@ void EXSwapPlatformSDK::resetToDefaultConfig() {
     EXStoreData::setStoreObjectAndKey(Value(1), "filter_selectId");
     EXStoreData::setStoreObjectAndKey(Value(false), "HAS_OPNE_CONTRACT");
     EXStoreData::setStoreObjectAndKey(Value("-1"), "EXNewFuturesContractID");
+}
+
+bool EXSwapPlatformSDK::isOwnWebAddress(std::string_view address) {
+    auto url = platform::URL::parse(address);
+    std::string scheme = url ? url->scheme() : std::string();
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "https" || !url->hasHost() || !url->user().empty()) return false;
+    const std::string host = url->encodedHost();
+    const auto& config = EXSwapPrivateConfig::shared();
+    for (const std::string* configured : {&config.base_host, &config.ws}) {
+        const std::string domain = ownDomain(*configured);
+        if (!domain.empty() && platform::isHostWithinDomain(host, domain)) return true;
+    }
+    return false;
+}
+
+bool EXSwapPlatformSDK::openWebPage(const std::string& address, const std::optional<std::string>& title,
+                                    const Presenter& presenter, std::optional<SwapH5Type> type) {
+    if (!isOwnWebAddress(address)) {
+        platform::log(platform::LogLevel::Warning, "Contract=====》web page refused: not https on an own host");
+        return false;
+    }
+    if (!goToH5) return false;
+    goToH5(address, title, presenter, type);
+    return true;
 }
 
 void EXSwapPlatformSDK::updateContractLan() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class UIViewController;
@@ -49,6 +50,15 @@ public:
     std::function<void()> kLineDetailJumpToContract;
 
     bool isLoggedIn() const { return activeAccount.has_value(); }
+
+    // Whether a server-given address may open in the host's web page: https
+    // on the exchange's own hosts, those of the configured API and stream
+    // addresses and their parent domain.
+    static bool isOwnWebAddress(std::string_view address);
+    // Hands an address to `goToH5` when it is one of those; false when it was
+    // refused or no host page is set.
+    bool openWebPage(const std::string& address, const std::optional<std::string>& title,
+                     const Presenter& presenter, std::optional<SwapH5Type> type = std::nullopt);
 
     // Writes the framework's default settings.
     void resetToDefaultConfig();

@@ -35,6 +35,11 @@ void SLUserConfig::storeSettings() const {
     EXStoreData::setStoreObjectAndKey(Value(openContract == "1"), "HAS_OPNE_CONTRACT");
 }
 
+void SLUserConfig::forgetSettings() {
+    for (const char* key : {"SL_HOLD_MODE", "EXS_UNIT_VOL", "EXS_IS_NEWPRICE", "EX_DATE_CYCLE", "HAS_OPNE_CONTRACT"})
+        EXStoreData::setStoreObjectAndKey(std::nullopt, key);
+}
+
 std::string exsValidityDaysText(long long raw) {
     switch (raw) {
         case 0:

@@ -19,6 +19,8 @@ struct SLUserConfig {
     static SLUserConfig fromDictionary(const platform::ValueObject& object);
     // The settings only, from a record as it stands.
     void storeSettings() const;
+    // Removes the stored settings: they are the logged-out user's.
+    static void forgetSettings();
 };
 
 // The validity period of a plan order, as "EX_DATE_CYCLE" stores it.

@@ -1,55 +1,20 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 
-#include <openssl/evp.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
-
-#ifndef EXCHANGE_SIM_SIGN_CONSTANT
-#error "EXCHANGE_SIM_SIGN_CONSTANT must be defined by the build"
-#endif
 
 namespace json = boost::json;
 
 namespace ExchangeSim {
 
 namespace {
-
-std::string md5Upper(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    char pair[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(pair, sizeof pair, "%02X", digest[i]);
-        hex += pair;
-    }
-    return hex;
-}
-
-std::string textOf(const json::value& v) {
-    if (v.is_string()) return std::string(v.as_string());
-    if (v.is_int64()) return std::to_string(v.as_int64());
-    if (v.is_uint64()) return std::to_string(v.as_uint64());
-    if (v.is_bool()) return v.as_bool() ? "true" : "false";
-    if (v.is_null()) return "";
-    return json::serialize(v);
-}
-
-std::string paramText(const Request& request, std::string_view key) {
-    if (!request.params.is_object()) return {};
-    const auto* v = request.params.as_object().if_contains(key);
-    return v ? textOf(*v) : std::string();
-}
 
 double nowSeconds() {
     using namespace std::chrono;
@@ -63,14 +28,7 @@ std::shared_ptr<ApiEndpoints> ApiEndpoints::create() {
 }
 
 std::string ApiEndpoints::expectedSign(const json::object& params) {
-    std::vector<std::string> keys;
-    for (const auto& entry : params) {
-        if (entry.key() != "sign") keys.emplace_back(entry.key());
-    }
-    std::sort(keys.begin(), keys.end());
-    std::string text;
-    for (const auto& key : keys) text += key + textOf(params.at(key));
-    return md5Upper(text + EXCHANGE_SIM_SIGN_CONSTANT);
+    return expectedRequestSign(params, true);
 }
 
 void ApiEndpoints::forceCode(std::string code, std::string msg, std::string path, int count) {
@@ -133,7 +91,7 @@ std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin
     const auto& params = request.params.as_object();
     const auto* time = params.if_contains("time");
     const auto* sign = params.if_contains("sign");
-    const std::string timeText = time ? textOf(*time) : std::string();
+    const std::string timeText = time ? requestValueText(*time) : std::string();
     const bool timeOk = time && time->is_string() && !timeText.empty() &&
                         timeText.find_first_not_of("0123456789") == std::string::npos && timeText.size() <= 12;
     if (!timeOk || !sign || !sign->is_string() || sign->as_string() != expectedSign(params)) {
@@ -173,18 +131,18 @@ void ApiEndpoints::add(Server& server, std::string path, Handler handler, bool n
 
 Reply ApiEndpoints::control(const Request& request) {
     if (!request.params.is_object()) return failure("400", "bad request", 400);
-    const std::string action = paramText(request, "action");
-    const std::string path = paramText(request, "path");
-    const std::string countText = paramText(request, "count");
+    const std::string action = requestParamText(request, "action");
+    const std::string path = requestParamText(request, "path");
+    const std::string countText = requestParamText(request, "count");
     const int count = countText.empty() ? 1 : std::stoi(countText);
     if (action == "code") {
-        forceCode(paramText(request, "code"), paramText(request, "msg"), path, count);
+        forceCode(requestParamText(request, "code"), requestParamText(request, "msg"), path, count);
     } else if (action == "malformed") {
         sendMalformed(path, count);
     } else if (action == "token") {
-        setValidToken(paramText(request, "token"));
+        setValidToken(requestParamText(request, "token"));
     } else if (action == "skew") {
-        setMaxClockSkew(std::stod(paramText(request, "seconds")));
+        setMaxClockSkew(std::stod(requestParamText(request, "seconds")));
     } else if (action == "reset") {
         resetFaults();
     } else {
@@ -206,7 +164,7 @@ void ApiEndpoints::install(Server& server) {
         return success(json::array{json::object{{"title", "About"}, {"content", "Tradehall"}}});
     });
     add(server, "common/index_v6", [](const Request& r) {
-        return success(json::object{{"timeType", paramText(r, "timeType")}, {"banner", json::array{}}});
+        return success(json::object{{"timeType", requestParamText(r, "timeType")}, {"banner", json::array{}}});
     });
     add(server, "save_interface_data", [](const Request&) { return success(nullptr); });
     add(server, "common/rate", [](const Request&) {

@@ -17,10 +17,13 @@
 namespace platform {
 class Timer;
 }
+namespace Keelbase {
+enum class StreamEvent;
+}
 
 namespace Tradehall {
 
-enum class EXMarketWsEvent;
+using EXMarketWsEvent = Keelbase::StreamEvent;
 enum class KLineAccountType { coin, contract, lever };
 
 // The market data of one pair's detail screen: K-line history page by page,

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "keelbase/foundation/JsonText.hpp"
-#include "keelbase/foundation/NSDataBase64.hpp"
+#include "keelbase/foundation/StreamChannels.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
@@ -24,39 +24,9 @@ namespace {
 
 using platform::LogLevel;
 
-struct EventName {
-    EXMarketWsEvent event;
-    std::string_view raw;
-};
-
-constexpr EventName kEventNames[] = {
-    {EXMarketWsEvent::klinePriceNow, "ws_PriceNow"},    {EXMarketWsEvent::klineNow, "ws_klineNow"},
-    {EXMarketWsEvent::klineHistory, "ws_klineHistory"}, {EXMarketWsEvent::klineDepth, "ws_DepthNow"},
-    {EXMarketWsEvent::klineDeal, "ws_historyDeal"},     {EXMarketWsEvent::homeRecommend, "ws_recommend"},
-    {EXMarketWsEvent::marketReview, "ws_marketReview"}, {EXMarketWsEvent::ticker, "ws_marketTicker"},
-};
-
 std::shared_ptr<EXMarketService>& sharedInstance() {
     static platform::NoDestructor<std::shared_ptr<EXMarketService>> instance(EXMarketService::create());
     return *instance;
-}
-
-// Removes every occurrence of `part`.
-std::string removingAll(std::string_view text, std::string_view part) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, start)) {
-        out.append(text.substr(start, at - start));
-        start = at + part.size();
-    }
-    out.append(text.substr(start));
-    return out;
-}
-
-// The part of a record key before its first "#".
-std::string_view channelsOfKey(std::string_view key) {
-    return key.substr(0, key.find('#'));
 }
 
 std::string urlText(const std::shared_ptr<platform::WebSocket>& socket) {
@@ -67,15 +37,6 @@ std::string urlText(const std::shared_ptr<platform::WebSocket>& socket) {
 // such a message is not sent at all rather than as an empty frame.
 std::string serializeMessage(const platform::ValueObject& message) {
     return Keelbase::jsonDataFromDictToString(message);
-}
-
-platform::ValueObject subscriptionMessage(const std::string& event, const std::string& channel,
-                                          const std::string& cbid) {
-    return platform::ValueObject{
-        {"event", platform::Value(event)},
-        {"params", platform::Value(
-                       platform::ValueObject{{"channel", platform::Value(channel)}, {"cb_id", platform::Value(cbid)}})},
-    };
 }
 
 void appendUnique(std::vector<std::string>& list, const std::string& text) {
@@ -91,12 +52,7 @@ std::string unsubscribedEvent(const std::string& event) {
 }  // namespace
 
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
-    auto inflated = Keelbase::uncompressZippedData(data, EXMarketService::kMaxFrameBytes);
-    if (!inflated) return std::nullopt;
-    auto parsed =
-        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
-    if (!parsed || !parsed->isObject()) return std::nullopt;
-    return std::move(*parsed->object());
+    return Keelbase::decodeStreamFrame(data, EXMarketService::kMaxFrameBytes);
 }
 
 // One background job at a time decodes the queued frames in order and hands
@@ -144,20 +100,6 @@ private:
     bool running_ = false;
 };
 
-std::string_view rawValue(EXMarketWsEvent event) {
-    for (const auto& entry : kEventNames) {
-        if (entry.event == event) return entry.raw;
-    }
-    return {};
-}
-
-std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw) {
-    for (const auto& entry : kEventNames) {
-        if (entry.raw == raw) return entry.event;
-    }
-    return std::nullopt;
-}
-
 WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
                            std::string bids, std::string top, std::optional<int> pageSize, std::optional<int> endIdx)
     : event(std::move(event)),
@@ -168,31 +110,15 @@ WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string 
       top(std::move(top)),
       pageSize(pageSize),
       endIdx(endIdx) {
-    recordKey = this->channels + "#" + this->event + "#" + this->cbid;
+    recordKey = Keelbase::streamRecordKey(this->channels, this->event, this->cbid);
 }
 
 platform::ValueObject WSRecordItem::toDict() const {
-    platform::ValueObject params;
-    params.set("channel", channels);
-    if (!cbid.empty()) params.set("cb_id", cbid);
-    if (!asks.empty()) params.set("asks", asks);
-    if (!bids.empty()) params.set("bids", bids);
-    if (!top.empty()) params.set("top", top);
-    if (pageSize && *pageSize >= 0) params.set("pageSize", *pageSize);
-    if (endIdx && *endIdx >= 0) params.set("endIdx", *endIdx);
-    return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
+    return Keelbase::streamRecordMessage(event, channels, cbid, asks, bids, top, pageSize, endIdx);
 }
 
 std::optional<std::string> marketSymbolOf(std::string_view channel) {
-    // The first match of "_(.*?)_": "." stops at line breaks, so a start whose
-    // next underscore lies beyond one fails and the next underscore is tried.
-    for (std::size_t start = channel.find('_'); start != std::string_view::npos; start = channel.find('_', start + 1)) {
-        const std::size_t end = channel.find('_', start + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view between = channel.substr(start + 1, end - start - 1);
-        if (between.find_first_of("\n\r") == std::string_view::npos) return std::string(between);
-    }
-    return std::nullopt;
+    return Keelbase::streamChannelSymbol(channel);
 }
 
 std::shared_ptr<EXMarketService> EXMarketService::shared() {
@@ -287,8 +213,8 @@ void EXMarketService::sendText(const std::string& text) {
 void EXMarketService::subscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
-    const std::string subscription = serializeMessage(subscriptionMessage(event, channel, cbid));
-    const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
+    const std::string subscription = serializeMessage(Keelbase::streamTaskMessage(event, channel, cbid));
+    const std::string unsubscription = serializeMessage(Keelbase::streamTaskMessage("un" + event, channel, cbid));
     if (!subscription.empty()) appendUnique(resumeTasks, subscription);
     if (!unsubscription.empty()) appendUnique(suspendTasks, unsubscription);
     if (webSocket_->isConnected()) {
@@ -301,7 +227,7 @@ void EXMarketService::subscribe(const std::string& event, const std::string& cha
 void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
-    const std::string unsubscription = serializeMessage(subscriptionMessage("un" + event, channel, cbid));
+    const std::string unsubscription = serializeMessage(Keelbase::streamTaskMessage("un" + event, channel, cbid));
     if (webSocket_->isConnected()) {
         write(unsubscription);
     } else {
@@ -329,7 +255,7 @@ void EXMarketService::unsubscribeRecord(const std::string& channel) {
     // one visited; requests have nothing to end and stay.
     for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
         WSRecordItem& record = it->second;
-        if (channelsOfKey(it->first) != channel || record.event == "req") {
+        if (Keelbase::recordKeyChannels(it->first) != channel || record.event == "req") {
             ++it;
             continue;
         }
@@ -355,7 +281,7 @@ void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (auto it = recordItemMap_.begin(); it != recordItemMap_.end();) {
-        if (std::find(channels.begin(), channels.end(), channelsOfKey(it->first)) == channels.end()) {
+        if (std::find(channels.begin(), channels.end(), Keelbase::recordKeyChannels(it->first)) == channels.end()) {
             ++it;
             continue;
         }
@@ -500,20 +426,7 @@ void EXMarketService::handleTextFrame(const std::string&) {
 const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
     if (!recordedChannelsDirty_) return recordedChannels_;
     recordedChannels_.clear();
-    for (const auto& [key, record] : recordItemMap_) {
-        const std::string_view channels = channelsOfKey(key);
-        if (record.event != "sub_batch") {
-            recordedChannels_.emplace(channels);
-            continue;
-        }
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t comma = channels.find(',', start);
-            recordedChannels_.emplace(channels.substr(start, comma - start));
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
-    }
+    for (const auto& [key, record] : recordItemMap_) Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
     recordedChannelsDirty_ = false;
     return recordedChannels_;
 }
@@ -537,31 +450,14 @@ void EXMarketService::routeFrame(platform::ValueObject frame) {
     const std::string channel = *channelValue->string();
 
     if (recordedChannels().contains(channel)) {
-        // "trade_ticker" before "ticker": a deal channel is never a ticker.
-        EXMarketWsEvent event;
-        std::string symbolSource;
-        if (channel.find("depth_st") != std::string::npos) {
-            event = EXMarketWsEvent::klineDepth;
-            symbolSource = channel;
-        } else if (channel.find("trade_ticker") != std::string::npos) {
-            event = EXMarketWsEvent::klineDeal;
-            symbolSource = removingAll(channel, "trade_ticker");
-        } else if (channel.find("kline_") != std::string::npos) {
-            event = EXMarketWsEvent::klineHistory;
-            symbolSource = removingAll(channel, "kline_");
-        } else if (channel.find("ticker") != std::string::npos) {
-            event = EXMarketWsEvent::ticker;
-            symbolSource = removingAll(channel, "ticker");
-        } else {
-            return;
-        }
-        auto symbol = marketSymbolOf(symbolSource);
-        if (!symbol) return;
+        auto route = Keelbase::routeRecordedChannel(channel, "depth_st");
+        if (!route) return;
+        const EXMarketWsEvent event = route->event;
         if (event == EXMarketWsEvent::ticker) {
             latestTicker = frame;
-            latestSymbol = *symbol;
+            latestSymbol = route->symbol;
         }
-        onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(*symbol)});
+        onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(route->symbol)});
         return;
     }
 

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "keelbase/foundation/StreamChannels.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -22,18 +23,13 @@
 namespace Tradehall {
 
 // The kinds of market-stream events; the raw values are what consumers switch on.
-enum class EXMarketWsEvent {
-    klinePriceNow,
-    klineNow,
-    klineHistory,
-    klineDepth,
-    klineDeal,
-    homeRecommend,
-    marketReview,
-    ticker,
-};
-std::string_view rawValue(EXMarketWsEvent event);
-std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw);
+using EXMarketWsEvent = Keelbase::StreamEvent;
+inline std::string_view rawValue(EXMarketWsEvent event) {
+    return Keelbase::streamEventRaw(event);
+}
+inline std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw) {
+    return Keelbase::streamEventFromRaw(raw);
+}
 
 // One subscription record of a screen, keyed channels#event#cbid.
 struct WSRecordItem {

@@ -113,7 +113,7 @@ EXCurrentEntrustTC::EXCurrentEntrustTC(platform::UITableViewCellStyle style, con
 }
 
 void EXCurrentEntrustTC::configure(const EXCurrentEntrustEntity& order) {
-    const CoinMapEntity pair = orderPairOf(order.baseCoin, order.countCoin);
+    const CoinMapEntity& pair = orderPairOf(order.baseCoin, order.countCoin);
     if (order.isCancellable()) {
         cancelBtn->setHidden(order.type == "2" || order.isCloseCancelOrder == "1");
         cancelBtn->setEnabled(true);

@@ -118,7 +118,7 @@ EXHistoryEntrustTC::EXHistoryEntrustTC(platform::UITableViewCellStyle style, con
 }
 
 void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
-    const CoinMapEntity pair = orderPairOf(order.baseCoin, order.countCoin);
+    const CoinMapEntity& pair = orderPairOf(order.baseCoin, order.countCoin);
     const bool buy = order.side == "BUY";
     buytypeLabel->setText(Keelbase::localized(buy ? "otc_text_tradeObjectBuy" : "otc_text_tradeObjectSell"));
     buytypeLabel->setTextColor(buy ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());

@@ -27,14 +27,19 @@ std::string orderLower(std::string_view text) {
     return out;
 }
 
-CoinMapEntity orderPairOfSymbol(std::string_view symbol) {
+const CoinMapEntity& orderPairOfSymbol(std::string_view symbol) {
+    static const CoinMapEntity none;
+    // The index compares ignoring case itself.
     const auto& market = *EXAppMarketManager::shared()->marketVm;
-    if (const auto* pair = market.namedPairWithSymbol(orderLower(symbol)); pair && *pair) return **pair;
-    return CoinMapEntity{};
+    if (const auto* pair = market.namedPairWithSymbol(symbol); pair && *pair) return **pair;
+    return none;
 }
 
-CoinMapEntity orderPairOf(std::string_view baseCoin, std::string_view countCoin) {
-    return orderPairOfSymbol(orderLower(std::string(baseCoin) + std::string(countCoin)));
+const CoinMapEntity& orderPairOf(std::string_view baseCoin, std::string_view countCoin) {
+    std::string symbol;
+    symbol.reserve(baseCoin.size() + countCoin.size());
+    symbol.append(baseCoin).append(countCoin);
+    return orderPairOfSymbol(symbol);
 }
 
 std::string orderCoinName(std::string_view coin) {

@@ -10,10 +10,11 @@ namespace Tradehall {
 // How the order screens name pairs and coins, from the market store's catalogue.
 
 // The first named pair whose symbol, lower-cased, is base + quote lower-cased;
-// an empty pair (empty precisions) when the catalogue has none.
-CoinMapEntity orderPairOf(std::string_view baseCoin, std::string_view countCoin);
-// The pair of a lower-case symbol, found the same way.
-CoinMapEntity orderPairOfSymbol(std::string_view symbol);
+// an empty pair (empty precisions) when the catalogue has none. The pair
+// stays the catalogue's: valid until the catalogue is rebuilt.
+const CoinMapEntity& orderPairOf(std::string_view baseCoin, std::string_view countCoin);
+// The pair of a symbol, found the same way.
+const CoinMapEntity& orderPairOfSymbol(std::string_view symbol);
 // A coin's display name, or the coin text itself when the catalogue does not know it.
 std::string orderCoinName(std::string_view coin);
 // "BASE/QUOTE", or the catalogue's display name of the pair of exactly that name.

@@ -1,68 +1,22 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 
-#include <openssl/evp.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include <boost/json/serialize.hpp>
 
+#include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
-
-#ifndef EXCHANGE_SIM_SIGN_CONSTANT
-#error "EXCHANGE_SIM_SIGN_CONSTANT must be defined by the build"
-#endif
 
 namespace json = boost::json;
 
 namespace ExchangeSim {
-
-namespace {
-
-std::string contractMd5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    char pair[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
-}
-
-std::string contractValueText(const json::value& v) {
-    if (v.is_string()) return std::string(v.as_string());
-    if (v.is_int64()) return std::to_string(v.as_int64());
-    if (v.is_uint64()) return std::to_string(v.as_uint64());
-    if (v.is_bool()) return v.as_bool() ? "true" : "false";
-    if (v.is_null()) return "";
-    return json::serialize(v);
-}
-
-std::string contractParamText(const Request& request, std::string_view key) {
-    if (!request.params.is_object()) return {};
-    const auto* v = request.params.as_object().if_contains(key);
-    return v ? contractValueText(*v) : std::string();
-}
-
-}  // namespace
 
 std::shared_ptr<ContractApi> ContractApi::create() {
     return std::make_shared<ContractApi>();
 }
 
 std::string ContractApi::expectedSign(const json::object& params) {
-    std::vector<std::string> keys;
-    for (const auto& entry : params) {
-        if (entry.key() != "sign") keys.emplace_back(entry.key());
-    }
-    std::sort(keys.begin(), keys.end());
-    std::string text;
-    for (const auto& key : keys) text += key + contractValueText(params.at(key));
-    return contractMd5(text + EXCHANGE_SIM_SIGN_CONSTANT);
+    return expectedRequestSign(params, false);
 }
 
 void ContractApi::forceCode(std::string code, std::string msg, std::string path, int count) {
@@ -149,16 +103,16 @@ void ContractApi::add(Server& server, std::string path, Handler handler, bool ne
 
 Reply ContractApi::control(const Request& request) {
     if (!request.params.is_object()) return failure("400", "bad request", 400);
-    const std::string action = contractParamText(request, "action");
-    const std::string path = contractParamText(request, "path");
-    const std::string countText = contractParamText(request, "count");
+    const std::string action = requestParamText(request, "action");
+    const std::string path = requestParamText(request, "path");
+    const std::string countText = requestParamText(request, "count");
     const int count = countText.empty() ? 1 : std::stoi(countText);
     if (action == "code") {
-        forceCode(contractParamText(request, "code"), contractParamText(request, "msg"), path, count);
+        forceCode(requestParamText(request, "code"), requestParamText(request, "msg"), path, count);
     } else if (action == "status") {
-        forceStatus(std::stoi(contractParamText(request, "status")), path, count);
+        forceStatus(std::stoi(requestParamText(request, "status")), path, count);
     } else if (action == "token") {
-        setValidToken(contractParamText(request, "token"));
+        setValidToken(requestParamText(request, "token"));
     } else if (action == "reset") {
         resetFaults();
     } else {
