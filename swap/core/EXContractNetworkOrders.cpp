@@ -172,21 +172,18 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
     platform::Value::Array orders;
     if (stopProfit) orders.emplace_back(*stopProfit);
     if (stopLoss) orders.emplace_back(*stopLoss);
+    const std::size_t sent = orders.size();
     request.orderListStr = platform::json::serialize(platform::Value(std::move(orders)));
     contractnet::performMapped<EXProfitAndlossResponse>(
         EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request), true,
-        [success = std::move(success), failure](const EXProfitAndlossResponse& reply) {
-            std::vector<std::string> refused;
-            for (const auto& item : reply.respList)
-                if (item.code != "0") refused.push_back(item.msg.value_or(""));
-            if (refused.empty()) {
+        [success = std::move(success), failure, sent](const EXProfitAndlossResponse& reply) {
+            if (reply.allPlaced(sent)) {
                 if (success) success();
                 return;
             }
-            std::string message = refused[0];
-            if (refused.size() == 2) message += "\uFF0C" + refused[1];
             if (failure) failure(true);
-            EXSNetWorkService::presenter().showFail(message);
+            if (const std::string message = reply.refusalMessage(); !message.empty())
+                EXSNetWorkService::presenter().showFail(message);
         },
         [failure](const std::optional<EXSError>&) {
             if (failure) failure(false);

@@ -133,7 +133,7 @@ TEST_F(ContractOrderCalls, FillsPositionsAndBalancesReachTheStoresAndLogoutClear
     ASSERT_TRUE(assets.value);
     auto& person = Swap::EXSwapPersonInfo::shared();
     ASSERT_EQ(person.positionDict.at(1).size(), 1u);
-    EXPECT_EQ(person.swapAssetDict.at("USDT").find("coin_code")->toText(), "USDT");
+    EXPECT_EQ(person.swapAssetDict.at("USDT").coin_code, "USDT");
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().profitUrl, "https://contract.invalid/profit");
     EXPECT_EQ(api->lastRequest("position/get_assets_list")->textParam("marginCoin"), "USDT");
 
