@@ -116,7 +116,10 @@ TEST_F(ContractAccountCalls, TheConfigurationIsAskedForOnlyWhenLoggedInWithACont
     platform::RunLoop::runPending();
     EXPECT_EQ(api->acceptedCount(), before);
 
-    Swap::EXSwapPublicInfo::shared().setSwapInfo({{.instrument_id = 3, .symbol = "SOL-USDT"}});
+    Swap::EXContractsModel sol;
+    sol.instrument_id = 3;
+    sol.symbol = "SOL-USDT";
+    Swap::EXSwapPublicInfo::shared().setSwapInfo({sol});
     Swap::EXSwapPublicInfo::shared().setMarketTickers({{3, "SOL-USDT"}});
     EXContractNetwork::getUserConfig();
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return api->lastRequest("user/get_user_config").has_value(); },

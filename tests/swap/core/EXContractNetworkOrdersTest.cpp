@@ -14,7 +14,11 @@ protected:
     void SetUp() override {
         ContractClientFixture::SetUp();
         logIn("tok-o");
-        Swap::EXSwapPublicInfo::shared().setSwapInfo({{.instrument_id = 1, .symbol = "BTC-USDT", .px_unit = "0.10"}});
+        Swap::EXContractsModel btc;
+        btc.instrument_id = 1;
+        btc.symbol = "BTC-USDT";
+        btc.px_unit = "0.10";
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
         ASSERT_EQ(awaitCompletion<bool>([](auto done) { EXContractNetwork::creatContractAccount("tok-o", done); }),
                   true);
     }

@@ -7,6 +7,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/swap/models/ModelsTestSupport.hpp"
 
 namespace {
 
@@ -14,12 +15,8 @@ using Swap::EXStoreData;
 
 class StoreData : public testing::Test {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        auto& defaults = platform::UserDefaults::standard();
-        for (const auto& key : defaults.keys()) defaults.removeObject(key);
-    }
+    void SetUp() override { modelstest::clearUserDefaults(); }
+    void TearDown() override { modelstest::clearUserDefaults(); }
 };
 
 TEST_F(StoreData, FavouritesAddOnceKeepOrderAndReadWrongTypesAsEmpty) {

@@ -5,6 +5,7 @@
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "tests/swap/models/ModelsTestSupport.hpp"
 
 namespace {
 
@@ -17,12 +18,8 @@ SLUserConfig configOf(std::string_view json) {
 
 class UserSettings : public testing::Test {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        auto& defaults = platform::UserDefaults::standard();
-        for (const auto& key : defaults.keys()) defaults.removeObject(key);
-    }
+    void SetUp() override { modelstest::clearUserDefaults(); }
+    void TearDown() override { modelstest::clearUserDefaults(); }
     const platform::UserDefaults& defaults = platform::UserDefaults::standard();
 };
 
