@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "keelbase/foundation/Decimal.hpp"
@@ -41,7 +42,8 @@ void prepareOrder(EXContractOrderModel& order, std::int64_t contractId, bool pla
     if (order.avg_px.empty() || Keelbase::Decimal::parse(order.avg_px).isZero()) order.avg_px = "0";
     if (order.instrument_id != 0) {
         if (const auto* contract = EXSwapPublicInfo::shared().contract(order.instrument_id))
-            order.avg_px = exsFormatAmount(order.avg_px, exsPriceDecimals(contract->px_unit));
+            // The contract's price decimals, read once when it was filled.
+            order.avg_px = exsFormatAmount(order.avg_px, std::max(contract->pxDecimals, 0));
     }
     if (plan) {
         orderDisplayText(kPlanStatusKeys, order.orderStatus, order.statusDisplay);

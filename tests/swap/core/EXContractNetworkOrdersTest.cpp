@@ -17,7 +17,8 @@ protected:
         Swap::EXContractsModel btc;
         btc.instrument_id = 1;
         btc.symbol = "BTC-USDT";
-        btc.px_unit = "0.10";
+        btc.coinResultVo.symbolPricePrecision = "1";
+        btc.afterFill();
         Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
         ASSERT_EQ(awaitCompletion<bool>([](auto done) { EXContractNetwork::creatContractAccount("tok-o", done); }),
                   true);
