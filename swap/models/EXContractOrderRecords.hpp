@@ -51,6 +51,12 @@ struct EXProfitAndlossResponseItem {
 };
 struct EXProfitAndlossResponse {
     std::vector<EXProfitAndlossResponseItem> respList;
+
+    // Placed only with one result per order sent, each with code "0".
+    bool allPlaced(std::size_t ordersSent) const;
+    // The message of a refusal: the first refused order's, or both joined
+    // when exactly two were refused; empty when none was.
+    std::string refusalMessage() const;
     static EXProfitAndlossResponse fromDictionary(const platform::ValueObject& object);
 };
 
