@@ -84,3 +84,29 @@ TEST(EXTitleCollectionViewCellTest, TheTitleIs25HighInTheMiddle) {
 }
 
 }  // namespace
+
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "swap/info/EXSTransactionEmptyTC.hpp"
+#include "tests/support/ColorCompare.hpp"
+
+namespace {
+
+TEST(EXSTransactionEmptyTCTest, TheLineSitsCentredTenPointsUnderThePicture) {
+    auto cell = std::make_shared<Swap::EXSTransactionEmptyTC>(platform::UITableViewCellStyle::defaultStyle,
+                                                              "EXTransactionEmptyTC");
+    cell->setFrame({0, 0, 375, 300});
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->imgV()->image(), Keelbase::EXUIDatasource::shared().emptyImage);
+    EXPECT_EQ(cell->imgV()->frame().midX(), 187.5);
+    EXPECT_EQ(cell->label()->frame(), (platform::CGRect{0, cell->imgV()->frame().maxY() + 10, 375, 17}));
+    EXPECT_EQ(cell->label()->textAlignment(), platform::NSTextAlignment::center);
+    EXPECT_EQ(cell->selectionStyle, platform::UITableViewCellSelectionStyle::none);
+    EXPECT_TRUE(testsupport::sameColor(cell->backgroundColor(), Keelbase::UIColorEx().bBg1()));
+    cell->clickLabel();
+}
+
+}  // namespace
