@@ -10,10 +10,6 @@ namespace Swap {
 using namespace platform;
 using constraints::ConstraintMaker;
 
-UIFontPtr PopMenuItem::defaultFont() {
-    return Keelbase::ThemeFont::BodyMedium();
-}
-
 const std::shared_ptr<EXPopMenuView>& EXPopMenuView::memuView() {
     // Shared by every contract list for the program's whole life.
     static auto* const instance = new std::shared_ptr<EXPopMenuView>(create());

@@ -12,22 +12,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
+#include "swap/ui/PopMenuItem.hpp"
 
 namespace Swap {
-
-enum class PopMenuType { top, delete_, add };
-
-// One entry of the contract lists' long-press menu.
-struct PopMenuItem {
-    std::string name;
-    platform::UIFontPtr tilteFont = defaultFont();
-    PopMenuType type = PopMenuType::add;
-
-    static platform::UIFontPtr defaultFont();
-};
-
-// The arrow image's width over its height.
-inline constexpr platform::CGFloat ArrowScale = Keelbase::kPopMenuArrowScale;
 
 // The dark bubble of text buttons that opens above a contract row on a long
 // press. One shared instance serves every list; a second `pop` while it is
