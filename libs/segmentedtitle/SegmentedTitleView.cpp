@@ -53,6 +53,11 @@ void SegmentedTitleView::setContentScrollView(const std::shared_ptr<platform::UI
     });
 }
 
+void SegmentedTitleView::setListContainer(const std::shared_ptr<SegmentedListContainer>& container) {
+    listContainer_ = container;
+    setContentScrollView(container ? container->contentScrollView() : nullptr);
+}
+
 void SegmentedTitleView::registerCellClass(const std::string& identifier, CellFactory factory) {
     factories_[identifier] = std::move(factory);
 }
@@ -78,6 +83,12 @@ void SegmentedTitleView::reloadData() {
         cells_.push_back(cell);
     }
     layoutItems();
+    if (auto container = listContainer_.lock()) {
+        container->setDefaultSelectedIndex(selectedIndex_);
+        movingContent_ = true;
+        container->reloadData();
+        movingContent_ = false;
+    }
     if (auto content = contentScrollView_.lock(); content && count > 0) {
         movingContent_ = true;
         content->setContentOffset({content->bounds().size.width * selectedIndex_, content->contentOffset().y});
@@ -163,6 +174,8 @@ void SegmentedTitleView::select(int index, Reason reason) {
             movingContent_ = false;
         }
     }
+    if (reason == Reason::click)
+        if (auto container = listContainer_.lock()) container->didClickSelectedItemAt(index);
     auto listener = delegate.lock();
     if (!listener) return;
     if (reason == Reason::click) listener->didClickSelectedItemAt(*this, index);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/segmentedtitle/ListContainerView.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -47,6 +48,10 @@ public:
     // The paging content the bar follows and drives.
     void setContentScrollView(const std::shared_ptr<platform::UIScrollView>& scrollView);
     std::shared_ptr<platform::UIScrollView> contentScrollView() const { return contentScrollView_.lock(); }
+    // Paging lists the bar drives: it follows their scroll view, reloads them
+    // with its own reload (at its selection) and passes on title taps.
+    void setListContainer(const std::shared_ptr<SegmentedListContainer>& container);
+    std::shared_ptr<SegmentedListContainer> listContainer() const { return listContainer_.lock(); }
 
     int defaultSelectedIndex = 0;
     int selectedIndex() const { return selectedIndex_; }
@@ -84,6 +89,7 @@ private:
     std::vector<std::shared_ptr<SegmentedIndicatorView>> indicators_;
     std::shared_ptr<platform::UIScrollView> collectionView_;
     std::weak_ptr<platform::UIScrollView> contentScrollView_;
+    std::weak_ptr<SegmentedListContainer> listContainer_;
     std::size_t offsetObserver_ = 0;
     bool movingContent_ = false;
     int selectedIndex_ = 0;

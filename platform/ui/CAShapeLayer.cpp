@@ -25,6 +25,11 @@ void CAShapeLayer::setStrokeEnd(CGFloat v) {
 std::optional<AnimationValue> CAShapeLayer::valueForKeyPath(const std::string& keyPath) const {
     if (keyPath == "strokeStart") return strokeStart_;
     if (keyPath == "strokeEnd") return strokeEnd_;
+    if (keyPath == "fillColor") {
+        CGFloat r = 0, g = 0, b = 0, a = 0;
+        if (fillColor_) fillColor_->getRed(&r, &g, &b, &a);
+        return AnimationColor{r, g, b, a};
+    }
     return CALayer::valueForKeyPath(keyPath);
 }
 
@@ -38,6 +43,10 @@ bool CAShapeLayer::setPresentedValue(const std::string& keyPath, const Animation
         strokeEnd_ = std::clamp(*d, 0.0, 1.0);
         return true;
     }
+    if (const auto* c = std::get_if<AnimationColor>(&value); keyPath == "fillColor" && c) {
+        fillColor_ = UIColor::colorWithRed(c->r, c->g, c->b, c->a);
+        return true;
+    }
     return CALayer::setPresentedValue(keyPath, value);
 }
 
@@ -45,12 +54,14 @@ void CAShapeLayer::saveModel() {
     CALayer::saveModel();
     savedStrokeStart_ = strokeStart_;
     savedStrokeEnd_ = strokeEnd_;
+    savedFillColor_ = fillColor_;
 }
 
 void CAShapeLayer::restoreModel() {
     CALayer::restoreModel();
     strokeStart_ = savedStrokeStart_;
     strokeEnd_ = savedStrokeEnd_;
+    fillColor_ = savedFillColor_;
 }
 
 namespace {

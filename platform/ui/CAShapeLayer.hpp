@@ -105,6 +105,7 @@ private:
     CGFloat strokeStart_ = 0;
     CGFloat strokeEnd_ = 1;
     CGFloat savedStrokeStart_ = 0, savedStrokeEnd_ = 1;
+    std::shared_ptr<UIColor> savedFillColor_;
 };
 
 using CAShapeLayerPtr = std::shared_ptr<CAShapeLayer>;

@@ -12,19 +12,21 @@ class UILabel;
 
 namespace Swap {
 
-// The framework's row for a list without entries: an illustration over
-// "No records yet".
+// The row a framework list shows when it has nothing to show: the kit's
+// empty-data picture over a short line. Selecting it shows nothing and a tap
+// on the line does nothing.
 class EXSTransactionEmptyTC : public platform::UITableViewCell {
 public:
     EXSTransactionEmptyTC(platform::UITableViewCellStyle style, const std::string& reuseIdentifier);
 
-    const std::shared_ptr<platform::UILabel>& tipLabel() const { return tipLabel_; }
+    const std::shared_ptr<platform::UIImageView>& imgV() const { return imgV_; }
+    const std::shared_ptr<platform::UILabel>& label() const { return label_; }
 
-    void layoutSubviews() override;
+    void clickLabel() {}
 
 private:
-    std::shared_ptr<platform::UIImageView> iconView_;
-    std::shared_ptr<platform::UILabel> tipLabel_;
+    std::shared_ptr<platform::UIImageView> imgV_;
+    std::shared_ptr<platform::UILabel> label_;
 };
 
 }  // namespace Swap

@@ -31,6 +31,8 @@ struct EXSLanguageModel {
 struct EXSwapItemModel {
     std::int64_t instrument_id = 0;
     std::string symbol;
+    // Marked in a contract picker; the picker clears it once a choice is made.
+    bool selected = false;
 
     // The stored contract of this row; none when there is no such contract.
     std::optional<EXContractsModel> ex_contractInfo() const;

@@ -1,9 +1,8 @@
 #include "tradehall/fields/EXTextFieldStyle.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "libs/rx/UIBindings.hpp"
+#include "keelbase/ui/extensions/EditingHighlight.hpp"
 #include "platform/core/NoDestructor.hpp"
-#include "platform/ui/CALayer.hpp"
 
 namespace Tradehall {
 
@@ -33,31 +32,13 @@ void EXTextFieldStyle::resetShared() {
 void EXTextFieldStyle::bind(const std::shared_ptr<platform::UITextField>& input,
                             const std::shared_ptr<platform::UIView>& view, bool borderMode) {
     std::weak_ptr<EXTextFieldStyle> weakSelf = shared_from_this();
-    std::weak_ptr<platform::UIView> weakView = view;
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidBegin)
-        .subscribe([weakSelf, weakView, borderMode](const rx::Unit&) {
+    Keelbase::EditingHighlightColors colors{
+        [weakSelf] {
             auto self = weakSelf.lock();
-            auto target = weakView.lock();
-            if (!self || !target) return;
-            if (borderMode) {
-                target->layer()->setBorderColor(self->highlightColor);
-            } else {
-                target->setBackgroundColor(self->highlightColor);
-            }
-        })
-        .disposed(disposebg);
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidEnd)
-        .subscribe([weakSelf, weakView, borderMode](const rx::Unit&) {
-            auto self = weakSelf.lock();
-            auto target = weakView.lock();
-            if (!self || !target) return;
-            if (borderMode) {
-                target->layer()->setBorderColor(Keelbase::ThemeView::border());
-            } else {
-                target->setBackgroundColor(Keelbase::ThemeTextField::seperator());
-            }
-        })
-        .disposed(disposebg);
+            return self ? self->highlightColor : Keelbase::ThemeView::highlight();
+        },
+        [] { return Keelbase::ThemeView::border(); }, [] { return Keelbase::ThemeTextField::seperator(); }};
+    Keelbase::bindEditingHighlight(input, view, borderMode, std::move(colors), weakSelf, disposebg);
 }
 
 }  // namespace Tradehall

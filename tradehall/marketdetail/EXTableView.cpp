@@ -1,6 +1,6 @@
 #include "tradehall/marketdetail/EXTableView.hpp"
 
-#include "platform/graphics/UIColor.hpp"
+#include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 
 namespace Tradehall {
@@ -8,12 +8,7 @@ namespace Tradehall {
 const std::shared_ptr<platform::UITableView>& EXTableView::tableView() {
     if (!tableView_) {
         tableView_ = platform::UITableView::create();
-        tableView_->estimatedRowHeight = 0;
-        tableView_->estimatedSectionHeaderHeight = 0;
-        tableView_->estimatedSectionFooterHeight = 0;
-        tableView_->setBackgroundColor(platform::UIColor::clearColor());
-        tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        tableView_->registerClass<platform::UITableViewCell>("UITableViewCell");
+        Keelbase::configurePlainListTable(*tableView_);
     }
     return tableView_;
 }

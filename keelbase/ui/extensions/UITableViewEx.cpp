@@ -1,5 +1,7 @@
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 
+#include "platform/graphics/UIColor.hpp"
+
 namespace Keelbase {
 
 void adjustBehaviorDisable(platform::UIScrollView& scrollView) {
@@ -33,6 +35,15 @@ void scroll(platform::UITableView& tableView, scrollsTo to, bool animated) {
         tableView.scrollToRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0),
                                          platform::UITableViewScrollPosition::top, animated);
     }
+}
+
+void configurePlainListTable(platform::UITableView& tableView) {
+    tableView.estimatedRowHeight = 0;
+    tableView.estimatedSectionHeaderHeight = 0;
+    tableView.estimatedSectionFooterHeight = 0;
+    tableView.setBackgroundColor(platform::UIColor::clearColor());
+    tableView.separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView.registerClass<platform::UITableViewCell>("UITableViewCell");
 }
 
 }  // namespace Keelbase

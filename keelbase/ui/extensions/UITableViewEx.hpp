@@ -17,6 +17,10 @@ enum class scrollsTo { top, bottom };
 // No safe-area insets are added to the scroll view's content.
 void adjustBehaviorDisable(platform::UIScrollView& scrollView);
 
+// The plain list of the base list views: no height estimates, clear, no
+// separators, the plain cell registered as "UITableViewCell".
+void configurePlainListTable(platform::UITableView& tableView);
+
 namespace detail {
 // The value as the role's type when it takes that role, else nothing.
 template <typename Role, typename T>

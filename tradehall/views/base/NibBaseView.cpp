@@ -1,42 +1,35 @@
 #include "tradehall/views/base/NibBaseView.hpp"
 
-#include <mutex>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "keelbase/ui/base/EXReusableView.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
+#include "keelbase/ui/base/NibBundle.hpp"
 #include "platform/core/NoDestructor.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-struct NibRegistry {
-    std::mutex mutex;
-    std::unordered_map<std::string, NibBaseView::NibLoader> loaders;
-};
-
-NibRegistry& registry() {
-    static platform::NoDestructor<NibRegistry> instance;
-    return *instance;
+// The program's own interface files.
+Keelbase::NibBundle& mainBundle() {
+    static platform::NoDestructor<Keelbase::NibBundle> bundle;
+    return *bundle;
 }
 
 }  // namespace
 
 void NibBaseView::registerNib(const std::string& className, NibLoader loader) {
-    auto& reg = registry();
-    std::lock_guard lock(reg.mutex);
-    if (loader)
-        reg.loaders[className] = std::move(loader);
-    else
-        reg.loaders.erase(className);
+    if (!loader) {
+        mainBundle().registerNib(className, nullptr);
+        return;
+    }
+    mainBundle().registerNib(className, [loader = std::move(loader)](platform::UIView& owner) {
+        return loader(static_cast<NibBaseView&>(owner));
+    });
 }
 
 bool NibBaseView::hasNib(const std::string& className) {
-    auto& reg = registry();
-    std::lock_guard lock(reg.mutex);
-    return reg.loaders.count(className) != 0;
+    return mainBundle().hasNib(className);
 }
 
 NibBaseView::NibBaseView(const platform::CGRect& frame)
@@ -62,20 +55,7 @@ std::string NibBaseView::nibName() const {
 void NibBaseView::loadNibView() {
     if (loaded_) return;
     loaded_ = true;
-    NibLoader loader;
-    {
-        auto& reg = registry();
-        std::lock_guard lock(reg.mutex);
-        auto found = reg.loaders.find(nibName());
-        if (found != reg.loaders.end()) loader = found->second;
-    }
-    if (!loader) return;
-    auto content = loader(*this);
-    if (!content) return;
-    addSubview(content);
-    constraints::makeConstraints(
-        content, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(shared_from_this()).inset(0); });
-    onCreate();
+    if (mainBundle().load(nibName(), *this)) onCreate();
 }
 
 }  // namespace Tradehall

@@ -22,37 +22,14 @@ void registerInterfaceFile() {
         if (NibBaseView::hasNib("EXTwoByTwoView")) return;
         NibBaseView::registerNib("EXTwoByTwoView", [](NibBaseView& owner) {
             auto& row = static_cast<EXTwoByTwoView&>(owner);
-            auto content = platform::UIView::create();
-            auto left = platform::UIView::create();
-            auto right = platform::UIView::create();
-            content->addSubview(left);
-            content->addSubview(right);
-            row.leftView = left;
-            row.rightView = right;
-            row.leftTopLabel = platform::UILabel::create();
-            row.leftBottomLabel = platform::UILabel::create();
-            row.rightTopLabel = platform::UILabel::create();
-            row.rightBottomLabel = platform::UILabel::create();
-            constraints::makeConstraints(left, [&](constraints::ConstraintMaker& make) {
-                make.left().top().bottom().equalTo(content);
-                make.width().equalTo(content).multipliedBy(0.5);
-            });
-            constraints::makeConstraints(right, [&](constraints::ConstraintMaker& make) {
-                make.right().top().bottom().equalTo(content);
-                make.left().equalTo(constraints::of(left).right());
-            });
-            auto fill = [](const std::shared_ptr<platform::UIView>& area, const std::shared_ptr<platform::UILabel>& top,
-                           const std::shared_ptr<platform::UILabel>& bottom) {
-                area->addSubview(top);
-                area->addSubview(bottom);
-                constraints::makeConstraints(
-                    top, [&](constraints::ConstraintMaker& make) { make.left().right().top().equalTo(area); });
-                constraints::makeConstraints(
-                    bottom, [&](constraints::ConstraintMaker& make) { make.left().right().bottom().equalTo(area); });
-            };
-            fill(left, row.leftTopLabel, row.leftBottomLabel);
-            fill(right, row.rightTopLabel, row.rightBottomLabel);
-            return content;
+            auto parts = Keelbase::makeTwoByTwoContent();
+            row.leftView = parts.leftView;
+            row.rightView = parts.rightView;
+            row.leftTopLabel = parts.leftTopLabel;
+            row.leftBottomLabel = parts.leftBottomLabel;
+            row.rightTopLabel = parts.rightTopLabel;
+            row.rightBottomLabel = parts.rightBottomLabel;
+            return parts.content;
         });
     });
 }
@@ -64,13 +41,7 @@ std::shared_ptr<EXTwoByTwoItemModel> EXTwoByTwoItemModel::create() {
 }
 
 EXTwoByTwoItemModel::EXTwoByTwoItemModel()
-    : ltitleColor(Keelbase::ThemeLabel::colorDark()),
-      lcontentColor(Keelbase::ThemeLabel::colorMedium()),
-      rtitleColor(Keelbase::ThemeLabel::colorDark()),
-      rcontentColor(Keelbase::ThemeLabel::colorMedium()),
-      lcontentFont(Keelbase::ThemeFont::BodyBold()),
-      rcontentFont(Keelbase::ThemeFont::BodyBold()),
-      ltitleFont(Keelbase::ThemeFont::BodyBold()),
+    : ltitleFont(Keelbase::ThemeFont::BodyBold()),
       rtitleFont(Keelbase::ThemeFont::BodyBold()) {}
 
 std::shared_ptr<EXTwoByTwoView> EXTwoByTwoView::create() {
@@ -95,18 +66,8 @@ void EXTwoByTwoView::bindTapActions() {
 }
 
 void EXTwoByTwoView::bindModel(const EXTwoByTwoItemModel& model) {
-    auto apply = [](const std::shared_ptr<platform::UILabel>& label, const std::string& text,
-                    const std::shared_ptr<platform::UIColor>& color) {
-        if (!label) return;
-        label->setText(text);
-        label->setTextColor(color);
-    };
-    apply(leftTopLabel, model.ltitle, model.ltitleColor);
-    apply(leftBottomLabel, model.lcontent, model.lcontentColor);
-    apply(rightTopLabel, model.rtitle, model.rtitleColor);
-    apply(rightBottomLabel, model.rcontent, model.rcontentColor);
-    if (rightTopLabel) rightTopLabel->setTextAlignment(model.rightAlignment);
-    if (rightBottomLabel) rightBottomLabel->setTextAlignment(model.rightAlignment);
+    Keelbase::bindTwoByTwo(model, leftTopLabel.get(), leftBottomLabel.get(), rightTopLabel.get(),
+                           rightBottomLabel.get());
 }
 
 std::shared_ptr<EXTwoByTwoContainer> EXTwoByTwoContainer::create(const platform::CGRect& frame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/base/TwoByTwoLayout.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -14,24 +15,13 @@
 namespace Tradehall {
 
 // One row's data: a title over a value on the left and another on the right.
-class EXTwoByTwoItemModel {
+class EXTwoByTwoItemModel : public Keelbase::TwoByTwoItem {
 public:
     static std::shared_ptr<EXTwoByTwoItemModel> create();
     EXTwoByTwoItemModel();
 
-    std::string ltitle;
-    std::string lcontent;
-    std::string rtitle;
-    std::string rcontent;
-    std::shared_ptr<platform::UIColor> ltitleColor;
-    std::shared_ptr<platform::UIColor> lcontentColor;
-    std::shared_ptr<platform::UIColor> rtitleColor;
-    std::shared_ptr<platform::UIColor> rcontentColor;
-    std::shared_ptr<platform::UIFont> lcontentFont;
-    std::shared_ptr<platform::UIFont> rcontentFont;
     std::shared_ptr<platform::UIFont> ltitleFont;
     std::shared_ptr<platform::UIFont> rtitleFont;
-    platform::NSTextAlignment rightAlignment = platform::NSTextAlignment::right;
 };
 
 // One row of two title/value pairs, laid out by its interface file.

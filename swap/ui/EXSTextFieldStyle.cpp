@@ -1,0 +1,93 @@
+#include "swap/ui/EXSTextFieldStyle.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/DisposeBagHooks.hpp"
+#include "keelbase/ui/extensions/EditingHighlight.hpp"
+#include "libs/rx/UIBindings.hpp"
+#include "platform/core/NoDestructor.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UITextField.hpp"
+
+namespace Swap {
+
+const std::shared_ptr<EXSTextFieldStyle>& EXSTextFieldStyle::style() {
+    static platform::NoDestructor<std::shared_ptr<EXSTextFieldStyle>> shared(create());
+    return *shared;
+}
+
+std::shared_ptr<EXSTextFieldStyle> EXSTextFieldStyle::create() {
+    return std::make_shared<EXSTextFieldStyle>();
+}
+
+void EXSTextFieldStyle::bindHighlight(const std::shared_ptr<platform::UITextField>& textField,
+                                      const std::shared_ptr<platform::UIView>& effectView, bool isBorder) {
+    if (!textField) return;
+    Keelbase::bindEditingHighlight(
+        textField, effectView, isBorder,
+        {[] { return platform::UIColorPtr(Keelbase::ThemeView::highlight()); },
+         [] { return platform::UIColorPtr(Keelbase::ThemeView::bgIcon()); },
+         [] { return platform::UIColorPtr(Keelbase::ThemeTextField::seperator()); }},
+        weak_from_this(), Keelbase::disposeBag(*textField));
+}
+
+EXSTextFieldPresenter::EXSTextFieldPresenter(std::weak_ptr<EXSTextFieldProtocol> presenter)
+    : presenter_(std::move(presenter)) {}
+
+void EXSTextFieldPresenter::configWithTextField(const std::shared_ptr<platform::UITextField>& input) {
+    if (!input) return;
+    std::weak_ptr<platform::UITextField> weakInput = input;
+    vailded_ = rx::ui::text(input).map([weakInput](const std::string& text) {
+        const bool filled = !text.empty();
+        if (auto field = weakInput.lock())
+            if (field->rightView()) field->rightView()->setHidden(!filled);
+        return filled;
+    });
+    auto weakPresenter = presenter_;
+    rx::ui::text(input)
+        .distinctUntilChanged()
+        .subscribe([weakPresenter](const std::string& value) {
+            if (auto target = weakPresenter.lock()) target->textValueChanged(value);
+        })
+        .disposed(disposebg);
+    rx::ui::controlEvent(input, platform::UIControlEventEditingDidBegin)
+        .subscribe([weakPresenter](const rx::Unit&) {
+            if (auto target = weakPresenter.lock()) target->inputDidBeginEditing();
+        })
+        .disposed(disposebg);
+    rx::ui::controlEvent(input, platform::UIControlEventEditingDidEnd)
+        .subscribe([weakPresenter](const rx::Unit&) {
+            if (auto target = weakPresenter.lock()) target->inputDidEndEditing();
+        })
+        .disposed(disposebg);
+}
+
+void exsStylePlaceholder(platform::UITextField& field, bool failed) {
+    field.setAttributedPlaceholder(platform::NSAttributedString::create(
+        field.placeholder(),
+        {.font = Keelbase::ThemeFont::getFont(14, platform::UIFontWeight::regular),
+         .foregroundColor = failed ? platform::UIColorPtr(Keelbase::ThemeState::fail())
+                                   : platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
+}
+
+void EXSTextFieldConfigurable::configPlaceHolder(const std::string& placeHolder) {
+    auto field = baseField();
+    if (!field) return;
+    field->setPlaceholder(placeHolder);
+    exsStylePlaceholder(*field, false);
+}
+
+void EXSTextFieldConfigurable::configText(const std::string& text) {
+    auto field = baseField();
+    if (!field) return;
+    field->setText(text);
+    field->sendActionsForControlEvents(platform::UIControlEventValueChanged);
+}
+
+void EXSTextFieldConfigurable::showError() {
+    if (auto highlight = baseHighlight()) highlight->setBackgroundColor(Keelbase::ThemeState::fail());
+    auto field = baseField();
+    if (field && !field->placeholder().empty()) exsStylePlaceholder(*field, true);
+}
+
+}  // namespace Swap

@@ -1,0 +1,41 @@
+#include "swap/ui/EXSTwoByTwoView.hpp"
+
+#include <mutex>
+
+#include "keelbase/ui/base/NibBundle.hpp"
+
+namespace Swap {
+
+namespace {
+
+// The framework's interface file of the view.
+void registerInterfaceFile() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        EXSNibBaseView::frameworkBundle().registerNib("EXSTwoByTwoView", [](platform::UIView& owner) {
+            auto& view = static_cast<EXSTwoByTwoView&>(owner);
+            auto parts = Keelbase::makeTwoByTwoContent();
+            view.leftView = parts.leftView;
+            view.rightView = parts.rightView;
+            view.leftTopLabel = parts.leftTopLabel;
+            view.leftBottomLabel = parts.leftBottomLabel;
+            view.rightTopLabel = parts.rightTopLabel;
+            view.rightBottomLabel = parts.rightBottomLabel;
+            return parts.content;
+        });
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<EXSTwoByTwoView> EXSTwoByTwoView::create(const platform::CGRect& frame) {
+    registerInterfaceFile();
+    return EXSNibBaseView::create<EXSTwoByTwoView>(frame);
+}
+
+void EXSTwoByTwoView::bindModel(const EXSTwoByTwoItemModel& model) {
+    Keelbase::bindTwoByTwo(model, leftTopLabel.get(), leftBottomLabel.get(), rightTopLabel.get(),
+                           rightBottomLabel.get());
+}
+
+}  // namespace Swap
