@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/ui/misc/EXPopover.hpp"
+#include "keelbase/ui/misc/PopMenuStrip.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -26,7 +27,7 @@ struct PopMenuItem {
 };
 
 // The arrow image's width over its height.
-inline constexpr platform::CGFloat ArrowScale = 7.0 / 6.0;
+inline constexpr platform::CGFloat ArrowScale = Keelbase::kPopMenuArrowScale;
 
 // The dark strip of text buttons a long press on a list row opens above the
 // row. One instance serves every caller; a second opening while it is shown

@@ -6,6 +6,7 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIStackViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/misc/MenuRowLayout.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/CALayer.hpp"
@@ -17,7 +18,6 @@
 namespace Tradehall {
 
 using constraints::ConstraintMaker;
-using constraints::of;
 
 EXBouncedModel::EXBouncedModel()
     : image(platform::UIImage::create()),
@@ -52,45 +52,10 @@ void EXBouncedDetailView::setupViews() {
             if (auto row = weak.lock()) row->clickView();
         },
         platform::UIControlEventTouchUpInside);
-    for (const std::shared_ptr<platform::UIView>& view :
-         std::initializer_list<std::shared_ptr<platform::UIView>>{bgBtn, seprator, imgV, label, arrowIcon}) {
-        addSubview(view);
-    }
     seprator->setHidden(!bounceModel->showSeperator);
     arrowIcon->setHidden(!bounceModel->showArrow);
     label->setTextColor(bounceModel->titleColor);
-    constraints::makeConstraints(bgBtn, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    constraints::makeConstraints(seprator, [](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.height().equalTo(0.5);
-    });
-    constraints::makeConstraints(arrowIcon, [&](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-12);
-        make.width().equalTo(7);
-        make.height().equalTo(9);
-        make.centerY().equalTo(of(label).centerY());
-    });
-    if (!bounceModel->img.empty()) {
-        constraints::makeConstraints(imgV, [&](ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(16);
-            make.width().equalTo(20);
-            make.centerY().equalTo(of(label).centerY());
-        });
-        constraints::makeConstraints(label, [](ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(45);
-            make.width().lessThanOrEqualTo(100);
-            // A row wider than the text's 100 points keeps the cap: the right edge gives way.
-            make.right().equalToSuperview().offset(-10).priority(750);
-            make.centerY().equalToSuperview();
-            make.height().equalTo(20);
-        });
-    } else {
-        constraints::makeConstraints(label, [](ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(12);
-            make.centerY().equalToSuperview();
-            make.height().equalTo(20);
-        });
-    }
+    Keelbase::layoutMenuRow(*this, {bgBtn, seprator, arrowIcon, imgV, label}, !bounceModel->img.empty());
 }
 
 void EXBouncedDetailView::clickView() {

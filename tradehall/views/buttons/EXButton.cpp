@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
@@ -10,9 +9,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
-#include "platform/graphics/UIBezierPath.hpp"
-#include "platform/graphics/UIGraphics.hpp"
-#include "platform/ui/UIScreen.hpp"
+#include "keelbase/ui/extensions/RoundedStateImage.hpp"
 
 namespace Tradehall {
 
@@ -58,25 +55,6 @@ StyleColors colorsOf(EXButtonStyles style) {
             return {clear, clear, themeColor("main2"), themeColor("main2")};
     }
     return colorsOf(EXButtonStyles::defultColor);
-}
-
-using ImageKey = std::tuple<double, double, double, double, double, double, double, double, double, double, double>;
-
-struct ImageCache {
-    std::map<ImageKey, std::shared_ptr<platform::UIImage>> images;
-    std::size_t drawn = 0;
-};
-
-ImageCache& imageCache() {
-    static ImageCache cache;
-    return cache;
-}
-
-std::optional<std::array<double, 4>> rgba(const UIColorPtr& color) {
-    if (!color) return std::array<double, 4>{0, 0, 0, 0};
-    platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-    if (!color->getRed(&r, &g, &b, &a)) return std::nullopt;
-    return std::array<double, 4>{r, g, b, a};
 }
 
 constexpr unsigned kDisabledOnly = platform::UIControlStateDisabled;
@@ -235,52 +213,11 @@ std::shared_ptr<platform::UIImage> EXButton::makeBackgroundImage(const std::shar
                                                                  const std::shared_ptr<platform::UIColor>& second,
                                                                  platform::CGFloat depth, platform::CGFloat radius,
                                                                  platform::CGFloat offset) {
-    const double scale = platform::UIScreen::mainScreen().scale();
-    auto fillRGBA = rgba(fill);
-    auto secondRGBA = rgba(second);
-    std::optional<ImageKey> key;
-    if (fillRGBA && secondRGBA) {
-        const auto& f = *fillRGBA;
-        const auto& s = *secondRGBA;
-        key = ImageKey{f[0], f[1], f[2], f[3], s[0], s[1], s[2], s[3], depth, radius, offset * 1000 + scale};
-    }
-    auto& cache = imageCache();
-    if (key) {
-        if (auto found = cache.images.find(*key); found != cache.images.end()) return found->second;
-    }
-
-    // One point between the corner caps is what stretches over the button;
-    // caps that meet leave nothing to stretch and the middle would stay empty.
-    const platform::CGFloat side = 2 * radius + depth + 1;
-    platform::UIGraphicsImageRendererFormat format;
-    format.scale = scale;
-    auto face = platform::UIGraphicsImageRenderer({side, side}, format).image([&](platform::CGContext&) {
-        platform::UIBezierPath::bezierPathWithRoundedRect({0, 0, side, side}, radius)->addClip();
-        if (fill) fill->setFill();
-        platform::UIBezierPath::bezierPathWithRoundedRect({0, 0, side, side}, radius)->fill();
-    });
-    std::shared_ptr<platform::UIImage> under;
-    if (depth != 0) {
-        under = platform::UIGraphicsImageRenderer({side, side}, format).image([&](platform::CGContext&) {
-            if (second) second->setFill();
-            platform::UIBezierPath::bezierPathWithRoundedRect({0, 0, side, side}, radius)->fill();
-        });
-    }
-    auto whole = platform::UIGraphicsImageRenderer({side, side + depth}, format).image([&](platform::CGContext&) {
-        if (under) under->drawAtPoint({0, depth});
-        if (face) face->drawAtPoint({0, offset});
-    });
-    ++cache.drawn;
-    std::shared_ptr<platform::UIImage> result =
-        whole ? whole->resizableImageWithCapInsets({radius + offset, radius, depth + radius - offset, radius},
-                                                   platform::UIImageResizingMode::stretch)
-              : platform::UIImage::create();
-    if (key) cache.images.emplace(*key, result);
-    return result;
+    return Keelbase::roundedStateImage(fill, second, depth, radius, offset);
 }
 
 std::size_t EXButton::backgroundImagesDrawn() {
-    return imageCache().drawn;
+    return Keelbase::roundedStateImagesDrawn();
 }
 
 }  // namespace Tradehall

@@ -4,16 +4,14 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
+#include "keelbase/ui/misc/DirectionTriangles.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "platform/graphics/CGContext.hpp"
-#include "platform/graphics/UIGraphics.hpp"
 
 namespace Tradehall {
 
 using platform::CGFloat;
-using platform::CGPoint;
 
 namespace {
 
@@ -61,41 +59,20 @@ EXDirectionTriangle::EXDirectionTriangle()
 }
 
 std::vector<EXDirectionTriangle::Triangle> EXDirectionTriangle::triangles() const {
-    const auto size = bounds().size;
-    const CGFloat w = triangleWidth;
-    const CGFloat cx = size.width - w / 2;
-    if (!doubleTriangleStyle) {
-        const CGFloat h = triangleHeight;
-        const CGFloat top = (size.height - h) / 2;
-        if (isChecked)
-            return {{{CGPoint{cx, top}, CGPoint{cx - w / 2, top + h}, CGPoint{cx + w / 2, top + h}}, fillColor}};
-        return {{{CGPoint{cx - w / 2, top}, CGPoint{cx, top + h}, CGPoint{cx + w / 2, top}}, fillColor}};
-    }
-    const CGFloat s = doubleTriangleStyleHeight;
-    const CGFloat half = (2 * s + doubleTriangleGap) / 2;
-    const CGFloat cy = size.height / 2;
-    const CGFloat upperBase = cy - half + s;
-    const CGFloat lowerBase = cy + half - s;
-    return {
-        {{CGPoint{cx, cy - half}, CGPoint{cx - w / 2, upperBase}, CGPoint{cx + w / 2, upperBase}},
-         highlightIdx == 1 ? highlight : fillColor},
-        {{CGPoint{cx, cy + half}, CGPoint{cx - w / 2, lowerBase}, CGPoint{cx + w / 2, lowerBase}},
-         highlightIdx == 2 ? highlight : fillColor},
-    };
+    const Keelbase::DirectionTriangleShape shape{triangleWidth,     triangleHeight, doubleTriangleStyleHeight,
+                                                 doubleTriangleGap, highlightIdx,   doubleTriangleStyle,
+                                                 isChecked};
+    std::vector<Triangle> result;
+    for (const auto& t : Keelbase::directionTriangles(shape, bounds().size))
+        result.push_back({t.corners, t.highlighted ? highlight : fillColor});
+    return result;
 }
 
 void EXDirectionTriangle::draw(const platform::CGRect&) {
-    auto context = platform::UIGraphicsGetCurrentContext();
-    if (!context) return;
-    for (const auto& triangle : triangles()) {
-        context->beginPath();
-        context->moveTo(triangle.corners[0]);
-        context->addLineTo(triangle.corners[1]);
-        context->addLineTo(triangle.corners[2]);
-        context->closePath();
-        context->setFillColor(triangle.color);
-        context->fillPath();
-    }
+    const Keelbase::DirectionTriangleShape shape{triangleWidth,     triangleHeight, doubleTriangleStyleHeight,
+                                                 doubleTriangleGap, highlightIdx,   doubleTriangleStyle,
+                                                 isChecked};
+    Keelbase::fillDirectionTriangles(Keelbase::directionTriangles(shape, bounds().size), fillColor, highlight);
 }
 
 std::shared_ptr<EXDirectionButton> EXDirectionButton::create(const platform::CGRect& frame) {

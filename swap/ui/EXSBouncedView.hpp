@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIStackView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+
+namespace Swap {
+
+// What a menu row stands for; the owner decides what each does.
+struct EXSBouncedModelAction {
+    enum Kind {
+        changeCoinMap,
+        changeOrderType,
+        recharge,
+        transfer,
+        horizontal,
+        vertical,
+        contractSetting,
+        contractCaculator,
+        contractGuideLine,
+        contractTransfer,
+        contractRecord,
+        contractSwapInfo,
+        contractProfitRecord,
+        tradeOrderWayLimit,
+        tradeOrderWayMarket,
+        leverBorrow,
+        leverReturn,
+        none,
+        like,
+        indicator,
+    };
+    Kind kind = none;
+    // Only `changeCoinMap` and `changeOrderType` carry a text.
+    std::string text;
+
+    EXSBouncedModelAction(Kind k = none, std::string t = {}) : kind(k), text(std::move(t)) {}
+    bool operator==(const EXSBouncedModelAction& other) const;
+};
+
+// Whether a row chooses a quantity in contracts or a value.
+enum class EXOpenOrderType : int { qty = 0, value = 1 };
+
+// One choice of a menu.
+class EXSBouncedModel {
+public:
+    static std::shared_ptr<EXSBouncedModel> create() { return std::make_shared<EXSBouncedModel>(); }
+    EXSBouncedModel();
+
+    std::string img;
+    std::string name;
+    int tag = -1;
+    EXSBouncedModelAction action;
+    bool showSeperator = false;
+    bool showArrow = false;
+    platform::NSTextAlignment alignment = platform::NSTextAlignment::center;
+    std::shared_ptr<platform::UIColor> selectedColor;
+    std::shared_ptr<platform::UIColor> bgColor;
+    std::shared_ptr<platform::UIColor> titleColor;
+    EXOpenOrderType openType = EXOpenOrderType::qty;
+
+    // The trading screen's more-functions menu, in the current language.
+    static std::vector<std::shared_ptr<EXSBouncedModel>> getContractMenulist();
+};
+
+// One row of a menu, built from its model.
+class EXSBouncedDetailView : public platform::UIView {
+public:
+    static std::shared_ptr<EXSBouncedDetailView> create(const std::shared_ptr<EXSBouncedModel>& model);
+    explicit EXSBouncedDetailView(std::shared_ptr<EXSBouncedModel> model);
+
+    EXSBouncedModelAction action;
+    std::function<void(const std::string&)> clickViewBlock;
+    std::function<void(const EXSBouncedModelAction&)> clickViewActionBlock;
+    std::shared_ptr<EXSBouncedModel> bounceModel;
+
+    std::shared_ptr<platform::UIButton> bgBtn;
+    std::shared_ptr<platform::UIView> seprator;
+    std::shared_ptr<platform::UIImageView> arrowIcon;
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UILabel> label;
+    std::shared_ptr<platform::UIStackView> container;
+    std::shared_ptr<platform::UIButton> indicatorBtn;
+
+    void setView(const EXSBouncedModel& model);
+    void clickView();
+    void clickBtn();
+
+    // The menu stands its rows at this height.
+    platform::CGFloat rowHeight = 0;
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, rowHeight}; }
+
+private:
+    void onCreate();
+};
+
+// A drop-down menu: one row per model, stacked. Taps report the row's action
+// and then its index; the information button reports `indicator` only.
+class EXSBouncedView : public platform::UIView {
+public:
+    static std::shared_ptr<EXSBouncedView> create(const platform::CGRect& frame);
+    explicit EXSBouncedView(const platform::CGRect& frame);
+
+    std::function<void(const EXSBouncedModelAction&)> clickViewBlock;
+    std::function<void(int)> clickViewIndexBlock;
+    std::shared_ptr<platform::UIStackView> struckView;
+
+    // The frame owners give a menu: the anchor's width (130 without one) and
+    // the rows' height together.
+    static platform::CGRect menuFrame(std::size_t rows, platform::CGFloat cellHeight,
+                                      platform::CGFloat anchorWidth = 130);
+
+    void setData(const std::vector<std::shared_ptr<EXSBouncedModel>>& models, platform::CGFloat cellHeight);
+    // Owners present the menu themselves.
+    void show() {}
+};
+
+// A name and its value in one row of the contract information screen.
+class EXSBaseInfoTC : public platform::UITableViewCell {
+public:
+    static std::shared_ptr<EXSBaseInfoTC> create(const std::string& reuseIdentifier = "EXSBaseInfoTC");
+    explicit EXSBaseInfoTC(const std::string& reuseIdentifier);
+
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> infoLabel;
+
+    void setCell(const std::string&, const std::string&) {}
+
+private:
+    void build();
+};
+
+}  // namespace Swap

@@ -1,0 +1,25 @@
+#include "swap/ui/EXSFieldInput.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/StringValidation.hpp"
+#include "platform/foundation/TextUnits.hpp"
+
+namespace Swap {
+
+bool EXSFieldInput::allowsChange(platform::UIKeyboardType keyboard, std::string_view current, platform::NSRange range,
+                                 std::string_view replacement) const {
+    using platform::UIKeyboardType;
+    const bool numeric = keyboard == UIKeyboardType::numberPad || keyboard == UIKeyboardType::decimalPad;
+    if (!numeric && !forceInputLenth) return true;
+    if (replacement.empty()) return true;
+    const auto candidate = platform::NSString::stringByReplacingCharactersInRange(current, range, replacement);
+    if (!candidate) return false;
+    const auto limit = static_cast<std::size_t>(std::max(maxLenth, 0));
+    if (!current.empty() && platform::TextUnits::graphemeCount(*candidate) > limit) return false;
+    if (!numeric) return true;
+    if (symbol.empty() && decimal.empty()) return true;
+    return Keelbase::isValidInputAmount(*candidate, kAmountDecimals);
+}
+
+}  // namespace Swap

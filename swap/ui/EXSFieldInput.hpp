@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "libs/rx/BehaviorRelay.hpp"
+#include "platform/text/NSString.hpp"
+#include "platform/ui/UITextField.hpp"
+
+namespace Swap {
+
+// What the framework's fields allow to be typed, and the callbacks they
+// share. Both field bases (from an interface file and built in code) carry it.
+class EXSFieldInput {
+public:
+    virtual ~EXSFieldInput() = default;
+
+    // The amount's unit and precision; when either is set, numeric typing
+    // must form a valid amount.
+    std::string symbol;
+    std::string decimal;
+    int maxLenth = 32;
+    // Applies `maxLenth` to other keyboards too.
+    bool forceInputLenth = false;
+    rx::BehaviorRelay<bool> rxhasError{false};
+    std::function<void()> textfieldDidBeginBlock;
+    std::function<void()> textfieldDidEndBlock;
+    std::function<void(const std::string&)> textfieldValueChangeBlock;
+
+    bool hasError() const { return rxhasError.value(); }
+    void setHasError(bool error) { rxhasError.accept(error); }
+
+    // The most fraction digits an amount may have, whatever `decimal` says.
+    static constexpr int kAmountDecimals = 8;
+
+    // Whether replacing the UTF-16 `range` of `current` with `replacement`
+    // is allowed under the rules above for the keyboard. A deletion is never
+    // refused, so a text longer than the limit can still be shortened.
+    bool allowsChange(platform::UIKeyboardType keyboard, std::string_view current, platform::NSRange range,
+                      std::string_view replacement) const;
+
+    virtual void setPlaceHolder(const std::string&, platform::CGFloat) {}
+    virtual void setText(const std::string&) {}
+    virtual void setTitle(const std::string&) {}
+    virtual void hideError(bool) {}
+};
+
+}  // namespace Swap

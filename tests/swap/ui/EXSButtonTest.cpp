@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "swap/ui/EXCheckButton.hpp"
+#include "swap/ui/EXSBaseVC.hpp"
+#include "swap/ui/EXSButton.hpp"
+#include "tests/swap/ui/SwapUIFixture.hpp"
+
+using namespace Swap;
+using platform::UIColor;
+using platform::UIControlStateDisabled;
+using platform::UIControlStateHighlighted;
+using platform::UIControlStateNormal;
+using platform::UIControlStateSelected;
+
+namespace {
+
+class EXSButtonTest : public swapui::SwapUIFixture {};
+
+bool sameSwapColor(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
+    return a && b && *a == *b;
+}
+
+}  // namespace
+
+TEST_F(EXSButtonTest, EveryStyleSetsItsBackgroundsAndTitles) {
+    using namespace Keelbase;
+    const auto white = UIColor::whiteColor();
+    const auto clear = UIColor::clearColor();
+    struct Row {
+        EXSButtonStyles style;
+        std::shared_ptr<UIColor> color, selected, title, pressedTitle;
+    };
+    const std::vector<Row> rows = {
+        {EXSButtonStyles::defultColor, ThemeView::bg(), ThemeView::bg(), ThemeBtn::title(), ThemeBtn::title()},
+        {EXSButtonStyles::up, EXSButtonColor::green(), EXSButtonColor::highlightedGreen(), white, white},
+        {EXSButtonStyles::down, EXSButtonColor::red(), EXSButtonColor::highlightedRed(), white, white},
+        {EXSButtonStyles::blueColor, EXSButtonColor::blue(), EXSButtonColor::highlightedBlue(), white, white},
+        {EXSButtonStyles::defultColorBlueLine, ThemeView::card2(), ThemeView::bgTab(), ThemeLabel::colorLite(),
+         ThemeLabel::colorLite()},
+        {EXSButtonStyles::lightColor, ThemeBtn::normal(), ThemeBtn::touch(), ThemeBtn::title(), ThemeBtn::title()},
+        {EXSButtonStyles::lightBlueColor, ThemeBtn::normal(), ThemeBtn::highlight(), EXSButtonColor::blue(),
+         EXSButtonColor::blue()},
+        {EXSButtonStyles::clearBlueColor, clear, clear, ThemeBtn::title(), ThemeLabel::colorHighlight()},
+        {EXSButtonStyles::blueTextColor, clear, clear, EXSButtonColor::blue(), EXSButtonColor::blue()},
+    };
+    ASSERT_TRUE(EXKLineManager::isGreen());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.style));
+        auto button = EXSButton::create({0, 0, 100, 40});
+        button->setSelectStyle(row.style);
+        EXPECT_TRUE(sameSwapColor(button->color(), row.color));
+        EXPECT_TRUE(sameSwapColor(button->selectedColor(), row.selected));
+        EXPECT_TRUE(sameSwapColor(button->highlightedColor(), row.selected));
+        EXPECT_TRUE(sameSwapColor(button->disabledColor(), ThemeBtn::disable()));
+        EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateNormal), row.title));
+        EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateSelected), row.pressedTitle));
+        EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateHighlighted), row.pressedTitle));
+        EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateDisabled), ThemeLabel::colorMedium()));
+        EXPECT_EQ(button->layer()->cornerRadius(), 8);
+    }
+}
+
+TEST_F(EXSButtonTest, TheFirstTitleColourStaysThroughEveryLaterStyle) {
+    auto owned = EXSButton::create();
+    owned->setTitleColor(UIColor::redColor(), UIControlStateNormal);
+    owned->setSelectStyle(EXSButtonStyles::blueColor);
+    for (auto state : {UIControlStateNormal, UIControlStateSelected, UIControlStateHighlighted})
+        EXPECT_TRUE(sameSwapColor(owned->titleColorForState(state), UIColor::redColor()));
+
+    auto restyled = EXSButton::create();
+    restyled->setSelectStyle(EXSButtonStyles::up);
+    restyled->setSelectStyle(EXSButtonStyles::defultColorBlueLine);
+    for (auto state : {UIControlStateNormal, UIControlStateSelected, UIControlStateHighlighted})
+        EXPECT_TRUE(sameSwapColor(restyled->titleColorForState(state), UIColor::whiteColor()));
+}
+
+TEST_F(EXSButtonTest, RawStyleNumbersBeyondTheTableGiveTheDefaultStyle) {
+    const std::vector<std::pair<int, EXSButtonStyles>> rows = {
+        {8, EXSButtonStyles::blueTextColor}, {0, EXSButtonStyles::defultColor},  {9, EXSButtonStyles::defultColor},
+        {12, EXSButtonStyles::defultColor},  {-1, EXSButtonStyles::defultColor},
+    };
+    for (const auto& [raw, style] : rows) {
+        auto button = EXSButton::create();
+        button->set_selectStyle(raw);
+        EXPECT_EQ(button->selectStyle(), style) << raw;
+        EXPECT_EQ(button->_selectStyle(), raw);
+    }
+    EXPECT_FALSE(exsButtonStyle(9).has_value());
+}
+
+TEST_F(EXSButtonTest, BorderRuleClearsTheBorderOnlyForTheBlueLineStyle) {
+    auto line = EXSButton::create();
+    line->layer()->setBorderWidth(2);
+    line->layer()->setBorderColor(UIColor::redColor());
+    line->setSelectStyle(EXSButtonStyles::defultColorBlueLine);
+    EXPECT_EQ(line->layer()->borderWidth(), 0);
+    EXPECT_EQ(line->layer()->borderColor(), nullptr);
+
+    auto other = EXSButton::create();
+    other->layer()->setBorderWidth(2);
+    other->setSelectStyle(EXSButtonStyles::lightColor);
+    other->setSelected(true);
+    EXPECT_EQ(other->layer()->borderWidth(), 2);
+}
+
+TEST_F(EXSButtonTest, StateImagesAreRoundedStretchableSquares) {
+    auto square = EXSButton::buttonImage(UIColor::whiteColor(), 0, UIColor::clearColor(), 0, 0);
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->size().width, 1);
+    EXPECT_EQ(square->capInsets().left, 0);
+
+    auto shadowed = EXSButton::buttonImage(UIColor::whiteColor(), 2, UIColor::blackColor(), 4, 0);
+    EXPECT_EQ(shadowed->size().height - shadowed->size().width, 2);
+    const auto caps = shadowed->capInsets();
+    EXPECT_EQ(caps.top, 4);
+    EXPECT_EQ(caps.left, 4);
+    EXPECT_EQ(caps.bottom, 6);
+    EXPECT_EQ(caps.right, 4);
+
+    auto flat = EXSButton::image(UIColor::redColor(), {10, 12}, 4);
+    EXPECT_EQ(flat->size().width, 10);
+    EXPECT_TRUE(EXSButton::image(UIColor::redColor(), {0, 12}, 4)->isEmpty());
+}
+
+TEST_F(EXSButtonTest, CheckButtonDebouncesABurstAndFollowsSelectionInItsBorder) {
+    auto check = EXCheckButton::create({0, 0, 80, 30});
+    int taps = 0;
+    check->tapClickBlock = [&](EXCheckButton&) { ++taps; };
+    for (int i = 0; i < 3; ++i) {
+        check->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+        platform::RunLoop::advance(0.03);
+    }
+    EXPECT_EQ(taps, 0);
+    platform::RunLoop::advance(0.1);
+    EXPECT_EQ(taps, 1);
+
+    Keelbase::UIColorEx ex;
+    check->setEnabled(false);
+    check->setSelected(true);
+    EXPECT_FALSE(check->checkImage->isHidden());
+    EXPECT_TRUE(sameSwapColor(check->layer()->borderColor(), ex.named("bBorder")));
+    check->setEnabled(true);
+    EXPECT_TRUE(sameSwapColor(check->layer()->borderColor(), ex.named("bText1")));
+    check->setSelected(false);
+    EXPECT_TRUE(check->checkImage->isHidden());
+}
+
+TEST_F(EXSButtonTest, BaseScreenPaintsTheThemeAndFollowsNightInItsStatusBar) {
+    struct Screen : EXSBaseVC {
+        int built = 0;
+        void addConstraint() override { ++built; }
+    };
+    auto screen = EXSBaseVC::create<Screen>();
+    screen->view();
+    EXPECT_EQ(screen->built, 1);
+    EXPECT_TRUE(sameSwapColor(screen->view()->backgroundColor(), Keelbase::ThemeView::bg()));
+    EXPECT_EQ(screen->preferredStatusBarStyle(), platform::UIStatusBarStyle::defaultStyle);
+    Keelbase::EXTheme::dark().active();
+    EXPECT_EQ(screen->preferredStatusBarStyle(), platform::UIStatusBarStyle::lightContent);
+}

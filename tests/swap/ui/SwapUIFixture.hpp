@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "tests/keelbase/foundation/ThemeTestSupport.hpp"
+
+namespace swapui {
+
+// The shipped theme and English texts, a 375 x 812 key window with a root
+// screen, and geometry read afresh.
+class SwapUIFixture : public themetest::ThemeFixture {
+protected:
+    void SetUp() override {
+        ThemeFixture::SetUp();
+        platform::UIApplication::shared().reset();
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        Swap::EXLanguageTools::resetShared();
+        Swap::EXLanguageTools::shareInstance().initUserLanguage();
+        // A notched phone at the design size, whatever an earlier test left.
+        savedInsets_ = platform::UIScreen::mainScreen().safeAreaInsets();
+        platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
+        Keelbase::resetScreenMetricsForTesting();
+        Swap::resetContractGeometryForTesting();
+        window = platform::UIWindow::create({0, 0, 375, 812});
+        window->setRootViewController(platform::UIViewController::create());
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window.reset();
+        platform::RunLoop::advance(2);
+        platform::UIApplication::shared().reset();
+        Swap::EXLanguageTools::resetShared();
+        platform::UIScreen::mainScreen().setSafeAreaInsets(savedInsets_);
+        Swap::resetContractGeometryForTesting();
+        Keelbase::resetScreenMetricsForTesting();
+        ThemeFixture::TearDown();
+    }
+    // Taps the centre of a view through the window.
+    void tapCentre(const platform::UIView& view) {
+        window->layoutIfNeeded();
+        const auto r = view.convertRectToView(view.bounds(), window.get());
+        window->tap({r.midX(), r.midY()});
+    }
+    void tapAt(const platform::UIView& view, platform::CGPoint point) {
+        window->layoutIfNeeded();
+        const auto r = view.convertRectToView(view.bounds(), window.get());
+        window->tap({r.origin.x + point.x, r.origin.y + point.y});
+    }
+
+    std::shared_ptr<platform::UIWindow> window;
+
+private:
+    platform::UIEdgeInsets savedInsets_{};
+};
+
+}  // namespace swapui
