@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {
 
@@ -36,7 +37,7 @@ void ContentBaseViewController::viewDidLoad() {
     const auto width = view()->bounds().width();
     segmentedView_->setFrame({0, 0, width - 10, 44});
     const auto top = segmentedView_->frame().maxY();
-    listContainerView()->setFrame({0, top, width, Keelbase::CONTENT_H() - top - Keelbase::EXSafeAreaBottom()});
+    listContainerView()->setFrame({0, top, width, Keelbase::CONTENT_H() - top - EX_TABBAR_BOTTOM()});
     linev_->setBackgroundColor(Keelbase::ThemeView::seperator());
     view()->addSubview(linev_);
     constraints::makeConstraints(linev_, [&](constraints::ConstraintMaker& make) {

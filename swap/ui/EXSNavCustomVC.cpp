@@ -4,13 +4,13 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/DisposeBagHooks.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIScrollBindings.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {
 
@@ -20,14 +20,6 @@ using constraints::ConstraintMaker;
 using constraints::of;
 using platform::CGFloat;
 
-CGFloat screenWidth() {
-    return Keelbase::Device_W();
-}
-// The status bar's height, read once, as the other screen measures.
-CGFloat statusHeight() {
-    static const CGFloat height = Keelbase::getStatusHeight2();
-    return height;
-}
 
 constexpr CGFloat kListExtra = 62;
 
@@ -38,7 +30,7 @@ constexpr CGFloat kListExtra = 62;
 EXSNavCustomView::EXSNavCustomView(const platform::CGRect& frame) : platform::UIView(frame) {}
 
 CGFloat EXSNavCustomView::standardHeight() {
-    return statusHeight() + 44;
+    return EX_NAV_SCREEN_HEIGHT();
 }
 
 std::shared_ptr<EXSNavCustomView> EXSNavCustomView::create(const platform::CGRect& frame) {
@@ -100,7 +92,7 @@ const std::shared_ptr<platform::UIButton>& EXSNavCustomView::cancelBtn() {
 void EXSNavCustomView::addConstraint() {
     auto self = shared_from_this();
     of(backView()).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(self).offset(statusHeight());
+        make.top().equalTo(self).offset(EX_NAV_STATUS_HEIGHT());
         make.left().right().equalTo(self);
         make.height().equalTo(44);
     });
@@ -125,7 +117,7 @@ void EXSNavCustomView::placeTitle() {
         if (titleLeft_) make.left().equalTo(self).offset(*titleLeft_);
         if (titleRight_) make.right().equalTo(self).offset(-*titleRight_);
         if (!titleLeft_ && !titleRight_) make.centerX().equalTo(backView());
-        make.width().lessThanOrEqualTo(screenWidth() - 100);
+        make.width().lessThanOrEqualTo(EXSCREEN_WIDTH() - 100);
     });
 }
 
@@ -183,7 +175,7 @@ void EXSNavCustomView::setLeftModule(const std::vector<std::shared_ptr<platform:
 
 void EXSNavCustomView::applyTitleLayout(EXSNavType type, CGFloat listTitleHeight, CGFloat collapsedHeight,
                                         CGFloat noBackHeight) {
-    const auto limit = screenWidth() - 100;
+    const auto limit = EXSCREEN_WIDTH() - 100;
     switch (type) {
         case EXSNavType::normal:
             return;
@@ -270,9 +262,7 @@ const std::shared_ptr<platform::UIView>& EXSNavCustomVC::contentView() {
 }
 
 void EXSNavCustomVC::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
-    view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    addConstraint();
+    EXSBaseVC::viewDidLoad();
     setNavCustomV();
     contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
     setNavLeft();

@@ -12,6 +12,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "swap/ui/EXSBaseVC.hpp"
 
 namespace Swap {
 
@@ -97,7 +98,7 @@ void followLargeTitle(const std::shared_ptr<platform::UIScrollView>& scroll, rx:
 // The base of contract screens with their own bar: the bar on top, the
 // content area under it. Derived screens configure the bar in
 // `setNavCustomV` and put their views into `contentView`.
-class EXSNavCustomVC : public platform::UIViewController, public platform::UIGestureShouldBegin {
+class EXSNavCustomVC : public EXSBaseVC, public platform::UIGestureShouldBegin {
 public:
     bool lastVC = false;
 
@@ -129,8 +130,8 @@ public:
     virtual void contentViewBottom(platform::CGFloat distance);
     virtual void navBack();
 
-protected:
-    virtual void addConstraint();
+    // Puts the content area and the bar on the root view (the base's hook).
+    void addConstraint() override;
 
 private:
     EXSNavType navtype_ = EXSNavType::normal;

@@ -11,9 +11,7 @@
 
 namespace Swap {
 
-EXSNaviDrawerView::EXSNaviDrawerView(const platform::CGRect& frame) : Keelbase::EXBaseView(frame) {
-    setBackgroundColor(Keelbase::ThemeView::bg());
-}
+EXSNaviDrawerView::EXSNaviDrawerView(const platform::CGRect& frame) : EXCOCustomBaseView(frame) {}
 
 const std::shared_ptr<platform::UIButton>& EXSNaviDrawerView::chooseBtn() {
     if (!chooseBtn_) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "keelbase/ui/base/EXBaseView.hpp"
+#include "swap/ui/EXCOCustomBaseView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -11,8 +11,8 @@ namespace Swap {
 
 // The bar title that shows the current contract and lets the user switch it:
 // a switch icon, a thin separator and the contract's name. A tap anywhere on
-// it reports once. Create with `Keelbase::EXBaseView::create<EXSNaviDrawerView>()`.
-class EXSNaviDrawerView : public Keelbase::EXBaseView {
+// it reports once. Create with `EXCOCustomBaseView::create<EXSNaviDrawerView>()`.
+class EXSNaviDrawerView : public EXCOCustomBaseView {
 public:
     explicit EXSNaviDrawerView(const platform::CGRect& frame = platform::CGRect{});
 

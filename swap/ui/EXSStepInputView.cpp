@@ -34,9 +34,7 @@ int decimalsOf(const std::string& precision) {
 
 }  // namespace
 
-EXSStepInputView::EXSStepInputView(const platform::CGRect& frame) : Keelbase::EXBaseView(frame) {
-    setBackgroundColor(Keelbase::ThemeView::bg());
-}
+EXSStepInputView::EXSStepInputView(const platform::CGRect& frame) : EXCOCustomBaseView(frame) {}
 
 const std::shared_ptr<platform::UITextField>& EXSStepInputView::input() {
     if (!input_) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "keelbase/ui/base/EXBaseView.hpp"
+#include "swap/ui/EXCOCustomBaseView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/ui/EXSTextFieldStyle.hpp"
@@ -16,8 +16,8 @@ namespace Swap {
 // button on the right. Each tap steps the value by `decimal` with exact
 // decimal arithmetic and writes it with `precision` decimals; in percent
 // mode it steps whole points between 1% and 100%. Create with
-// `Keelbase::EXBaseView::create<EXSStepInputView>(...)`.
-class EXSStepInputView : public Keelbase::EXBaseView {
+// `EXCOCustomBaseView::create<EXSStepInputView>(...)`.
+class EXSStepInputView : public EXCOCustomBaseView {
 public:
     explicit EXSStepInputView(const platform::CGRect& frame = platform::CGRect{});
 

@@ -9,7 +9,7 @@ namespace Swap {
 namespace {
 
 // The framework's interface file of the view.
-void registerInterfaceFile() {
+void registerTwoByTwoFile() {
     static std::once_flag once;
     std::call_once(once, [] {
         EXSNibBaseView::frameworkBundle().registerNib("EXSTwoByTwoView", [](platform::UIView& owner) {
@@ -29,7 +29,7 @@ void registerInterfaceFile() {
 }  // namespace
 
 std::shared_ptr<EXSTwoByTwoView> EXSTwoByTwoView::create(const platform::CGRect& frame) {
-    registerInterfaceFile();
+    registerTwoByTwoFile();
     return EXSNibBaseView::create<EXSTwoByTwoView>(frame);
 }
 

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
-        view = Keelbase::EXBaseView::create<Swap::EXSNaviDrawerView>(platform::CGRect{60, 40, 200, 44});
+        view = Swap::EXCOCustomBaseView::create<Swap::EXSNaviDrawerView>(platform::CGRect{60, 40, 200, 44});
         window->addSubview(view);
         window->layoutIfNeeded();
     }

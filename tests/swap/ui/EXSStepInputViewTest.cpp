@@ -43,7 +43,7 @@ TEST(EXSStepInputViewTest, StepRules) {
         {"5", "1", "0", true, true, "5", nullptr, false},
     };
     for (const auto& c : cases) {
-        auto view = Keelbase::EXBaseView::create<EXSStepInputView>(platform::CGRect{0, 0, 200, 36});
+        auto view = Swap::EXCOCustomBaseView::create<EXSStepInputView>(platform::CGRect{0, 0, 200, 36});
         view->decimal = c.decimal;
         view->precision = c.precision;
         view->percent = c.percent;
@@ -68,7 +68,7 @@ TEST(EXSStepInputViewTest, StepRules) {
 
 TEST(EXSStepInputViewTest, LayoutTypingAndTheEditingBorder) {
     auto window = platform::UIWindow::create({0, 0, 375, 812});
-    auto view = Keelbase::EXBaseView::create<EXSStepInputView>(platform::CGRect{0, 0, 200, 36});
+    auto view = Swap::EXCOCustomBaseView::create<EXSStepInputView>(platform::CGRect{0, 0, 200, 36});
     window->addSubview(view);
     window->layoutIfNeeded();
     EXPECT_EQ(view->input()->frame(), (platform::CGRect{44, 0, 112, 36}));

@@ -8,7 +8,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/ui/EXSwapView.hpp"
-#include "swap/ui/PopMenuItem.hpp"
+#include "swap/ui/EXPopMenuView.hpp"
 
 namespace {
 

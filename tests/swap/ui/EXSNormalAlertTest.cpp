@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSNormalAlert.hpp"
+#include "tests/swap/ui/SwapUIFixture.hpp"
+
+namespace {
+
+using platform::RunLoop;
+using Swap::EXAlert;
+using Swap::EXSNormalAlert;
+
+class NormalAlertTest : public swapui::SwapUIFixture {};
+
+struct LayoutCase {
+    bool twoButtons;
+    const char* title;
+    const char* message;
+    const char* passive;
+    bool titleRowHidden;
+    double titleRow;
+    bool messageHidden;
+    bool passiveHidden;
+};
+
+TEST_F(NormalAlertTest, RowsFollowTheConfiguration) {
+    const LayoutCase cases[] = {
+        {false, "", "Leverage changed", "", true, 0, false, true},
+        {false, "Notice", "Leverage changed", "", false, 36, false, true},
+        {true, "", "Close all positions?", "Cancel", false, 0, false, false},
+        {true, "Close", "", "Cancel", false, 36, true, false},
+        {true, "Close", "Sure?", "", false, 36, false, true},
+    };
+    for (const auto& c : cases) {
+        auto alert = EXSNormalAlert::create();
+        ASSERT_TRUE(alert->titleLabel && alert->positiveBtn && alert->passiveBtn && alert->btnHeight);
+        if (c.twoButtons)
+            alert->configAlert(std::string(c.title), c.message, c.passive, "Confirm");
+        else
+            alert->configSigleAlert(std::string(c.title), c.message, "I know", std::nullopt);
+        SCOPED_TRACE(std::string(c.title) + "/" + c.message + "/" + c.passive);
+        EXPECT_EQ(alert->titleView->isHidden(), c.titleRowHidden);
+        EXPECT_EQ(alert->btnHeight->constant(), c.titleRow);
+        EXPECT_EQ(alert->messageView->isHidden(), c.messageHidden);
+        EXPECT_EQ(alert->passiveBtn->isHidden(), c.passiveHidden);
+        EXPECT_EQ(alert->marginView.lock()->isHidden(), c.passiveHidden);
+        if (!c.twoButtons) {
+            EXPECT_EQ(alert->msgtopConstant.lock()->constant(), 0);
+            EXPECT_EQ(alert->msgBottomConstant.lock()->constant(), 32);
+            EXPECT_EQ(alert->positiveBtn->titleForState(platform::UIControlStateNormal), "I know");
+        }
+    }
+}
+
+TEST_F(NormalAlertTest, ALineHeightSetsTheMessageLeftAlignedWithThatSpacing) {
+    auto alert = EXSNormalAlert::create();
+    alert->configSigleAlert(std::nullopt, "Line one\nLine two", "OK", 6.0);
+    auto text = alert->msgLabel.lock()->attributedText();
+    ASSERT_TRUE(text);
+    const auto attributes = text->attributesAtIndex(0);
+    ASSERT_TRUE(attributes.paragraphStyle);
+    EXPECT_EQ(attributes.paragraphStyle->lineSpacing, 6);
+    EXPECT_EQ(attributes.paragraphStyle->alignment, platform::NSTextAlignment::left);
+}
+
+TEST_F(NormalAlertTest, TheAlertClosesFirstAndReportsTheButtonLater) {
+    struct Case {
+        bool passive;
+        int reported;
+    };
+    for (const auto& c : {Case{false, 0}, Case{true, 1}}) {
+        std::vector<int> reports;
+        bool shownWhenReported = true;
+        std::weak_ptr<EXSNormalAlert> weak;
+        {
+            auto alert = EXSNormalAlert::create();
+            alert->configAlert(std::string("Close position"), "Close the whole position?", "Cancel", "Confirm");
+            alert->alertCallback = [&](int index) {
+                reports.push_back(index);
+                shownWhenReported = EXAlert::isCurrentlyDisplaying();
+            };
+            EXAlert::showAlert(alert, 20, false);
+            RunLoop::advance(1);
+            ASSERT_TRUE(EXAlert::isCurrentlyDisplaying());
+            // The alert shows in the presenter's own window, above the screen.
+            std::shared_ptr<platform::UIView> top = alert;
+            while (top->superview()) top = top->superview();
+            top->layoutIfNeeded();
+            const auto& button = c.passive ? *alert->passiveBtn : *alert->positiveBtn;
+            const auto r = button.convertRectToView(button.bounds(), top.get());
+            auto shown = std::dynamic_pointer_cast<platform::UIWindow>(top);
+            ASSERT_TRUE(shown);
+            shown->tap({r.midX(), r.midY()});
+            weak = alert;
+        }
+        RunLoop::advance(0.3);
+        EXPECT_TRUE(reports.empty()) << "not before 0.4 s";
+        RunLoop::advance(0.2);
+        EXPECT_EQ(reports, std::vector<int>{c.reported});
+        EXPECT_FALSE(shownWhenReported);
+        RunLoop::advance(1);
+        EXPECT_TRUE(weak.expired()) << "a closed alert is released";
+    }
+}
+
+TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
+    auto alert = EXSNormalAlert::create();
+    alert->configSigleAlert(std::string("Notice"), "Your leverage was changed to 20x.", "I know", std::nullopt);
+    EXAlert::showAlert(alert, 20, false);
+    RunLoop::advance(1);
+    window->layoutIfNeeded();
+    for (const auto& shown : platform::UIApplication::shared().windows()) shown->layoutIfNeeded();
+    const auto frame = alert->convertRectToView(alert->bounds(), nullptr);
+    EXPECT_NEAR(frame.size.width, 335, 0.5);
+    EXPECT_GT(frame.size.height, 100);
+    EXPECT_EQ(alert->positiveBtn->frame().height(), 44);
+    EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
+    EXAlert::dismiss();
+    RunLoop::advance(1);
+}
+
+TEST_F(NormalAlertTest, TheCodeBuiltVariantReportsOnlyItsConfirm) {
+    std::vector<int> reports;
+    auto alert = Swap::EXSwapView::create<Swap::EXNormalNewAlert>();
+    alert->alertCallback = [&](int index) { reports.push_back(index); };
+    EXAlert::showAlert(alert, 20, false);
+    RunLoop::advance(1);
+    alert->cancel();
+    RunLoop::advance(1);
+    EXPECT_FALSE(EXAlert::isCurrentlyDisplaying());
+    EXPECT_TRUE(reports.empty());
+    EXAlert::showAlert(alert, 20, false);
+    RunLoop::advance(1);
+    alert->sure();
+    EXPECT_FALSE(EXAlert::isCurrentlyDisplaying());
+    RunLoop::advance(0.1);
+    EXPECT_TRUE(reports.empty());
+    RunLoop::advance(0.2);
+    EXPECT_EQ(reports, std::vector<int>{0});
+}
+
+}  // namespace
