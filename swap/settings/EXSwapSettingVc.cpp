@@ -16,6 +16,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSThemeImage.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
@@ -29,7 +30,6 @@ constexpr const char* kConfirmKey = "swapComfirmAlert";
 constexpr const char* kChartOpenKey = "contract_chart_open";
 constexpr const char* kChartTopKey = "contract_chart_top";
 constexpr const char* kChartSetKey = "contract_chart_hasSet";
-constexpr const char* kPeriodKeys[] = {"cp_extra_text88", "cp_extra_text139", "cp_extra_text140", "cp_extra_text141"};
 
 std::string text(const char* key) {
     return EXLanguageTools::getString(key);
@@ -86,7 +86,8 @@ std::vector<EXSContractSetItem> EXSContractSetItem::getSetDatalist() {
     rows.push_back({ContractSetType::chart, text("cp_trading_area_chart_title"), "", text(chartKey), false});
     const std::int64_t period = storedIndex(kPeriodKey);
     rows.push_back({ContractSetType::time, text("cp_contract_setting_text21"), text("cp_tip_text26"),
-                    period >= 0 && period < 4 ? text(kPeriodKeys[period]) : std::string(), false});
+                    period >= 0 && period < 4 ? introduced(static_cast<EXSwapPlanOrderValidityPeriod>(period)) : std::string(),
+                    false});
     return rows;
 }
 
@@ -343,7 +344,7 @@ void EXSwapSettingVc::switchV(bool open) {
 
 std::vector<std::string> EXSwapSettingVc::introducedList() {
     std::vector<std::string> titles;
-    for (const char* key : kPeriodKeys) titles.push_back(text(key));
+    for (int raw = 0; raw < 4; ++raw) titles.push_back(introduced(static_cast<EXSwapPlanOrderValidityPeriod>(raw)));
     return titles;
 }
 
