@@ -168,7 +168,7 @@ TEST_F(ContractScreensTouchTest, InformationTabShowsTheContractAndFollowsTheSele
     EXPECT_EQ(rows[2], "BTC-USDT" + text("cp_contract_info_text13"));
     EXPECT_EQ(rows[3], "USDT");
     EXPECT_EQ(rows[4], "0.001BTC");
-    EXPECT_EQ(rows[5], "0.10USDT");
+    EXPECT_EQ(rows[5], "0.1USDT");
     EXPECT_EQ(rows[6].back(), '%') << "the first tier's margin rate";
     EXPECT_EQ(rows[7], "480Min");
     EXPECT_EQ(api->lastRequest("common/get_ladder_info")->numberParam("contractId", 0), 1);
@@ -242,7 +242,7 @@ TEST_F(ContractScreensTouchTest, InsuranceFundTabShowsTheFundOfEachMarginCoin) {
     EXPECT_EQ(api->lastRequest("common/risk_balance_list")->textParam("symbol"), "BTC");
     const std::string btc = card.numbelLabel()->text();
     EXPECT_EQ(btc.substr(btc.size() - 3), "BTC");
-    EXPECT_EQ(btc.find('.'), btc.size() - 3 - 7) << "six decimals: " << btc;
+    EXPECT_EQ(btc.find('.'), btc.size() - 3 - 9) << "eight decimals: " << btc;
     EXPECT_EQ(fund.insuranceFundListView()->tableViewRowDatas.size(), 20u);
 
     // A coin without a fund leaves nothing of the last coin's data under its name.

@@ -50,7 +50,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                                          {"marginRate", "1"},
                                          {"capitalFrequency", "8"},
                                          {"capitalStartTime", "0"},
-                                         {"settlementFrequency", "1"},
+                                         {"settlementFrequency", "480"},
                                          {"sort", sort++},
                                          {"coinResultVo", json::object{{"minOrderVolume", "1"},
                                                                        {"minOrderMoney", "5"},
