@@ -3,8 +3,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -145,12 +145,14 @@ void EXEntrustmentMenus::setItemTitle(std::size_t index, const std::string& titl
 
 void EXEntrustmentMenus::layoutSubviews() {
     platform::UIView::layoutSubviews();
-    // The arrow follows the title, whose width is known only now.
+    // The arrow follows the title's text, not its label, which the button may
+    // stretch over the room it has.
     for (const auto& button : menuItems) {
-        button->setTitleEdgeInsets({});
-        button->setImageEdgeInsets({});
-        button->layoutIfNeeded();
-        Keelbase::setLeftTextAndRightImg(*button);
+        const auto image = button->currentImage();
+        const double imageWidth = image ? image->size().width : 0;
+        const double titleWidth = button->titleLabel()->intrinsicContentSize().width;
+        button->setTitleEdgeInsets({0, -imageWidth, 0, imageWidth});
+        button->setImageEdgeInsets({0, titleWidth + 3, 0, -titleWidth});
     }
 }
 
