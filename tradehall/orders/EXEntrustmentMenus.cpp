@@ -145,14 +145,14 @@ void EXEntrustmentMenus::setItemTitle(std::size_t index, const std::string& titl
 
 void EXEntrustmentMenus::layoutSubviews() {
     platform::UIView::layoutSubviews();
-    // The arrow follows the title's text, not its label, which the button may
-    // stretch over the room it has.
+    // The arrow goes 3 points after the title's text; a button moves its
+    // title and image by the left inset less the right one.
     for (const auto& button : menuItems) {
         const auto image = button->currentImage();
-        const double imageWidth = image ? image->size().width : 0;
-        const double titleWidth = button->titleLabel()->intrinsicContentSize().width;
-        button->setTitleEdgeInsets({0, -imageWidth, 0, imageWidth});
-        button->setImageEdgeInsets({0, titleWidth + 3, 0, -titleWidth});
+        const double imageShift = button->titleLabel()->intrinsicContentSize().width + 3;
+        const double titleShift = image ? image->size().width : 0;
+        button->setTitleEdgeInsets({0, -titleShift / 2, 0, titleShift / 2});
+        button->setImageEdgeInsets({0, imageShift / 2, 0, -imageShift / 2});
     }
 }
 
