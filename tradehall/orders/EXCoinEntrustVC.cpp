@@ -38,6 +38,9 @@ std::shared_ptr<platform::UIButton> pageButton(const char* key) {
 void selectPageButton(platform::UIButton& button, bool selected) {
     button.setSelected(selected);
     button.titleLabel()->setFont(selected ? Keelbase::ThemeFont::H1Bold() : Keelbase::ThemeFont::HeadBold());
+    // The other font needs another width.
+    button.invalidateIntrinsicContentSize();
+    if (auto bar = button.superview()) bar->setNeedsLayout();
 }
 
 }  // namespace

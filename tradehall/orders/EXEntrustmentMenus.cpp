@@ -3,8 +3,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -145,12 +145,14 @@ void EXEntrustmentMenus::setItemTitle(std::size_t index, const std::string& titl
 
 void EXEntrustmentMenus::layoutSubviews() {
     platform::UIView::layoutSubviews();
-    // The arrow follows the title, whose width is known only now.
+    // The arrow goes 3 points after the title's text; a button moves its
+    // title and image by the left inset less the right one.
     for (const auto& button : menuItems) {
-        button->setTitleEdgeInsets({});
-        button->setImageEdgeInsets({});
-        button->layoutIfNeeded();
-        Keelbase::setLeftTextAndRightImg(*button);
+        const auto image = button->currentImage();
+        const double imageShift = button->titleLabel()->intrinsicContentSize().width + 3;
+        const double titleShift = image ? image->size().width : 0;
+        button->setTitleEdgeInsets({0, -titleShift / 2, 0, titleShift / 2});
+        button->setImageEdgeInsets({0, imageShift / 2, 0, -imageShift / 2});
     }
 }
 

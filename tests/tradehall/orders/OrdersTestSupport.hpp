@@ -27,6 +27,24 @@
 
 namespace orderstest {
 
+// Places an order of the pair through the trading screen's order handler,
+// the pair's minimums aside; returns it as created.
+inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEntity& pair, const std::string& side,
+                                                    const std::string& type, const std::string& volume,
+                                                    const std::string& price) {
+    auto handler = Tradehall::EXTradeOrderHandler::create();
+    std::optional<Tradehall::EXCurrentEntrustEntity> created;
+    bool failed = false;
+    handler->onCreateSuccessCallback = [&](const Tradehall::EXCurrentEntrustEntity& order) { created = order; };
+    handler->onErrorCallback = [&] { failed = true; };
+    Tradehall::CoinMapEntity rules = pair;
+    rules.limitPriceMin = rules.limitVolumeMin = rules.marketBuyMin = rules.marketSellMin = "0";
+    handler->createOrder(side, type, volume, price, rules, false);
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return created.has_value() || failed; }, testsupport::kWait));
+    EXPECT_TRUE(created.has_value()) << side << " " << volume << " at " << price;
+    return created.value_or(Tradehall::EXCurrentEntrustEntity{});
+}
+
 // The order screens against the local exchange, logged in as "alice", with
 // the market catalogue loaded and a window to touch.
 class OrdersOnline : public ::testing::Test {
@@ -89,14 +107,7 @@ protected:
     // Places an order the way the trading screen does; returns it as created.
     Tradehall::EXCurrentEntrustEntity place(const std::string& side, const std::string& type, const std::string& volume,
                                             const std::string& price) {
-        auto handler = Tradehall::EXTradeOrderHandler::create();
-        std::optional<Tradehall::EXCurrentEntrustEntity> created;
-        handler->onCreateSuccessCallback = [&](const Tradehall::EXCurrentEntrustEntity& order) { created = order; };
-        Tradehall::CoinMapEntity rules = pair;
-        rules.limitPriceMin = rules.limitVolumeMin = rules.marketBuyMin = rules.marketSellMin = "0";
-        handler->createOrder(side, type, volume, price, rules, false);
-        EXPECT_TRUE(waitFor([&] { return created.has_value(); })) << (ui.toasts.empty() ? "" : ui.toasts.back());
-        return created.value_or(Tradehall::EXCurrentEntrustEntity{});
+        return placeOrder(pair, side, type, volume, price);
     }
 
     nettest::UIRecorder ui;
