@@ -163,19 +163,20 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
                                                             const std::optional<platform::ValueObject>& stopProfit,
                                                             const std::optional<platform::ValueObject>& stopLoss,
                                                             Done success, std::function<void(bool)> failure) {
-    SLContractCreatStopProfitOrStopLossOrder request;
-    request.contractId = position.instrument_id;
-    request.positionType = position.position_type;
-    request.leverageLevel = position.leverageLevel;
-    request.positionId = position.pid;
-    request.side = position.side == BTPositionType::openMore ? "SELL" : "BUY";
+    SLContractCreatStopProfitOrStopLossOrder request = SLContractCreatStopProfitOrStopLossOrder::generateOrderBy(position);
     platform::Value::Array orders;
     if (stopProfit) orders.emplace_back(*stopProfit);
     if (stopLoss) orders.emplace_back(*stopLoss);
+    const std::size_t legs = orders.size();
     request.orderListStr = platform::json::serialize(platform::Value(std::move(orders)));
     contractnet::performMapped<EXProfitAndlossResponse>(
         EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request), true,
-        [success = std::move(success), failure](const EXProfitAndlossResponse& reply) {
+        [success = std::move(success), failure, legs](const EXProfitAndlossResponse& reply) {
+            // A reply that does not answer every leg sent is no success.
+            if (reply.respList.size() != legs) {
+                if (failure) failure(false);
+                return;
+            }
             std::vector<std::string> refused;
             for (const auto& item : reply.respList)
                 if (item.code != "0") refused.push_back(item.msg.value_or(""));

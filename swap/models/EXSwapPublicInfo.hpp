@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/models/EXContractInfoRecords.hpp"
 
 namespace Swap {
 
@@ -24,7 +25,14 @@ struct EXSLanguageModel {
     static EXSLanguageModel fromDictionary(const platform::ValueObject& object);
 };
 
-// A contract definition, as far as the stream and the texts read it.
+// The order limits and precisions of one contract.
+struct EXCoinResultVoModel {
+    std::string minOrderMoney;
+    std::string symbolPricePrecision;  // price decimals, as text
+    std::string marginCoinPrecision;   // margin-coin decimals, as text
+};
+
+// A contract definition, as far as the stream, the texts and the formulas read it.
 struct EXContractsModel {
     std::int64_t instrument_id = 0;
     std::string symbol;
@@ -33,6 +41,20 @@ struct EXContractsModel {
     std::string originalCoin;
     std::string contractOtherName;
     std::string px_unit;  // the price step, as decimal text
+    std::string margin_coin;
+    bool is_reverse = false;
+    std::string face_value;  // what one contract stands for, in base_coin
+    std::string qty_unit;
+    std::string value_unit;
+    std::string maxLever;
+    std::string minLever;
+    std::vector<EXContractLadderItem> ladderList;
+    std::string base_coin;
+    std::string quote_coin;
+    std::string marginRate;
+    EXCoinResultVoModel coinResultVo;
+    std::string contractSide;  // "0" for an inverse contract
+    std::string minOrderMoney_unit;
 
     std::string wsSymbol() const { return subSymbol; }
     static EXContractsModel fromDictionary(const platform::ValueObject& object);
