@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -17,13 +19,22 @@
 
 namespace {
 
-using i128 = __int128;
+__extension__ typedef __int128 i128;
 constexpr i128 kScale = 1'000'000'000'000;  // 12 decimals
 
-constexpr std::string_view kPrice = "27123.456789012345";
-constexpr std::string_view kQuantity = "0.125";
-constexpr std::string_view kOther = "1.000618";
-constexpr std::string_view kRate = "0.000123456";
+// Inputs the optimiser cannot see through, so the floors do their work.
+std::string_view opaque(const char* text) {
+    static std::deque<std::string> kept;  // never moves what it holds
+    kept.emplace_back(text);
+    benchmark::DoNotOptimize(kept.back().data());
+    return kept.back();
+}
+const std::string_view kPrice = opaque("27123.456789012345");
+const std::string_view kOther = opaque("1.000618");
+const std::string_view kRate = opaque("0.000123456");
+// Equal as doubles: the comparison needs its exact stage.
+const std::string_view kPriceNear = opaque("27123.456789012344");
+const std::string_view kPriceFar = opaque("27000.5");
 
 // Text to a number scaled by 10^12, extra decimals cut.
 i128 parseScaled(std::string_view text) {
@@ -112,10 +123,16 @@ void Int128Divide(benchmark::State& state) {
         benchmark::DoNotOptimize(formatScaled(floorDiv(parseScaled(kPrice) * kScale, parseScaled(kOther)), 12, false));
 }
 void DecimalCompare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(Swap::greaterThan(kPrice, "27123.456789012344"));
+    for (auto _ : state) benchmark::DoNotOptimize(Swap::greaterThan(kPrice, kPriceFar));
 }
 void Int128Compare(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(parseScaled(kPrice) > parseScaled("27123.456789012344"));
+    for (auto _ : state) benchmark::DoNotOptimize(parseScaled(kPrice) > parseScaled(kPriceFar));
+}
+void DecimalCompareNear(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Swap::greaterThan(kPrice, kPriceNear));
+}
+void Int128CompareNear(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(parseScaled(kPrice) > parseScaled(kPriceNear));
 }
 void ToPricePrecision(benchmark::State& state) {
     setup();
@@ -154,6 +171,8 @@ BENCHMARK(DecimalDivide);
 BENCHMARK(Int128Divide);
 BENCHMARK(DecimalCompare);
 BENCHMARK(Int128Compare);
+BENCHMARK(DecimalCompareNear);
+BENCHMARK(Int128CompareNear);
 BENCHMARK(ToPricePrecision);
 BENCHMARK(Int128PricePrecision);
 BENCHMARK(VolumeDisplay);

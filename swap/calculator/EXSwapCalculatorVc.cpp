@@ -8,6 +8,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
 namespace Swap {

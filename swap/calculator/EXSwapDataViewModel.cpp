@@ -3,6 +3,7 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
 namespace Swap {
@@ -50,11 +51,6 @@ EXSInputItemModel::List EXSInputItemModel::getresultShowList(CalculatorVCType vc
             break;
     }
     return {row("cp_calculator_text19", T::lever, "-- USDT")};
-}
-
-std::string exsContractShowName(const EXContractsModel& contract) {
-    if (!contract.contractOtherName.empty()) return contract.contractOtherName;
-    return contract.symbol;
 }
 
 void EXSwapDataViewModel::setItemModel(std::optional<EXSwapItemModel> item) {

@@ -62,7 +62,4 @@ private:
     std::optional<EXSwapItemModel> itemModel_;
 };
 
-// The name a contract is shown under.
-std::string exsContractShowName(const EXContractsModel& contract);
-
 }  // namespace Swap

@@ -1,6 +1,8 @@
 #include "swap/maths/EXSDecimalText.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <compare>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
@@ -64,32 +66,45 @@ std::string bigDivOrNoValue(std::string_view self, std::string_view other, std::
     return bigDiv(self, other, decimals, up);
 }
 
-bool greaterThan(std::string_view self, std::string_view other) {
+namespace {
+
+// The binary stage of a comparison: both texts as finite doubles. Rounding to
+// a double never reverses an order, so doubles that differ settle the exact
+// order too; only equal doubles need the decimal stage.
+std::optional<std::partial_ordering> binaryOrder(std::string_view self, std::string_view other) {
     const auto a = exsStrictDouble(self);
     const auto b = exsStrictDouble(other);
-    if (a && b && *a > *b) return true;
-    return Decimal::parse(self) > Decimal::parse(other);
+    if (!a || !b || !std::isfinite(*a) || !std::isfinite(*b)) return std::nullopt;
+    return *a <=> *b;
+}
+
+std::strong_ordering exactOrder(std::string_view self, std::string_view other) {
+    return Decimal::parse(self) <=> Decimal::parse(other);
+}
+
+}  // namespace
+
+bool greaterThan(std::string_view self, std::string_view other) {
+    const auto order = binaryOrder(self, other);
+    if (order && *order != 0) return *order > 0;
+    return exactOrder(self, other) > 0;
 }
 
 bool lessThan(std::string_view self, std::string_view other) {
-    const auto a = exsStrictDouble(self);
-    const auto b = exsStrictDouble(other);
-    if (a && b && *a < *b) return true;
-    return Decimal::parse(self) < Decimal::parse(other);
+    const auto order = binaryOrder(self, other);
+    if (order && *order != 0) return *order < 0;
+    return exactOrder(self, other) < 0;
 }
 
 bool lessThanOrEqual(std::string_view self, std::string_view other) {
-    const auto a = exsStrictDouble(self);
-    const auto b = exsStrictDouble(other);
-    if (a && b && *a <= *b) return true;
-    return Decimal::parse(self) <= Decimal::parse(other);
+    // Equal doubles count as equal, as the binary stage always answered.
+    if (const auto order = binaryOrder(self, other)) return *order <= 0;
+    return exactOrder(self, other) <= 0;
 }
 
 bool greaterThanOrEqual(std::string_view self, std::string_view other) {
-    const auto a = exsStrictDouble(self);
-    const auto b = exsStrictDouble(other);
-    if (a && b && *a >= *b) return true;
-    return Decimal::parse(self) >= Decimal::parse(other);
+    if (const auto order = binaryOrder(self, other)) return *order >= 0;
+    return exactOrder(self, other) >= 0;
 }
 
 bool isZero(std::string_view self) {

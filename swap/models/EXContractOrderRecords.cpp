@@ -34,6 +34,8 @@ EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueO
     m.px = exsTextField(o, "price");
     m.qty = exsTextField(o, "volume");
     m.created_at = exsTextField(o, "ctime");
+    m.liqPositionMsg = exsTextField(o, "liqPositionMsg");
+    m.liqPositionMsgTimeStamp = exsTextField(o, "liqPositionMsgTimeStamp");
     // The way from the reply's two texts, compared exactly, case included.
     const std::string side = exsTextField(o, "side");
     const std::string open = exsTextField(o, "open");

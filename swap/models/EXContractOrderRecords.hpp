@@ -39,6 +39,9 @@ struct EXContractOrderModel {
     std::string px;
     std::string qty;
     std::string created_at;  // milliseconds since 1970
+    std::string liqPositionMsg;
+    std::string liqPositionMsgTimeStamp;  // seconds, or milliseconds in 13 digits
+    std::int64_t pid = 0;
     std::string avg_px;
     long long orderStatus = -1;
     long long memo = -1;
