@@ -113,10 +113,12 @@ void EXContractNetwork::handleResult(const EXSPositionOrAssetModel& model, bool 
     auto& person = EXSwapPersonInfo::shared();
     for (const auto& account : model.accountList) {
         const std::string coin = exsTextField(account, "symbol");
-        platform::ValueObject item;
-        for (const char* key : {"canUseAmount", "totalAmount", "unRealizedAmount", "originalCoin"})
-            item.set(key, exsTextField(account, key));
-        item.set("coin_code", coin);
+        EXCItemCoinModel item;
+        item.canUseAmount = exsTextField(account, "canUseAmount");
+        item.totalAmount = exsTextField(account, "totalAmount");
+        item.unRealizedAmount = exsTextField(account, "unRealizedAmount");
+        item.originalCoin = exsTextField(account, "originalCoin");
+        item.coin_code = coin;
         person.swapAssetDict[coin] = std::move(item);
     }
     if (onlyAccount) return;

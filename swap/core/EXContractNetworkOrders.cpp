@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "keelbase/foundation/Decimal.hpp"
@@ -41,7 +42,8 @@ void prepareOrder(EXContractOrderModel& order, std::int64_t contractId, bool pla
     if (order.avg_px.empty() || Keelbase::Decimal::parse(order.avg_px).isZero()) order.avg_px = "0";
     if (order.instrument_id != 0) {
         if (const auto* contract = EXSwapPublicInfo::shared().contract(order.instrument_id))
-            order.avg_px = exsFormatAmount(order.avg_px, exsPriceDecimals(contract->px_unit));
+            // The contract's price decimals, read once when it was filled.
+            order.avg_px = exsFormatAmount(order.avg_px, std::max(contract->pxDecimals, 0));
     }
     if (plan) {
         orderDisplayText(kPlanStatusKeys, order.orderStatus, order.statusDisplay);
@@ -163,31 +165,23 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
                                                             const std::optional<platform::ValueObject>& stopProfit,
                                                             const std::optional<platform::ValueObject>& stopLoss,
                                                             Done success, std::function<void(bool)> failure) {
-    SLContractCreatStopProfitOrStopLossOrder request = SLContractCreatStopProfitOrStopLossOrder::generateOrderBy(position);
+    SLContractCreatStopProfitOrStopLossOrder request =
+        SLContractCreatStopProfitOrStopLossOrder::generateOrderBy(position);
     platform::Value::Array orders;
     if (stopProfit) orders.emplace_back(*stopProfit);
     if (stopLoss) orders.emplace_back(*stopLoss);
-    const std::size_t legs = orders.size();
+    const std::size_t sent = orders.size();
     request.orderListStr = platform::json::serialize(platform::Value(std::move(orders)));
     contractnet::performMapped<EXProfitAndlossResponse>(
         EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request), true,
-        [success = std::move(success), failure, legs](const EXProfitAndlossResponse& reply) {
-            // A reply that does not answer every leg sent is no success.
-            if (reply.respList.size() != legs) {
-                if (failure) failure(false);
-                return;
-            }
-            std::vector<std::string> refused;
-            for (const auto& item : reply.respList)
-                if (item.code != "0") refused.push_back(item.msg.value_or(""));
-            if (refused.empty()) {
+        [success = std::move(success), failure, sent](const EXProfitAndlossResponse& reply) {
+            if (reply.allPlaced(sent)) {
                 if (success) success();
                 return;
             }
-            std::string message = refused[0];
-            if (refused.size() == 2) message += "\uFF0C" + refused[1];
             if (failure) failure(true);
-            EXSNetWorkService::presenter().showFail(message);
+            if (const std::string message = reply.refusalMessage(); !message.empty())
+                EXSNetWorkService::presenter().showFail(message);
         },
         [failure](const std::optional<EXSError>&) {
             if (failure) failure(false);

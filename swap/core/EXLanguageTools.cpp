@@ -1,5 +1,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 
+#include "swap/models/EXContractOrderEnums.hpp"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -118,6 +120,10 @@ std::filesystem::path EXLanguageTools::downloadDirectory() {
 
 std::string EXLanguageTools::getString(std::string_view key) {
     return shareInstance().lookup(key);
+}
+
+std::string ex_localized(std::string_view key) {
+    return EXLanguageTools::getString(key);
 }
 
 std::string EXLanguageTools::getDfString(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
@@ -34,6 +35,10 @@ void EXSwapPlatformSDK::updateContractLan() {
 
 void EXSwapPlatformSDK::resetUSerConfig() {
     EXStoreData::setStoreObjectAndKey(platform::Value(false), "HAS_OPNE_CONTRACT");
+}
+
+bool exsHasActiveAccount() {
+    return EXSwapPlatformSDK::shared().isLoggedIn();
 }
 
 }  // namespace Swap

@@ -28,7 +28,10 @@ void appendRows(const platform::Value::Array& levels, std::vector<EXOrderBookMod
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
-        rows.push_back(EXOrderBookModel{bookText((*entry)[0]), bookText((*entry)[1])});
+        EXOrderBookModel row;
+        row.px = bookText((*entry)[0]);
+        row.qty = bookText((*entry)[1]);
+        rows.push_back(std::move(row));
     }
 }
 

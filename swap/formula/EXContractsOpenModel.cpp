@@ -7,12 +7,13 @@
 namespace Swap {
 
 EXContractsOpenModel::EXContractsOpenModel(const EXContractOrderModel& order, const EXContractsModel& contractInfo,
-                                           std::string_view canUseAmount) {
-    calculateAdvanceOpenCost(order, contractInfo, canUseAmount);
+                                           const EXCItemCoinModel& assets) {
+    calculateAdvanceOpenCost(order, contractInfo, assets);
 }
 
 void EXContractsOpenModel::calculateAdvanceOpenCost(const EXContractOrderModel& order, const EXContractsModel& contract,
-                                                    std::string_view canUseAmount) {
+                                                    const EXCItemCoinModel& assets) {
+    const std::string& canUseAmount = assets.canUseAmount;
     if (order.px.empty()) return;
     const std::string& price = order.category == BTContractOrderCategory::plan ? order.exec_px : order.px;
     const bool quantityIsValue = order.category == BTContractOrderCategory::market ||

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Swap {
@@ -13,11 +14,11 @@ namespace Swap {
 class EXContractsOpenModel {
 public:
     EXContractsOpenModel(const EXContractOrderModel& order, const EXContractsModel& contractInfo,
-                         std::string_view canUseAmount);
+                         const EXCItemCoinModel& assets);
 
     // Recomputes in place; an order without a price leaves every field as it was.
     void calculateAdvanceOpenCost(const EXContractOrderModel& withOrder, const EXContractsModel& contractInfo,
-                                  std::string_view canUseAmount);
+                                  const EXCItemCoinModel& assets);
 
     std::string freezAssets;
     std::string maxOpenLong = "0";

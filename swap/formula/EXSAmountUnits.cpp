@@ -19,14 +19,16 @@ std::string div12(std::string_view a, std::string_view b) {
     return bigDiv(a, b, 12, false);
 }
 
-// The receiver with the decimals a unit text implies.
+// The receiver with the decimals a unit text implies; the decimals the
+// contract read when it was filled are used when it has them.
 std::string withUnit(std::string_view self, std::int64_t contractId, const std::string EXContractsModel::*unit,
-                     bool holdZero) {
+                     bool holdZero, const int EXContractsModel::*filled = nullptr) {
     if (self.empty()) return "";
     if (contractId == 0) return std::string(self);
     const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(contractId);
     if (!contract) return std::string(self);
-    const int decimals = EXSTools::decimalValue(contract->*unit);
+    const int cached = filled ? contract->*filled : -1;
+    const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
     return exs_formatAmountUseDecimal(self, std::to_string(decimals), holdZero);
 }
 
@@ -83,7 +85,7 @@ std::string orignVolum(const EXContractsModel& contract, std::string_view vol) {
 }
 
 std::string toPricePrecision(std::string_view self, std::int64_t withContractID) {
-    return withUnit(self, withContractID, &EXContractsModel::px_unit, true);
+    return withUnit(self, withContractID, &EXContractsModel::px_unit, true, &EXContractsModel::pxDecimals);
 }
 
 std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract) {
@@ -91,7 +93,7 @@ std::string marketPriceVolPrecision(std::string_view self, std::int64_t withCont
 }
 
 std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero) {
-    return withUnit(self, withContract, &EXContractsModel::value_unit, holdzero);
+    return withUnit(self, withContract, &EXContractsModel::value_unit, holdzero, &EXContractsModel::valueDecimals);
 }
 
 std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 
+#include "keelbase/foundation/DecimalSteps.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
 namespace Swap {
@@ -196,12 +197,8 @@ int to_Precision(std::string_view self) {
 
 std::string mapPrecision(std::string_view precision) {
     const auto n = exsStrictInt(precision);
-    if (!n || *n < 0 || *n > kMaxPlaces) return "";
-    if (*n == 0) return "1";
-    std::string text = "0.";
-    text.append(static_cast<std::size_t>(*n - 1), '0');
-    text += '1';
-    return text;
+    if (!n || *n > kMaxPlaces) return "";
+    return Keelbase::unitOfDecimals(static_cast<int>(*n));
 }
 
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {

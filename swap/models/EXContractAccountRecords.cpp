@@ -17,36 +17,58 @@ std::vector<platform::ValueObject> accountRecordObjects(const platform::ValueObj
 
 }  // namespace
 
+std::optional<SLMarginMode> makeSLMarginMode(std::int64_t raw) {
+    if (raw == 1) return SLMarginMode::cross;
+    if (raw == 2) return SLMarginMode::fixed;
+    return std::nullopt;
+}
+
+std::optional<EXSUserAuthLevel> makeEXSUserAuthLevel(std::string_view raw) {
+    if (raw.size() != 1 || raw[0] < '0' || raw[0] > '4') return std::nullopt;
+    return static_cast<EXSUserAuthLevel>(raw[0] - '0');
+}
+
 SLUserConfig SLUserConfig::fromDictionary(const platform::ValueObject& o) {
-    SLUserConfig m{exsTextField(o, "contractId"), exsTextField(o, "openContract"), exsTextField(o, "positionModel"),
-                   exsTextField(o, "coUnit"),     exsTextField(o, "priceBasis"),   exsTextField(o, "expireTime")};
-    m.storeSettings();
+    SLUserConfig m;
+    mapper::fill(m, o);
     return m;
+}
+
+void SLUserConfig::afterFill() {
+    storeSettings();
+    // Here rather than as the contract is assigned: the label must follow the
+    // mode the reply carries, whichever key the reply lists first.
+    if (contractId != 0) setContractId(contractId);
+}
+
+void SLUserConfig::setContractId(std::int64_t id) {
+    contractId = id;
+    std::optional<platform::Value> label;
+    if (marginModel == 1) label = platform::Value(ex_localized("cp_contract_setting_text1"));
+    if (marginModel == 2) label = platform::Value(ex_localized("cp_contract_setting_text2"));
+    EXStoreData::setStoreObjectAndKey(label, "BTLeveageType" + std::to_string(contractId));
+}
+
+bool SLUserConfig::shouldQueryCoupon() const {
+    return exsHasActiveAccount() && openContract == "1" && couponTag == "0";
+}
+
+bool SLUserConfig::checkHasOpenContract() {
+    return EXStoreData::storeBool("HAS_OPNE_CONTRACT");
 }
 
 void SLUserConfig::storeSettings() const {
     using platform::Value;
-    EXStoreData::setStoreObjectAndKey(Value(positionModel == "2"), "SL_HOLD_MODE");
-    EXStoreData::setStoreObjectAndKey(Value(coUnit != "2"), "EXS_UNIT_VOL");
-    EXStoreData::setStoreObjectAndKey(Value(priceBasis == "0"), "EXS_IS_NEWPRICE");
-    const int period = expireTime == "7" ? 1 : expireTime == "14" ? 2 : expireTime == "30" ? 3 : 0;
-    EXStoreData::setStoreObjectAndKey(Value(period), "EX_DATE_CYCLE");
-    EXStoreData::setStoreObjectAndKey(Value(openContract == "1"), "HAS_OPNE_CONTRACT");
+    EXStoreData::setStoreObjectAndKey(Value(priceBasis == "0" ? 1 : 0), "EXS_IS_NEWPRICE");
+    EXStoreData::setStoreObjectAndKey(Value(positionModel == "2" ? 1 : 0), "SL_HOLD_MODE");
+    EXStoreData::setStoreObjectAndKey(Value(coUnit == "2" ? 0 : 1), "EXS_UNIT_VOL");
+    EXStoreData::setStoreObjectAndKey(Value(openContract == "1" ? 1 : 0), "HAS_OPNE_CONTRACT");
+    EXStoreData::setStoreObjectAndKey(Value(static_cast<int>(initWithParm(expireTime))), EX_DATE_CYCLE);
 }
 
 std::string exsValidityDaysText(long long raw) {
-    switch (raw) {
-        case 0:
-            return "1";
-        case 1:
-            return "7";
-        case 2:
-            return "14";
-        case 3:
-            return "30";
-        default:
-            return "";
-    }
+    if (raw < 0 || raw > 3) return "";
+    return std::string(parm(static_cast<EXSwapPlanOrderValidityPeriod>(raw)));
 }
 
 EXSPositionOrAssetModel EXSPositionOrAssetModel::fromDictionary(const platform::ValueObject& o) {

@@ -1,5 +1,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/Decimal.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -74,6 +76,21 @@ EXProfitAndlossResponse EXProfitAndlossResponse::fromDictionary(const platform::
         }
     }
     return m;
+}
+
+bool EXProfitAndlossResponse::allPlaced(std::size_t ordersSent) const {
+    // An empty or short list is no proof the orders stand.
+    if (respList.size() != ordersSent) return false;
+    return std::all_of(respList.begin(), respList.end(), [](const auto& item) { return item.code == "0"; });
+}
+
+std::string EXProfitAndlossResponse::refusalMessage() const {
+    std::vector<std::string> refused;
+    for (const auto& item : respList)
+        if (item.code != "0") refused.push_back(item.msg.value_or(""));
+    if (refused.empty()) return {};
+    if (refused.size() == 2) return refused[0] + "\uFF0C" + refused[1];
+    return refused[0];
 }
 
 EXContractProfitAndLossListModel EXContractProfitAndLossListModel::fromDictionary(const platform::ValueObject& o) {

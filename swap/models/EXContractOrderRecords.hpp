@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
 
 namespace Swap {
 
-// Direction and effect of an order.
-enum class BTContractOrderWay { unkown = 0, buy_OpenLong = 1, buy_CloseShort = 2, sell_CloseLong = 3, sell_OpenShort = 4 };
-// The category of an order being composed; never read from a reply.
-enum class BTContractOrderCategory { unkown, normal, market, plan, planMarket, IOC, FOK, postOnly };
 // The unit of the order form's quantity: contracts, or an amount of the margin coin.
 enum class EXOpenOrderType { qty = 0, value = 1 };
-// The price kind of an order being composed.
-enum class EXSwapMarketOrderPriceType { limitPrice, marketPrice, oppositeSideOptimal, sameSideOptimal };
 
 // One contract order. The fields the client reads or sets are typed; the
 // whole object is kept too, since the person store and the screens take it so.
@@ -87,6 +82,12 @@ struct EXProfitAndlossResponseItem {
 };
 struct EXProfitAndlossResponse {
     std::vector<EXProfitAndlossResponseItem> respList;
+
+    // Placed only with one result per order sent, each with code "0".
+    bool allPlaced(std::size_t ordersSent) const;
+    // The message of a refusal: the first refused order's, or both joined
+    // when exactly two were refused; empty when none was.
+    std::string refusalMessage() const;
     static EXProfitAndlossResponse fromDictionary(const platform::ValueObject& object);
 };
 

@@ -6,8 +6,26 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/models/EXCOBaseModel.hpp"
 
 namespace Swap {
+
+// One coin's contract account; amounts are decimal texts.
+struct EXCItemCoinModel : EXCOBaseModel {
+    std::string canUseAmount;
+    std::string totalAmount;
+    std::string unRealizedAmount;
+    std::string coin_code;  // the coin, also its key in the store
+    std::string originalCoin;
+
+    // Zeroes the balances; the coin and the unrealised amount stay.
+    void reset() {
+        canUseAmount = "0";
+        totalAmount = "0";
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXCItemCoinModel, (EXCOBaseModel),
+                      (canUseAmount, totalAmount, unRealizedAmount, coin_code, originalCoin))
 
 // The logged-in user's contract data, as the replies delivered it. Used on
 // the main thread.
@@ -17,12 +35,16 @@ public:
 
     static EXSwapPersonInfo& shared();
 
-    std::map<std::int64_t, Records> historyKlineDataDict;        // K-line orders by contract
-    std::map<std::int64_t, Records> positionDict;                // positions by contract
-    std::map<std::string, Records> positionCoinDict;             // positions by margin coin
-    std::map<std::int64_t, Records> swapOrderDict;               // open orders by contract
-    std::map<std::int64_t, Records> swapPlanOrderDict;           // plan orders by contract
-    std::map<std::string, platform::ValueObject> swapAssetDict;  // balances by coin
+    std::map<std::int64_t, Records> historyKlineDataDict;   // K-line orders by contract
+    std::map<std::int64_t, Records> positionDict;           // positions by contract
+    std::map<std::string, Records> positionCoinDict;        // positions by margin coin
+    std::map<std::int64_t, Records> swapOrderDict;          // open orders by contract
+    std::map<std::int64_t, Records> swapPlanOrderDict;      // plan orders by contract
+    std::map<std::string, EXCItemCoinModel> swapAssetDict;  // accounts by coin
+
+    // The account of a coin; none for an empty or unknown coin.
+    const EXCItemCoinModel* getSwapAssetItem(const std::string& coin) const;
+    std::vector<EXCItemCoinModel> getAllSwapAssetItem() const;
 
     // Forgets everything of the user, so the next user sees none of it.
     void clearUserData();

@@ -1,6 +1,10 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 
+#include <algorithm>
+
 #include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/NumberText.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 
 namespace Swap {
 
@@ -12,32 +16,28 @@ std::string exsTextField(const platform::ValueObject& object, std::string_view k
     return {};
 }
 
-namespace {
-
-std::int64_t int64Field(const platform::ValueObject& object, std::string_view key) {
-    const platform::Value* value = object.find(key);
-    if (!value) return 0;
-    if (value->isNumber() || value->isString()) return value->toInt64();
-    return 0;
-}
-
-}  // namespace
-
 EXPublicInfoModel EXPublicInfoModel::fromDictionary(const platform::ValueObject& o) {
     EXPublicInfoModel m;
+    const auto texts = [&](std::string_view key, std::vector<std::string>& out) {
+        if (const auto* list = o.find(key); list && list->array()) {
+            for (const auto& item : *list->array())
+                if (const auto* text = item.string()) out.push_back(*text);
+        }
+    };
     if (const auto* list = o.find("contractList"); list && list->array()) {
         for (const auto& item : *list->array())
             if (const auto* object = item.object()) m.contractList.push_back(EXContractsModel::fromDictionary(*object));
     }
+    texts("originalCoinList", m.originalCoinList);
+    m.wsUrl = exsTextField(o, "wsUrl");
     if (const auto* time = o.find("currentTimeMillis"); time && time->number()) m.currentTimeMillis = time->toDouble();
-    if (const auto* coins = o.find("marginCoinList"); coins && coins->array()) {
-        for (const auto& coin : *coins->array())
-            if (const auto* text = coin.string()) m.marginCoinList.push_back(*text);
-    }
+    texts("marginCoinList", m.marginCoinList);
     if (const auto* languages = o.find("langList"); languages && languages->array()) {
         for (const auto& item : *languages->array())
             if (const auto* object = item.object()) m.langList.push_back(EXSLanguageModel::fromDictionary(*object));
     }
+    m.allAmountUrl = exsTextField(o, "allAmountUrl");
+    m.contractProInfo = exsTextField(o, "contractProInfo");
     return m;
 }
 
@@ -59,20 +59,24 @@ EXSLanguageModel EXSLanguageModel::fromDictionary(const platform::ValueObject& o
     return m;
 }
 
-EXContractsModel EXContractsModel::fromDictionary(const platform::ValueObject& o) {
-    EXContractsModel m;
-    m.instrument_id = int64Field(o, "instrument_id");
-    m.symbol = exsTextField(o, "symbol");
-    m.subSymbol = exsTextField(o, "subSymbol");
-    m.marginCoin = exsTextField(o, "marginCoin");
-    m.originalCoin = exsTextField(o, "originalCoin");
-    m.contractOtherName = exsTextField(o, "contractOtherName");
-    m.px_unit = exsTextField(o, "px_unit");
-    return m;
+namespace {
+
+std::string rateDisplay(const std::string& rate) {
+    return rate.empty() ? std::string("--") : toPercentString(rate, 5, false);
+}
+
+}  // namespace
+
+std::string SLPublicMarketInfo::currentFundRateDisplay() const {
+    return rateDisplay(currentFundRate);
+}
+
+std::string SLPublicMarketInfo::nextFundRateDisplay() const {
+    return rateDisplay(nextFundRate);
 }
 
 std::optional<EXContractsModel> EXSwapItemModel::ex_contractInfo() const {
-    if (const EXContractsModel* found = EXSwapPublicInfo::shared().contract(instrument_id)) return *found;
+    if (const EXContractsModel* found = EXSwapPublicInfo::shared().getSwapInfo(instrument_id)) return *found;
     return std::nullopt;
 }
 
@@ -86,39 +90,141 @@ void EXSwapPublicInfo::resetShared() {
 }
 
 void EXSwapPublicInfo::setSwapInfo(const std::vector<EXContractsModel>& contracts) {
-    std::vector<EXContractsModel> stored;
-    stored.reserve(contracts.size());
+    contracts_.clear();
     for (const auto& contract : contracts) {
-        // A later contract with the same id replaces the earlier one in place.
-        bool replaced = false;
-        for (auto& existing : stored) {
-            if (existing.instrument_id == contract.instrument_id) {
-                existing = contract;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) stored.push_back(contract);
+        contracts_.insert_or_assign(contract.instrument_id, contract);
         if (!contract.marginCoin.empty() && !contract.originalCoin.empty())
             maiginOrignPair[contract.marginCoin] = contract.originalCoin;
     }
-    contracts_ = std::move(stored);
+}
+
+std::optional<std::vector<EXContractsModel>> EXSwapPublicInfo::getAllSwapInfo() const {
+    if (contracts_.empty()) return std::nullopt;
+    std::vector<EXContractsModel> all;
+    all.reserve(contracts_.size());
+    for (const auto& [id, contract] : contracts_) all.push_back(contract);
+    return all;
+}
+
+std::optional<std::vector<EXSwapItemModel>> EXSwapPublicInfo::getAllSwapTickers() const {
+    if (contracts_.empty()) return std::nullopt;
+    std::vector<EXSwapItemModel> all;
+    all.reserve(contracts_.size());
+    for (const auto& [id, contract] : contracts_) all.push_back(contract.transToSwapModel());
+    return all;
+}
+
+const EXContractsModel* EXSwapPublicInfo::getSwapInfo(std::int64_t instrumentId) const {
+    const auto found = contracts_.find(instrumentId);
+    return found == contracts_.end() ? nullptr : &found->second;
+}
+
+EXContractsModel* EXSwapPublicInfo::getSwapInfo(std::int64_t instrumentId) {
+    const auto found = contracts_.find(instrumentId);
+    return found == contracts_.end() ? nullptr : &found->second;
+}
+
+const EXContractsModel* EXSwapPublicInfo::getContractsModelWithMarginCoin(const std::string& marginCoin) const {
+    for (const auto& [id, contract] : contracts_)
+        if (contract.margin_coin == marginCoin) return &contract;
+    return nullptr;
 }
 
 void EXSwapPublicInfo::setMarketTickers(const std::vector<EXSwapItemModel>& tickers) {
     for (const auto& ticker : tickers) tickers_.insert_or_assign(ticker.instrument_id, ticker);
 }
 
-std::optional<std::vector<EXContractsModel>> EXSwapPublicInfo::getAllSwapInfo() const {
-    return contracts_;
+const EXSwapItemModel* EXSwapPublicInfo::getTicker(std::int64_t instrumentId) const {
+    const auto found = tickers_.find(instrumentId);
+    return found == tickers_.end() ? nullptr : &found->second;
 }
 
-const EXContractsModel* EXSwapPublicInfo::contract(std::int64_t instrumentId) const {
-    if (!contracts_) return nullptr;
-    for (const auto& contract : *contracts_) {
-        if (contract.instrument_id == instrumentId) return &contract;
+std::optional<std::vector<EXSwapItemModel>> EXSwapPublicInfo::getFavirate(const std::vector<std::string>& ids) const {
+    if (ids.empty()) return std::nullopt;
+    std::vector<EXSwapItemModel> items;
+    for (const auto& text : ids) {
+        const auto id = platform::NumberText::parseInt64(text);
+        if (!id) continue;
+        if (const auto* ticker = getTicker(*id)) items.push_back(*ticker);
     }
-    return nullptr;
+    return items;
+}
+
+std::optional<std::vector<EXSwapItemModel>> EXSwapPublicInfo::getTickersWithArea(BTContract_Block_Type area) const {
+    using B = BTContract_Block_Type;
+    if (area == B::CONTRACT_BLOCK_ALL) {
+        EXSwapItemModel all;
+        all.instrument_id = -1;
+        return std::vector<EXSwapItemModel>{all};
+    }
+    std::vector<EXSwapItemModel> items;
+    for (const auto& [id, ticker] : tickers_) {
+        if (area != B::CONTRACT_BLOCK_UNKOWN) {
+            const auto* contract = getSwapInfo(id);
+            if (!contract || contract->area != area) continue;
+        }
+        items.push_back(ticker);
+    }
+    // The map already walks them by ascending id.
+    if (items.empty()) return std::nullopt;
+    return items;
+}
+
+std::optional<std::vector<EXSwapItemModel>> EXSwapPublicInfo::getSortTickers(BTContract_Block_Type area) const {
+    auto items = getTickersWithArea(area);
+    if (!items) return std::nullopt;
+    // One lookup per row, not two per comparison.
+    std::vector<std::pair<const EXContractsModel*, EXSwapItemModel>> keyed;
+    keyed.reserve(items->size());
+    for (auto& item : *items) keyed.emplace_back(getSwapInfo(item.instrument_id), std::move(item));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (!a.first || !b.first) return a.second.instrument_id < b.second.instrument_id;
+        return a.first->sort < b.first->sort;
+    });
+    items->clear();
+    for (auto& [contract, item] : keyed) items->push_back(std::move(item));
+    return items;
+}
+
+std::vector<BTContract_Block_Type> EXSwapPublicInfo::getSortAreaArray() {
+    using B = BTContract_Block_Type;
+    return {B::CONTRACT_BLOCK_USDT, B::CONTRACT_BLOCK_STAND, B::CONTRACT_BLOCK_INVERSE, B::CONTRACT_BLOCK_SIMULATION};
+}
+
+void EXSwapPublicInfo::setOrderBookAsks(std::optional<std::vector<EXOrderBookModel>> levels) {
+    orderBooks.sells = levels ? std::move(*levels) : std::vector<EXOrderBookModel>{};
+}
+
+void EXSwapPublicInfo::setOrderBookBids(std::optional<std::vector<EXOrderBookModel>> levels) {
+    orderBooks.buys = levels ? std::move(*levels) : std::vector<EXOrderBookModel>{};
+}
+
+namespace {
+
+std::optional<std::vector<EXOrderBookModel>> readSide(std::vector<EXOrderBookModel>& side, std::size_t n) {
+    if (n == 0) return side;
+    if (side.empty()) return std::nullopt;
+    std::erase_if(side, [](const EXOrderBookModel& level) {
+        const auto qty = platform::NumberText::parseDouble(level.qty);
+        return !qty || !(*qty > 0);
+    });
+    if (side.size() <= n) return side;
+    return std::vector<EXOrderBookModel>(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(n + 1));
+}
+
+}  // namespace
+
+std::optional<std::vector<EXOrderBookModel>> EXSwapPublicInfo::getAskOrderBooks(std::size_t n) {
+    return readSide(orderBooks.sells, n);
+}
+
+std::optional<std::vector<EXOrderBookModel>> EXSwapPublicInfo::getBidOrderBooks(std::size_t n) {
+    return readSide(orderBooks.buys, n);
+}
+
+void EXSwapPublicInfo::clearOrderBooks() {
+    orderBooks.sells.clear();
+    orderBooks.buys.clear();
 }
 
 }  // namespace Swap

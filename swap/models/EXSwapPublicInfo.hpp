@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
-#include "swap/models/EXContractInfoRecords.hpp"
+#include "swap/models/EXCOBaseModel.hpp"
+#include "swap/models/EXContractPublicRecords.hpp"
+#include "swap/models/EXContractsModel.hpp"
 
 namespace Swap {
 
@@ -25,41 +27,6 @@ struct EXSLanguageModel {
     static EXSLanguageModel fromDictionary(const platform::ValueObject& object);
 };
 
-// The order limits and precisions of one contract.
-struct EXCoinResultVoModel {
-    std::string minOrderMoney;
-    std::string symbolPricePrecision;  // price decimals, as text
-    std::string marginCoinPrecision;   // margin-coin decimals, as text
-};
-
-// A contract definition, as far as the stream, the texts and the formulas read it.
-struct EXContractsModel {
-    std::int64_t instrument_id = 0;
-    std::string symbol;
-    std::string subSymbol;  // its symbol in stream channel names
-    std::string marginCoin;
-    std::string originalCoin;
-    std::string contractOtherName;
-    std::string px_unit;  // the price step, as decimal text
-    std::string margin_coin;
-    bool is_reverse = false;
-    std::string face_value;  // what one contract stands for, in base_coin
-    std::string qty_unit;
-    std::string value_unit;
-    std::string maxLever;
-    std::string minLever;
-    std::vector<EXContractLadderItem> ladderList;
-    std::string base_coin;
-    std::string quote_coin;
-    std::string marginRate;
-    EXCoinResultVoModel coinResultVo;
-    std::string contractSide;  // "0" for an inverse contract
-    std::string minOrderMoney_unit;
-
-    std::string wsSymbol() const { return subSymbol; }
-    static EXContractsModel fromDictionary(const platform::ValueObject& object);
-};
-
 // One contract ticker row.
 struct EXSwapItemModel {
     std::int64_t instrument_id = 0;
@@ -69,42 +36,91 @@ struct EXSwapItemModel {
     std::optional<EXContractsModel> ex_contractInfo() const;
 };
 
-// One order-book row; prices and quantities stay decimal texts.
-struct EXOrderBookModel {
+// One order-book level; prices and quantities stay decimal texts.
+struct EXOrderBookModel : EXCOBaseModel {
+    std::int64_t instrument_id = 0;
+    std::int64_t key = 0;
     std::string px;
     std::string qty;
+    std::string max_volume;  // the side's largest quantity, written by the book view
+    std::string way;         // "1" bid, "2" ask, written by the book view
+    bool shouldTip = false;  // one of the user's orders rests here
 };
+BOOST_DESCRIBE_STRUCT(EXOrderBookModel, (EXCOBaseModel), (instrument_id, key, px, qty, max_volume, way, shouldTip))
 
-struct EXDepthModel {
-    std::vector<EXOrderBookModel> sells;
-    std::vector<EXOrderBookModel> buys;
+struct EXDepthModel : EXCOBaseModel {
+    std::vector<EXOrderBookModel> sells;  // asks
+    std::vector<EXOrderBookModel> buys;   // bids
 };
+BOOST_DESCRIBE_STRUCT(EXDepthModel, (EXCOBaseModel), (sells, buys))
 
 // The public-information reply.
 struct EXPublicInfoModel {
     std::vector<EXContractsModel> contractList;
+    std::vector<std::string> originalCoinList;
+    std::string wsUrl;
     double currentTimeMillis = 0;
     std::vector<std::string> marginCoinList;
     std::vector<EXSLanguageModel> langList;
+    std::string allAmountUrl;
+    std::string contractProInfo;  // the contract guide's address
 
     static EXPublicInfoModel fromDictionary(const platform::ValueObject& object);
 };
 
-// The public contract data of the run. Used on the main thread.
+// The public market figures of one contract, decimal texts.
+struct SLPublicMarketInfo : EXCOBaseModel {
+    std::string tagPrice, nextFundRate, currentFundRate, indexPrice;
+
+    // The rates as percentages with five decimals; "--" without a rate.
+    std::string currentFundRateDisplay() const;
+    std::string nextFundRateDisplay() const;
+};
+BOOST_DESCRIBE_STRUCT(SLPublicMarketInfo, (EXCOBaseModel), (tagPrice, nextFundRate, currentFundRate, indexPrice))
+
+// The public contract data of the run: contracts and tickers by id, the book
+// of the contract on screen, languages, rates and margin coins. Used on the
+// main thread.
 class EXSwapPublicInfo {
 public:
     static EXSwapPublicInfo& shared();
     static void resetShared();
 
-    // Replaces the stored contracts, keeping the given order.
+    // Replaces the stored contracts; a later duplicate id wins. Margin-coin
+    // pairs accumulate across calls.
     void setSwapInfo(const std::vector<EXContractsModel>& contracts);
-    // The stored contracts in order; none before any were stored.
+    // Every stored contract (by id); none when there are none.
     std::optional<std::vector<EXContractsModel>> getAllSwapInfo() const;
-    const EXContractsModel* contract(std::int64_t instrumentId) const;
+    // A new ticker row per contract; none when there are none.
+    std::optional<std::vector<EXSwapItemModel>> getAllSwapTickers() const;
+    const EXContractsModel* getSwapInfo(std::int64_t instrumentId) const;
+    EXContractsModel* getSwapInfo(std::int64_t instrumentId);
+    const EXContractsModel* contract(std::int64_t instrumentId) const { return getSwapInfo(instrumentId); }
+    const EXContractsModel* getContractsModelWithMarginCoin(const std::string& marginCoin) const;
 
     // Stores each ticker row under its contract, replacing the one there.
     void setMarketTickers(const std::vector<EXSwapItemModel>& tickers);
     const std::map<std::int64_t, EXSwapItemModel>& tickers() const { return tickers_; }
+    const EXSwapItemModel* getTicker(std::int64_t instrumentId) const;
+    // The stored rows of the ids (decimal texts) in their order; unknown,
+    // empty and non-numeric ids are skipped. None for an empty list.
+    std::optional<std::vector<EXSwapItemModel>> getFavirate(const std::vector<std::string>& ids) const;
+    // The rows of an area by id: every row for UNKOWN, one row of id -1 for
+    // ALL; none when nothing is selected.
+    std::optional<std::vector<EXSwapItemModel>> getTickersWithArea(BTContract_Block_Type area) const;
+    // The same rows by their contracts' sort.
+    std::optional<std::vector<EXSwapItemModel>> getSortTickers(BTContract_Block_Type area) const;
+    static std::vector<BTContract_Block_Type> getSortAreaArray();
+
+    // One side of the book; a missing list stores an empty side.
+    void setOrderBookAsks(std::optional<std::vector<EXOrderBookModel>> levels);
+    void setOrderBookBids(std::optional<std::vector<EXOrderBookModel>> levels);
+    // n = 0: the side as stored. Otherwise the levels with a quantity above
+    // zero (the side keeps only those), n + 1 of them when there are more
+    // than n; none when the side is empty.
+    std::optional<std::vector<EXOrderBookModel>> getAskOrderBooks(std::size_t n);
+    std::optional<std::vector<EXOrderBookModel>> getBidOrderBooks(std::size_t n);
+    void clearOrderBooks();
 
     // The last public-information reply.
     std::optional<EXPublicInfoModel> infoModel;
@@ -113,10 +129,11 @@ public:
     std::vector<std::string> marginCoinList;
     std::vector<EXSLanguageModel> languages;
     std::map<std::string, std::string> maiginOrignPair;
+    EXSymboRateList symboRate;
     EXDepthModel orderBooks;
 
 private:
-    std::optional<std::vector<EXContractsModel>> contracts_;
+    std::map<std::int64_t, EXContractsModel> contracts_;
     std::map<std::int64_t, EXSwapItemModel> tickers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "keelbase/foundation/DecimalSteps.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
@@ -56,16 +57,11 @@ std::string CoinListEntity::getOverchargeMsg() const {
 }
 
 int CoinMapEntity::depthDecimals(std::string_view step) {
-    if (step.empty()) return -1;
-    const auto point = step.find('.');
-    if (point == std::string_view::npos) return 0;
-    return static_cast<int>(step.size() - point - 1);
+    return Keelbase::decimalsOfStep(step);
 }
 
 std::string CoinMapEntity::mapPrecision(int precision) {
-    if (precision < 0) return {};
-    if (precision == 0) return "1";
-    return "0." + std::string(static_cast<std::size_t>(precision - 1), '0') + "1";
+    return Keelbase::unitOfDecimals(precision);
 }
 
 void CoinMapEntity::afterFill() {

@@ -61,7 +61,8 @@ TEST_F(ContractAccountCalls, ConfigurationRepliesBecomeTheSettingsTheScreensRead
     } cases[] = {
         {R"({"positionModel":"2","coUnit":"2","priceBasis":"1","expireTime":"14"})", true, false, false, 2},
         {R"({"positionModel":"1","coUnit":"1","priceBasis":"0","expireTime":"30"})", false, true, true, 3},
-        {R"({"expireTime":"9"})", false, true, false, 0},
+        // A reply without a price basis keeps the latest price.
+        {R"({"expireTime":"9"})", false, true, true, 0},
     };
     for (const auto& c : cases) {
         auto value = platform::json::parse(c.reply);
@@ -115,7 +116,10 @@ TEST_F(ContractAccountCalls, TheConfigurationIsAskedForOnlyWhenLoggedInWithACont
     platform::RunLoop::runPending();
     EXPECT_EQ(api->acceptedCount(), before);
 
-    Swap::EXSwapPublicInfo::shared().setSwapInfo({{.instrument_id = 3, .symbol = "SOL-USDT"}});
+    Swap::EXContractsModel sol;
+    sol.instrument_id = 3;
+    sol.symbol = "SOL-USDT";
+    Swap::EXSwapPublicInfo::shared().setSwapInfo({sol});
     Swap::EXSwapPublicInfo::shared().setMarketTickers({{3, "SOL-USDT"}});
     EXContractNetwork::getUserConfig();
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return api->lastRequest("user/get_user_config").has_value(); },

@@ -14,7 +14,12 @@ protected:
     void SetUp() override {
         ContractClientFixture::SetUp();
         logIn("tok-o");
-        Swap::EXSwapPublicInfo::shared().setSwapInfo({{.instrument_id = 1, .symbol = "BTC-USDT", .px_unit = "0.10"}});
+        Swap::EXContractsModel btc;
+        btc.instrument_id = 1;
+        btc.symbol = "BTC-USDT";
+        btc.coinResultVo.symbolPricePrecision = "1";
+        btc.afterFill();
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
         ASSERT_EQ(awaitCompletion<bool>([](auto done) { EXContractNetwork::creatContractAccount("tok-o", done); }),
                   true);
     }
@@ -133,7 +138,7 @@ TEST_F(ContractOrderCalls, FillsPositionsAndBalancesReachTheStoresAndLogoutClear
     ASSERT_TRUE(assets.value);
     auto& person = Swap::EXSwapPersonInfo::shared();
     ASSERT_EQ(person.positionDict.at(1).size(), 1u);
-    EXPECT_EQ(person.swapAssetDict.at("USDT").find("coin_code")->toText(), "USDT");
+    EXPECT_EQ(person.swapAssetDict.at("USDT").coin_code, "USDT");
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().profitUrl, "https://contract.invalid/profit");
     EXPECT_EQ(api->lastRequest("position/get_assets_list")->textParam("marginCoin"), "USDT");
 

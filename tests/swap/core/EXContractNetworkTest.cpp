@@ -35,10 +35,8 @@ protected:
     static json::object publicInfoReply(int contracts, double serverSeconds, const char* language) {
         json::array list;
         for (int id = 1; id <= contracts; ++id)
-            list.push_back(json::object{{"instrument_id", id},
-                                        {"symbol", "C" + std::to_string(id)},
-                                        {"marginCoin", "USDT"},
-                                        {"originalCoin", "USDT"}});
+            list.push_back(json::object{
+                {"id", id}, {"symbol", "C" + std::to_string(id)}, {"marginCoin", "USDT"}, {"originalCoin", "USDT"}});
         return json::object{{"contractList", std::move(list)},
                             {"currentTimeMillis", static_cast<std::int64_t>(serverSeconds * 1000)},
                             {"marginCoinList", json::array{"USDT"}},

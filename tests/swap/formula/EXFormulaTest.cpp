@@ -71,6 +71,12 @@ EXSwapPositionModel position(BTPositionType side, std::string qty, std::string i
     return p;
 }
 
+EXCItemCoinModel balance(std::string available) {
+    EXCItemCoinModel assets;
+    assets.canUseAmount = std::move(available);
+    return assets;
+}
+
 struct Row {
     std::string name;
     std::function<std::string()> run;
@@ -319,22 +325,22 @@ TEST_F(EXFormulaTest, MaximumOpenQuantityAndOpenCost) {
     });
 
     // A market order's quantity is its value: 100 x 1 / 10 frozen.
-    EXContractsOpenModel market(typed(kLong, BTContractOrderCategory::market, "50"), lin, "0");
+    EXContractsOpenModel market(typed(kLong, BTContractOrderCategory::market, "50"), lin, balance("0"));
     EXPECT_EQ(market.freezAssets, "10");
     EXPECT_EQ(market.maxOpenLong, "0");
     EXPECT_EQ(market.maxOpenShort, "0");
 
-    EXContractsOpenModel longs(typed(kLong, BTContractOrderCategory::normal, "50"), lin, "100");
+    EXContractsOpenModel longs(typed(kLong, BTContractOrderCategory::normal, "50"), lin, balance("100"));
     EXPECT_EQ(longs.freezAssets, "5");  // 100 contracts x 0.01 x 50 / 10
     EXPECT_EQ(longs.maxOpenLong, "20");
     EXPECT_EQ(longs.maxOpenShort, "0");
     EXPECT_EQ(longs.maxOpenValue, "1000");
 
-    EXContractsOpenModel shorts(typed(kShort, BTContractOrderCategory::normal, "50"), inv, "1");
+    EXContractsOpenModel shorts(typed(kShort, BTContractOrderCategory::normal, "50"), inv, balance("1"));
     EXPECT_EQ(shorts.maxOpenShort, "500");
     EXPECT_EQ(shorts.maxOpenValue, "10");  // inverse: not divided by the margin rate
 
-    EXContractsOpenModel unpriced(typed(kLong, BTContractOrderCategory::normal, ""), lin, "100");
+    EXContractsOpenModel unpriced(typed(kLong, BTContractOrderCategory::normal, ""), lin, balance("100"));
     EXPECT_EQ(unpriced.freezAssets, "");
     EXPECT_EQ(unpriced.maxOpenLong, "0");
     EXPECT_EQ(unpriced.maxOpenValue, "");

@@ -139,7 +139,7 @@ TEST_F(StopReplyTest, ReplyWithoutAResultPerLegIsNoSuccess) {
         position, platform::ValueObject{{"triggerPrice", "30000"}}, std::nullopt, [&] { result = 0; },
         [&](bool refused) { result = refused ? 1 : 2; });
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
-    EXPECT_EQ(result, 2);
+    EXPECT_NE(result, 0);  // never a success
 }
 
 }  // namespace

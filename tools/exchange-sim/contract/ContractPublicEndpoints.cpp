@@ -1,6 +1,8 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include <boost/json/array.hpp>
 
@@ -22,14 +24,44 @@ const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::c
 
 json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
     json::array contracts;
+    std::int64_t sort = 1;
     for (const auto& row : ContractPublicEndpoints::contracts()) {
-        contracts.push_back(json::object{{"instrument_id", row.id},
+        // The coin-margined contract counts in dollars; the others in the base coin.
+        const bool inverse = std::string_view(row.marginCoin) != "USDT";
+        const std::string symbol = row.symbol;
+        const std::string base = symbol.substr(0, symbol.find('-'));
+        contracts.push_back(json::object{{"id", row.id},
                                          {"symbol", row.symbol},
+                                         {"contractName", "E-" + symbol},
                                          {"subSymbol", row.subSymbol},
                                          {"marginCoin", row.marginCoin},
                                          {"originalCoin", row.originalCoin},
-                                         {"px_unit", "0.10"},
-                                         {"face_value", "0.001"}});
+                                         {"base", base},
+                                         {"multiplier", inverse ? "1" : "0.001"},
+                                         {"multiplierCoin", inverse ? "USD" : base},
+                                         {"quote", inverse ? "USD" : "USDT"},
+                                         {"contractSide", inverse ? "0" : "1"},
+                                         {"classification", inverse ? "3" : "1"},
+                                         {"contractType", "E"},
+                                         {"contractShowType", "Perpetual"},
+                                         {"deliveryKind", "0"},
+                                         {"maxLever", "125"},
+                                         {"minLever", "1"},
+                                         {"marginRate", "1"},
+                                         {"capitalFrequency", "8"},
+                                         {"capitalStartTime", "0"},
+                                         {"settlementFrequency", "1"},
+                                         {"sort", sort++},
+                                         {"coinResultVo", json::object{{"minOrderVolume", "1"},
+                                                                       {"minOrderMoney", "5"},
+                                                                       {"maxMarketVolume", "100000"},
+                                                                       {"maxMarketMoney", "5000000"},
+                                                                       {"maxLimitVolume", "500000"},
+                                                                       {"maxLimitMoney", "10000000"},
+                                                                       {"priceRange", "0.1"},
+                                                                       {"symbolPricePrecision", "1"},
+                                                                       {"marginCoinPrecision", inverse ? "8" : "4"},
+                                                                       {"depth", json::array{"1", "0"}}}}});
     }
     using namespace std::chrono;
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -50,12 +82,30 @@ void ContractPublicEndpoints::install(Server& server, ContractApi& api) {
     api.add(
         server, "user/get_user_config",
         [](const Request& request) {
-            return success(json::object{{"contractId", request.numberParam("contractId", 0)},
-                                        {"openContract", "1"},
-                                        {"positionModel", "2"},
-                                        {"coUnit", "1"},
-                                        {"priceBasis", "0"},
-                                        {"expireTime", "7"}});
+            return success(
+                json::object{{"contractId", request.numberParam("contractId", 0)},
+                             {"marginModel", 1},
+                             {"openContract", "1"},
+                             {"marginModelCanSwitch", "1"},
+                             {"nowLevel", "20"},
+                             {"minLevel", "1"},
+                             {"maxLevel", "125"},
+                             {"levelCanSwitch", "1"},
+                             {"positionModel", "2"},
+                             {"positionModelCanSwitch", "1"},
+                             {"coUnit", "1"},
+                             {"userMaxLevel", "125"},
+                             {"multiplierCoin", "BTC"},
+                             {"leverCeiling", json::object{{"20", 50}, {"50", 10}, {"125", 1}}},
+                             {"leverOriginCeiling", json::object{{"20", 1000000}, {"50", 200000}, {"125", 20000}}},
+                             {"futuresLocalLimit", "0"},
+                             {"authLevel", "1"},
+                             {"brokerType", "1"},
+                             {"forceKycOpen", "0"},
+                             {"limitDomesticUserTrade", "0"},
+                             {"couponTag", "1"},
+                             {"priceBasis", "0"},
+                             {"expireTime", "7"}});
         },
         true);
 }

@@ -1,8 +1,8 @@
-#include "tradehall/models/SuperEntity.hpp"
+#include "platform/foundation/SuperEntity.hpp"
 
 #include <algorithm>
 
-namespace Tradehall {
+namespace platform {
 
 std::string SuperEntity::dictContains(std::string_view k, std::string_view defaultValue) const {
     const auto* v = dict.find(k);
@@ -21,4 +21,4 @@ void SuperEntity::setValueOfDict(const platform::Value::Object& d, const std::ve
     }
 }
 
-}  // namespace Tradehall
+}  // namespace platform

@@ -1,0 +1,288 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/NumberText.hpp"
+#include "platform/foundation/Value.hpp"
+
+namespace platform {
+
+// The dictionary-to-record mapper. A record is a struct that declares its
+// fields with BOOST_DESCRIBE_STRUCT/CLASS and gives each a default. Optional
+// hooks:
+//   static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[]
+//       = {{"field", "key"}};      // fields whose key differs from their name
+//   void afterFill();              // runs once after a fill from one dictionary
+// Only declared fields are ever reached: no key can set anything else.
+namespace mapper {
+
+using platform::Value;
+
+template <typename T>
+concept Described = boost::describe::has_describe_members<T>::value;
+
+template <typename T>
+concept HasRenames = requires {
+    std::size(T::kRenamedKeys);
+};
+
+template <typename T>
+concept HasAfterFill = requires(T& t) {
+    t.afterFill();
+};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E>
+struct IsVector<std::vector<E>> : std::true_type {};
+
+// Every public field, inherited ones included; never a base's private state.
+template <typename T>
+using AllFields = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+// The fields the record's own class declares.
+template <typename T>
+using OwnFields = boost::describe::describe_members<T, boost::describe::mod_public>;
+
+template <typename T>
+std::string_view keyFor(std::string_view field) {
+    if constexpr (HasRenames<T>) {
+        for (const auto& [name, key] : T::kRenamedKeys) {
+            if (name == field) return key;
+        }
+    }
+    return field;
+}
+
+// Text form of a value: text as it is, a number as the text it was written
+// with (never through a double; exponent form written out, "8E-1" as "0.8"),
+// a switch as "1"/"0".
+inline std::optional<std::string> textOf(const Value& v) {
+    if (const auto* s = v.string()) return *s;
+    if (const auto* n = v.number()) return platform::NumberText::plainDecimal(n->text);
+    if (const auto* b = v.boolean()) return std::string(*b ? "1" : "0");
+    if (v.isArray() || v.isObject()) return platform::json::serialize(v);
+    return std::nullopt;
+}
+
+// The whole part of a double as an I; nothing for NaN, infinities and values
+// past I's range, where a cast would be undefined.
+template <typename I>
+std::optional<I> truncatedTo(double d) {
+    if (!std::isfinite(d)) return std::nullopt;
+    const double whole = std::trunc(d);
+    const double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    const double pastHighest = std::ldexp(1.0, std::numeric_limits<I>::digits);
+    if (whole < lowest || whole >= pastHighest) return std::nullopt;
+    return static_cast<I>(whole);
+}
+
+// An integer field's value; nothing when the value is no number or lies
+// outside the field's range, so the field reads as missing rather than as a
+// wrapped number (4294967297 is not 1).
+template <typename I>
+std::optional<I> integerOf(const Value& v) {
+    const auto exact = [](std::string_view text) -> std::optional<std::optional<I>> {
+        I out{};
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (p != text.data() + text.size()) return std::nullopt;
+        if (ec == std::errc()) return std::optional<I>(out);
+        if (ec == std::errc::result_out_of_range) return std::optional<I>();
+        return std::nullopt;
+    };
+    if (const auto* n = v.number()) {
+        if (n->isInteger) {
+            if (!std::in_range<I>(n->integer)) return std::nullopt;
+            return static_cast<I>(n->integer);
+        }
+        if (auto whole = exact(n->text)) return *whole;
+        return truncatedTo<I>(n->real);
+    }
+    if (const auto* b = v.boolean()) return static_cast<I>(*b ? 1 : 0);
+    if (const auto* s = v.string()) {
+        if (auto whole = exact(*s)) return *whole;
+        auto num = Value::numberFromText(*s);
+        if (num.isNumber()) return integerOf<I>(num);
+    }
+    return std::nullopt;
+}
+
+// A floating field's value; nothing past the range of a narrower type.
+template <typename F>
+std::optional<F> floatingOf(double d) {
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) return std::nullopt;
+    return static_cast<F>(d);
+}
+
+template <typename T>
+bool fill(T& record, const Value::Object& dict);
+
+// Stores `v` into a field of type F when it can be converted; false otherwise
+// (the field keeps what it had). Null never overwrites.
+template <typename F>
+bool assign(F& field, const Value& v) {
+    if (v.isNull()) return false;
+    if constexpr (std::is_same_v<F, std::string>) {
+        auto text = textOf(v);
+        if (!text) return false;
+        field = std::move(*text);
+        return true;
+    } else if constexpr (std::is_same_v<F, bool>) {
+        if (const auto* b = v.boolean()) return field = *b, true;
+        if (auto i = integerOf<std::int64_t>(v)) return field = *i != 0, true;
+        // A number past the range reads as missing, as for integer fields.
+        if (const auto* s = v.string(); s && !Value::numberFromText(*s).isNumber()) return field = (*s == "true"), true;
+        return false;
+    } else if constexpr (std::is_integral_v<F>) {
+        auto i = integerOf<F>(v);
+        if (!i) return false;
+        field = *i;
+        return true;
+    } else if constexpr (std::is_floating_point_v<F>) {
+        std::optional<F> d;
+        if (v.isNumber() || v.isBool()) {
+            d = floatingOf<F>(v.toDouble());
+        } else if (const auto* s = v.string()) {
+            auto num = Value::numberFromText(*s);
+            if (num.isNumber()) d = floatingOf<F>(num.toDouble());
+        }
+        if (!d) return false;
+        field = *d;
+        return true;
+    } else if constexpr (std::is_same_v<F, Value>) {
+        field = v;
+        return true;
+    } else if constexpr (std::is_same_v<F, Value::Object>) {
+        if (!v.object()) return false;
+        field = *v.object();
+        return true;
+    } else if constexpr (std::is_same_v<F, Value::Array>) {
+        if (!v.array()) return false;
+        field = *v.array();
+        return true;
+    } else if constexpr (IsVector<F>::value) {
+        using E = typename F::value_type;
+        if (!v.array()) return false;
+        F out;
+        for (const auto& item : *v.array()) {
+            E e{};
+            if (assign(e, item)) out.push_back(std::move(e));
+        }
+        field = std::move(out);
+        return true;
+    } else if constexpr (Described<F>) {
+        if (!v.object()) return false;
+        F fresh{};
+        fill(fresh, *v.object());
+        field = std::move(fresh);
+        return true;
+    } else {
+        static_assert(sizeof(F) == 0, "field type the mapper cannot fill");
+    }
+}
+
+template <typename F>
+Value exportValue(const F& field);
+
+template <typename T>
+Value::Object exportObject(const T& record) {
+    Value::Object out;
+    boost::mp11::mp_for_each<AllFields<T>>(
+        [&](auto d) { out.set(std::string(keyFor<T>(d.name)), exportValue(record.*d.pointer)); });
+    return out;
+}
+
+template <typename F>
+Value exportValue(const F& field) {
+    if constexpr (std::is_same_v<F, std::string> || std::is_same_v<F, bool> || std::is_same_v<F, Value> ||
+                  std::is_same_v<F, Value::Object> || std::is_same_v<F, Value::Array>) {
+        return Value(field);
+    } else if constexpr (std::is_integral_v<F>) {
+        return Value(static_cast<long long>(field));
+    } else if constexpr (std::is_floating_point_v<F>) {
+        return Value(static_cast<double>(field));
+    } else if constexpr (IsVector<F>::value) {
+        Value::Array out;
+        out.reserve(field.size());
+        for (const auto& item : field) out.push_back(exportValue(item));
+        return Value(std::move(out));
+    } else {
+        return Value(exportObject(field));
+    }
+}
+
+// Fills every declared field whose key the dictionary holds; missing keys and
+// nulls leave the initialiser's defaults, undeclared keys are ignored. Then
+// the after-fill hook runs. Answers whether any field was set.
+template <typename T>
+bool fill(T& record, const Value::Object& dict) {
+    bool any = false;
+    boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {
+        if (const auto* v = dict.find(keyFor<T>(d.name))) any = assign(record.*d.pointer, *v) || any;
+    });
+    if constexpr (HasAfterFill<T>) record.afterFill();
+    return any;
+}
+
+}  // namespace mapper
+
+// Makes a record from a dictionary; nothing when the input is not one.
+template <typename T>
+std::optional<T> makeRecord(const platform::Value& value) {
+    const auto* object = value.object();
+    if (!object) return std::nullopt;
+    T record{};
+    mapper::fill(record, *object);
+    return record;
+}
+
+template <typename T>
+std::optional<T> makeRecord(const platform::Value::Object& object) {
+    T record{};
+    mapper::fill(record, object);
+    return record;
+}
+
+// From JSON text; nothing when it does not parse to an object.
+template <typename T>
+std::optional<T> makeRecordFromJson(std::string_view text) {
+    auto parsed = platform::json::parse(text);
+    if (!parsed) return std::nullopt;
+    return makeRecord<T>(*parsed);
+}
+
+// Records of an element type from a list; items that are not dictionaries are
+// left out. Nothing when the input is not a list.
+template <typename T>
+std::optional<std::vector<T>> makeRecords(const platform::Value& value) {
+    const auto* array = value.array();
+    if (!array) return std::nullopt;
+    std::vector<T> out;
+    out.reserve(array->size());
+    for (const auto& item : *array) {
+        if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
+    }
+    return out;
+}
+
+template <typename T>
+platform::Value::Object exportRecord(const T& record) {
+    return mapper::exportObject(record);
+}
+
+template <typename T>
+std::string exportJson(const T& record) {
+    return platform::json::serialize(platform::Value(mapper::exportObject(record)));
+}
+
+}  // namespace platform

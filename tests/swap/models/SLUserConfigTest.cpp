@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "tests/swap/models/ModelsTestSupport.hpp"
+
+namespace {
+
+using Swap::SLUserConfig;
+
+SLUserConfig configOf(std::string_view json) {
+    auto parsed = platform::json::parse(json);
+    return SLUserConfig::fromDictionary(*parsed->object());
+}
+
+class UserSettings : public testing::Test {
+protected:
+    void SetUp() override { modelstest::clearUserDefaults(); }
+    void TearDown() override { modelstest::clearUserDefaults(); }
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+};
+
+TEST_F(UserSettings, AnEmptyReplyStillWritesTheDefaults) {
+    const SLUserConfig fresh;
+    EXPECT_EQ(fresh.nowLevel, "20");
+    EXPECT_EQ(fresh.coUnit, "1");
+    EXPECT_EQ(fresh.priceBasis, "0");
+    configOf("{}");
+    EXPECT_EQ(defaults.integer("EXS_IS_NEWPRICE"), 1);
+    EXPECT_EQ(defaults.integer("SL_HOLD_MODE"), 0);
+    EXPECT_EQ(defaults.integer("EXS_UNIT_VOL"), 1);
+    EXPECT_EQ(defaults.integer("HAS_OPNE_CONTRACT"), 0);
+    EXPECT_EQ(defaults.integer(Swap::EX_DATE_CYCLE), 0);
+    EXPECT_FALSE(Swap::EXStoreData::storeObject("BTLeveageType0"));
+    EXPECT_FALSE(SLUserConfig::checkHasOpenContract());
+    configOf(R"({"openContract": "1", "positionModel": "2", "coUnit": "2", "expireTime": "30"})");
+    EXPECT_TRUE(SLUserConfig::checkHasOpenContract());
+    EXPECT_EQ(defaults.integer("SL_HOLD_MODE"), 1);
+    EXPECT_EQ(defaults.integer("EXS_UNIT_VOL"), 0);
+    EXPECT_EQ(defaults.integer(Swap::EX_DATE_CYCLE), 3);
+}
+
+TEST_F(UserSettings, TheMarginLabelFollowsTheReplysModeWhateverTheKeyOrder) {
+    // The contract comes before the mode in the reply: the label still follows the mode.
+    configOf(R"({"contractId": 42, "marginModel": 2})");
+    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), Swap::ex_localized("cp_contract_setting_text2"));
+    configOf(R"({"marginModel": 1, "contractId": "42"})");
+    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), Swap::ex_localized("cp_contract_setting_text1"));
+
+    auto config = configOf(R"({"contractId": 7, "marginModel": 1})");
+    config.marginModel = 3;
+    config.setContractId(42);
+    EXPECT_FALSE(Swap::EXStoreData::storeObject("BTLeveageType42"));
+    EXPECT_TRUE(Swap::EXStoreData::storeObject("BTLeveageType7"));
+    EXPECT_EQ(Swap::makeSLMarginMode(2), Swap::SLMarginMode::fixed);
+    EXPECT_FALSE(Swap::makeSLMarginMode(3));
+    EXPECT_EQ(Swap::makeEXSUserAuthLevel("1"), Swap::EXSUserAuthLevel::level1);
+    EXPECT_FALSE(Swap::makeEXSUserAuthLevel("5"));
+}
+
+TEST_F(UserSettings, VerificationAndAreaGatesFollowTheirTables) {
+    struct Row {
+        const char* forceKycOpen;
+        const char* authLevel;
+        const char* localLimit;
+        bool kyc;
+        bool area;
+    };
+    const Row rows[] = {
+        {"", "0", "", true, true},   {"0", "3", "1", true, false}, {"0", "", "", true, false},
+        {"0", "", "0", true, true},  {"2", "0", "1", true, true},  {"1", "0", "1", false, true},
+        {"1", "1", "1", true, true},
+    };
+    for (const auto& row : rows) {
+        SLUserConfig config;
+        config.forceKycOpen = row.forceKycOpen;
+        config.authLevel = row.authLevel;
+        config.futuresLocalLimit = row.localLimit;
+        EXPECT_EQ(config.kycVailatePassed(), row.kyc) << row.forceKycOpen << "/" << row.authLevel;
+        EXPECT_EQ(config.areaLimitPassed(), row.area) << row.forceKycOpen << "/" << row.localLimit;
+    }
+    // Logged out, an open account with coupons due still asks for none.
+    SLUserConfig config;
+    config.openContract = "1";
+    config.couponTag = "0";
+    EXPECT_FALSE(config.shouldQueryCoupon());
+    EXPECT_TRUE(config.hasOpenContract());
+}
+
+}  // namespace
