@@ -32,6 +32,8 @@ std::string_view opaque(const char* text) {
 const std::string_view kPrice = opaque("27123.456789012345");
 const std::string_view kOther = opaque("1.000618");
 const std::string_view kRate = opaque("0.000123456");
+const std::string_view kQuantity = opaque("1250");
+const std::string_view kFace = opaque("0.0001");
 // Equal as doubles: the comparison needs its exact stage.
 const std::string_view kPriceNear = opaque("27123.456789012344");
 const std::string_view kPriceFar = opaque("27000.5");
@@ -144,11 +146,11 @@ void Int128PricePrecision(benchmark::State& state) {
 void VolumeDisplay(benchmark::State& state) {
     setup();
     const Swap::EXContractsModel& btc = *Swap::EXSwapPublicInfo::shared().contract(1);
-    for (auto _ : state) benchmark::DoNotOptimize(Swap::volumeDisplay(btc, "1250"));
+    for (auto _ : state) benchmark::DoNotOptimize(Swap::volumeDisplay(btc, kQuantity));
 }
 void Int128VolumeDisplay(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(formatScaled(floorDiv(parseScaled("1250") * parseScaled("0.0001"), kScale), 4, true));
+        benchmark::DoNotOptimize(formatScaled(floorDiv(parseScaled(kQuantity) * parseScaled(kFace), kScale), 4, true));
 }
 void ToPercentString(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Swap::toPercentString(kRate, 2, false));

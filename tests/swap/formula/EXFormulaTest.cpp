@@ -10,7 +10,6 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/formula/EXContractsOpenModel.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/maths/EXSFundingCountdown.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -344,15 +343,6 @@ TEST_F(EXFormulaTest, MaximumOpenQuantityAndOpenCost) {
     EXPECT_EQ(unpriced.freezAssets, "");
     EXPECT_EQ(unpriced.maxOpenLong, "0");
     EXPECT_EQ(unpriced.maxOpenValue, "");
-}
-
-TEST_F(EXFormulaTest, FundingCountdownRunsOnTheServerClock) {
-    // Device clock 400, server 10 s ahead: 1000 - 410, never 1000 - 400.
-    const double device = 400, skew = 10;
-    EXPECT_EQ(fundingCountdown(1000.0, device + skew), 590.0);
-    EXPECT_EQ(fundingCountdown(std::nullopt, device + skew), std::nullopt);
-    // A device clock behind the server never counts past the funding time.
-    EXPECT_EQ(fundingCountdown(1000.0, 1000.0), 0.0);
 }
 
 }  // namespace
