@@ -21,10 +21,6 @@ std::string chartDecimalString1(std::string_view number, long long decimals) {
     return Keelbase::newDecimalString(number, clampChartDecimals(decimals), true, true);
 }
 
-std::string exs_decimalString(std::string_view number, long long decimals) {
-    return Keelbase::newDecimalString(number, clampChartDecimals(decimals), true, false);
-}
-
 std::string dealVolumeAmountformat(std::string_view amount, long long decimals) {
     const double value = platform::NumberText::leadingDouble(amount);
     const std::string language = Keelbase::LanguageHandler::phoneLanguage();
@@ -41,7 +37,7 @@ std::string dealVolumeAmountformat(std::string_view amount, long long decimals) 
         if (value >= 1000000) return scaled(1000000, "M");
     }
     if (value <= 0) return "0";
-    return exs_decimalString(amount, decimals);
+    return exs_decimalString(amount, clampChartDecimals(decimals));
 }
 
 std::string chartFixed(double value, long long decimals) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "swap/maths/EXSDecimalText.hpp"
+
 namespace platform {
 class UIColor;
 class UIFont;
@@ -17,8 +19,6 @@ int clampChartDecimals(long long decimals);
 
 // The number text cut toward zero at n decimals and zero-filled to n.
 std::string chartDecimalString1(std::string_view number, long long decimals);
-// The number text cut toward zero at n decimals, trailing zeros dropped.
-std::string exs_decimalString(std::string_view number, long long decimals);
 // Volume text of the chart titles: "万"/"亿" in Chinese, "M"/"B" otherwise.
 std::string dealVolumeAmountformat(std::string_view amount, long long decimals);
 // "%.Nf" of a real with a checked count.

@@ -176,7 +176,7 @@ void COSection::drawTitle(int k) {
 std::string COSection::valueText(double value, const COSeries& s, bool volume) const {
     const std::string text = platform::NumberText::plainDecimal(platform::NumberText::description(value));
     if (!options.seriesTitleDecimals) return chartDecimalString1(text, decimal);
-    return volume ? dealVolumeAmountformat(text, s.decial) : exs_decimalString(text, s.decial);
+    return volume ? dealVolumeAmountformat(text, s.decial) : exs_decimalString(text, clampChartDecimals(s.decial));
 }
 
 std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COSeries& s) const {

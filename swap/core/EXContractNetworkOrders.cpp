@@ -165,12 +165,8 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
                                                             const std::optional<platform::ValueObject>& stopProfit,
                                                             const std::optional<platform::ValueObject>& stopLoss,
                                                             Done success, std::function<void(bool)> failure) {
-    SLContractCreatStopProfitOrStopLossOrder request;
-    request.contractId = position.instrument_id;
-    request.positionType = position.position_type;
-    request.leverageLevel = position.leverageLevel;
-    request.positionId = position.pid;
-    request.side = position.side == BTPositionType::openMore ? "SELL" : "BUY";
+    SLContractCreatStopProfitOrStopLossOrder request =
+        SLContractCreatStopProfitOrStopLossOrder::generateOrderBy(position);
     platform::Value::Array orders;
     if (stopProfit) orders.emplace_back(*stopProfit);
     if (stopLoss) orders.emplace_back(*stopLoss);

@@ -1,6 +1,6 @@
 #include "swap/models/EXContractInfoRecords.hpp"
 
-#include "keelbase/foundation/Decimal.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Swap {
@@ -59,7 +59,7 @@ EXContractLadderInfo EXContractLadderInfo::fromDictionary(const platform::ValueO
 
 std::optional<std::string> EXContractLadderInfo::marginRateText() const {
     if (ladderList.ladderList.empty()) return std::nullopt;
-    return exsPercentString(ladderList.ladderList.front().minMarginRate, 2);
+    return toPercentString(ladderList.ladderList.front().minMarginRate, 2, false);
 }
 
 EXContractTradeDetailItem EXContractTradeDetailItem::fromDictionary(const platform::ValueObject& o) {
@@ -113,24 +113,6 @@ EXSFundingRateModel EXSFundingRateModel::fromDictionary(const platform::ValueObj
     m.brokenLineList = infoRecordList<EXSFundingRateDetailModel>(o, "brokenLineList");
     m.historyList = infoRecordList<EXSFundingRateDetailModel>(o, "historyList");
     return m;
-}
-
-std::string exsPercentString(const std::string& text, int decimals, bool isCalculated) {
-    auto value = text.empty() ? Keelbase::Decimal::fromInt64(0) : Keelbase::Decimal::parse(text);
-    if (value.isNaN()) return text;
-    if (!isCalculated) value = value.multiplyByPowerOf10(2);
-    const auto places = static_cast<std::int16_t>(decimals + 1);
-    value = value.rounded(Keelbase::DecimalRounding{places, Keelbase::RoundingMode::Plain});
-    std::string printed = value.toString();
-    auto point = printed.find('.');
-    if (point == std::string::npos) {
-        point = printed.size();
-        printed += '.';
-    }
-    printed.append(static_cast<std::size_t>(places) - (printed.size() - point - 1), '0');
-    printed.pop_back();
-    if (printed.back() == '.') printed.pop_back();
-    return printed + "%";
 }
 
 }  // namespace Swap

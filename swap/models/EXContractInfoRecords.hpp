@@ -104,9 +104,5 @@ struct EXSFundingRateModel {
     static EXSFundingRateModel fromDictionary(const platform::ValueObject& object);
 };
 
-// A decimal text as a percentage with `decimals` places: the value (times 100
-// unless `isCalculated`) printed with one more place, whose last digit is then
-// dropped. "" counts as 0; a text that is no number comes back unchanged.
-std::string exsPercentString(const std::string& text, int decimals, bool isCalculated = false);
 
 }  // namespace Swap

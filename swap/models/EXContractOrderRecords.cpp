@@ -33,6 +33,18 @@ EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueO
     m.memo = orderRecordInteger(o, "memo");
     m.statusDisplay = exsTextField(o, "statusDisplay");
     m.memoDisplay = exsTextField(o, "memoDisplay");
+    m.px = exsTextField(o, "price");
+    m.qty = exsTextField(o, "volume");
+    m.created_at = exsTextField(o, "ctime");
+    m.liqPositionMsg = exsTextField(o, "liqPositionMsg");
+    m.liqPositionMsgTimeStamp = exsTextField(o, "liqPositionMsgTimeStamp");
+    // The way from the reply's two texts, compared exactly, case included.
+    const std::string side = exsTextField(o, "side");
+    const std::string open = exsTextField(o, "open");
+    if (side == "BUY" && open == "OPEN") m.side = BTContractOrderWay::buy_OpenLong;
+    if (side == "BUY" && open == "CLOSE") m.side = BTContractOrderWay::buy_CloseShort;
+    if (side == "SELL" && open == "OPEN") m.side = BTContractOrderWay::sell_OpenShort;
+    if (side == "SELL" && open == "CLOSE") m.side = BTContractOrderWay::sell_CloseLong;
     m.raw = o;
     return m;
 }

@@ -6,13 +6,37 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
 
 namespace Swap {
+
+// The unit of the order form's quantity: contracts, or an amount of the margin coin.
+enum class EXOpenOrderType { qty = 0, value = 1 };
 
 // One contract order. The fields the client reads or sets are typed; the
 // whole object is kept too, since the person store and the screens take it so.
 struct EXContractOrderModel {
+    int isCheckLiq = 1;
     std::int64_t instrument_id = 0;
+    std::string leverage;
+    EXSwapMarketOrderPriceType priceType = EXSwapMarketOrderPriceType::limitPrice;
+    std::string takerProfitTrigger;
+    std::string stopLossTrigger;
+    int position_type = 0;  // the margin mode's raw value
+    std::string triggerPrice;
+    int orderCycle = 0;  // the plan order's validity period, raw
+    EXOpenOrderType openOrderType = EXOpenOrderType::qty;
+    std::string exec_px;
+    BTContractOrderWay side = BTContractOrderWay::unkown;
+    BTContractOrderCategory category = BTContractOrderCategory::unkown;
+    std::string maxFeeRate = "0.00075";
+    std::string im;
+    std::string px;
+    std::string qty;
+    std::string created_at;  // milliseconds since 1970
+    std::string liqPositionMsg;
+    std::string liqPositionMsgTimeStamp;  // seconds, or milliseconds in 13 digits
+    std::int64_t pid = 0;
     std::string avg_px;
     long long orderStatus = -1;
     long long memo = -1;
@@ -37,6 +61,13 @@ struct EXContractCurrentOrderList {
 enum class BTPositionType { unKnow, openMore, openEmpty };
 struct EXSwapPositionModel {
     std::int64_t instrument_id = 0;
+    std::string cur_qty;
+    std::string index_px;
+    std::string keepRate;  // maintenance margin rate
+    std::string maxFeeRate;
+    std::string im;  // the position's margin
+    std::string realizedAmount;
+    std::string unRealizedAmount;
     int position_type = 0;
     std::string leverageLevel;
     std::int64_t pid = 0;

@@ -16,7 +16,7 @@ platform::ValueObject EXContractCreatOrder::getParams() const {
         {"price", Value(price)},
         {"volume", Value(volume)},
         {"isConditionOrder", Value(isConditionOrder)},
-        {"isOto", Value(isOto)},
+        {"isOto", Value(isOto())},
         {"takerProfitTrigger", Value(takerProfitTrigger)},
         {"takerProfitPrice", Value(takerProfitPrice)},
         {"takerProfitType", Value(takerProfitType)},
@@ -28,6 +28,17 @@ platform::ValueObject EXContractCreatOrder::getParams() const {
     if (triggerPrice) params.set("triggerPrice", *triggerPrice);
     if (expireTime) params.set("expireTime", *expireTime);
     return params;
+}
+
+SLContractCreatStopProfitOrStopLossOrder SLContractCreatStopProfitOrStopLossOrder::generateOrderBy(
+    const EXSwapPositionModel& p) {
+    SLContractCreatStopProfitOrStopLossOrder request;
+    request.positionType = p.position_type;
+    request.contractId = p.instrument_id;
+    request.leverageLevel = p.leverageLevel;
+    request.positionId = p.pid;
+    request.side = p.side == BTPositionType::openMore ? "SELL" : "BUY";
+    return request;
 }
 
 platform::ValueObject SLContractCreatStopProfitOrStopLossOrder::getParams() const {

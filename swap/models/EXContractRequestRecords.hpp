@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Value.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 
 namespace Swap {
 
@@ -12,27 +13,28 @@ namespace Swap {
 
 // A new contract order as the order form fills it.
 struct EXContractCreatOrder {
-    int isCheckLiq = 0;
+    int isCheckLiq = 1;
     std::int64_t contractId = 0;
     int positionType = 0;
     std::string open;  // "OPEN" or "CLOSE"
     std::string side;  // "BUY" or "SELL"
-    int type = 0;
+    int type = 1;
     std::string leverageLevel;
     std::string price;
     std::string volume;
     bool isConditionOrder = false;
-    bool isOto = false;
     std::string takerProfitTrigger;
-    std::string takerProfitPrice;
-    std::string takerProfitType;
+    // An attached take-profit or stop-loss always executes at market.
+    std::string takerProfitPrice = "0";
+    std::string takerProfitType = "2";
     std::string stopLossTrigger;
-    std::string stopLossPrice;
-    std::string stopLossType;
+    std::string stopLossPrice = "0";
+    std::string stopLossType = "2";
     std::string priceType;
     std::optional<std::string> triggerPrice;
     std::optional<std::string> expireTime;
 
+    bool isOto() const { return !takerProfitTrigger.empty() || !stopLossTrigger.empty(); }
     platform::ValueObject getParams() const;
 };
 
@@ -46,6 +48,8 @@ struct SLContractCreatStopProfitOrStopLossOrder {
     // The orders as JSON text, written by the caller.
     std::string orderListStr;
 
+    // The request of a position, without its legs: a long closes by selling.
+    static SLContractCreatStopProfitOrStopLossOrder generateOrderBy(const EXSwapPositionModel& position);
     platform::ValueObject getParams() const;
 };
 

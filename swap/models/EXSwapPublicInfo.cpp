@@ -4,6 +4,7 @@
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/NumberText.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 
 namespace Swap {
 
@@ -61,7 +62,7 @@ EXSLanguageModel EXSLanguageModel::fromDictionary(const platform::ValueObject& o
 namespace {
 
 std::string rateDisplay(const std::string& rate) {
-    return rate.empty() ? std::string("--") : exsPercentString(rate, 5, false);
+    return rate.empty() ? std::string("--") : toPercentString(rate, 5, false);
 }
 
 }  // namespace

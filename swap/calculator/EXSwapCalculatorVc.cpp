@@ -1,0 +1,306 @@
+#include "swap/calculator/EXSwapCalculatorVc.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+
+namespace Swap {
+
+namespace {
+
+constexpr double kWidth = 375;
+constexpr double kSide = 16;
+constexpr double kLeverRowHeight = 106;
+constexpr double kRowHeight = 82;
+constexpr double kResultRowHeight = 32;
+
+std::string text(std::string_view key) {
+    return EXLanguageTools::getString(key);
+}
+
+std::shared_ptr<platform::UILabel> label(const platform::CGRect& frame, std::string value) {
+    auto l = platform::UILabel::create(frame);
+    l->setText(std::move(value));
+    return l;
+}
+
+std::shared_ptr<platform::UIButton> button(const platform::CGRect& frame, const std::string& title) {
+    auto b = platform::UIButton::create(frame);
+    b->setTitle(title, platform::UIControlStateNormal);
+    return b;
+}
+
+std::string withoutSpaces(std::string value) {
+    value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
+    return value;
+}
+
+// The typing rule of an input row: with decimals, a plain amount of at most
+// that many decimals and at most ten characters more; without, digits only.
+// A deletion always passes, so an over-long text can still shrink.
+class EXCalculatorInputLimiter final : public platform::UITextFieldDelegate {
+public:
+    explicit EXCalculatorInputLimiter(std::int64_t decimal) : decimal_(decimal) {}
+    bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                  const std::string& replacement) override {
+        if (replacement.empty()) return true;
+        if (decimal_ <= 0)
+            return std::all_of(replacement.begin(), replacement.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::string next = field.text();
+        const std::size_t at = std::min<std::size_t>(range.location, next.size());
+        next.replace(at, std::min<std::size_t>(range.length, next.size() - at), replacement);
+        if (next.size() > static_cast<std::size_t>(decimal_) + 10) return false;
+        return Keelbase::isValidInputAmount(next, static_cast<int>(decimal_));
+    }
+
+private:
+    std::int64_t decimal_;
+};
+
+}  // namespace
+
+std::shared_ptr<EXCalculatorBaseVc> EXCalculatorBaseVc::create(CalculatorVCType type) {
+    return std::make_shared<EXCalculatorBaseVc>(type);
+}
+
+EXCalculatorBaseVc::EXCalculatorBaseVc(CalculatorVCType type) {
+    model_.setVcType(type);
+}
+
+EXCalculatorBaseVc::~EXCalculatorBaseVc() = default;
+
+void EXCalculatorBaseVc::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    std::weak_ptr<EXCalculatorBaseVc> weak = std::static_pointer_cast<EXCalculatorBaseVc>(shared_from_this());
+    const double half = kWidth / 2;
+    orderBuyBtn_ = button({kSide, 20, half - kSide, 30}, text("cp_overview_text13"));
+    orderSellBtn_ = button({half, 20, half - kSide, 30}, text("cp_overview_text14"));
+    orderBuyBtn_->setSelected(true);
+    orderBuyBtn_->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->onOrderActionChanged(false);
+        },
+        platform::UIControlEventTouchUpInside);
+    orderSellBtn_->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->onOrderActionChanged(true);
+        },
+        platform::UIControlEventTouchUpInside);
+    view()->addSubview(orderBuyBtn_);
+    view()->addSubview(orderSellBtn_);
+    buildRows();
+}
+
+void EXCalculatorBaseVc::buildRows() {
+    if (rowsView_) rowsView_->removeFromSuperview();
+    rowsView_ = platform::UIView::create({0, 60, kWidth, 700});
+    view()->addSubview(rowsView_);
+    fields_.clear();
+    unitLabels_.clear();
+    resultValues_.clear();
+    limiters_.clear();
+    std::weak_ptr<EXCalculatorBaseVc> weak = std::static_pointer_cast<EXCalculatorBaseVc>(shared_from_this());
+
+    double y = 0;
+    for (std::size_t i = 0; i < model_.inputdataLists.size(); ++i) {
+        const auto& row = model_.inputdataLists[i];
+        const bool lever = row->type == CalculatorInputType::lever;
+        rowsView_->addSubview(label({kSide, y, kWidth - 2 * kSide, 20}, row->title));
+        const double fieldX = lever ? kSide + 44 : kSide;
+        const double fieldWidth = lever ? kWidth - 2 * kSide - 88 : kWidth - 2 * kSide;
+        auto field = platform::UITextField::create({fieldX, y + 22, fieldWidth, 40});
+        field->setText(row->value);
+        field->setPlaceholder(lever ? text("cp_content_text17") : text("cp_content_text31"));
+        field->setKeyboardType(row->decimal > 0 ? platform::UIKeyboardType::decimalPad
+                                                : platform::UIKeyboardType::numberPad);
+        auto limiter = std::make_shared<EXCalculatorInputLimiter>(lever ? 0 : row->decimal);
+        field->setDelegate(limiter);
+        limiters_.push_back(limiter);
+        field->addTarget(
+            [weak, i](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->fieldChanged(i);
+            },
+            platform::UIControlEventEditingChanged);
+        rowsView_->addSubview(field);
+        fields_.push_back(field);
+        auto unit = label({kWidth - kSide - 80, y + 22, 72, 40}, row->unit);
+        unit->setTextAlignment(platform::NSTextAlignment::right);
+        rowsView_->addSubview(unit);
+        unitLabels_.push_back(unit);
+        if (lever) {
+            minusBtn_ = button({kSide, y + 22, 40, 40}, "-");
+            plusBtn_ = button({kWidth - kSide - 40, y + 22, 40, 40}, "+");
+            minusBtn_->addTarget(
+                [weak](platform::UIControl&, const platform::UIEvent*) {
+                    if (auto self = weak.lock()) self->stepLever("-");
+                },
+                platform::UIControlEventTouchUpInside);
+            plusBtn_->addTarget(
+                [weak](platform::UIControl&, const platform::UIEvent*) {
+                    if (auto self = weak.lock()) self->stepLever("+");
+                },
+                platform::UIControlEventTouchUpInside);
+            rowsView_->addSubview(minusBtn_);
+            rowsView_->addSubview(plusBtn_);
+            rowsView_->addSubview(label({kSide, y + 70, 120, 20}, text("cp_calculator_text7")));
+            maxCoinTipLabel_ = label({kSide + 120, y + 70, kWidth - 2 * kSide - 120, 20}, row->placeHoder);
+            maxCoinTipLabel_->setTextAlignment(platform::NSTextAlignment::right);
+            rowsView_->addSubview(maxCoinTipLabel_);
+        }
+        y += lever ? kLeverRowHeight : kRowHeight;
+    }
+
+    startCarculateBtn_ = button({kSide, y + 10, kWidth - 2 * kSide, 44}, text("cp_calculator_text11"));
+    startCarculateBtn_->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickStartCarculateBtn();
+        },
+        platform::UIControlEventTouchUpInside);
+    rowsView_->addSubview(startCarculateBtn_);
+    y += 64;
+
+    auto note = label({kSide, y + 8, kWidth - 2 * kSide, 36}, text("cp_extra_text148"));
+    note->setNumberOfLines(0);
+    rowsView_->addSubview(note);
+    rowsView_->addSubview(label({15, y + 60, kWidth - 30, 16}, text("cp_calculator_text12")));
+    y += 81;
+    for (const auto& result : model_.resultdataLists) {
+        rowsView_->addSubview(label({kSide, y + 12, 160, 20}, result->title));
+        auto value = label({kWidth / 2, y + 12, kWidth / 2 - kSide, 20}, result->value);
+        value->setTextAlignment(platform::NSTextAlignment::right);
+        rowsView_->addSubview(value);
+        resultValues_.push_back(value);
+        y += kResultRowHeight;
+    }
+    refreshStartButton();
+}
+
+void EXCalculatorBaseVc::reset(const std::shared_ptr<EXSwapDataViewModel>& viewModel) {
+    model_.viewModel = viewModel;
+    model_.setVcType(model_.vcType());
+    model_.updateFieldUnit();
+    if (!isViewLoaded()) return;
+    buildRows();
+    startCarculateBtn_->setEnabled(false);
+}
+
+void EXCalculatorBaseVc::refreshResults() {
+    for (std::size_t i = 0; i < resultValues_.size() && i < model_.resultdataLists.size(); ++i)
+        resultValues_[i]->setText(model_.resultdataLists[i]->value);
+}
+
+void EXCalculatorBaseVc::refreshStartButton() {
+    const bool filled = std::all_of(model_.inputdataLists.begin(), model_.inputdataLists.end(),
+                                    [](const auto& row) { return !row->value.empty(); });
+    startCarculateBtn_->setEnabled(filled);
+}
+
+void EXCalculatorBaseVc::onOrderActionChanged(bool isShort) {
+    if (model_.transactionShowType == isShort) return;
+    model_.transactionShowType = isShort;
+    orderBuyBtn_->setSelected(!isShort);
+    orderSellBtn_->setSelected(isShort);
+}
+
+void EXCalculatorBaseVc::fieldChanged(std::size_t row) {
+    const auto& input = model_.inputdataLists.at(row);
+    if (input->type == CalculatorInputType::lever) {
+        input->value = withoutSpaces(fields_[row]->text());
+        leverFieldValueHasChange();
+        return;
+    }
+    input->value = fields_[row]->text();
+    refreshStartButton();
+}
+
+void EXCalculatorBaseVc::leverFieldValueHasChange() {
+    auto& field = fields_.front();
+    std::string typed = field->text();
+    const auto& contract = model_.viewModel->contractModel;
+    if (!typed.empty()) {
+        typed = withoutSpaces(typed);
+        if (contract) {
+            if (greaterThan(typed, contract->maxLever)) field->setText(contract->maxLever);
+            if (lessThanOrEqual(typed, contract->minLever)) field->setText(contract->minLever);
+        }
+    }
+    model_.viewModel->leverage = field->text();
+    maxCoinTipLabel_->setText(model_.viewModel->maxCoinTipLabelText());
+}
+
+void EXCalculatorBaseVc::stepLever(const char* delta) {
+    auto& field = fields_.front();
+    const std::string current = field->text();
+    field->setText(*delta == '-' ? bigSub(current, "1", 12, false) : bigAdd(current, "1", 12, false));
+    leverFieldValueHasChange();
+}
+
+void EXCalculatorBaseVc::clickStartCarculateBtn() {
+    if (const auto failure = model_.clickStartCarculateBtn())
+        Keelbase::KeelbaseAlert::showFail(EXLanguageTools::getString(*failure));
+    refreshResults();
+}
+
+std::shared_ptr<EXSwapCalculatorVc> EXSwapCalculatorVc::create() {
+    return std::make_shared<EXSwapCalculatorVc>();
+}
+
+void EXSwapCalculatorVc::viewDidLoad() {
+    platform::UIViewController::viewDidLoad();
+    contractTitleLabel_ = label({kSide, 0, 160, 44}, "");
+    view()->addSubview(contractTitleLabel_);
+    const char* titles[] = {"cp_calculator_text2", "cp_calculator_text4", "cp_calculator_text3"};
+    const double tabWidth = (kWidth - 10) / 3;
+    std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
+    for (std::size_t i = 0; i < vcTypes.size(); ++i) {
+        auto tab = button({tabWidth * static_cast<double>(i), 44, tabWidth, 44}, text(titles[i]));
+        tab->addTarget(
+            [weak, i](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->selectTab(i);
+            },
+            platform::UIControlEventTouchUpInside);
+        view()->addSubview(tab);
+        tabButtons_.push_back(tab);
+    }
+    pageContainer_ = platform::UIView::create({0, 88.5, kWidth, view()->bounds().height() - 88.5});
+    view()->addSubview(pageContainer_);
+    for (CalculatorVCType type : vcTypes) {
+        auto page = EXCalculatorBaseVc::create(type);
+        addChildViewController(page);
+        page->view()->setFrame(pageContainer_->bounds());
+        pageContainer_->addSubview(page->view());
+        controllers_.push_back(page);
+    }
+    selectTab(0);
+    if (viewModel->itemModel()) refreshData(*viewModel->itemModel());
+}
+
+void EXSwapCalculatorVc::selectTab(std::size_t index) {
+    selected_ = std::min(index, controllers_.size() - 1);
+    for (std::size_t i = 0; i < controllers_.size(); ++i) {
+        controllers_[i]->view()->setHidden(i != selected_);
+        tabButtons_[i]->setSelected(i == selected_);
+    }
+}
+
+void EXSwapCalculatorVc::refreshData(const EXSwapItemModel& item) {
+    const auto contract = item.ex_contractInfo();
+    contractTitleLabel_->setText(contract ? exsContractShowName(*contract) : "");
+    viewModel->setItemModel(item);
+    viewModel->fetchLadderInfo();
+    std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
+    viewModel->updateData = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& page : self->controllers_) page->reset(self->viewModel);
+    };
+}
+
+}  // namespace Swap

@@ -1,0 +1,175 @@
+#include "swap/formula/EXSAmountUnits.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+
+namespace Swap {
+
+namespace {
+
+std::string mul12(std::string_view a, std::string_view b) {
+    return bigMul(a, b, 12, false);
+}
+std::string div12(std::string_view a, std::string_view b) {
+    return bigDiv(a, b, 12, false);
+}
+
+// The receiver with the decimals a unit text implies; the decimals the
+// contract read when it was filled are used when it has them.
+std::string withUnit(std::string_view self, std::int64_t contractId, const std::string EXContractsModel::*unit,
+                     bool holdZero, const int EXContractsModel::*filled = nullptr) {
+    if (self.empty()) return "";
+    if (contractId == 0) return std::string(self);
+    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(contractId);
+    if (!contract) return std::string(self);
+    const int cached = filled ? contract->*filled : -1;
+    const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
+    return exs_formatAmountUseDecimal(self, std::to_string(decimals), holdZero);
+}
+
+bool chineseUnits() {
+    const std::string language = Keelbase::LanguageHandler::priviatePhoneLanguage();
+    return language.starts_with("zh") || language == "el_GR";
+}
+
+// The shared thresholds of the two abbreviating formatters.
+template <typename Small>
+std::string abbreviate(std::string_view amount, Small small) {
+    struct Step {
+        std::string_view divisor, suffix;
+    };
+    static constexpr Step kWestern[] = {{"1000000000", "B"}, {"1000000", "M"}};
+    static constexpr Step kChinese[] = {{"100000000", "亿"}, {"10000", "万"}};
+    const auto& steps = chineseUnits() ? kChinese : kWestern;
+    for (const Step& step : steps) {
+        if (greaterThanOrEqual(amount, step.divisor))
+            return exs_decimalString(div12(amount, step.divisor), 2) + std::string(step.suffix);
+    }
+    if (greaterThan(amount, "0")) return small();
+    return "0";
+}
+
+}  // namespace
+
+bool isCoin() {
+    return platform::UserDefaults::standard().boolean("EXS_UNIT_VOL");
+}
+
+std::string volumeUnit(const EXContractsModel& contract) {
+    return isCoin() ? contract.base_coin : EXLanguageTools::getString("cp_overview_text9");
+}
+
+std::string volumeDecial(const EXContractsModel& contract) {
+    return isCoin() ? contract.qty_unit : "0";
+}
+
+bool isVolumeDecialOne(const EXContractsModel& contract) {
+    return volumeDecial(contract).find('.') == std::string::npos;
+}
+
+std::string volumeDisplay(const EXContractsModel& contract, std::string_view vol) {
+    if (!isCoin()) return exs_decimalString(vol, 0);
+    const std::string q = lessThan(vol, BTZERO) ? std::string(BTZERO) : mul12(vol, contract.face_value);
+    return toVolumePrecision(q, contract.instrument_id, true);
+}
+
+std::string orignVolum(const EXContractsModel& contract, std::string_view vol) {
+    if (!isCoin()) return std::string(vol);
+    const std::string q = lessThan(vol, BTZERO) ? std::string(BTZERO) : div12(vol, contract.face_value);
+    return toVolumePrecision(q, contract.instrument_id, true);
+}
+
+std::string toPricePrecision(std::string_view self, std::int64_t withContractID) {
+    return withUnit(self, withContractID, &EXContractsModel::px_unit, true, &EXContractsModel::pxDecimals);
+}
+
+std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract) {
+    return withUnit(self, withContract, &EXContractsModel::minOrderMoney_unit, true);
+}
+
+std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero) {
+    return withUnit(self, withContract, &EXContractsModel::value_unit, holdzero, &EXContractsModel::valueDecimals);
+}
+
+std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero) {
+    return withUnit(self, withContractID, &EXContractsModel::qty_unit, holdZero);
+}
+
+std::string marginPrecision(std::string_view self, const std::optional<std::string>& marginCoin, bool holdZero) {
+    if (!marginCoin) return std::string(self);
+    std::string decimals = "0";
+    if (const auto all = EXSwapPublicInfo::shared().getAllSwapInfo()) {
+        const auto found = std::find_if(all->begin(), all->end(),
+                                        [&](const EXContractsModel& c) { return c.margin_coin == *marginCoin; });
+        if (found != all->end()) decimals = found->coinResultVo.marginCoinPrecision;
+    }
+    return exs_formatAmountUseDecimal(self, decimals, holdZero);
+}
+
+namespace EXSTools {
+
+std::string dealVolumeAmountformat(std::string_view amount, const EXContractsModel* model, bool isKine, int deci) {
+    int places = deci;
+    std::string value(amount);
+    if (!isKine && model) {
+        places = to_Precision(volumeDecial(*model));
+        if (isCoin()) value = lessThan(value, BTZERO) ? std::string(BTZERO) : mul12(value, model->face_value);
+    }
+    return abbreviate(value, [&] {
+        if (!isKine && !isCoin()) return exs_decimalString(value, 0);
+        return exs_decimalString(value, places);
+    });
+}
+
+std::string dealValueAmountformat(std::string_view amount, const EXContractsModel* model) {
+    const int places = model ? to_Precision(volumeDecial(*model)) : 2;
+    return abbreviate(amount, [&] { return exs_decimalString(amount, places); });
+}
+
+std::string dealDataFormate(std::string_view number) {
+    struct Step {
+        std::string_view divisor, suffix;
+    };
+    static constexpr Step kSteps[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
+    for (const Step& step : kSteps) {
+        const std::string scaled = bigDiv(number, step.divisor, 2, false);
+        // Read as a single-precision number, as the threshold test always was.
+        const auto asDouble = exsStrictDouble(scaled);
+        if (asDouble && static_cast<float>(*asDouble) >= 1.0f)
+            return dealDecimalPoint(scaled, 4, 3) + std::string(step.suffix);
+    }
+    return std::string(number);
+}
+
+std::string dealDecimalPoint(std::string_view number, int digits, int precision) {
+    std::string r = exs_decimalString(number, precision);
+    if (digits >= 0 && r.size() > static_cast<std::size_t>(digits)) r.resize(static_cast<std::size_t>(digits));
+    if (!r.empty() && r.back() == '.') r.pop_back();
+    return r.empty() ? std::string(number) : r;
+}
+
+std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
+                                                              const std::map<std::string, std::string>& leverCeiling) {
+    std::map<std::string, std::string> result;
+    const auto max = exsStrictInt(maxLever);
+    const auto min = exsStrictInt(minLever);
+    if (!max || !min || *max <= 0 || leverCeiling.empty() || *max < *min) return result;
+    std::vector<std::pair<std::int64_t, const std::string*>> tiers;
+    for (const auto& [key, amount] : leverCeiling) tiers.emplace_back(exsStrictInt(key).value_or(0), &amount);
+    std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t cursor = 0;
+    for (std::int64_t lever = *min; lever <= *max; ++lever) {
+        result[std::to_string(lever)] = *tiers[cursor].second;
+        if (tiers[cursor].first == lever && ++cursor == tiers.size()) break;  // tiers end below max
+    }
+    return result;
+}
+
+}  // namespace EXSTools
+
+}  // namespace Swap

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "swap/models/EXSwapPublicInfo.hpp"
+
+// Quantity units and a contract's own precisions. Quantities travel in
+// contracts; the user may see and type them in coins instead.
+namespace Swap {
+
+// The user's unit choice ("EXS_UNIT_VOL"): true shows quantities in coins.
+bool isCoin();
+std::string volumeUnit(const EXContractsModel& contract);
+// The quantity step: `qty_unit` in coins, "0" (whole contracts) otherwise.
+std::string volumeDecial(const EXContractsModel& contract);
+bool isVolumeDecialOne(const EXContractsModel& contract);
+// Contracts shown in the current unit, and a typed quantity back into contracts.
+std::string volumeDisplay(const EXContractsModel& contract, std::string_view vol);
+std::string orignVolum(const EXContractsModel& contract, std::string_view vol);
+
+// The receiver at the stored contract's precisions; "" stays "", an unknown
+// or zero id gives the receiver unchanged.
+std::string toPricePrecision(std::string_view self, std::int64_t withContractID);
+std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract);
+std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero);
+std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero);
+std::string marginPrecision(std::string_view self, const std::optional<std::string>& marginCoin, bool holdZero);
+
+namespace EXSTools {
+// Large amounts with "K"/"M"/"B", or the Chinese units in a Chinese language.
+std::string dealVolumeAmountformat(std::string_view amount, const EXContractsModel* model, bool isKine, int deci);
+std::string dealValueAmountformat(std::string_view amount, const EXContractsModel* model);
+std::string dealDataFormate(std::string_view number);
+std::string dealDecimalPoint(std::string_view number, int digits, int precision);
+// Each whole leverage from min to max mapped to the ceiling of its tier;
+// the table stops at the last tier when the tiers end below max.
+std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
+                                                              const std::map<std::string, std::string>& leverCeiling);
+}  // namespace EXSTools
+
+}  // namespace Swap

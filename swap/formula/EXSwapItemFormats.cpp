@@ -1,0 +1,110 @@
+#include "swap/formula/EXSwapItemFormats.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "keelbase/foundation/StringCaculate.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+
+namespace Swap::EXSwapItemFormats {
+
+namespace {
+
+std::string textOf(const platform::ValueObject& entry, std::string_view key) {
+    const platform::Value* value = entry.find(key);
+    return value ? value->toText() : "";
+}
+
+// The kit's rounding for shown amounts: cut at the decimals, trailing zeros dropped.
+std::string times(std::string_view a, std::string_view b, std::int64_t decimals) {
+    return Keelbase::stringByMultiplying(a, b, decimals, false, false);
+}
+
+std::string coins(std::string_view qty24, const EXContractsModel& contract) {
+    return lessThan(qty24, BTZERO) ? std::string(BTZERO) : bigMul(qty24, contract.face_value, 12, false);
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}  // namespace
+
+EXPriceFluctuationType trendType(std::string_view change_rate) {
+    if (change_rate.empty()) return EXPriceFluctuationType::normal;
+    if (greaterThan(change_rate, BTZERO)) return EXPriceFluctuationType::up;
+    if (lessThan(change_rate, BTZERO)) return EXPriceFluctuationType::down;
+    return EXPriceFluctuationType::normal;
+}
+
+std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates) {
+    if (fiatCoinSymbol.empty() || !rates || !rates->symbolRateList) return std::nullopt;
+    for (const auto& entry : *rates->symbolRateList) {
+        if (textOf(entry, "quoteSymbol") != fiatCoinSymbol) continue;
+        std::string rate = textOf(entry, "rate");
+        if (rate.empty() || rate == "0") return std::nullopt;
+        return rate;
+    }
+    return std::nullopt;
+}
+
+std::string showRatePrice(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatCoinSymbol,
+                          std::string_view fiatSign, const std::optional<EXSymboRateList>& rates) {
+    const auto rate = getCurRate(fiatCoinSymbol, rates);
+    if (!rate) return "";
+    // The price stays local and exact: converting the item's own field would
+    // compound the USDT rate on every call, and a whole-number cut loses cents.
+    std::string price(last_px);
+    if (contract && contract->quote_coin == "usd") price = bigMul(price, rates->usdtToUsdRate, 12, false);
+    return "≈" + std::string(fiatSign) + times(price, *rate, 2);
+}
+
+std::string qty24UsdValue(std::string_view qty24, const EXContractsModel* contract, std::string_view rate) {
+    if (qty24.empty()) return "";
+    const std::string value = contract ? coins(qty24, *contract) : std::string(qty24);
+    return times(value, rate, 2);
+}
+
+std::string qty24Volume(std::string_view qty24, const EXContractsModel* contract) {
+    if (qty24.empty()) return "";
+    return EXSTools::dealVolumeAmountformat(qty24, contract, false, 2);
+}
+
+std::string qty24VolumeDisplay(std::string_view qty24, const EXContractsModel* contract) {
+    return qty24Volume(qty24, contract) + " " + (contract ? volumeUnit(*contract) : "");
+}
+
+std::string qty24BaseCoinUnit(std::string_view qty24, const EXContractsModel* contract) {
+    if (qty24.empty()) return std::string(kNoValue);
+    const std::string base = contract ? coins(qty24, *contract) : std::string(kNoValue);
+    const std::string number = base.empty() ? "0" : EXSTools::dealDataFormate(base);
+    return number + " " + (contract ? contract->base_coin : "");
+}
+
+std::optional<std::vector<EXSwapItemModel>> getItemsWithkeyWord(std::string_view kw) {
+    const auto all = EXSwapPublicInfo::shared().getAllSwapInfo();
+    if (!all) return std::nullopt;
+    const std::string key = upper(std::string(kw));
+    std::vector<EXSwapItemModel> items;
+    for (const auto& contract : *all) {
+        if (upper(exsContractShowName(contract)).find(key) == std::string::npos) continue;
+        EXSwapItemModel item;
+        item.instrument_id = contract.instrument_id;
+        item.symbol = contract.symbol;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace Swap::EXSwapItemFormats
+
+namespace Swap {
+
+std::string exsContractShowName(const EXContractsModel& contract) {
+    if (!contract.contractOtherName.empty()) return contract.contractOtherName;
+    return contract.symbol;
+}
+
+}  // namespace Swap

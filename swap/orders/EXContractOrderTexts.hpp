@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "swap/models/EXContractOrderRecords.hpp"
+
+namespace Swap {
+
+// What the order lists derive from an order record.
+struct EXContractOrderTexts {
+    // The liquidation message for display: dates in it show the liquidation
+    // time, "@" goes and line-break marks become line breaks. The record is
+    // not changed, and a stamp that is no time leaves the dates as sent.
+    static std::string getNewliqPositionMsg(const EXContractOrderModel& order);
+    // A record closing a position. A volume typed in coins becomes whole
+    // contracts of the stored contract ("0" without one).
+    static EXContractOrderModel newContractCloseOrder(std::int64_t withContractId, BTContractOrderCategory category,
+                                                      BTContractOrderWay way, std::int64_t positionID,
+                                                      std::string_view price, std::string_view vol);
+};
+
+}  // namespace Swap

@@ -1,0 +1,106 @@
+#include "swap/formula/EXSAmountUnits.hpp"
+
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using namespace Swap;
+
+class EXSAmountUnitsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Folders::setDataDirectory(testsupport::makeTempDir("exsamountunits"));
+        platform::UserDefaults::resetStandard();
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        contract.instrument_id = 7;
+        contract.face_value = "0.01";
+        contract.qty_unit = "0.0001";
+        contract.px_unit = "0.10";
+        contract.value_unit = "0.001";
+        contract.minOrderMoney_unit = "1";
+        contract.base_coin = "BTC";
+        contract.margin_coin = "USDT";
+        contract.coinResultVo.marginCoinPrecision = "3";
+        EXSwapPublicInfo::resetShared();
+        EXSwapPublicInfo::shared().setSwapInfo({contract});
+    }
+    void TearDown() override {
+        EXSwapPublicInfo::resetShared();
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+    }
+    static void coinMode(bool on) { platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", on); }
+
+    EXContractsModel contract;
+};
+
+TEST_F(EXSAmountUnitsTest, QuantitiesShowInContractsOrCoinsAndTurnBack) {
+    EXPECT_EQ(volumeDisplay(contract, "12.9"), "12");
+    EXPECT_EQ(orignVolum(contract, "12.9"), "12.9");
+    EXPECT_EQ(volumeDecial(contract), "0");
+    EXPECT_TRUE(isVolumeDecialOne(contract));
+    coinMode(true);
+    EXPECT_TRUE(isCoin());
+    EXPECT_EQ(volumeDisplay(contract, "125"), "1.2500");
+    EXPECT_EQ(orignVolum(contract, "1.25"), "125.0000");
+    EXPECT_EQ(volumeDisplay(contract, "-3"), "0.0000");
+    EXPECT_EQ(volumeUnit(contract), "BTC");
+    EXPECT_FALSE(isVolumeDecialOne(contract));
+}
+
+TEST_F(EXSAmountUnitsTest, PrecisionsFollowTheStoredContract) {
+    EXPECT_EQ(toPricePrecision("27000.129", 7), "27000.1");
+    EXPECT_EQ(toPricePrecision("27000", 7), "27000.0");
+    EXPECT_EQ(toPricePrecision("27000.129", 0), "27000.129");
+    EXPECT_EQ(toPricePrecision("27000.129", 99), "27000.129");
+    EXPECT_EQ(toPricePrecision("", 7), "");
+    EXPECT_EQ(marketPriceVolPrecision("12.5", 7), "12");
+    EXPECT_EQ(toValuePrecision("1.23456", 7, true), "1.234");
+    EXPECT_EQ(toValuePrecision("1.2", 7, false), "1.2");
+    EXPECT_EQ(toVolumePrecision("0.5", 7, true), "0.5000");
+    EXPECT_EQ(marginPrecision("1.23456", std::string("USDT"), true), "1.234");
+    EXPECT_EQ(marginPrecision("1.23456", std::string("ETH"), true), "1");
+    EXPECT_EQ(marginPrecision("1.23456", std::nullopt, true), "1.23456");
+}
+
+TEST_F(EXSAmountUnitsTest, LargeAmountsAbbreviateInWesternAndChineseUnits) {
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("1500000", &contract, false, 2), "1.5M");
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("2000000000", &contract, false, 2), "2B");
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("999999.5", &contract, false, 2), "999999");
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("12.345", nullptr, true, 2), "12.34");
+    EXPECT_EQ(EXSTools::dealValueAmountformat("0", nullptr), "0");
+    EXPECT_EQ(EXSTools::dealValueAmountformat("abc", nullptr), "0");
+    EXPECT_EQ(EXSTools::dealDataFormate("999.999"), "999.999");
+    EXPECT_EQ(EXSTools::dealDataFormate("1000"), "1K");
+    EXPECT_EQ(EXSTools::dealDataFormate("1234.5"), "1.23K");
+    EXPECT_EQ(EXSTools::dealDataFormate("12345678"), "12.3M");
+    EXPECT_EQ(EXSTools::dealDataFormate("123456789"), "123M");
+    EXPECT_EQ(EXSTools::dealDecimalPoint("12.3456", 4, 3), "12.3");
+    EXPECT_EQ(EXSTools::dealDecimalPoint("1234.5", 4, 3), "1234");
+    Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("15000", &contract, false, 2), "1.5万");
+    EXPECT_EQ(EXSTools::dealVolumeAmountformat("300000000", &contract, false, 2), "3亿");
+}
+
+TEST_F(EXSAmountUnitsTest, LeverTableGivesEachLeverItsTierAndStopsAfterTheLastTier) {
+    const std::map<std::string, std::string> tiers{{"5", "5000"}, {"10", "2000"}, {"20", "800"}};
+    auto table = EXSTools::generateLeverAndMaxCoinDic("20", "1", tiers);
+    ASSERT_EQ(table.size(), 20u);
+    EXPECT_EQ(table["1"], "5000");
+    EXPECT_EQ(table["5"], "5000");
+    EXPECT_EQ(table["6"], "2000");
+    EXPECT_EQ(table["10"], "2000");
+    EXPECT_EQ(table["11"], "800");
+    EXPECT_EQ(table["20"], "800");
+    // Tiers ending at 20 with a maximum of 125: the table stops at 20.
+    EXPECT_EQ(EXSTools::generateLeverAndMaxCoinDic("125", "1", tiers).size(), 20u);
+    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("x", "1", tiers).empty());
+    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("5", "10", tiers).empty());
+    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", {}).empty());
+}
+
+}  // namespace

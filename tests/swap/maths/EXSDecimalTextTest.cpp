@@ -1,0 +1,122 @@
+#include "swap/maths/EXSDecimalText.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Swap;
+
+struct OpCase {
+    std::string name;
+    std::function<std::string()> run;
+    std::string expected;
+};
+
+TEST(EXSDecimalText, ArithmeticRoundsBySignAndAbsorbsEmptyAndZeroOperands) {
+    const std::vector<OpCase> cases = {
+        {"add empty receiver", [] { return bigAdd("", "3", 12, false); }, "0"},
+        {"mul empty other", [] { return bigMul("3", "", 12, false); }, "0"},
+        {"sub empty other", [] { return bigSub("3", "", 12, false); }, "0"},
+        {"div zero receiver keeps text", [] { return bigDiv("0.000", "3", 12, false); }, "0.000"},
+        {"div by zero keeps dividend", [] { return bigDiv("5", "0", 12, false); }, "5"},
+        {"mul by zero", [] { return bigMul("0", "7", 12, false); }, "0"},
+        {"negative cut toward zero", [] { return bigAdd("-1.239", "0", 2, false); }, "-1.23"},
+        {"up rounds away", [] { return bigAdd("1.239", "0", 2, true); }, "1.24"},
+        {"two negatives swap once", [] { return bigMul("-1", "-0.125", 2, false); }, "0.13"},
+        {"one negative operand cuts", [] { return bigMul("1", "-0.125", 2, false); }, "-0.12"},
+        {"positive cut down", [] { return bigDiv("2", "3", 12, false); }, "0.666666666666"},
+        {"negative quotient cut toward zero", [] { return bigDiv("-2", "3", 12, false); }, "-0.666666666666"},
+        {"canonical trailing zeros", [] { return bigAdd("1.50", "0", 12, false); }, "1.5"},
+        {"exponent read", [] { return bigAdd("1E3", "0", 12, false); }, "1000"},
+        {"letters give NaN", [] { return bigAdd("abc", "1", 12, false); }, "NaN"},
+        {"sub", [] { return bigSub("0.3", "0.1", 12, false); }, "0.2"},
+        {"leading space is not negative", [] { return bigAdd(" -1.239", "0", 2, false); }, "-1.24"},
+        {"38 digits exact", [] { return bigAdd("12345678901234567890.123456789012", "0.000000000001", 12, false); },
+         "12345678901234567890.123456789013"},
+        {"or-no-value on zero divisor", [] { return bigDivOrNoValue("5", "0.00", 12, false); }, "--"},
+        {"or-no-value divides", [] { return bigDivOrNoValue("5", "2", 12, false); }, "2.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
+}
+
+TEST(EXSDecimalText, ComparisonsPutNonNumbersBelowAndTreatDoubleEqualsAsEqual) {
+    EXPECT_FALSE(greaterThan("abc", "1"));
+    EXPECT_TRUE(greaterThan("1", "abc"));
+    EXPECT_TRUE(lessThan("", "-1000"));
+    EXPECT_FALSE(lessThan("abc", "xyz"));
+    EXPECT_TRUE(lessThanOrEqual("abc", "xyz"));
+    EXPECT_TRUE(greaterThanOrEqual("0.1", "0.10000000000000000001"));
+    EXPECT_TRUE(lessThanOrEqual("0.10000000000000000001", "0.1"));
+    // Exact stage decides what doubles cannot see.
+    EXPECT_TRUE(greaterThan("0.10000000000000000001", "0.1"));
+    EXPECT_FALSE(greaterThan("0.1", "0.10000000000000000001"));
+    EXPECT_TRUE(lessThan("-0.01", "0.00"));
+    EXPECT_FALSE(lessThan("0", "0.00"));
+    EXPECT_TRUE(isZero("0.000"));
+    EXPECT_TRUE(isZero("-0"));
+    EXPECT_FALSE(isZero(""));
+    EXPECT_FALSE(isZero("x"));
+}
+
+TEST(EXSDecimalText, PrecisionHelpersCutPadAndMapUnits) {
+    EXPECT_EQ(exs_decimalString1("12", 2, true), "12.00");
+    EXPECT_EQ(exs_decimalString1("1.5", 3, true), "1.500");
+    EXPECT_EQ(exs_decimalString1("1.239", 2, true), "1.23");
+    EXPECT_EQ(exs_decimalString1("1.239", 2, false), "1.23");
+    EXPECT_EQ(exs_decimalString1("-1.239", 2, false), "-1.23");
+    EXPECT_EQ(exs_decimalString1("12.7", 0, true), "12");
+    EXPECT_EQ(exs_decimalString1("1.239", -1, true), "1.239");
+    EXPECT_EQ(exs_decimalString("1.20", 2), "1.2");
+    EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2", true), "1000.00");
+    EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2.5", true), "1000");
+    EXPECT_EQ(exs_formatAmountUseDecimal("", "2", true), "");
+    EXPECT_EQ(toValuePrecision("3.14159", "3"), "3.141");
+    EXPECT_EQ(toString("1.50", 3, true), "1.500");
+    EXPECT_EQ(newString("0.1234567890123456"), "0.123456789012");
+    EXPECT_EQ(exs_decimalNumberWithDouble("1e-05"), "0.00001");
+    EXPECT_EQ(exs_decimalNumberWithDouble("x1"), "x1");
+    EXPECT_EQ(to_Precision("0.001"), 3);
+    EXPECT_EQ(to_Precision("5."), 1);
+    EXPECT_EQ(to_Precision("5"), 0);
+    EXPECT_EQ(mapPrecision("0"), "1");
+    EXPECT_EQ(mapPrecision("2"), "0.01");
+    EXPECT_EQ(mapPrecision("3"), "0.001");
+    EXPECT_EQ(mapPrecision("-1"), "");
+    EXPECT_EQ(mapPrecision("x"), "");
+    EXPECT_EQ(EXSTools::decimalValue(std::string("0.0100")), 2);
+    EXPECT_EQ(EXSTools::decimalValue(std::string("1")), 0);
+    EXPECT_EQ(EXSTools::decimalValue(std::string("10")), 0);
+    EXPECT_EQ(EXSTools::decimalValue(std::string("0.5")), 1);
+    EXPECT_EQ(EXSTools::decimalValue(std::nullopt), 0);
+}
+
+TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
+    EXPECT_EQ(toPercentString("0.12345", 2, false), "12.34%");
+    EXPECT_EQ(toPercentString("-0.05", 2, false), "-5.00%");
+    EXPECT_EQ(toPercentString("", 2, false), "0.00%");
+    EXPECT_EQ(toPercentString("0.000", 2, false), "0.00%");
+    EXPECT_EQ(toPercentString("abc", 2, false), "abc");
+    EXPECT_EQ(toPercentString("1.5", 2, true), "1.50%");
+    EXPECT_EQ(toPercentString("0.0001", 5, false), "0.01000%");
+    EXPECT_EQ(toPercentString("0.123456789", 5, false), "12.34567%");
+    EXPECT_EQ(showInComma("123", 3, ','), "123");
+    EXPECT_EQ(showInComma("123456", 3, ','), "123,456");
+    EXPECT_EQ(showInComma("1234567", 3, ','), "1,234,567");
+}
+
+TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {
+    EXPECT_FALSE(exsStrictDouble(""));
+    EXPECT_FALSE(exsStrictDouble(" 1"));
+    EXPECT_FALSE(exsStrictDouble("1x"));
+    EXPECT_EQ(exsStrictDouble("+2.5"), 2.5);
+    EXPECT_EQ(exsStrictDouble("1e3"), 1000.0);
+    EXPECT_EQ(exsStrictInt("+12"), 12);
+    EXPECT_FALSE(exsStrictInt("1.0"));
+    EXPECT_FALSE(exsStrictInt("99999999999999999999"));
+}
+
+}  // namespace

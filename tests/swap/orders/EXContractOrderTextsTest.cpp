@@ -1,0 +1,57 @@
+#include "swap/orders/EXContractOrderTexts.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using namespace Swap;
+
+EXContractOrderModel forced(std::string message, std::string stamp) {
+    EXContractOrderModel o;
+    o.liqPositionMsg = std::move(message);
+    o.liqPositionMsgTimeStamp = std::move(stamp);
+    return o;
+}
+
+TEST(EXContractOrderTexts, LiquidationMessageShowsTheStampedTimeWithoutChangingTheRecord) {
+    const std::string when = platform::DateFormatter("yyyy-MM-dd HH:mm:ss").string(1700000000);
+    const auto order = forced("Closed at 2020-01-01 10:00:00@<br/>by the system\\nok", "1700000000");
+    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(order), "Closed at " + when + "\nby the system\nok");
+    EXPECT_EQ(order.liqPositionMsg, "Closed at 2020-01-01 10:00:00@<br/>by the system\\nok");
+    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-01-01 10:00:00", "1700000000000")),
+              "at " + when);
+    // No date in 1970 for a stamp that is no time: the sent date stays.
+    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-01-01 10:00:00<br />", "soon")),
+              "at 2020-01-01 10:00:00\n");
+    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-02-30 10:00:00", "1700000000")),
+              "at 2020-02-30 10:00:00");
+}
+
+TEST(EXContractOrderTexts, CloseOrderTurnsCoinsIntoWholeContracts) {
+    platform::Folders::setDataDirectory(testsupport::makeTempDir("excontractordertexts"));
+    platform::UserDefaults::resetStandard();
+    EXSwapPublicInfo::resetShared();
+    EXContractsModel btc;
+    btc.instrument_id = 1;
+    btc.face_value = "0.001";
+    EXSwapPublicInfo::shared().setSwapInfo({btc});
+    using C = BTContractOrderCategory;
+    using W = BTContractOrderWay;
+    auto order = EXContractOrderTexts::newContractCloseOrder(1, C::market, W::sell_CloseLong, 9, "", "0.0155");
+    EXPECT_EQ(order.qty, "0.0155");
+    EXPECT_EQ(order.pid, 9);
+    platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", true);
+    order = EXContractOrderTexts::newContractCloseOrder(1, C::normal, W::buy_CloseShort, 9, "27000", "0.0155");
+    EXPECT_EQ(order.qty, "15");
+    EXPECT_EQ(order.px, "27000");
+    EXPECT_EQ(EXContractOrderTexts::newContractCloseOrder(1, C::normal, W::buy_CloseShort, 9, "1", "-1").qty, "0");
+    EXPECT_EQ(EXContractOrderTexts::newContractCloseOrder(5, C::normal, W::buy_CloseShort, 9, "1", "2").qty, "0");
+    EXSwapPublicInfo::resetShared();
+}
+
+}  // namespace
