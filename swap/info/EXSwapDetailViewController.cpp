@@ -237,7 +237,7 @@ void EXSwapDetailViewController::segmentedViewSelected(int index) {
     if (index == 2) {
         insurFundVc->setViewModel(viewModel);
     } else if (index == 1) {
-        fundsRateVC->setContractModel(viewModel.contractModel());
+        fundsRateVC->setContractModel(viewModel.contractModel);
     } else {
         infoVC->setCurrentItemModel(viewModel.itemModel());
     }
@@ -271,7 +271,7 @@ void EXSwapDetailViewController::refreshData(const EXSwapItemModel& item) {
     contractMenuBtn()->setTitle(contractTitle(item), platform::UIControlStateNormal);
     viewModel.setItemModel(item);
     if (segmentSelectedIndex == 1) {
-        fundsRateVC->setContractModel(viewModel.contractModel());
+        fundsRateVC->setContractModel(viewModel.contractModel);
     } else if (segmentSelectedIndex == 2) {
         insurFundVc->setViewModel(viewModel);
     } else {

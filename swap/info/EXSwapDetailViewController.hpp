@@ -9,7 +9,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
-#include "swap/models/EXSwapDataViewModel.hpp"
+#include "swap/calculator/EXSwapDataViewModel.hpp"
 
 namespace platform {
 class UIButton;

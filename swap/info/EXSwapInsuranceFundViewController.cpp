@@ -209,7 +209,7 @@ void EXSwapInsuranceFundViewController::viewDidLoad() {
 
 void EXSwapInsuranceFundViewController::setViewModel(const EXSwapDataViewModel& viewModel) {
     viewModel_ = viewModel;
-    const auto& contract = viewModel_.contractModel();
+    const auto& contract = viewModel_.contractModel;
     setCoin(contract ? std::optional<std::string>(contract->marginCoin) : std::nullopt);
 }
 

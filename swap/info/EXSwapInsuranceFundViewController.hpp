@@ -10,7 +10,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "swap/info/EXContractInfoDetailCellModel.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
-#include "swap/models/EXSwapDataViewModel.hpp"
+#include "swap/calculator/EXSwapDataViewModel.hpp"
 
 namespace platform {
 class UIButton;
