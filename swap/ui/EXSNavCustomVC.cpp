@@ -133,7 +133,8 @@ void EXSNavCustomView::clickPopBtn() {
 
 void EXSNavCustomView::setRightModule(const std::vector<std::shared_ptr<platform::UIView>>& views,
                                       std::pair<int, int> rightSize) {
-    const auto [w, h] = rightSize;
+    const int w = rightSize.first;
+    const int h = rightSize.second;
     auto self = shared_from_this();
     for (std::size_t i = 0; i < views.size(); ++i) {
         addSubview(views[i]);
@@ -153,7 +154,8 @@ void EXSNavCustomView::setRightModule(const std::vector<std::shared_ptr<platform
 
 void EXSNavCustomView::setLeftModule(const std::vector<std::shared_ptr<platform::UIView>>& views, bool showBack,
                                      std::pair<int, int> leftSize) {
-    const auto [w, h] = leftSize;
+    const int w = leftSize.first;
+    const int h = leftSize.second;
     auto self = shared_from_this();
     for (std::size_t i = 0; i < views.size(); ++i) {
         addSubview(views[i]);
