@@ -1,12 +1,16 @@
 #include "swap/formula/EXSAmountUnits.hpp"
 
 #include <algorithm>
+#include <iostream>
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/foundation/Value.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 
 namespace Swap {
 
@@ -84,6 +88,22 @@ std::string orignVolum(const EXContractsModel& contract, std::string_view vol) {
     return toVolumePrecision(q, contract.instrument_id, true);
 }
 
+namespace {
+std::string positionVolume(const EXSwapPositionModel& position, std::string_view vol) {
+    if (position.exContractInfo) return volumeDisplay(*position.exContractInfo, vol);
+    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(position.instrument_id);
+    return contract ? volumeDisplay(*contract, vol) : "";
+}
+}  // namespace
+
+std::string curQtyVolume(const EXSwapPositionModel& position) {
+    return positionVolume(position, position.cur_qty);
+}
+
+std::string canCloseVolumeDisplay(const EXSwapPositionModel& position) {
+    return positionVolume(position, position.canCloseVolume);
+}
+
 std::string toPricePrecision(std::string_view self, std::int64_t withContractID) {
     return withUnit(self, withContractID, &EXContractsModel::px_unit, true, &EXContractsModel::pxDecimals);
 }
@@ -151,6 +171,27 @@ std::string dealDecimalPoint(std::string_view number, int digits, int precision)
     if (digits >= 0 && r.size() > static_cast<std::size_t>(digits)) r.resize(static_cast<std::size_t>(digits));
     if (!r.empty() && r.back() == '.') r.pop_back();
     return r.empty() ? std::string(number) : r;
+}
+
+double handleDouble(double value) {
+    return value;
+}
+double handleDouble(int value) {
+    return value;
+}
+double handleDouble(std::int64_t value) {
+    return Keelbase::NumberHandler::handleDouble(value);
+}
+double handleDouble(std::string_view text) {
+    return Keelbase::NumberHandler::handleDouble(text);
+}
+double handleDouble(const char* text) {
+    return Keelbase::NumberHandler::handleDouble(text);
+}
+double handleDouble(const platform::Value& value) {
+    if (value.number() || value.string()) return Keelbase::NumberHandler::handleDouble(value);
+    std::cout << "nothing" << std::endl;
+    return 0;
 }
 
 std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,

@@ -8,6 +8,10 @@
 
 #include "swap/models/EXSwapPublicInfo.hpp"
 
+namespace platform {
+class Value;
+}  // namespace platform
+
 // Quantity units and a contract's own precisions. Quantities travel in
 // contracts; the user may see and type them in coins instead.
 namespace Swap {
@@ -21,6 +25,11 @@ bool isVolumeDecialOne(const EXContractsModel& contract);
 // Contracts shown in the current unit, and a typed quantity back into contracts.
 std::string volumeDisplay(const EXContractsModel& contract, std::string_view vol);
 std::string orignVolum(const EXContractsModel& contract, std::string_view vol);
+struct EXSwapPositionModel;
+// A position's held and closable contracts in the current unit; "" while its
+// contract is unknown.
+std::string curQtyVolume(const EXSwapPositionModel& position);
+std::string canCloseVolumeDisplay(const EXSwapPositionModel& position);
 
 // The receiver at the stored contract's precisions; "" stays "", an unknown
 // or zero id gives the receiver unchanged.
@@ -36,6 +45,15 @@ std::string dealVolumeAmountformat(std::string_view amount, const EXContractsMod
 std::string dealValueAmountformat(std::string_view amount, const EXContractsModel* model);
 std::string dealDataFormate(std::string_view number);
 std::string dealDecimalPoint(std::string_view number, int digits, int precision);
+// A double for charts and drawing only; amounts stay decimal texts. Texts read
+// their leading number (0 when none); a value of another kind prints
+// "nothing" and gives 0.
+double handleDouble(double value);
+double handleDouble(int value);
+double handleDouble(std::int64_t value);
+double handleDouble(std::string_view text);
+double handleDouble(const char* text);
+double handleDouble(const platform::Value& value);
 // Each whole leverage from min to max mapped to the ceiling of its tier;
 // the table stops at the last tier when the tiers end below max.
 std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,

@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "swap/core/EXCOMarketService.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
@@ -37,6 +40,11 @@ EXPriceFluctuationType trendType(std::string_view change_rate) {
     if (greaterThan(change_rate, BTZERO)) return EXPriceFluctuationType::up;
     if (lessThan(change_rate, BTZERO)) return EXPriceFluctuationType::down;
     return EXPriceFluctuationType::normal;
+}
+
+std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate) {
+    return trendType(change_rate) == EXPriceFluctuationType::down ? Keelbase::ThemekLine::down15()
+                                                                  : Keelbase::ThemekLine::up15();
 }
 
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates) {
@@ -95,12 +103,46 @@ std::optional<std::vector<EXSwapItemModel>> getItemsWithkeyWord(std::string_view
         item.symbol = contract.symbol;
         items.push_back(std::move(item));
     }
+    const auto sortOf = [](const EXSwapItemModel& item) {
+        const auto contract = item.ex_contractInfo();
+        return contract ? contract->sort : 0;
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const EXSwapItemModel& a, const EXSwapItemModel& b) { return sortOf(a) < sortOf(b); });
     return items;
+}
+
+void setDefaultTicerData(EXSwapItemModel& item) {
+    const auto contract = item.ex_contractInfo();
+    if (!contract) return;
+    const platform::ValueObject review = EXContractMarketReqVm::shared()->rx_wsReviewData.value();
+    const platform::Value* entry = review.find(contract->subSymbol);
+    if (!entry || !entry->object()) return;
+    const EXCOTickerModel ticker = EXCOTickerModel::fromDictionary(*entry->object());
+    item.change_rate = ticker.rose;
+    item.last_px = ticker.close;
+    item.qty24 = ticker.vol;
+}
+
+void refreshMaketInfo(std::vector<EXSwapItemModel>& list) {
+    for (auto& item : list) setDefaultTicerData(item);
 }
 
 }  // namespace Swap::EXSwapItemFormats
 
 namespace Swap {
+
+// Defined here rather than beside the record: naming the all-contracts entry
+// needs the language tools, which the records must not reach.
+std::optional<EXContractsModel> EXSwapItemModel::ex_contractInfo() const {
+    if (instrument_id == kAllContractsId) {
+        EXContractsModel all;
+        all.contractOtherName = EXLanguageTools::getString("cp_contract_all_contracts");
+        return all;
+    }
+    if (const EXContractsModel* found = EXSwapPublicInfo::shared().getSwapInfo(instrument_id)) return *found;
+    return std::nullopt;
+}
 
 std::string exsContractShowName(const EXContractsModel& contract) {
     if (!contract.contractOtherName.empty()) return contract.contractOtherName;

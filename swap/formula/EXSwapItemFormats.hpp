@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 
 #include "swap/models/EXContractPublicRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
+
+namespace platform {
+class UIColor;
+}  // namespace platform
 
 // What a contract ticker row shows beyond its raw fields: the change's
 // direction, the last price in the user's fiat currency and the 24-hour
@@ -16,6 +21,8 @@ namespace Swap::EXSwapItemFormats {
 enum class EXPriceFluctuationType { normal = 0, up = 1, down = 2 };
 
 EXPriceFluctuationType trendType(std::string_view change_rate);
+// The theme's faint fall colour for a fall, the rise colour otherwise.
+std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate);
 
 // The usable rate of the fiat currency: the first entry for the symbol, when
 // its rate is neither empty nor "0".
@@ -33,8 +40,14 @@ std::string qty24VolumeDisplay(std::string_view qty24, const EXContractsModel* c
 std::string qty24BaseCoinUnit(std::string_view qty24, const EXContractsModel* contract);
 
 // Items of the stored contracts whose shown name holds the keyword, any case;
-// none before contracts were stored.
+// none before contracts were stored. Ordered by the contracts' `sort`, the
+// store's order kept among equals.
 std::optional<std::vector<EXSwapItemModel>> getItemsWithkeyWord(std::string_view kw);
+
+// Fills the item's change, last price and volume from the stream's cached
+// market review; an item without contract or review entry stays as it was.
+void setDefaultTicerData(EXSwapItemModel& item);
+void refreshMaketInfo(std::vector<EXSwapItemModel>& list);
 
 }  // namespace Swap::EXSwapItemFormats
 

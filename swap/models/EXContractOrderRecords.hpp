@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,11 +58,16 @@ struct EXContractCurrentOrderList {
     static EXContractCurrentOrderList fromDictionary(const platform::ValueObject& object);
 };
 
+struct EXContractsModel;
+
 // One position, as far as the order calls read it.
 enum class BTPositionType { unKnow, openMore, openEmpty };
 struct EXSwapPositionModel {
     std::int64_t instrument_id = 0;
     std::string cur_qty;
+    std::string canCloseVolume;  // contracts that may still be closed
+    // The position's contract once resolved; the store's otherwise.
+    std::shared_ptr<const EXContractsModel> exContractInfo;
     std::string index_px;
     std::string keepRate;  // maintenance margin rate
     std::string maxFeeRate;

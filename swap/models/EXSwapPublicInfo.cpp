@@ -75,11 +75,6 @@ std::string SLPublicMarketInfo::nextFundRateDisplay() const {
     return rateDisplay(nextFundRate);
 }
 
-std::optional<EXContractsModel> EXSwapItemModel::ex_contractInfo() const {
-    if (const EXContractsModel* found = EXSwapPublicInfo::shared().getSwapInfo(instrument_id)) return *found;
-    return std::nullopt;
-}
-
 EXSwapPublicInfo& EXSwapPublicInfo::shared() {
     static platform::NoDestructor<EXSwapPublicInfo> info;
     return *info;

@@ -33,8 +33,14 @@ struct EXSwapItemModel {
     std::string symbol;
     // Marked in a contract picker; the picker clears it once a choice is made.
     bool selected = false;
+    // Latest ticker figures, decimal texts; empty until a ticker came.
+    std::string index_px, fair_px, last_px, open, close, low, high, avg_px, last_qty, qty24, change_rate, change_value;
+
+    // The all-contracts entry of the market lists.
+    static constexpr std::int64_t kAllContractsId = -1;
 
     // The stored contract of this row; none when there is no such contract.
+    // The all-contracts entry resolves to a fresh contract named after it.
     std::optional<EXContractsModel> ex_contractInfo() const;
 };
 

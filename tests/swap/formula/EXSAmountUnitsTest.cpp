@@ -5,6 +5,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/foundation/Value.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -50,6 +52,42 @@ TEST_F(EXSAmountUnitsTest, QuantitiesShowInContractsOrCoinsAndTurnBack) {
     EXPECT_EQ(volumeDisplay(contract, "-3"), "0.0000");
     EXPECT_EQ(volumeUnit(contract), "BTC");
     EXPECT_FALSE(isVolumeDecialOne(contract));
+}
+
+TEST_F(EXSAmountUnitsTest, PositionQuantitiesUseTheResolvedContractThenTheStore) {
+    EXSwapPositionModel position;
+    position.instrument_id = 7;
+    position.cur_qty = "125";
+    position.canCloseVolume = "-3";
+    coinMode(true);
+    EXPECT_EQ(curQtyVolume(position), "1.2500");
+    EXPECT_EQ(canCloseVolumeDisplay(position), "0.0000");
+    // A resolved contract wins over the store's.
+    auto own = std::make_shared<EXContractsModel>(contract);
+    own->face_value = "0.1";
+    position.exContractInfo = own;
+    EXPECT_EQ(curQtyVolume(position), "12.5000");
+    coinMode(false);
+    position.exContractInfo.reset();
+    position.cur_qty = "12.9";
+    EXPECT_EQ(curQtyVolume(position), "12");
+    position.instrument_id = 99;
+    EXPECT_EQ(curQtyVolume(position), "");
+    EXPECT_EQ(canCloseVolumeDisplay(position), "");
+}
+
+TEST_F(EXSAmountUnitsTest, HandleDoubleReadsNumbersAndLeadingNumbersOfTexts) {
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(2.5), 2.5);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(3), 3.0);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(std::int64_t{1} << 40), 1099511627776.0);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(1.5f), 1.5);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble("12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value("-4.25")), -4.25);
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(7.0)), 7.0);
+    testing::internal::CaptureStdout();
+    EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(true)), 0.0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "nothing\n");
 }
 
 TEST_F(EXSAmountUnitsTest, PrecisionsFollowTheStoredContract) {

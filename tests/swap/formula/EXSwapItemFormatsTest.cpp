@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXCOMarketService.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -66,6 +70,76 @@ TEST(EXSwapItemFormats, KeywordSearchMatchesShownNamesInAnyCase) {
     ASSERT_EQ(found->size(), 1u);
     EXPECT_EQ(found->front().instrument_id, 1);
     EXPECT_EQ(getItemsWithkeyWord("")->size(), 2u);
+    EXSwapPublicInfo::resetShared();
+}
+
+TEST(EXSwapItemFormats, SearchOrdersByContractSortKeepingStoreOrderAmongEquals) {
+    EXSwapPublicInfo::resetShared();
+    std::vector<EXContractsModel> contracts(4);
+    const std::pair<const char*, std::int64_t> table[] = {
+        {"ETH-USDT", 5}, {"BTC-USDT", 2}, {"BTC-USD", 5}, {"XRP-USDT", 2}};
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        contracts[i].instrument_id = static_cast<std::int64_t>(i + 1);
+        contracts[i].symbol = table[i].first;
+        contracts[i].sort = table[i].second;
+    }
+    EXSwapPublicInfo::shared().setSwapInfo(contracts);
+    const auto found = getItemsWithkeyWord("");
+    ASSERT_TRUE(found);
+    std::vector<std::int64_t> ids;
+    for (const auto& item : *found) ids.push_back(item.instrument_id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 1, 3}));
+    EXSwapPublicInfo::resetShared();
+}
+
+TEST(EXSwapItemFormats, AllContractsEntryResolvesToANamedContractWithSortZero) {
+    EXSwapPublicInfo::resetShared();
+    platform::Folders::setDataDirectory(testsupport::makeTempDir("exswapitemall"));
+    platform::UserDefaults::resetStandard();
+    Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+    EXLanguageTools::resetShared();
+    EXLanguageTools::shareInstance().initUserLanguage();
+    EXSwapItemModel all{EXSwapItemModel::kAllContractsId, ""};
+    const auto contract = all.ex_contractInfo();
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->contractOtherName, "All contracts");
+    EXPECT_EQ(contract->sort, 0);
+    EXPECT_FALSE((EXSwapItemModel{3, "X"}.ex_contractInfo().has_value()));
+    EXLanguageTools::resetShared();
+}
+
+TEST(EXSwapItemFormats, BackgroundColourIsTheFallColourOnlyForAFall) {
+    EXPECT_EQ(bgColor("-0.01"), Keelbase::ThemekLine::down15());
+    for (const char* rate : {"", "0", "0.00", "0.02"}) EXPECT_EQ(bgColor(rate), Keelbase::ThemekLine::up15()) << rate;
+}
+
+TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
+    EXSwapPublicInfo::resetShared();
+    EXContractMarketReqVm::resetShared();
+    EXContractsModel btc;
+    btc.instrument_id = 1, btc.symbol = "BTC-USDT", btc.subSymbol = "e_btcusdt";
+    EXSwapPublicInfo::shared().setSwapInfo({btc});
+    EXContractMarketReqVm::shared()->rx_wsReviewData.accept(platform::ValueObject{
+        {"e_btcusdt", platform::ValueObject{{"rose", "0.0123"}, {"close", "42000.5"}, {"vol", "1500"}, {"high", "9"}}},
+        {"e_ethusdt", platform::ValueObject{{"rose", "0.5"}, {"close", "1"}, {"vol", "2"}}},
+    });
+    std::vector<EXSwapItemModel> list{EXSwapItemModel{1, "BTC-USDT"}, EXSwapItemModel{2, "ETH-USDT"}};
+    list[0].high = "kept";
+    list[1].last_px = "7";
+    refreshMaketInfo(list);
+    EXPECT_EQ(list[0].change_rate, "0.0123");
+    EXPECT_EQ(list[0].last_px, "42000.5");
+    EXPECT_EQ(list[0].qty24, "1500");
+    EXPECT_EQ(list[0].high, "kept");
+    // No stored contract: the review entry is never reached.
+    EXPECT_EQ(list[1].last_px, "7");
+    EXPECT_EQ(list[1].change_rate, "");
+
+    // A contract without an entry keeps its figures.
+    EXContractMarketReqVm::shared()->rx_wsReviewData.accept(platform::ValueObject{});
+    setDefaultTicerData(list[0]);
+    EXPECT_EQ(list[0].last_px, "42000.5");
+    EXContractMarketReqVm::resetShared();
     EXSwapPublicInfo::resetShared();
 }
 
