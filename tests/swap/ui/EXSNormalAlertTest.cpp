@@ -10,6 +10,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace {
@@ -147,19 +148,6 @@ TEST_F(NormalAlertTest, TheCodeBuiltVariantReportsOnlyItsConfirm) {
     EXPECT_EQ(reports, std::vector<int>{0});
 }
 
-std::shared_ptr<Keelbase::EXCommonAlert> shownCommonAlert() {
-    for (const auto& shown : platform::UIApplication::shared().windows()) {
-        std::vector<std::shared_ptr<platform::UIView>> views{shown};
-        while (!views.empty()) {
-            auto view = views.back();
-            views.pop_back();
-            if (auto alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(view)) return alert;
-            for (const auto& sub : view->subviews()) views.push_back(sub);
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(NormalAlertTest, TheLiquidationNoticeShowsTheCleanedMessageWithOneButton) {
     auto& texts = Keelbase::EXUIDatasource::shared();
     const auto savedOnly = texts.alertOnlyBtnTitle;
@@ -171,7 +159,7 @@ TEST_F(NormalAlertTest, TheLiquidationNoticeShowsTheCleanedMessageWithOneButton)
         EXSNormalAlert::alertShow(order, Swap::EXSwapMarketOrderType::planOrder(true));
         RunLoop::advance(1);
         ASSERT_TRUE(EXAlert::isCurrentlyDisplaying());
-        auto alert = shownCommonAlert();
+        auto alert = testsupport::shownView<Keelbase::EXCommonAlert>();
         ASSERT_TRUE(alert);
         weak = alert;
         EXPECT_EQ(alert->titleLabel()->text(), "Liquidation details");
