@@ -8,6 +8,11 @@
 
 namespace Swap {
 
+void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight) {
+    for (std::size_t i = 0; i < 3; ++i)
+        if (highlight[i]) labels[i]->setTextColor(Keelbase::ThemeLabel::colorLite());
+}
+
 std::shared_ptr<EXCOhorizontalThreeLabelView> EXCOhorizontalThreeLabelView::create(Style style,
                                                                                    const platform::CGRect& frame) {
     auto view = std::make_shared<EXCOhorizontalThreeLabelView>(style, frame);
@@ -39,6 +44,10 @@ void EXCOhorizontalThreeLabelView::setData(const std::string& left, const std::s
     middleLabel_->setText(middle);
     rightLabel_->setText(right);
     setNeedsLayout();
+}
+
+void EXCOhorizontalThreeLabelView::setHighlight(std::array<bool, 3> highlight) {
+    highlightLabels({leftLabel_.get(), middleLabel_.get(), rightLabel_.get()}, highlight);
 }
 
 void EXCOhorizontalThreeLabelView::collapseMiddle() {

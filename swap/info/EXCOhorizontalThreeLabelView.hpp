@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@ class UILabel;
 }  // namespace platform
 
 namespace Swap {
+
+// Labels whose flag is set take the light label colour; the others keep theirs.
+void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight);
 
 // Three texts in a row: left-aligned, centred and right-aligned. A row may
 // hide its middle label, which then stays as a 1-wide spacer.
@@ -26,6 +30,7 @@ public:
     const std::shared_ptr<platform::UILabel>& rightLabel() const { return rightLabel_; }
 
     void setData(const std::string& left, const std::string& middle, const std::string& right);
+    void setHighlight(std::array<bool, 3> highlight);
     // Hides the middle label and keeps it as a 1-wide spacer between the others.
     void collapseMiddle();
     bool middleCollapsed() const { return middleCollapsed_; }

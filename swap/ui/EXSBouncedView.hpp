@@ -10,6 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 
 namespace Swap {
 
@@ -44,9 +45,6 @@ struct EXSBouncedModelAction {
     EXSBouncedModelAction(Kind k = none, std::string t = {}) : kind(k), text(std::move(t)) {}
     bool operator==(const EXSBouncedModelAction& other) const;
 };
-
-// Whether a row chooses a quantity in contracts or a value.
-enum class EXOpenOrderType : int { qty = 0, value = 1 };
 
 // One choice of a menu.
 class EXSBouncedModel {

@@ -7,11 +7,15 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/ui/EXAlert.hpp"
 
 namespace Swap {
@@ -24,6 +28,8 @@ using constraints::of;
 constexpr double kAlertReportDelay = 0.4;
 constexpr double kNewAlertReportDelay = 0.2;
 constexpr platform::CGFloat kAlertInset = 20;
+// How far the liquidation card stands from the screen edges.
+constexpr double kNoticeOffset = 20;
 
 platform::NSLayoutConstraintPtr firstMade(const std::vector<constraints::ConstraintPtr>& made) {
     for (const auto& line : made)
@@ -333,6 +339,17 @@ void EXNormalNewAlert::sure() {
         if (callback) callback(0);
     });
     EXAlert::dismiss();
+}
+
+void EXSNormalAlert::alertShow(const EXContractOrderModel& model, EXSwapMarketOrderType /*detailType*/) {
+    using Keelbase::BtnStyle;
+    const auto message = EXContractOrderTexts::getNewliqPositionMsg(model);
+    auto alert = Keelbase::EXCommonAlert::create();
+    const auto& texts = Keelbase::EXUIDatasource::shared();
+    alert->configAlert(nullptr, EXLanguageTools::getString("cp_extra_text80"), message, true, texts.cancelTitle,
+                       texts.confirmTitle, texts.alertOnlyBtnTitle, BtnStyle::cancel, BtnStyle::sure,
+                       Keelbase::BottomBtnLayoutStyle::horizontal, true, [](Keelbase::BottomBtnType) {});
+    EXAlert::showAlert(alert, kNoticeOffset, false);
 }
 
 }  // namespace Swap

@@ -9,11 +9,14 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextView.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSNibBaseView.hpp"
 #include "swap/ui/EXSwapView.hpp"
 
 namespace Swap {
+
+struct EXContractOrderModel;
 
 // The framework's standard alert: a title, a message and one or two buttons,
 // from its interface file. A tap closes the alert at once and reports the
@@ -46,6 +49,10 @@ public:
                      const std::string& passiveBtnTitle, const std::string& positiveBtnTitle);
     void positveAction(EXSButton& sender);
     void passtiveAction(EXSButton& sender);
+
+    // Shows the order's forced-liquidation notice in the kit's alert card;
+    // `detailType` is accepted for the callers' sake and not read.
+    static void alertShow(const EXContractOrderModel& model, EXSwapMarketOrderType detailType);
 
     void layoutSubviews() override;
 

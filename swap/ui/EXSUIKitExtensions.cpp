@@ -4,9 +4,17 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/ui/EXSGeometry.hpp"
@@ -87,6 +95,53 @@ std::shared_ptr<platform::UIView> getWindowMask() {
 
 void removeFromWindow() {
     if (auto mask = getWindowMask()) mask->removeFromSuperview();
+}
+
+platform::CGSize titleResizeSize(const platform::UIButton& button, CGFloat topAndBottom, CGFloat leftRight,
+                                 CGFloat btnImageSpace, bool hasImage) {
+    const auto s = Keelbase::titleContentSize(button, btnImageSpace, hasImage, Keelbase::ThemeFont::BodyRegular());
+    return {s.width + 2 * leftRight, s.height + 2 * topAndBottom};
+}
+
+void titleResizeSize(platform::UILabel& label, CGFloat topAndBottom, CGFloat leftRight) {
+    const auto size = label.intrinsicContentSize();
+    if (!label.text().empty() && label.font()) {
+        auto text = Keelbase::ex_mutableCopy(
+            *Keelbase::ex_toNSAttributedString(label.text(), label.font(), label.textColor()));
+        Keelbase::ex_baselineOffset(*text, label.font()->lineHeight() - size.height);
+        label.setAttributedText(text);
+    }
+    constraints::updateConstraints(label.shared_from_this(), [&](constraints::ConstraintMaker& make) {
+        make.width().equalTo(size.width + 2 * leftRight);
+        make.height().equalTo(size.height + 2 * topAndBottom);
+    });
+}
+
+std::shared_ptr<platform::UIViewController> ex_viewController(const platform::UIView& view) {
+    for (auto current = view.shared_from_this(); current && current->superview(); current = current->superview())
+        if (auto* controller = dynamic_cast<platform::UIViewController*>(current->nextResponder()))
+            return controller->shared_from_this();
+    return nullptr;
+}
+
+std::shared_ptr<platform::UIImage> asImage(platform::UIView& view) {
+    const auto layer = view.layer();
+    auto mask = layer->mask();
+    layer->setMask(nullptr);
+    auto image = Keelbase::convertViewToImage(view);
+    layer->setMask(std::move(mask));
+    return image;
+}
+
+void exs_CenterPlaceHolderAtt(platform::UITextField& field, const std::string& placeholder,
+                              std::shared_ptr<platform::UIColor> color, std::shared_ptr<platform::UIFont> font) {
+    platform::NSTextAttributes attributes;
+    attributes.foregroundColor = std::move(color);
+    attributes.font = std::move(font);
+    platform::NSParagraphStyle style;
+    style.alignment = platform::NSTextAlignment::center;
+    attributes.paragraphStyle = style;
+    field.setAttributedPlaceholder(platform::NSAttributedString::create(placeholder, attributes));
 }
 
 }  // namespace Swap

@@ -2,14 +2,20 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/Geometry.hpp"
 
 namespace platform {
 class UIButton;
+class UIColor;
+class UIFont;
+class UIImage;
 class UILabel;
+class UITextField;
 class UIView;
+class UIViewController;
 }  // namespace platform
 
 namespace Swap {
@@ -20,6 +26,24 @@ std::optional<ButtonImagePosition> buttonImagePosition(int raw);
 
 // Places image and title by `type` with the gap `space` between them.
 void setImageAndTitle(platform::UIButton& button, ButtonImagePosition type, platform::CGFloat space);
+
+// The size that fits the title (in the body font when it has none) with the
+// paddings, and the image and gap when `hasImage`.
+platform::CGSize titleResizeSize(const platform::UIButton& button, platform::CGFloat topAndBottom,
+                                 platform::CGFloat leftRight, platform::CGFloat btnImageSpace, bool hasImage);
+// Sizes the label's width and height constraints to its text with the
+// paddings, the text's baseline lowered to sit in the middle.
+void titleResizeSize(platform::UILabel& label, platform::CGFloat topAndBottom, platform::CGFloat leftRight);
+
+// The controller whose view holds this one, found up the responder chain;
+// none once a view without a superview is reached.
+std::shared_ptr<platform::UIViewController> ex_viewController(const platform::UIView& view);
+// The view's bounds drawn at screen scale, not clipped by its layer's mask.
+std::shared_ptr<platform::UIImage> asImage(platform::UIView& view);
+
+// The placeholder in the font and colour, centred.
+void exs_CenterPlaceHolderAtt(platform::UITextField& field, const std::string& placeholder,
+                              std::shared_ptr<platform::UIColor> color, std::shared_ptr<platform::UIFont> font);
 
 // A signed change: "+" before a rise, the rise colour above zero, the fall
 // colour below it, the medium label colour at zero.

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "swap/info/EXCOhorizontalThreeLabelView.hpp"
 
 namespace Swap {
 
@@ -67,9 +68,7 @@ void EXShorizontalThreeLabelView::config(std::shared_ptr<UIColor> titleColor, UI
 }
 
 void EXShorizontalThreeLabelView::setHighlight(std::array<bool, 3> highlight) {
-    const std::array<std::shared_ptr<UILabel>, 3> labels{firstLabel, secondLabel, thirdLabel};
-    for (std::size_t i = 0; i < 3; ++i)
-        if (highlight[i]) labels[i]->setTextColor(Keelbase::ThemeLabel::colorLite());
+    highlightLabels({firstLabel.get(), secondLabel.get(), thirdLabel.get()}, highlight);
 }
 
 void EXShorizontalThreeLabelView::hideMiddleLabel() {

@@ -226,16 +226,22 @@ void centerVertically(UIButton& button, CGFloat spacing, bool imageTop) {
     button.setContentEdgeInsets({c, 0, c, 0});
 }
 
-void newTitleResizeSize(UIButton& button, CGFloat topAndBottom, CGFloat leftRight, CGFloat btnImageSpace, bool hasImage,
-                        CGFloat maxWidth) {
+platform::CGSize titleContentSize(const UIButton& button, CGFloat btnImageSpace, bool hasImage,
+                                  const platform::UIFontPtr& fallback) {
     auto label = button.titleLabel();
     const std::string text = label && !label->text().empty() ? label->text() : std::string(" ");
-    auto font = label && label->font() ? label->font() : UIFontEx::fontWith(14, platform::UIFontWeight::regular);
+    auto font = label && label->font() ? label->font() : fallback;
     CGSize s = textSizeWithFont(text, font, Device_W(), platform::NSStringDrawingUsesLineFragmentOrigin);
     if (hasImage) {
         const auto imageView = button.imageView();
         s.width += (imageView ? imageView->frame().size.width : 0) + btnImageSpace;
     }
+    return s;
+}
+
+void newTitleResizeSize(UIButton& button, CGFloat topAndBottom, CGFloat leftRight, CGFloat btnImageSpace, bool hasImage,
+                        CGFloat maxWidth) {
+    CGSize s = titleContentSize(button, btnImageSpace, hasImage, UIFontEx::fontWith(14, platform::UIFontWeight::regular));
     s.width = std::min(maxWidth, s.width);
     const CGFloat w = 2 * leftRight + s.width, h = 2 * topAndBottom + s.height;
     constraints::updateConstraints(button.shared_from_this(), [&](constraints::ConstraintMaker& make) {

@@ -76,6 +76,11 @@ platform::CGRect enlargedRect(const platform::UIButton& button);
 void setLeftTextAndRightImg(platform::UIButton& button);
 // Image above (or below) the title, `spacing` apart.
 void centerVertically(platform::UIButton& button, CGFloat spacing, bool imageTop);
+// The title (a space when it has none) in its font, or `fallback` without
+// one, measured at the screen width; with `hasImage`, plus the image view's
+// width and the gap.
+platform::CGSize titleContentSize(const platform::UIButton& button, CGFloat btnImageSpace, bool hasImage,
+                                  const platform::UIFontPtr& fallback);
 // Width and height constraints that fit the title (and image) with the paddings.
 void newTitleResizeSize(platform::UIButton& button, CGFloat topAndBottom, CGFloat leftRight, CGFloat btnImageSpace,
                         bool hasImage, CGFloat maxWidth);

@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace {
@@ -141,6 +146,35 @@ TEST_F(NormalAlertTest, TheCodeBuiltVariantReportsOnlyItsConfirm) {
     EXPECT_TRUE(reports.empty());
     RunLoop::advance(0.2);
     EXPECT_EQ(reports, std::vector<int>{0});
+}
+
+TEST_F(NormalAlertTest, TheLiquidationNoticeShowsTheCleanedMessageWithOneButton) {
+    auto& texts = Keelbase::EXUIDatasource::shared();
+    const auto savedOnly = texts.alertOnlyBtnTitle;
+    texts.alertOnlyBtnTitle = "I know";
+    Swap::EXContractOrderModel order;
+    order.liqPositionMsg = "Closed @by the system\\nat mark price<br />ok";
+    std::weak_ptr<Keelbase::EXCommonAlert> weak;
+    {
+        EXSNormalAlert::alertShow(order, Swap::EXSwapMarketOrderType::planOrder(true));
+        RunLoop::advance(1);
+        ASSERT_TRUE(EXAlert::isCurrentlyDisplaying());
+        auto alert = testsupport::shownView<Keelbase::EXCommonAlert>();
+        ASSERT_TRUE(alert);
+        weak = alert;
+        EXPECT_EQ(alert->titleLabel()->text(), "Liquidation details");
+        ASSERT_TRUE(alert->contentLabel()->attributedText());
+        EXPECT_EQ(alert->contentLabel()->attributedText()->string(), "Closed by the system\nat mark price\nok");
+        EXPECT_EQ(order.liqPositionMsg, "Closed @by the system\\nat mark price<br />ok") << "the record is kept";
+        EXPECT_TRUE(alert->btn1()->isHidden());
+        EXPECT_FALSE(alert->btn2()->isHidden());
+        EXPECT_EQ(alert->btn2()->titleForState(platform::UIControlStateNormal), "I know");
+        alert->btn2()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    }
+    RunLoop::advance(1);
+    EXPECT_FALSE(EXAlert::isCurrentlyDisplaying()) << "the card closes itself";
+    EXPECT_TRUE(weak.expired()) << "a closed notice is released";
+    texts.alertOnlyBtnTitle = savedOnly;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/tradehall/marketlist/FavouritesListSupport.hpp"
 #include "tradehall/marketlist/EXEditFavoriteCell.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
@@ -142,18 +143,7 @@ protected:
         for (const auto& row : editorPage()->marketCoins) out.push_back(row.symbol);
         return out;
     }
-    std::shared_ptr<Keelbase::EXCommonAlert> shownAlert() {
-        for (const auto& shown : platform::UIApplication::shared().windows()) {
-            std::vector<std::shared_ptr<platform::UIView>> views{shown};
-            while (!views.empty()) {
-                auto view = views.back();
-                views.pop_back();
-                if (auto alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(view)) return alert;
-                for (const auto& sub : view->subviews()) views.push_back(sub);
-            }
-        }
-        return nullptr;
-    }
+    std::shared_ptr<Keelbase::EXCommonAlert> shownAlert() { return testsupport::shownView<Keelbase::EXCommonAlert>(); }
 
     OnlineFavourites online;
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;

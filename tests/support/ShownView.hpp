@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/UIView.hpp"
+#include "platform/ui/UIWindow.hpp"
+
+namespace testsupport {
+
+// The first view of type T in any window of the application, if one shows.
+template <typename T>
+std::shared_ptr<T> shownView() {
+    for (const auto& shown : platform::UIApplication::shared().windows()) {
+        std::vector<std::shared_ptr<platform::UIView>> views{shown};
+        while (!views.empty()) {
+            auto view = views.back();
+            views.pop_back();
+            if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
+            for (const auto& sub : view->subviews()) views.push_back(sub);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace testsupport
