@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -174,23 +173,6 @@ std::string dealDecimalPoint(std::string_view number, int digits, int precision)
     if (digits >= 0 && r.size() > static_cast<std::size_t>(digits)) r.resize(static_cast<std::size_t>(digits));
     if (!r.empty() && r.back() == '.') r.pop_back();
     return r.empty() ? std::string(number) : r;
-}
-
-std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
-                                                              const std::map<std::string, std::string>& leverCeiling) {
-    std::map<std::string, std::string> result;
-    const auto max = exsStrictInt(maxLever);
-    const auto min = exsStrictInt(minLever);
-    if (!max || !min || *max <= 0 || leverCeiling.empty() || *max < *min) return result;
-    std::vector<std::pair<std::int64_t, const std::string*>> tiers;
-    for (const auto& [key, amount] : leverCeiling) tiers.emplace_back(exsStrictInt(key).value_or(0), &amount);
-    std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t cursor = 0;
-    for (std::int64_t lever = *min; lever <= *max; ++lever) {
-        result[std::to_string(lever)] = *tiers[cursor].second;
-        if (tiers[cursor].first == lever && ++cursor == tiers.size()) break;  // tiers end below max
-    }
-    return result;
 }
 
 }  // namespace EXSTools

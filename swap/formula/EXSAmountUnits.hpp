@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "swap/models/EXLeverTables.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 // Quantity units and a contract's own precisions. Quantities travel in
@@ -36,10 +37,6 @@ std::string dealVolumeAmountformat(std::string_view amount, const EXContractsMod
 std::string dealValueAmountformat(std::string_view amount, const EXContractsModel* model);
 std::string dealDataFormate(std::string_view number);
 std::string dealDecimalPoint(std::string_view number, int digits, int precision);
-// Each whole leverage from min to max mapped to the ceiling of its tier;
-// the table stops at the last tier when the tiers end below max.
-std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
-                                                              const std::map<std::string, std::string>& leverCeiling);
 }  // namespace EXSTools
 
 }  // namespace Swap

@@ -139,7 +139,7 @@ TEST_F(EXSAmountUnitsTest, LeverTableGivesEachLeverItsTierAndStopsAfterTheLastTi
     EXPECT_EQ(EXSTools::generateLeverAndMaxCoinDic("125", "1", tiers).size(), 20u);
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("x", "1", tiers).empty());
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("5", "10", tiers).empty());
-    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", {}).empty());
+    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", std::map<std::string, std::string>{}).empty());
 }
 
 }  // namespace
