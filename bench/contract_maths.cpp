@@ -93,9 +93,9 @@ struct Setup {
         platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", true);
         Swap::EXContractsModel btc;
         btc.instrument_id = 1;
-        btc.px_unit = "0.01";
-        btc.qty_unit = "0.0001";
         btc.face_value = "0.0001";
+        btc.coinResultVo.symbolPricePrecision = "2";
+        btc.afterFill();  // as a contract from the server: px_unit "0.01", qty_unit "0.0001"
         Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
     }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <vector>
+#include <cstdint>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -25,15 +26,25 @@ std::string div12(std::string_view a, std::string_view b) {
 
 // The receiver with the decimals a unit text implies; the decimals the
 // contract read when it was filled are used when it has them.
+// `canonicalIn` says the receiver is already in its shortest form (what the
+// arithmetic returns), so it is not read and written once more.
 std::string withUnit(std::string_view self, std::int64_t contractId, const std::string EXContractsModel::*unit,
-                     bool holdZero, const int EXContractsModel::*filled = nullptr) {
+                     bool holdZero, const int EXContractsModel::*filled = nullptr, bool canonicalIn = false) {
     if (self.empty()) return "";
     if (contractId == 0) return std::string(self);
     const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(contractId);
     if (!contract) return std::string(self);
     const int cached = filled ? contract->*filled : -1;
     const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
-    return exs_formatAmountUseDecimal(self, std::to_string(decimals), holdZero);
+    return exs_decimalString1(canonicalIn ? std::string(self) : decimalString(self), decimals, holdZero);
+}
+
+// A quantity in contracts as coins at the contract's quantity decimals, zeros
+// kept. The product comes back in its shortest form.
+std::string coinsAtQuantityPrecision(std::string_view vol, const EXContractsModel& contract) {
+    if (lessThan(vol, BTZERO)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
+    return withUnit(mul12(vol, contract.face_value), contract.instrument_id, &EXContractsModel::qty_unit, true,
+                    &EXContractsModel::qtyUnitDecimals, true);
 }
 
 bool chineseUnits() {
@@ -61,7 +72,20 @@ std::string abbreviate(std::string_view amount, Small small) {
 }  // namespace
 
 bool isCoin() {
-    return platform::UserDefaults::standard().boolean("EXS_UNIT_VOL");
+    // Read on every quantity shown; the settings count their changes, so the
+    // flag is read again only after one of them.
+    struct Cached {
+        std::uint64_t changes = UINT64_MAX;
+        bool value = false;
+    };
+    thread_local Cached cached;
+    const platform::UserDefaults& defaults = platform::UserDefaults::standard();
+    const std::uint64_t changes = defaults.changeCount();
+    if (changes != cached.changes) {
+        cached.value = defaults.boolean("EXS_UNIT_VOL");
+        cached.changes = changes;
+    }
+    return cached.value;
 }
 
 std::string volumeUnit(const EXContractsModel& contract) {
@@ -78,8 +102,7 @@ bool isVolumeDecialOne(const EXContractsModel& contract) {
 
 std::string volumeDisplay(const EXContractsModel& contract, std::string_view vol) {
     if (!isCoin()) return exs_decimalString(vol, 0);
-    const std::string q = lessThan(vol, BTZERO) ? std::string(BTZERO) : mul12(vol, contract.face_value);
-    return toVolumePrecision(q, contract.instrument_id, true);
+    return coinsAtQuantityPrecision(vol, contract);
 }
 
 std::string orignVolum(const EXContractsModel& contract, std::string_view vol) {
@@ -117,7 +140,7 @@ std::string toValuePrecision(std::string_view self, std::int64_t withContract, b
 }
 
 std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero) {
-    return withUnit(self, withContractID, &EXContractsModel::qty_unit, holdZero);
+    return withUnit(self, withContractID, &EXContractsModel::qty_unit, holdZero, &EXContractsModel::qtyUnitDecimals);
 }
 
 std::string marginPrecision(std::string_view self, const std::optional<std::string>& marginCoin, bool holdZero) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "swap/models/EXLeverTables.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace platform {

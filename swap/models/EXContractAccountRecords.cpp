@@ -1,5 +1,6 @@
 #include "swap/models/EXContractAccountRecords.hpp"
 
+#include "swap/models/EXLeverTables.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -36,6 +37,8 @@ SLUserConfig SLUserConfig::fromDictionary(const platform::ValueObject& o) {
 
 void SLUserConfig::afterFill() {
     storeSettings();
+    leverAndMaxCoinDic = EXSTools::generateLeverAndMaxCoinDic(maxLevel, minLevel, leverCeiling);
+    leverAndMaxValueDic = EXSTools::generateLeverAndMaxCoinDic(maxLevel, minLevel, leverOriginCeiling);
     // Here rather than as the contract is assigned: the label must follow the
     // mode the reply carries, whichever key the reply lists first.
     if (contractId != 0) setContractId(contractId);

@@ -52,12 +52,12 @@ struct SLUserConfig : EXCOBaseModel {
     std::string couponTag;
     std::string expireTime;
     std::string priceBasis = "0";  // "0" latest price, else mark price
-    // Derived from the ceilings by the trading screen's loader.
+    // Derived from the ceilings when filled.
     std::map<std::string, std::string> leverAndMaxCoinDic;
     std::map<std::string, std::string> leverAndMaxValueDic;
 
-    // Stores the persisted settings and, once every key is in, the label of
-    // the margin mode under the contract.
+    // Stores the persisted settings, derives the leverage tables and, once
+    // every key is in, the label of the margin mode under the contract.
     void afterFill();
     // Assigns the contract and stores the label of the margin mode as it is now.
     void setContractId(std::int64_t id);

@@ -45,8 +45,85 @@ EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueO
     if (side == "BUY" && open == "CLOSE") m.side = BTContractOrderWay::buy_CloseShort;
     if (side == "SELL" && open == "OPEN") m.side = BTContractOrderWay::sell_OpenShort;
     if (side == "SELL" && open == "CLOSE") m.side = BTContractOrderWay::sell_CloseLong;
+    m.triggerType = exsTextField(o, "triggerType");
+    m.orderSide = side;
+    m.open = open;
+    m.source = exsTextField(o, "source");
+    if (const platform::Value* oto = o.find("otoOrder"); oto && oto->object())
+        m.otoOrder = EXContractOtoOrderModel::fromDictionary(*oto->object());
     m.raw = o;
     return m;
+}
+
+std::optional<EXSwapMarketOrderType> EXContractOrderModel::getSourceType() const {
+    using Kind = EXSwapMarketOrderType::Kind;
+    if (source == "6") return EXSwapMarketOrderType{Kind::forceReducePosition};
+    if (source == "7") return EXSwapMarketOrderType{Kind::positionMerge};
+    if (source == "9") return EXSwapMarketOrderType{Kind::SystemCloseout};
+    if (source == "10") return EXSwapMarketOrderType{Kind::SystemDelivery};
+    return std::nullopt;
+}
+
+bool EXContractOrderModel::isLiquidate() const {
+    const auto type = getSourceType();
+    return type && type->kind == EXSwapMarketOrderType::Kind::forceReducePosition;
+}
+
+std::string EXContractOrderModel::orderWayDisplay() const {
+    switch (side) {
+        case BTContractOrderWay::buy_CloseShort:
+            return ex_localized("cp_extra_text4");
+        case BTContractOrderWay::sell_CloseLong:
+            return ex_localized("cp_extra_text5");
+        case BTContractOrderWay::sell_OpenShort:
+            return ex_localized("cp_overview_text14");
+        case BTContractOrderWay::buy_OpenLong:
+        case BTContractOrderWay::unkown:
+            break;
+    }
+    return ex_localized("cp_overview_text13");
+}
+
+std::string EXContractOrderModel::orderDesc() const {
+    if (triggerType == "1") return ex_localized("cp_order_text62");
+    if (triggerType == "2") return ex_localized("cp_order_text63");
+    return ex_localized("cp_overview_text5");
+}
+
+EXContractOtoOrderModel EXContractOtoOrderModel::fromDictionary(const platform::ValueObject& o) {
+    EXContractOtoOrderModel m;
+    for (auto [key, flag] : {std::pair{"takerProfitStatus", &m.takerProfitStatus},
+                             std::pair{"stopLossStatus", &m.stopLossStatus}})
+        if (const platform::Value* value = o.find(key)) *flag = value->toBool();
+    for (auto [key, text] : {std::pair{"takerProfitTrigger", &m.takerProfitTrigger},
+                             std::pair{"takerProfitPrice", &m.takerProfitPrice},
+                             std::pair{"stopLossTrigger", &m.stopLossTrigger},
+                             std::pair{"stopLossPrice", &m.stopLossPrice}})
+        if (const platform::Value* value = o.find(key); value && (value->string() || value->number()))
+            *text = exsTextField(o, key);
+    return m;
+}
+
+namespace {
+std::string otoStatusDesc(bool inForce) {
+    return ex_localized(inForce ? "cp_order_text88" : "cp_extra_text72");
+}
+std::string otoPriceDesc(const std::string& price) {
+    return price == "0" ? ex_localized("cp_overview_text53") : price;
+}
+}  // namespace
+
+std::string EXContractOtoOrderModel::takerProfitStatusDesc() const {
+    return otoStatusDesc(takerProfitStatus);
+}
+std::string EXContractOtoOrderModel::stopLossStatusDesc() const {
+    return otoStatusDesc(stopLossStatus);
+}
+std::string EXContractOtoOrderModel::takerProfitPriceDesc() const {
+    return otoPriceDesc(takerProfitPrice);
+}
+std::string EXContractOtoOrderModel::stopLossPriceDesc() const {
+    return otoPriceDesc(stopLossPrice);
 }
 
 platform::ValueObject EXContractOrderModel::toDictionary() const {

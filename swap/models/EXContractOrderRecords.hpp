@@ -14,6 +14,25 @@ namespace Swap {
 // The unit of the order form's quantity: contracts, or an amount of the margin coin.
 enum class EXOpenOrderType { qty = 0, value = 1 };
 
+// The take-profit and stop-loss attached to an order; "--" where none is set.
+struct EXContractOtoOrderModel {
+    bool takerProfitStatus = false;
+    std::string takerProfitTrigger = "--";
+    std::string takerProfitPrice = "--";
+    bool stopLossStatus = false;
+    std::string stopLossTrigger = "--";
+    std::string stopLossPrice = "--";
+
+    std::string takerProfitStatusDesc() const;
+    std::string stopLossStatusDesc() const;
+    // The price, or the market-price text for a price of exactly "0".
+    std::string takerProfitPriceDesc() const;
+    std::string stopLossPriceDesc() const;
+    bool hasNoData() const { return takerProfitTrigger == "--" && stopLossTrigger == "--"; }
+
+    static EXContractOtoOrderModel fromDictionary(const platform::ValueObject& object);
+};
+
 // One contract order. The fields the client reads or sets are typed; the
 // whole object is kept too, since the person store and the screens take it so.
 struct EXContractOrderModel {
@@ -43,7 +62,26 @@ struct EXContractOrderModel {
     long long memo = -1;
     std::string statusDisplay;
     std::string memoDisplay;
+    std::string triggerType;  // "1" or "2" on a plan order
+    std::string orderSide;    // "BUY" or "SELL"
+    std::string open;         // "OPEN" or "CLOSE"
+    std::string source;
+    EXContractOtoOrderModel otoOrder;
     platform::ValueObject raw;
+
+    // The special sources; none for an order the user placed.
+    std::optional<EXSwapMarketOrderType> getSourceType() const;
+    bool isSpecialType() const { return getSourceType().has_value(); }
+    bool isLiquidate() const;
+    bool isOpen() const { return open == "OPEN"; }
+    bool isOnlySubtract() const { return open == "CLOSE"; }
+    std::string parmDescForSideWay() const { return std::string(sideParm(side)); }
+    std::string parmDescForOpenWay() const { return std::string(openParm(side)); }
+    std::string orderWayDisplay() const;
+    // The price a plan order triggers on, or the plain order text.
+    std::string orderDesc() const;
+    bool showStopPL() const { return true; }
+    bool shouldHiddenOtoOrderDetailView() const { return otoOrder.hasNoData(); }
 
     static EXContractOrderModel fromDictionary(const platform::ValueObject& object);
     // The object with the typed fields written back.

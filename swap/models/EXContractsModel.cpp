@@ -11,6 +11,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NumberText.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -93,6 +94,7 @@ void EXContractsModel::afterFill() {
     px_unit = Keelbase::unitOfDecimals(pxDecimals);
     value_unit = Keelbase::unitOfDecimals(valueDecimals);
     qty_unit = face_value;
+    qtyUnitDecimals = EXSTools::decimalValue(qty_unit);
     // The digits after the point ("0.001" has 3, "10" none).
     qtyDecimals = std::max(Keelbase::decimalsOfStep(face_value), 0);
     minOrderMoney_unit = coinResultVo.minOrderMoney;

@@ -99,6 +99,8 @@ struct EXContractsModel : EXCOBaseModel {
     int pxDecimals = -1;
     int valueDecimals = -1;
     int qtyDecimals = 0;
+    // The decimals the quantity formatters read from qty_unit; -1 until filled.
+    int qtyUnitDecimals = -1;
 
     // Written by the screens that load them.
     std::map<std::string, std::string> leverAndMaxCoinDic;

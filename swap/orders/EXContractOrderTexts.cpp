@@ -4,6 +4,7 @@
 
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Regex.hpp"
+#include "swap/formula/EXFormula.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
@@ -41,6 +42,18 @@ std::string EXContractOrderTexts::getNewliqPositionMsg(const EXContractOrderMode
     text = replacedAll(std::move(text), "\\n", "\n");
     text = replacedAll(std::move(text), "<br />", "\n");
     return replacedAll(std::move(text), "<br/>", "\n");
+}
+
+std::string EXContractOrderTexts::orderValue(const EXContractOrderModel& order) {
+    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(order.instrument_id);
+    if (!contract) return "";
+    const std::string value = EXFormula::calculateContractValue(order.qty, order.px, contract);
+    return contract->isReverse() ? bigMul(value, contract->marginRate, 12, false) : value;
+}
+
+void EXContractOrderTexts::setupDataWithInstrumentId(EXContractOrderModel& order) {
+    if (order.avg_px.empty() || isZero(order.avg_px)) order.avg_px = "0";
+    order.avg_px = toPricePrecision(order.avg_px, order.instrument_id);
 }
 
 EXContractOrderModel EXContractOrderTexts::newContractCloseOrder(std::int64_t withContractId,

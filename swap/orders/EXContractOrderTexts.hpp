@@ -14,6 +14,12 @@ struct EXContractOrderTexts {
     // time, "@" goes and line-break marks become line breaks. The record is
     // not changed, and a stamp that is no time leaves the dates as sent.
     static std::string getNewliqPositionMsg(const EXContractOrderModel& order);
+    // The order's value at its price, in the margin coin; an inverse
+    // contract's value is taken at the margin rate. Empty when the contract
+    // is not stored.
+    static std::string orderValue(const EXContractOrderModel& order);
+    // The average price at the contract's price decimals, "0" when there is none.
+    static void setupDataWithInstrumentId(EXContractOrderModel& order);
     // A record closing a position. A volume typed in coins becomes whole
     // contracts of the stored contract ("0" without one).
     static EXContractOrderModel newContractCloseOrder(std::int64_t withContractId, BTContractOrderCategory category,

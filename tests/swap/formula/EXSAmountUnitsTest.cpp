@@ -88,6 +88,43 @@ TEST_F(EXSAmountUnitsTest, HandleDoubleReadsNumbersAndLeadingNumbersOfTexts) {
     testing::internal::CaptureStdout();
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(true)), 0.0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "nothing\n");
+// The unit flag is kept between reads: every way the setting moves must be seen.
+TEST_F(EXSAmountUnitsTest, UnitFlagFollowsEveryChangeOfTheSetting) {
+    auto& defaults = platform::UserDefaults::standard();
+    EXPECT_EQ(volumeDisplay(contract, "125"), "125");
+    coinMode(true);
+    EXPECT_EQ(volumeDisplay(contract, "125"), "1.2500");
+    defaults.removeObject("EXS_UNIT_VOL");
+    EXPECT_FALSE(isCoin());
+    defaults.setString("EXS_UNIT_VOL", "1");
+    EXPECT_TRUE(isCoin());
+    defaults.removeObjects("EXS_");
+    EXPECT_FALSE(isCoin());
+    defaults.registerDefaults(platform::Value::Object{{"EXS_UNIT_VOL", platform::Value(true)}});
+    EXPECT_TRUE(isCoin());
+    platform::UserDefaults::resetStandard();
+    EXPECT_FALSE(isCoin());
+}
+
+// A filled contract keeps its quantity decimals; the texts must not move.
+TEST_F(EXSAmountUnitsTest, FilledContractShowsQuantitiesAsAnUnfilledOne) {
+    coinMode(true);
+    for (const char* face : {"0.01", "0.0100", "1", "10", "0.000001"}) {
+        EXContractsModel raw;
+        raw.instrument_id = 7;
+        raw.face_value = face;
+        raw.qty_unit = face;
+        EXContractsModel filled = raw;
+        filled.afterFill();
+        for (const char* vol : {"125", "0", "-3", "1.5", "0.000", "99999999.123456789"}) {
+            EXSwapPublicInfo::shared().setSwapInfo({raw});
+            const std::string shown = volumeDisplay(raw, vol);
+            const std::string back = orignVolum(raw, vol);
+            EXSwapPublicInfo::shared().setSwapInfo({filled});
+            EXPECT_EQ(volumeDisplay(filled, vol), shown) << face << " " << vol;
+            EXPECT_EQ(orignVolum(filled, vol), back) << face << " " << vol;
+        }
+    }
 }
 
 TEST_F(EXSAmountUnitsTest, PrecisionsFollowTheStoredContract) {
@@ -138,7 +175,7 @@ TEST_F(EXSAmountUnitsTest, LeverTableGivesEachLeverItsTierAndStopsAfterTheLastTi
     EXPECT_EQ(EXSTools::generateLeverAndMaxCoinDic("125", "1", tiers).size(), 20u);
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("x", "1", tiers).empty());
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("5", "10", tiers).empty());
-    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", {}).empty());
+    EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", std::map<std::string, std::string>{}).empty());
 }
 
 }  // namespace

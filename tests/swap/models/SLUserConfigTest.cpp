@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
@@ -59,6 +62,21 @@ TEST_F(UserSettings, TheMarginLabelFollowsTheReplysModeWhateverTheKeyOrder) {
     EXPECT_FALSE(Swap::makeSLMarginMode(3));
     EXPECT_EQ(Swap::makeEXSUserAuthLevel("1"), Swap::EXSUserAuthLevel::level1);
     EXPECT_FALSE(Swap::makeEXSUserAuthLevel("5"));
+}
+
+TEST_F(UserSettings, FillingDerivesBothLeverageTablesFromTheirOwnCeilings) {
+    const SLUserConfig config = configOf(R"({"minLevel": "1", "maxLevel": "6",
+        "leverCeiling": {"6": 1000, "2": 50000.5, "x": "no number"},
+        "leverOriginCeiling": {"3": 7, "6": 2}})");
+    const std::map<std::string, std::string> coin{{"1", "50000.5"}, {"2", "50000.5"}, {"3", "1000"},
+                                                  {"4", "1000"},    {"5", "1000"},    {"6", "1000"}};
+    const std::map<std::string, std::string> value{{"1", "7"}, {"2", "7"}, {"3", "7"},
+                                                   {"4", "2"}, {"5", "2"}, {"6", "2"}};
+    EXPECT_EQ(config.leverAndMaxCoinDic, coin);
+    EXPECT_EQ(config.leverAndMaxValueDic, value);
+    // Unusable bounds or no ceilings leave the tables empty.
+    EXPECT_TRUE(configOf(R"({"minLevel": "1", "leverCeiling": {"5": 1}})").leverAndMaxCoinDic.empty());
+    EXPECT_TRUE(configOf(R"({"minLevel": "1", "maxLevel": "5"})").leverAndMaxValueDic.empty());
 }
 
 TEST_F(UserSettings, VerificationAndAreaGatesFollowTheirTables) {

@@ -54,4 +54,44 @@ TEST(EXContractOrderTexts, CloseOrderTurnsCoinsIntoWholeContracts) {
     EXSwapPublicInfo::resetShared();
 }
 
+TEST(EXContractOrderTexts, OrderValueFollowsTheContractKindAndAveragePriceTakesItsDecimals) {
+    EXSwapPublicInfo::resetShared();
+    EXContractsModel linear;
+    linear.instrument_id = 1;
+    linear.face_value = "0.001";
+    linear.coinResultVo.symbolPricePrecision = "2";
+    linear.afterFill();
+    EXContractsModel inverse;
+    inverse.instrument_id = 2;
+    inverse.face_value = "100";
+    inverse.contractSide = "0";
+    inverse.marginRate = "0.5";
+    inverse.afterFill();
+    EXSwapPublicInfo::shared().setSwapInfo({linear, inverse});
+    EXContractOrderModel order;
+    order.qty = "1500";
+    order.px = "20000";
+    order.instrument_id = 1;
+    EXPECT_EQ(EXContractOrderTexts::orderValue(order), "30000");
+    order.instrument_id = 2;
+    order.qty = "10";
+    order.px = "50000";
+    EXPECT_EQ(EXContractOrderTexts::orderValue(order), "0.01");  // 10 x 100 / 50000 at half the rate
+    order.instrument_id = 3;
+    EXPECT_EQ(EXContractOrderTexts::orderValue(order), "");
+
+    const struct {
+        std::int64_t contract;
+        const char* avg;
+        const char* shown;
+    } cases[] = {{1, "0.000", "0.00"}, {1, "", "0.00"}, {1, "27000.129", "27000.12"}, {3, "0.000", "0"}};
+    for (const auto& c : cases) {
+        order.instrument_id = c.contract;
+        order.avg_px = c.avg;
+        EXContractOrderTexts::setupDataWithInstrumentId(order);
+        EXPECT_EQ(order.avg_px, c.shown) << c.contract << " " << c.avg;
+    }
+    EXSwapPublicInfo::resetShared();
+}
+
 }  // namespace
