@@ -217,23 +217,6 @@ double handleDouble(const platform::Value& value) {
     return 0;
 }
 
-std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
-                                                              const std::map<std::string, std::string>& leverCeiling) {
-    std::map<std::string, std::string> result;
-    const auto max = exsStrictInt(maxLever);
-    const auto min = exsStrictInt(minLever);
-    if (!max || !min || *max <= 0 || leverCeiling.empty() || *max < *min) return result;
-    std::vector<std::pair<std::int64_t, const std::string*>> tiers;
-    for (const auto& [key, amount] : leverCeiling) tiers.emplace_back(exsStrictInt(key).value_or(0), &amount);
-    std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t cursor = 0;
-    for (std::int64_t lever = *min; lever <= *max; ++lever) {
-        result[std::to_string(lever)] = *tiers[cursor].second;
-        if (tiers[cursor].first == lever && ++cursor == tiers.size()) break;  // tiers end below max
-    }
-    return result;
-}
-
 }  // namespace EXSTools
 
 }  // namespace Swap

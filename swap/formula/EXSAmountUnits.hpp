@@ -55,10 +55,6 @@ double handleDouble(std::int64_t value);
 double handleDouble(std::string_view text);
 double handleDouble(const char* text);
 double handleDouble(const platform::Value& value);
-// Each whole leverage from min to max mapped to the ceiling of its tier;
-// the table stops at the last tier when the tiers end below max.
-std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view maxLever, std::string_view minLever,
-                                                              const std::map<std::string, std::string>& leverCeiling);
 }  // namespace EXSTools
 
 }  // namespace Swap

@@ -88,6 +88,8 @@ TEST_F(EXSAmountUnitsTest, HandleDoubleReadsNumbersAndLeadingNumbersOfTexts) {
     testing::internal::CaptureStdout();
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(true)), 0.0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "nothing\n");
+}
+
 // The unit flag is kept between reads: every way the setting moves must be seen.
 TEST_F(EXSAmountUnitsTest, UnitFlagFollowsEveryChangeOfTheSetting) {
     auto& defaults = platform::UserDefaults::standard();
