@@ -19,9 +19,12 @@ std::map<std::string, std::string> generateLeverAndMaxCoinDic(std::string_view m
     for (const auto& [key, amount] : leverCeiling) tiers.emplace_back(exsStrictInt(key).value_or(0), &amount);
     std::stable_sort(tiers.begin(), tiers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t cursor = 0;
+    // Each leverage takes the first tier that reaches it, so tiers below the
+    // minimum are skipped; the table ends with the last tier.
     for (std::int64_t lever = *min; lever <= *max; ++lever) {
+        while (cursor < tiers.size() && tiers[cursor].first < lever) ++cursor;
+        if (cursor == tiers.size()) break;
         result[std::to_string(lever)] = *tiers[cursor].second;
-        if (tiers[cursor].first == lever && ++cursor == tiers.size()) break;  // tiers end below max
     }
     return result;
 }

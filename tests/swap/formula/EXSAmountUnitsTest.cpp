@@ -175,6 +175,11 @@ TEST_F(EXSAmountUnitsTest, LeverTableGivesEachLeverItsTierAndStopsAfterTheLastTi
     EXPECT_EQ(table["20"], "800");
     // Tiers ending at 20 with a maximum of 125: the table stops at 20.
     EXPECT_EQ(EXSTools::generateLeverAndMaxCoinDic("125", "1", tiers).size(), 20u);
+    // A minimum above the first tier: its leverages take the tier that reaches them.
+    const auto fromSix = EXSTools::generateLeverAndMaxCoinDic("20", "6", tiers);
+    ASSERT_EQ(fromSix.size(), 15u);
+    EXPECT_EQ(fromSix.at("6"), "2000");
+    EXPECT_EQ(fromSix.at("11"), "800");
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("x", "1", tiers).empty());
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("5", "10", tiers).empty());
     EXPECT_TRUE(EXSTools::generateLeverAndMaxCoinDic("20", "1", std::map<std::string, std::string>{}).empty());
