@@ -36,7 +36,7 @@ std::string contractTitle(const std::optional<EXSwapItemModel>& item) {
 
 }  // namespace
 
-// --- The specification tab ---
+// --- The information tab ---
 
 std::shared_ptr<EXContractInfoTableViewController> EXContractInfoTableViewController::create() {
     return std::make_shared<EXContractInfoTableViewController>();

@@ -24,7 +24,7 @@ namespace Swap {
 class EXSwapNewFundsRateViewController;
 class EXSwapInsuranceFundViewController;
 
-// The specification tab of the contract information hub: eight label and
+// The information tab of the contract information hub: eight label and
 // value rows of one contract, the margin rate from its first tier.
 class EXContractInfoTableViewController : public platform::UIViewController,
                                           public platform::UITableViewDataSource,
@@ -62,7 +62,7 @@ private:
     std::shared_ptr<platform::UIView> header_;
 };
 
-// The contract information hub: the specification, funding-rate and
+// The contract information hub: the information, funding-rate and
 // insurance-fund tabs of one contract, with a contract selector on top.
 class EXSwapDetailViewController : public platform::UIViewController {
 public:
