@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "keelbase/ui/misc/PopMenuStrip.hpp"
 #include "platform/graphics/UIFont.hpp"
 
 namespace Swap {
@@ -21,6 +22,6 @@ public:
 };
 
 // The pop menu's arrow is this many times as wide as it is high.
-inline constexpr platform::CGFloat ArrowScale = 7.0 / 6.0;
+inline constexpr platform::CGFloat ArrowScale = Keelbase::kPopMenuArrowScale;
 
 }  // namespace Swap
