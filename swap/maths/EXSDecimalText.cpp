@@ -141,7 +141,8 @@ std::string exs_decimalString(std::string_view self, std::int64_t decimals) {
 
 std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero) {
     if (!holdZero) return exs_decimalString(self, decimals);
-    if (decimals < 0) return std::string(self);
+    // Not a number stays "NaN": padding it would show "NaN.00".
+    if (decimals < 0 || self == "NaN") return std::string(self);
     decimals = std::min(decimals, kMaxPlaces);
     std::string text(self);
     if (text.find('.') == std::string::npos) text += '.';

@@ -33,6 +33,7 @@ TEST(EXSDecimalText, ArithmeticRoundsBySignAndAbsorbsEmptyAndZeroOperands) {
         {"canonical trailing zeros", [] { return bigAdd("1.50", "0", 12, false); }, "1.5"},
         {"exponent read", [] { return bigAdd("1E3", "0", 12, false); }, "1000"},
         {"letters give NaN", [] { return bigAdd("abc", "1", 12, false); }, "NaN"},
+        {"no number is not padded", [] { return toString("n/a", 2, true); }, "NaN"},
         {"sub", [] { return bigSub("0.3", "0.1", 12, false); }, "0.2"},
         {"leading space is not negative", [] { return bigAdd(" -1.239", "0", 2, false); }, "-1.24"},
         {"38 digits exact", [] { return bigAdd("12345678901234567890.123456789012", "0.000000000001", 12, false); },
