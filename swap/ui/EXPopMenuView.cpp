@@ -43,20 +43,9 @@ void EXPopMenuView::pop(const std::shared_ptr<UIView>& fromView, std::vector<Pop
     if (show) return;
     show = true;
     acionItems = std::move(acionItem);
-    popover = Keelbase::makePopMenuPopover(magin, arrowSize);
-    std::weak_ptr<EXPopMenuView> weak = std::static_pointer_cast<EXPopMenuView>(shared_from_this());
-    popover->didDismissHandler = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->show = false;
-        if (self->dismissend) self->dismissend();
-    };
     setFrame(setMenuData(acionItems));
     clickViewBlock = std::move(callBack);
-    layoutIfNeeded();
-    popover->show(shared_from_this(), fromView);
-    // Without a window nothing shows, and no dismissal would ever open the menu again.
-    if (!popover->superview()) show = false;
+    Keelbase::presentPopMenu(std::static_pointer_cast<EXPopMenuView>(shared_from_this()), fromView, magin, arrowSize);
 }
 
 void EXPopMenuView::itemClick(UIButton& btn) {

@@ -39,21 +39,10 @@ void EXPopMenuView::pop(const std::shared_ptr<platform::UIView>& source, std::ve
     if (show) return;
     show = true;
     acionItems = std::move(items);
-    popover = Keelbase::makePopMenuPopover(magin, arrowSize);
-    std::weak_ptr<EXPopMenuView> weak = std::static_pointer_cast<EXPopMenuView>(shared_from_this());
-    popover->didDismissHandler = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->show = false;
-        if (self->dismissend) self->dismissend();
-    };
     const auto size = setMenuData(acionItems);
     setFrame({0, 0, size.width, size.height});
     clickViewBlock = std::move(handler);
-    layoutIfNeeded();
-    popover->show(shared_from_this(), source);
-    // Without a window nothing shows and no dismissal would ever reopen the menu.
-    if (!popover->superview()) show = false;
+    Keelbase::presentPopMenu(std::static_pointer_cast<EXPopMenuView>(shared_from_this()), source, magin, arrowSize);
 }
 
 platform::CGSize EXPopMenuView::setMenuData(const std::vector<PopMenuItem>& items) {

@@ -62,4 +62,23 @@ std::shared_ptr<platform::UIView> popMenuHitTarget(const std::shared_ptr<platfor
 // "#303133", with the given margin and arrow size.
 std::shared_ptr<EXPopover> makePopMenuPopover(platform::CGFloat margin, platform::CGSize arrowSize);
 
+// Opens a laid-out menu in a fresh strip popover from `source`. The menu's
+// `show` flag blocks a second open until this one closes, or clears at once
+// when nothing could show (no window), so the menu can open again.
+template <class Menu>
+void presentPopMenu(const std::shared_ptr<Menu>& menu, const std::shared_ptr<platform::UIView>& source,
+                    platform::CGFloat margin, platform::CGSize arrowSize) {
+    menu->popover = makePopMenuPopover(margin, arrowSize);
+    std::weak_ptr<Menu> weak = menu;
+    menu->popover->didDismissHandler = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->show = false;
+        if (self->dismissend) self->dismissend();
+    };
+    menu->layoutIfNeeded();
+    menu->popover->show(menu, source);
+    if (!menu->popover->superview()) menu->show = false;
+}
+
 }  // namespace Keelbase
