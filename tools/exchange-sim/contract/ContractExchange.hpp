@@ -190,6 +190,9 @@ public:
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
+    // Closes `volume` (all that is free when 0) of a position at the price; false when nothing could be closed.
+    bool closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
+                       const Decimal& volume, const char* source);
     void installOrders(Server& server, ContractApi& api);
 
     // Positions.
@@ -202,7 +205,7 @@ public:
                                             const Position& position) const;
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
     void liquidate(std::int64_t contractId);
-    void settleFunding(std::int64_t contractId, std::int64_t nowMs);
+    void settleFunding(std::int64_t contractId, const Decimal& rate);
     void installPositions(Server& server, ContractApi& api);
 
     std::weak_ptr<Impl> weak;

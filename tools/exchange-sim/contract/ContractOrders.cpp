@@ -254,8 +254,41 @@ void Impl::priceMoved(std::int64_t contractId) {
             return true;
         });
         for (auto& plan : fired) trigger(token, user, std::move(plan));
+        // Take-profit and stop-loss orders close their position at the price.
+        std::vector<Order> stops;
+        std::erase_if(user.stopOrders, [&](Order& stop) {
+            if (stop.contractId != contractId || (stop.triggerAbove ? mark < stop.triggerPrice : mark > stop.triggerPrice))
+                return false;
+            stops.push_back(std::move(stop));
+            return true;
+        });
+        for (auto& stop : stops) closeAtMarket(token, user, contractId, !stop.buy, stop.volume, "3");
     }
     liquidate(contractId);
+}
+
+bool Impl::closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
+                         const Decimal& volume, const char* source) {
+    const Position* position = positionOf(user, contractId, isLong);
+    if (!position) return false;
+    Order order;
+    order.token = token;
+    order.contractId = contractId;
+    order.buy = !isLong;
+    order.open = false;
+    order.type = kMarket;
+    // No volume, or more than is free of resting closes, closes what is free.
+    const Decimal closable = closableOf(token, user, *position);
+    order.volume = volume.sign() > 0 && volume < closable ? volume : closable;
+    if (order.volume.sign() <= 0) return false;
+    order.lever = position->lever;
+    order.positionType = position->positionType;
+    order.positionId = position->id;
+    order.source = source;
+    order.ctime = order.mtime = nowMs();
+    order.id = ++nextId;
+    execute(std::move(order));
+    return true;
 }
 
 Reply Impl::placeOrder(const std::string& token, User& user, const Request& request) {

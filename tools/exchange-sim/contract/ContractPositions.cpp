@@ -241,7 +241,22 @@ void Impl::liquidate(std::int64_t contractId) {
     }
 }
 
-void Impl::settleFunding(std::int64_t, std::int64_t) {}
+void Impl::settleFunding(std::int64_t contractId, const Decimal& rate) {
+    const auto& terms = *ContractTerms::find(contractId);
+    const Decimal mark = priceOf(contractId);
+    for (auto& [token, user] : users) {
+        for (auto& position : user.positions) {
+            if (position.contractId != contractId) continue;
+            // What the position receives: shorts are paid what longs pay.
+            Decimal received = terms.value(position.volume, mark).multiply(rate, kStep);
+            if (position.isLong) received = received.negated();
+            position.funding = position.funding.add(received);
+            position.realized = position.realized.add(received);
+            credit(user, terms.marginCoin, received, "funding", terms.symbol);
+        }
+    }
+    liquidate(contractId);
+}
 
 void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "position/change_position_margin",
@@ -289,6 +304,30 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             }
             return success(json::object{{"positionList", std::move(list)}, {"count", index}});
         });
+    // Closing at the price: one position, or every position (of a contract).
+    add(server, api, "order/light_close", [](Impl& self, const std::string& token, User& user, const Request& request) {
+        const std::int64_t contractId = req::id(request, "contractId");
+        if (!ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+        const std::string side = req::text(request, "side");
+        if ((side != "BUY" && side != "SELL") || req::text(request, "open") != "CLOSE")
+            return req::refuse(kBadNumberCode, "Invalid side");
+        // A sell closes the long position.
+        if (!self.closeAtMarket(token, user, contractId, side == "SELL", Decimal(), "1"))
+            return req::refuse(kUnknownPositionCode, "No position to close");
+        return success();
+    });
+    add(server, api, "order/close_all_position",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            const std::int64_t contractId = req::id(request, "contractId");
+            if (contractId != 0 && !ContractTerms::find(contractId))
+                return req::refuse(kUnknownContractCode, "No such contract");
+            std::vector<std::pair<std::int64_t, bool>> held;
+            for (const auto& position : user.positions)
+                if (contractId == 0 || position.contractId == contractId)
+                    held.emplace_back(position.contractId, position.isLong);
+            for (const auto& [id, isLong] : held) self.closeAtMarket(token, user, id, isLong, Decimal(), "1");
+            return success();
+        });
     // Take-profit and stop-loss orders of a position: each is refused on its
     // own when its trigger price is not positive.
     add(server, api, "order/condition_create",
@@ -302,6 +341,11 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             const std::string side = req::text(request, "side");
             if (side != "BUY" && side != "SELL") return req::refuse(kBadNumberCode, "Invalid side");
             const std::int64_t positionId = req::id(request, "positionId");
+            // The orders close the position: its contract, and the side opposite to it.
+            const auto held = std::find_if(user.positions.begin(), user.positions.end(), [&](const Position& p) {
+                return p.id == positionId && p.contractId == contractId && p.isLong == (side == "SELL");
+            });
+            if (held == user.positions.end()) return req::refuse(kUnknownPositionCode, "No such position");
             const Decimal mark = self.priceOf(contractId);
             json::array replies;
             for (const auto& entry : list.as_array()) {
@@ -315,6 +359,14 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                 }
                 const auto* kind = leg->if_contains("type");
                 const bool loss = kind && kind->is_string() && kind->as_string() == "STOP_LOSS";
+                // A take-profit lies on the position's winning side of the price, a stop-loss on the other.
+                if (*price == mark || ((*price > mark) != (held->isLong != loss))) {
+                    replies.push_back(json::object{{"code", kTriggerCode},
+                                                   {"msg", loss ? "The stop-loss price is on the wrong side of the price"
+                                                                : "The take-profit price is on the wrong side of the price"},
+                                                   {"succ", false}});
+                    continue;
+                }
                 Order stop;
                 stop.id = ++self.nextId;
                 stop.token = token;

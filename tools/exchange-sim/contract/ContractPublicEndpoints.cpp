@@ -23,6 +23,12 @@ const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::c
     return rows;
 }
 
+std::map<std::string, double> ContractPublicEndpoints::streamPrices() {
+    std::map<std::string, double> prices;
+    for (const auto& row : contracts()) prices[row.subSymbol] = std::stod(row.startPrice);
+    return prices;
+}
+
 json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
     json::array contracts;
     std::int64_t sort = 1;

@@ -26,6 +26,8 @@ struct ContractPublicEndpoints {
         const char* startPrice;  // where its simulated prices begin
     };
     static const std::vector<Contract>& contracts();
+    // The contracts' stream symbols and the prices their walks start from.
+    static std::map<std::string, double> streamPrices();
 
     // `languageFileUrl` is where the language list points for "en_US".
     static boost::json::object publicInfo(const std::string& languageFileUrl);
