@@ -97,10 +97,14 @@ TEST_F(ContractExchangeFixture, LeverageStaysWithinTheLadderAndTheMarginItNeeds)
     const struct {
         const char* level;
         std::string_view code;
-    } cases[] = {{"0", ContractUserState::kLeverageCode},   {"101", ContractUserState::kLeverageCode},
-                 {"abc", ContractUserState::kLeverageCode}, {"20.5", ContractUserState::kLeverageCode},
-                 {"", ContractUserState::kLeverageCode},    {"100", "0"},
-                 {"1", "0"},                                {"5", "0"}};
+    } cases[] = {{"0", ContractUserState::kLeverageCode},
+                 {"101", ContractUserState::kLeverageCode},
+                 {"abc", ContractUserState::kLeverageCode},
+                 {"20.5", ContractUserState::kLeverageCode},
+                 {"", ContractUserState::kLeverageCode},
+                 {"100", "0"},
+                 {"1", "0"},
+                 {"5", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(code(call("user/level_edit", {{"contractId", 1}, {"nowLevel", c.level}})), c.code) << c.level;
     EXPECT_EQ(text(call("user/get_user_config", {{"contractId", 1}}).at("data").at("nowLevel")), "5");
@@ -255,9 +259,9 @@ TEST_F(ContractExchangeFixture, OneOrderIsCancelledOnlyByItsIdAndAllByTheirOwnRe
     EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", 5}, {"isConditionOrder", false}})),
               ContractUserState::kUnknownOrderCode);
     // Nobody else may cancel it.
-    EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}},
-                        "bob")),
-              ContractUserState::kUnknownOrderCode);
+    EXPECT_EQ(
+        code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}}, "bob")),
+        ContractUserState::kUnknownOrderCode);
     EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}})), "0");
     EXPECT_EQ(exchange->openOrderCount("alice", 1), 2u);
     const auto cancelled = list("order/history_order_list").at(0).as_object();
@@ -342,8 +346,14 @@ TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenThe
     open("bob");
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
     api->setValidToken("bob");
-    ASSERT_EQ(code(call("order/order_create", {{"contractId", 1}, {"side", "SELL"}, {"open", "OPEN"}, {"type", 2},
-                                               {"price", "0"}, {"volume", "270"}, {"isConditionOrder", false}},
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "SELL"},
+                         {"open", "OPEN"},
+                         {"type", 2},
+                         {"price", "0"},
+                         {"volume", "270"},
+                         {"isConditionOrder", false}},
                         "bob")),
               "0");
     const std::string aliceBefore = exchange->balance("alice", "USDT");
@@ -376,9 +386,11 @@ TEST_F(ContractExchangeFixture, PositionsCloseByLimitAndAtMarketIntoTheHistory) 
     EXPECT_EQ(text(half.at("closeProfit")), "5.0000");
     EXPECT_EQ(text(half.at("unRealizedAmount")), "5.0000");
 
-    EXPECT_EQ(code(call("order/light_close", {{"contractId", 1}, {"open", "CLOSE"}, {"side", "BUY"}, {"positionType", "1"}})),
-              ContractUserState::kUnknownPositionCode);
-    ASSERT_EQ(code(call("order/light_close", {{"contractId", 1}, {"open", "CLOSE"}, {"side", "SELL"}, {"positionType", "1"}})),
+    EXPECT_EQ(
+        code(call("order/light_close", {{"contractId", 1}, {"open", "CLOSE"}, {"side", "BUY"}, {"positionType", "1"}})),
+        ContractUserState::kUnknownPositionCode);
+    ASSERT_EQ(code(call("order/light_close",
+                        {{"contractId", 1}, {"open", "CLOSE"}, {"side", "SELL"}, {"positionType", "1"}})),
               "0");
     EXPECT_TRUE(positions().empty());
     const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}})
@@ -489,8 +501,8 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     const auto placed = legs("28000", "25000").at("data").at("respList").as_array();
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
-    EXPECT_EQ(code(call("order/condition_create", {{"contractId", 1}, {"side", "SELL"}, {"positionId", 999},
-                                                   {"orderListStr", "[]"}})),
+    EXPECT_EQ(code(call("order/condition_create",
+                        {{"contractId", 1}, {"side", "SELL"}, {"positionId", 999}, {"orderListStr", "[]"}})),
               ContractUserState::kUnknownPositionCode);
 
     ASSERT_TRUE(exchange->setPrice(1, "27900"));
@@ -528,8 +540,7 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     const auto priceList = [&] {
         const auto reply = call("common/price_list", {});
         for (const auto& entry : reply.at("data").as_array())
-            if (const auto* prices = entry.as_object().if_contains("BTC-USDT"))
-                return text(prices->at("lastPrice"));
+            if (const auto* prices = entry.as_object().if_contains("BTC-USDT")) return text(prices->at("lastPrice"));
         return std::string();
     };
     EXPECT_EQ(priceList(), "27000.0");

@@ -58,12 +58,12 @@ public:
         bool buy = true;
         bool open = true;
         int type = kLimit;
-        Decimal price;  // 0 for market execution
+        Decimal price;   // 0 for market execution
         Decimal volume;  // contracts
         Decimal amount;  // the value a market plan order opens, sized when it fires
         Decimal dealVolume;
         Decimal dealMoney;  // sum of price x volume, for the average price
-        Decimal frozen;  // margin held while an opening order rests
+        Decimal frozen;     // margin held while an opening order rests
         Decimal fee;
         Decimal realized;  // profit of what a closing order closed
         int lever = 20;
@@ -106,7 +106,7 @@ public:
         Decimal margin;
         int lever = 20;
         int positionType = kCross;
-        Decimal realized;  // closed profit, fees and funding together
+        Decimal realized;     // closed profit, fees and funding together
         Decimal closeProfit;  // closed profit alone
         Decimal fees;
         Decimal funding;
@@ -197,12 +197,15 @@ public:
 
     // Positions.
     Position* positionOf(User& user, std::int64_t contractId, bool isLong);
+    // A market order closing the whole position, and a take-profit or stop-loss of it.
+    Order closingOrder(const std::string& token, const Position& position);
+    Order stopOrder(const std::string& token, const Position& position, const char* kind, const Decimal& trigger,
+                    const Decimal& volume);
     // What of a position resting closing orders have not claimed yet.
     Decimal closableOf(const std::string& token, const User& user, const Position& position) const;
     void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,
                    Decimal& realized);
-    std::optional<Decimal> liquidationPrice(const std::string& token, const User& user,
-                                            const Position& position) const;
+    std::optional<Decimal> liquidationPrice(const std::string& token, const User& user, const Position& position) const;
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
     void liquidate(std::int64_t contractId);
     void settleFunding(std::int64_t contractId, const Decimal& rate);

@@ -72,7 +72,8 @@ json::array marketDataPage(int page, int limit, std::int64_t newest, std::int64_
 }  // namespace
 
 ContractMarketData::ContractMarketData(std::uint64_t seed) : seed_(seed), walk_(seed) {
-    for (const auto& contract : ContractPublicEndpoints::contracts()) prices_[contract.id] = std::stod(contract.startPrice);
+    for (const auto& contract : ContractPublicEndpoints::contracts())
+        prices_[contract.id] = std::stod(contract.startPrice);
 }
 
 std::string ContractMarketData::fundingRate(std::int64_t contractId, std::int64_t periodStartMs) const {

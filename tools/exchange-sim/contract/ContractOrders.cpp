@@ -19,10 +19,6 @@ namespace req = ContractRequests;
 
 namespace {
 
-constexpr const char* kTakerFee = "0.0005";
-constexpr const char* kMakerFee = "0.0002";
-// The fee rate the liquidation estimate counts with, as the client does.
-constexpr const char* kEstimateFee = "0.00075";
 constexpr int kPageSize = 20;
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
 
@@ -123,7 +119,7 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
     const Decimal execution = order.type == kMarket ? mark : order.price;
     const Decimal value = terms.value(order.volume, execution);
     const Decimal margin = value.divide(Decimal::fromInt64(order.lever), kStep);
-    const Decimal fee = value.multiply(ContractMoney::number(kTakerFee), kStep);
+    const Decimal fee = value.multiply(ContractMoney::number(ContractTerms::kTakerFee), kStep);
     if (margin.add(fee) > availableOf(token, user, terms.marginCoin))
         return req::refuse(kInsufficientCode, "Insufficient balance");
     Decimal held = value;
@@ -136,7 +132,7 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
         return req::refuse(kLeverageCode, "The position would be too large for the leverage");
     if (checkLiquidation) {
         const auto liquidation = terms.orderLiquidationPrice(order.buy, order.volume, execution, margin,
-                                                             ContractMoney::number(kEstimateFee));
+                                                             ContractMoney::number(ContractTerms::kMaxFeeRate));
         if (liquidation && (order.buy ? *liquidation >= mark : *liquidation <= mark))
             return req::refuse(kLiquidationRiskCode, "The order would be liquidated at the current price");
     }
@@ -147,7 +143,8 @@ void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool 
     auto& user = users.at(order.token);
     const auto& terms = *ContractTerms::find(order.contractId);
     const Decimal fee =
-        terms.value(volume, price).multiply(ContractMoney::number(maker ? kMakerFee : kTakerFee), kStep);
+        terms.value(volume, price)
+            .multiply(ContractMoney::number(maker ? ContractTerms::kMakerFee : ContractTerms::kTakerFee), kStep);
     Decimal realized;
     applyFill(user, order, price, volume, fee, realized);
     order.dealVolume = order.dealVolume.add(volume);
@@ -257,7 +254,8 @@ void Impl::priceMoved(std::int64_t contractId) {
         // Take-profit and stop-loss orders close their position at the price.
         std::vector<Order> stops;
         std::erase_if(user.stopOrders, [&](Order& stop) {
-            if (stop.contractId != contractId || (stop.triggerAbove ? mark < stop.triggerPrice : mark > stop.triggerPrice))
+            if (stop.contractId != contractId ||
+                (stop.triggerAbove ? mark < stop.triggerPrice : mark > stop.triggerPrice))
                 return false;
             stops.push_back(std::move(stop));
             return true;
@@ -271,22 +269,12 @@ bool Impl::closeAtMarket(const std::string& token, User& user, std::int64_t cont
                          const Decimal& volume, const char* source) {
     const Position* position = positionOf(user, contractId, isLong);
     if (!position) return false;
-    Order order;
-    order.token = token;
-    order.contractId = contractId;
-    order.buy = !isLong;
-    order.open = false;
-    order.type = kMarket;
+    Order order = closingOrder(token, *position);
     // No volume, or more than is free of resting closes, closes what is free.
     const Decimal closable = closableOf(token, user, *position);
     order.volume = volume.sign() > 0 && volume < closable ? volume : closable;
     if (order.volume.sign() <= 0) return false;
-    order.lever = position->lever;
-    order.positionType = position->positionType;
-    order.positionId = position->id;
     order.source = source;
-    order.ctime = order.mtime = nowMs();
-    order.id = ++nextId;
     execute(std::move(order));
     return true;
 }
@@ -388,7 +376,8 @@ Reply Impl::placeOrder(const std::string& token, User& user, const Request& requ
 
 Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    if (contractId != 0 && !ContractTerms::find(contractId))
+        return req::refuse(kUnknownContractCode, "No such contract");
     // One order is cancelled by its id; cancelling all is its own request.
     if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
     const std::int64_t orderId = req::id(request, "orderId");
@@ -415,7 +404,8 @@ Reply Impl::cancelOrder(const std::string& token, User& user, const Request& req
 
 Reply Impl::cancelAll(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    if (contractId != 0 && !ContractTerms::find(contractId))
+        return req::refuse(kUnknownContractCode, "No such contract");
     const auto ours = [&](const Order& order) {
         return order.token == token && (contractId == 0 || order.contractId == contractId);
     };
@@ -446,12 +436,14 @@ Reply Impl::cancelAll(const std::string& token, User& user, const Request& reque
 }
 
 void Impl::installOrders(Server& server, ContractApi& api) {
-    add(server, api, "order/order_create", [](Impl& self, const std::string& token, User& user, const Request& request) {
-        return self.placeOrder(token, user, request);
-    });
-    add(server, api, "order/order_cancel", [](Impl& self, const std::string& token, User& user, const Request& request) {
-        return self.cancelOrder(token, user, request);
-    });
+    add(server, api, "order/order_create",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.placeOrder(token, user, request);
+        });
+    add(server, api, "order/order_cancel",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.cancelOrder(token, user, request);
+        });
     add(server, api, "order/order_cancel_all",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             return self.cancelAll(token, user, request);

@@ -18,12 +18,6 @@ using ContractMoney::Decimal;
 using ContractMoney::kStep;
 namespace req = ContractRequests;
 
-namespace {
-
-constexpr const char* kPositionFeeRate = "0.00075";
-
-}  // namespace
-
 Impl::Position* Impl::positionOf(User& user, std::int64_t contractId, bool isLong) {
     for (auto& position : user.positions)
         if (position.contractId == contractId && position.isLong == isLong) return &position;
@@ -68,24 +62,10 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
         position->realized = position->realized.subtract(fee);
         position->mtime = now;
         // Take-profit and stop-loss sent with the order guard the position it opened.
-        for (auto [trigger, kind] : {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"},
-                                     std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
+        for (auto [trigger, kind] :
+             {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"}, std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
             if (trigger->empty()) continue;
-            Order stop;
-            stop.id = ++nextId;
-            stop.token = order.token;
-            stop.contractId = order.contractId;
-            stop.buy = !order.buy;
-            stop.open = false;
-            stop.type = kMarket;
-            stop.volume = volume;
-            stop.lever = position->lever;
-            stop.positionType = position->positionType;
-            stop.positionId = position->id;
-            stop.stopKind = kind;
-            stop.triggerPrice = ContractMoney::number(*trigger);
-            stop.triggerAbove = stop.triggerPrice > priceOf(order.contractId);
-            stop.ctime = stop.mtime = now;
+            Order stop = stopOrder(order.token, *position, kind, ContractMoney::number(*trigger), volume);
             user.stopOrders.push_back(std::move(stop));
         }
         return;
@@ -115,6 +95,32 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     std::erase_if(user.stopOrders, [&](const Order& stop) { return stop.positionId == id; });
 }
 
+Impl::Order Impl::closingOrder(const std::string& token, const Position& position) {
+    Order order;
+    order.id = ++nextId;
+    order.token = token;
+    order.contractId = position.contractId;
+    order.buy = !position.isLong;
+    order.open = false;
+    order.type = kMarket;
+    order.volume = position.volume;
+    order.lever = position.lever;
+    order.positionType = position.positionType;
+    order.positionId = position.id;
+    order.ctime = order.mtime = nowMs();
+    return order;
+}
+
+Impl::Order Impl::stopOrder(const std::string& token, const Position& position, const char* kind,
+                            const Decimal& trigger, const Decimal& volume) {
+    Order stop = closingOrder(token, position);
+    stop.volume = volume;
+    stop.stopKind = kind;
+    stop.triggerPrice = trigger;
+    stop.triggerAbove = trigger > priceOf(position.contractId);
+    return stop;
+}
+
 std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const User& user,
                                               const Position& position) const {
     const auto& terms = *ContractTerms::find(position.contractId);
@@ -123,14 +129,15 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
     Decimal margin = position.margin;
     if (position.positionType == kCross) margin = margin.add(availableOf(token, user, terms.marginCoin));
     return terms.orderLiquidationPrice(position.isLong, position.volume, position.avgPrice, margin,
-                                       ContractMoney::number(kPositionFeeRate));
+                                       ContractMoney::number(ContractTerms::kMaxFeeRate));
 }
 
 json::object Impl::positionReply(const std::string& token, const User& user, const Position& position) const {
     const auto& terms = *ContractTerms::find(position.contractId);
     const Decimal mark = priceOf(position.contractId);
     const bool open = position.volume.sign() > 0;
-    const Decimal unrealized = open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
+    const Decimal unrealized =
+        open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
     const Decimal valueAtMark = terms.value(position.volume, mark);
     const Decimal keepRate = terms.tierFor(valueAtMark).marginRate;
     const auto liquidation = open ? liquidationPrice(token, user, position) : std::nullopt;
@@ -167,13 +174,13 @@ json::object Impl::positionReply(const std::string& token, const User& user, con
         {"reducePrice", liquidation ? terms.priceText(*liquidation) : std::string("0")},
         {"marginRate", ContractMoney::fixed(ratio, 4)},
         {"keepRate", ContractMoney::plain(keepRate)},
-        {"maxFeeRate", kPositionFeeRate},
+        {"maxFeeRate", ContractTerms::kMaxFeeRate},
         {"unRealizedAmount", terms.coinText(unrealized)},
         {"realizedAmount", terms.coinText(position.realized)},
         {"profitRealizedAmount", terms.coinText(position.closeProfit)},
         {"historyRealizedAmount", terms.coinText(position.realized)},
-        {"returnRate",
-         position.margin.isZero() ? std::string("0") : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
+        {"returnRate", position.margin.isZero() ? std::string("0")
+                                                : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
         {"canUseAmount", terms.coinText(availableOf(token, user, terms.marginCoin))},
         {"canSubMarginAmount", terms.coinText(removable)},
         {"positionBalance", terms.coinText(terms.value(position.volume, position.avgPrice))},
@@ -221,19 +228,8 @@ void Impl::liquidate(std::int64_t contractId) {
                 finish(std::move(order));
             }
             it->liquidated = true;
-            Order order;
-            order.id = ++nextId;
-            order.token = token;
-            order.contractId = contractId;
-            order.buy = !isLong;
-            order.open = false;
-            order.type = kMarket;
-            order.volume = it->volume;
-            order.lever = it->lever;
-            order.positionType = it->positionType;
-            order.positionId = id;
+            Order order = closingOrder(token, *it);
             order.source = kLiquidationSource;
-            order.ctime = order.mtime = nowMs();
             fill(order, price, order.volume, false);
             order.status = kFilled;
             finish(std::move(order));
@@ -354,36 +350,26 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                 const auto price = trigger && trigger->is_string() ? ContractMoney::read(trigger->as_string())
                                                                    : std::optional<Decimal>();
                 if (!price || price->sign() <= 0) {
-                    replies.push_back(json::object{{"code", kTriggerCode}, {"msg", "Trigger price invalid"}, {"succ", false}});
+                    replies.push_back(
+                        json::object{{"code", kTriggerCode}, {"msg", "Trigger price invalid"}, {"succ", false}});
                     continue;
                 }
                 const auto* kind = leg->if_contains("type");
                 const bool loss = kind && kind->is_string() && kind->as_string() == "STOP_LOSS";
                 // A take-profit lies on the position's winning side of the price, a stop-loss on the other.
                 if (*price == mark || ((*price > mark) != (held->isLong != loss))) {
-                    replies.push_back(json::object{{"code", kTriggerCode},
-                                                   {"msg", loss ? "The stop-loss price is on the wrong side of the price"
-                                                                : "The take-profit price is on the wrong side of the price"},
-                                                   {"succ", false}});
+                    replies.push_back(
+                        json::object{{"code", kTriggerCode},
+                                     {"msg", loss ? "The stop-loss price is on the wrong side of the price"
+                                                  : "The take-profit price is on the wrong side of the price"},
+                                     {"succ", false}});
                     continue;
                 }
-                Order stop;
-                stop.id = ++self.nextId;
-                stop.token = token;
-                stop.contractId = contractId;
-                stop.buy = side == "BUY";
-                stop.open = false;
-                stop.type = kMarket;
                 const auto* volume = leg->if_contains("volume");
-                stop.volume = volume && volume->is_string() ? ContractMoney::read(volume->as_string()).value_or(Decimal())
-                                                            : Decimal();
-                stop.lever = self.leverOf(user, contractId);
-                stop.positionType = self.marginModeOf(user, contractId);
-                stop.positionId = positionId;
-                stop.stopKind = loss ? "STOP_LOSS" : "TAKE_PROFIT";
-                stop.triggerPrice = *price;
-                stop.triggerAbove = *price > mark;
-                stop.ctime = stop.mtime = nowMs();
+                const Decimal size = volume && volume->is_string()
+                                         ? ContractMoney::read(volume->as_string()).value_or(Decimal())
+                                         : Decimal();
+                Order stop = self.stopOrder(token, *held, loss ? "STOP_LOSS" : "TAKE_PROFIT", *price, size);
                 user.stopOrders.push_back(std::move(stop));
                 replies.push_back(json::object{{"code", "0"}, {"succ", true}});
             }

@@ -13,8 +13,7 @@ class Server;
 class ContractApi;
 
 // The contract API host's public information ("common/public_info": the
-// contracts, the server clock, the margin coins and the language list) and
-// the user's contract configuration behind the login.
+// contracts, the server clock, the margin coins and the language list).
 struct ContractPublicEndpoints {
     // One contract of the public information.
     struct Contract {

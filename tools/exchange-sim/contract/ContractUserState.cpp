@@ -173,6 +173,11 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     user.planOrders.push_back(std::move(order));
 }
 
+void ContractUserState::openAccount(const std::string& token) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->user(token).opened = true;
+}
+
 json::object ContractUserState::config(const std::string& token) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);

@@ -88,6 +88,8 @@ public:
     // order placed as the server's own.
     std::size_t openOrderCount(const std::string& token, std::int64_t contractId) const;
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
+    // Opens a user's contract account as the server's own.
+    void openAccount(const std::string& token);
     // A user's configuration as the server keeps it.
     boost::json::object config(const std::string& token) const;
 
