@@ -288,6 +288,19 @@ TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReaches
     // A maker's fee: 260 x 0.0002.
     EXPECT_EQ(text(filled.at("fee")), "0.0520");
     EXPECT_EQ(text(positions().at(0).at("openAvgPrice")), "26000.0");
+    // Its fill, alone or among the contract's.
+    const auto fills = call("order/get_trade_info", {{"contractId", 1}, {"orderId", filled.at("id")}})
+                           .at("data")
+                           .at("tradeList")
+                           .as_array();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(text(fills.at(0).at("role")), "MAKER");
+    EXPECT_EQ(text(fills.at(0).at("price")), "26000.0");
+    EXPECT_EQ(text(fills.at(0).at("volume")), "10");
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    const auto all = call("order/get_trade_info", {{"contractId", 1}}).at("data").at("tradeList").as_array();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(text(all.at(0).at("role")), "TAKER");
     EXPECT_FALSE(exchange->setPrice(1, "-1"));
     EXPECT_FALSE(exchange->setPrice(99, "1"));
 }
@@ -389,10 +402,14 @@ TEST_F(ContractExchangeFixture, PositionsCloseByLimitAndAtMarketIntoTheHistory) 
     EXPECT_EQ(
         code(call("order/light_close", {{"contractId", 1}, {"open", "CLOSE"}, {"side", "BUY"}, {"positionType", "1"}})),
         ContractUserState::kUnknownPositionCode);
+    // A flash close takes the whole position, and the closes resting on it end.
+    ASSERT_EQ(code(order("SELL", "CLOSE", 1, "29000", "2")), "0");
     ASSERT_EQ(code(call("order/light_close",
                         {{"contractId", 1}, {"open", "CLOSE"}, {"side", "SELL"}, {"positionType", "1"}})),
               "0");
     EXPECT_TRUE(positions().empty());
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
+    EXPECT_EQ(list("order/history_order_list").at(1).at("status").as_int64(), 4);
     const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}})
                             .at("data")
                             .at("positionList")

@@ -96,6 +96,7 @@ public:
         Decimal fee;
         bool maker = false;
         std::int64_t ctime = 0;
+        bool open = true;
     };
     struct Position {
         std::int64_t id = 0;
@@ -190,7 +191,7 @@ public:
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
-    // Closes `volume` (all that is free when 0) of a position at the price; false when nothing could be closed.
+    // Closes `volume` of a position (all of it when 0) at the price; false when nothing could be closed.
     bool closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
                        const Decimal& volume, const char* source);
     void installOrders(Server& server, ContractApi& api);
@@ -201,6 +202,8 @@ public:
     Order closingOrder(const std::string& token, const Position& position);
     Order stopOrder(const std::string& token, const Position& position, const char* kind, const Decimal& trigger,
                     const Decimal& volume);
+    // Cancels the user's resting orders that close that position.
+    void cancelCloses(const std::string& token, std::int64_t contractId, bool isLong);
     // What of a position resting closing orders have not claimed yet.
     Decimal closableOf(const std::string& token, const User& user, const Position& position) const;
     void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,

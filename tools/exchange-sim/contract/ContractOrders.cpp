@@ -152,7 +152,8 @@ void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool 
     order.fee = order.fee.add(fee);
     order.realized = order.realized.add(realized);
     order.mtime = nowMs();
-    user.fills.push_back({++nextId, order.id, order.contractId, order.buy, price, volume, fee, maker, order.mtime});
+    user.fills.push_back(
+        {++nextId, order.id, order.contractId, order.buy, price, volume, fee, maker, order.mtime, order.open});
 }
 
 void Impl::finish(Order order) {
@@ -267,10 +268,11 @@ void Impl::priceMoved(std::int64_t contractId) {
 
 bool Impl::closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
                          const Decimal& volume, const char* source) {
+    if (!positionOf(user, contractId, isLong)) return false;
+    // The whole position goes, resting closes first; a part no more than they leave free.
+    if (volume.sign() <= 0) cancelCloses(token, contractId, isLong);
     const Position* position = positionOf(user, contractId, isLong);
-    if (!position) return false;
     Order order = closingOrder(token, *position);
-    // No volume, or more than is free of resting closes, closes what is free.
     const Decimal closable = closableOf(token, user, *position);
     order.volume = volume.sign() > 0 && volume < closable ? volume : closable;
     if (order.volume.sign() <= 0) return false;
@@ -478,24 +480,29 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     add(server, api, "order/history_order_list", lists(false, true));
     add(server, api, "order/trigger_order_list", lists(true, false));
     add(server, api, "order/history_trigger_order_list", lists(true, true));
+    // The fills of one order, or without an order id those of the contract; newest first.
     add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
-        if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
+        const std::int64_t contractId = req::id(request, "contractId");
+        const bool oneOrder = !req::text(request, "orderId").empty();
         const std::int64_t orderId = req::id(request, "orderId");
         json::array list;
-        for (const auto& fill : user.fills) {
-            if (fill.orderId != orderId) continue;
-            const auto& terms = *ContractTerms::find(fill.contractId);
-            list.push_back(json::object{{"id", std::to_string(fill.id)},
-                                        {"orderId", fill.orderId},
-                                        {"contractId", fill.contractId},
-                                        {"price", terms.priceText(fill.price)},
-                                        {"volume", ContractMoney::plain(fill.volume)},
-                                        {"fee", ContractMoney::fixed(fill.fee, 6)},
+        for (auto fill = user.fills.rbegin(); fill != user.fills.rend(); ++fill) {
+            if (oneOrder ? fill->orderId != orderId : contractId > 0 && fill->contractId != contractId) continue;
+            const auto& terms = *ContractTerms::find(fill->contractId);
+            list.push_back(json::object{{"id", std::to_string(fill->id)},
+                                        {"orderId", fill->orderId},
+                                        {"contractId", fill->contractId},
+                                        {"symbol", terms.symbol},
+                                        {"pricePrecision", std::to_string(terms.priceDecimals)},
+                                        {"price", terms.priceText(fill->price)},
+                                        {"volume", ContractMoney::plain(fill->volume)},
+                                        {"fee", ContractMoney::fixed(fill->fee, 6)},
                                         {"feeCoin", terms.marginCoin},
                                         {"feeCoinPrecision", 6},
-                                        {"side", fill.buy ? "BUY" : "SELL"},
-                                        {"role", fill.maker ? "MAKER" : "TAKER"},
-                                        {"ctime", std::to_string(fill.ctime)}});
+                                        {"side", fill->buy ? "BUY" : "SELL"},
+                                        {"open", fill->open ? "OPEN" : "CLOSE"},
+                                        {"role", fill->maker ? "MAKER" : "TAKER"},
+                                        {"ctime", std::to_string(fill->ctime)}});
         }
         return success(json::object{{"tradeList", std::move(list)}});
     });

@@ -87,12 +87,28 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     position->realized = position->realized.add(profit).subtract(fee);
     position->mtime = now;
     if (position->volume.sign() > 0) return;
-    // Closed in full: to the history, with what still guarded or closed it.
+    // Closed in full: to the history, and what still guarded or would close it ends.
     const std::int64_t id = position->id;
+    const bool isLong = position->isLong;
     position->margin = Decimal();
     user.closedPositions.push_back(*position);
     std::erase_if(user.positions, [&](const Position& held) { return held.id == id; });
     std::erase_if(user.stopOrders, [&](const Order& stop) { return stop.positionId == id; });
+    cancelCloses(order.token, order.contractId, isLong);
+}
+
+void Impl::cancelCloses(const std::string& token, std::int64_t contractId, bool isLong) {
+    std::vector<Order> closes;
+    std::erase_if(book, [&](Order& resting) {
+        if (resting.token != token || resting.open || resting.contractId != contractId || resting.buy == isLong)
+            return false;
+        closes.push_back(std::move(resting));
+        return true;
+    });
+    for (auto& resting : closes) {
+        resting.status = resting.dealVolume.isZero() ? kCancelled : kPartialCancelled;
+        finish(std::move(resting));
+    }
 }
 
 Impl::Order Impl::closingOrder(const std::string& token, const Position& position) {
@@ -215,18 +231,7 @@ void Impl::liquidate(std::int64_t contractId) {
                                    [&](const Position& held) { return held.id == id; });
             if (it == user.positions.end()) continue;
             // Its resting closes go first, then the whole position closes at the liquidation price.
-            const bool isLong = it->isLong;
-            std::vector<Order> closes;
-            std::erase_if(book, [&](Order& order) {
-                if (order.token != token || order.open || order.contractId != contractId || order.buy == isLong)
-                    return false;
-                closes.push_back(std::move(order));
-                return true;
-            });
-            for (auto& order : closes) {
-                order.status = order.dealVolume.isZero() ? kCancelled : kPartialCancelled;
-                finish(std::move(order));
-            }
+            cancelCloses(token, contractId, it->isLong);
             it->liquidated = true;
             Order order = closingOrder(token, *it);
             order.source = kLiquidationSource;
