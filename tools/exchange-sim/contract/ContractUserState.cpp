@@ -143,7 +143,7 @@ bool ContractUserState::transfer(const std::string& token, const std::string& co
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
     if (value->sign() < 0 && value->negated() > impl_->availableOf(token, user, coin)) return false;
-    impl_->credit(user, coin, *value, "transfer", "");
+    impl_->credit(user, coin, *value, value->sign() < 0 ? Impl::kTransferOutRecord : Impl::kTransferInRecord, "");
     return true;
 }
 
