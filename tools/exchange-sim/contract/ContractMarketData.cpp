@@ -9,6 +9,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace json = boost::json;
 
@@ -71,7 +72,8 @@ json::array marketDataPage(int page, int limit, std::int64_t newest, std::int64_
 }  // namespace
 
 ContractMarketData::ContractMarketData(std::uint64_t seed) : seed_(seed), walk_(seed) {
-    for (const auto& contract : ContractPublicEndpoints::contracts()) prices_[contract.id] = contract.startPrice;
+    for (const auto& contract : ContractPublicEndpoints::contracts())
+        prices_[contract.id] = std::stod(contract.startPrice);
 }
 
 std::string ContractMarketData::fundingRate(std::int64_t contractId, std::int64_t periodStartMs) const {
@@ -95,10 +97,30 @@ std::string ContractMarketData::fundBalance(const std::string& coin, std::int64_
     return marketDataFixed(fundValue(coin, dayStartMs / kFundDayMs), fund->decimals);
 }
 
+void ContractMarketData::followPrices(std::function<std::string(std::int64_t)> price) {
+    std::lock_guard lock(mutex_);
+    follow_ = std::move(price);
+}
+
 json::array ContractMarketData::priceListStep() {
     std::lock_guard lock(mutex_);
     std::normal_distribution<double> move(0.0, 0.0008);
     json::array list;
+    if (follow_) {
+        // The exchange's own prices, one step from the best bid to the best ask.
+        for (const auto& terms : ContractTerms::all()) {
+            const std::string last = follow_(terms.id);
+            const auto price = ContractMoney::read(last);
+            if (!price) continue;
+            const auto tick = ContractMoney::Decimal::fromInt64(1).multiplyByPowerOf10(-terms.priceDecimals);
+            json::object prices{{"tagPrice", last},
+                                {"lastPrice", last},
+                                {"buyOne", terms.priceText(price->subtract(tick))},
+                                {"sellOne", terms.priceText(price->add(tick))}};
+            list.push_back(json::object{{terms.symbol, std::move(prices)}});
+        }
+        return list;
+    }
     for (const auto& contract : ContractPublicEndpoints::contracts()) {
         double& last = prices_[contract.id];
         last = std::max(0.1, last * (1.0 + move(walk_)));
@@ -125,47 +147,46 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         json::array rates;
         if (auto self = weak.lock()) {
             std::lock_guard lock(self->mutex_);
-            rates.push_back(json::object{{"coinSymbol", "BTC"}, {"rate", marketDataFixed(self->prices_[1], 2)}});
-            rates.push_back(json::object{{"coinSymbol", "ETH"}, {"rate", marketDataFixed(self->prices_[2], 2)}});
+            auto rate = [&](std::int64_t id) {
+                if (!self->follow_) return marketDataFixed(self->prices_[id], 2);
+                return ContractMoney::fixed(ContractMoney::number(self->follow_(id)), 2);
+            };
+            rates.push_back(json::object{{"coinSymbol", "BTC"}, {"rate", rate(1)}});
+            rates.push_back(json::object{{"coinSymbol", "ETH"}, {"rate", rate(2)}});
             rates.push_back(json::object{{"coinSymbol", "USDT"}, {"rate", "1"}});
         }
         return success(json::object{{"symbolRateList", std::move(rates)}, {"usdtToUsdRate", "0.9998"}});
     });
     api.add(server, "common/get_ladder_info", [unknown](const Request& request) {
-        const auto* contract = marketDataContract(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
-        if (!contract) return unknown();
-        // Coin-margined contracts count position value in the coin.
-        const double base = std::string(contract->marginCoin) == "USDT" ? 100'000.0 : 5.0;
-        static constexpr double kRates[] = {0.005, 0.01, 0.02, 0.05, 0.1};
-        static constexpr int kLevers[] = {100, 50, 20, 10, 5};
+        const auto* terms = ContractTerms::find(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
+        if (!terms) return unknown();
         json::array tiers, levers;
         json::object ceiling;
-        double lower = 0;
-        for (int k = 0; k < 5; ++k) {
-            const double upper = base * std::pow(4.0, k);
-            tiers.push_back(json::object{{"level", std::to_string(k + 1)},
-                                         {"minPositionValue", marketDataFixed(lower, 0)},
-                                         {"maxPositionValue", marketDataFixed(upper, 0)},
-                                         {"minMarginRate", marketDataFixed(kRates[k], 3)}});
-            levers.push_back(json::object{{"lever", std::to_string(kLevers[k])},
-                                          {"minLever", "1"},
-                                          {"maxLever", std::to_string(kLevers[k])},
-                                          {"maxHoldAmount", marketDataFixed(upper, 0)}});
-            ceiling[std::to_string(kLevers[k])] = static_cast<std::int64_t>(upper);
-            lower = upper;
+        for (const auto& tier : terms->tiers) {
+            tiers.push_back(json::object{{"level", std::to_string(tier.level)},
+                                         {"minPositionValue", ContractMoney::plain(tier.minValue)},
+                                         {"maxPositionValue", ContractMoney::plain(tier.maxValue)},
+                                         {"minMarginRate", ContractMoney::fixed(tier.marginRate, 3)}});
+            levers.push_back(json::object{{"lever", std::to_string(tier.maxLever)},
+                                          {"minLever", std::to_string(ContractTerms::kMinLever)},
+                                          {"maxLever", std::to_string(tier.maxLever)},
+                                          {"maxHoldAmount", ContractMoney::plain(tier.maxValue)}});
+            ceiling[std::to_string(tier.maxLever)] = std::stoll(ContractMoney::plain(tier.maxValue));
         }
         return success(json::object{{"ladderList", json::object{{"ladderList", std::move(tiers)}}},
                                     {"leverList", json::object{{"leverList", std::move(levers)}}},
                                     {"leverCeiling", std::move(ceiling)}});
     });
     api.add(server, "common/public_futures_contract_info", [unknown](const Request& request) {
-        const auto* contract = marketDataContract(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
-        if (!contract) return unknown();
+        const auto* terms = ContractTerms::find(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
+        if (!terms) return unknown();
+        // Each leverage keeps the maintenance rate of the last step it may reach.
         json::array table;
-        for (int lever : {100, 50, 20, 10, 5})
-            table.push_back(json::object{{"lever", lever}, {"maintenanceMarginRate", marketDataFixed(0.5 / lever, 4)}});
+        for (const auto& tier : terms->tiers)
+            table.push_back(json::object{{"lever", tier.maxLever},
+                                         {"maintenanceMarginRate", ContractMoney::fixed(tier.marginRate, 4)}});
         return success(json::object{{"leverMarginInfo", std::move(table)},
-                                    {"coinAlias", contract->marginCoin},
+                                    {"coinAlias", terms->marginCoin},
                                     {"mTime", std::to_string(marketDataNowMs())}});
     });
     api.add(server, "common/funding_rate_list", [weak, unknown](const Request& request) {
