@@ -101,9 +101,9 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     user(token).planOrders.push_back(json::object{{"id", ++nextId_},
                                                   {"contractId", contractId},
                                                   {"triggerPrice", price},
-                                                  {"orderStatus", 0},
+                                                  {"status", 0},
                                                   {"memo", 0},
-                                                  {"avg_px", ""}});
+                                                  {"avgPrice", ""}});
 }
 
 json::object ContractUserState::assets(User& user) const {
@@ -131,8 +131,8 @@ void ContractUserState::fill(User& user, json::object order, double price) {
     const auto* contract = userStateContract(contractId);
     const std::string side(order.at("side").as_string());
     const double volume = userStateNumber(std::string(order.at("volume").as_string()));
-    order["orderStatus"] = 2;
-    order["avg_px"] = userStateFixed(price, 4);
+    order["status"] = 2;
+    order["avgPrice"] = userStateFixed(price, 4);
     order["dealVolume"] = order.at("volume");
     user.fills.push_back(json::object{{"orderId", order.at("id")},
                                       {"contractId", contractId},
@@ -255,9 +255,9 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
                            {"type", userStateText(request, "type")},
                            {"price", userStateText(request, "price")},
                            {"volume", userStateText(request, "volume")},
-                           {"orderStatus", 0},
+                           {"status", 0},
                            {"memo", 0},
-                           {"avg_px", ""},
+                           {"avgPrice", ""},
                            {"ctime", userStateNow()}};
         // Type 1 is a limit order and rests; anything else fills at the contract's price.
         if (userStateText(request, "type") == "1") {
@@ -275,7 +275,7 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
         if (it == list.end()) return failure("1014", "No such order");
         json::object order = std::move(*it);
         list.erase(it);
-        order["orderStatus"] = 4;
+        order["status"] = 4;
         user.finishedOrders.push_back(std::move(order));
         return success();
     });
