@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "swap/models/EXContractPublicRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Swap {
@@ -214,6 +215,45 @@ std::string EXProfitAndlossResponse::refusalMessage() const {
 
 EXContractProfitAndLossListModel EXContractProfitAndLossListModel::fromDictionary(const platform::ValueObject& o) {
     return {orderRecordList(o, "takeProfitList"), orderRecordList(o, "stopLossList")};
+}
+
+EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObject& o) {
+    EXSwapPositionModel m;
+    const auto integer = [&o](std::string_view key) -> std::int64_t {
+        const platform::Value* value = o.find(key);
+        return value && (value->isNumber() || value->isString()) ? value->toInt64() : 0;
+    };
+    m.instrument_id = integer("contractId");
+    m.pid = integer("id");
+    m.cur_qty = exsTextField(o, "positionVolume");
+    if (auto volume = exsTextField(o, "volume"); !volume.empty()) m.cur_qty = volume;
+    m.canCloseVolume = exsTextField(o, "canCloseVolume");
+    m.avg_open_px = exsTextField(o, "openAvgPrice");
+    m.im = exsTextField(o, "holdAmount");
+    m.index_px = exsTextField(o, "indexPrice");
+    m.keepRate = exsTextField(o, "keepRate");
+    m.maxFeeRate = exsTextField(o, "maxFeeRate");
+    m.realizedAmount = exsTextField(o, "realizedAmount");
+    m.unRealizedAmount = exsTextField(o, "unRealizedAmount");
+    m.leverageLevel = exsTextField(o, "leverageLevel");
+    m.openAmount = exsTextField(o, "openAmount");
+    m.positionBalance = exsTextField(o, "positionBalance");
+    m.contractName = exsTextField(o, "contractName");
+    m.orderSide = exsTextField(o, "orderSide");
+    m.position_type = static_cast<int>(integer("positionType"));
+    if (m.orderSide == "BUY") m.side = BTPositionType::openMore;
+    if (m.orderSide == "SELL") m.side = BTPositionType::openEmpty;
+    return m;
+}
+
+EXSwapPositionModel EXSwapPositionModel::localCalculate(const std::vector<EXPricelistModel>& pricelist) const {
+    EXSwapPositionModel position = *this;
+    for (const auto& entry : pricelist) {
+        if (entry.icon != contractName || entry.priceModel.tagPrice.empty()) continue;
+        position.index_px = entry.priceModel.tagPrice;
+        break;
+    }
+    return position;
 }
 
 int exsPriceDecimals(const std::string& pxUnit) {

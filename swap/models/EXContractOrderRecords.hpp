@@ -12,6 +12,7 @@
 namespace Swap {
 
 struct EXContractsModel;
+struct EXPricelistModel;
 
 // The unit of the order form's quantity: contracts, or an amount of the margin coin.
 enum class EXOpenOrderType { qty = 0, value = 1 };
@@ -142,6 +143,16 @@ struct EXSwapPositionModel {
     std::string leverageLevel;
     std::int64_t pid = 0;
     BTPositionType side = BTPositionType::unKnow;
+    std::string orderSide;  // "BUY" long, "SELL" short
+    std::string avg_open_px;
+    std::string openAmount;
+    std::string positionBalance;
+    std::string contractName;  // matched against the price list
+
+    // One element of a positions reply.
+    static EXSwapPositionModel fromDictionary(const platform::ValueObject& object);
+    // The position with the mark price of its price-list entry as its index price.
+    EXSwapPositionModel localCalculate(const std::vector<EXPricelistModel>& pricelist) const;
 };
 
 // The server's answer to each submitted take-profit or stop-loss order.

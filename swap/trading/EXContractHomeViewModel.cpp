@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -518,14 +521,133 @@ void EXContractHomeViewModel::queryCoupon() {
     EXContractNetwork::receiveCoupon(nullptr);
 }
 
-void EXContractHomeViewModel::requestPositionData(std::optional<bool>, bool) {}
-void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t>) {}
-void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t>) {}
-void EXContractHomeViewModel::refreshData(bool) {}
-void EXContractHomeViewModel::refreshPosition(const std::vector<EXPricelistModel>&) {}
-void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel&, bool) {}
-void EXContractHomeViewModel::oneKeyAllClose() {}
-void EXContractHomeViewModel::closeAllPosition() {}
+void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, bool updateAsset) {
+    if (!loggedIn() || !hasOpenContract()) return;
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::getUserPositionOrAsset(
+        false, std::string(), isNew,
+        [weak, isNew, updateAsset](const EXSPositionOrAssetModel& model) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->allCurrentPositionData.clear();
+            for (const auto& position : model.positionList)
+                self->allCurrentPositionData.push_back(EXSwapPositionModel::fromDictionary(position));
+            self->refreshData(isNew.value_or(false));
+            if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
+        },
+        nullptr);
+}
+
+void EXContractHomeViewModel::refreshData(bool reloadList) {
+    positionDatas.clear();
+    for (const auto& position : allCurrentPositionData)
+        if (!onlyCurrentContarct || isShown(position.instrument_id)) positionDatas.push_back(position);
+    if (positionDatas.empty() || reloadList) publish(Kind::positionData);
+}
+
+void EXContractHomeViewModel::refreshPosition(const std::vector<EXPricelistModel>& priceList) {
+    if (positionDatas.empty()) return;
+    for (auto& position : positionDatas) position = position.localCalculate(priceList);
+    publish(Kind::positionData);
+}
+
+namespace {
+
+// The current or the plan orders of one contract; the reply lands only while
+// that contract is still on show.
+void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, std::int64_t contractId, bool plan) {
+    EXContractQueryCurrentOrderList query;
+    query.contractId = contractId;
+    if (plan) query.needTrigger = true;
+    EXContractNetwork::queryCurrentOrderList(
+        query,
+        [weak, contractId, plan](const std::vector<EXContractOrderModel>& orders,
+                                 const EXContractQueryCurrentOrderList&) {
+            auto self = weak.lock();
+            if (!self || !self->currentItemModel() || self->currentItemModel()->instrument_id != contractId) return;
+            (plan ? self->planEntrustmentData : self->currentEntrustmentData) = orders;
+            self->wsEventSubject.onNext(
+                EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
+        },
+        nullptr);
+}
+
+}  // namespace
+
+void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t> instrument_id) {
+    if (!loggedIn() || !instrument_id) return;
+    requestOrders(weak_from_this(), *instrument_id, false);
+}
+
+void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t> instrument_id) {
+    if (!loggedIn() || !instrument_id || !hasOpenContract()) return;
+    requestOrders(weak_from_this(), *instrument_id, true);
+}
+
+void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {
+    // Without an order id the request would cancel every order of the contract.
+    if (order.oid <= 0) {
+        EXAlert::showFail(EXLanguageTools::getString("cp_content_text4"));
+        return;
+    }
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    const std::int64_t orderId = order.oid;
+    EXContractNetwork::cancelOrder(
+        order.instrument_id, orderId, isConditionOrder,
+        [weak, orderId] {
+            platform::log(platform::LogLevel::Info, "cancelled order " + std::to_string(orderId));
+            EXAlert::showSuccess(EXLanguageTools::getString("cp_content_text3"));
+            platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->requestPositionData(false, true);
+                const auto id = self->currentItemModel()
+                                    ? std::optional<std::int64_t>(self->currentItemModel()->instrument_id)
+                                    : std::nullopt;
+                self->requestCurrentTransactionData(id);
+                self->requestPlanTransactionData(id);
+            });
+        },
+        [](const std::optional<EXSError>&) { EXAlert::showFail(EXLanguageTools::getString("cp_content_text4")); });
+}
+
+void EXContractHomeViewModel::oneKeyAllClose() {
+    if (positionDatas.empty()) return;
+    using Keelbase::BtnStyle;
+    auto alert = Keelbase::EXCommonAlert::create();
+    const auto& texts = Keelbase::EXUIDatasource::shared();
+    const std::string message =
+        Keelbase::formatWithArguments(EXLanguageTools::getString("cl_close_3"), {std::to_string(positionDatas.size())});
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    alert->configAlert(nullptr, EXLanguageTools::getString("cp_extra_text27"), message, true, texts.cancelTitle,
+                       texts.confirmTitle, texts.alertOnlyBtnTitle, std::nullopt, std::nullopt, std::nullopt,
+                       std::nullopt, [weak](Keelbase::BottomBtnType type) {
+                           if (type != Keelbase::BottomBtnType::sure) return;
+                           EXAlert::dismiss();
+                           if (auto self = weak.lock()) self->closeAllPosition();
+                       });
+    EXAlert::showAlert(alert, 20, false);
+}
+
+void EXContractHomeViewModel::closeAllPosition() {
+    if (positionDatas.empty()) return;
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    const auto contractId = onlyCurrentContarct && currentItemModel_
+                                ? std::optional<std::int64_t>(currentItemModel_->instrument_id)
+                                : std::nullopt;
+    EXContractNetwork::closeAllOrder(
+        contractId,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->requestPositionData(true, false);
+            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
+            platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
+                if (auto later = weak.lock()) later->requestPositionData(false, true);
+            });
+        },
+        nullptr);
+}
 
 std::string_view eventName(EXContractEvent::Kind kind) {
     static constexpr std::string_view kNames[] = {"KLineChangedEntity",

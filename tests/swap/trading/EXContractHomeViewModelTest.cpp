@@ -298,3 +298,167 @@ TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's own data: an opened, funded account with a resting order and a position.
+class HomeViewModelUserData : public HomeViewModel {
+protected:
+    void SetUp() override {
+        HomeViewModel::SetUp();
+        logIn("tok-ud");
+        ASSERT_EQ(
+            awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-ud", done); }),
+            true);
+        ASSERT_TRUE(users->transfer("tok-ud", "USDT", "10000"));
+        place("1", "26000", "1");
+        place("2", "0", "54");  // two contracts at market
+        storeId("1");
+        vm->getFirstItemModel();
+        ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+        ASSERT_TRUE(EXStoreData::storeBool(vm->kHasOpenContractKey));
+        events.clear();
+    }
+    void place(const char* type, const char* price, const char* volume) {
+        Swap::EXContractCreatOrder order;
+        order.contractId = 1;
+        order.open = "OPEN";
+        order.side = "BUY";
+        order.type = std::stoi(type);
+        order.price = price;
+        order.volume = volume;
+        order.leverageLevel = "20";
+        auto placed = await<bool>([&](auto success, auto failure) {
+            Swap::EXContractNetwork::creatOrder(
+                order, [success] { success(true); }, failure);
+        });
+        ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
+    }
+    bool waitFor(Kind kind, long times = 1) {
+        return RunLoop::runUntil([&] { return count(kind) >= times; }, testsupport::kWait);
+    }
+};
+
+TEST_F(HomeViewModelUserData, FullQueryLoadsPositionsAndOrdersAndCancellingOneRefreshesThem) {
+    vm->queryData();
+    ASSERT_TRUE(waitFor(Kind::currentEntrustmentData));
+    ASSERT_TRUE(waitFor(Kind::planEntrustmentData));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->allCurrentPositionData.empty(); }, testsupport::kWait));
+    settle();
+    // Positions arrived without a list reload: the list waits for the next price list.
+    EXPECT_EQ(count(Kind::positionData), 0);
+    ASSERT_EQ(vm->positionDatas.size(), 1u);
+    EXPECT_EQ(vm->positionDatas[0].side, Swap::BTPositionType::openMore);
+    EXPECT_EQ(vm->positionDatas[0].instrument_id, 1);
+    ASSERT_EQ(vm->currentEntrustmentData.size(), 1u);
+    EXPECT_TRUE(vm->planEntrustmentData.empty());
+    Swap::EXPricelistModel price;
+    price.icon = "BTC-USDT";
+    price.priceModel.tagPrice = "27100";
+    vm->refreshPosition({price});
+    EXPECT_EQ(count(Kind::positionData), 1);
+    EXPECT_EQ(vm->positionDatas[0].index_px, "27100");
+
+    // An order without an id is never sent: it would cancel them all.
+    vm->handleCancelOrder(Swap::EXContractOrderModel{}, false);
+    settle();
+    EXPECT_FALSE(api->lastRequest("order/order_cancel"));
+
+    events.clear();
+    const auto order = vm->currentEntrustmentData[0];
+    ASSERT_GT(order.oid, 0);
+    vm->handleCancelOrder(order, false);
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->lastRequest("order/order_cancel").has_value(); }, testsupport::kWait));
+    EXPECT_EQ(api->lastRequest("order/order_cancel")->numberParam("orderId", 0), order.oid);
+    settle();
+    EXPECT_TRUE(events.empty());  // the refresh waits half a second
+    RunLoop::advance(0.5);
+    ASSERT_TRUE(waitFor(Kind::closePositionSuccess));
+    ASSERT_TRUE(waitFor(Kind::currentEntrustmentData));
+    EXPECT_TRUE(vm->currentEntrustmentData.empty());
+}
+
+TEST_F(HomeViewModelUserData, OrderRepliesForAContractNoLongerShownAreDropped) {
+    vm->requestCurrentTransactionData(1);
+    vm->requestPlanTransactionData(1);
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
+    settle();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("order/trigger_order_list").has_value(); },
+                                  testsupport::kWait));
+    settle();
+    EXPECT_EQ(count(Kind::currentEntrustmentData), 0);
+    EXPECT_EQ(count(Kind::planEntrustmentData), 0);
+    EXPECT_TRUE(vm->currentEntrustmentData.empty());
+
+    // Logged out nothing is asked.
+    Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
+    vm->cleanDataWhenLogout();
+    EXPECT_EQ(events, (std::vector<Kind>{Kind::updateItemModel, Kind::updateUserConfig, Kind::positionData,
+                                         Kind::currentEntrustmentData, Kind::planEntrustmentData}));
+}
+
+TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCurrentOnlyMode) {
+    // The simulator gives no closing of every position: answer it here.
+    api->add(
+        server, "order/close_all_position", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+    vm->closeAllPosition();  // nothing listed: nothing sent
+    vm->oneKeyAllClose();
+    settle();
+    EXPECT_FALSE(api->lastRequest("order/close_all_position"));
+
+    vm->requestPositionData(true, false);
+    ASSERT_TRUE(waitFor(Kind::positionData));
+    ASSERT_EQ(vm->positionDatas.size(), 1u);
+
+    for (bool only : {false, true}) {
+        SCOPED_TRACE(only);
+        events.clear();
+        vm->onlyCurrentContarct = only;
+        vm->closeAllPosition();
+        ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("order/close_all_position").has_value(); },
+                                      testsupport::kWait));
+        ASSERT_TRUE(waitFor(Kind::positionData));
+        EXPECT_EQ(api->lastRequest("order/close_all_position")->numberParam("contractId", -1), only ? 1 : -1);
+        RunLoop::advance(0.5);
+        ASSERT_TRUE(waitFor(Kind::closePositionSuccess));
+    }
+
+    // Only the contract on show, without one: an empty list, announced.
+    vm->onlyCurrentContarct = true;
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
+    events.clear();
+    vm->refreshData(false);
+    EXPECT_TRUE(vm->positionDatas.empty());
+    EXPECT_EQ(events, std::vector<Kind>{Kind::positionData});
+}
+
+TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDropped) {
+    api->add(server, "common/public_market_info", [](const ExchangeSim::Request& request) {
+        return ExchangeSim::success(boost::json::object{
+            {"tagPrice", request.numberParam("contractId", 0) == 1 ? "27000" : "1800"}, {"currentFundRate", "0.0001"}});
+    });
+    vm->p_queryPublicMarketInfo();
+    ASSERT_TRUE(waitFor(Kind::publicMarketData));
+    EXPECT_EQ(events.size(), 1u);
+
+    vm->p_queryPublicMarketInfo();
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
+    settle();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("common/public_market_info").has_value(); },
+                                  testsupport::kWait));
+    settle();
+    EXPECT_EQ(count(Kind::publicMarketData), 1);
+
+    vm->p_queryPublicMarketInfo();
+    ASSERT_TRUE(waitFor(Kind::publicMarketData, 2));
+    Swap::SLPublicMarketInfo last;
+    vm->wsEventSubject.subscribe([&](const Swap::EXContractEvent& e) {
+        if (const auto* info = e.marketInfo()) last = *info;
+    });
+    vm->p_queryPublicMarketInfo();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !last.tagPrice.empty(); }, testsupport::kWait));
+    EXPECT_EQ(last.tagPrice, "1800");
+}
+
+}  // namespace
