@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractPublicRecords.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Swap {
@@ -248,11 +250,37 @@ EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObj
 
 EXSwapPositionModel EXSwapPositionModel::localCalculate(const std::vector<EXPricelistModel>& pricelist) const {
     EXSwapPositionModel position = *this;
+    const bool latest = EXStoreData::storeBool("EXS_IS_NEWPRICE");
+    const EXPricelistModel* match = nullptr;
     for (const auto& entry : pricelist) {
-        if (entry.icon != contractName || entry.priceModel.tagPrice.empty()) continue;
-        position.index_px = entry.priceModel.tagPrice;
+        const std::string& price = latest ? entry.priceModel.lastPrice : entry.priceModel.tagPrice;
+        if (price.empty() || !greaterThan(price, "0")) continue;
+        if (entry.icon != contractName) continue;
+        match = &entry;
         break;
     }
+    if (!match) return position;
+    position.index_px = match->priceModel.tagPrice;
+    const auto* contract = EXSwapPublicInfo::shared().contract(instrument_id);
+    if (!contract) return position;
+    const std::string& p = latest ? match->priceModel.lastPrice : match->priceModel.tagPrice;
+    position.userPreferencesPrice = p;
+    constexpr std::int16_t kDecimals = 12;
+    const bool isLong = side == BTPositionType::openMore;
+    std::string profit;
+    if (contract->contractSide == "0") {
+        const std::string value = bigMul(cur_qty, contract->face_value, kDecimals, false);
+        const std::string atOpen = bigDiv(value, avg_open_px, kDecimals, false);
+        const std::string atPrice = bigDiv(value, p, kDecimals, false);
+        profit = isLong ? bigSub(atOpen, atPrice, kDecimals, false) : bigSub(atPrice, atOpen, kDecimals, false);
+    } else {
+        const std::string move =
+            isLong ? bigSub(p, avg_open_px, kDecimals, false) : bigSub(avg_open_px, p, kDecimals, false);
+        profit = bigMul(bigMul(bigMul(move, cur_qty, kDecimals, false), contract->face_value, kDecimals, false),
+                        contract->marginRate, kDecimals, false);
+    }
+    position.openRealizedAmount = profit;
+    position.returnRate = bigDiv(profit, openAmount, kDecimals, false);
     return position;
 }
 

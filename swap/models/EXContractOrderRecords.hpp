@@ -147,11 +147,16 @@ struct EXSwapPositionModel {
     std::string avg_open_px;
     std::string openAmount;
     std::string positionBalance;
-    std::string contractName;  // matched against the price list
+    std::string contractName;          // matched against the price list
+    std::string userPreferencesPrice;  // the price of the last local recalculation
+    std::string openRealizedAmount;    // unrealised profit computed locally
+    std::string returnRate;
 
     // One element of a positions reply.
     static EXSwapPositionModel fromDictionary(const platform::ValueObject& object);
-    // The position with the mark price of its price-list entry as its index price.
+    // The position recalculated at its price-list entry: the mark price as its
+    // index price, the unrealised profit and its rate at the latest or the
+    // mark price, as the user chose. Unchanged without an entry or a contract.
     EXSwapPositionModel localCalculate(const std::vector<EXPricelistModel>& pricelist) const;
 };
 

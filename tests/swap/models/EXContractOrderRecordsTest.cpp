@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/models/EXContractRequestRecords.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace {
@@ -152,6 +154,57 @@ TEST(EXContractOrderRecords, QuerySendsOnlyItsParameters) {
     query.isKline = "1";
     EXPECT_EQ(platform::json::serialize(platform::Value(query.getParams())),
               R"({"contractId":9,"page":1,"limit":0,"type":"2","isKline":"1"})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EXSwapPositionModel, ReadsItsReplyKeysAndRecalculatesAtTheChosenPrice) {
+    EXSwapPublicInfo::resetShared();
+    EXContractsModel linear;
+    linear.instrument_id = 1;
+    linear.face_value = "0.01";
+    linear.marginRate = "1";
+    linear.contractSide = "1";
+    EXSwapPublicInfo::shared().setSwapInfo({linear});
+    auto parsed = platform::json::parse(R"({"contractId": 1, "id": 9, "positionVolume": "5", "volume": "2",
+        "openAvgPrice": "100", "openAmount": "2", "orderSide": "BUY", "contractName": "E-BTC", "holdAmount": "2",
+        "positionType": "2", "indexPrice": "99"})");
+    const auto position = EXSwapPositionModel::fromDictionary(*parsed->object());
+    EXPECT_EQ(position.instrument_id, 1);
+    EXPECT_EQ(position.pid, 9);
+    EXPECT_EQ(position.cur_qty, "2");  // "volume" wins when given
+    EXPECT_EQ(position.im, "2");
+    EXPECT_EQ(position.side, BTPositionType::openMore);
+
+    EXPricelistModel other{"E-ETH", {"1", "1", "", ""}}, unpriced{"E-BTC", {"0", "0", "", ""}},
+        mine{"E-BTC", {"110", "120", "", ""}};
+    const auto same = [](const std::string& text, const char* expected) {
+        return Keelbase::Decimal::parse(text) == Keelbase::Decimal::parse(expected);
+    };
+    EXStoreData::clearObject("EXS_IS_NEWPRICE");
+    auto longAtMark = position.localCalculate({other, unpriced, mine});
+    EXPECT_EQ(longAtMark.index_px, "110");
+    EXPECT_TRUE(same(longAtMark.openRealizedAmount, "0.2")) << longAtMark.openRealizedAmount;
+    EXPECT_TRUE(same(longAtMark.returnRate, "0.1")) << longAtMark.returnRate;
+    auto shortPosition = position;
+    shortPosition.side = BTPositionType::openEmpty;
+    EXPECT_TRUE(same(shortPosition.localCalculate({mine}).openRealizedAmount, "-0.2"));
+
+    // At the latest price; the index price stays the mark price.
+    EXStoreData::setStoreObjectAndKey(platform::Value(1), "EXS_IS_NEWPRICE");
+    auto longAtLast = position.localCalculate({mine});
+    EXPECT_EQ(longAtLast.index_px, "110");
+    EXPECT_TRUE(same(longAtLast.openRealizedAmount, "0.4")) << longAtLast.openRealizedAmount;
+    EXStoreData::clearObject("EXS_IS_NEWPRICE");
+
+    // No entry, or no stored contract: unchanged.
+    EXPECT_EQ(position.localCalculate({other}).index_px, "99");
+    EXSwapPublicInfo::resetShared();
+    const auto unknown = position.localCalculate({mine});
+    EXPECT_EQ(unknown.index_px, "110");
+    EXPECT_EQ(unknown.openRealizedAmount, "");
 }
 
 }  // namespace

@@ -353,11 +353,13 @@ TEST_F(HomeViewModelUserData, FullQueryLoadsPositionsAndOrdersAndCancellingOneRe
     ASSERT_EQ(vm->currentEntrustmentData.size(), 1u);
     EXPECT_TRUE(vm->planEntrustmentData.empty());
     Swap::EXPricelistModel price;
-    price.icon = "BTC-USDT";
+    price.icon = vm->positionDatas[0].contractName;
     price.priceModel.tagPrice = "27100";
+    price.priceModel.lastPrice = "27200";
     vm->refreshPosition({price});
     EXPECT_EQ(count(Kind::positionData), 1);
     EXPECT_EQ(vm->positionDatas[0].index_px, "27100");
+    EXPECT_FALSE(vm->positionDatas[0].openRealizedAmount.empty());
 
     // An order without an id is never sent: it would cancel them all.
     vm->handleCancelOrder(Swap::EXContractOrderModel{}, false);
