@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
@@ -265,6 +269,57 @@ TEST_F(HomeViewModel, TickAnnouncesTheRateEverySecondAndItsFirstPriceListQueries
     EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), Kind::updateRate), 0);
 }
 
+TEST_F(HomeViewModel, FundingTimeRestartsThePollOnceAndLeavesOneTimer) {
+    auto* eth = Swap::EXSwapPublicInfo::shared().getSwapInfo(2);
+    eth->capitalFrequency = "1";
+    eth->capitalStartTime = "0";
+    eth->afterFill();
+    vm->getFirstItemModel();
+    ASSERT_EQ(shown(), 2);
+    const auto interval = eth->intervalForNextRateTime();
+    ASSERT_TRUE(interval);
+    RunLoop::advance(*interval - 0.5);
+
+    vm->startQueryPublicMarketInfoTimer();
+    const auto before = vm->queryPublicMarketInfoTimer;
+    vm->startChangeRateCountdownTimer();  // its first tick falls in the funding second
+    EXPECT_FALSE(before->isValid());
+    ASSERT_TRUE(vm->queryPublicMarketInfoTimer);
+    EXPECT_NE(vm->queryPublicMarketInfoTimer, before);
+    EXPECT_TRUE(vm->queryPublicMarketInfoTimer->isValid());
+    const auto restarted = vm->queryPublicMarketInfoTimer;
+    RunLoop::advance(1.0);
+    RunLoop::advance(1.0);
+    EXPECT_EQ(vm->queryPublicMarketInfoTimer, restarted);
+    vm->stopTimers();
+    EXPECT_FALSE(restarted->isValid());
+}
+
+TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
+    logIn("tok-vm");
+    vm->getFirstItemModel();
+    vm->queryUserConfig();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 1; }, testsupport::kWait));
+    vm->queryUserConfig();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    settle();
+    EXPECT_EQ(count(Kind::updateOpenUnit), 1);
+    vm->refreshLogout();
+    vm->queryUserConfig();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 2; }, testsupport::kWait));
+
+    api->add(server, "user/receive_coupon", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    vm->currentUserConfig.openContract = "1";
+    vm->currentUserConfig.couponTag = "1";
+    vm->queryCoupon();
+    settle();
+    EXPECT_FALSE(api->lastRequest("user/receive_coupon"));
+    vm->currentUserConfig.couponTag = "0";
+    vm->queryCoupon();
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->lastRequest("user/receive_coupon").has_value(); }, testsupport::kWait));
+}
+
 TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
     int logins = 0;
     Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
@@ -433,6 +488,38 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
     vm->refreshData(false);
     EXPECT_TRUE(vm->positionDatas.empty());
     EXPECT_EQ(events, std::vector<Kind>{Kind::positionData});
+}
+
+TEST_F(HomeViewModelUserData, CloseAllAsksFirstAndOnlyTheConfirmSends) {
+    api->add(
+        server, "order/close_all_position", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+    vm->requestPositionData(true, false);
+    ASSERT_TRUE(waitFor(Kind::positionData));
+    ASSERT_EQ(vm->positionDatas.size(), 1u);
+    vm->positionDatas.resize(3, vm->positionDatas[0]);
+
+    vm->oneKeyAllClose();
+    RunLoop::advance(1);
+    auto alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(alert);
+    const std::string message = alert->contentLabel()->attributedText()
+                                    ? alert->contentLabel()->attributedText()->string()
+                                    : alert->contentLabel()->text();
+    EXPECT_EQ(message, Keelbase::formatWithArguments(Swap::EXLanguageTools::getString("cl_close_3"), {"3"}));
+    EXPECT_NE(message.find('3'), std::string::npos);
+    alert->onClickAction(*alert->btn1());  // cancel
+    RunLoop::advance(1);
+    settle();
+    EXPECT_FALSE(api->lastRequest("order/close_all_position"));
+
+    vm->oneKeyAllClose();
+    RunLoop::advance(1);
+    alert = std::dynamic_pointer_cast<Keelbase::EXCommonAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(alert);
+    alert->onClickAction(*alert->btn2());  // confirm
+    RunLoop::advance(1);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("order/close_all_position").has_value(); },
+                                  testsupport::kWait));
 }
 
 TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDropped) {
