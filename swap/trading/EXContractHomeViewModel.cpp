@@ -217,42 +217,36 @@ void EXContractHomeViewModel::setupWs() {
 void EXContractHomeViewModel::startChangeRateCountdownTimer() {
     // One tick at a time, however often the screen appears.
     if (updateRateCountdownTimer) updateRateCountdownTimer->invalidate();
-    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    updateRateCountdownTimer = platform::Timer::scheduledTimer(1.0, true, [weak](platform::Timer& timer) {
-        auto self = weak.lock();
-        if (!self) {
-            timer.invalidate();
-            return;
-        }
-        if (!self->currentItemModel_) return;
-        if (const auto info = self->currentItemModel_->ex_contractInfo()) {
-            const auto interval = info->intervalForNextRateTime();
-            if (interval && std::trunc(*interval) == 0) self->startQueryPublicMarketInfoTimer();
-        }
-        self->updatePrice();
-        if (self->isScrolling) return;
-        self->publish(Kind::updateRate);
-        if (socketConnected()) {
-            self->webSocketUpdateContractTicker();
-            self->publish(Kind::depthData);
-        }
-    });
+    updateRateCountdownTimer = platform::Timer::scheduledTimer<EXContractHomeViewModel>(
+        1.0, shared_from_this(), [](EXContractHomeViewModel& self, platform::Timer&) { self.rateTick(); }, true);
     updateRateCountdownTimer->fire();
+}
+
+void EXContractHomeViewModel::rateTick() {
+    if (!currentItemModel_) return;
+    if (const auto info = currentItemModel_->ex_contractInfo()) {
+        const auto interval = info->intervalForNextRateTime();
+        if (interval && std::trunc(*interval) == 0) startQueryPublicMarketInfoTimer();
+    }
+    updatePrice();
+    if (isScrolling) return;
+    publish(Kind::updateRate);
+    if (socketConnected()) {
+        webSocketUpdateContractTicker();
+        publish(Kind::depthData);
+    }
 }
 
 void EXContractHomeViewModel::startQueryPublicMarketInfoTimer() {
     if (queryPublicMarketInfoTimer) queryPublicMarketInfoTimer->invalidate();
-    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    queryPublicMarketInfoTimer = platform::Timer::scheduledTimer(3.0, true, [weak](platform::Timer& timer) {
-        auto self = weak.lock();
-        if (!self) {
-            timer.invalidate();
-            return;
-        }
-        if (self->isScrolling) return;
-        self->p_queryPublicMarketInfo();
-        self->queryData();
-    });
+    queryPublicMarketInfoTimer = platform::Timer::scheduledTimer<EXContractHomeViewModel>(
+        3.0, shared_from_this(),
+        [](EXContractHomeViewModel& self, platform::Timer&) {
+            if (self.isScrolling) return;
+            self.p_queryPublicMarketInfo();
+            self.queryData();
+        },
+        true);
     queryPublicMarketInfoTimer->fire();
 }
 

@@ -134,6 +134,8 @@ public:
     void handlePriceList(const std::vector<EXPricelistModel>& list);
 
 private:
+    // One beat of the one-second tick.
+    void rateTick();
     void publish(EXContractEvent::Kind kind) { wsEventSubject.onNext(EXContractEvent::plain(kind)); }
     // Whether a reply asked for `contractId` still belongs to the contract on show.
     bool isShown(std::int64_t contractId) const;
