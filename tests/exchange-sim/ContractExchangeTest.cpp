@@ -6,7 +6,9 @@
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 
 using ExchangeSim::ContractUserState;
@@ -46,7 +48,7 @@ protected:
         extra["price"] = price;
         extra["volume"] = volume;
         extra["leverageLevel"] = "20";
-        extra["isConditionOrder"] = false;
+        if (!extra.contains("isConditionOrder")) extra["isConditionOrder"] = false;
         if (!extra.contains("isCheckLiq")) extra["isCheckLiq"] = 1;
         return call("order/order_create", std::move(extra));
     }
@@ -61,6 +63,12 @@ protected:
         return reply.at("data").at("accountList").as_array().at(0).as_object();
     }
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
+    void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
+        ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
+    }
+    std::int64_t positionId(std::size_t index = 0, const std::string& token = "alice") {
+        return positions(token).at(index).at("id").as_int64();
+    }
 
     ExchangeSim::Server server;
     std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
@@ -89,10 +97,14 @@ TEST_F(ContractExchangeFixture, LeverageStaysWithinTheLadderAndTheMarginItNeeds)
     const struct {
         const char* level;
         std::string_view code;
-    } cases[] = {{"0", ContractUserState::kLeverageCode},   {"101", ContractUserState::kLeverageCode},
-                 {"abc", ContractUserState::kLeverageCode}, {"20.5", ContractUserState::kLeverageCode},
-                 {"", ContractUserState::kLeverageCode},    {"100", "0"},
-                 {"1", "0"},                                {"5", "0"}};
+    } cases[] = {{"0", ContractUserState::kLeverageCode},
+                 {"101", ContractUserState::kLeverageCode},
+                 {"abc", ContractUserState::kLeverageCode},
+                 {"20.5", ContractUserState::kLeverageCode},
+                 {"", ContractUserState::kLeverageCode},
+                 {"100", "0"},
+                 {"1", "0"},
+                 {"5", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(code(call("user/level_edit", {{"contractId", 1}, {"nowLevel", c.level}})), c.code) << c.level;
     EXPECT_EQ(text(call("user/get_user_config", {{"contractId", 1}}).at("data").at("nowLevel")), "5");
@@ -247,9 +259,9 @@ TEST_F(ContractExchangeFixture, OneOrderIsCancelledOnlyByItsIdAndAllByTheirOwnRe
     EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", 5}, {"isConditionOrder", false}})),
               ContractUserState::kUnknownOrderCode);
     // Nobody else may cancel it.
-    EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}},
-                        "bob")),
-              ContractUserState::kUnknownOrderCode);
+    EXPECT_EQ(
+        code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}}, "bob")),
+        ContractUserState::kUnknownOrderCode);
     EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", id}, {"isConditionOrder", false}})), "0");
     EXPECT_EQ(exchange->openOrderCount("alice", 1), 2u);
     const auto cancelled = list("order/history_order_list").at(0).as_object();
@@ -276,8 +288,288 @@ TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReaches
     // A maker's fee: 260 x 0.0002.
     EXPECT_EQ(text(filled.at("fee")), "0.0520");
     EXPECT_EQ(text(positions().at(0).at("openAvgPrice")), "26000.0");
+    // Its fill, alone or among the contract's.
+    const auto fills = call("order/get_trade_info", {{"contractId", 1}, {"orderId", filled.at("id")}})
+                           .at("data")
+                           .at("tradeList")
+                           .as_array();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(text(fills.at(0).at("role")), "MAKER");
+    EXPECT_EQ(text(fills.at(0).at("price")), "26000.0");
+    EXPECT_EQ(text(fills.at(0).at("volume")), "10");
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    const auto all = call("order/get_trade_info", {{"contractId", 1}}).at("data").at("tradeList").as_array();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(text(all.at(0).at("role")), "TAKER");
     EXPECT_FALSE(exchange->setPrice(1, "-1"));
     EXPECT_FALSE(exchange->setPrice(99, "1"));
+}
+
+TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThereWhenThePriceReachesIt) {
+    open();
+    isolated(1);
+    isolated(4);
+    const struct {
+        const char* name;
+        std::int64_t contract;
+        const char* side;
+        const char* volume;
+        const char* margin;
+        const char* liquidation;
+    } cases[] = {
+        // (13.5 - 270) / ((0.005 + 0.00075 - 1) x 0.01)
+        {"long", 1, "BUY", "270", "13.5000", "25798.3"},
+        // (13.5 + 270) / ((0.005 + 0.00075 + 1) x 0.01)
+        {"short", 1, "SELL", "270", "13.5000", "28187.9"},
+        // 270 dollars: (1.00575 x 270) / (margin + 270 / 27010)
+        {"coin-margined long", 4, "BUY", "0.01", "0.00049981", "25871.7"},
+        {"coin-margined short", 4, "SELL", "0.01", "0.00049981", "28268.1"},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(code(order(c.side, "OPEN", 2, "0", c.volume, c.contract)), "0");
+        const auto position = positions().at(k).as_object();
+        EXPECT_EQ(text(position.at("holdAmount")), c.margin);
+        EXPECT_EQ(text(position.at("reducePrice")), c.liquidation);
+        EXPECT_EQ(text(position.at("keepRate")), "0.005");
+        EXPECT_EQ(text(position.at("positionType")), "2");
+    }
+    // The long is closed once the price is at its liquidation price, not before.
+    ASSERT_TRUE(exchange->setPrice(1, "25798.4"));
+    EXPECT_EQ(positions().size(), 4u);
+    ASSERT_TRUE(exchange->setPrice(1, "25798.3"));
+    ASSERT_EQ(positions().size(), 3u);
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", "BUY"}, {"page", 1}})
+                            .at("data")
+                            .at("positionList")
+                            .as_array();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_TRUE(closed.at(0).at("liquidated").as_bool());
+    EXPECT_EQ(text(closed.at(0).at("closePrice")), "25798.3");
+    const auto forced = list("order/history_order_list").at(0).as_object();
+    EXPECT_EQ(text(forced.at("source")), "6");
+    EXPECT_EQ(text(forced.at("open")), "CLOSE");
+    // Both opening fees of contract 1, the forced close's fee and the lost margin's worth.
+    EXPECT_EQ(exchange->balance("alice", "USDT"), "9987.584412874025");
+}
+
+TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenTheRateTurns) {
+    open();
+    open("bob");
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    api->setValidToken("bob");
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "SELL"},
+                         {"open", "OPEN"},
+                         {"type", 2},
+                         {"price", "0"},
+                         {"volume", "270"},
+                         {"isConditionOrder", false}},
+                        "bob")),
+              "0");
+    const std::string aliceBefore = exchange->balance("alice", "USDT");
+    ASSERT_TRUE(exchange->settleFunding(1, "0.0001"));
+    // 270 of value x 0.0001.
+    EXPECT_EQ(text(positions().at(0).at("capitalFee")), "-0.0270");
+    EXPECT_EQ(text(positions("bob").at(0).at("capitalFee")), "0.0270");
+    EXPECT_EQ(exchange->balance("alice", "USDT"), "9999.838");
+    EXPECT_EQ(exchange->balance("bob", "USDT"), "9999.892");
+    ASSERT_TRUE(exchange->settleFunding(1, "-0.0001"));
+    EXPECT_EQ(exchange->balance("alice", "USDT"), aliceBefore);
+    const auto journal = call("record/get_transaction_list", {}).at("data").at("transList").as_array();
+    EXPECT_EQ(text(journal.at(0).at("type")), "funding");
+    EXPECT_EQ(text(journal.at(0).at("amount")), "0.027");
+    EXPECT_FALSE(exchange->settleFunding(1, "lots"));
+    EXPECT_FALSE(exchange->settleFunding(42, "0.0001"));
+}
+
+TEST_F(ContractExchangeFixture, PositionsCloseByLimitAndAtMarketIntoTheHistory) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    ASSERT_EQ(code(order("SELL", "CLOSE", 1, "28000", "5")), "0");
+    EXPECT_EQ(text(positions().at(0).at("canCloseVolume")), "5");
+    EXPECT_EQ(code(order("SELL", "CLOSE", 1, "28000", "6")), ContractUserState::kCloseVolumeCode);
+    EXPECT_EQ(code(order("BUY", "CLOSE", 1, "26000", "1")), ContractUserState::kUnknownPositionCode);
+
+    ASSERT_TRUE(exchange->setPrice(1, "28000"));
+    const auto half = positions().at(0).as_object();
+    EXPECT_EQ(text(half.at("positionVolume")), "5");
+    EXPECT_EQ(text(half.at("closeProfit")), "5.0000");
+    EXPECT_EQ(text(half.at("unRealizedAmount")), "5.0000");
+
+    EXPECT_EQ(
+        code(call("order/light_close", {{"contractId", 1}, {"open", "CLOSE"}, {"side", "BUY"}, {"positionType", "1"}})),
+        ContractUserState::kUnknownPositionCode);
+    // A flash close takes the whole position, and the closes resting on it end.
+    ASSERT_EQ(code(order("SELL", "CLOSE", 1, "29000", "2")), "0");
+    ASSERT_EQ(code(call("order/light_close",
+                        {{"contractId", 1}, {"open", "CLOSE"}, {"side", "SELL"}, {"positionType", "1"}})),
+              "0");
+    EXPECT_TRUE(positions().empty());
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
+    EXPECT_EQ(list("order/history_order_list").at(1).at("status").as_int64(), 4);
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}})
+                            .at("data")
+                            .at("positionList")
+                            .as_array();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(text(closed.at(0).at("closePrice")), "28000.0");
+    EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
+    EXPECT_EQ(text(closed.at(0).at("positionVolume")), "10");
+    // Opening fee 0.135, maker 0.028 and taker 0.07 on the closes, profit 10.
+    EXPECT_EQ(exchange->balance("alice", "USDT"), "10009.767");
+
+    // Closing everything of a contract at once.
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "280")), "0");
+    ASSERT_EQ(code(order("SELL", "OPEN", 2, "0", "280")), "0");
+    ASSERT_EQ(code(call("order/close_all_position", {{"contractId", 1}})), "0");
+    EXPECT_TRUE(positions().empty());
+}
+
+TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelowWhatItsLeverageNeeds) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 2)), "0");  // cross, on contract 2
+    isolated(1);
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    const auto change = [&](std::int64_t position, const char* amount, const char* type) {
+        return code(call("position/change_position_margin",
+                         {{"id", 1}, {"positionId", position}, {"amount", amount}, {"type", type}}));
+    };
+    const std::int64_t cross = positionId(0);
+    const std::int64_t fixed = positionId(1);
+    EXPECT_EQ(change(cross, "1", "1"), ContractUserState::kMarginCode);
+    EXPECT_EQ(change(12345, "1", "1"), ContractUserState::kUnknownPositionCode);
+    EXPECT_EQ(change(fixed, "abc", "1"), ContractUserState::kBadNumberCode);
+    EXPECT_EQ(change(fixed, "1", "3"), ContractUserState::kBadNumberCode);
+    EXPECT_EQ(change(fixed, "20000", "1"), ContractUserState::kInsufficientCode);
+    ASSERT_EQ(change(fixed, "10", "1"), "0");
+    EXPECT_EQ(text(positions().at(1).at("holdAmount")), "23.5000");
+    EXPECT_EQ(text(positions().at(1).at("canSubMarginAmount")), "10.0000");
+    // More margin moves the liquidation price away.
+    EXPECT_EQ(text(positions().at(1).at("reducePrice")), "24792.6");
+    EXPECT_EQ(change(fixed, "10.0001", "2"), ContractUserState::kMarginCode);
+    ASSERT_EQ(change(fixed, "10", "2"), "0");
+    EXPECT_EQ(text(positions().at(1).at("holdAmount")), "13.5000");
+}
+
+TEST_F(ContractExchangeFixture, PlanOrdersFireWhenThePriceCrossesTheirTrigger) {
+    open();
+    cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), "0");
+    plan["triggerPrice"] = "26500";
+    ASSERT_EQ(code(order("SELL", "OPEN", 1, "26600", "3", 1, plan)), "0");
+    plan["triggerPrice"] = "-1";
+    EXPECT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), ContractUserState::kTriggerCode);
+    plan["triggerPrice"] = "27500";
+    plan["expireTime"] = "5";
+    EXPECT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), ContractUserState::kBadNumberCode);
+    ASSERT_EQ(list("order/trigger_order_list", 1, "trigOrderList").size(), 2u);
+    EXPECT_TRUE(positions().empty());
+
+    ASSERT_TRUE(exchange->setPrice(1, "27400"));
+    EXPECT_TRUE(positions().empty());
+    ASSERT_TRUE(exchange->setPrice(1, "27600"));
+    ASSERT_EQ(positions().size(), 1u);
+    // 270 of value at 27600 buys 9 contracts.
+    EXPECT_EQ(text(positions().at(0).at("positionVolume")), "9");
+    const auto fired = list("order/history_trigger_order_list", 1, "trigOrderList");
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired.at(0).at("status").as_int64(), 1);
+    EXPECT_EQ(text(fired.at(0).at("triggerPrice")), "27500.0");
+
+    // The limit plan rests once fired, and fills when the price comes to it.
+    ASSERT_TRUE(exchange->setPrice(1, "26450"));
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 1u);
+    EXPECT_TRUE(list("order/trigger_order_list", 1, "trigOrderList").empty());
+    ASSERT_TRUE(exchange->setPrice(1, "26600"));
+    EXPECT_EQ(positions().size(), 2u);
+
+    // A plan the account cannot afford when it fires fails.
+    plan["expireTime"] = "1";
+    plan["triggerPrice"] = "26000";
+    ASSERT_EQ(code(order("SELL", "OPEN", 1, "25900", "400000", 1, plan)), "0");
+    ASSERT_TRUE(exchange->setPrice(1, "25950"));
+    EXPECT_EQ(list("order/history_trigger_order_list", 1, "trigOrderList").at(0).at("status").as_int64(), 2);
+}
+
+TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, {{"stopLossTrigger", "26000"}})), "0");
+    const auto guarded = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
+    ASSERT_EQ(guarded.at("stopLossList").as_array().size(), 1u);
+    EXPECT_EQ(text(guarded.at("stopLossList").at(0).at("triggerPrice")), "26000.0");
+
+    const auto legs = [&](const char* takeProfit, const char* stopLoss) {
+        cjson::array list{cjson::object{{"type", "TAKE_PROFIT"}, {"triggerPrice", takeProfit}, {"price", ""}},
+                          cjson::object{{"type", "STOP_LOSS"}, {"triggerPrice", stopLoss}, {"price", ""}}};
+        return call("order/condition_create", {{"contractId", 1},
+                                               {"positionType", 1},
+                                               {"side", "SELL"},
+                                               {"positionId", positionId()},
+                                               {"orderListStr", cjson::serialize(list)},
+                                               {"leverageLevel", "20"}});
+    };
+    // Each leg on the wrong side of the price is refused on its own.
+    const auto wrong = legs("26500", "27500").at("data").at("respList").as_array();
+    EXPECT_FALSE(wrong.at(0).at("succ").as_bool());
+    EXPECT_FALSE(wrong.at(1).at("succ").as_bool());
+    const auto placed = legs("28000", "25000").at("data").at("respList").as_array();
+    EXPECT_TRUE(placed.at(0).at("succ").as_bool());
+    EXPECT_TRUE(placed.at(1).at("succ").as_bool());
+    EXPECT_EQ(code(call("order/condition_create",
+                        {{"contractId", 1}, {"side", "SELL"}, {"positionId", 999}, {"orderListStr", "[]"}})),
+              ContractUserState::kUnknownPositionCode);
+
+    ASSERT_TRUE(exchange->setPrice(1, "27900"));
+    EXPECT_EQ(positions().size(), 1u);
+    ASSERT_TRUE(exchange->setPrice(1, "28050"));
+    EXPECT_TRUE(positions().empty());
+    // The other legs went with the position.
+    const auto left = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
+    EXPECT_TRUE(left.at("stopLossList").as_array().empty());
+    EXPECT_TRUE(left.at("takeProfitList").as_array().empty());
+}
+
+TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
+    open();
+    for (int k = 0; k < 25; ++k) ASSERT_EQ(code(order("BUY", "OPEN", 3, "26000", "1")), "0");
+    const auto page = [&](int number, cjson::object extra = {}) {
+        extra["contractId"] = 1;
+        extra["page"] = number;
+        return call("order/history_order_list", std::move(extra)).at("data").as_object();
+    };
+    EXPECT_EQ(page(1).at("orderList").as_array().size(), 20u);
+    EXPECT_EQ(page(1).at("count").as_int64(), 25);
+    EXPECT_EQ(page(2).at("orderList").as_array().size(), 5u);
+    EXPECT_TRUE(page(3).at("orderList").as_array().empty());
+    EXPECT_EQ(page(2, {{"limit", 10}}).at("orderList").as_array().size(), 10u);
+    // Newest first.
+    EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
+}
+
+TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk) {
+    auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
+    auto stream = ExchangeSim::ContractStream::install(server, {.seed = 9, .pingInterval = 0, .pushInterval = 0},
+                                                       ExchangeSim::ContractPublicEndpoints::streamPrices());
+    exchange->follow(*stream, *market);
+    const auto priceList = [&] {
+        const auto reply = call("common/price_list", {});
+        for (const auto& entry : reply.at("data").as_array())
+            if (const auto* prices = entry.as_object().if_contains("BTC-USDT")) return text(prices->at("lastPrice"));
+        return std::string();
+    };
+    EXPECT_EQ(priceList(), "27000.0");
+    stream->pushNow();
+    char walk[32];
+    std::snprintf(walk, sizeof walk, "%.1f", stream->lastPrice("e_btcusdt"));
+    EXPECT_EQ(exchange->price(1), walk);
+    EXPECT_NE(exchange->price(1), "27000.0");
+    // The list no longer moves by being asked.
+    EXPECT_EQ(priceList(), walk);
+    EXPECT_EQ(priceList(), walk);
+    stream->stop();
 }
 
 }  // namespace

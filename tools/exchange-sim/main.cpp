@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
     auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
-    auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
+    // The contracts trade at the stream's walks, which start from the contracts' own prices.
+    auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed},
+                                                               ExchangeSim::ContractPublicEndpoints::streamPrices());
+    contractUsers->follow(*contractStream, *contractMarket);
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
         std::cerr << "exchange-sim: cannot write " << portFile->string() << "\n";

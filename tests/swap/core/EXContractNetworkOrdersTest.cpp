@@ -176,11 +176,22 @@ namespace {
 
 class ContractStopOrders : public ContractOrderCalls {
 protected:
+    // The orders guard a long position the server holds.
+    void SetUp() override {
+        ContractOrderCalls::SetUp();
+        place("2", "BUY", "0", "108");
+        auto assets = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
+            EXContractNetwork::getUserPositionOrAsset(false, "USDT", std::nullopt, success, failure);
+        });
+        ASSERT_TRUE(assets.value);
+        ASSERT_EQ(assets.value->positionList.size(), 1u);
+        pid = assets.value->positionList[0].find("id")->toInt64();
+    }
     // 0 accepted, 1 refused by the server, 2 the request failed.
     int createStops(std::optional<platform::ValueObject> profit, std::optional<platform::ValueObject> loss) {
         Swap::EXSwapPositionModel position;
         position.instrument_id = 1;
-        position.pid = 77;
+        position.pid = pid;
         position.leverageLevel = "20";
         position.side = Swap::BTPositionType::openMore;
         int result = -1;
@@ -189,6 +200,7 @@ protected:
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
         return result;
     }
+    std::int64_t pid = 0;
     static platform::ValueObject stop(const char* type, const char* trigger) {
         return platform::ValueObject{{"type", type}, {"triggerPrice", trigger}, {"price", ""}};
     }

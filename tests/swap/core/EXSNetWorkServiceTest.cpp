@@ -6,6 +6,7 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -220,6 +221,7 @@ protected:
         ASSERT_TRUE(server.start());
         api->install(server);
         ExchangeSim::ContractPublicEndpoints::install(server, *api);
+        users = ExchangeSim::ContractUserState::install(server, *api);
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
     }
     void TearDown() override {
@@ -245,6 +247,7 @@ protected:
     }
     ExchangeSim::Server server;
     std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::ContractUserState> users;
 };
 
 TEST_F(ContractRequestLive, SignedRequestsAreAcceptedAndMappedWithTheirIndicator) {
@@ -261,6 +264,7 @@ TEST_F(ContractRequestLive, SignedRequestsAreAcceptedAndMappedWithTheirIndicator
 
 TEST_F(ContractRequestLive, TheAccountsTokenTravelsAndAnEndedLoginLogsOutOnce) {
     api->setValidToken("tok-9");
+    users->openAccount("tok-9");
     Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"tok-9"};
     auto config = send(Swap::EXContractApiEndPoint::getUserConfig(2));
     ASSERT_TRUE(config.value);

@@ -109,7 +109,10 @@ json::object Impl::configReply(const User& user, std::int64_t contractId) const 
         for (const auto& tier : terms->tiers) {
             const std::string lever = std::to_string(tier.maxLever);
             // The most coin (or, for the coin-margined contract, value) the leverage may hold.
-            const Decimal coin = terms->inverse ? tier.maxValue : tier.maxValue.divide(price, Keelbase::DecimalRounding{0, Keelbase::RoundingMode::Down});
+            const Decimal coin =
+                terms->inverse
+                    ? tier.maxValue
+                    : tier.maxValue.divide(price, Keelbase::DecimalRounding{0, Keelbase::RoundingMode::Down});
             ceilings[lever] = std::stoll(ContractMoney::plain(coin));
             valueCeilings[lever] = std::stoll(ContractMoney::plain(tier.maxValue));
         }
@@ -150,12 +153,13 @@ json::object Impl::assetsReply(const std::string& token, const User& user, const
         if (!coin.empty() && symbol != coin) continue;
         const int decimals = symbol == "USDT" ? 4 : 8;
         const Decimal unrealized = unrealizedOf(user, symbol);
-        accounts.push_back(json::object{{"symbol", symbol},
-                                        {"originalCoin", symbol},
-                                        {"totalAmount", ContractMoney::fixed(balance.add(unrealized), decimals)},
-                                        {"canUseAmount", ContractMoney::fixed(availableOf(token, user, symbol), decimals)},
-                                        {"lockAmount", ContractMoney::fixed(lockedOf(token, user, symbol), decimals)},
-                                        {"unRealizedAmount", ContractMoney::fixed(unrealized, decimals)}});
+        accounts.push_back(
+            json::object{{"symbol", symbol},
+                         {"originalCoin", symbol},
+                         {"totalAmount", ContractMoney::fixed(balance.add(unrealized), decimals)},
+                         {"canUseAmount", ContractMoney::fixed(availableOf(token, user, symbol), decimals)},
+                         {"lockAmount", ContractMoney::fixed(lockedOf(token, user, symbol), decimals)},
+                         {"unRealizedAmount", ContractMoney::fixed(unrealized, decimals)}});
     }
     json::array positions;
     if (!onlyAccount)
@@ -179,33 +183,34 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
         user.opened = true;
         return success(json::object{{"openContract", "1"}});
     });
-    add(server, api, "user/edit_user_page_config", [](Impl& self, const std::string& token, User& user,
-                                                      const Request& request) {
-        struct Setting {
-            const char* key;
-            std::string User::*field;
-            std::initializer_list<const char*> allowed;
-        };
-        const Setting settings[] = {{"positionModel", &User::positionModel, {"1", "2"}},
-                                    {"coUnit", &User::coUnit, {"1", "2"}},
-                                    {"expireTime", &User::expireTime, {"1", "7", "14", "30"}},
-                                    {"priceBasis", &User::priceBasis, {"0", "1"}},
-                                    {"pcSecondConfirm", &User::pcSecondConfirm, {"0", "1"}}};
-        // Every value is checked before any is taken: a refusal changes nothing.
-        const auto& params = request.params.as_object();
-        for (const auto& setting : settings) {
-            if (!params.contains(setting.key)) continue;
-            if (!accountsOneOf(req::text(request, setting.key), setting.allowed))
-                return req::refuse(kBadNumberCode, std::string("Invalid ") + setting.key);
-        }
-        if (params.contains("positionModel") && req::text(request, "positionModel") != user.positionModel &&
-            self.configReply(user, 0).at("positionModelCanSwitch").as_string() != "1")
-            return req::refuse(kModeLockedCode, "Close positions and cancel orders before changing the position mode");
-        (void)token;
-        for (const auto& setting : settings)
-            if (params.contains(setting.key)) user.*setting.field = req::text(request, setting.key);
-        return success();
-    });
+    add(server, api, "user/edit_user_page_config",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            struct Setting {
+                const char* key;
+                std::string User::*field;
+                std::initializer_list<const char*> allowed;
+            };
+            const Setting settings[] = {{"positionModel", &User::positionModel, {"1", "2"}},
+                                        {"coUnit", &User::coUnit, {"1", "2"}},
+                                        {"expireTime", &User::expireTime, {"1", "7", "14", "30"}},
+                                        {"priceBasis", &User::priceBasis, {"0", "1"}},
+                                        {"pcSecondConfirm", &User::pcSecondConfirm, {"0", "1"}}};
+            // Every value is checked before any is taken: a refusal changes nothing.
+            const auto& params = request.params.as_object();
+            for (const auto& setting : settings) {
+                if (!params.contains(setting.key)) continue;
+                if (!accountsOneOf(req::text(request, setting.key), setting.allowed))
+                    return req::refuse(kBadNumberCode, std::string("Invalid ") + setting.key);
+            }
+            if (params.contains("positionModel") && req::text(request, "positionModel") != user.positionModel &&
+                self.configReply(user, 0).at("positionModelCanSwitch").as_string() != "1")
+                return req::refuse(kModeLockedCode,
+                                   "Close positions and cancel orders before changing the position mode");
+            (void)token;
+            for (const auto& setting : settings)
+                if (params.contains(setting.key)) user.*setting.field = req::text(request, setting.key);
+            return success();
+        });
     add(server, api, "user/margin_model_edit", [](Impl& self, const std::string&, User& user, const Request& request) {
         const std::int64_t contractId = req::id(request, "contractId");
         if (!ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
@@ -222,10 +227,10 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
         const auto* terms = ContractTerms::find(contractId);
         if (!terms) return req::refuse(kUnknownContractCode, "No such contract");
         const std::string text = req::text(request, "nowLevel");
-        const bool whole = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+        const bool whole =
+            !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
         const int lever = whole ? std::stoi(text) : 0;
-        if (!terms->ceiling(lever))
-            return req::refuse(kLeverageCode, "Leverage out of range");
+        if (!terms->ceiling(lever)) return req::refuse(kLeverageCode, "Leverage out of range");
         // What the contract holds and has resting must fit the leverage's step,
         // and the margin the new leverage asks of positions must be there.
         const Decimal price = self.priceOf(contractId);
@@ -262,8 +267,8 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
         return success();
     });
     auto assets = [](Impl& self, const std::string& token, User& user, const Request& request) {
-        return success(self.assetsReply(token, user, req::text(request, "marginCoin"),
-                                        req::text(request, "onlyAccount") == "1"));
+        return success(
+            self.assetsReply(token, user, req::text(request, "marginCoin"), req::text(request, "onlyAccount") == "1"));
     };
     add(server, api, "position/get_assets_list", assets);
     add(server, api, "/position/close_or_open_position", assets);

@@ -58,12 +58,12 @@ public:
         bool buy = true;
         bool open = true;
         int type = kLimit;
-        Decimal price;  // 0 for market execution
+        Decimal price;   // 0 for market execution
         Decimal volume;  // contracts
         Decimal amount;  // the value a market plan order opens, sized when it fires
         Decimal dealVolume;
         Decimal dealMoney;  // sum of price x volume, for the average price
-        Decimal frozen;  // margin held while an opening order rests
+        Decimal frozen;     // margin held while an opening order rests
         Decimal fee;
         Decimal realized;  // profit of what a closing order closed
         int lever = 20;
@@ -96,6 +96,7 @@ public:
         Decimal fee;
         bool maker = false;
         std::int64_t ctime = 0;
+        bool open = true;
     };
     struct Position {
         std::int64_t id = 0;
@@ -106,7 +107,7 @@ public:
         Decimal margin;
         int lever = 20;
         int positionType = kCross;
-        Decimal realized;  // closed profit, fees and funding together
+        Decimal realized;     // closed profit, fees and funding together
         Decimal closeProfit;  // closed profit alone
         Decimal fees;
         Decimal funding;
@@ -190,19 +191,27 @@ public:
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
+    // Closes `volume` of a position (all of it when 0) at the price; false when nothing could be closed.
+    bool closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
+                       const Decimal& volume, const char* source);
     void installOrders(Server& server, ContractApi& api);
 
     // Positions.
     Position* positionOf(User& user, std::int64_t contractId, bool isLong);
+    // A market order closing the whole position, and a take-profit or stop-loss of it.
+    Order closingOrder(const std::string& token, const Position& position);
+    Order stopOrder(const std::string& token, const Position& position, const char* kind, const Decimal& trigger,
+                    const Decimal& volume);
+    // Cancels the user's resting orders that close that position.
+    void cancelCloses(const std::string& token, std::int64_t contractId, bool isLong);
     // What of a position resting closing orders have not claimed yet.
     Decimal closableOf(const std::string& token, const User& user, const Position& position) const;
     void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,
                    Decimal& realized);
-    std::optional<Decimal> liquidationPrice(const std::string& token, const User& user,
-                                            const Position& position) const;
+    std::optional<Decimal> liquidationPrice(const std::string& token, const User& user, const Position& position) const;
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
     void liquidate(std::int64_t contractId);
-    void settleFunding(std::int64_t contractId, std::int64_t nowMs);
+    void settleFunding(std::int64_t contractId, const Decimal& rate);
     void installPositions(Server& server, ContractApi& api);
 
     std::weak_ptr<Impl> weak;

@@ -72,7 +72,8 @@ json::array marketDataPage(int page, int limit, std::int64_t newest, std::int64_
 }  // namespace
 
 ContractMarketData::ContractMarketData(std::uint64_t seed) : seed_(seed), walk_(seed) {
-    for (const auto& contract : ContractPublicEndpoints::contracts()) prices_[contract.id] = std::stod(contract.startPrice);
+    for (const auto& contract : ContractPublicEndpoints::contracts())
+        prices_[contract.id] = std::stod(contract.startPrice);
 }
 
 std::string ContractMarketData::fundingRate(std::int64_t contractId, std::int64_t periodStartMs) const {
@@ -96,10 +97,30 @@ std::string ContractMarketData::fundBalance(const std::string& coin, std::int64_
     return marketDataFixed(fundValue(coin, dayStartMs / kFundDayMs), fund->decimals);
 }
 
+void ContractMarketData::followPrices(std::function<std::string(std::int64_t)> price) {
+    std::lock_guard lock(mutex_);
+    follow_ = std::move(price);
+}
+
 json::array ContractMarketData::priceListStep() {
     std::lock_guard lock(mutex_);
     std::normal_distribution<double> move(0.0, 0.0008);
     json::array list;
+    if (follow_) {
+        // The exchange's own prices, one step from the best bid to the best ask.
+        for (const auto& terms : ContractTerms::all()) {
+            const std::string last = follow_(terms.id);
+            const auto price = ContractMoney::read(last);
+            if (!price) continue;
+            const auto tick = ContractMoney::Decimal::fromInt64(1).multiplyByPowerOf10(-terms.priceDecimals);
+            json::object prices{{"tagPrice", last},
+                                {"lastPrice", last},
+                                {"buyOne", terms.priceText(price->subtract(tick))},
+                                {"sellOne", terms.priceText(price->add(tick))}};
+            list.push_back(json::object{{terms.symbol, std::move(prices)}});
+        }
+        return list;
+    }
     for (const auto& contract : ContractPublicEndpoints::contracts()) {
         double& last = prices_[contract.id];
         last = std::max(0.1, last * (1.0 + move(walk_)));
@@ -126,8 +147,12 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         json::array rates;
         if (auto self = weak.lock()) {
             std::lock_guard lock(self->mutex_);
-            rates.push_back(json::object{{"coinSymbol", "BTC"}, {"rate", marketDataFixed(self->prices_[1], 2)}});
-            rates.push_back(json::object{{"coinSymbol", "ETH"}, {"rate", marketDataFixed(self->prices_[2], 2)}});
+            auto rate = [&](std::int64_t id) {
+                if (!self->follow_) return marketDataFixed(self->prices_[id], 2);
+                return ContractMoney::fixed(ContractMoney::number(self->follow_(id)), 2);
+            };
+            rates.push_back(json::object{{"coinSymbol", "BTC"}, {"rate", rate(1)}});
+            rates.push_back(json::object{{"coinSymbol", "ETH"}, {"rate", rate(2)}});
             rates.push_back(json::object{{"coinSymbol", "USDT"}, {"rate", "1"}});
         }
         return success(json::object{{"symbolRateList", std::move(rates)}, {"usdtToUsdRate", "0.9998"}});

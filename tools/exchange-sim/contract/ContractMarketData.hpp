@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,9 @@ public:
     // The fund's balance of `coin` at the start of the day `dayStartMs`; "" for
     // a coin without a fund.
     std::string fundBalance(const std::string& coin, std::int64_t dayStartMs) const;
+    // From now on the price list shows `price` of each contract (exact text)
+    // and no longer walks on its own.
+    void followPrices(std::function<std::string(std::int64_t)> price);
 
 private:
     explicit ContractMarketData(std::uint64_t seed);
@@ -44,6 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::mt19937_64 walk_;
     std::map<std::int64_t, double> prices_;
+    std::function<std::string(std::int64_t)> follow_;
 };
 
 }  // namespace ExchangeSim

@@ -19,10 +19,6 @@ namespace req = ContractRequests;
 
 namespace {
 
-constexpr const char* kTakerFee = "0.0005";
-constexpr const char* kMakerFee = "0.0002";
-// The fee rate the liquidation estimate counts with, as the client does.
-constexpr const char* kEstimateFee = "0.00075";
 constexpr int kPageSize = 20;
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
 
@@ -123,7 +119,7 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
     const Decimal execution = order.type == kMarket ? mark : order.price;
     const Decimal value = terms.value(order.volume, execution);
     const Decimal margin = value.divide(Decimal::fromInt64(order.lever), kStep);
-    const Decimal fee = value.multiply(ContractMoney::number(kTakerFee), kStep);
+    const Decimal fee = value.multiply(ContractMoney::number(ContractTerms::kTakerFee), kStep);
     if (margin.add(fee) > availableOf(token, user, terms.marginCoin))
         return req::refuse(kInsufficientCode, "Insufficient balance");
     Decimal held = value;
@@ -136,7 +132,7 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
         return req::refuse(kLeverageCode, "The position would be too large for the leverage");
     if (checkLiquidation) {
         const auto liquidation = terms.orderLiquidationPrice(order.buy, order.volume, execution, margin,
-                                                             ContractMoney::number(kEstimateFee));
+                                                             ContractMoney::number(ContractTerms::kMaxFeeRate));
         if (liquidation && (order.buy ? *liquidation >= mark : *liquidation <= mark))
             return req::refuse(kLiquidationRiskCode, "The order would be liquidated at the current price");
     }
@@ -147,7 +143,8 @@ void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool 
     auto& user = users.at(order.token);
     const auto& terms = *ContractTerms::find(order.contractId);
     const Decimal fee =
-        terms.value(volume, price).multiply(ContractMoney::number(maker ? kMakerFee : kTakerFee), kStep);
+        terms.value(volume, price)
+            .multiply(ContractMoney::number(maker ? ContractTerms::kMakerFee : ContractTerms::kTakerFee), kStep);
     Decimal realized;
     applyFill(user, order, price, volume, fee, realized);
     order.dealVolume = order.dealVolume.add(volume);
@@ -155,7 +152,8 @@ void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool 
     order.fee = order.fee.add(fee);
     order.realized = order.realized.add(realized);
     order.mtime = nowMs();
-    user.fills.push_back({++nextId, order.id, order.contractId, order.buy, price, volume, fee, maker, order.mtime});
+    user.fills.push_back(
+        {++nextId, order.id, order.contractId, order.buy, price, volume, fee, maker, order.mtime, order.open});
 }
 
 void Impl::finish(Order order) {
@@ -254,8 +252,33 @@ void Impl::priceMoved(std::int64_t contractId) {
             return true;
         });
         for (auto& plan : fired) trigger(token, user, std::move(plan));
+        // Take-profit and stop-loss orders close their position at the price.
+        std::vector<Order> stops;
+        std::erase_if(user.stopOrders, [&](Order& stop) {
+            if (stop.contractId != contractId ||
+                (stop.triggerAbove ? mark < stop.triggerPrice : mark > stop.triggerPrice))
+                return false;
+            stops.push_back(std::move(stop));
+            return true;
+        });
+        for (auto& stop : stops) closeAtMarket(token, user, contractId, !stop.buy, stop.volume, "3");
     }
     liquidate(contractId);
+}
+
+bool Impl::closeAtMarket(const std::string& token, User& user, std::int64_t contractId, bool isLong,
+                         const Decimal& volume, const char* source) {
+    if (!positionOf(user, contractId, isLong)) return false;
+    // The whole position goes, resting closes first; a part no more than they leave free.
+    if (volume.sign() <= 0) cancelCloses(token, contractId, isLong);
+    const Position* position = positionOf(user, contractId, isLong);
+    Order order = closingOrder(token, *position);
+    const Decimal closable = closableOf(token, user, *position);
+    order.volume = volume.sign() > 0 && volume < closable ? volume : closable;
+    if (order.volume.sign() <= 0) return false;
+    order.source = source;
+    execute(std::move(order));
+    return true;
 }
 
 Reply Impl::placeOrder(const std::string& token, User& user, const Request& request) {
@@ -355,7 +378,8 @@ Reply Impl::placeOrder(const std::string& token, User& user, const Request& requ
 
 Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    if (contractId != 0 && !ContractTerms::find(contractId))
+        return req::refuse(kUnknownContractCode, "No such contract");
     // One order is cancelled by its id; cancelling all is its own request.
     if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
     const std::int64_t orderId = req::id(request, "orderId");
@@ -382,7 +406,8 @@ Reply Impl::cancelOrder(const std::string& token, User& user, const Request& req
 
 Reply Impl::cancelAll(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    if (contractId != 0 && !ContractTerms::find(contractId))
+        return req::refuse(kUnknownContractCode, "No such contract");
     const auto ours = [&](const Order& order) {
         return order.token == token && (contractId == 0 || order.contractId == contractId);
     };
@@ -413,12 +438,14 @@ Reply Impl::cancelAll(const std::string& token, User& user, const Request& reque
 }
 
 void Impl::installOrders(Server& server, ContractApi& api) {
-    add(server, api, "order/order_create", [](Impl& self, const std::string& token, User& user, const Request& request) {
-        return self.placeOrder(token, user, request);
-    });
-    add(server, api, "order/order_cancel", [](Impl& self, const std::string& token, User& user, const Request& request) {
-        return self.cancelOrder(token, user, request);
-    });
+    add(server, api, "order/order_create",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.placeOrder(token, user, request);
+        });
+    add(server, api, "order/order_cancel",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.cancelOrder(token, user, request);
+        });
     add(server, api, "order/order_cancel_all",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             return self.cancelAll(token, user, request);
@@ -453,24 +480,29 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     add(server, api, "order/history_order_list", lists(false, true));
     add(server, api, "order/trigger_order_list", lists(true, false));
     add(server, api, "order/history_trigger_order_list", lists(true, true));
+    // The fills of one order, or without an order id those of the contract; newest first.
     add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
-        if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
+        const std::int64_t contractId = req::id(request, "contractId");
+        const bool oneOrder = !req::text(request, "orderId").empty();
         const std::int64_t orderId = req::id(request, "orderId");
         json::array list;
-        for (const auto& fill : user.fills) {
-            if (fill.orderId != orderId) continue;
-            const auto& terms = *ContractTerms::find(fill.contractId);
-            list.push_back(json::object{{"id", std::to_string(fill.id)},
-                                        {"orderId", fill.orderId},
-                                        {"contractId", fill.contractId},
-                                        {"price", terms.priceText(fill.price)},
-                                        {"volume", ContractMoney::plain(fill.volume)},
-                                        {"fee", ContractMoney::fixed(fill.fee, 6)},
+        for (auto fill = user.fills.rbegin(); fill != user.fills.rend(); ++fill) {
+            if (oneOrder ? fill->orderId != orderId : contractId > 0 && fill->contractId != contractId) continue;
+            const auto& terms = *ContractTerms::find(fill->contractId);
+            list.push_back(json::object{{"id", std::to_string(fill->id)},
+                                        {"orderId", fill->orderId},
+                                        {"contractId", fill->contractId},
+                                        {"symbol", terms.symbol},
+                                        {"pricePrecision", std::to_string(terms.priceDecimals)},
+                                        {"price", terms.priceText(fill->price)},
+                                        {"volume", ContractMoney::plain(fill->volume)},
+                                        {"fee", ContractMoney::fixed(fill->fee, 6)},
                                         {"feeCoin", terms.marginCoin},
                                         {"feeCoinPrecision", 6},
-                                        {"side", fill.buy ? "BUY" : "SELL"},
-                                        {"role", fill.maker ? "MAKER" : "TAKER"},
-                                        {"ctime", std::to_string(fill.ctime)}});
+                                        {"side", fill->buy ? "BUY" : "SELL"},
+                                        {"open", fill->open ? "OPEN" : "CLOSE"},
+                                        {"role", fill->maker ? "MAKER" : "TAKER"},
+                                        {"ctime", std::to_string(fill->ctime)}});
         }
         return success(json::object{{"tradeList", std::move(list)}});
     });

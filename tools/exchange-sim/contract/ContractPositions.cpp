@@ -18,12 +18,6 @@ using ContractMoney::Decimal;
 using ContractMoney::kStep;
 namespace req = ContractRequests;
 
-namespace {
-
-constexpr const char* kPositionFeeRate = "0.00075";
-
-}  // namespace
-
 Impl::Position* Impl::positionOf(User& user, std::int64_t contractId, bool isLong) {
     for (auto& position : user.positions)
         if (position.contractId == contractId && position.isLong == isLong) return &position;
@@ -68,24 +62,10 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
         position->realized = position->realized.subtract(fee);
         position->mtime = now;
         // Take-profit and stop-loss sent with the order guard the position it opened.
-        for (auto [trigger, kind] : {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"},
-                                     std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
+        for (auto [trigger, kind] :
+             {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"}, std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
             if (trigger->empty()) continue;
-            Order stop;
-            stop.id = ++nextId;
-            stop.token = order.token;
-            stop.contractId = order.contractId;
-            stop.buy = !order.buy;
-            stop.open = false;
-            stop.type = kMarket;
-            stop.volume = volume;
-            stop.lever = position->lever;
-            stop.positionType = position->positionType;
-            stop.positionId = position->id;
-            stop.stopKind = kind;
-            stop.triggerPrice = ContractMoney::number(*trigger);
-            stop.triggerAbove = stop.triggerPrice > priceOf(order.contractId);
-            stop.ctime = stop.mtime = now;
+            Order stop = stopOrder(order.token, *position, kind, ContractMoney::number(*trigger), volume);
             user.stopOrders.push_back(std::move(stop));
         }
         return;
@@ -107,12 +87,54 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     position->realized = position->realized.add(profit).subtract(fee);
     position->mtime = now;
     if (position->volume.sign() > 0) return;
-    // Closed in full: to the history, with what still guarded or closed it.
+    // Closed in full: to the history, and what still guarded or would close it ends.
     const std::int64_t id = position->id;
+    const bool isLong = position->isLong;
     position->margin = Decimal();
     user.closedPositions.push_back(*position);
     std::erase_if(user.positions, [&](const Position& held) { return held.id == id; });
     std::erase_if(user.stopOrders, [&](const Order& stop) { return stop.positionId == id; });
+    cancelCloses(order.token, order.contractId, isLong);
+}
+
+void Impl::cancelCloses(const std::string& token, std::int64_t contractId, bool isLong) {
+    std::vector<Order> closes;
+    std::erase_if(book, [&](Order& resting) {
+        if (resting.token != token || resting.open || resting.contractId != contractId || resting.buy == isLong)
+            return false;
+        closes.push_back(std::move(resting));
+        return true;
+    });
+    for (auto& resting : closes) {
+        resting.status = resting.dealVolume.isZero() ? kCancelled : kPartialCancelled;
+        finish(std::move(resting));
+    }
+}
+
+Impl::Order Impl::closingOrder(const std::string& token, const Position& position) {
+    Order order;
+    order.id = ++nextId;
+    order.token = token;
+    order.contractId = position.contractId;
+    order.buy = !position.isLong;
+    order.open = false;
+    order.type = kMarket;
+    order.volume = position.volume;
+    order.lever = position.lever;
+    order.positionType = position.positionType;
+    order.positionId = position.id;
+    order.ctime = order.mtime = nowMs();
+    return order;
+}
+
+Impl::Order Impl::stopOrder(const std::string& token, const Position& position, const char* kind,
+                            const Decimal& trigger, const Decimal& volume) {
+    Order stop = closingOrder(token, position);
+    stop.volume = volume;
+    stop.stopKind = kind;
+    stop.triggerPrice = trigger;
+    stop.triggerAbove = trigger > priceOf(position.contractId);
+    return stop;
 }
 
 std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const User& user,
@@ -123,14 +145,15 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
     Decimal margin = position.margin;
     if (position.positionType == kCross) margin = margin.add(availableOf(token, user, terms.marginCoin));
     return terms.orderLiquidationPrice(position.isLong, position.volume, position.avgPrice, margin,
-                                       ContractMoney::number(kPositionFeeRate));
+                                       ContractMoney::number(ContractTerms::kMaxFeeRate));
 }
 
 json::object Impl::positionReply(const std::string& token, const User& user, const Position& position) const {
     const auto& terms = *ContractTerms::find(position.contractId);
     const Decimal mark = priceOf(position.contractId);
     const bool open = position.volume.sign() > 0;
-    const Decimal unrealized = open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
+    const Decimal unrealized =
+        open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
     const Decimal valueAtMark = terms.value(position.volume, mark);
     const Decimal keepRate = terms.tierFor(valueAtMark).marginRate;
     const auto liquidation = open ? liquidationPrice(token, user, position) : std::nullopt;
@@ -167,13 +190,13 @@ json::object Impl::positionReply(const std::string& token, const User& user, con
         {"reducePrice", liquidation ? terms.priceText(*liquidation) : std::string("0")},
         {"marginRate", ContractMoney::fixed(ratio, 4)},
         {"keepRate", ContractMoney::plain(keepRate)},
-        {"maxFeeRate", kPositionFeeRate},
+        {"maxFeeRate", ContractTerms::kMaxFeeRate},
         {"unRealizedAmount", terms.coinText(unrealized)},
         {"realizedAmount", terms.coinText(position.realized)},
         {"profitRealizedAmount", terms.coinText(position.closeProfit)},
         {"historyRealizedAmount", terms.coinText(position.realized)},
-        {"returnRate",
-         position.margin.isZero() ? std::string("0") : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
+        {"returnRate", position.margin.isZero() ? std::string("0")
+                                                : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
         {"canUseAmount", terms.coinText(availableOf(token, user, terms.marginCoin))},
         {"canSubMarginAmount", terms.coinText(removable)},
         {"positionBalance", terms.coinText(terms.value(position.volume, position.avgPrice))},
@@ -208,32 +231,10 @@ void Impl::liquidate(std::int64_t contractId) {
                                    [&](const Position& held) { return held.id == id; });
             if (it == user.positions.end()) continue;
             // Its resting closes go first, then the whole position closes at the liquidation price.
-            const bool isLong = it->isLong;
-            std::vector<Order> closes;
-            std::erase_if(book, [&](Order& order) {
-                if (order.token != token || order.open || order.contractId != contractId || order.buy == isLong)
-                    return false;
-                closes.push_back(std::move(order));
-                return true;
-            });
-            for (auto& order : closes) {
-                order.status = order.dealVolume.isZero() ? kCancelled : kPartialCancelled;
-                finish(std::move(order));
-            }
+            cancelCloses(token, contractId, it->isLong);
             it->liquidated = true;
-            Order order;
-            order.id = ++nextId;
-            order.token = token;
-            order.contractId = contractId;
-            order.buy = !isLong;
-            order.open = false;
-            order.type = kMarket;
-            order.volume = it->volume;
-            order.lever = it->lever;
-            order.positionType = it->positionType;
-            order.positionId = id;
+            Order order = closingOrder(token, *it);
             order.source = kLiquidationSource;
-            order.ctime = order.mtime = nowMs();
             fill(order, price, order.volume, false);
             order.status = kFilled;
             finish(std::move(order));
@@ -241,7 +242,22 @@ void Impl::liquidate(std::int64_t contractId) {
     }
 }
 
-void Impl::settleFunding(std::int64_t, std::int64_t) {}
+void Impl::settleFunding(std::int64_t contractId, const Decimal& rate) {
+    const auto& terms = *ContractTerms::find(contractId);
+    const Decimal mark = priceOf(contractId);
+    for (auto& [token, user] : users) {
+        for (auto& position : user.positions) {
+            if (position.contractId != contractId) continue;
+            // What the position receives: shorts are paid what longs pay.
+            Decimal received = terms.value(position.volume, mark).multiply(rate, kStep);
+            if (position.isLong) received = received.negated();
+            position.funding = position.funding.add(received);
+            position.realized = position.realized.add(received);
+            credit(user, terms.marginCoin, received, "funding", terms.symbol);
+        }
+    }
+    liquidate(contractId);
+}
 
 void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "position/change_position_margin",
@@ -289,6 +305,30 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             }
             return success(json::object{{"positionList", std::move(list)}, {"count", index}});
         });
+    // Closing at the price: one position, or every position (of a contract).
+    add(server, api, "order/light_close", [](Impl& self, const std::string& token, User& user, const Request& request) {
+        const std::int64_t contractId = req::id(request, "contractId");
+        if (!ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+        const std::string side = req::text(request, "side");
+        if ((side != "BUY" && side != "SELL") || req::text(request, "open") != "CLOSE")
+            return req::refuse(kBadNumberCode, "Invalid side");
+        // A sell closes the long position.
+        if (!self.closeAtMarket(token, user, contractId, side == "SELL", Decimal(), "1"))
+            return req::refuse(kUnknownPositionCode, "No position to close");
+        return success();
+    });
+    add(server, api, "order/close_all_position",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            const std::int64_t contractId = req::id(request, "contractId");
+            if (contractId != 0 && !ContractTerms::find(contractId))
+                return req::refuse(kUnknownContractCode, "No such contract");
+            std::vector<std::pair<std::int64_t, bool>> held;
+            for (const auto& position : user.positions)
+                if (contractId == 0 || position.contractId == contractId)
+                    held.emplace_back(position.contractId, position.isLong);
+            for (const auto& [id, isLong] : held) self.closeAtMarket(token, user, id, isLong, Decimal(), "1");
+            return success();
+        });
     // Take-profit and stop-loss orders of a position: each is refused on its
     // own when its trigger price is not positive.
     add(server, api, "order/condition_create",
@@ -302,6 +342,11 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             const std::string side = req::text(request, "side");
             if (side != "BUY" && side != "SELL") return req::refuse(kBadNumberCode, "Invalid side");
             const std::int64_t positionId = req::id(request, "positionId");
+            // The orders close the position: its contract, and the side opposite to it.
+            const auto held = std::find_if(user.positions.begin(), user.positions.end(), [&](const Position& p) {
+                return p.id == positionId && p.contractId == contractId && p.isLong == (side == "SELL");
+            });
+            if (held == user.positions.end()) return req::refuse(kUnknownPositionCode, "No such position");
             const Decimal mark = self.priceOf(contractId);
             json::array replies;
             for (const auto& entry : list.as_array()) {
@@ -310,28 +355,26 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                 const auto price = trigger && trigger->is_string() ? ContractMoney::read(trigger->as_string())
                                                                    : std::optional<Decimal>();
                 if (!price || price->sign() <= 0) {
-                    replies.push_back(json::object{{"code", kTriggerCode}, {"msg", "Trigger price invalid"}, {"succ", false}});
+                    replies.push_back(
+                        json::object{{"code", kTriggerCode}, {"msg", "Trigger price invalid"}, {"succ", false}});
                     continue;
                 }
                 const auto* kind = leg->if_contains("type");
                 const bool loss = kind && kind->is_string() && kind->as_string() == "STOP_LOSS";
-                Order stop;
-                stop.id = ++self.nextId;
-                stop.token = token;
-                stop.contractId = contractId;
-                stop.buy = side == "BUY";
-                stop.open = false;
-                stop.type = kMarket;
+                // A take-profit lies on the position's winning side of the price, a stop-loss on the other.
+                if (*price == mark || ((*price > mark) != (held->isLong != loss))) {
+                    replies.push_back(
+                        json::object{{"code", kTriggerCode},
+                                     {"msg", loss ? "The stop-loss price is on the wrong side of the price"
+                                                  : "The take-profit price is on the wrong side of the price"},
+                                     {"succ", false}});
+                    continue;
+                }
                 const auto* volume = leg->if_contains("volume");
-                stop.volume = volume && volume->is_string() ? ContractMoney::read(volume->as_string()).value_or(Decimal())
-                                                            : Decimal();
-                stop.lever = self.leverOf(user, contractId);
-                stop.positionType = self.marginModeOf(user, contractId);
-                stop.positionId = positionId;
-                stop.stopKind = loss ? "STOP_LOSS" : "TAKE_PROFIT";
-                stop.triggerPrice = *price;
-                stop.triggerAbove = *price > mark;
-                stop.ctime = stop.mtime = nowMs();
+                const Decimal size = volume && volume->is_string()
+                                         ? ContractMoney::read(volume->as_string()).value_or(Decimal())
+                                         : Decimal();
+                Order stop = self.stopOrder(token, *held, loss ? "STOP_LOSS" : "TAKE_PROFIT", *price, size);
                 user.stopOrders.push_back(std::move(stop));
                 replies.push_back(json::object{{"code", "0"}, {"succ", true}});
             }

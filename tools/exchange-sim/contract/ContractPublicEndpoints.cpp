@@ -23,6 +23,12 @@ const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::c
     return rows;
 }
 
+std::map<std::string, double> ContractPublicEndpoints::streamPrices() {
+    std::map<std::string, double> prices;
+    for (const auto& row : contracts()) prices[row.subSymbol] = std::stod(row.startPrice);
+    return prices;
+}
+
 json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
     json::array contracts;
     std::int64_t sort = 1;
@@ -31,38 +37,39 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
         const bool inverse = terms.inverse;
         const std::string symbol = row.symbol;
         const std::string base = symbol.substr(0, symbol.find('-'));
-        contracts.push_back(json::object{{"id", row.id},
-                                         {"symbol", row.symbol},
-                                         {"contractName", "E-" + symbol},
-                                         {"subSymbol", row.subSymbol},
-                                         {"marginCoin", row.marginCoin},
-                                         {"originalCoin", row.originalCoin},
-                                         {"base", base},
-                                         {"multiplier", ContractMoney::plain(terms.faceValue)},
-                                         {"multiplierCoin", inverse ? "USD" : base},
-                                         {"quote", inverse ? "USD" : "USDT"},
-                                         {"contractSide", inverse ? "0" : "1"},
-                                         {"classification", inverse ? "3" : "1"},
-                                         {"contractType", "E"},
-                                         {"contractShowType", "Perpetual"},
-                                         {"deliveryKind", "0"},
-                                         {"maxLever", std::to_string(terms.maxLever())},
-                                         {"minLever", std::to_string(ContractTerms::kMinLever)},
-                                         {"marginRate", "1"},
-                                         {"capitalFrequency", "8"},
-                                         {"capitalStartTime", "0"},
-                                         {"settlementFrequency", "480"},
-                                         {"sort", sort++},
-                                         {"coinResultVo", json::object{{"minOrderVolume", ContractMoney::plain(terms.minOrderVolume)},
-                                                                       {"minOrderMoney", ContractMoney::plain(terms.minOrderMoney)},
-                                                                       {"maxMarketVolume", "100000"},
-                                                                       {"maxMarketMoney", ContractMoney::plain(terms.maxMarketMoney)},
-                                                                       {"maxLimitVolume", ContractMoney::plain(terms.maxLimitVolume)},
-                                                                       {"maxLimitMoney", "10000000"},
-                                                                       {"priceRange", ContractMoney::plain(terms.priceRange)},
-                                                                       {"symbolPricePrecision", std::to_string(terms.priceDecimals)},
-                                                                       {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
-                                                                       {"depth", json::array{"1", "0"}}}}});
+        contracts.push_back(
+            json::object{{"id", row.id},
+                         {"symbol", row.symbol},
+                         {"contractName", "E-" + symbol},
+                         {"subSymbol", row.subSymbol},
+                         {"marginCoin", row.marginCoin},
+                         {"originalCoin", row.originalCoin},
+                         {"base", base},
+                         {"multiplier", ContractMoney::plain(terms.faceValue)},
+                         {"multiplierCoin", inverse ? "USD" : base},
+                         {"quote", inverse ? "USD" : "USDT"},
+                         {"contractSide", inverse ? "0" : "1"},
+                         {"classification", inverse ? "3" : "1"},
+                         {"contractType", "E"},
+                         {"contractShowType", "Perpetual"},
+                         {"deliveryKind", "0"},
+                         {"maxLever", std::to_string(terms.maxLever())},
+                         {"minLever", std::to_string(ContractTerms::kMinLever)},
+                         {"marginRate", "1"},
+                         {"capitalFrequency", "8"},
+                         {"capitalStartTime", "0"},
+                         {"settlementFrequency", "480"},
+                         {"sort", sort++},
+                         {"coinResultVo", json::object{{"minOrderVolume", ContractMoney::plain(terms.minOrderVolume)},
+                                                       {"minOrderMoney", ContractMoney::plain(terms.minOrderMoney)},
+                                                       {"maxMarketVolume", "100000"},
+                                                       {"maxMarketMoney", ContractMoney::plain(terms.maxMarketMoney)},
+                                                       {"maxLimitVolume", ContractMoney::plain(terms.maxLimitVolume)},
+                                                       {"maxLimitMoney", "10000000"},
+                                                       {"priceRange", ContractMoney::plain(terms.priceRange)},
+                                                       {"symbolPricePrecision", std::to_string(terms.priceDecimals)},
+                                                       {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
+                                                       {"depth", json::array{"1", "0"}}}}});
     }
     using namespace std::chrono;
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -80,35 +87,6 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
 void ContractPublicEndpoints::install(Server& server, ContractApi& api) {
     const std::string languageFile = server.httpUrl(ContractLanguageFile::kPath);
     api.add(server, "common/public_info", [languageFile](const Request&) { return success(publicInfo(languageFile)); });
-    api.add(
-        server, "user/get_user_config",
-        [](const Request& request) {
-            return success(
-                json::object{{"contractId", request.numberParam("contractId", 0)},
-                             {"marginModel", 1},
-                             {"openContract", "1"},
-                             {"marginModelCanSwitch", "1"},
-                             {"nowLevel", "20"},
-                             {"minLevel", "1"},
-                             {"maxLevel", "125"},
-                             {"levelCanSwitch", "1"},
-                             {"positionModel", "2"},
-                             {"positionModelCanSwitch", "1"},
-                             {"coUnit", "1"},
-                             {"userMaxLevel", "125"},
-                             {"multiplierCoin", "BTC"},
-                             {"leverCeiling", json::object{{"20", 50}, {"50", 10}, {"125", 1}}},
-                             {"leverOriginCeiling", json::object{{"20", 1000000}, {"50", 200000}, {"125", 20000}}},
-                             {"futuresLocalLimit", "0"},
-                             {"authLevel", "1"},
-                             {"brokerType", "1"},
-                             {"forceKycOpen", "0"},
-                             {"limitDomesticUserTrade", "0"},
-                             {"couponTag", "1"},
-                             {"priceBasis", "0"},
-                             {"expireTime", "7"}});
-        },
-        true);
 }
 
 }  // namespace ExchangeSim

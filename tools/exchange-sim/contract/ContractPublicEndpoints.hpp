@@ -13,8 +13,7 @@ class Server;
 class ContractApi;
 
 // The contract API host's public information ("common/public_info": the
-// contracts, the server clock, the margin coins and the language list) and
-// the user's contract configuration behind the login.
+// contracts, the server clock, the margin coins and the language list).
 struct ContractPublicEndpoints {
     // One contract of the public information.
     struct Contract {
@@ -26,6 +25,8 @@ struct ContractPublicEndpoints {
         const char* startPrice;  // where its simulated prices begin
     };
     static const std::vector<Contract>& contracts();
+    // The contracts' stream symbols and the prices their walks start from.
+    static std::map<std::string, double> streamPrices();
 
     // `languageFileUrl` is where the language list points for "en_US".
     static boost::json::object publicInfo(const std::string& languageFileUrl);

@@ -80,6 +80,7 @@ public:
     std::size_t accepted = 0;
     std::vector<std::string> received;
     std::size_t pongs = 0;
+    std::function<void()> stepListener;
     std::thread timer;
 
     double step(Walk& walk) {
@@ -299,8 +300,14 @@ double ContractStream::lastPrice(const std::string& symbol) {
     return impl_->walkOf(symbol).price;
 }
 
+void ContractStream::setStepListener(std::function<void()> listener) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stepListener = std::move(listener);
+}
+
 void ContractStream::pushNow() {
     std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
+    std::function<void()> listener;
     {
         std::lock_guard lock(impl_->mutex);
         for (auto& [symbol, walk] : impl_->walks) impl_->step(walk);
@@ -308,7 +315,9 @@ void ContractStream::pushNow() {
             targets.emplace_back(session.session,
                                  std::vector<std::string>(session.channels.begin(), session.channels.end()));
         }
+        listener = impl_->stepListener;
     }
+    if (listener) listener();
     for (const auto& [session, channels] : targets) {
         for (const auto& channel : channels) {
             const std::string symbol = contractSymbolOf(channel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     void sendPing();
     // One round of pushes now, each walk moved one step first.
     void pushNow();
+    // Called after each step of the walks, before the round's pushes, off the lock.
+    void setStepListener(std::function<void()> listener);
 
     std::size_t sessionCount() const;
     std::size_t acceptedCount() const;

@@ -152,9 +152,8 @@ Decimal ContractTerms::profit(bool isLong, const Decimal& contracts, const Decim
     return isLong ? gain : gain.negated();
 }
 
-std::optional<Decimal> ContractTerms::orderLiquidationPrice(bool isLong, const Decimal& contracts,
-                                                            const Decimal& price, const Decimal& margin,
-                                                            const Decimal& feeRate) const {
+std::optional<Decimal> ContractTerms::orderLiquidationPrice(bool isLong, const Decimal& contracts, const Decimal& price,
+                                                            const Decimal& margin, const Decimal& feeRate) const {
     // q in coin, R the maintenance rate of the value's tier plus the fee rate.
     const Decimal q = contracts.multiply(faceValue, kStep);
     if (q.sign() <= 0 || price.sign() <= 0) return std::nullopt;

@@ -68,6 +68,11 @@ struct ContractTerms {
     Decimal priceRange;
 
     static constexpr int kMinLever = 1;
+    // Fee rates of what fills at once and of what rested; the liquidation
+    // estimates count with the highest fee, as the client does.
+    static constexpr const char* kTakerFee = "0.0005";
+    static constexpr const char* kMakerFee = "0.0002";
+    static constexpr const char* kMaxFeeRate = "0.00075";
     static const std::vector<ContractTerms>& all();
     static const ContractTerms* find(std::int64_t id);
 

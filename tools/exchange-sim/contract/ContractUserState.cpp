@@ -2,9 +2,14 @@
 
 #include <chrono>
 
+#include <cstdio>
+
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
 
 namespace json = boost::json;
 
@@ -75,6 +80,51 @@ bool ContractUserState::setPrice(std::int64_t contractId, std::string_view price
     return true;
 }
 
+void ContractUserState::follow(ContractStream& stream, ContractMarketData& market) {
+    std::weak_ptr<ContractUserState> weak = weak_from_this();
+    market.followPrices([weak](std::int64_t contractId) {
+        auto self = weak.lock();
+        return self ? self->price(contractId) : std::string();
+    });
+    std::weak_ptr<ContractStream> weakStream = stream.weak_from_this();
+    std::weak_ptr<ContractMarketData> weakMarket = market.weak_from_this();
+    stream.setStepListener([weak, weakStream, weakMarket] {
+        auto self = weak.lock();
+        auto stream = weakStream.lock();
+        auto market = weakMarket.lock();
+        if (!self || !stream || !market) return;
+        for (const auto& row : ContractPublicEndpoints::contracts()) {
+            const auto& terms = *ContractTerms::find(row.id);
+            // The walk is the stream's own; the exchange trades at it to the contract's price step.
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", terms.priceDecimals, stream->lastPrice(row.subSymbol));
+            self->setPrice(row.id, text);
+        }
+        const std::int64_t period = Impl::nowMs() / ContractMarketData::kFundingPeriodMs;
+        for (const auto& terms : ContractTerms::all()) {
+            std::int64_t last = 0;
+            {
+                std::lock_guard lock(self->impl_->mutex);
+                auto& settled = self->impl_->fundedPeriod[terms.id];
+                last = settled;
+                settled = period;
+            }
+            // The period that just ended, at its own rate; the first step only takes note of the period.
+            if (last != 0 && last < period)
+                self->settleFunding(terms.id,
+                                    market->fundingRate(terms.id, last * ContractMarketData::kFundingPeriodMs));
+        }
+    });
+}
+
+bool ContractUserState::settleFunding(std::int64_t contractId, std::string_view rate) {
+    const auto value = ContractMoney::read(rate);
+    if (!value || !ContractTerms::find(contractId)) return false;
+    std::lock_guard lock(impl_->mutex);
+    impl_->settleFunding(contractId, *value);
+    return true;
+}
+
 std::string ContractUserState::balance(const std::string& token, const std::string& coin) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
@@ -121,6 +171,11 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     order.lever = impl_->leverOf(user, contractId);
     order.ctime = order.mtime = Impl::nowMs();
     user.planOrders.push_back(std::move(order));
+}
+
+void ContractUserState::openAccount(const std::string& token) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->user(token).opened = true;
 }
 
 json::object ContractUserState::config(const std::string& token) const {

@@ -11,6 +11,8 @@ namespace ExchangeSim {
 
 class Server;
 class ContractApi;
+class ContractMarketData;
+class ContractStream;
 
 // The contract exchange behind the login, one user per token: a margin
 // account per margin coin, the account's opening and configuration, leverage
@@ -62,6 +64,17 @@ public:
     // liquidations run. False for an unknown contract or a price not above 0.
     bool setPrice(std::int64_t contractId, std::string_view price);
 
+    // Trades at the stream's prices from now on: each step of its walks moves
+    // the contracts' prices, with what follows a move, and funding is settled
+    // at the market data's rates as each period passes. The market data's
+    // price list shows the same prices.
+    void follow(ContractStream& stream, ContractMarketData& market);
+    // Settles a funding period of the contract at `rate`: long positions pay
+    // their value at the price times the rate to short ones (the other way
+    // round when it is negative). False for an unknown contract or a rate that
+    // is no number.
+    bool settleFunding(std::int64_t contractId, std::string_view rate);
+
     // A margin account as the assets pages read it: the balance (what was
     // paid in, realised profit, fees and funding), and what is free of
     // margin and orders. "0" for an account never used.
@@ -75,6 +88,8 @@ public:
     // order placed as the server's own.
     std::size_t openOrderCount(const std::string& token, std::int64_t contractId) const;
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
+    // Opens a user's contract account as the server's own.
+    void openAccount(const std::string& token);
     // A user's configuration as the server keeps it.
     boost::json::object config(const std::string& token) const;
 

@@ -6,6 +6,7 @@
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -40,6 +41,7 @@ protected:
         contractApi->install(server);
         ExchangeSim::ContractLanguageFile::install(server);
         ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+        contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
         contractStream =
             ExchangeSim::ContractStream::install(server, {.seed = 4, .pingInterval = 0, .pushInterval = 0});
         auto doctor = EXNetworkDoctor::shared();
@@ -64,6 +66,7 @@ protected:
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
     std::shared_ptr<ExchangeSim::ContractStream> contractStream;
+    std::shared_ptr<ExchangeSim::ContractUserState> contractUsers;
 };
 
 TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout) {
@@ -89,6 +92,7 @@ TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout
 
     // A login hands the account over; the contract host takes its token.
     contractApi->setValidToken("tok-contract");
+    contractUsers->openAccount("tok-contract");
     ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok-contract"), "token"));
     platform::NotificationCenter::defaultCenter().post(BusinessTools::kLoginSuccess);
     ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().activeAccount);
