@@ -456,9 +456,6 @@ TEST_F(HomeViewModelUserData, OrderRepliesForAContractNoLongerShownAreDropped) {
 }
 
 TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCurrentOnlyMode) {
-    // The simulator gives no closing of every position: answer it here.
-    api->add(
-        server, "order/close_all_position", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
     vm->closeAllPosition();  // nothing listed: nothing sent
     vm->oneKeyAllClose();
     settle();
@@ -468,15 +465,21 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
     ASSERT_TRUE(waitFor(Kind::positionData));
     ASSERT_EQ(vm->positionDatas.size(), 1u);
 
-    for (bool only : {false, true}) {
+    for (bool only : {true, false}) {
         SCOPED_TRACE(only);
+        if (vm->positionDatas.empty()) {
+            place("2", "0", "54");
+            events.clear();
+            vm->requestPositionData(true, false);
+            ASSERT_TRUE(waitFor(Kind::positionData));
+            ASSERT_FALSE(vm->positionDatas.empty());
+        }
         events.clear();
         vm->onlyCurrentContarct = only;
         vm->closeAllPosition();
-        ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("order/close_all_position").has_value(); },
-                                      testsupport::kWait));
-        ASSERT_TRUE(waitFor(Kind::positionData));
+        ASSERT_TRUE(waitFor(Kind::positionData));  // the reload after the success
         EXPECT_EQ(api->lastRequest("order/close_all_position")->numberParam("contractId", -1), only ? 1 : -1);
+        EXPECT_TRUE(vm->positionDatas.empty());
         RunLoop::advance(0.5);
         ASSERT_TRUE(waitFor(Kind::closePositionSuccess));
     }
@@ -491,8 +494,6 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
 }
 
 TEST_F(HomeViewModelUserData, CloseAllAsksFirstAndOnlyTheConfirmSends) {
-    api->add(
-        server, "order/close_all_position", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
     vm->requestPositionData(true, false);
     ASSERT_TRUE(waitFor(Kind::positionData));
     ASSERT_EQ(vm->positionDatas.size(), 1u);
