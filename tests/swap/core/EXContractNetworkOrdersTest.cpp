@@ -226,8 +226,8 @@ TEST_F(ContractStopOrders, RefusedOrdersAreShownTogetherAndTellRefusalFromFailur
     EXPECT_EQ(createStops(stop("TAKE_PROFIT", "30000"), std::nullopt), 2);
 
     std::vector<std::string> ids;
-    for (const auto& order : lists.value->takeProfitList) ids.push_back(order.find("id")->toText());
-    for (const auto& order : lists.value->stopLossList) ids.push_back(order.find("id")->toText());
+    for (const auto& order : lists.value->takeProfitList) ids.push_back(order.id);
+    for (const auto& order : lists.value->stopLossList) ids.push_back(order.id);
     auto revoked = await<bool>([&](auto success, auto failure) {
         EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
             1, ids, [success] { success(true); }, failure);
