@@ -22,7 +22,7 @@ namespace {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-constexpr platform::CGFloat kRowHeight = 30;
+constexpr platform::CGFloat kCardRowHeight = 30;
 
 std::string cardText(const char* key) {
     return EXLanguageTools::getString(key);
@@ -73,7 +73,8 @@ const std::shared_ptr<platform::UILabel>& EXSwapDoubleComfirmAlertView::nameLabe
 }
 
 std::shared_ptr<SLSwapHorDetailView> EXSwapDoubleComfirmAlertView::row(const char* leftKey, bool hidden) {
-    auto view = SLSwapHorDetailView::create();
+    // Rows in the stack keep this height: the stack takes it from the frame.
+    auto view = SLSwapHorDetailView::create({0, 0, 0, kCardRowHeight});
     if (leftKey) view->leftLabel()->setText(cardText(leftKey));
     view->setHidden(hidden);
     return view;
@@ -196,10 +197,9 @@ void EXSwapDoubleComfirmAlertView::initLayout() {
              typeLabel(), nameLabel(), contractTypeLabel(), priceValueView(), orderVolumeView(), containerView(),
              tipsBtn(), nextComfirmLabel(), cancelButton(), confirmButton()})
         addSubview(view);
-    for (const auto& rowView : {thirdView(), stopProfitV(), stopLossV()}) {
-        containerView()->addArrangedSubview(rowView);
-        of(rowView).makeConstraints([](ConstraintMaker& make) { make.height().equalTo(kRowHeight); });
-    }
+    // The stack places its rows by their frames' height; a constraint of
+    // ours would take them out of its hands.
+    for (const auto& rowView : {thirdView(), stopProfitV(), stopLossV()}) containerView()->addArrangedSubview(rowView);
     of(typeLabel()).makeConstraints([&](ConstraintMaker& make) {
         make.left().equalTo(self).offset(20);
         make.top().equalTo(self).offset(18);
@@ -215,12 +215,12 @@ void EXSwapDoubleComfirmAlertView::initLayout() {
     of(priceValueView()).makeConstraints([&](ConstraintMaker& make) {
         make.left().right().equalTo(self).inset(5);
         make.top().equalTo(of(nameLabel()).bottom()).offset(16);
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kCardRowHeight);
     });
     of(orderVolumeView()).makeConstraints([&](ConstraintMaker& make) {
         make.left().right().equalTo(priceValueView());
         make.top().equalTo(of(priceValueView()).bottom());
-        make.height().equalTo(kRowHeight);
+        make.height().equalTo(kCardRowHeight);
     });
     of(containerView()).makeConstraints([&](ConstraintMaker& make) {
         make.left().right().equalTo(priceValueView());

@@ -13,10 +13,10 @@ namespace Swap {
 
 namespace {
 
-constexpr int kDecimals = 12;
+constexpr int kEntryDecimals = 12;
 
 std::string entryAdd(std::string_view a, std::string_view b) {
-    return bigAdd(a, b, kDecimals, false);
+    return bigAdd(a, b, kEntryDecimals, false);
 }
 
 // A result the formulas could not compute (a zero divisor) counts as nothing
@@ -145,7 +145,7 @@ std::optional<std::string> EXSwapMarkOrderViewModel::currentLevelMaximumCanOpenV
     if (side != BTContractOrderWay::buy_OpenLong && side != BTContractOrderWay::sell_OpenShort) return std::nullopt;
     const auto tier = c->leverAndMaxValueDic.find(leverage);
     if (tier == c->leverAndMaxValueDic.end()) return std::nullopt;
-    return bigSub(tier->second, openedValue(), kDecimals, false);
+    return bigSub(tier->second, openedValue(), kEntryDecimals, false);
 }
 
 std::optional<std::string> EXSwapMarkOrderViewModel::currentLevelMaximumCanOpen(std::string_view px,
@@ -174,7 +174,7 @@ std::string EXSwapMarkOrderViewModel::middleValue() const {
     if (itemModel) prices.push_back(itemModel->last_px);
     if (!store.orderBooks.sells.empty()) prices.push_back(store.orderBooks.sells.front().px);
     const EXContractsModel* c = contract();
-    const int decimals = c && c->pxDecimals >= 0 ? c->pxDecimals : kDecimals;
+    const int decimals = c && c->pxDecimals >= 0 ? c->pxDecimals : kEntryDecimals;
     return EXFormula::middlePrice(prices, decimals);
 }
 
@@ -311,7 +311,7 @@ std::string EXSwapMarkOrderViewModel::closableText(BTPositionType side) const {
     const EXContractsModel* c = contract();
     if (!c) return "0";
     if (lessThan(volume, BTZERO)) return std::string(BTZERO);
-    return bigMul(volume, c->face_value, kDecimals, false);
+    return bigMul(volume, c->face_value, kEntryDecimals, false);
 }
 
 std::string EXSwapMarkOrderViewModel::canCloseShort() const {
@@ -348,8 +348,8 @@ void EXSwapMarkOrderViewModel::loadCloseOrder(const std::optional<std::string>& 
     std::string shortSize(entryTextOrZero(qty));
     std::string longSize = shortSize;
     if (qtyPrecent && !qtyPrecent->empty()) {
-        shortSize = bigMul(*qtyPrecent, canCloseShort(), kDecimals, false);
-        longSize = bigMul(*qtyPrecent, canCloseMore(), kDecimals, false);
+        shortSize = bigMul(*qtyPrecent, canCloseShort(), kEntryDecimals, false);
+        longSize = bigMul(*qtyPrecent, canCloseMore(), kEntryDecimals, false);
     }
     orderCloseShortModel = carculteCloseOrder(BTContractOrderWay::buy_CloseShort, entryTextOrZero(px), opponentType,
                                               shortSize, entryTextOrZero(perform_px), contractType, priceType,

@@ -17,7 +17,7 @@ namespace {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-constexpr platform::CGFloat kTitleInset = 10;
+constexpr platform::CGFloat kSectionTitleInset = 10;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ const std::shared_ptr<platform::UIView>& EXContractNewSectionHeaderView::bgView(
 const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXContractNewSectionHeaderView::segmentedView() {
     if (!segmentedView_) {
         segmentedView_ = segmentedtitle::SegmentedTitleView::create();
-        segmentedView_->contentEdgeInsetLeft = kTitleInset;
+        segmentedView_->contentEdgeInsetLeft = kSectionTitleInset;
         segmentedView_->setIndicators({lineIndicatorLienView()});
     }
     return segmentedView_;

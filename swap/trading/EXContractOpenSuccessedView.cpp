@@ -19,8 +19,8 @@ namespace {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-constexpr double kReportDelay = 0.2;
-constexpr platform::CGFloat kCornerRadius = 20;
+constexpr double kOpenedReportDelay = 0.2;
+constexpr platform::CGFloat kOpenedCornerRadius = 20;
 
 }  // namespace
 
@@ -207,7 +207,7 @@ void EXContractOpenSuccessedView::btnClick(const EXSButton& btn) {
     // The card is gone by then: the report keeps its own copy of the hook.
     const int tag = btn.tag();
     auto callback = alertCallback;
-    platform::DispatchQueue::main().asyncAfter(kReportDelay, [callback, tag] {
+    platform::DispatchQueue::main().asyncAfter(kOpenedReportDelay, [callback, tag] {
         if (callback) callback(tag);
     });
     EXAlert::dismiss();
@@ -215,7 +215,7 @@ void EXContractOpenSuccessedView::btnClick(const EXSButton& btn) {
 
 void EXContractOpenSuccessedView::layoutSubviews() {
     EXCOCustomBaseView::layoutSubviews();
-    Keelbase::roundCorners(*this, platform::UIRectCornerAllCorners, kCornerRadius);
+    Keelbase::roundCorners(*this, platform::UIRectCornerAllCorners, kOpenedCornerRadius);
 }
 
 }  // namespace Swap

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXAlert.hpp"
+#include "tests/support/GoldenImage.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -262,6 +266,35 @@ TEST_F(ConfirmationCard, CardGeometry) {
     EXPECT_EQ(cancel.size.width, confirm.size.width);
     EXPECT_EQ(confirm.origin.x - cancel.maxX(), 16);
     EXPECT_EQ(card->contractTypeLabel()->frame().origin.x, card->nameLabel()->frame().maxX() + 8);
+}
+
+TEST_F(ConfirmationCard, DrawsAPlanOrderInBothThemes) {
+    const auto goldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
+    platform::UIScreen::mainScreen().setScale(2);
+    auto o = order(BTContractOrderWay::sell_OpenShort, BTContractOrderCategory::plan);
+    o.triggerPrice = "26000";
+    o.exec_px = "25900";
+    o.px = "25900";
+    o.qty = "10";
+    for (const auto& [suffix, theme] : {std::pair{"day", &Keelbase::EXTheme::light()},
+                                        std::pair{"night", &Keelbase::EXTheme::dark()}}) {
+        SCOPED_TRACE(suffix);
+        theme->active();
+        auto card = EXSwapDoubleComfirmAlertView::create();
+        card->config(o);
+        EXAlert::showAlert(card, 0, true);
+        RunLoop::advance(1);
+        card->layoutIfNeeded();
+        // The quantity row shows in the container, full width.
+        const auto third = card->thirdView()->frame();
+        EXPECT_EQ(third.size.width, card->containerView()->frame().size.width);
+        EXPECT_EQ(third.size.height, 30);
+        EXPECT_GT(card->thirdView()->rightLabel()->frame().size.width, 0);
+        testsupport::expectMatchesGolden(swapui::renderSwapUi(*card), goldenDir,
+                                         std::string("confirmation_card_") + suffix);
+        EXAlert::dismiss();
+        RunLoop::advance(1);
+    }
 }
 
 TEST_F(ConfirmationCard, TickBoxTurnsFurtherConfirmationsOff) {
