@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -52,6 +53,14 @@ struct EXContractOrderModel {
     std::string exec_px;
     std::string takerProfitTrigger;
     std::string stopLossTrigger;
+    int position_type = 0;  // the margin mode's raw value
+    std::string triggerPrice;
+    int orderCycle = 0;  // the plan order's validity period, raw
+    std::string index_px;
+    std::string currentPercent;  // the form's percentage as a fraction, or empty
+    std::string freezAssets = "0";
+    EXOpponentPriceType opponentType = EXOpponentPriceType::none;
+    bool closePosition = false;
     BTContractOrderWay side = BTContractOrderWay::unkown;
     std::string orderSide;  // "BUY" or "SELL"
     std::string open;       // "OPEN" or "CLOSE"
@@ -126,7 +135,14 @@ struct EXContractCurrentOrderList {
 };
 
 // One position, as far as the order calls read it.
-enum class BTPositionType { unKnow, openMore, openEmpty };
+enum class BTPositionType { unKnow = 0, openMore = 1, openEmpty = 2 };
+// The margin mode: cross (1) or isolated (2), as the API numbers it.
+enum class BTPositionOpenType { unKnow = 0, allType = 1, pursueType = 2, bothType = 3 };
+// "1" or "2" back to a mode; anything else is unKnow.
+BTPositionOpenType makeBTPositionOpenType(std::string_view raw);
+// The mode's name in the current language; empty for the others.
+std::string introduce(BTPositionOpenType type);
+
 struct EXSwapPositionModel {
     std::int64_t instrument_id = 0;
     std::string cur_qty;
@@ -143,6 +159,7 @@ struct EXSwapPositionModel {
     std::string leverageLevel;
     std::int64_t pid = 0;
     BTPositionType side = BTPositionType::unKnow;
+<<<<<<< HEAD
     std::string orderSide;  // "BUY" long, "SELL" short
     std::string avg_open_px;
     std::string openAmount;
@@ -158,6 +175,11 @@ struct EXSwapPositionModel {
     // index price, the unrealised profit and its rate at the latest or the
     // mark price, as the user chose. Unchanged without an entry or a contract.
     EXSwapPositionModel localCalculate(const std::vector<EXPricelistModel>& pricelist) const;
+=======
+    std::string positionBalance;  // the value held
+
+    static EXSwapPositionModel fromDictionary(const platform::ValueObject& object);
+>>>>>>> i29calc
 };
 
 // The server's answer to each submitted take-profit or stop-loss order.
