@@ -159,7 +159,6 @@ struct EXSwapPositionModel {
     std::string leverageLevel;
     std::int64_t pid = 0;
     BTPositionType side = BTPositionType::unKnow;
-<<<<<<< HEAD
     std::string orderSide;  // "BUY" long, "SELL" short
     std::string avg_open_px;
     std::string openAmount;
@@ -175,11 +174,6 @@ struct EXSwapPositionModel {
     // index price, the unrealised profit and its rate at the latest or the
     // mark price, as the user chose. Unchanged without an entry or a contract.
     EXSwapPositionModel localCalculate(const std::vector<EXPricelistModel>& pricelist) const;
-=======
-    std::string positionBalance;  // the value held
-
-    static EXSwapPositionModel fromDictionary(const platform::ValueObject& object);
->>>>>>> i29calc
 };
 
 // The server's answer to each submitted take-profit or stop-loss order.
