@@ -22,4 +22,9 @@ bool EXSFieldInput::allowsChange(platform::UIKeyboardType keyboard, std::string_
     return Keelbase::isValidInputAmount(*candidate, kAmountDecimals);
 }
 
+bool EXSFieldInput::shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                             const std::string& replacement) {
+    return allowsChange(field.keyboardType(), field.text(), range, replacement);
+}
+
 }  // namespace Swap

@@ -11,8 +11,9 @@
 namespace Swap {
 
 // What the framework's fields allow to be typed, and the callbacks they
-// share. Both field bases (from an interface file and built in code) carry it.
-class EXSFieldInput {
+// share. Both field bases (from an interface file and built in code) carry it,
+// and apply the rules to any input that has the field as its delegate.
+class EXSFieldInput : public platform::UITextFieldDelegate {
 public:
     virtual ~EXSFieldInput() = default;
 
@@ -39,6 +40,9 @@ public:
     // refused, so a text longer than the limit can still be shortened.
     bool allowsChange(platform::UIKeyboardType keyboard, std::string_view current, platform::NSRange range,
                       std::string_view replacement) const;
+
+    bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                  const std::string& replacement) override;
 
     virtual void setPlaceHolder(const std::string&, platform::CGFloat) {}
     virtual void setText(const std::string&) {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/ui/UITextField.hpp"
 #include "swap/ui/EXCOCustomBaseView.hpp"
@@ -11,12 +10,9 @@ namespace Swap {
 
 // The code-built base of the framework's fields: the shared input rules,
 // applied to any input that has the field as its delegate.
-class EXSNewBaseField : public EXCOCustomBaseView, public EXSFieldInput, public platform::UITextFieldDelegate {
+class EXSNewBaseField : public EXCOCustomBaseView, public EXSFieldInput {
 public:
     using EXCOCustomBaseView::EXCOCustomBaseView;
-
-    bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
-                                  const std::string& replacement) override;
 
     // The field as its inputs' delegate.
     std::shared_ptr<platform::UITextFieldDelegate> asDelegate();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "swap/ui/EXSBaseField.hpp"
+#include "swap/ui/EXSBorderFieldParts.hpp"
+
+namespace Swap {
+
+// The bordered amount box of the contract forms, from its interface file: an
+// input and a unit label in a box whose border shows focus, an optional title
+// inside the input or above the box, and a market-price cover over the box.
+// Create with `EXSBorderField::create()`.
+class EXSBorderField : public EXSBaseField, public EXSBorderFieldParts {
+public:
+    static std::shared_ptr<EXSBorderField> create(const platform::CGRect& frame = platform::CGRect{});
+    using EXSBaseField::EXSBaseField;
+
+    // The box's top; the title above the box moves it down.
+    std::weak_ptr<platform::NSLayoutConstraint> bgTopConstraint;
+
+    bool onlyInput() const { return onlyInput_; }
+    // On: the input alone fills the box, without title or unit.
+    void setOnlyInput(bool on);
+    bool titleTop() const { return titleTop_; }
+    // On: the title sits above the box instead of inside the input.
+    void setTitleTop(bool on);
+    const platform::UIColorPtr& customBgColor() const { return customBgColor_; }
+    // The field's own background; the box keeps its card colour.
+    void setCustomBgColor(platform::UIColorPtr color);
+    // Covers the box with the market-price text; hidden until an owner shows it.
+    const std::shared_ptr<platform::UILabel>& marketPriceLabel();
+
+    // With the title inside the input, the text goes to the title and the
+    // input asks for an entry instead.
+    void setPlaceHolder(const std::string& placeHolder, platform::CGFloat font) override;
+
+protected:
+    void onCreate() override;
+    EXSFieldInput& fieldInput() override { return *this; }
+
+private:
+    bool onlyInput_ = false;
+    bool titleTop_ = false;
+    platform::UIColorPtr customBgColor_ = platform::UIColor::clearColor();
+    std::shared_ptr<platform::UILabel> marketPriceLabel_;
+};
+
+}  // namespace Swap
