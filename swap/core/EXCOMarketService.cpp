@@ -175,8 +175,13 @@ void EXCOMarketService::sendWhenConnected(const std::string& text) {
 }
 
 void EXCOMarketService::addRecordObject(const EXSWSRecordItem& recordItem) {
+    addRecordObject(recordItem, nullptr);
+}
+
+void EXCOMarketService::addRecordObject(const EXSWSRecordItem& recordItem, const void* owner) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_ || recordItem.channels.empty()) return;
+    recordOwners_[recordItem.recordKey].insert(owner);
     recordItemMap_.insert_or_assign(recordItem.recordKey, recordItem);
     recordedChannelsDirty_ = true;
     const std::string message = pretty(recordItem.getWsRecordInfo());
@@ -193,11 +198,33 @@ void EXCOMarketService::cancelRecord(EXSWSRecordItem& record) {
     if (record.event != "req") write(pretty(record.getWsRecordInfo()));
 }
 
+void EXCOMarketService::releaseRecords(const void* owner) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    for (auto it = recordOwners_.begin(); it != recordOwners_.end();) {
+        if (it->second.erase(owner) == 0 || !it->second.empty()) {
+            ++it;
+            continue;
+        }
+        if (auto record = recordItemMap_.find(it->first); record != recordItemMap_.end()) {
+            cancelRecord(record->second);
+            recordItemMap_.erase(record);
+            recordedChannelsDirty_ = true;
+        }
+        it = recordOwners_.erase(it);
+    }
+}
+
+std::size_t EXCOMarketService::recordOwnerCount(const std::string& recordKey) const {
+    auto it = recordOwners_.find(recordKey);
+    return it == recordOwners_.end() ? 0 : it->second.size();
+}
+
 void EXCOMarketService::cancellAlltaskObj() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket_) return;
     for (auto& [key, record] : recordItemMap_) cancelRecord(record);
     recordItemMap_.clear();
+    recordOwners_.clear();
     recordedChannelsDirty_ = true;
 }
 
@@ -210,6 +237,7 @@ void EXCOMarketService::cancelTaskSubObject(const std::string& channel) {
             continue;
         }
         cancelRecord(it->second);
+        recordOwners_.erase(it->first);
         it = recordItemMap_.erase(it);
         recordedChannelsDirty_ = true;
     }
@@ -224,6 +252,7 @@ void EXCOMarketService::cancelSmallKline() {
             continue;
         }
         cancelRecord(it->second);
+        recordOwners_.erase(it->first);
         it = recordItemMap_.erase(it);
         recordedChannelsDirty_ = true;
     }
@@ -318,7 +347,8 @@ void EXCOMarketService::handleDisconnected() {
 const std::unordered_set<std::string>& EXCOMarketService::recordedChannels() {
     if (!recordedChannelsDirty_) return recordedChannels_;
     recordedChannels_.clear();
-    for (const auto& [key, record] : recordItemMap_) Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
+    for (const auto& [key, record] : recordItemMap_)
+        Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
     recordedChannelsDirty_ = false;
     return recordedChannels_;
 }
@@ -354,8 +384,7 @@ void EXCOMarketService::routeFrame(platform::ValueObject frame) {
                 }
             }
         }
-        onwskLineEventCallback.onNext(
-            EXCOKlineMessage{route->event, std::move(frame), std::move(route->symbol)});
+        onwskLineEventCallback.onNext(EXCOKlineMessage{route->event, std::move(frame), std::move(route->symbol)});
         return;
     }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,6 +121,13 @@ public:
     void reTryConnection();
 
     void addRecordObject(const EXSWSRecordItem& recordItem);
+    // Records a subscription held by `owner`: the channel stays subscribed
+    // while any owner, or an unowned record, holds it.
+    void addRecordObject(const EXSWSRecordItem& recordItem, const void* owner);
+    // Drops `owner`'s holds; a record nobody holds any more is cancelled.
+    void releaseRecords(const void* owner);
+    // The owners holding a record (tests).
+    std::size_t recordOwnerCount(const std::string& recordKey) const;
     void cancellAlltaskObj();
     void cancelTaskSubObject(const std::string& channel);
     void cancelSmallKline();
@@ -170,6 +178,8 @@ private:
 
     std::shared_ptr<platform::WebSocket> webSocket_;
     std::map<std::string, EXSWSRecordItem> recordItemMap_;
+    // The holders of each record; null stands for the unowned callers.
+    std::map<std::string, std::set<const void*>> recordOwners_;
     rx::Disposable timerDisposable_;
     eventbus::Subscription networkReturn_;
     std::unordered_map<std::string, std::int64_t> lastTs_;

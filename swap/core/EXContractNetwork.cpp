@@ -41,6 +41,22 @@ rx::Disposable EXContractNetwork::getPriceList(std::function<void(const std::vec
                                                          std::move(failure));
 }
 
+void EXContractNetwork::queryPublicMarketInfo(const std::string& symbol, std::int64_t contractId,
+                                              std::function<void(const SLPublicMarketInfo&)> success, Failure failure) {
+    auto request =
+        EXSNetWorkService::networkApi()->request(EXContractApiEndPoint::publicMarketInfo(symbol, contractId));
+    exs_MJObjectMap(request, true)
+        .subscribe(
+            [success = std::move(success)](const platform::ValueObject& object) {
+                SLPublicMarketInfo info;
+                mapper::fill(info, object);
+                if (success) success(info);
+            },
+            [failure = std::move(failure)](const rx::Error& error) {
+                if (failure) failure(contractError(error));
+            });
+}
+
 void EXContractNetwork::querySymboRatelist(std::function<void(const EXSymboRateList&)> success, Failure failure) {
     contractnet::performCustom<EXSymboRateList>(EXContractApiEndPoint::symbol_rate_list(), std::move(success),
                                                 std::move(failure));

@@ -29,6 +29,9 @@ public:
     // closure, so callers keep what they showed before.
     static rx::Disposable getPriceList(std::function<void(const std::vector<EXPricelistModel>&)> success,
                                        Failure failure);
+    // Mark price, index price and funding rates of one contract.
+    static void queryPublicMarketInfo(const std::string& symbol, std::int64_t contractId,
+                                      std::function<void(const SLPublicMarketInfo&)> success, Failure failure);
     static void querySymboRatelist(std::function<void(const EXSymboRateList&)> success, Failure failure);
 
     // Per-contract and per-coin public data; nothing of it is stored.
@@ -54,6 +57,10 @@ public:
     static void getUserConfig();
     // Sends the non-empty texts and a present price type only: what the user
     // did not change stays the server's.
+    // The user's settings for one contract, mapped (which stores them).
+    static void queryUserConfig(std::int64_t id, std::function<void(const SLUserConfig&)> success, Failure failure);
+    // Asks the server to grant the trial coupon.
+    static void receiveCoupon(Completion completion);
     static void editUserConfig(std::int64_t id, const std::string& positionModel, const std::string& coUnit,
                                const std::string& expiredTime, const std::optional<std::string>& priceType,
                                Completion completion);
@@ -76,6 +83,8 @@ public:
     // Orders, fills and past positions.
     using Done = std::function<void()>;
     static void creatOrder(const EXContractCreatOrder& order, Done success, Failure failure);
+    // Closes every position, or those of one contract.
+    static void closeAllOrder(std::optional<std::int64_t> contractId, Done success, Failure failure);
     static void cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
                             Done success, Failure failure);
     // Plan orders when `needTrigger`, else ordinary ones, with their display

@@ -65,6 +65,16 @@ void EXContractNetwork::getUserConfig() {
     }
 }
 
+void EXContractNetwork::queryUserConfig(std::int64_t id, std::function<void(const SLUserConfig&)> success,
+                                        Failure failure) {
+    contractnet::performMapped<SLUserConfig>(EXContractApiEndPoint::getUserConfig(id), true, std::move(success),
+                                             std::move(failure));
+}
+
+void EXContractNetwork::receiveCoupon(Completion completion) {
+    contractnet::performCompletion(EXContractApiEndPoint::receiveCoupon(), std::move(completion), false);
+}
+
 void EXContractNetwork::editUserConfig(std::int64_t id, const std::string& positionModel, const std::string& coUnit,
                                        const std::string& expiredTime, const std::optional<std::string>& priceType,
                                        Completion completion) {

@@ -70,6 +70,10 @@ void EXContractNetwork::creatOrder(const EXContractCreatOrder& order, Done succe
     performVoid(EXContractApiEndPoint::creatOrder(order), std::move(success), std::move(failure));
 }
 
+void EXContractNetwork::closeAllOrder(std::optional<std::int64_t> contractId, Done success, Failure failure) {
+    performVoid(EXContractApiEndPoint::closeAllOrder(contractId), std::move(success), std::move(failure));
+}
+
 void EXContractNetwork::cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
                                     Done success, Failure failure) {
     performVoid(EXContractApiEndPoint::cancelOrder(contractId, orderId, isConditionOrder), std::move(success),

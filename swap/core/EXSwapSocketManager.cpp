@@ -138,19 +138,20 @@ void EXSwapSocketManager::dispatch(const EXCOKlineMessage& message) {
     EXSwapSocketDataManager::manager().handler(message.event, message.frame, message.symbol);
 }
 
-void EXSwapSocketManager::currentBuySellFiveData(int step) {
+void EXSwapSocketManager::currentBuySellFiveData(int step, const void* owner) {
     if (!currentItemModel) return;
     auto contract = currentItemModel->ex_contractInfo();
     if (!contract) return;
     addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_depth_step" + std::to_string(step), "",
-                                    "150", "150", "", -1, -1));
+                                    "150", "150", "", -1, -1),
+                    owner);
 }
 
-void EXSwapSocketManager::getCurrentTicker() {
+void EXSwapSocketManager::getCurrentTicker(const void* owner) {
     if (!currentItemModel) return;
     auto contract = currentItemModel->ex_contractInfo();
     if (!contract) return;
-    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", -1, -1));
+    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", -1, -1), owner);
 }
 
 void EXSwapSocketManager::subscribeTickers() {

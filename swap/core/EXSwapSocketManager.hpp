@@ -46,10 +46,11 @@ public:
 
     void connectServer(const std::string& url);
     void reconnectServer() override;
-    // Records and sends the shown contract's depth at this step.
-    void currentBuySellFiveData(int step);
-    // Records and sends the shown contract's ticker.
-    void getCurrentTicker();
+    // Records and sends the shown contract's depth at this step, held by
+    // `owner` (none: unowned).
+    void currentBuySellFiveData(int step, const void* owner = nullptr);
+    // Records and sends the shown contract's ticker, held by `owner`.
+    void getCurrentTicker(const void* owner = nullptr);
     void subscribeTickers();
     void subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel);
 

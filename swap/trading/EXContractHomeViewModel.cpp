@@ -1,0 +1,567 @@
+#include "swap/trading/EXContractHomeViewModel.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/Timer.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/ui/EXAlert.hpp"
+
+namespace Swap {
+
+namespace {
+
+using Kind = EXContractEvent::Kind;
+
+bool loggedIn() {
+    return EXSwapPlatformSDK::shared().isLoggedIn();
+}
+bool hasOpenContract() {
+    return EXStoreData::storeBool(EXContractHomeViewModel::kHasOpenContractKey);
+}
+
+// A signed decimal id with an optional sign; 0 for anything else.
+std::int64_t parseContractId(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return 0;
+    std::string_view view(*text);
+    if (view.front() == '+') view.remove_prefix(1);
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (error != std::errc{} || end != view.data() + view.size()) return 0;
+    return value;
+}
+
+void storeContractId(std::int64_t id) {
+    EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(id)), EXContractHomeViewModel::kContractIdKey);
+}
+
+bool socketConnected() {
+    const auto& socket = EXSwapSocketManager::shared()->webSocket();
+    return socket && socket->isConnected();
+}
+
+constexpr int kUserConfigAttempts = 3;
+
+}  // namespace
+
+std::shared_ptr<EXContractHomeViewModel> EXContractHomeViewModel::create() {
+    return std::make_shared<EXContractHomeViewModel>();
+}
+
+EXContractHomeViewModel::EXContractHomeViewModel() = default;
+
+EXContractHomeViewModel::~EXContractHomeViewModel() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    stopTimers();
+    // The stream keeps no subscription for a page that is gone.
+    EXSwapSocketManager::shared()->releaseRecords(this);
+}
+
+std::int64_t EXContractHomeViewModel::shownId() const {
+    return currentItemModel_ ? currentItemModel_->instrument_id : 0;
+}
+
+bool EXContractHomeViewModel::isShown(std::int64_t contractId) const {
+    return currentItemModel_ && currentItemModel_->instrument_id == contractId;
+}
+
+std::optional<EXCItemCoinModel> EXContractHomeViewModel::asset() const {
+    if (!currentItemModel_) return std::nullopt;
+    const auto info = currentItemModel_->ex_contractInfo();
+    if (!info || info->margin_coin.empty()) return std::nullopt;
+    const auto* item = EXSwapPersonInfo::shared().getSwapAssetItem(info->margin_coin);
+    return item ? std::optional<EXCItemCoinModel>(*item) : std::nullopt;
+}
+
+// MARK: the contract on show
+
+void EXContractHomeViewModel::setCurrentItemModel(std::optional<EXSwapItemModel> item) {
+    currentItemModel_ = std::move(item);
+    if (!currentItemModel_) return;
+    if (last && last->instrument_id == currentItemModel_->instrument_id) {
+        last = currentItemModel_;
+        return;
+    }
+    startWs();
+    isNeedUpdateSubscribeDepthData = true;
+    if (loggedIn()) updateUserConfig(nullptr, nullptr, true);
+    if (!isScrolling) {
+        publish(Kind::updateItemModel);
+        last = currentItemModel_;
+    }
+}
+
+void EXContractHomeViewModel::getFirstItemModel() {
+    const auto list = EXSwapPublicInfo::shared().getSortTickers(BTContract_Block_Type::CONTRACT_BLOCK_UNKOWN);
+    if (!list || list->empty()) return;
+    const std::int64_t stored = parseContractId(EXStoreData::stirngObject(kContractIdKey));
+    if (stored > 0) {
+        for (const auto& item : *list) {
+            if (item.instrument_id != stored) continue;
+            setCurrentItemModel(item);
+            return;
+        }
+        if (currentItemModel_) return;
+    }
+    // The id stored is always the one shown, so a stale id is not kept.
+    setCurrentItemModel(list->front());
+    storeContractId(list->front().instrument_id);
+}
+
+// MARK: reloads
+
+void EXContractHomeViewModel::reloadData() {
+    resetData();
+    getFirstItemModel();
+    if (shouldUpdateUserConfig) {
+        updateUserConfig(nullptr, nullptr, true);
+    } else {
+        shouldUpdateUserConfig = true;
+    }
+    isNeedUpdateSubscribeDepthData = true;
+    isNeedUpdateSubscribeTickerUI = true;
+    isNeedUnSubscribeTikcerUI = true;
+    if (!loggedIn()) refreshLogout();
+    publish(Kind::reloadData);
+}
+
+void EXContractHomeViewModel::resetData() {
+    firstQueryPosition = true;
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(0.1, [weak] {
+        if (auto self = weak.lock()) self->isScrolling = false;
+    });
+}
+
+// MARK: the stream
+
+void EXContractHomeViewModel::startWs() {
+    auto manager = EXSwapSocketManager::shared();
+    // Only this page's subscriptions go: a screen above or beside it keeps its own.
+    manager->releaseRecords(this);
+    wsService->cancelAll();
+    wsService->setCurrentItemModel(currentItemModel_);
+    manager->currentItemModel = currentItemModel_;
+    manager->getCurrentTicker(this);
+    manager->currentBuySellFiveData(currentDepthIdx, this);
+}
+
+void EXContractHomeViewModel::reStartWs() {
+    isScrolling = false;
+    startWs();
+}
+
+void EXContractHomeViewModel::reSubCurrentTicker() {
+    EXSwapSocketManager::shared()->getCurrentTicker(this);
+}
+
+void EXContractHomeViewModel::stopWs() {
+    isNeedUpdateSubscribeTickerUI = false;
+    EXSwapSocketManager::shared()->releaseRecords(this);
+    wsService->cancelAll();
+    stopTimers();
+}
+
+void EXContractHomeViewModel::stopTimers() {
+    if (updateRateCountdownTimer) updateRateCountdownTimer->invalidate();
+    if (queryPublicMarketInfoTimer) queryPublicMarketInfoTimer->invalidate();
+    updateRateCountdownTimer.reset();
+    queryPublicMarketInfoTimer.reset();
+}
+
+void EXContractHomeViewModel::subscribeKline() {
+    auto manager = EXSwapSocketManager::shared();
+    manager->cancelSmallKline();
+    wsService->registerCandleScale();
+    wsService->getKlineHistory(true);
+    wsService->getTicker(true);
+}
+
+void EXContractHomeViewModel::setupWs() {
+    auto& data = EXSwapSocketDataManager::manager();
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    data.tickPriceData
+        .subscribe([weak](const EXCOTickerModel& ticker) {
+            auto self = weak.lock();
+            if (!self || self->isScrolling || !self->isNeedUpdateSubscribeTickerUI) return;
+            self->tickDic[self->tickKey] = ticker;
+        })
+        .disposed(exs_disposeBag);
+    data.depthData
+        .subscribe([weak](const EXSwapSocketDataManager::DepthData&) {
+            auto self = weak.lock();
+            if (!self || self->isScrolling || !self->isNeedUpdateSubscribeDepthData) return;
+            self->publish(Kind::depthData);
+            platform::DispatchQueue::main().asyncAfter(1.0, [weak] {
+                if (auto later = weak.lock()) later->isNeedUpdateSubscribeDepthData = false;
+            });
+        })
+        .disposed(exs_disposeBag);
+}
+
+// MARK: the tick and the poll
+
+void EXContractHomeViewModel::startChangeRateCountdownTimer() {
+    // One tick at a time, however often the screen appears.
+    if (updateRateCountdownTimer) updateRateCountdownTimer->invalidate();
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    updateRateCountdownTimer = platform::Timer::scheduledTimer(1.0, true, [weak](platform::Timer& timer) {
+        auto self = weak.lock();
+        if (!self) {
+            timer.invalidate();
+            return;
+        }
+        if (!self->currentItemModel_) return;
+        if (const auto info = self->currentItemModel_->ex_contractInfo()) {
+            const auto interval = info->intervalForNextRateTime();
+            if (interval && std::trunc(*interval) == 0) self->startQueryPublicMarketInfoTimer();
+        }
+        self->updatePrice();
+        if (self->isScrolling) return;
+        self->publish(Kind::updateRate);
+        if (socketConnected()) {
+            self->webSocketUpdateContractTicker();
+            self->publish(Kind::depthData);
+        }
+    });
+    updateRateCountdownTimer->fire();
+}
+
+void EXContractHomeViewModel::startQueryPublicMarketInfoTimer() {
+    if (queryPublicMarketInfoTimer) queryPublicMarketInfoTimer->invalidate();
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    queryPublicMarketInfoTimer = platform::Timer::scheduledTimer(3.0, true, [weak](platform::Timer& timer) {
+        auto self = weak.lock();
+        if (!self) {
+            timer.invalidate();
+            return;
+        }
+        if (self->isScrolling) return;
+        self->p_queryPublicMarketInfo();
+        self->queryData();
+    });
+    queryPublicMarketInfoTimer->fire();
+}
+
+void EXContractHomeViewModel::webSocketUpdateContractTicker() {
+    auto it = tickDic.find(tickKey);
+    if (it == tickDic.end() || !currentItemModel_) return;
+    currentItemModel_->last_px = it->second.close;
+    currentItemModel_->change_rate = it->second.rose;
+    publish(Kind::updateTicer);
+}
+
+void EXContractHomeViewModel::updatePrice() {
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::getPriceList(
+        [weak](const std::vector<EXPricelistModel>& list) {
+            if (auto self = weak.lock()) self->handlePriceList(list);
+        },
+        nullptr);
+}
+
+void EXContractHomeViewModel::handlePriceList(const std::vector<EXPricelistModel>& list) {
+    if (!list.empty() && currentItemModel_) {
+        if (const auto info = currentItemModel_->ex_contractInfo()) {
+            for (const auto& entry : list) {
+                if (entry.icon != info->contractName) continue;
+                wsEventSubject.onNext(EXContractEvent::updateIndexPrice(entry));
+                break;
+            }
+        }
+    }
+    if (firstQueryPosition) {
+        queryData();
+    } else {
+        refreshPosition(list);
+    }
+    firstQueryPosition = false;
+}
+
+void EXContractHomeViewModel::p_queryPublicMarketInfo() {
+    if (!currentItemModel_ || currentItemModel_->instrument_id == 0 || currentItemModel_->symbol.empty()) return;
+    const std::int64_t requested = currentItemModel_->instrument_id;
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::queryPublicMarketInfo(
+        currentItemModel_->symbol, requested,
+        [weak, requested](const SLPublicMarketInfo& info) {
+            auto self = weak.lock();
+            if (!self || !self->isShown(requested) || self->isScrolling) return;
+            self->wsEventSubject.onNext(EXContractEvent::publicMarketData(info));
+        },
+        nullptr);
+}
+
+void EXContractHomeViewModel::queryData() {
+    if (!loggedIn()) return;
+    queryUserConfig();
+    if (!hasOpenContract()) return;
+    requestPositionData(false, false);
+    const auto id = currentItemModel_ ? std::optional<std::int64_t>(currentItemModel_->instrument_id) : std::nullopt;
+    requestCurrentTransactionData(id);
+    requestPlanTransactionData(id);
+}
+
+// MARK: gates and notifications
+
+bool EXContractHomeViewModel::passed() {
+    if (loggedIn()) {
+        if (hasOpenContract()) return true;
+        sl_showOpenContractView();
+        return false;
+    }
+    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().loginCallBack);
+    return false;
+}
+
+void EXContractHomeViewModel::sl_showOpenContractView() {
+    publish(Kind::sl_showOpenContractView);
+}
+void EXContractHomeViewModel::kycLimitValite() {
+    publish(Kind::kycLimitValite);
+}
+
+void EXContractHomeViewModel::refreshLogout() {
+    updatedOpenOrderUnit = false;
+    auto& person = EXSwapPersonInfo::shared();
+    person.positionDict.clear();
+    person.positionCoinDict.clear();
+    person.swapOrderDict.clear();
+    person.swapAssetDict.clear();
+    EXSwapSocketManager::shared()->cancel();
+    currentUserConfig = SLUserConfig{};
+    publish(Kind::refreshLogout);
+}
+
+void EXContractHomeViewModel::cleanDataWhenLogout() {
+    resetData();
+    positionDatas.clear();
+    currentEntrustmentData.clear();
+    planEntrustmentData.clear();
+    allCurrentPositionData.clear();
+    currentUserConfig = SLUserConfig{};
+    publish(Kind::positionData);
+    publish(Kind::currentEntrustmentData);
+    publish(Kind::planEntrustmentData);
+}
+
+void EXContractHomeViewModel::refreshLoginSuccess(const platform::Notification&) {
+    refreshLogout();
+    shouldUpdateUserConfig = true;
+    publish(Kind::logSuccess);
+    reloadData();
+}
+
+void EXContractHomeViewModel::willEnterForeground() {
+    platform::log(platform::LogLevel::Info, "willEnterForeground");
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    if (currentItemModel_) {
+        if (!socketConnected()) {
+            auto manager = EXSwapSocketManager::shared();
+            manager->setupWebSocket(EXSwapPrivateConfig::shared().ws);
+            manager->subCribeNet();
+            reStartWs();
+        }
+        resetData();
+        getFirstItemModel();
+        return;
+    }
+    queryPubinfo(
+        true,
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->resetData();
+                self->getFirstItemModel();
+            }
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->resetData();
+        });
+}
+
+void EXContractHomeViewModel::queryPubinfo(bool showErr, std::function<void()> success, std::function<void()> failure) {
+    EXContractNetwork::queryPublicInfo(
+        [success](const EXPublicInfoModel&) {
+            RERorezezuVAZ::ex_loadFutureMarketData([success](const auto&, const auto&) {
+                if (!socketConnected()) {
+                    auto manager = EXSwapSocketManager::shared();
+                    manager->setupWebSocket(EXSwapPrivateConfig::shared().ws);
+                    manager->subCribeNet();
+                }
+                if (success) success();
+            });
+        },
+        [showErr, failure](const std::optional<EXSError>&) {
+            if (showErr) EXAlert::showFail(EXLanguageTools::getString("cp_extra_text12"));
+            if (failure) failure();
+        },
+        showErr);
+}
+
+void EXContractHomeViewModel::setFuturesDataUpdata(const platform::Notification& notification) {
+    if (!notification.userInfo.empty() && currentItemModel_) return;
+    getFirstItemModel();
+}
+
+void EXContractHomeViewModel::lineChange() {
+    if (isScrolling) return;
+    reloadData();
+    startWs();
+}
+
+void EXContractHomeViewModel::wslineChange() {
+    if (!isScrolling) startWs();
+}
+
+void EXContractHomeViewModel::setupNotes() {
+    if (notesSet_) return;
+    notesSet_ = true;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    auto self = shared_from_this();
+    using Self = EXContractHomeViewModel;
+    using N = const platform::Notification&;
+    center.addObserver<Self>(self, platform::kApplicationWillEnterForegroundNotification,
+                             [](Self& vm, N) { vm.willEnterForeground(); });
+    center.addObserver<Self>(self, NOTI_CONCTRACT_WS_RECONNECTED, [](Self& vm, N) { vm.reStartWs(); });
+    center.addObserver<Self>(self, RERorezezuVAZ::kLoadFuturesDataNotification,
+                             [](Self& vm, N n) { vm.setFuturesDataUpdata(n); });
+    center.addObserver<Self>(self, "EXLoginSuccess", [](Self& vm, N n) { vm.refreshLoginSuccess(n); });
+    center.addObserver<Self>(self, "Logout_notification_name", [](Self& vm, N) { vm.refreshLogout(); });
+    center.addObserver<Self>(self, "EXContract_Kyclimit_Notification", [](Self& vm, N) { vm.kycLimitValite(); });
+    center.addObserver<Self>(self, "EXContract_lineChange_Notification", [](Self& vm, N) { vm.lineChange(); });
+    center.addObserver<Self>(self, "EXContract_wslineChange_Notification", [](Self& vm, N) { vm.wslineChange(); });
+}
+
+// MARK: the user's data
+
+void EXContractHomeViewModel::queryUserConfig() {
+    if (!loggedIn() || shownId() == 0) return;
+    const std::int64_t requested = shownId();
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::queryUserConfig(
+        requested,
+        [weak, requested](const SLUserConfig& config) {
+            auto self = weak.lock();
+            if (!self || !self->isShown(requested)) return;
+            self->currentUserConfig = config;
+            if (!self->updatedOpenOrderUnit) {
+                self->updatedOpenOrderUnit = true;
+                self->publish(Kind::updateOpenUnit);
+            }
+        },
+        [weak](const std::optional<EXSError>&) {
+            auto self = weak.lock();
+            if (self && !loggedIn()) self->refreshLogout();
+        });
+}
+
+void EXContractHomeViewModel::updateUserConfig(std::function<void()> completion, std::function<void()> fail,
+                                               bool sendEvent) {
+    if (!loggedIn() || shownId() == 0) {
+        if (fail) fail();
+        return;
+    }
+    const std::int64_t requested = shownId();
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    std::weak_ptr<std::function<void(int)>> weakAttempt = attempt;
+    *attempt = [weak, weakAttempt, requested, completion, fail, sendEvent](int number) {
+        auto keep = weakAttempt.lock();
+        EXContractNetwork::queryUserConfig(
+            requested,
+            [weak, requested, completion, sendEvent, keep](SLUserConfig config) {
+                auto self = weak.lock();
+                // A reply for a contract no longer on show must not overwrite the shown one's settings.
+                if (!self || !self->isShown(requested)) return;
+                self->shouldUpdateUserConfig = true;
+                config.setContractId(requested);
+                self->currentUserConfig = config;
+                if (auto* info = EXSwapPublicInfo::shared().getSwapInfo(requested)) {
+                    info->leverAndMaxCoinDic = config.leverAndMaxCoinDic;
+                    info->leverAndMaxValueDic = config.leverAndMaxValueDic;
+                }
+                if (sendEvent) self->publish(Kind::updateUserConfig);
+                const auto* info = EXSwapPublicInfo::shared().getSwapInfo(requested);
+                if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) self->queryCoupon();
+                if (completion) completion();
+            },
+            [weak, requested, fail, sendEvent, keep, number](const std::optional<EXSError>&) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (number < kUserConfigAttempts && loggedIn() && keep) {
+                    (*keep)(number + 1);
+                    return;
+                }
+                if (!self->isShown(requested)) return;
+                if (fail) fail();
+                // A failed request says nothing of the account: only a reply clears the flag.
+                self->shouldUpdateUserConfig = true;
+                if (sendEvent) self->publish(Kind::updateUserConfig);
+                if (!loggedIn()) self->refreshLogout();
+            });
+    };
+    (*attempt)(1);
+}
+
+void EXContractHomeViewModel::queryCoupon() {
+    if (!loggedIn() || currentUserConfig.openContract != "1" || currentUserConfig.couponTag != "0") return;
+    EXContractNetwork::receiveCoupon(nullptr);
+}
+
+void EXContractHomeViewModel::requestPositionData(std::optional<bool>, bool) {}
+void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t>) {}
+void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t>) {}
+void EXContractHomeViewModel::refreshData(bool) {}
+void EXContractHomeViewModel::refreshPosition(const std::vector<EXPricelistModel>&) {}
+void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel&, bool) {}
+void EXContractHomeViewModel::oneKeyAllClose() {}
+void EXContractHomeViewModel::closeAllPosition() {}
+
+std::string_view eventName(EXContractEvent::Kind kind) {
+    static constexpr std::string_view kNames[] = {"KLineChangedEntity",
+                                                  "KLineHistory",
+                                                  "KLineHistoryFinish",
+                                                  "KLineData",
+                                                  "KLinePrice",
+                                                  "KLineDepthChart",
+                                                  "updateIndexPrice",
+                                                  "publicMarketData",
+                                                  "positionData",
+                                                  "currentEntrustmentData",
+                                                  "planEntrustmentData",
+                                                  "updateItemModel",
+                                                  "updateUserConfig",
+                                                  "reloadData",
+                                                  "logSuccess",
+                                                  "updateRate",
+                                                  "updateTicer",
+                                                  "depthData",
+                                                  "updateOpenUnit",
+                                                  "setFuturesDataUpdata",
+                                                  "refreshLoginSuccess",
+                                                  "refreshLogout",
+                                                  "sl_showOpenContractView",
+                                                  "kycLimitValite",
+                                                  "lineChange",
+                                                  "wslineChange",
+                                                  "closePositionSuccess",
+                                                  "cancelPositionSuccess"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
+void EXSContractKLineService::cancelAll() {
+    historyFinished = false;
+    EXSwapSocketManager::shared()->releaseRecords(this);
+}
+
+}  // namespace Swap

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "swap/models/EXCOStreamRecords.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "swap/trading/EXContractEvent.hpp"
+#include "swap/trading/EXSContractKLineService.hpp"
+
+namespace platform {
+class Timer;
+struct Notification;
+}  // namespace platform
+
+namespace Swap {
+
+// The framework's empty view-model base.
+class EXViewModel {
+public:
+    virtual ~EXViewModel() = default;
+};
+
+// The data side of the contract trading page: the contract on show, the
+// user's settings, positions and orders for it, the public market figures,
+// the live ticker and depth, and the funding countdown. Everything it learns
+// is stored here and announced on `wsEventSubject`. Main thread only; create
+// it with `create()`, since replies, timers and observers hold it weakly.
+class EXContractHomeViewModel : public EXViewModel, public std::enable_shared_from_this<EXContractHomeViewModel> {
+public:
+    static std::shared_ptr<EXContractHomeViewModel> create();
+    EXContractHomeViewModel();
+    ~EXContractHomeViewModel() override;
+    EXContractHomeViewModel(const EXContractHomeViewModel&) = delete;
+    EXContractHomeViewModel& operator=(const EXContractHomeViewModel&) = delete;
+
+    // User-default keys.
+    static constexpr const char* kContractIdKey = "EXNewFuturesContractID";
+    static constexpr const char* kHasOpenContractKey = "HAS_OPNE_CONTRACT";
+
+    const std::string tickKey = "EXTickerModel";
+    rx::DisposeBag exs_disposeBag;
+    bool onlyCurrentContarct = false;
+    bool isScrolling = false;
+    bool isNeedUpdateSubscribeDepthData = true;
+    bool updatedOpenOrderUnit = false;
+    bool isNeedUpdateSubscribeTickerUI = false;
+    bool isNeedUnSubscribeTikcerUI = true;
+    bool shouldUpdateUserConfig = false;
+    std::shared_ptr<platform::Timer> updateRateCountdownTimer;
+    std::shared_ptr<platform::Timer> queryAssetAndPositionTimer;
+    std::shared_ptr<platform::Timer> queryPublicMarketInfoTimer;
+    int currentDepthIdx = 0;
+    bool firstQueryPosition = true;
+    std::map<std::string, EXCOTickerModel> tickDic;
+    std::shared_ptr<EXSContractKLineService> wsService = std::make_shared<EXSContractKLineService>();
+    std::optional<EXSwapItemModel> last;
+    SLUserConfig currentUserConfig;
+    rx::PublishSubject<EXContractEvent> wsEventSubject;
+    std::vector<EXSwapPositionModel> positionDatas;
+    std::vector<EXContractOrderModel> currentEntrustmentData;
+    std::vector<EXContractOrderModel> planEntrustmentData;
+    std::vector<EXSwapPositionModel> allCurrentPositionData;
+
+    // The contract on show; setting it runs the contract change.
+    const std::optional<EXSwapItemModel>& currentItemModel() const { return currentItemModel_; }
+    void setCurrentItemModel(std::optional<EXSwapItemModel> item);
+    // The contract on show's ticker figures, written in place (no contract change).
+    EXSwapItemModel* mutableItemModel() { return currentItemModel_ ? &*currentItemModel_ : nullptr; }
+
+    // The account of the shown contract's margin coin; none without one.
+    std::optional<EXCItemCoinModel> asset() const;
+
+    // Set-up, by the screen, once.
+    void setupNotes();
+    void setupWs();
+
+    // The page's life.
+    void reloadData();
+    void resetData();
+    void getFirstItemModel();
+    void startWs();
+    void reStartWs();
+    void reSubCurrentTicker();
+    void subscribeKline();
+    void startChangeRateCountdownTimer();
+    void startQueryPublicMarketInfoTimer();
+    // Drops this page's stream subscriptions and stops both timers; other
+    // screens' subscriptions stay.
+    void stopWs();
+    void stopTimers();
+    void webSocketUpdateContractTicker();
+    void updatePrice();
+    void p_queryPublicMarketInfo();
+    void queryData();
+
+    // The user's data.
+    void queryUserConfig();
+    void updateUserConfig(std::function<void()> completion, std::function<void()> fail, bool sendEvent);
+    void queryCoupon();
+    void requestPositionData(std::optional<bool> isNew, bool updateAsset);
+    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id);
+    void requestPlanTransactionData(std::optional<std::int64_t> instrument_id);
+    void refreshData(bool reloadList);
+    void refreshPosition(const std::vector<EXPricelistModel>& priceList);
+    void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
+    void oneKeyAllClose();
+    void closeAllPosition();
+
+    // Logins, logouts and the application's notices.
+    void cleanDataWhenLogout();
+    void refreshLogout();
+    void refreshLoginSuccess(const platform::Notification& notification);
+    void willEnterForeground();
+    void becomeActive() {}
+    void setFuturesDataUpdata(const platform::Notification& notification);
+    void sl_showOpenContractView();
+    void kycLimitValite();
+    void lineChange();
+    void wslineChange();
+    bool passed();
+    void queryPubinfo(bool showErr, std::function<void()> success, std::function<void()> failure);
+
+    // The price-list reply.
+    void handlePriceList(const std::vector<EXPricelistModel>& list);
+
+private:
+    void publish(EXContractEvent::Kind kind) { wsEventSubject.onNext(EXContractEvent::plain(kind)); }
+    // Whether a reply asked for `contractId` still belongs to the contract on show.
+    bool isShown(std::int64_t contractId) const;
+    std::int64_t shownId() const;
+
+    std::optional<EXSwapItemModel> currentItemModel_;
+    bool notesSet_ = false;
+};
+
+}  // namespace Swap

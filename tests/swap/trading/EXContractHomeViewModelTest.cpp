@@ -1,0 +1,300 @@
+#include "swap/trading/EXContractHomeViewModel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/core/Timer.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "tests/swap/core/ContractClientFixture.hpp"
+
+namespace {
+
+using Kind = Swap::EXContractEvent::Kind;
+using platform::RunLoop;
+using Swap::EXContractHomeViewModel;
+using Swap::EXStoreData;
+
+Swap::EXContractsModel contract(std::int64_t id, const std::string& symbol, const std::string& sub, int sort) {
+    Swap::EXContractsModel model;
+    model.instrument_id = id;
+    model.symbol = symbol;
+    model.contractName = symbol;
+    model.subSymbol = sub;
+    model.sort = sort;
+    model.marginCoin = "USDT";
+    model.coinResultVo.symbolPricePrecision = "1";
+    model.afterFill();
+    return model;
+}
+
+// The page's view model against the simulator, with the events it announced.
+class HomeViewModel : public contractclienttest::ContractClientFixture {
+protected:
+    void SetUp() override {
+        ContractClientFixture::SetUp();
+        for (const char* key : {EXContractHomeViewModel::kContractIdKey, EXContractHomeViewModel::kHasOpenContractKey})
+            EXStoreData::clearObject(key);
+        auto& store = Swap::EXSwapPublicInfo::shared();
+        // Sorted 2 before 1, so the list's first contract is not the lowest id.
+        store.setSwapInfo({contract(1, "BTC-USDT", "e_btcusdt", 2), contract(2, "ETH-USDT", "e_ethusdt", 1)});
+        store.setMarketTickers({{1, "BTC-USDT"}, {2, "ETH-USDT"}});
+        vm = EXContractHomeViewModel::create();
+        watch(*vm, events);
+    }
+    void TearDown() override {
+        vm.reset();
+        for (const char* key : {EXContractHomeViewModel::kContractIdKey, EXContractHomeViewModel::kHasOpenContractKey})
+            EXStoreData::clearObject(key);
+        ContractClientFixture::TearDown();
+    }
+    void watch(EXContractHomeViewModel& model, std::vector<Kind>& into) {
+        model.wsEventSubject.subscribe([&into](const Swap::EXContractEvent& e) { into.push_back(e.kind); })
+            .disposed(bag);
+    }
+    long count(Kind kind) const { return std::count(events.begin(), events.end(), kind); }
+    void storeId(const char* text) { EXStoreData::setStoreObjectAndKey(platform::Value(text), vm->kContractIdKey); }
+    std::optional<std::string> storedId() { return EXStoreData::stirngObject(vm->kContractIdKey); }
+    std::int64_t shown() const { return vm->currentItemModel() ? vm->currentItemModel()->instrument_id : 0; }
+    // Lets the requests in flight answer.
+    void settle() {
+        RunLoop::runUntil([] { return false; }, 0.3);
+        RunLoop::runPending();
+    }
+
+    std::shared_ptr<EXContractHomeViewModel> vm;
+    std::vector<Kind> events;
+    rx::DisposeBag bag;
+};
+
+TEST_F(HomeViewModel, ChoosesTheStoredContractOrTheFirstAndStoresTheShownId) {
+    struct Case {
+        const char* stored;  // null: nothing stored
+        std::int64_t shown;
+    };
+    for (const Case& c : {Case{nullptr, 2}, Case{"-1", 2}, Case{"abc", 2}, Case{"1", 1}, Case{"+1", 1}, Case{"2", 2},
+                          Case{"99", 2}, Case{"1x", 2}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        vm = EXContractHomeViewModel::create();
+        if (c.stored) {
+            storeId(c.stored);
+        } else {
+            EXStoreData::clearObject(vm->kContractIdKey);
+        }
+        vm->getFirstItemModel();
+        EXPECT_EQ(shown(), c.shown);
+        // An unlisted id is not written back: the stored id is the one shown.
+        if (!c.stored || std::string(c.stored) != "+1") EXPECT_EQ(storedId(), std::to_string(c.shown));
+    }
+
+    // An unlisted id while a contract is on show keeps that contract.
+    storeId("1");
+    vm->getFirstItemModel();
+    storeId("77");
+    vm->getFirstItemModel();
+    EXPECT_EQ(shown(), 1);
+
+    // Without contracts nothing is chosen and nothing is announced.
+    Swap::EXSwapPublicInfo::resetShared();
+    auto empty = EXContractHomeViewModel::create();
+    std::vector<Kind> seen;
+    watch(*empty, seen);
+    empty->reloadData();
+    EXPECT_FALSE(empty->currentItemModel());
+    EXPECT_EQ(seen, (std::vector<Kind>{Kind::refreshLogout, Kind::reloadData}));
+}
+
+TEST_F(HomeViewModel, OnlyARealContractChangeAnnouncesAndAChangeWhileScrollingIsRepeated) {
+    Swap::EXSwapItemModel btc{1, "BTC-USDT"}, eth{2, "ETH-USDT"};
+    vm->setCurrentItemModel(btc);
+    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    ASSERT_TRUE(vm->last);
+    vm->setCurrentItemModel(btc);
+    EXPECT_EQ(count(Kind::updateItemModel), 1);
+
+    vm->isScrolling = true;
+    vm->setCurrentItemModel(eth);
+    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(vm->last->instrument_id, 1);
+    vm->isScrolling = false;
+    vm->setCurrentItemModel(eth);
+    EXPECT_EQ(count(Kind::updateItemModel), 2);
+    EXPECT_EQ(vm->last->instrument_id, 2);
+}
+
+TEST_F(HomeViewModel, SettingsReplyForAContractNoLongerShownIsDropped) {
+    logIn("tok-vm");
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    // The switch happens before the first contract's reply arrives.
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) > 0; }, testsupport::kWait));
+    settle();
+    EXPECT_EQ(count(Kind::updateUserConfig), 1);
+    EXPECT_EQ(vm->currentUserConfig.contractId, 2);
+}
+
+TEST_F(HomeViewModel, FailedSettingsRefreshIsTriedThreeTimesAndLeavesTheAccountFlag) {
+    logIn("tok-vm");
+    ASSERT_EQ(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-vm", done); }),
+              true);
+    vm->getFirstItemModel();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    events.clear();
+
+    // Two failures are made good by the third attempt; three are not.
+    int failures = 0, completions = 0;
+    api->forceStatus(500, "user/get_user_config", 2);
+    vm->updateUserConfig([&] { ++completions; }, [&] { ++failures; }, false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return completions > 0; }, testsupport::kWait));
+    EXPECT_TRUE(events.empty());
+    api->forceStatus(500, "user/get_user_config", 3);
+    vm->updateUserConfig([&] { ++completions; }, [&] { ++failures; }, true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return failures > 0; }, testsupport::kWait));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(events, std::vector<Kind>{Kind::updateUserConfig});
+    EXPECT_TRUE(vm->shouldUpdateUserConfig);
+    // A request that failed says nothing about the account.
+    EXPECT_TRUE(EXStoreData::storeBool(vm->kHasOpenContractKey));
+
+    // Logged out: the refresh fails at once.
+    Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
+    vm->updateUserConfig(
+        nullptr, [&] { ++failures; }, true);
+    EXPECT_EQ(failures, 2);
+}
+
+TEST_F(HomeViewModel, SubscriptionsArePerOwnerSoOneTeardownKeepsTheOthers) {
+    auto manager = Swap::EXSwapSocketManager::shared();
+    manager->connectServer("ws://placeholder.invalid/contract-ws");
+    const std::string ticker = "market_e_btcusdt_ticker#sub#";
+    const std::string depth = "market_e_btcusdt_depth_step0#sub#";
+
+    auto other = EXContractHomeViewModel::create();
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    other->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    // A subscription some other screen made without an owner.
+    manager->addRecordObject(Swap::EXSWSRecordItem("sub", "market_e_ethusdt_ticker", "", "", "", "", -1, -1));
+    EXPECT_EQ(manager->recordOwnerCount(ticker), 2u);
+    // Subscribing again counts the same owner once.
+    vm->startWs();
+    EXPECT_EQ(manager->recordOwnerCount(ticker), 2u);
+
+    vm->stopWs();
+    EXPECT_TRUE(manager->recordItemMap().contains(ticker));
+    EXPECT_TRUE(manager->recordItemMap().contains(depth));
+    other.reset();  // a page that is gone holds nothing
+    EXPECT_FALSE(manager->recordItemMap().contains(ticker));
+    EXPECT_FALSE(manager->recordItemMap().contains(depth));
+    EXPECT_TRUE(manager->recordItemMap().contains("market_e_ethusdt_ticker#sub#"));
+
+    // A contract change moves this page's channels and leaves the others'.
+    auto third = EXContractHomeViewModel::create();
+    third->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
+    EXPECT_EQ(manager->recordOwnerCount(ticker), 1u);
+    EXPECT_EQ(manager->recordOwnerCount("market_e_ethusdt_depth_step0#sub#"), 1u);
+    EXPECT_EQ(manager->recordOwnerCount("market_e_ethusdt_ticker#sub#"), 2u);
+}
+
+TEST_F(HomeViewModel, DepthRedrawsAtOnceOnlyInTheFirstSecondAndTickersWaitForTheTick) {
+    vm->setupWs();
+    vm->reloadData();
+    ASSERT_EQ(shown(), 2);
+    auto& data = Swap::EXSwapSocketDataManager::manager();
+    Swap::EXCOTickerModel tick;
+    tick.close = "1234.5";
+    tick.rose = "0.02";
+    data.tickPriceData.onNext(tick);
+    data.depthData.onNext({});
+    EXPECT_EQ(count(Kind::depthData), 1);
+    // Stored, not applied.
+    EXPECT_EQ(vm->tickDic.at(vm->tickKey).close, "1234.5");
+    EXPECT_EQ(count(Kind::updateTicer), 0);
+
+    RunLoop::advance(1.0);
+    data.depthData.onNext({});
+    EXPECT_EQ(count(Kind::depthData), 1);
+
+    // While scrolling the stream is dropped.
+    vm->isScrolling = true;
+    tick.close = "1";
+    data.tickPriceData.onNext(tick);
+    EXPECT_EQ(vm->tickDic.at(vm->tickKey).close, "1234.5");
+
+    vm->isScrolling = false;
+    vm->webSocketUpdateContractTicker();
+    EXPECT_EQ(vm->currentItemModel()->last_px, "1234.5");
+    EXPECT_EQ(vm->currentItemModel()->change_rate, "0.02");
+    EXPECT_EQ(count(Kind::updateTicer), 1);
+}
+
+TEST_F(HomeViewModel, TickAnnouncesTheRateEverySecondAndItsFirstPriceListQueriesTheUser) {
+    logIn("tok-vm");
+    ASSERT_EQ(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-vm", done); }),
+              true);
+    vm->reloadData();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    vm->startChangeRateCountdownTimer();
+    EXPECT_EQ(count(Kind::updateRate), 1);  // fired at once
+    // The first price list runs the full query: settings, then the account's data.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 1; }, testsupport::kWait));
+    EXPECT_FALSE(vm->firstQueryPosition);
+    EXPECT_EQ(count(Kind::updateIndexPrice), 1);
+    RunLoop::advance(1.0);
+    RunLoop::advance(1.0);
+    EXPECT_EQ(count(Kind::updateRate), 3);
+    vm->isScrolling = true;
+    RunLoop::advance(1.0);
+    EXPECT_EQ(count(Kind::updateRate), 3);
+
+    // The poll restarts without leaving a second timer behind.
+    vm->isScrolling = false;
+    vm->startQueryPublicMarketInfoTimer();
+    auto first = vm->queryPublicMarketInfoTimer;
+    vm->startQueryPublicMarketInfoTimer();
+    EXPECT_FALSE(first->isValid());
+    EXPECT_TRUE(vm->queryPublicMarketInfoTimer->isValid());
+
+    vm->stopWs();
+    const auto before = events.size();
+    RunLoop::advance(5.0);
+    settle();
+    EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), Kind::updateRate), 0);
+}
+
+TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
+    int logins = 0;
+    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
+    EXPECT_FALSE(vm->passed());
+    EXPECT_EQ(logins, 1);
+
+    logIn("tok-vm");
+    EXPECT_FALSE(vm->passed());
+    EXPECT_EQ(count(Kind::sl_showOpenContractView), 1);
+    EXStoreData::setStoreObjectAndKey(platform::Value(1), vm->kHasOpenContractKey);
+    EXPECT_TRUE(vm->passed());
+
+    events.clear();
+    vm->setupNotes();
+    platform::NotificationCenter::defaultCenter().post("EXLoginSuccess");
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], Kind::refreshLogout);
+    EXPECT_EQ(events[1], Kind::logSuccess);
+    EXPECT_EQ(events.back(), Kind::reloadData);
+
+    Swap::EXSwapPersonInfo::shared().swapAssetDict["USDT"].canUseAmount = "5";
+    EXPECT_EQ(vm->asset()->canUseAmount, "5");
+    vm->updatedOpenOrderUnit = true;
+    platform::NotificationCenter::defaultCenter().post("Logout_notification_name");
+    EXPECT_FALSE(vm->updatedOpenOrderUnit);
+    EXPECT_FALSE(vm->asset());
+    EXPECT_EQ(events.back(), Kind::refreshLogout);
+
+    platform::NotificationCenter::defaultCenter().post("EXContract_Kyclimit_Notification");
+    EXPECT_EQ(events.back(), Kind::kycLimitValite);
+}
+
+}  // namespace
