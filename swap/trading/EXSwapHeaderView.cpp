@@ -8,6 +8,9 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/orderentry/EXChangeMarginView.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
@@ -16,11 +19,11 @@ namespace Swap {
 namespace {
 
 // A design width of the 375-point layout, fitted to the screen.
-platform::CGFloat fitted(platform::CGFloat design) {
+platform::CGFloat headerFitted(platform::CGFloat design) {
     return design * EXSCREEN_WIDTH() / 375;
 }
 
-std::shared_ptr<EXSDirectionButton> makeButton(const std::string& title, platform::CGFloat titleRightMargin) {
+std::shared_ptr<EXSDirectionButton> makeHeaderButton(const std::string& title, platform::CGFloat titleRightMargin) {
     auto button = EXSDirectionButton::create();
     button->container->setBackgroundColor(Keelbase::ThemeView::bgIcon());
     button->arrowAnimator = false;
@@ -34,9 +37,9 @@ std::shared_ptr<EXSDirectionButton> makeButton(const std::string& title, platfor
 }  // namespace
 
 void EXSwapHeaderView::setSubView() {
-    firstButton = makeButton(EXLanguageTools::getString("cp_contract_setting_text1"), 22);
+    firstButton = makeHeaderButton(EXLanguageTools::getString("cp_contract_setting_text1"), 22);
     firstButton->setAlighment(EXSHorizontalMargin::marginCenter);
-    secondButton = makeButton("1X", 15);
+    secondButton = makeHeaderButton("1X", 15);
 
     rateTitleLabel = platform::UILabel::create();
     rateTitleLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
@@ -63,13 +66,13 @@ void EXSwapHeaderView::setSubView() {
     constraints::makeConstraints(firstButton, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(self).offset(16);
         make.top().equalTo(self).offset(12);
-        make.width().equalTo(fitted(70));
+        make.width().equalTo(headerFitted(70));
         make.height().equalTo(24);
     });
     constraints::makeConstraints(secondButton, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(constraints::of(firstButton).right()).offset(12);
         make.top().equalTo(self).offset(12);
-        make.width().equalTo(fitted(56));
+        make.width().equalTo(headerFitted(56));
         make.height().equalTo(24);
     });
     constraints::makeConstraints(rateTitleLabel, [&](constraints::ConstraintMaker& make) {
@@ -106,6 +109,24 @@ void EXSwapHeaderView::setSubView() {
             if (self->leverButtonClick) self->leverButtonClick();
         })
         .disposed(bag_);
+}
+
+void EXSwapHeaderView::alertMarginView() {
+    auto sheet = EXChangeMarginView::create();
+    const bool isolated = currentUserConfig.marginModel == 2;
+    sheet->currentMarginStatus = isolated ? SLMarginMode::fixed : SLMarginMode::cross;
+    sheet->fixedButton->setSelected(false);
+    sheet->crossButton->setSelected(false);
+    (isolated ? sheet->fixedButton : sheet->crossButton)->setSelected(true);
+    sheet->setMarginModeCanChange(currentUserConfig.marginModelCanSwitch == "1");
+    std::weak_ptr<EXSwapHeaderView> weak = std::static_pointer_cast<EXSwapHeaderView>(shared_from_this());
+    sheet->clickMarginTypeBlock = [weak](SLMarginMode mode) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->firstButton->normalStyle();
+        if (self->clickMarginTypeBlock) self->clickMarginTypeBlock(mode);
+    };
+    EXAlert::showSheet(sheet, true, true, false);
 }
 
 void EXSwapHeaderView::rateInfo() {

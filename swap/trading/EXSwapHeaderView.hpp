@@ -35,6 +35,8 @@ public:
     std::shared_ptr<platform::UILabel> line;
     std::shared_ptr<platform::UILabel> rateLabel;
 
+    // Opens the margin-mode sheet on `currentUserConfig`.
+    void alertMarginView();
     void rateInfo();
     void layoutSubviews() override;
 
