@@ -1,9 +1,7 @@
 #include "swap/ui/EXSTextFieldStyle.hpp"
 
-#include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/ui/extensions/DisposeBagHooks.hpp"
 #include "keelbase/ui/extensions/EditingHighlight.hpp"
 #include "libs/rx/UIBindings.hpp"
@@ -12,11 +10,6 @@
 #include "platform/ui/UITextField.hpp"
 
 namespace Swap {
-
-std::shared_ptr<platform::UIColor> orderInputBoxColor() {
-    return Keelbase::extColorWithHex(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark() ? "39393C" : "EEF1F9",
-                                     1);
-}
 
 const std::shared_ptr<EXSTextFieldStyle>& EXSTextFieldStyle::style() {
     static platform::NoDestructor<std::shared_ptr<EXSTextFieldStyle>> shared(create());

@@ -8,15 +8,11 @@
 #include "libs/rx/Observable.hpp"
 
 namespace platform {
-class UIColor;
 class UITextField;
 class UIView;
 }  // namespace platform
 
 namespace Swap {
-
-// The fixed colour of the order area's input boxes in the current theme.
-std::shared_ptr<platform::UIColor> orderInputBoxColor();
 
 // Puts a highlight on a view while a text field is being edited.
 class EXSTextFieldStyle : public std::enable_shared_from_this<EXSTextFieldStyle> {
