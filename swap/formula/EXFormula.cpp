@@ -1,5 +1,9 @@
 #include "swap/formula/EXFormula.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "keelbase/foundation/Decimal.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
@@ -93,6 +97,51 @@ std::string EXFormula::valueToCoin(std::string_view value, std::string_view pric
     const std::string q = contractModel->is_reverse ? c.mul(value, price) : c.div(value, price);
     const std::string contracts = c.div(q, contractModel->face_value);
     return c.result(exs_decimalString(decimalString(contracts), 0));
+}
+
+std::string EXFormula::wholeContracts(std::string_view coinAmount, const EXContractsModel* contract) {
+    if (!contract) return "0";
+    if (negative(coinAmount)) return "0";
+    Calc c;
+    const std::string contracts = c.div(coinAmount, contract->face_value);
+    return c.result(exs_decimalString(decimalString(contracts), 0));
+}
+
+std::string EXFormula::levelCapAmount(std::string_view value, std::string_view price,
+                                      const EXContractsModel& contract) {
+    Calc c;
+    if (contract.contractSide == "0") return c.mul(value, price);
+    return c.result(c.div(c.mul(value, contract.marginRate), price));
+}
+
+std::string EXFormula::middlePrice(const std::vector<std::string_view>& prices, int decimals) {
+    std::vector<std::pair<Keelbase::Decimal, std::string_view>> readable;
+    readable.reserve(prices.size());
+    for (std::string_view price : prices) {
+        if (auto number = Keelbase::Decimal::parseExact(price); number && !number->isNaN())
+            readable.emplace_back(*number, price);
+    }
+    if (readable.empty()) return "";
+    if (readable.size() == 1) return std::string(readable.front().second);
+    if (readable.size() == 2) {
+        const Keelbase::Decimal sum = readable[0].first.add(readable[1].first);
+        const Keelbase::Decimal mean =
+            sum.divide(Keelbase::Decimal::fromInt64(2), Keelbase::DecimalRounding{static_cast<std::int16_t>(decimals),
+                                                                                 Keelbase::RoundingMode::Down});
+        return decimalString(mean.toString());
+    }
+    std::sort(readable.begin(), readable.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return std::string(readable[readable.size() / 2].second);
+}
+
+std::string EXFormula::sumValues(const std::vector<std::string_view>& amounts) {
+    constexpr Keelbase::DecimalRounding kWorking{12, Keelbase::RoundingMode::Down};
+    Keelbase::Decimal sum;
+    for (std::string_view amount : amounts) {
+        if (auto number = Keelbase::Decimal::parseExact(amount); number && !number->isNaN())
+            sum = sum.add(*number, kWorking);
+    }
+    return decimalString(sum.toString());
 }
 
 std::string EXFormula::valueTobi(std::string_view value, std::string_view price,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -27,6 +28,21 @@ struct EXFormula {
                                                        const EXContractsModel* contract);
     static std::string valueToCoin(std::string_view value, std::string_view price,
                                    const EXContractsModel* contractModel);
+    // A coin amount as whole contracts, cut down; "0.00" reads as "0" and a
+    // negative amount gives "0".
+    static std::string wholeContracts(std::string_view coinAmount, const EXContractsModel* contract);
+    // The amount a leverage tier's remaining value stands for at a price: the
+    // value times the price for an inverse contract, value x marginRate /
+    // price otherwise.
+    static std::string levelCapAmount(std::string_view value, std::string_view price,
+                                      const EXContractsModel& contract);
+    // The reference price of up to three prices (unreadable ones skipped):
+    // the median of three as written, the mean of two cut to `decimals`, a
+    // single one as written, "" for none.
+    static std::string middlePrice(const std::vector<std::string_view>& prices, int decimals);
+    // The sum of amounts at 12 decimals; an empty or unreadable amount adds
+    // nothing and the sum goes on.
+    static std::string sumValues(const std::vector<std::string_view>& amounts);
     static std::string valueTobi(std::string_view value, std::string_view price, const EXContractsModel* contractModel);
     // The volume an asset opens at a leverage (the maximum open quantity).
     static std::string calculateVolume(std::string_view withAsset, std::string_view price, std::string_view lever,

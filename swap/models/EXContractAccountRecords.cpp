@@ -46,10 +46,11 @@ void SLUserConfig::afterFill() {
 
 void SLUserConfig::setContractId(std::int64_t id) {
     contractId = id;
-    std::optional<platform::Value> label;
-    if (marginModel == 1) label = platform::Value(ex_localized("cp_contract_setting_text1"));
-    if (marginModel == 2) label = platform::Value(ex_localized("cp_contract_setting_text2"));
-    EXStoreData::setStoreObjectAndKey(label, "BTLeveageType" + std::to_string(contractId));
+    // The mode's number, not its name: a name would stop matching after a
+    // language switch.
+    std::optional<platform::Value> mode;
+    if (marginModel == 1 || marginModel == 2) mode = platform::Value(std::to_string(marginModel));
+    EXStoreData::setStoreObjectAndKey(mode, "BTLeveageType" + std::to_string(contractId));
 }
 
 bool SLUserConfig::shouldQueryCoupon() const {

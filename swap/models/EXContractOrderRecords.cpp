@@ -24,6 +24,44 @@ std::vector<EXContractOrderModel> orderRecordList(const platform::ValueObject& o
 
 }  // namespace
 
+BTPositionOpenType makeBTPositionOpenType(std::string_view raw) {
+    if (raw == "1") return BTPositionOpenType::allType;
+    if (raw == "2") return BTPositionOpenType::pursueType;
+    return BTPositionOpenType::unKnow;
+}
+
+std::string introduce(BTPositionOpenType type) {
+    if (type == BTPositionOpenType::allType) return ex_localized("cp_contract_setting_text1");
+    if (type == BTPositionOpenType::pursueType) return ex_localized("cp_contract_setting_text2");
+    return {};
+}
+
+EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObject& o) {
+    EXSwapPositionModel m;
+    const auto integer = [&](std::string_view key) -> std::int64_t {
+        const platform::Value* value = o.find(key);
+        return value && (value->isNumber() || value->isString()) ? value->toInt64() : 0;
+    };
+    m.instrument_id = integer("contractId");
+    m.pid = integer("id");
+    m.cur_qty = exsTextField(o, "positionVolume");
+    if (std::string volume = exsTextField(o, "volume"); !volume.empty()) m.cur_qty = std::move(volume);
+    m.canCloseVolume = exsTextField(o, "canCloseVolume");
+    m.index_px = exsTextField(o, "indexPrice");
+    m.keepRate = exsTextField(o, "keepRate");
+    m.maxFeeRate = exsTextField(o, "maxFeeRate");
+    m.im = exsTextField(o, "holdAmount");
+    m.realizedAmount = exsTextField(o, "realizedAmount");
+    m.unRealizedAmount = exsTextField(o, "unRealizedAmount");
+    m.leverageLevel = exsTextField(o, "leverageLevel");
+    m.positionBalance = exsTextField(o, "positionBalance");
+    m.position_type = static_cast<int>(makeBTPositionOpenType(exsTextView(o, "positionType")));
+    const std::string_view side = exsTextView(o, "orderSide");
+    if (side == "BUY") m.side = BTPositionType::openMore;
+    if (side == "SELL") m.side = BTPositionType::openEmpty;
+    return m;
+}
+
 EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueObject& o) {
     EXContractOrderModel m;
     if (const platform::Value* id = o.find("instrument_id"); id && (id->isNumber() || id->isString()))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -47,6 +48,11 @@ struct EXContractOrderModel {
     int orderCycle = 0;  // the plan order's validity period, raw
     EXOpenOrderType openOrderType = EXOpenOrderType::qty;
     std::string exec_px;
+    std::string index_px;
+    std::string currentPercent;  // the form's percentage as a fraction, or empty
+    std::string freezAssets = "0";
+    EXOpponentPriceType opponentType = EXOpponentPriceType::none;
+    bool closePosition = false;
     BTContractOrderWay side = BTContractOrderWay::unkown;
     BTContractOrderCategory category = BTContractOrderCategory::unkown;
     std::string maxFeeRate = "0.00075";
@@ -99,7 +105,14 @@ struct EXContractCurrentOrderList {
 struct EXContractsModel;
 
 // One position, as far as the order calls read it.
-enum class BTPositionType { unKnow, openMore, openEmpty };
+enum class BTPositionType { unKnow = 0, openMore = 1, openEmpty = 2 };
+// The margin mode: cross (1) or isolated (2), as the API numbers it.
+enum class BTPositionOpenType { unKnow = 0, allType = 1, pursueType = 2, bothType = 3 };
+// "1" or "2" back to a mode; anything else is unKnow.
+BTPositionOpenType makeBTPositionOpenType(std::string_view raw);
+// The mode's name in the current language; empty for the others.
+std::string introduce(BTPositionOpenType type);
+
 struct EXSwapPositionModel {
     std::int64_t instrument_id = 0;
     std::string cur_qty;
@@ -116,6 +129,9 @@ struct EXSwapPositionModel {
     std::string leverageLevel;
     std::int64_t pid = 0;
     BTPositionType side = BTPositionType::unKnow;
+    std::string positionBalance;  // the value held
+
+    static EXSwapPositionModel fromDictionary(const platform::ValueObject& object);
 };
 
 // The server's answer to each submitted take-profit or stop-loss order.

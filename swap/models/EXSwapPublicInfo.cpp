@@ -8,12 +8,16 @@
 
 namespace Swap {
 
-std::string exsTextField(const platform::ValueObject& object, std::string_view key) {
+std::string_view exsTextView(const platform::ValueObject& object, std::string_view key) {
     const platform::Value* value = object.find(key);
     if (!value) return {};
     if (const std::string* text = value->string()) return *text;
     if (const platform::ValueNumber* number = value->number()) return number->text;
     return {};
+}
+
+std::string exsTextField(const platform::ValueObject& object, std::string_view key) {
+    return std::string(exsTextView(object, key));
 }
 
 EXPublicInfoModel EXPublicInfoModel::fromDictionary(const platform::ValueObject& o) {

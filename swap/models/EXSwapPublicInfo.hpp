@@ -17,6 +17,8 @@ namespace Swap {
 // A text field of a reply: a text as it is, a number as the text it was
 // written with, anything else empty.
 std::string exsTextField(const platform::ValueObject& object, std::string_view key);
+// The same without a copy; valid while the object is.
+std::string_view exsTextView(const platform::ValueObject& object, std::string_view key);
 
 // One downloadable language of the public information.
 struct EXSLanguageModel {

@@ -46,12 +46,13 @@ TEST_F(UserSettings, AnEmptyReplyStillWritesTheDefaults) {
     EXPECT_EQ(defaults.integer(Swap::EX_DATE_CYCLE), 3);
 }
 
-TEST_F(UserSettings, TheMarginLabelFollowsTheReplysModeWhateverTheKeyOrder) {
-    // The contract comes before the mode in the reply: the label still follows the mode.
+TEST_F(UserSettings, TheStoredMarginModeFollowsTheReplysModeWhateverTheKeyOrder) {
+    // The contract comes before the mode in the reply: the stored mode still follows the mode.
+    // It is the mode's number, so a language switch cannot make it unreadable.
     configOf(R"({"contractId": 42, "marginModel": 2})");
-    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), Swap::ex_localized("cp_contract_setting_text2"));
+    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), "2");
     configOf(R"({"marginModel": 1, "contractId": "42"})");
-    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), Swap::ex_localized("cp_contract_setting_text1"));
+    EXPECT_EQ(Swap::EXStoreData::stirngObject("BTLeveageType42"), "1");
 
     auto config = configOf(R"({"contractId": 7, "marginModel": 1})");
     config.marginModel = 3;
