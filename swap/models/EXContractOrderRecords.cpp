@@ -1,6 +1,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -8,11 +9,6 @@
 namespace Swap {
 
 namespace {
-
-long long orderRecordInteger(const platform::ValueObject& o, std::string_view key) {
-    const platform::Value* value = o.find(key);
-    return value && (value->isNumber() || value->isString()) ? value->toInt64() : -1;
-}
 
 std::vector<EXContractOrderModel> orderRecordList(const platform::ValueObject& o, std::string_view key) {
     std::vector<EXContractOrderModel> orders;
@@ -64,33 +60,78 @@ EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObj
 
 EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueObject& o) {
     EXContractOrderModel m;
-    if (const platform::Value* id = o.find("instrument_id"); id && (id->isNumber() || id->isString()))
-        m.instrument_id = id->toInt64();
-    m.avg_px = exsTextField(o, "avg_px");
-    m.orderStatus = orderRecordInteger(o, "orderStatus");
-    m.memo = orderRecordInteger(o, "memo");
-    m.statusDisplay = exsTextField(o, "statusDisplay");
-    m.memoDisplay = exsTextField(o, "memoDisplay");
-    m.px = exsTextField(o, "price");
-    m.qty = exsTextField(o, "volume");
-    m.created_at = exsTextField(o, "ctime");
-    m.liqPositionMsg = exsTextField(o, "liqPositionMsg");
-    m.liqPositionMsgTimeStamp = exsTextField(o, "liqPositionMsgTimeStamp");
-    // The way from the reply's two texts, compared exactly, case included.
-    const std::string side = exsTextField(o, "side");
-    const std::string open = exsTextField(o, "open");
-    if (side == "BUY" && open == "OPEN") m.side = BTContractOrderWay::buy_OpenLong;
-    if (side == "BUY" && open == "CLOSE") m.side = BTContractOrderWay::buy_CloseShort;
-    if (side == "SELL" && open == "OPEN") m.side = BTContractOrderWay::sell_OpenShort;
-    if (side == "SELL" && open == "CLOSE") m.side = BTContractOrderWay::sell_CloseLong;
-    m.triggerType = exsTextField(o, "triggerType");
-    m.orderSide = side;
-    m.open = open;
-    m.source = exsTextField(o, "source");
+    // A key the reply leaves out keeps the field's initial value.
+    auto text = [&o](std::string_view key, std::string& field) {
+        if (const platform::Value* value = o.find(key); value && (value->string() || value->number()))
+            field = exsTextField(o, key);
+    };
+    auto integer = [&o](std::string_view key, auto& field) {
+        if (const platform::Value* value = o.find(key); value && (value->isNumber() || value->isString()))
+            field = static_cast<std::remove_reference_t<decltype(field)>>(value->toInt64());
+    };
+    integer("isCheckLiq", m.isCheckLiq);
+    integer("instrument_id", m.instrument_id);
+    text("leverage", m.leverage);
+    text("triggerType", m.triggerType);
+    text("id", m.id);
+    text("timeInForce", m.timeInForce);
+    text("exec_px", m.exec_px);
+    text("takerProfitTrigger", m.takerProfitTrigger);
+    text("stopLossTrigger", m.stopLossTrigger);
+    text("side", m.orderSide);
+    text("open", m.open);
+    integer("status", m.orderStatus);
+    text("statusDisplay", m.statusDisplay);
+    text("orderType", m.orderType);
+    text("type", m.type);
+    text("realizedAmount", m.realizedAmount);
+    text("liqPositionMsg", m.liqPositionMsg);
+    text("maxFeeRate", m.maxFeeRate);
+    text("im", m.im);
+    text("freezAssets", m.freezAssets);
+    text("index_px", m.index_px);
+    integer("memo", m.memo);
+    text("memoDisplay", m.memoDisplay);
+    text("orderBalance", m.orderBalance);
+    text("source", m.source);
+    text("feeValue", m.feeValue);
     if (const platform::Value* oto = o.find("otoOrder"); oto && oto->object())
         m.otoOrder = EXContractOtoOrderModel::fromDictionary(*oto->object());
+    if (const platform::Value* close = o.find("closePosition")) m.closePosition = close->toBool();
+    text("liqPositionMsgTimeStamp", m.liqPositionMsgTimeStamp);
+    text("triggerPrice", m.triggerPrice);
+    integer("cycle", m.orderCycle);
+    text("fee", m.fee);
+    text("feeCoinPrecision", m.feeCoinPrecision);
+    text("mtime", m.mtime);
+    text("expireTime", m.expireTime);
+    text("currentPercent", m.currentPercent);
+    text("contractName", m.contractName);
+    text("price", m.px);
+    text("volume", m.qty);
+    text("dealVolume", m.cum_qty);
+    text("ctime", m.created_at);
+    text("symbol", m.name);
+    text("avgPrice", m.avg_px);
+    integer("id", m.oid);
+    integer("pid", m.pid);
+    // The way from the reply's two texts, compared exactly, case included.
+    if (m.orderSide == "BUY" && m.open == "OPEN") m.side = BTContractOrderWay::buy_OpenLong;
+    if (m.orderSide == "BUY" && m.open == "CLOSE") m.side = BTContractOrderWay::buy_CloseShort;
+    if (m.orderSide == "SELL" && m.open == "OPEN") m.side = BTContractOrderWay::sell_OpenShort;
+    if (m.orderSide == "SELL" && m.open == "CLOSE") m.side = BTContractOrderWay::sell_CloseLong;
     m.raw = o;
     return m;
+}
+
+std::optional<EXContractsModel> EXContractOrderModel::ex_contractInfo() const {
+    const auto* contract = EXSwapPublicInfo::shared().contract(instrument_id);
+    return contract ? std::optional<EXContractsModel>(*contract) : std::nullopt;
+}
+
+std::string EXContractOrderModel::showName() const {
+    const auto* contract = EXSwapPublicInfo::shared().contract(instrument_id);
+    return contract ? contract->showName() : std::string();
 }
 
 std::optional<EXSwapMarketOrderType> EXContractOrderModel::getSourceType() const {
@@ -130,13 +171,12 @@ std::string EXContractOrderModel::orderDesc() const {
 
 EXContractOtoOrderModel EXContractOtoOrderModel::fromDictionary(const platform::ValueObject& o) {
     EXContractOtoOrderModel m;
-    for (auto [key, flag] : {std::pair{"takerProfitStatus", &m.takerProfitStatus},
-                             std::pair{"stopLossStatus", &m.stopLossStatus}})
+    for (auto [key, flag] :
+         {std::pair{"takerProfitStatus", &m.takerProfitStatus}, std::pair{"stopLossStatus", &m.stopLossStatus}})
         if (const platform::Value* value = o.find(key)) *flag = value->toBool();
-    for (auto [key, text] : {std::pair{"takerProfitTrigger", &m.takerProfitTrigger},
-                             std::pair{"takerProfitPrice", &m.takerProfitPrice},
-                             std::pair{"stopLossTrigger", &m.stopLossTrigger},
-                             std::pair{"stopLossPrice", &m.stopLossPrice}})
+    for (auto [key, text] :
+         {std::pair{"takerProfitTrigger", &m.takerProfitTrigger}, std::pair{"takerProfitPrice", &m.takerProfitPrice},
+          std::pair{"stopLossTrigger", &m.stopLossTrigger}, std::pair{"stopLossPrice", &m.stopLossPrice}})
         if (const platform::Value* value = o.find(key); value && (value->string() || value->number()))
             *text = exsTextField(o, key);
     return m;
@@ -167,14 +207,16 @@ std::string EXContractOtoOrderModel::stopLossPriceDesc() const {
 platform::ValueObject EXContractOrderModel::toDictionary() const {
     platform::ValueObject o = raw;
     o.set("instrument_id", platform::Value(static_cast<long long>(instrument_id)));
-    o.set("avg_px", avg_px);
+    o.set("avgPrice", avg_px);
     o.set("statusDisplay", statusDisplay);
     o.set("memoDisplay", memoDisplay);
     return o;
 }
 
 EXContractCurrentOrderList EXContractCurrentOrderList::fromDictionary(const platform::ValueObject& o) {
-    return {orderRecordList(o, "orderList"), orderRecordList(o, "trigOrderList"), exsTextField(o, "count")};
+    const platform::Value* count = o.find("count");
+    return {orderRecordList(o, "orderList"), orderRecordList(o, "trigOrderList"),
+            count && (count->isNumber() || count->isString()) ? count->toInt64() : 0};
 }
 
 EXProfitAndlossResponse EXProfitAndlossResponse::fromDictionary(const platform::ValueObject& o) {
@@ -209,13 +251,7 @@ std::string EXProfitAndlossResponse::refusalMessage() const {
 }
 
 EXContractProfitAndLossListModel EXContractProfitAndLossListModel::fromDictionary(const platform::ValueObject& o) {
-    EXContractProfitAndLossListModel m;
-    for (auto [key, list] :
-         {std::pair{"takeProfitList", &m.takeProfitList}, std::pair{"stopLossList", &m.stopLossList}})
-        if (const platform::Value* items = o.find(key); items && items->array())
-            for (const auto& element : *items->array())
-                if (const auto* item = element.object()) list->push_back(*item);
-    return m;
+    return {orderRecordList(o, "takeProfitList"), orderRecordList(o, "stopLossList")};
 }
 
 int exsPriceDecimals(const std::string& pxUnit) {

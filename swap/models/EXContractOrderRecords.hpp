@@ -12,6 +12,8 @@
 
 namespace Swap {
 
+struct EXContractsModel;
+
 // The unit of the order form's quantity: contracts, or an amount of the margin coin.
 enum class EXOpenOrderType { qty = 0, value = 1 };
 
@@ -34,45 +36,62 @@ struct EXContractOtoOrderModel {
     static EXContractOtoOrderModel fromDictionary(const platform::ValueObject& object);
 };
 
-// One contract order. The fields the client reads or sets are typed; the
-// whole object is kept too, since the person store and the screens take it so.
+// One contract order: as the order lists report it, as the order form
+// composes it, and as the chart marks it. The reply keys are read into the
+// typed fields; the whole object is kept too, since the person store and the
+// screens take it so.
 struct EXContractOrderModel {
     int isCheckLiq = 1;
     std::int64_t instrument_id = 0;
     std::string leverage;
+    std::string triggerType;  // "1" or "2" on a plan order
+    std::string id;           // the order id as text
+    std::string timeInForce;
+    EXOpenOrderType openOrderType = EXOpenOrderType::qty;
     EXSwapMarketOrderPriceType priceType = EXSwapMarketOrderPriceType::limitPrice;
+    std::string exec_px;
     std::string takerProfitTrigger;
     std::string stopLossTrigger;
-    int position_type = 0;  // the margin mode's raw value
-    std::string triggerPrice;
-    int orderCycle = 0;  // the plan order's validity period, raw
-    EXOpenOrderType openOrderType = EXOpenOrderType::qty;
-    std::string exec_px;
-    std::string index_px;
-    std::string currentPercent;  // the form's percentage as a fraction, or empty
-    std::string freezAssets = "0";
-    EXOpponentPriceType opponentType = EXOpponentPriceType::none;
-    bool closePosition = false;
     BTContractOrderWay side = BTContractOrderWay::unkown;
+    std::string orderSide;  // "BUY" or "SELL"
+    std::string open;       // "OPEN" or "CLOSE"
+    long long orderStatus = 0;
+    std::string statusDisplay;
+    std::string orderType;
+    std::string type;
+    std::string realizedAmount;
+    std::string liqPositionMsg;
     BTContractOrderCategory category = BTContractOrderCategory::unkown;
     std::string maxFeeRate = "0.00075";
     std::string im;
+    int position_type = 0;  // the margin mode's raw value
+    std::string freezAssets = "0";
+    std::string index_px;
+    long long memo = 0;
+    std::string memoDisplay;
+    std::string orderBalance;
+    std::string source;
+    std::string feeValue;
+    EXContractOtoOrderModel otoOrder;
+    bool closePosition = false;
+    std::string liqPositionMsgTimeStamp;  // seconds, or milliseconds in 13 digits
+    std::string triggerPrice;
+    int orderCycle = 0;  // the plan order's validity period, raw
+    std::string fee;
+    std::string feeCoinPrecision;
+    std::string mtime;
+    std::string expireTime;
+    EXOpponentPriceType opponentType = EXOpponentPriceType::none;
+    std::string currentPercent;
+    std::string contractName;
     std::string px;
     std::string qty;
+    std::string cum_qty;
     std::string created_at;  // milliseconds since 1970
-    std::string liqPositionMsg;
-    std::string liqPositionMsgTimeStamp;  // seconds, or milliseconds in 13 digits
-    std::int64_t pid = 0;
+    std::string name;        // the contract's symbol
     std::string avg_px;
-    long long orderStatus = -1;
-    long long memo = -1;
-    std::string statusDisplay;
-    std::string memoDisplay;
-    std::string triggerType;  // "1" or "2" on a plan order
-    std::string orderSide;    // "BUY" or "SELL"
-    std::string open;         // "OPEN" or "CLOSE"
-    std::string source;
-    EXContractOtoOrderModel otoOrder;
+    std::int64_t oid = 0;
+    std::int64_t pid = 0;
     platform::ValueObject raw;
 
     // The special sources; none for an order the user placed.
@@ -88,6 +107,10 @@ struct EXContractOrderModel {
     std::string orderDesc() const;
     bool showStopPL() const { return true; }
     bool shouldHiddenOtoOrderDetailView() const { return otoOrder.hasNoData(); }
+    // The stored contract of the order; none when it is not stored.
+    std::optional<EXContractsModel> ex_contractInfo() const;
+    // The stored contract's name; empty without it.
+    std::string showName() const;
 
     static EXContractOrderModel fromDictionary(const platform::ValueObject& object);
     // The object with the typed fields written back.
@@ -98,11 +121,9 @@ struct EXContractOrderModel {
 struct EXContractCurrentOrderList {
     std::vector<EXContractOrderModel> orderList;
     std::vector<EXContractOrderModel> trigOrderList;
-    std::string count;
+    long long count = 0;
     static EXContractCurrentOrderList fromDictionary(const platform::ValueObject& object);
 };
-
-struct EXContractsModel;
 
 // One position, as far as the order calls read it.
 enum class BTPositionType { unKnow = 0, openMore = 1, openEmpty = 2 };
@@ -153,8 +174,8 @@ struct EXProfitAndlossResponse {
 
 // The take-profit and stop-loss orders of a position, as the server sent them.
 struct EXContractProfitAndLossListModel {
-    std::vector<platform::ValueObject> takeProfitList;
-    std::vector<platform::ValueObject> stopLossList;
+    std::vector<EXContractOrderModel> takeProfitList;
+    std::vector<EXContractOrderModel> stopLossList;
     static EXContractProfitAndLossListModel fromDictionary(const platform::ValueObject& object);
 };
 

@@ -57,13 +57,14 @@ struct SLContractCreatStopProfitOrStopLossOrder {
 struct EXContractQueryCurrentOrderList {
     std::optional<bool> needTrigger;
     std::optional<bool> isHistory;
-    std::string isKline;
+    std::string isKline = "0";  // "1" when the list marks the chart
     std::int64_t contractId = 0;
     std::string type;
-    int page = 0;
+    int page = 1;
     int limit = 0;
-    std::string beginTime;
-    std::string endTime;
+    // Kept with the query, never sent.
+    std::optional<double> beginTime;
+    std::optional<double> endTime;
 
     platform::ValueObject getParams() const;
 };

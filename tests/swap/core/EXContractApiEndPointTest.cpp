@@ -108,7 +108,7 @@ TEST(ContractApiEndPointTest, OrderQueryFlagsChooseOneOfFourPaths) {
         query.type = "1";
         EXPECT_EQ(EXContractApiEndPoint::currentOrderList(query).path(), row.path);
         EXPECT_EQ(bodyOf(EXContractApiEndPoint::currentOrderList(query)),
-                  R"({"contractId":0,"page":0,"limit":0,"type":"1"})");
+                  R"({"contractId":0,"page":1,"limit":0,"type":"1"})");
     }
 }
 
