@@ -160,6 +160,11 @@ void SegmentedTitleView::selectItemAt(int index) {
     select(index, Reason::code);
 }
 
+void SegmentedTitleView::reloadItem(int index) {
+    if (!dataSource_ || index < 0 || index >= static_cast<int>(cells_.size())) return;
+    dataSource_->configureCell(*cells_[static_cast<std::size_t>(index)], index, index == selectedIndex_ ? 1 : 0);
+}
+
 void SegmentedTitleView::select(int index, Reason reason) {
     if (index < 0 || index >= static_cast<int>(itemFrames_.size())) return;
     const bool changed = index != selectedIndex_;

@@ -63,6 +63,8 @@ public:
     void reloadData();
     // Selects in code; the content scroll view moves to the item's page.
     void selectItemAt(int index);
+    // Redraws one item from the data source, as it stands selected or not.
+    void reloadItem(int index);
 
     // Cells: a data source registers its kinds and dequeues one per item.
     void registerCellClass(const std::string& identifier, CellFactory factory);

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/segmentedtitle/SegmentedDotDataSource.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {
@@ -20,8 +21,8 @@ const std::shared_ptr<Keelbase::EKIndicatorSegmentIndicator>& ContentBaseViewCon
 const std::shared_ptr<segmentedtitle::ListContainerView>& ContentBaseViewController::listContainerView() {
     if (!listContainerView_) {
         auto self = std::dynamic_pointer_cast<ContentBaseViewController>(shared_from_this());
-        listContainerView_ =
-            segmentedtitle::ListContainerView::create(std::static_pointer_cast<segmentedtitle::ListContainerDataSource>(self));
+        listContainerView_ = segmentedtitle::ListContainerView::create(
+            std::static_pointer_cast<segmentedtitle::ListContainerDataSource>(self));
     }
     return listContainerView_;
 }
@@ -56,6 +57,11 @@ void ContentBaseViewController::setDatasourceTitles(const std::vector<std::strin
 }
 
 void ContentBaseViewController::didSelectedItemAt(segmentedtitle::SegmentedTitleView& view, int index) {
+    // A page once seen is no longer news.
+    if (auto dots = std::dynamic_pointer_cast<segmentedtitle::SegmentedDotDataSource>(segmentedDataSource)) {
+        dots->clearDot(index);
+        view.reloadItem(index);
+    }
     segmentedViewSelected(index);
     if (auto navigation = navigationController()) navigation->interactivePopGestureEnabled = view.selectedIndex() == 0;
 }

@@ -12,18 +12,13 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/info/EXSThemeImage.hpp"
+#include "swap/ui/EXSOrderColors.hpp"
 
 namespace Swap {
 
 namespace {
 
 constexpr int kStepDecimals = 12;
-
-// The order area's fixed input colour of the theme.
-platform::UIColorPtr inputBoxColor() {
-    return Keelbase::extColorWithHex(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark() ? "39393C" : "EEF1F9",
-                                     1);
-}
 
 int decimalsOf(const std::string& precision) {
     int value = 0;
@@ -87,7 +82,7 @@ void EXSStepInputView::setSubView() {
 }
 
 void EXSStepInputView::initLayout() {
-    const auto box = inputBoxColor();
+    const auto box = orderInputBoxColor();
     setBackgroundColor(box);
     layer()->setBorderWidth(0.5);
     layer()->setBorderColor(box);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/segmentedtitle/SegmentedDotDataSource.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSStringDrawing.hpp"
@@ -216,3 +217,39 @@ TEST_F(SegmentedTitleViewTest, DataSourcesRegisterTheirOwnCellKindsAndIndicators
     EXPECT_EQ(pill->superview(), bar->collectionView());
     EXPECT_EQ(line->superview(), nullptr);
 }
+
+namespace {
+
+TEST(SegmentedDotDataSourceTest, ABadgeSitsOnTheTitlesTopRightCornerUntilCleared) {
+    auto window = platform::UIWindow::create({0, 0, 375, 812});
+    window->makeKeyAndVisible();
+    auto bar = SegmentedTitleView::create({0, 100, 375, 44});
+    window->addSubview(bar);
+    auto dots = std::make_shared<SegmentedDotDataSource>();
+    dots->titles = {"One", "Two"};
+    dots->itemWidth = 100;
+    dots->dotStates = {true};
+    dots->dotSize = {6, 6};
+    bar->setDataSource(dots);
+    bar->reloadData();
+    window->layoutIfNeeded();
+    auto first = std::dynamic_pointer_cast<SegmentedDotCell>(bar->cells().at(0));
+    auto second = std::dynamic_pointer_cast<SegmentedDotCell>(bar->cells().at(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->dotView()->isHidden());
+    EXPECT_TRUE(second->dotView()->isHidden()) << "an item without a state has no badge";
+    first->layoutIfNeeded();
+    const auto dot = first->dotView()->frame();
+    const double titleRight = 50 + dots->contentWidthForItem(0) / 2;
+    EXPECT_NEAR(dot.midX(), titleRight, 0.5);
+    EXPECT_LT(dot.midY(), 22) << "above the title's middle";
+    EXPECT_EQ(first->dotView()->layer()->cornerRadius(), 3);
+
+    dots->clearDot(0);
+    EXPECT_FALSE(first->dotView()->isHidden()) << "nothing changes on screen until the item is redrawn";
+    bar->reloadItem(0);
+    EXPECT_TRUE(first->dotView()->isHidden());
+    window->resignVisible();
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/segmentedtitle/SegmentedDotDataSource.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/ui/ContentBaseViewController.hpp"
@@ -70,14 +71,40 @@ TEST_F(ContentBaseTest, ThreeTitlesGiveThreePagesAndTheBackSwipeOnlyOnTheFirst) 
     }
     EXPECT_EQ(screen->selections, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(screen->controllers[2]->view()->superview(), container.scrollView());
-    EXPECT_EQ(screen->linev()->frame().minY(), screen->segmentedView()->convertRectToView(
-                                                    screen->segmentedView()->bounds(), screen->view().get())
-                                                   .maxY());
+    EXPECT_EQ(
+        screen->linev()->frame().minY(),
+        screen->segmentedView()->convertRectToView(screen->segmentedView()->bounds(), screen->view().get()).maxY());
 }
 
 TEST_F(ContentBaseTest, WithoutTitlesThereAreNoPages) {
     auto screen = push(false);
     EXPECT_EQ(screen->listContainerView()->numberOfLists(), 0);
+}
+
+TEST_F(ContentBaseTest, SelectingATitleClearsItsDotBadgeAndRedrawsIt) {
+    auto screen = push();
+    auto dots = std::make_shared<segmentedtitle::SegmentedDotDataSource>();
+    dots->titles = {"Funding rate", "Insurance fund", "Tiers"};
+    dots->dotStates = {false, true, true};
+    screen->segmentedDataSource = dots;
+    screen->segmentedView()->setDataSource(dots);
+    screen->segmentedView()->reloadData();
+    window->layoutIfNeeded();
+    const auto dotOf = [&](int index) {
+        auto cell = std::dynamic_pointer_cast<segmentedtitle::SegmentedDotCell>(
+            screen->segmentedView()->cells().at(static_cast<std::size_t>(index)));
+        return cell && !cell->dotView()->isHidden();
+    };
+    EXPECT_FALSE(dotOf(0));
+    EXPECT_TRUE(dotOf(1));
+    EXPECT_TRUE(dotOf(2));
+
+    screen->segmentedView()->selectItemAt(1);
+    EXPECT_FALSE(dotOf(1)) << "the chosen page's badge goes at once";
+    EXPECT_FALSE(dots->hasDot(1));
+    EXPECT_TRUE(dotOf(2)) << "other badges stay";
+    screen->segmentedView()->selectItemAt(0);
+    EXPECT_FALSE(dotOf(1)) << "a cleared badge does not come back";
 }
 
 TEST_F(ContentBaseTest, AClosedPagingScreenIsReleasedWithItsPages) {
