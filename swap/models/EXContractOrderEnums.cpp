@@ -144,6 +144,22 @@ std::optional<EXOpponentPriceType> makeEXOpponentPriceType(int raw) {
     }
 }
 
+std::string display(BTContractOrderWay way) {
+    switch (way) {
+        case BTContractOrderWay::buy_OpenLong:
+            return ex_localized("cp_overview_text13");
+        case BTContractOrderWay::buy_CloseShort:
+            return ex_localized("cp_extra_text4");
+        case BTContractOrderWay::sell_CloseLong:
+            return ex_localized("cp_extra_text5");
+        case BTContractOrderWay::sell_OpenShort:
+            return ex_localized("cp_overview_text14");
+        case BTContractOrderWay::unkown:
+            break;
+    }
+    return {};
+}
+
 std::string introduce(EXOpponentPriceType type) {
     switch (type) {
         case EXOpponentPriceType::none:

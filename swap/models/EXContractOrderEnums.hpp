@@ -60,6 +60,8 @@ enum class BTContractOrderWay {
     sell_OpenShort = 4
 };
 std::optional<BTContractOrderWay> makeBTContractOrderWay(int raw);
+// The way's label in the current language; empty for unkown.
+std::string display(BTContractOrderWay way);
 // "BUY"/"SELL" and "OPEN"/"CLOSE" as the API takes them; "" for unkown.
 std::string_view sideParm(BTContractOrderWay way);
 std::string_view openParm(BTContractOrderWay way);

@@ -149,18 +149,8 @@ bool EXContractOrderModel::isLiquidate() const {
 }
 
 std::string EXContractOrderModel::orderWayDisplay() const {
-    switch (side) {
-        case BTContractOrderWay::buy_CloseShort:
-            return ex_localized("cp_extra_text4");
-        case BTContractOrderWay::sell_CloseLong:
-            return ex_localized("cp_extra_text5");
-        case BTContractOrderWay::sell_OpenShort:
-            return ex_localized("cp_overview_text14");
-        case BTContractOrderWay::buy_OpenLong:
-        case BTContractOrderWay::unkown:
-            break;
-    }
-    return ex_localized("cp_overview_text13");
+    // A record without a way reads as an opening buy.
+    return display(side == BTContractOrderWay::unkown ? BTContractOrderWay::buy_OpenLong : side);
 }
 
 std::string EXContractOrderModel::orderDesc() const {

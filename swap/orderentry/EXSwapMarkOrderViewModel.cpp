@@ -13,28 +13,28 @@ namespace Swap {
 
 namespace {
 
-constexpr int kDecimals = 12;
+constexpr int kEntryDecimals = 12;
 
-std::string add(std::string_view a, std::string_view b) {
-    return bigAdd(a, b, kDecimals, false);
+std::string entryAdd(std::string_view a, std::string_view b) {
+    return bigAdd(a, b, kEntryDecimals, false);
 }
 
 // A result the formulas could not compute (a zero divisor) counts as nothing
 // to open rather than as a figure.
-std::string orZero(std::string value) {
+std::string orNoFigure(std::string value) {
     return value == kNoValue ? std::string("0") : std::move(value);
 }
 
 // A typed size as whole contracts, cut down.
-std::string wholeNumber(std::string_view text) {
+std::string entryWholeNumber(std::string_view text) {
     return exs_decimalString(decimalString(text), 0);
 }
 
-std::string_view orZeroText(const std::optional<std::string>& text) {
+std::string_view entryTextOrZero(const std::optional<std::string>& text) {
     return text ? std::string_view(*text) : std::string_view("0");
 }
 
-std::string_view positionSide(BTPositionType side) {
+std::string_view entryPositionSide(BTPositionType side) {
     return side == BTPositionType::openMore ? "BUY" : "SELL";
 }
 
@@ -96,7 +96,7 @@ std::optional<EXSwapPositionModel> EXSwapMarkOrderViewModel::position(BTPosition
     const auto found = positions.find(id);
     if (found == positions.end()) return std::nullopt;
     for (const platform::ValueObject& record : found->second)
-        if (exsTextView(record, "orderSide") == positionSide(side)) return EXSwapPositionModel::fromDictionary(record);
+        if (exsTextView(record, "orderSide") == entryPositionSide(side)) return EXSwapPositionModel::fromDictionary(record);
     return std::nullopt;
 }
 
@@ -134,7 +134,7 @@ std::string EXSwapMarkOrderViewModel::hasOpenedOrderValue(BTContractOrderWay) co
 
 std::string EXSwapMarkOrderViewModel::openedValue() const {
     if (holdOpenedValue_ && openedValue_) return *openedValue_;
-    std::string value = add(hasOpenedPositionValue(BTPositionType::unKnow), hasOpenedOrderValue(BTContractOrderWay::unkown));
+    std::string value = entryAdd(hasOpenedPositionValue(BTPositionType::unKnow), hasOpenedOrderValue(BTContractOrderWay::unkown));
     if (holdOpenedValue_) openedValue_ = value;
     return value;
 }
@@ -145,7 +145,7 @@ std::optional<std::string> EXSwapMarkOrderViewModel::currentLevelMaximumCanOpenV
     if (side != BTContractOrderWay::buy_OpenLong && side != BTContractOrderWay::sell_OpenShort) return std::nullopt;
     const auto tier = c->leverAndMaxValueDic.find(leverage);
     if (tier == c->leverAndMaxValueDic.end()) return std::nullopt;
-    return bigSub(tier->second, openedValue(), kDecimals, false);
+    return bigSub(tier->second, openedValue(), kEntryDecimals, false);
 }
 
 std::optional<std::string> EXSwapMarkOrderViewModel::currentLevelMaximumCanOpen(std::string_view px,
@@ -157,12 +157,12 @@ std::optional<std::string> EXSwapMarkOrderViewModel::currentLevelMaximumCanOpen(
     const std::string amount = EXFormula::levelCapAmount(*value, px, *c);
     if (amount == kNoValue) return std::nullopt;
     if (isCoin()) return toVolumePrecision(amount, c->instrument_id, true);
-    return orZero(EXFormula::wholeContracts(amount, c));
+    return orNoFigure(EXFormula::wholeContracts(amount, c));
 }
 
 std::string EXSwapMarkOrderViewModel::canOpenAvailableText(std::string_view amount) const {
     if (isCoin()) return toVolumePrecision(amount, contractId(), false);
-    return orZero(EXFormula::wholeContracts(amount, contract()));
+    return orNoFigure(EXFormula::wholeContracts(amount, contract()));
 }
 
 std::string EXSwapMarkOrderViewModel::middleValue() const {
@@ -174,7 +174,7 @@ std::string EXSwapMarkOrderViewModel::middleValue() const {
     if (itemModel) prices.push_back(itemModel->last_px);
     if (!store.orderBooks.sells.empty()) prices.push_back(store.orderBooks.sells.front().px);
     const EXContractsModel* c = contract();
-    const int decimals = c && c->pxDecimals >= 0 ? c->pxDecimals : kDecimals;
+    const int decimals = c && c->pxDecimals >= 0 ? c->pxDecimals : kEntryDecimals;
     return EXFormula::middlePrice(prices, decimals);
 }
 
@@ -242,7 +242,7 @@ EXContractOrderModel EXSwapMarkOrderViewModel::caculateOpenOrder(
     if (sizedByValue)
         order.qty = marketPriceVolPrecision(qty, contractId());
     else if (openOrderType == EXOpenOrderType::qty)
-        order.qty = isCoin() ? orZero(EXFormula::wholeContracts(qty, c)) : wholeNumber(qty);
+        order.qty = isCoin() ? orNoFigure(EXFormula::wholeContracts(qty, c)) : entryWholeNumber(qty);
     else
         order.qty = qty;
     order.side = side;
@@ -262,9 +262,9 @@ EXContractOrderModel EXSwapMarkOrderViewModel::caculateOpenOrder(
     if (isLong || side == BTContractOrderWay::sell_OpenShort) {
         std::string& quantity = isLong ? canOpenMore : canOpenShort;
         std::string& value = isLong ? canOpenMoreValue : canOpenShortValue;
-        quantity = capped(canOpenAvailableText(orZero(isLong ? open.maxOpenLong : open.maxOpenShort)),
+        quantity = capped(canOpenAvailableText(orNoFigure(isLong ? open.maxOpenLong : open.maxOpenShort)),
                           currentLevelMaximumCanOpen(order.px, side));
-        value = capped(orZero(open.maxOpenValue), currentLevelMaximumCanOpenValue(side));
+        value = capped(orNoFigure(open.maxOpenValue), currentLevelMaximumCanOpenValue(side));
     }
     order.freezAssets = open.freezAssets == kNoValue ? std::string() : open.freezAssets;
     return order;
@@ -283,11 +283,11 @@ void EXSwapMarkOrderViewModel::loadOpenOrder(const std::optional<std::string>& p
     // Both sides read the same held and ordered value: sum it once.
     holdOpenedValue_ = true;
     openedValue_.reset();
-    orderLongModel = caculateOpenOrder(BTContractOrderWay::buy_OpenLong, orZeroText(px), opponentType,
-                                       orZeroText(moreQty), currentPercent, orZeroText(perform_px), contractType,
+    orderLongModel = caculateOpenOrder(BTContractOrderWay::buy_OpenLong, entryTextOrZero(px), opponentType,
+                                       entryTextOrZero(moreQty), currentPercent, entryTextOrZero(perform_px), contractType,
                                        priceType, planPriceType, timeForce, openOrderType);
-    orderShortModel = caculateOpenOrder(BTContractOrderWay::sell_OpenShort, orZeroText(emptyPx), opponentType,
-                                        orZeroText(emptyQty), currentPercent, orZeroText(perform_px), contractType,
+    orderShortModel = caculateOpenOrder(BTContractOrderWay::sell_OpenShort, entryTextOrZero(emptyPx), opponentType,
+                                        entryTextOrZero(emptyQty), currentPercent, entryTextOrZero(perform_px), contractType,
                                         priceType, planPriceType, timeForce, openOrderType);
     holdOpenedValue_ = false;
     openedValue_.reset();
@@ -311,7 +311,7 @@ std::string EXSwapMarkOrderViewModel::closableText(BTPositionType side) const {
     const EXContractsModel* c = contract();
     if (!c) return "0";
     if (lessThan(volume, BTZERO)) return std::string(BTZERO);
-    return bigMul(volume, c->face_value, kDecimals, false);
+    return bigMul(volume, c->face_value, kEntryDecimals, false);
 }
 
 std::string EXSwapMarkOrderViewModel::canCloseShort() const {
@@ -329,7 +329,7 @@ EXContractOrderModel EXSwapMarkOrderViewModel::carculteCloseOrder(BTContractOrde
                                                                   EXSwapMarketOrderPriceType,
                                                                   EXSwapPlanOrderPriceType, int timeForce) {
     EXContractOrderModel order = newOrder(opponentType);
-    order.qty = isCoin() ? orZero(EXFormula::wholeContracts(qty, contract())) : wholeNumber(qty);
+    order.qty = isCoin() ? orNoFigure(EXFormula::wholeContracts(qty, contract())) : entryWholeNumber(qty);
     order.side = side;
     // A closing order takes the typed price whatever the price type.
     setPriceAndCategory(order, px, perform_px, contractType, true, timeForce);
@@ -345,18 +345,18 @@ void EXSwapMarkOrderViewModel::loadCloseOrder(const std::optional<std::string>& 
                                               EXSwapMarketOrderType contractType,
                                               EXSwapMarketOrderPriceType priceType,
                                               EXSwapPlanOrderPriceType planPriceType, int timeForce) {
-    std::string shortSize(orZeroText(qty));
+    std::string shortSize(entryTextOrZero(qty));
     std::string longSize = shortSize;
     if (qtyPrecent && !qtyPrecent->empty()) {
-        shortSize = bigMul(*qtyPrecent, canCloseShort(), kDecimals, false);
-        longSize = bigMul(*qtyPrecent, canCloseMore(), kDecimals, false);
+        shortSize = bigMul(*qtyPrecent, canCloseShort(), kEntryDecimals, false);
+        longSize = bigMul(*qtyPrecent, canCloseMore(), kEntryDecimals, false);
     }
-    orderCloseShortModel = carculteCloseOrder(BTContractOrderWay::buy_CloseShort, orZeroText(px), opponentType,
-                                              shortSize, orZeroText(perform_px), contractType, priceType,
+    orderCloseShortModel = carculteCloseOrder(BTContractOrderWay::buy_CloseShort, entryTextOrZero(px), opponentType,
+                                              shortSize, entryTextOrZero(perform_px), contractType, priceType,
                                               planPriceType, timeForce);
     orderCloseShortModel->pid = sellPosition().pid;
-    orderCloseMoreModel = carculteCloseOrder(BTContractOrderWay::sell_CloseLong, orZeroText(emptyPx), opponentType,
-                                             longSize, orZeroText(perform_px), contractType, priceType,
+    orderCloseMoreModel = carculteCloseOrder(BTContractOrderWay::sell_CloseLong, entryTextOrZero(emptyPx), opponentType,
+                                             longSize, entryTextOrZero(perform_px), contractType, priceType,
                                              planPriceType, timeForce);
     orderCloseMoreModel->pid = buyPosition().pid;
 }

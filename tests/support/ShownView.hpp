@@ -23,4 +23,17 @@ std::shared_ptr<T> shownView() {
     return nullptr;
 }
 
+// Taps the centre of a view through the window it shows in (an alert's own
+// window, above the screen); false when it shows in none.
+inline bool tapInItsWindow(const platform::UIView& view) {
+    const platform::UIView* top = &view;
+    while (top->superview()) top = top->superview().get();
+    auto* shown = dynamic_cast<const platform::UIWindow*>(top);
+    if (!shown) return false;
+    const_cast<platform::UIWindow*>(shown)->layoutIfNeeded();
+    const auto r = view.convertRectToView(view.bounds(), top);
+    const_cast<platform::UIWindow*>(shown)->tap({r.midX(), r.midY()});
+    return true;
+}
+
 }  // namespace testsupport

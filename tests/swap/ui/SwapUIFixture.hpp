@@ -8,6 +8,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -16,6 +17,13 @@
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
 namespace swapui {
+
+// A view and its subviews drawn at scale 2, for golden images.
+inline std::shared_ptr<platform::UIImage> renderSwapUi(platform::UIView& view) {
+    const auto b = view.bounds();
+    platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
+    return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
+}
 
 // The shipped theme and English texts, a 375 x 812 key window with a root
 // screen, and geometry read afresh.

@@ -9,7 +9,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "platform/graphics/UIGraphics.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCircleProgressView.hpp"
 #include "swap/ui/EXSActionSheetView.hpp"
@@ -24,11 +23,7 @@ namespace {
 
 const std::filesystem::path kSwapUiGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
 
-std::shared_ptr<platform::UIImage> renderSwapUi(platform::UIView& view) {
-    const auto b = view.bounds();
-    platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
-    return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
-}
+using swapui::renderSwapUi;
 
 class SwapUIGolden : public swapui::SwapUIFixture {
 protected:

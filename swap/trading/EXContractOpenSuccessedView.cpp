@@ -1,0 +1,221 @@
+#include "swap/trading/EXContractOpenSuccessedView.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/CALayer.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/info/EXSThemeImage.hpp"
+#include "swap/ui/EXAlert.hpp"
+
+namespace Swap {
+
+namespace {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+constexpr double kOpenedReportDelay = 0.2;
+constexpr platform::CGFloat kOpenedCornerRadius = 20;
+
+}  // namespace
+
+const std::shared_ptr<platform::UIStackView>& EXContractOpenSuccessedView::container() {
+    if (!container_) {
+        container_ = platform::UIStackView::create();
+        container_->setAxis(platform::UILayoutConstraintAxis::vertical);
+        container_->setDistribution(platform::UIStackViewDistribution::fill);
+        container_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return container_;
+}
+
+const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::titleContainer() {
+    if (!titleContainer_) titleContainer_ = platform::UIView::create();
+    return titleContainer_;
+}
+
+const std::shared_ptr<platform::UILabel>& EXContractOpenSuccessedView::titleLabel() {
+    if (!titleLabel_) {
+        titleLabel_ = platform::UILabel::create();
+        titleLabel_->setFont(Keelbase::UIFontEx::medium(18));
+        titleLabel_->setTextColor(Keelbase::UIColorEx().named("text1"));
+        titleLabel_->setTextAlignment(platform::NSTextAlignment::center);
+        titleLabel_->setNumberOfLines(0);
+    }
+    return titleLabel_;
+}
+
+const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::contentContainer() {
+    if (!contentContainer_) contentContainer_ = platform::UIView::create();
+    return contentContainer_;
+}
+
+const std::shared_ptr<platform::UILabel>& EXContractOpenSuccessedView::contentLabel() {
+    if (!contentLabel_) {
+        contentLabel_ = platform::UILabel::create();
+        contentLabel_->setFont(Keelbase::UIFontEx::medium(12));
+        contentLabel_->setTextColor(Keelbase::UIColorEx().named("text2"));
+        contentLabel_->setTextAlignment(platform::NSTextAlignment::left);
+        contentLabel_->setNumberOfLines(0);
+    }
+    return contentLabel_;
+}
+
+const std::shared_ptr<platform::UIImageView>& EXContractOpenSuccessedView::imageView() {
+    if (!imageView_) {
+        imageView_ = platform::UIImageView::create(svg_themeImageNamed("public_opened"));
+        imageView_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    }
+    return imageView_;
+}
+
+const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::bottomContainer() {
+    if (!bottomContainer_) bottomContainer_ = platform::UIView::create();
+    return bottomContainer_;
+}
+
+std::shared_ptr<EXSButton> EXContractOpenSuccessedView::button(int tag) {
+    auto btn = EXSButton::create();
+    btn->setTag(tag);
+    btn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
+    std::weak_ptr<EXContractOpenSuccessedView> weak =
+        std::static_pointer_cast<EXContractOpenSuccessedView>(shared_from_this());
+    btn->addTarget(
+        [weak](platform::UIControl& sender, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->btnClick(static_cast<const EXSButton&>(sender));
+        },
+        platform::UIControlEventTouchUpInside);
+    return btn;
+}
+
+const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::surebtn() {
+    if (!surebtn_) {
+        surebtn_ = button(1);
+        surebtn_->layer()->setCornerRadius(4);
+        surebtn_->setBackgroundColor(Keelbase::ThemeView::bg());
+        surebtn_->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+        surebtn_->setTitle(EXLanguageTools::getString("cp_contract_opened_dialog_btn1"),
+                           platform::UIControlStateNormal);
+    }
+    return surebtn_;
+}
+
+const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::guideBtn() {
+    if (!guideBtn_) {
+        guideBtn_ = button(2);
+        guideBtn_->clearColors();
+        guideBtn_->layer()->setCornerRadius(4);
+        guideBtn_->setBackgroundColor(Keelbase::ThemeView::card2());
+        guideBtn_->setTitle(EXLanguageTools::getString("cp_contract_opened_dialog_btn2"),
+                            platform::UIControlStateNormal);
+        guideBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
+        guideBtn_->setHidden(true);
+    }
+    return guideBtn_;
+}
+
+const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::cancelbtn() {
+    if (!cancelbtn_) {
+        cancelbtn_ = button(3);
+        cancelbtn_->clearColors();
+        cancelbtn_->setBackgroundColor(Keelbase::ThemeView::bg());
+        cancelbtn_->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
+        cancelbtn_->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    }
+    return cancelbtn_;
+}
+
+void EXContractOpenSuccessedView::setSubView() {
+    setBackgroundColor(Keelbase::ThemeView::alertBg());
+    addSubview(container());
+    auto self = shared_from_this();
+    of(container()).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(self); });
+    container()->addArrangedSubview(titleContainer());
+    container()->addArrangedSubview(contentContainer());
+    container()->addArrangedSubview(bottomContainer());
+    titleContainer()->addSubview(titleLabel());
+    contentContainer()->addSubview(imageView());
+    contentContainer()->addSubview(contentLabel());
+    bottomContainer()->addSubview(surebtn());
+    bottomContainer()->addSubview(guideBtn());
+    bottomContainer()->addSubview(cancelbtn());
+}
+
+void EXContractOpenSuccessedView::configAlert(const std::optional<std::string>& title,
+                                              const std::shared_ptr<platform::UIFont>& titleFont,
+                                              const std::shared_ptr<platform::UIImage>& image,
+                                              const std::optional<std::string>& message,
+                                              const std::shared_ptr<platform::UIFont>& messageFont) {
+    titleLabel()->setText(title.value_or(std::string()));
+    titleLabel()->setFont(titleFont);
+    if (image) imageView()->setImage(image);
+    platform::NSParagraphStyle style;
+    style.lineHeightMultiple = 1.28;
+    style.minimumLineHeight = 18;
+    platform::NSTextAttributes attributes;
+    attributes.font = messageFont;
+    attributes.foregroundColor = contentLabel()->textColor();
+    attributes.paragraphStyle = style;
+    contentLabel()->setAttributedText(platform::NSAttributedString::create(message.value_or(std::string()), attributes));
+    layViews(titleTop, contentTop, bottomViewTop, bottomViewBottom);
+}
+
+void EXContractOpenSuccessedView::layViews(platform::CGFloat titleTop, platform::CGFloat contentTop,
+                                           platform::CGFloat bottomTop, platform::CGFloat bottomBottom) {
+    of(titleLabel()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(titleContainer()).offset(titleTop);
+        make.left().right().equalTo(titleContainer()).inset(21);
+        make.bottom().equalTo(titleContainer());
+    });
+    of(imageView()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(contentContainer()).offset(contentTop);
+        make.width().height().equalTo(140);
+        make.centerX().equalTo(contentContainer());
+    });
+    of(contentLabel()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(imageView()).bottom()).offset(contentTop);
+        make.left().right().equalTo(contentContainer()).inset(20);
+        make.bottom().equalTo(contentContainer());
+    });
+    of(surebtn()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(bottomContainer()).offset(bottomTop);
+        make.left().right().equalTo(bottomContainer()).inset(20);
+        make.height().equalTo(44);
+    });
+    // The hidden guide button keeps its place between the other two.
+    of(guideBtn()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(surebtn()).bottom()).offset(12);
+        make.width().equalTo(surebtn());
+        make.centerX().equalTo(bottomContainer());
+        make.height().equalTo(44);
+    });
+    of(cancelbtn()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(guideBtn()).bottom()).offset(12);
+        make.width().equalTo(surebtn());
+        make.centerX().equalTo(bottomContainer());
+        make.height().equalTo(18);
+        make.bottom().equalTo(bottomContainer()).offset(-bottomBottom);
+    });
+}
+
+void EXContractOpenSuccessedView::btnClick(const EXSButton& btn) {
+    // The card is gone by then: the report keeps its own copy of the hook.
+    const int tag = btn.tag();
+    auto callback = alertCallback;
+    platform::DispatchQueue::main().asyncAfter(kOpenedReportDelay, [callback, tag] {
+        if (callback) callback(tag);
+    });
+    EXAlert::dismiss();
+}
+
+void EXContractOpenSuccessedView::layoutSubviews() {
+    EXCOCustomBaseView::layoutSubviews();
+    Keelbase::roundCorners(*this, platform::UIRectCornerAllCorners, kOpenedCornerRadius);
+}
+
+}  // namespace Swap
