@@ -18,10 +18,10 @@ using namespace Swap;
 namespace {
 
 template <typename V>
-std::shared_ptr<V> findView(const std::shared_ptr<platform::UIView>& root) {
+std::shared_ptr<V> findSliderPart(const std::shared_ptr<platform::UIView>& root) {
     if (auto hit = std::dynamic_pointer_cast<V>(root)) return hit;
     for (const auto& child : root->subviews())
-        if (auto hit = findView<V>(child)) return hit;
+        if (auto hit = findSliderPart<V>(child)) return hit;
     return nullptr;
 }
 
@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<EXSBouncedView> openMenu() {
         tapCentre(*view->typeBtn());
         platform::RunLoop::advance(1);
-        return findView<EXSBouncedView>(window);
+        return findSliderPart<EXSBouncedView>(window);
     }
 
     std::shared_ptr<EXSliderInputView> view;
@@ -108,7 +108,7 @@ TEST_F(EXSliderInputViewTest, PickingAUnitReportsItEvenWhenUnchanged) {
     EXPECT_TRUE(rows[1]->titleColor->isEqual(*Keelbase::ThemeLabel::colorLite()));
     EXPECT_TRUE(rows[0]->titleColor->isEqual(*Keelbase::ThemeView::highlight()));
 
-    auto valueRow = findView<EXSBouncedDetailView>(menu->struckView->arrangedSubviews().at(1));
+    auto valueRow = findSliderPart<EXSBouncedDetailView>(menu->struckView->arrangedSubviews().at(1));
     ASSERT_TRUE(valueRow);
     tapCentre(*valueRow);
     platform::RunLoop::advance(1);
