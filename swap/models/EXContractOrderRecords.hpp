@@ -53,14 +53,6 @@ struct EXContractOrderModel {
     std::string exec_px;
     std::string takerProfitTrigger;
     std::string stopLossTrigger;
-    int position_type = 0;  // the margin mode's raw value
-    std::string triggerPrice;
-    int orderCycle = 0;  // the plan order's validity period, raw
-    std::string index_px;
-    std::string currentPercent;  // the form's percentage as a fraction, or empty
-    std::string freezAssets = "0";
-    EXOpponentPriceType opponentType = EXOpponentPriceType::none;
-    bool closePosition = false;
     BTContractOrderWay side = BTContractOrderWay::unkown;
     std::string orderSide;  // "BUY" or "SELL"
     std::string open;       // "OPEN" or "CLOSE"

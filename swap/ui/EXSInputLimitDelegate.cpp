@@ -25,9 +25,9 @@ void EXSInputLimitDelegate::setDecail(std::string decail) {
 
 bool EXSInputLimitDelegate::shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                                      const std::string& replacement) {
-    std::optional<std::string_view> current;
-    if (field.hasText()) current = field.storedText();
-    return accepts(field.keyboardType(), current, range, replacement);
+    // A field's text is never absent, only empty: the first keystroke into an
+    // empty field is judged like any other.
+    return accepts(field.keyboardType(), std::string_view(field.storedText()), range, replacement);
 }
 
 bool EXSInputLimitDelegate::accepts(platform::UIKeyboardType keyboard, std::optional<std::string_view> current,

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Kind = Swap::EXContractEvent::Kind;
+using EventKind = Swap::EXContractEvent::Kind;
 using platform::RunLoop;
 using Swap::EXContractHomeViewModel;
 using Swap::EXStoreData;
@@ -54,11 +54,11 @@ protected:
             EXStoreData::clearObject(key);
         ContractClientFixture::TearDown();
     }
-    void watch(EXContractHomeViewModel& model, std::vector<Kind>& into) {
+    void watch(EXContractHomeViewModel& model, std::vector<EventKind>& into) {
         model.wsEventSubject.subscribe([&into](const Swap::EXContractEvent& e) { into.push_back(e.kind); })
             .disposed(bag);
     }
-    long count(Kind kind) const { return std::count(events.begin(), events.end(), kind); }
+    long count(EventKind kind) const { return std::count(events.begin(), events.end(), kind); }
     void storeId(const char* text) { EXStoreData::setStoreObjectAndKey(platform::Value(text), vm->kContractIdKey); }
     std::optional<std::string> storedId() { return EXStoreData::stirngObject(vm->kContractIdKey); }
     std::int64_t shown() const { return vm->currentItemModel() ? vm->currentItemModel()->instrument_id : 0; }
@@ -69,7 +69,7 @@ protected:
     }
 
     std::shared_ptr<EXContractHomeViewModel> vm;
-    std::vector<Kind> events;
+    std::vector<EventKind> events;
     rx::DisposeBag bag;
 };
 
@@ -103,28 +103,28 @@ TEST_F(HomeViewModel, ChoosesTheStoredContractOrTheFirstAndStoresTheShownId) {
     // Without contracts nothing is chosen and nothing is announced.
     Swap::EXSwapPublicInfo::resetShared();
     auto empty = EXContractHomeViewModel::create();
-    std::vector<Kind> seen;
+    std::vector<EventKind> seen;
     watch(*empty, seen);
     empty->reloadData();
     EXPECT_FALSE(empty->currentItemModel());
-    EXPECT_EQ(seen, (std::vector<Kind>{Kind::refreshLogout, Kind::reloadData}));
+    EXPECT_EQ(seen, (std::vector<EventKind>{EventKind::refreshLogout, EventKind::reloadData}));
 }
 
 TEST_F(HomeViewModel, OnlyARealContractChangeAnnouncesAndAChangeWhileScrollingIsRepeated) {
     Swap::EXSwapItemModel btc{1, "BTC-USDT"}, eth{2, "ETH-USDT"};
     vm->setCurrentItemModel(btc);
-    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(count(EventKind::updateItemModel), 1);
     ASSERT_TRUE(vm->last);
     vm->setCurrentItemModel(btc);
-    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(count(EventKind::updateItemModel), 1);
 
     vm->isScrolling = true;
     vm->setCurrentItemModel(eth);
-    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(count(EventKind::updateItemModel), 1);
     EXPECT_EQ(vm->last->instrument_id, 1);
     vm->isScrolling = false;
     vm->setCurrentItemModel(eth);
-    EXPECT_EQ(count(Kind::updateItemModel), 2);
+    EXPECT_EQ(count(EventKind::updateItemModel), 2);
     EXPECT_EQ(vm->last->instrument_id, 2);
 }
 
@@ -133,9 +133,9 @@ TEST_F(HomeViewModel, SettingsReplyForAContractNoLongerShownIsDropped) {
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     // The switch happens before the first contract's reply arrives.
     vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) > 0; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateUserConfig) > 0; }, testsupport::kWait));
     settle();
-    EXPECT_EQ(count(Kind::updateUserConfig), 1);
+    EXPECT_EQ(count(EventKind::updateUserConfig), 1);
     EXPECT_EQ(vm->currentUserConfig.contractId, 2);
 }
 
@@ -144,7 +144,7 @@ TEST_F(HomeViewModel, FailedSettingsRefreshIsTriedThreeTimesAndLeavesTheAccountF
     ASSERT_EQ(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-vm", done); }),
               true);
     vm->getFirstItemModel();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateUserConfig) == 1; }, testsupport::kWait));
     events.clear();
 
     // Two failures are made good by the third attempt; three are not.
@@ -157,7 +157,7 @@ TEST_F(HomeViewModel, FailedSettingsRefreshIsTriedThreeTimesAndLeavesTheAccountF
     vm->updateUserConfig([&] { ++completions; }, [&] { ++failures; }, true);
     ASSERT_TRUE(RunLoop::runUntil([&] { return failures > 0; }, testsupport::kWait));
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(events, std::vector<Kind>{Kind::updateUserConfig});
+    EXPECT_EQ(events, std::vector<EventKind>{EventKind::updateUserConfig});
     EXPECT_TRUE(vm->shouldUpdateUserConfig);
     // A request that failed says nothing about the account.
     EXPECT_TRUE(EXStoreData::storeBool(vm->kHasOpenContractKey));
@@ -213,14 +213,14 @@ TEST_F(HomeViewModel, DepthRedrawsAtOnceOnlyInTheFirstSecondAndTickersWaitForThe
     tick.rose = "0.02";
     data.tickPriceData.onNext(tick);
     data.depthData.onNext({});
-    EXPECT_EQ(count(Kind::depthData), 1);
+    EXPECT_EQ(count(EventKind::depthData), 1);
     // Stored, not applied.
     EXPECT_EQ(vm->tickDic.at(vm->tickKey).close, "1234.5");
-    EXPECT_EQ(count(Kind::updateTicer), 0);
+    EXPECT_EQ(count(EventKind::updateTicer), 0);
 
     RunLoop::advance(1.0);
     data.depthData.onNext({});
-    EXPECT_EQ(count(Kind::depthData), 1);
+    EXPECT_EQ(count(EventKind::depthData), 1);
 
     // While scrolling the stream is dropped.
     vm->isScrolling = true;
@@ -232,7 +232,7 @@ TEST_F(HomeViewModel, DepthRedrawsAtOnceOnlyInTheFirstSecondAndTickersWaitForThe
     vm->webSocketUpdateContractTicker();
     EXPECT_EQ(vm->currentItemModel()->last_px, "1234.5");
     EXPECT_EQ(vm->currentItemModel()->change_rate, "0.02");
-    EXPECT_EQ(count(Kind::updateTicer), 1);
+    EXPECT_EQ(count(EventKind::updateTicer), 1);
 }
 
 TEST_F(HomeViewModel, TickAnnouncesTheRateEverySecondAndItsFirstPriceListQueriesTheUser) {
@@ -240,19 +240,19 @@ TEST_F(HomeViewModel, TickAnnouncesTheRateEverySecondAndItsFirstPriceListQueries
     ASSERT_EQ(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-vm", done); }),
               true);
     vm->reloadData();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateUserConfig) == 1; }, testsupport::kWait));
     vm->startChangeRateCountdownTimer();
-    EXPECT_EQ(count(Kind::updateRate), 1);  // fired at once
+    EXPECT_EQ(count(EventKind::updateRate), 1);  // fired at once
     // The first price list runs the full query: settings, then the account's data.
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateOpenUnit) == 1; }, testsupport::kWait));
     EXPECT_FALSE(vm->firstQueryPosition);
-    EXPECT_EQ(count(Kind::updateIndexPrice), 1);
+    EXPECT_EQ(count(EventKind::updateIndexPrice), 1);
     RunLoop::advance(1.0);
     RunLoop::advance(1.0);
-    EXPECT_EQ(count(Kind::updateRate), 3);
+    EXPECT_EQ(count(EventKind::updateRate), 3);
     vm->isScrolling = true;
     RunLoop::advance(1.0);
-    EXPECT_EQ(count(Kind::updateRate), 3);
+    EXPECT_EQ(count(EventKind::updateRate), 3);
 
     // The poll restarts without leaving a second timer behind.
     vm->isScrolling = false;
@@ -266,7 +266,7 @@ TEST_F(HomeViewModel, TickAnnouncesTheRateEverySecondAndItsFirstPriceListQueries
     const auto before = events.size();
     RunLoop::advance(5.0);
     settle();
-    EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), Kind::updateRate), 0);
+    EXPECT_EQ(std::count(events.begin() + static_cast<long>(before), events.end(), EventKind::updateRate), 0);
 }
 
 TEST_F(HomeViewModel, FundingTimeRestartsThePollOnceAndLeavesOneTimer) {
@@ -328,7 +328,7 @@ TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
 
     logIn("tok-vm");
     EXPECT_FALSE(vm->passed());
-    EXPECT_EQ(count(Kind::sl_showOpenContractView), 1);
+    EXPECT_EQ(count(EventKind::sl_showOpenContractView), 1);
     EXStoreData::setStoreObjectAndKey(platform::Value(1), vm->kHasOpenContractKey);
     EXPECT_TRUE(vm->passed());
 
@@ -336,9 +336,9 @@ TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
     vm->setupNotes();
     platform::NotificationCenter::defaultCenter().post("EXLoginSuccess");
     ASSERT_GE(events.size(), 3u);
-    EXPECT_EQ(events[0], Kind::refreshLogout);
-    EXPECT_EQ(events[1], Kind::logSuccess);
-    EXPECT_EQ(events.back(), Kind::reloadData);
+    EXPECT_EQ(events[0], EventKind::refreshLogout);
+    EXPECT_EQ(events[1], EventKind::logSuccess);
+    EXPECT_EQ(events.back(), EventKind::reloadData);
 
     Swap::EXSwapPersonInfo::shared().swapAssetDict["USDT"].canUseAmount = "5";
     EXPECT_EQ(vm->asset()->canUseAmount, "5");
@@ -346,10 +346,10 @@ TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
     platform::NotificationCenter::defaultCenter().post("Logout_notification_name");
     EXPECT_FALSE(vm->updatedOpenOrderUnit);
     EXPECT_FALSE(vm->asset());
-    EXPECT_EQ(events.back(), Kind::refreshLogout);
+    EXPECT_EQ(events.back(), EventKind::refreshLogout);
 
     platform::NotificationCenter::defaultCenter().post("EXContract_Kyclimit_Notification");
-    EXPECT_EQ(events.back(), Kind::kycLimitValite);
+    EXPECT_EQ(events.back(), EventKind::kycLimitValite);
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ TEST(EXSInputLimitDelegateTest, ServesTheFieldsItIsDelegateOf) {
     field->setText("3.2");
     EXPECT_FALSE(limit->shouldChangeCharactersIn(*field, {3, 0}, "1"));
     EXPECT_TRUE(limit->shouldChangeCharactersIn(*field, {2, 1}, "9"));
+    field->setText("");
+    EXPECT_TRUE(limit->shouldChangeCharactersIn(*field, {0, 0}, "26000")) << "an empty field takes a price";
+    EXPECT_FALSE(limit->shouldChangeCharactersIn(*field, {0, 0}, "2.55"));
 }
 
 TEST(EXSInputLimitDelegateTest, IsNumberTakesTheEmptyText) {

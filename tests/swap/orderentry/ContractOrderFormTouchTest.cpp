@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXSliderInputView.hpp"
+#include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
+#include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/trading/EXAvailableView.hpp"
+#include "swap/info/EXSLoginView.hpp"
+#include "platform/ui/UIStackView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "swap/orders/EXContractOrderRequests.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSBouncedView.hpp"
+#include "swap/ui/EXSButton.hpp"
+#include "swap/ui/EXSDirectionButton.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
+#include "tests/swap/core/ContractClientFixture.hpp"
+
+using platform::RunLoop;
+
+namespace {
+
+constexpr const char* kToken = "order-form-token";
+constexpr std::int64_t kBtc = 1;
+
+// Counts the requests still out by their loading brackets.
+class OutstandingRequests final : public Swap::EXSReplyPresenter {
+public:
+    int out = 0;
+    std::vector<std::string> failures;
+    void showFail(const std::string& message) override { failures.push_back(message); }
+    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
+    void showLoading(Swap::EXLoadingIndicator) override { ++out; }
+    void hideLoading(Swap::EXLoadingIndicator) override { --out; }
+};
+
+std::string text(const char* key) {
+    return Swap::EXLanguageTools::getString(key);
+}
+
+// The order form in a window against the simulator, wired as the trading
+// screen's header wires it, and driven by touches and typing.
+class ContractOrderFormTouchTest : public contractclienttest::ContractClientFixture {
+protected:
+    void SetUp() override {
+        platform::UIApplication::shared().reset();
+        platform::Bundle::setMainPath(testsupport::resourcesDir());
+        ContractClientFixture::SetUp();
+        Swap::EXSNetWorkService::setPresenter(pending);
+        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
+            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
+        });
+        ASSERT_TRUE(info.value);
+        logIn(kToken);
+        ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
+                        .value_or(false));
+        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
+        auto assets = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
+            Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, true, success, failure);
+        });
+        ASSERT_TRUE(assets.value);
+
+        window = platform::UIWindow::create({0, 0, 375, 812});
+        window->setRootViewController(platform::UIViewController::create());
+        window->makeKeyAndVisible();
+        form = Swap::EXContractMakeOrderView::create({0, 120, Swap::exs_proportion_width(), 520});
+        window->rootViewController()->view()->addSubview(form);
+        wireAsTheHeaderDoes();
+        auto model = std::make_shared<Swap::EXSwapMarkOrderViewModel>();
+        Swap::EXSwapItemModel item{kBtc, "BTC-USDT"};
+        item.last_px = users->price(kBtc);
+        model->itemModel = item;
+        model->leverage = "10";
+        form->setMakeOrderViewModel(model);
+        form->refreshBtnTitle();
+        settle();
+    }
+    void TearDown() override {
+        form.reset();
+        if (window) window->setRootViewController(nullptr);
+        window.reset();
+        RunLoop::advance(5);
+        platform::UserDefaults::standard().removeObject("swapComfirmAlert");
+        ContractClientFixture::TearDown();
+        platform::Bundle::setMainPath({});
+    }
+
+    // The header's part: the side it is asked for, and each order sent as
+    // the contract API's order submission with the liquidation check on.
+    void wireAsTheHeaderDoes() {
+        std::weak_ptr<Swap::EXContractMakeOrderView> weak = form;
+        form->updateTransactionShowTypeBlock = [weak](Swap::EXSwapTransationViewShowType side) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->_transactionShowType = side;
+            self->reloadTransationTypeView();
+            self->reloadMakeOrderData();
+        };
+        form->clickTradeBlock = [this](const Swap::EXContractOrderModel& order) {
+            ++handedOver;
+            auto sent = order;
+            sent.isCheckLiq = 1;
+            Swap::EXContractNetwork::creatOrder(
+                Swap::EXContractOrderRequests::generateOrderBy(sent), [this] { ++placed; },
+                [this](const std::optional<Swap::EXSError>&) { ++refused; });
+        };
+        form->moneyShortCallBack = [this] { ++moneyShort; };
+    }
+
+    // A person waits for what is still loading before the next touch.
+    void settle() {
+        RunLoop::advance(0.5);
+        EXPECT_TRUE(RunLoop::runUntil(
+            [&] {
+                RunLoop::advance(0.02);
+                return pending->out == 0;
+            },
+            testsupport::kWait));
+        RunLoop::runPending();
+        window->layoutIfNeeded();
+    }
+    void tapIn(const platform::UIView& view, double across = 0.5) {
+        settle();
+        // Menus and sheets live in their own windows.
+        std::shared_ptr<platform::UIWindow> in;
+        for (auto v = view.superview(); v && !in; v = v->superview())
+            in = std::dynamic_pointer_cast<platform::UIWindow>(v);
+        if (!in) in = window;
+        in->layoutIfNeeded();
+        const auto f = view.convertRectToView(view.bounds(), in.get());
+        in->tap({f.origin.x + f.size.width * across, f.origin.y + f.size.height / 2});
+        settle();
+    }
+    void type(const std::shared_ptr<platform::UITextField>& input, const std::string& typed) {
+        tapIn(*input);
+        ASSERT_TRUE(input->isFirstResponder()) << "the tap reached the input";
+        platform::UIWindow::sendText(typed);
+        RunLoop::runPending();
+    }
+    // Picks the order type of that menu text.
+    void chooseType(const std::string& name) {
+        // Towards its right end: the middle holds the type explanation's button.
+        tapIn(*form->orderTypeBtn, 0.9);
+        auto row = findView<Swap::EXSBouncedDetailView>(
+            [&](const Swap::EXSBouncedDetailView& r) { return r.label && r.label->text() == name; });
+        ASSERT_TRUE(row) << "no menu row " << name;
+        tapIn(*row);
+        EXPECT_EQ(form->orderTypeBtn->titleLabel->text(), name);
+    }
+    template <typename Found>
+    std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
+        std::shared_ptr<Found> found;
+        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
+            for (const auto& sub : v.subviews()) {
+                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
+                walk(*sub);
+            }
+        };
+        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
+        return found;
+    }
+    // The failure message on screen, once it has had time to appear.
+    std::string shownToast() {
+        RunLoop::advance(1.3);
+        auto hud = progresshud::ProgressHUD::HUDForView(window->rootViewController()->view());
+        return hud && hud->isShowing() ? hud->label()->text() : std::string();
+    }
+    void clearToast() {
+        RunLoop::advance(4);
+        settle();
+    }
+    std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
+    std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
+
+    std::shared_ptr<OutstandingRequests> pending = std::make_shared<OutstandingRequests>();
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<Swap::EXContractMakeOrderView> form;
+    int handedOver = 0;
+    int placed = 0;
+    int refused = 0;
+    int moneyShort = 0;
+};
+
+TEST_F(ContractOrderFormTouchTest, ValidLimitOrderReachesTheSimulatorOnce) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    chooseType(text("cp_overview_text3"));
+    EXPECT_FALSE(form->priceTextField->isHidden());
+    EXPECT_TRUE(priceInput()->text().empty()) << "a new type starts empty";
+    type(priceInput(), "26000");
+    type(volumeInput(), "5");
+    tapIn(*form->buyBtn);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return placed + refused > 0; }, testsupport::kWait));
+    settle();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(users->openOrderCount(kToken, kBtc), 1u) << "one resting order";
+    const auto request = api->lastRequest("order/order_create");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->numberParam("contractId", 0), kBtc);
+    EXPECT_EQ(request->textParam("side"), "BUY");
+    EXPECT_EQ(request->textParam("open"), "OPEN");
+    EXPECT_EQ(request->numberParam("type", 0), 1) << "a limit order";
+    EXPECT_EQ(request->textParam("price"), "26000");
+    EXPECT_EQ(request->textParam("volume"), "5");
+    EXPECT_EQ(request->numberParam("isCheckLiq", -1), 1);
+}
+
+TEST_F(ContractOrderFormTouchTest, ConfirmationCardShowsWhatTheSimulatorThenUses) {
+    platform::UserDefaults::standard().removeObject("swapComfirmAlert");  // asked by default
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "26000");
+    type(volumeInput(), "7");
+    tapIn(*form->buyBtn);
+    auto card = findView<Swap::EXSwapDoubleComfirmAlertView>([](const auto&) { return true; });
+    ASSERT_TRUE(card) << "the card asks first";
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_FALSE(api->lastRequest("order/order_create"));
+    const std::string shownPrice = card->priceValueView()->rightLabel()->text();
+    const std::string shownVolume = card->orderVolumeView()->rightLabel()->text();
+    EXPECT_NE(shownPrice.find("26000"), std::string::npos) << shownPrice;
+    EXPECT_NE(shownVolume.find("7"), std::string::npos) << shownVolume;
+
+    tapIn(*card->confirmButton());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return placed + refused > 0; }, testsupport::kWait));
+    settle();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(placed, 1);
+    const auto request = api->lastRequest("order/order_create");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(shownPrice.substr(0, shownPrice.find(' ')), request->textParam("price"));
+    EXPECT_EQ(shownVolume.substr(0, shownVolume.find(' ')), request->textParam("volume"));
+    EXPECT_FALSE(findView<Swap::EXSwapDoubleComfirmAlertView>([](const auto&) { return true; })) << "closed";
+}
+
+struct Refusal {
+    const char* what;
+    const char* typeKey;
+    std::string price;   // "" leaves the price input empty
+    std::string volume;  // typed into the quantity input
+    std::string message;  // the toast; "" when another path answers
+    bool focusesPrice = false;
+    bool moneyShort = false;
+};
+
+TEST_F(ContractOrderFormTouchTest, EachRefusedInputShowsItsMessageAndKeepsTheForm) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    const std::string far = Keelbase::formatWithArguments(text("cp_content_text13"), {"1"});
+    const std::vector<Refusal> cases = {
+        {"limit without a price", "cp_overview_text3", "", "5", "", true},
+        {"buy far above the market", "cp_overview_text3", "30000", "5", text("cp_content_text12")},
+        // Typing already warned; the button asks the host for a transfer instead of a message.
+        {"more margin than the balance", "cp_overview_text3", "26000", "100000", text("cp_str_insufficient"), false,
+         true},
+        {"post-only without a price", "cp_extra_text149", "", "5", text("cp_overview_text50")},
+        {"market value below the minimum", "cp_overview_text4", "", "1",
+         Keelbase::formatWithArguments(text("cp_content_text10"), {"5USDT"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseType(text(c.typeKey));
+        priceInput()->setText("");
+        if (!c.price.empty()) type(priceInput(), c.price);
+        type(volumeInput(), c.volume);
+        const int shortBefore = moneyShort;
+        tapIn(*form->buyBtn);
+        EXPECT_EQ(shownToast(), c.message);
+        EXPECT_EQ(handedOver, 0);
+        EXPECT_FALSE(api->lastRequest("order/order_create")) << "nothing reached the simulator";
+        EXPECT_EQ(priceInput()->text(), c.price) << "the form keeps its inputs";
+        EXPECT_EQ(volumeInput()->text(), c.volume);
+        if (c.focusesPrice) EXPECT_TRUE(priceInput()->isFirstResponder());
+        EXPECT_EQ(moneyShort - shortBefore, c.moneyShort ? 1 : 0);
+        clearToast();
+        // Back to a fresh type for the next case.
+        chooseType(text("cp_overview_text5"));
+    }
+    (void)far;
+}
+
+TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
+    Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
+    int logins = 0;
+    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
+    form->refreshBtnTitle();
+    settle();
+    EXPECT_FALSE(form->logoutMaskView->isHidden());
+    tapIn(*form->priceTextField);
+    EXPECT_EQ(logins, 1) << "the masked inputs lead to the login";
+    EXPECT_FALSE(priceInput()->isFirstResponder());
+    EXPECT_EQ(handedOver, 0);
+}
+
+}  // namespace
