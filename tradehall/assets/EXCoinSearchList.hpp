@@ -53,6 +53,10 @@ private:
 // The hot coins reply: names joined with ",".
 struct EXHotCoinModel : EXBaseModel {
     std::string hotCoin;
+
+    static EXHotCoinModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXHotCoinModel>(d).value_or(EXHotCoinModel{});
+    }
 };
 BOOST_DESCRIBE_STRUCT(EXHotCoinModel, (EXBaseModel), (hotCoin))
 
