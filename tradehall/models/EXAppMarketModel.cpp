@@ -135,6 +135,9 @@ void EXAppMarketVM::setMarketModel(const EXAppMarketModel& model) {
 }
 
 void EXAppMarketVM::rebuildIndexes() {
+    // Unique across catalogues, so a cache never mistakes one for another.
+    static std::uint64_t lastGeneration = 0;
+    indexGeneration_ = ++lastGeneration;
     coinIndex_.clear();
     coinIndex_.reserve(coinList.size() + followCoinList.size());
     for (const auto* list : {&coinList, &followCoinList}) {
@@ -181,6 +184,12 @@ void EXAppMarketVM::rebuildIndexes() {
 const EXAppMarketVM::CoinEntry* EXAppMarketVM::coinNamed(std::string_view name) const {
     auto it = coinIndex_.find(name);
     return it == coinIndex_.end() ? nullptr : &it->second;
+}
+
+std::string EXAppMarketVM::coinDisplayName(std::string_view code) const {
+    if (code.empty()) return {};
+    const auto* entry = coinNamed(code);
+    return entry && entry->coin ? entry->coin->showName : std::string(code);
 }
 
 const CoinMapPtr* EXAppMarketVM::namedPairWithSymbol(std::string_view symbol) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,12 @@ public:
     };
     // The first coin of `coinList` then `followCoinList` with this name.
     const CoinEntry* coinNamed(std::string_view name) const;
+    // A coin code as the screens show it: the `showName` of `coinNamed`, also
+    // an empty one; the code itself when empty or not in the catalogue.
+    std::string coinDisplayName(std::string_view code) const;
+    // Changes each time the indexes are built, and differs between catalogues,
+    // so a cache of lookups can tell that its answers may be stale.
+    std::uint64_t indexGeneration() const { return indexGeneration_; }
     // The first pair, quotes in `marketSort` order, whose base coin is this one.
     const CoinMapPtr* pairWithBase(std::string_view coin) const;
     // The first named pair of `marketList` whose symbol equals this one
@@ -100,6 +107,7 @@ private:
     std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> nameIndex_;
     std::unordered_map<std::string, CoinListPtr, TextHash, std::equal_to<>> followedCoinIndex_;
     CoinMapPtr btcUsdt_;
+    std::uint64_t indexGeneration_ = 0;
 };
 
 }  // namespace Tradehall

@@ -47,7 +47,6 @@ TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
-TRADEHALL_PLACEHOLDER(RADovuVearchListVc, int sourceType = 0; bool needPush = false;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,
 // when given, extra cookies, and with the login cookies only when the page is

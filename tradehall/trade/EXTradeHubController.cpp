@@ -14,6 +14,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
@@ -528,7 +529,7 @@ void EXTradeHubController::handleMenuAction(const EXBouncedModelAction& chosen, 
     auto nav = navigationController();
     if (action == MenuCase::recharge) {
         auto picker = RADovuVearchListVc::create();
-        picker->sourceType = 0;
+        picker->sourceType = RADovuVearchSourceType::sourceForDeposit;
         picker->needPush = true;
         if (nav) nav->pushViewController(picker, true);
     } else if (action == MenuCase::transfer) {

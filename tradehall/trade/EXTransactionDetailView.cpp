@@ -53,8 +53,7 @@ std::shared_ptr<platform::UILabel> panelLabel(const platform::UIFontPtr& font, c
 
 // The coin as the coin list shows it; the coin itself when the list lacks it.
 std::string panelCoinName(const std::string& coin) {
-    const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(coin);
-    return entry && entry->coin ? entry->coin->showName : coin;
+    return EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);
 }
 
 std::optional<long long> panelWholeNumber(const std::string& text) {

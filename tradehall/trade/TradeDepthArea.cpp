@@ -58,10 +58,7 @@ std::optional<std::string> depthStepTitle(const CoinMapEntity& pair, int scale) 
 }
 
 std::string depthCoinDisplayName(const std::string& coin) {
-    if (coin.empty()) return coin;
-    const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(coin);
-    if (!entry || !entry->coin) return coin;
-    return entry->coin->showName;
+    return EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);
 }
 
 DepthSides depthSides(const ContractWsDepthModel& frame) {

@@ -1,0 +1,239 @@
+#include "tradehall/assets/RADovuVearchListVc.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/rx/UIBindings.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXHotCoinView.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+
+namespace Tradehall {
+
+RADovuVearchCell::RADovuVearchCell(const std::string& identifier)
+    : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, identifier),
+      coinName(platform::UILabel::create()) {
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    auto right = platform::UILabel::create();
+    coinName->setTextColor(Keelbase::ThemeLabel::colorLite());
+    coinName->setFont(Keelbase::ThemeFont::BodyRegular());
+    right->setTextColor(Keelbase::ThemeLabel::colorDark());
+    contentView()->addSubview(coinName);
+    contentView()->addSubview(right);
+    constraints::makeConstraints(coinName, [&](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.centerY().equalToSuperview();
+    });
+    constraints::makeConstraints(right, [&](constraints::ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-30);
+        make.centerY().equalToSuperview();
+    });
+    rightLabel = right;
+}
+
+EXSearchSectionTitle::EXSearchSectionTitle(const platform::CGRect& frame)
+    : platform::UIView(frame), titleLabel(platform::UILabel::create()) {
+    addSubview(titleLabel);
+    constraints::makeConstraints(titleLabel, [&](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.centerY().equalToSuperview();
+    });
+}
+
+RADovuVearchListVc::RADovuVearchListVc()
+    : searchBarView(platform::UIView::create()),
+      searchTable(platform::UITableView::create()),
+      cancelBtn(platform::UIButton::create()),
+      searchbar(EXNaviSearchBar::create()) {
+    searchTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+}
+
+std::shared_ptr<EXNavigation> RADovuVearchListVc::navigation() {
+    if (!navigation_) {
+        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+    }
+    return navigation_;
+}
+
+void RADovuVearchListVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    searchBarView->setBackgroundColor(Keelbase::ThemeView::bg());
+    view()->addSubview(searchBarView);
+    searchBarView->addSubview(cancelBtn);
+    std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
+    cancelBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->cancelBtnAction();
+        },
+        platform::UIControlEventTouchUpInside);
+    bindSearch();
+    setupTable();
+    groupCoins();
+    searchBarHeight = EXAppUIDefines::bottomSafeAreaInset() > 0 ? 88 : 64;
+    constraints::makeConstraints(searchBarView, [&](constraints::ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(searchBarHeight);
+    });
+    searchTable->sectionIndexBackgroundColor = platform::UIColor::clearColor();
+    searchTable->sectionIndexColor = Keelbase::ThemeLabel::colorLite();
+    EXAccountBalanceManager::shared()->requestBalance(shared_from_this());
+    fetchHotCoins();
+}
+
+void RADovuVearchListVc::bindSearch() {
+    std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
+    searchbar->cancelBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->customBack();
+        },
+        platform::UIControlEventTouchUpInside);
+    rx::ui::text(searchbar->searchField)
+        .distinctUntilChanged()
+        .subscribe([weak](const std::string& text) {
+            if (auto self = weak.lock()) self->reloadList(text);
+        })
+        .disposed(disposeBag_);
+    auto nav = navigation();
+    view()->addSubview(nav);
+    constraints::makeConstraints(nav, [&](constraints::ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(nav->fullHeight());
+    });
+    nav->embedSearchView(searchbar);
+}
+
+void RADovuVearchListVc::setupTable() {
+    searchTable->setBackgroundColor(Keelbase::ThemeView::bg());
+    searchTable->registerCell(RADovuVearchCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
+        return std::make_shared<RADovuVearchCell>(id);
+    });
+    auto self = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
+    searchTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    searchTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    view()->addSubview(searchTable);
+    auto nav = navigation();
+    constraints::makeConstraints(searchTable, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(nav).bottom());
+        make.left().right().bottom().equalToSuperview();
+    });
+}
+
+void RADovuVearchListVc::groupCoins() {
+    searchCoinVm.sourceType = sourceType;
+    list_.setGroups(searchCoinVm.buildCoinList(subsetCoinAccountType.value_or(EXAccountType::coin)));
+    list_.reloadList(list_.searchKey());
+    searchTable->reloadData();
+}
+
+void RADovuVearchListVc::reloadList(const std::string& text) {
+    list_.reloadList(text);
+    searchTable->reloadData();
+}
+
+void RADovuVearchListVc::fetchHotCoins() {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
+    mapModel<EXHotCoinModel>(service->request(AppAPIEndPoint::commonHotCoin()))
+        .subscribe(
+            [weak](const EXHotCoinModel& model) {
+                if (auto self = weak.lock()) self->showHotCoins(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag_);
+}
+
+void RADovuVearchListVc::showHotCoins(const EXHotCoinModel& model) {
+    hotPieces_ = hotCoinPieces(model.hotCoin);
+    if (hotPieces_.empty()) return;
+    const auto& catalogue = *EXAppMarketManager::shared()->marketVm;
+    std::vector<std::string> names;
+    for (const auto& piece : hotPieces_) names.push_back(catalogue.coinDisplayName(piece));
+    const platform::CGFloat width = view()->bounds().size.width;
+    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotPieces_.size())});
+    std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
+    hotCoinView_->selectedIndex = [weak](int index) {
+        if (auto self = weak.lock()) self->openHotCoinDeposit(index);
+    };
+    hotCoinView_->setCoins(names);
+    searchTable->setTableHeaderView(hotCoinView_);
+}
+
+std::optional<EXAccountCoinMapItem> RADovuVearchListVc::heldCoin(const std::string& name) {
+    for (const auto& coin : EXAccountBalanceManager::shared()->accountModel->allCoinMapList) {
+        if (coin.coinName == name) return coin;
+    }
+    return std::nullopt;
+}
+
+void RADovuVearchListVc::openHotCoinDeposit(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= hotPieces_.size()) return;
+    const auto coin = heldCoin(hotPieces_[static_cast<std::size_t>(index)]);
+    auto nav = navigationController();
+    if (!coin || !nav) return;
+    auto deposit = EXCoinRechageVc::create();
+    deposit->symbol = coin->coinName;
+    nav->pushViewController(deposit, true);
+}
+
+void RADovuVearchListVc::customBack() {
+    if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
+}
+
+void RADovuVearchListVc::cancelBtnAction() {
+    if (auto nav = navigationController()) nav->dismissViewControllerAnimated(true);
+}
+
+platform::UITableViewCellPtr RADovuVearchListVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                       const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<RADovuVearchCell>(
+        table.dequeueReusableCell(RADovuVearchCell::kIdentifier, indexPath));
+    if (auto coin = list_.entry(indexPath.section, indexPath.row))
+        cell->coinName->setText(EXAppMarketManager::shared()->marketVm->coinDisplayName(coin->name));
+    return cell;
+}
+
+std::shared_ptr<platform::UIView> RADovuVearchListVc::viewForHeaderInSection(platform::UITableView&, int section) {
+    auto header = std::make_shared<EXSearchSectionTitle>(platform::CGRect{0, 0, view()->bounds().size.width, 32});
+    header->setBackgroundColor(Keelbase::ThemeNav::bg());
+    header->titleLabel->setFont(Keelbase::ThemeFont::HeadRegular());
+    header->titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    const auto& keys = list_.sections();
+    if (section >= 0 && static_cast<std::size_t>(section) < keys.size())
+        header->titleLabel->setText(keys[static_cast<std::size_t>(section)]);
+    return header;
+}
+
+void RADovuVearchListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto coin = list_.entry(indexPath.section, indexPath.row);
+    if (!coin) return;
+    auto nav = navigationController();
+    if (needPush && sourceType != RADovuVearchSourceType::sourceForAll) {
+        const auto held = heldCoin(coin->name);
+        if (!held || !nav) return;
+        if (sourceType == RADovuVearchSourceType::sourceForDeposit) {
+            auto deposit = EXCoinRechageVc::create();
+            deposit->symbol = held->coinName;
+            nav->pushViewController(deposit, true);
+        } else if (sourceType == RADovuVearchSourceType::sourceForWithdraw) {
+            auto withdraw = EXCoinWithdrawVc::create();
+            withdraw->coinModel = *held;
+            nav->pushViewController(withdraw, true);
+        }
+        return;
+    }
+    if (onEntityCallback) onEntityCallback(*coin);
+    if (nav) nav->popViewControllerAnimated(true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXCoinSearchList.hpp"
+#include "tradehall/models/EXAccountType.hpp"
+
+namespace Tradehall {
+
+// What a coin is picked for; the balance store's action types.
+using RADovuVearchSourceType = EXBalanceActionType;
+
+// Which coins a user may pick for a purpose in an account, grouped by their
+// first character. Keeps nothing: every answer is worked out from the stores
+// as they are.
+class RADovuVearchVm {
+public:
+    RADovuVearchSourceType sourceType = RADovuVearchSourceType::sourceForAll;
+
+    EXCoinGroups buildCoinList(EXAccountType account) const;
+    // USDT for a contract account when offered, else the first coin of the
+    // first group; an empty coin when there is none.
+    CoinListEntity defaultCoin(EXAccountType account) const;
+
+    // The names of the spot coins open for a purpose (none for any purpose).
+    static std::vector<std::string> openSpotCoinNames(const std::vector<EXAccountCoinMapItem>& coins,
+                                                      RADovuVearchSourceType purpose);
+};
+
+}  // namespace Tradehall
