@@ -1,8 +1,4 @@
 #pragma once
 
-namespace Tradehall {
-
-// The kinds of account a balance sits in, in their raw order.
-enum class EXAccountType { coin, otc, contract, b2c, leverage };
-
-}  // namespace Tradehall
+// The account kinds live with the shared models, which the configuration reads too.
+#include "tradehall/models/EXAccountType.hpp"

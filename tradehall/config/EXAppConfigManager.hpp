@@ -11,7 +11,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Seam.hpp"
-#include "tradehall/assets/EXAccountType.hpp"
+#include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/config/EXAppConfigVM.hpp"
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"

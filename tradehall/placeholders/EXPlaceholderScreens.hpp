@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
+#include "tradehall/assets/transfer/EXTransferFlow.hpp"
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
@@ -77,8 +78,6 @@ public:
     // "buy" shows page 0, "sell" page 1; `symbol` is not used.
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
 };
-
-enum class EXTransferFlow { exchangeToOther, otcToExchange, contractToExchagne, leverageToExchagne };
 
 class EXAccountTransferVc : public EXTabScreen {
 public:

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tradehall {
+
+// The kinds of account a balance sits in, in their raw order.
+enum class EXAccountType { coin, otc, contract, b2c, leverage };
+
+}  // namespace Tradehall
