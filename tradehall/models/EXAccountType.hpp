@@ -3,6 +3,6 @@
 namespace Tradehall {
 
 // The kinds of account a balance sits in, in their raw order.
-enum class EXAccountType { coin, otc, contract, b2c, leverage };
+enum class EXAccountType : unsigned char { coin, otc, contract, b2c, leverage };
 
 }  // namespace Tradehall

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
+#include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 
 namespace platform {
@@ -14,13 +15,6 @@ class UITextView;
 }  // namespace platform
 
 namespace Tradehall {
-
-// A coin's row of the spot account, as the locked-sale panel holds it.
-struct EXAccountCoinMapItem {
-    std::string normal_balance;
-    std::string lock_balance;
-    std::string total_balance;
-};
 
 // A title at the left, a value at the right.
 class EXTransactionUnlockSellDetailView : public platform::UIView {

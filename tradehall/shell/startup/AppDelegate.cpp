@@ -33,6 +33,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -360,6 +361,8 @@ void ContractHostState::handOverAccount(const std::optional<std::string>& token,
         sdk.inviteUrl = invite;
     } else {
         sdk.activeAccount.reset();
+        // Every logout passes here: the next user must not see these balances.
+        EXAccountBalanceManager::shared()->clearUserData();
     }
 }
 

@@ -1,0 +1,184 @@
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+
+#include <algorithm>
+
+#include "platform/core/NoDestructor.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::shared_ptr<EXAccountBalanceManager>& balanceManagerSlot() {
+    static platform::NoDestructor<std::shared_ptr<EXAccountBalanceManager>> slot;
+    return *slot;
+}
+
+std::shared_ptr<NetWorkService<AppAPIEndPoint>> quietService() {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    return service;
+}
+
+bool isOpen(const std::string& flag) {
+    return flag == "1";
+}
+
+}  // namespace
+
+std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::shared() {
+    auto& slot = balanceManagerSlot();
+    if (!slot) slot = create();
+    return slot;
+}
+
+void EXAccountBalanceManager::resetShared() {
+    balanceManagerSlot().reset();
+}
+
+std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::create() {
+    return std::make_shared<EXAccountBalanceManager>();
+}
+
+const EXContractAccountModel* EXAccountBalanceManager::contractAccountModel() const {
+    return swapAccountModels.empty() ? nullptr : &swapAccountModels.front();
+}
+
+std::vector<EXContractAccountModel> EXAccountBalanceManager::filteredBySpotCoins(
+    std::vector<EXContractAccountModel> accounts) const {
+    const auto& coins = accountModel->allCoinMapList;
+    if (coins.empty()) return accounts;
+    std::erase_if(accounts, [&](const EXContractAccountModel& account) {
+        return std::none_of(coins.begin(), coins.end(),
+                            [&](const EXAccountCoinMapItem& coin) { return coin.coinName == account.quoteSymbol; });
+    });
+    return accounts;
+}
+
+void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIViewController>& presenter) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto request = mapModel<EXAccountBalanceModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::accountBalance(std::nullopt)));
+    if (presenter) request = withLoadingHud(std::move(request), presenter);
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    const auto generation = generation_;
+    auto finish = [weak, generation](const EXAccountBalanceModel* model) {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return;
+        if (self->doRequestCompleted) self->doRequestCompleted();
+        if (!model) return;
+        self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
+        if (self->accountCallback) self->accountCallback(self->accountModel);
+        self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
+        if (self->swapAccountCallback) self->swapAccountCallback(self->swapAccountModels);
+    };
+    disposeBag.insert(request.subscribe([finish](const EXAccountBalanceModel& model) { finish(&model); },
+                                        [finish](const rx::Error&) { finish(nullptr); }));
+}
+
+void EXAccountBalanceManager::loadOtcAccountList() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    const auto generation = generation_;
+    auto finish = [weak, generation](const EXOTCAccountListModel* model) {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return;
+        if (self->doRequestCompleted) self->doRequestCompleted();
+        if (!model) return;
+        self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
+        if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
+    };
+    disposeBag.insert(mapModel<EXOTCAccountListModel>(quietService()->request(AppAPIEndPoint::financeAccountList()))
+                          .subscribe([finish](const EXOTCAccountListModel& model) { finish(&model); },
+                                     [finish](const rx::Error&) { finish(nullptr); }));
+}
+
+void EXAccountBalanceManager::fetchLeverBalance() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    const auto generation = generation_;
+    auto finish = [weak, generation](const EXLeverageAccountListModel* model) {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return;
+        if (self->doRequestCompleted) self->doRequestCompleted();
+        if (model && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
+    };
+    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
+                          .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
+                                     [finish](const rx::Error&) { finish(nullptr); }));
+}
+
+void EXAccountBalanceManager::fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    const auto generation = generation_;
+    auto finish = [weak, generation, type, completion = std::move(completion)](const EXAccountBalanceModel* model) {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return;
+        if (model) self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
+        if (completion) completion(model && self->hasOpenCoin(type));
+    };
+    disposeBag.insert(
+        mapModel<EXAccountBalanceModel>(quietService()->request(AppAPIEndPoint::accountBalance(std::nullopt)))
+            .subscribe([finish](const EXAccountBalanceModel& model) { finish(&model); },
+                       [finish](const rx::Error&) { finish(nullptr); }));
+}
+
+bool EXAccountBalanceManager::hasOpenCoin(EXBalanceActionType type) const {
+    const auto& coins = accountModel->allCoinMapList;
+    const auto any = [&](auto open) { return std::any_of(coins.begin(), coins.end(), open); };
+    switch (type) {
+        case EXBalanceActionType::sourceForDeposit:
+            return any([](const EXAccountCoinMapItem& c) { return isOpen(c.depositOpen); });
+        case EXBalanceActionType::sourceForWithdraw:
+            return any([](const EXAccountCoinMapItem& c) { return isOpen(c.withdrawOpen); });
+        case EXBalanceActionType::internalTransfer:
+            return any([](const EXAccountCoinMapItem& c) { return c.isInnerTransferOpen(); });
+        default:
+            return false;
+    }
+}
+
+void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!hasContractAccount) return;
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    const auto generation = generation_;
+    disposeBag.insert(Swap::EXContractNetwork::getUserPositionOrAsset(
+        false, std::nullopt, false,
+        [weak, generation](const Swap::EXSPositionOrAssetModel&) {
+            auto self = weak.lock();
+            if (self && self->generation_ == generation) self->rebuildSwapAccounts();
+        },
+        [](const std::optional<Swap::EXSError>&) {}));
+}
+
+void EXAccountBalanceManager::rebuildSwapAccounts() {
+    std::vector<EXContractAccountModel> built;
+    for (const auto& item : Swap::EXSwapPersonInfo::shared().getAllSwapAssetItem()) {
+        EXContractAccountModel account;
+        account.originalCoin = item.originalCoin;
+        account.canUseBalance = item.canUseAmount;
+        account.quoteSymbol = item.coin_code;
+        built.push_back(std::move(account));
+    }
+    if (built.empty()) return;
+    swapAccountModels = filteredBySpotCoins(std::move(built));
+    if (swapAccountCallback) swapAccountCallback(swapAccountModels);
+}
+
+void EXAccountBalanceManager::clearUserData() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    ++generation_;
+    accountModel = std::make_shared<EXAccountBalanceModel>();
+    otcAccountModel = std::make_shared<EXOTCAccountListModel>();
+    swapAccountModels.clear();
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "libs/rx/Disposable.hpp"
+#include "tradehall/assets/EXAccountBalanceModel.hpp"
+#include "tradehall/assets/EXContractAccountModel.hpp"
+#include "tradehall/assets/EXLeverageAccountListModel.hpp"
+
+namespace platform {
+class UIViewController;
+}
+
+namespace Tradehall {
+
+// What a spot coin must be open for; the coin picker's source types.
+enum class EXBalanceActionType : std::uint8_t { sourceForDeposit, sourceForWithdraw, internalTransfer, sourceForAll };
+
+// The one place that loads the user's balances and keeps the last spot, OTC
+// and contract results for the screens that read them. Every load is started
+// by a caller; each result slot holds one callback, the last one assigned.
+// Main thread only.
+class EXAccountBalanceManager : public std::enable_shared_from_this<EXAccountBalanceManager> {
+public:
+    static std::shared_ptr<EXAccountBalanceManager> shared();
+    // Forgets the shared store (tests).
+    static void resetShared();
+    static std::shared_ptr<EXAccountBalanceManager> create();
+
+    rx::DisposeBag disposeBag;
+    std::shared_ptr<EXAccountBalanceModel> accountModel = std::make_shared<EXAccountBalanceModel>();
+    std::shared_ptr<EXOTCAccountListModel> otcAccountModel = std::make_shared<EXOTCAccountListModel>();
+    std::vector<EXContractAccountModel> swapAccountModels;
+    std::function<void()> doRequestCompleted;
+    std::function<void(const std::shared_ptr<EXAccountBalanceModel>&)> accountCallback;
+    std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcAccountCallback;
+    std::function<void(const std::vector<EXContractAccountModel>&)> swapAccountCallback;
+    std::function<void(const EXLeverageAccountListModel&)> leverAccountModelCallback;
+
+    // The current contract account: the first of the list, none when empty.
+    const EXContractAccountModel* contractAccountModel() const;
+
+    // The spot account; with a presenter its loading indicator shows meanwhile.
+    void requestBalance(const std::shared_ptr<platform::UIViewController>& presenter = nullptr);
+    void loadOtcAccountList();
+    void fetchLeverBalance();
+    // Loads the spot account and answers whether a coin is open for the action.
+    void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
+    bool hasOpenCoin(EXBalanceActionType type) const;
+    // With a contract account: loads its assets and rebuilds the list.
+    void requestSwapAccounts(bool hasContractAccount);
+    void rebuildSwapAccounts();
+
+    // Forgets every balance of the user, and drops the replies of loads that
+    // were running, so the next user never sees them. Callbacks stay.
+    void clearUserData();
+
+private:
+    // Keeps the contract accounts whose margin coin is a spot coin, when the
+    // spot list is known.
+    std::vector<EXContractAccountModel> filteredBySpotCoins(std::vector<EXContractAccountModel> accounts) const;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace Tradehall
