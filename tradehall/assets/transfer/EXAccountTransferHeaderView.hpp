@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountType.hpp"
+#include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/views/base/NibBaseView.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountType.hpp"
+#include "tradehall/models/EXAccountType.hpp"
 
 namespace Tradehall {
 
