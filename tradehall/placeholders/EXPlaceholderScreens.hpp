@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/assets/transfer/EXTransferFlow.hpp"
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
@@ -77,19 +76,6 @@ public:
     std::optional<EXTradeCmd> lastTradeCmd;
     // "buy" shows page 0, "sell" page 1; `symbol` is not used.
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
-};
-
-class EXAccountTransferVc : public EXTabScreen {
-public:
-    EXAccountTransferVc() : EXTabScreen("EXAccountTransferVc") {}
-    static std::shared_ptr<EXAccountTransferVc> create() { return std::make_shared<EXAccountTransferVc>(); }
-
-    bool isPopRoot = false;
-    std::string symbol;
-    // The margin pair to preselect.
-    std::string coinMapName;
-    EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
-    std::function<void()> onTrasferSuccessCallback;
 };
 
 // The region currently chosen for phone numbers.
