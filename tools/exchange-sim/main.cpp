@@ -17,6 +17,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/Journals.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     market->serveDepthMap(server, *api);
     auto spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
     spot->tradeForAccounts(accounts);
+    auto journals = ExchangeSim::Journals::install(server, *api, {});
+    journals->setAccountOf(ExchangeSim::accountOfSession(accounts));
     // The contract framework's host: its own signature check, language file and stream.
     auto contractApi = ExchangeSim::ContractApi::create();
     contractApi->install(server);

@@ -77,21 +77,6 @@ public:
     void handleTradeCmd(const std::string& symbol, const std::string& action) override;
 };
 
-enum class EXTransferFlow { exchangeToOther, otcToExchange, contractToExchagne, leverageToExchagne };
-
-class EXAccountTransferVc : public EXTabScreen {
-public:
-    EXAccountTransferVc() : EXTabScreen("EXAccountTransferVc") {}
-    static std::shared_ptr<EXAccountTransferVc> create() { return std::make_shared<EXAccountTransferVc>(); }
-
-    bool isPopRoot = false;
-    std::string symbol;
-    // The margin pair to preselect.
-    std::string coinMapName;
-    EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
-    std::function<void()> onTrasferSuccessCallback;
-};
-
 // The region currently chosen for phone numbers.
 class RegionManager {
 public:

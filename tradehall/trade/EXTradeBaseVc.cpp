@@ -1,3 +1,4 @@
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"
 
 #include <algorithm>

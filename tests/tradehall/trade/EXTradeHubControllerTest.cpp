@@ -11,6 +11,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"

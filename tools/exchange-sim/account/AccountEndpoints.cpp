@@ -411,6 +411,16 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     return self;
 }
 
+std::function<std::string(const Request&)> accountOfSession(const std::shared_ptr<AccountEndpoints>& accounts) {
+    std::weak_ptr<AccountEndpoints> weak = accounts;
+    return [weak](const Request& request) {
+        std::string token = request.header("exchange-token");
+        auto known = weak.lock();
+        if (auto account = known ? known->accountOfToken(token) : std::nullopt) return *account;
+        return token;
+    };
+}
+
 std::optional<std::string> AccountEndpoints::accountOfToken(const std::string& token) const {
     std::lock_guard lock(mutex_);
     return accountOfSession(token);

@@ -146,4 +146,8 @@ private:
     int nextUid_ = 20001;
 };
 
+// Which account a request acts for: the one whose login session its token
+// is; a token no login opened stays an account of its own.
+std::function<std::string(const Request&)> accountOfSession(const std::shared_ptr<AccountEndpoints>& accounts);
+
 }  // namespace ExchangeSim

@@ -342,13 +342,7 @@ public:
 };
 
 void SpotExchange::tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts) {
-    std::weak_ptr<AccountEndpoints> weak = accounts;
-    setAccountOf([weak](const Request& request) {
-        std::string token = request.header("exchange-token");
-        auto known = weak.lock();
-        if (auto account = known ? known->accountOfToken(token) : std::nullopt) return *account;
-        return token;
-    });
+    setAccountOf(accountOfSession(accounts));
 }
 
 SpotExchange::SpotExchange(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -1,3 +1,4 @@
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 
 #include <optional>

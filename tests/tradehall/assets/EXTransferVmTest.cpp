@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/assets/transfer/EXTransferVm.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+using namespace Tradehall;
+using platform::RunLoop;
+
+namespace {
+
+constexpr const char* kMainPaths[] = {"app/co_transfer", "lever/finance/transfer", "finance/otc_transfer"};
+
+// The transfer requests against a local exchange whose main and contract
+// hosts both answer every transfer path with success.
+class TransferVm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("transfervm");
+        ui.install();
+        EXAppConfigManager::resetShared();
+        api->install(server);
+        contract->install(server);
+        for (const char* path : kMainPaths)
+            api->add(server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        contract->add(server, "assets/saas_trans/co_to_ex",
+                      [this](const ExchangeSim::Request&) {
+                          ++coToEx;
+                          return ExchangeSim::success();
+                      },
+                      true);
+        ASSERT_TRUE(server.start());
+        api->setValidToken("alice");
+        contract->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::resetShared();
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
+        Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"alice"};
+    }
+    void TearDown() override {
+        server.stop();
+        Swap::EXSwapPlatformSDK::resetShared();
+        Swap::EXSwapPrivateConfig::resetShared();
+        EXNetworkDoctor::resetShared();
+        EXAppConfigManager::resetShared();
+    }
+    void configure(const std::string& otc, const std::string& contractOpen, const std::string& lever,
+                   const std::string& futuresType = "", const std::string& fiat = "0") {
+        EXAppConfigModel model;
+        model.otcOpen = otc;
+        model.contractOpen = contractOpen;
+        model.lever_open = lever;
+        model.futuresType = futuresType;
+        model.fiat_trade_open = fiat;
+        EXAppConfigManager::shared()->applyConfig(model, true);
+    }
+    // The path whose request count went up since `before`, and what it carried.
+    std::pair<std::string, std::map<std::string, std::string>> sentSince(const std::map<std::string, std::uint64_t>& before) {
+        for (const auto& [path, count] : counts()) {
+            if (count == before.at(path)) continue;
+            if (path == "co_to_ex") return {path, paramsOf(*contract->lastRequest("assets/saas_trans/co_to_ex"))};
+            return {path, paramsOf(*api->lastRequest(path))};
+        }
+        return {"", {}};
+    }
+    std::map<std::string, std::uint64_t> counts() {
+        std::map<std::string, std::uint64_t> out;
+        for (const char* path : kMainPaths) out[path] = api->requestCount(path);
+        out["co_to_ex"] = coToEx.load();
+        return out;
+    }
+    static std::map<std::string, std::string> paramsOf(const ExchangeSim::Request& r) {
+        std::map<std::string, std::string> out;
+        for (const char* key : {"amount", "coinSymbol", "transferType", "fromAccount", "toAccount", "symbol"})
+            if (!r.textParam(key).empty()) out[key] = r.textParam(key);
+        return out;
+    }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Server server{{.seed = 1}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ContractApi> contract = ExchangeSim::ContractApi::create();
+    std::atomic<std::uint64_t> coToEx{0};
+};
+
+TEST_F(TransferVm, EachPairOfAccountsGoesToItsOperation) {
+    using T = EXAccountType;
+    struct Case {
+        T from, to;
+        std::string futuresType;
+        std::optional<std::string> pair;
+        std::string path;
+        std::map<std::string, std::string> params;
+    };
+    const std::vector<Case> cases = {
+        {T::contract, T::coin, "", {}, "app/co_transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
+        {T::contract, T::coin, "0", {}, "app/co_transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
+        {T::contract, T::coin, "1", {}, "co_to_ex",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
+        {T::coin, T::contract, "1", {}, "app/co_transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "wallet_to_contract"}}},
+        {T::leverage, T::coin, "", "btc/usdt", "lever/finance/transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "2"}, {"toAccount", "1"}, {"symbol", "BTCUSDT"}}},
+        {T::coin, T::leverage, "", "ETH/USDT", "lever/finance/transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "1"}, {"toAccount", "2"}, {"symbol", "ETHUSDT"}}},
+        {T::otc, T::coin, "", {}, "finance/otc_transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "2"}, {"toAccount", "1"}}},
+        {T::coin, T::otc, "", {}, "finance/otc_transfer",
+         {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "1"}, {"toAccount", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.futuresType);
+        configure("1", "1", "1", c.futuresType);
+        const auto before = counts();
+        auto vm = EXTransferVm::create();
+        std::vector<EXAccountType> arrived;
+        vm->onTransferSuccessCallback = [&](EXAccountType to) { arrived.push_back(to); };
+        ASSERT_TRUE(vm->doTransfer(c.from, c.to, "5", "USDT", c.pair));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+        const auto [path, params] = sentSince(before);
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(params, c.params);
+        EXPECT_EQ(arrived, std::vector<EXAccountType>{c.to});
+    }
+}
+
+TEST_F(TransferVm, ASecondTransferWhileOneIsInFlightIsNotSent) {
+    configure("1", "1", "1");
+    auto vm = EXTransferVm::create();
+    int successes = 0;
+    vm->onTransferSuccessCallback = [&](EXAccountType) { ++successes; };
+    EXPECT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", {}));
+    EXPECT_TRUE(vm->transferring.value());
+    EXPECT_FALSE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", {}));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+    RunLoop::advance(1);
+    EXPECT_EQ(api->requestCount("app/co_transfer"), 1u);
+    EXPECT_EQ(successes, 1);
+    // Once the reply is in, the next transfer goes out.
+    EXPECT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", {}));
+}
+
+TEST_F(TransferVm, ARefusedTransferShowsTheServerMessageAndCallsNothing) {
+    configure("1", "1", "1");
+    api->forceCode("1001", "Balance too low", "app/co_transfer");
+    auto vm = EXTransferVm::create();
+    int successes = 0;
+    vm->onTransferSuccessCallback = [&](EXAccountType) { ++successes; };
+    ASSERT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", {}));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+    EXPECT_EQ(successes, 0);
+    ASSERT_FALSE(ui.toasts.empty());
+    EXPECT_EQ(ui.toasts.back(), "Balance too low");
+}
+
+TEST_F(TransferVm, DefaultCounterAccountFollowsTheSwitches) {
+    struct Case {
+        std::string otc, contractOpen, lever, fiat;
+        EXAccountType target;
+        std::string title;
+    };
+    const std::vector<Case> cases = {
+        {"1", "1", "1", "0", EXAccountType::otc, "L:assets_text_otc"},
+        {"1", "1", "1", "1", EXAccountType::otc, "L:assets_text_otc_forotc"},
+        {"0", "1", "1", "0", EXAccountType::contract, "L:assets_text_contract"},
+        {"0", "0", "1", "0", EXAccountType::leverage, "L:leverage_asset"},
+        {"0", "0", "0", "0", EXAccountType::coin, ""},
+        {"true", "0", "0", "0", EXAccountType::coin, ""},
+    };
+    for (const auto& c : cases) {
+        configure(c.otc, c.contractOpen, c.lever, "", c.fiat);
+        EXPECT_EQ(defaultTransferTarget(), c.target) << c.otc << c.contractOpen << c.lever;
+        EXPECT_EQ(defaultTransferTargetTitle(), c.title);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "exchange-sim/assets/Journals.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+
+namespace ExchangeSim {
+
+namespace json = boost::json;
+
+namespace {
+
+struct JournalScene {
+    const char* key;
+    const char* text;
+};
+
+// The catalogue in the order the client shows it; the first is the default.
+constexpr JournalScene kJournalScenes[] = {
+    {"deposit", "Deposit"},
+    {"withdraw", "Withdrawal"},
+    {"otc_transfer", "OTC transfer"},
+    {"contract_transfer", "Futures transfer"},
+    {"lever_transfer", "Margin transfer"},
+    {"inner_withdraw", "Internal transfer"},
+};
+
+std::string journalSceneText(const std::string& key) {
+    for (const auto& scene : kJournalScenes)
+        if (key == scene.key) return scene.text;
+    return key;
+}
+
+int journalNumber(const Request& request, const char* key, int fallback) {
+    const std::string text = request.textParam(key);
+    if (!text.empty()) {
+        const int value = std::atoi(text.c_str());
+        return value > 0 ? value : fallback;
+    }
+    const double number = request.numberParam(key, fallback);
+    return number > 0 ? static_cast<int>(number) : fallback;
+}
+
+// One page of entries, as the journal lists carry them.
+json::object journalPage(const std::vector<Journals::Entry>& entries, const Request& request) {
+    const int page = journalNumber(request, "page", 1);
+    const int size = journalNumber(request, "pageSize", 20);
+    json::array list;
+    const auto first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
+    for (std::size_t i = first; i < entries.size() && i < first + static_cast<std::size_t>(size); ++i) {
+        const auto& e = entries[i];
+        list.push_back(json::object{{"id", e.id},
+                                    {"amount", e.amount},
+                                    {"coinSymbol", e.coin},
+                                    {"transactionScene", journalSceneText(e.scene)},
+                                    {"status", e.status},
+                                    {"status_text", e.status == "1" ? "Completed" : "Pending"},
+                                    {"fee", e.fee},
+                                    {"addressTo", e.addressTo},
+                                    {"createdAtTime", std::to_string(e.createdAt)}});
+    }
+    return json::object{{"financeList", std::move(list)}, {"count", entries.size()}};
+}
+
+}  // namespace
+
+std::shared_ptr<Journals> Journals::install(Server& server, ApiEndpoints& api, Options options) {
+    auto self = std::make_shared<Journals>();
+    self->options_ = options;
+    self->accountOf_ = [](const Request& request) { return request.header("exchange-token"); };
+    std::weak_ptr<Journals> weak = self;
+    api.add(
+        server, "record/ex_transfer_scene_v4",
+        [](const Request&) {
+            json::array scenes;
+            for (const auto& scene : kJournalScenes) scenes.push_back(json::object{{"key", scene.key}, {"key_text", scene.text}});
+            return success(json::object{{"sceneList", std::move(scenes)}});
+        },
+        true);
+    auto listOf = [weak](const char* fixedScene) {
+        return [weak, fixedScene](const Request& request) {
+            auto journals = weak.lock();
+            if (!journals) return failure("500", "gone");
+            const std::string scene = fixedScene ? fixedScene : request.textParam("transactionScene");
+            auto entries = journals->entries(journals->accountOf_(request), scene);
+            const std::string coin = request.textParam(fixedScene ? "symbol" : "coinSymbol");
+            if (!coin.empty()) {
+                std::erase_if(entries, [&](const Entry& e) { return e.coin != coin; });
+            }
+            return success(journalPage(entries, request));
+        };
+    };
+    api.add(server, "record/ex_transfer_list_v4", listOf(nullptr), true);
+    api.add(server, "fiat/deposit/list", listOf("fiat_deposit"), true);
+    api.add(server, "fiat/withdraw/list", listOf("fiat_withdraw"), true);
+    return self;
+}
+
+void Journals::setAccountOf(AccountOf accountOf) {
+    std::lock_guard lock(mutex_);
+    accountOf_ = std::move(accountOf);
+}
+
+std::vector<Journals::Entry>& Journals::journalOf(const std::string& account) {
+    auto [it, fresh] = journals_.try_emplace(account);
+    if (fresh) {
+        // Older history first, so that what happens later comes on top.
+        const char* coins[] = {"USDT", "BTC", "ETH"};
+        for (int i = 0; i < options_.seededWithdrawals; ++i) {
+            it->second.insert(it->second.begin(),
+                              Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i), "1",
+                                    "0xseeded" + std::to_string(i), "1", clock_ += 60000});
+        }
+        for (int i = 0; i < options_.seededDeposits; ++i) {
+            it->second.insert(it->second.begin(), Entry{std::to_string(nextId_++), "deposit", coins[i % 3],
+                                                        std::to_string(100 + i), "1", "", "0", clock_ += 60000});
+        }
+    }
+    return it->second;
+}
+
+void Journals::record(const std::string& account, Entry entry) {
+    std::lock_guard lock(mutex_);
+    auto& journal = journalOf(account);
+    if (entry.id.empty()) entry.id = std::to_string(nextId_++);
+    if (entry.createdAt == 0) entry.createdAt = clock_ += 60000;
+    journal.insert(journal.begin(), std::move(entry));
+}
+
+std::vector<Journals::Entry> Journals::entries(const std::string& account, const std::string& scene) {
+    std::lock_guard lock(mutex_);
+    std::vector<Entry> out;
+    for (const auto& e : journalOf(account))
+        if (scene.empty() || e.scene == scene) out.push_back(e);
+    return out;
+}
+
+}  // namespace ExchangeSim
