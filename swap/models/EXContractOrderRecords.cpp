@@ -35,32 +35,6 @@ std::string introduce(BTPositionOpenType type) {
     return {};
 }
 
-EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObject& o) {
-    EXSwapPositionModel m;
-    const auto integer = [&](std::string_view key) -> std::int64_t {
-        const platform::Value* value = o.find(key);
-        return value && (value->isNumber() || value->isString()) ? value->toInt64() : 0;
-    };
-    m.instrument_id = integer("contractId");
-    m.pid = integer("id");
-    m.cur_qty = exsTextField(o, "positionVolume");
-    if (std::string volume = exsTextField(o, "volume"); !volume.empty()) m.cur_qty = std::move(volume);
-    m.canCloseVolume = exsTextField(o, "canCloseVolume");
-    m.index_px = exsTextField(o, "indexPrice");
-    m.keepRate = exsTextField(o, "keepRate");
-    m.maxFeeRate = exsTextField(o, "maxFeeRate");
-    m.im = exsTextField(o, "holdAmount");
-    m.realizedAmount = exsTextField(o, "realizedAmount");
-    m.unRealizedAmount = exsTextField(o, "unRealizedAmount");
-    m.leverageLevel = exsTextField(o, "leverageLevel");
-    m.positionBalance = exsTextField(o, "positionBalance");
-    m.position_type = static_cast<int>(makeBTPositionOpenType(exsTextView(o, "positionType")));
-    const std::string_view side = exsTextView(o, "orderSide");
-    if (side == "BUY") m.side = BTPositionType::openMore;
-    if (side == "SELL") m.side = BTPositionType::openEmpty;
-    return m;
-}
-
 EXContractOrderModel EXContractOrderModel::fromDictionary(const platform::ValueObject& o) {
     EXContractOrderModel m;
     // A key the reply leaves out keeps the field's initial value.

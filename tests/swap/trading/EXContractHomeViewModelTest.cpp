@@ -299,14 +299,14 @@ TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
     logIn("tok-vm");
     vm->getFirstItemModel();
     vm->queryUserConfig();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateOpenUnit) == 1; }, testsupport::kWait));
     vm->queryUserConfig();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateUserConfig) == 1; }, testsupport::kWait));
     settle();
-    EXPECT_EQ(count(Kind::updateOpenUnit), 1);
+    EXPECT_EQ(count(EventKind::updateOpenUnit), 1);
     vm->refreshLogout();
     vm->queryUserConfig();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 2; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateOpenUnit) == 2; }, testsupport::kWait));
 
     api->add(server, "user/receive_coupon", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
     vm->currentUserConfig.openContract = "1";
@@ -370,7 +370,7 @@ protected:
         place("2", "0", "54");  // two contracts at market
         storeId("1");
         vm->getFirstItemModel();
-        ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateUserConfig) == 1; }, testsupport::kWait));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateUserConfig) == 1; }, testsupport::kWait));
         ASSERT_TRUE(EXStoreData::storeBool(vm->kHasOpenContractKey));
         events.clear();
     }
@@ -389,19 +389,19 @@ protected:
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }
-    bool waitFor(Kind kind, long times = 1) {
+    bool waitFor(EventKind kind, long times = 1) {
         return RunLoop::runUntil([&] { return count(kind) >= times; }, testsupport::kWait);
     }
 };
 
 TEST_F(HomeViewModelUserData, FullQueryLoadsPositionsAndOrdersAndCancellingOneRefreshesThem) {
     vm->queryData();
-    ASSERT_TRUE(waitFor(Kind::currentEntrustmentData));
-    ASSERT_TRUE(waitFor(Kind::planEntrustmentData));
+    ASSERT_TRUE(waitFor(EventKind::currentEntrustmentData));
+    ASSERT_TRUE(waitFor(EventKind::planEntrustmentData));
     ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->allCurrentPositionData.empty(); }, testsupport::kWait));
     settle();
     // Positions arrived without a list reload: the list waits for the next price list.
-    EXPECT_EQ(count(Kind::positionData), 0);
+    EXPECT_EQ(count(EventKind::positionData), 0);
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     EXPECT_EQ(vm->positionDatas[0].side, Swap::BTPositionType::openMore);
     EXPECT_EQ(vm->positionDatas[0].instrument_id, 1);
@@ -412,7 +412,7 @@ TEST_F(HomeViewModelUserData, FullQueryLoadsPositionsAndOrdersAndCancellingOneRe
     price.priceModel.tagPrice = "27100";
     price.priceModel.lastPrice = "27200";
     vm->refreshPosition({price});
-    EXPECT_EQ(count(Kind::positionData), 1);
+    EXPECT_EQ(count(EventKind::positionData), 1);
     EXPECT_EQ(vm->positionDatas[0].index_px, "27100");
     EXPECT_FALSE(vm->positionDatas[0].openRealizedAmount.empty());
 
@@ -431,8 +431,8 @@ TEST_F(HomeViewModelUserData, FullQueryLoadsPositionsAndOrdersAndCancellingOneRe
     settle();
     EXPECT_TRUE(events.empty());  // the refresh waits half a second
     RunLoop::advance(0.5);
-    ASSERT_TRUE(waitFor(Kind::closePositionSuccess));
-    ASSERT_TRUE(waitFor(Kind::currentEntrustmentData));
+    ASSERT_TRUE(waitFor(EventKind::closePositionSuccess));
+    ASSERT_TRUE(waitFor(EventKind::currentEntrustmentData));
     EXPECT_TRUE(vm->currentEntrustmentData.empty());
 }
 
@@ -444,15 +444,15 @@ TEST_F(HomeViewModelUserData, OrderRepliesForAContractNoLongerShownAreDropped) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("order/trigger_order_list").has_value(); },
                                   testsupport::kWait));
     settle();
-    EXPECT_EQ(count(Kind::currentEntrustmentData), 0);
-    EXPECT_EQ(count(Kind::planEntrustmentData), 0);
+    EXPECT_EQ(count(EventKind::currentEntrustmentData), 0);
+    EXPECT_EQ(count(EventKind::planEntrustmentData), 0);
     EXPECT_TRUE(vm->currentEntrustmentData.empty());
 
     // Logged out nothing is asked.
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     vm->cleanDataWhenLogout();
-    EXPECT_EQ(events, (std::vector<Kind>{Kind::updateItemModel, Kind::updateUserConfig, Kind::positionData,
-                                         Kind::currentEntrustmentData, Kind::planEntrustmentData}));
+    EXPECT_EQ(events, (std::vector<EventKind>{EventKind::updateItemModel, EventKind::updateUserConfig, EventKind::positionData,
+                                         EventKind::currentEntrustmentData, EventKind::planEntrustmentData}));
 }
 
 TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCurrentOnlyMode) {
@@ -462,7 +462,7 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
     EXPECT_FALSE(api->lastRequest("order/close_all_position"));
 
     vm->requestPositionData(true, false);
-    ASSERT_TRUE(waitFor(Kind::positionData));
+    ASSERT_TRUE(waitFor(EventKind::positionData));
     ASSERT_EQ(vm->positionDatas.size(), 1u);
 
     for (bool only : {true, false}) {
@@ -471,17 +471,17 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
             place("2", "0", "54");
             events.clear();
             vm->requestPositionData(true, false);
-            ASSERT_TRUE(waitFor(Kind::positionData));
+            ASSERT_TRUE(waitFor(EventKind::positionData));
             ASSERT_FALSE(vm->positionDatas.empty());
         }
         events.clear();
         vm->onlyCurrentContarct = only;
         vm->closeAllPosition();
-        ASSERT_TRUE(waitFor(Kind::positionData));  // the reload after the success
+        ASSERT_TRUE(waitFor(EventKind::positionData));  // the reload after the success
         EXPECT_EQ(api->lastRequest("order/close_all_position")->numberParam("contractId", -1), only ? 1 : -1);
         EXPECT_TRUE(vm->positionDatas.empty());
         RunLoop::advance(0.5);
-        ASSERT_TRUE(waitFor(Kind::closePositionSuccess));
+        ASSERT_TRUE(waitFor(EventKind::closePositionSuccess));
     }
 
     // Only the contract on show, without one: an empty list, announced.
@@ -490,12 +490,12 @@ TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCur
     events.clear();
     vm->refreshData(false);
     EXPECT_TRUE(vm->positionDatas.empty());
-    EXPECT_EQ(events, std::vector<Kind>{Kind::positionData});
+    EXPECT_EQ(events, std::vector<EventKind>{EventKind::positionData});
 }
 
 TEST_F(HomeViewModelUserData, CloseAllAsksFirstAndOnlyTheConfirmSends) {
     vm->requestPositionData(true, false);
-    ASSERT_TRUE(waitFor(Kind::positionData));
+    ASSERT_TRUE(waitFor(EventKind::positionData));
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     vm->positionDatas.resize(3, vm->positionDatas[0]);
 
@@ -529,7 +529,7 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
             {"tagPrice", request.numberParam("contractId", 0) == 1 ? "27000" : "1800"}, {"currentFundRate", "0.0001"}});
     });
     vm->p_queryPublicMarketInfo();
-    ASSERT_TRUE(waitFor(Kind::publicMarketData));
+    ASSERT_TRUE(waitFor(EventKind::publicMarketData));
     EXPECT_EQ(events.size(), 1u);
 
     vm->p_queryPublicMarketInfo();
@@ -538,10 +538,10 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("common/public_market_info").has_value(); },
                                   testsupport::kWait));
     settle();
-    EXPECT_EQ(count(Kind::publicMarketData), 1);
+    EXPECT_EQ(count(EventKind::publicMarketData), 1);
 
     vm->p_queryPublicMarketInfo();
-    ASSERT_TRUE(waitFor(Kind::publicMarketData, 2));
+    ASSERT_TRUE(waitFor(EventKind::publicMarketData, 2));
     Swap::SLPublicMarketInfo last;
     vm->wsEventSubject.subscribe([&](const Swap::EXContractEvent& e) {
         if (const auto* info = e.marketInfo()) last = *info;
