@@ -581,6 +581,28 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     // The list no longer moves by being asked.
     EXPECT_EQ(priceList(), walk);
     EXPECT_EQ(priceList(), walk);
+    // Resting orders lie on the stream's book at their price, summed.
+    open();
+    open("bob");
+    const std::string near = std::to_string(static_cast<long>(stream->lastPrice("e_btcusdt")) - 10);
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, near, "2")), "0");
+    api->setValidToken("bob");
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "BUY"},
+                         {"open", "OPEN"},
+                         {"type", 1},
+                         {"price", near},
+                         {"volume", "3"},
+                         {"isConditionOrder", false}},
+                        "bob")),
+              "0");
+    const auto frame = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
+    bool shown = false;
+    for (const auto& level : frame.at("tick").at("buys").as_array())
+        shown |= level.at(0).as_string() == near + ".0" && level.at(1).as_string() == "5";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
     stream->stop();
 }
 
