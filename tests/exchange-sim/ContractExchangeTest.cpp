@@ -63,6 +63,10 @@ protected:
         return reply.at("data").at("accountList").as_array().at(0).as_object();
     }
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
+    // Both sides of a contract held at once.
+    void twoWay(const std::string& token = "alice") {
+        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}}, token)), "0");
+    }
     void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
         ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
     }
@@ -184,6 +188,7 @@ TEST_F(ContractExchangeFixture, OrdersAreCheckedAsTheServerChecksThem) {
 
 TEST_F(ContractExchangeFixture, EachOrderTypeFillsRestsOrIsCancelledWithItsMargin) {
     open();
+    twoWay();
     const struct {
         const char* name;
         const char* side;
@@ -307,6 +312,7 @@ TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReaches
 
 TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThereWhenThePriceReachesIt) {
     open();
+    twoWay();
     isolated(1);
     isolated(4);
     const struct {
@@ -352,6 +358,28 @@ TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThere
     EXPECT_EQ(text(forced.at("open")), "CLOSE");
     // Both opening fees of contract 1, the forced close's fee and the lost margin's worth.
     EXPECT_EQ(exchange->balance("alice", "USDT"), "9987.584412874025");
+}
+
+TEST_F(ContractExchangeFixture, InTheOneWayModeAnOrderOfTheOtherSideReducesThePositionFirst) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    ASSERT_TRUE(exchange->setPrice(1, "28000"));
+    // 560 of value at 28000 is 20 contracts: 10 close the long, 10 open a short.
+    ASSERT_EQ(code(order("SELL", "OPEN", 2, "0", "560")), "0");
+    const auto held = positions();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(text(held.at(0).at("orderSide")), "SELL");
+    EXPECT_EQ(text(held.at(0).at("positionVolume")), "10");
+    EXPECT_EQ(text(held.at(0).at("openAvgPrice")), "28000.0");
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"page", 1}})
+                            .at("data")
+                            .at("positionList")
+                            .as_array();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
+    // The mode is locked while the short is held.
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})),
+              ContractUserState::kModeLockedCode);
 }
 
 TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenTheRateTurns) {
@@ -466,6 +494,7 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
 
 TEST_F(ContractExchangeFixture, PlanOrdersFireWhenThePriceCrossesTheirTrigger) {
     open();
+    twoWay();
     cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), "0");
     plan["triggerPrice"] = "26500";
