@@ -478,6 +478,8 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
     const std::int64_t cross = positionId(0);
     const std::int64_t fixed = positionId(1);
     EXPECT_EQ(change(cross, "1", "1"), ContractUserState::kMarginCode);
+    // Backed by the whole free balance, the small cross long has no liquidation price.
+    EXPECT_EQ(text(positions().at(0).at("reducePrice")), "0");
     EXPECT_EQ(change(12345, "1", "1"), ContractUserState::kUnknownPositionCode);
     EXPECT_EQ(change(fixed, "abc", "1"), ContractUserState::kBadNumberCode);
     EXPECT_EQ(change(fixed, "1", "3"), ContractUserState::kBadNumberCode);

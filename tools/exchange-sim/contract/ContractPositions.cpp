@@ -152,9 +152,12 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
                                               const Position& position) const {
     const auto& terms = *ContractTerms::find(position.contractId);
     // An isolated position stands on its own margin; a cross position also on
-    // what the account has free.
+    // the balance no margin holds (its own loss is what the price measures).
     Decimal margin = position.margin;
-    if (position.positionType == kCross) margin = margin.add(availableOf(token, user, terms.marginCoin));
+    if (position.positionType == kCross) {
+        const Decimal free = balanceOf(user, terms.marginCoin).subtract(lockedOf(token, user, terms.marginCoin));
+        if (free.sign() > 0) margin = margin.add(free);
+    }
     return terms.orderLiquidationPrice(position.isLong, position.volume, position.avgPrice, margin,
                                        ContractMoney::number(ContractTerms::kMaxFeeRate));
 }
