@@ -253,6 +253,15 @@ std::int64_t id(const Request& request, std::string_view key);
 std::string text(const Request& request, std::string_view key);
 bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
+// The refusal of a request naming a contract that does not exist; 0 names every contract.
+std::optional<Reply> unknownContract(std::int64_t contractId);
+// The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).
+struct Page {
+    std::int64_t first = 0;
+    std::int64_t limit = 20;
+    bool holds(std::int64_t index) const { return index >= first && index < first + limit; }
+};
+Page page(const Request& request);
 }  // namespace ContractRequests
 
 }  // namespace ExchangeSim

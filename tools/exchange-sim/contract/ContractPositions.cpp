@@ -304,20 +304,15 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "position/history_position_list",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             const std::string side = req::text(request, "side");
-            const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
-            std::int64_t limit = req::id(request, "limit");
-            if (limit <= 0) limit = 20;
+            const auto page = req::page(request);
             json::array list;
             std::int64_t index = 0;
             for (auto it = user.closedPositions.rbegin(); it != user.closedPositions.rend(); ++it) {
                 if (contractId > 0 && it->contractId != contractId) continue;
                 if ((side == "BUY" && !it->isLong) || (side == "SELL" && it->isLong)) continue;
-                if (index >= (page - 1) * limit && index < page * limit)
-                    list.push_back(self.positionReply(token, user, *it));
-                ++index;
+                if (page.holds(index++)) list.push_back(self.positionReply(token, user, *it));
             }
             return success(json::object{{"positionList", std::move(list)}, {"count", index}});
         });
@@ -336,8 +331,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "order/close_all_position",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             std::vector<std::pair<std::int64_t, bool>> held;
             for (const auto& position : user.positions)
                 if (contractId == 0 || position.contractId == contractId)
@@ -399,8 +393,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "order/take_profit_stop_loss",
         [](Impl& self, const std::string&, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             json::array takeProfit, stopLoss;
             for (const auto& stop : user.stopOrders) {
                 if (contractId > 0 && stop.contractId != contractId) continue;

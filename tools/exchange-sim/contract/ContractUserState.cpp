@@ -1,5 +1,6 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdio>
@@ -35,6 +36,19 @@ bool flag(const Request& request, std::string_view key) {
 
 Reply refuse(std::string_view code, std::string msg) {
     return failure(std::string(code), std::move(msg));
+}
+
+std::optional<Reply> unknownContract(std::int64_t contractId) {
+    if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
+    return refuse(ContractUserState::kUnknownContractCode, "No such contract");
+}
+
+Page page(const Request& request) {
+    Page page;
+    const std::int64_t limit = id(request, "limit");
+    if (limit > 0) page.limit = limit;
+    page.first = (std::max<std::int64_t>(1, id(request, "page")) - 1) * page.limit;
+    return page;
 }
 
 }  // namespace ContractRequests
