@@ -592,6 +592,26 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
 }
 
+TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProgram) {
+    const auto control = [&](cjson::object params) {
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = std::string(ContractUserState::kControlPath);
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = cjson::serialize(params);
+        return server.router().route(request).status;
+    };
+    EXPECT_EQ(control({{"action", "open"}, {"token", "carol"}}), 200);
+    EXPECT_EQ(text(exchange->config("carol").at("openContract")), "1");
+    EXPECT_EQ(control({{"action", "transfer"}, {"token", "carol"}, {"coin", "USDT"}, {"amount", "5"}}), 200);
+    EXPECT_EQ(exchange->balance("carol", "USDT"), "10005");
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "26000"}}), 200);
+    EXPECT_EQ(exchange->price(1), "26000.0");
+    EXPECT_EQ(control({{"action", "funding"}, {"contractId", 1}, {"rate", "0.0001"}}), 200);
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "x"}}), 400);
+    EXPECT_EQ(control({{"action", "melt"}}), 400);
+}
+
 TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk) {
     auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
     auto stream = ExchangeSim::ContractStream::install(server, {.seed = 9, .pingInterval = 0, .pushInterval = 0},
