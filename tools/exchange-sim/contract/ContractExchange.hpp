@@ -202,7 +202,7 @@ public:
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
     void finish(Order order);
     void rest(Order order);
-    // A price move: resting orders it passes, triggers, liquidations, funding.
+    // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
