@@ -63,6 +63,10 @@ protected:
         return reply.at("data").at("accountList").as_array().at(0).as_object();
     }
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
+    // Both sides of a contract held at once.
+    void twoWay(const std::string& token = "alice") {
+        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}}, token)), "0");
+    }
     void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
         ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
     }
@@ -184,6 +188,7 @@ TEST_F(ContractExchangeFixture, OrdersAreCheckedAsTheServerChecksThem) {
 
 TEST_F(ContractExchangeFixture, EachOrderTypeFillsRestsOrIsCancelledWithItsMargin) {
     open();
+    twoWay();
     const struct {
         const char* name;
         const char* side;
@@ -307,6 +312,7 @@ TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReaches
 
 TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThereWhenThePriceReachesIt) {
     open();
+    twoWay();
     isolated(1);
     isolated(4);
     const struct {
@@ -352,6 +358,28 @@ TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThere
     EXPECT_EQ(text(forced.at("open")), "CLOSE");
     // Both opening fees of contract 1, the forced close's fee and the lost margin's worth.
     EXPECT_EQ(exchange->balance("alice", "USDT"), "9987.584412874025");
+}
+
+TEST_F(ContractExchangeFixture, InTheOneWayModeAnOrderOfTheOtherSideReducesThePositionFirst) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    ASSERT_TRUE(exchange->setPrice(1, "28000"));
+    // 560 of value at 28000 is 20 contracts: 10 close the long, 10 open a short.
+    ASSERT_EQ(code(order("SELL", "OPEN", 2, "0", "560")), "0");
+    const auto held = positions();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(text(held.at(0).at("orderSide")), "SELL");
+    EXPECT_EQ(text(held.at(0).at("positionVolume")), "10");
+    EXPECT_EQ(text(held.at(0).at("openAvgPrice")), "28000.0");
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"page", 1}})
+                            .at("data")
+                            .at("positionList")
+                            .as_array();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
+    // The mode is locked while the short is held.
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})),
+              ContractUserState::kModeLockedCode);
 }
 
 TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenTheRateTurns) {
@@ -450,6 +478,8 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
     const std::int64_t cross = positionId(0);
     const std::int64_t fixed = positionId(1);
     EXPECT_EQ(change(cross, "1", "1"), ContractUserState::kMarginCode);
+    // Backed by the whole free balance, the small cross long has no liquidation price.
+    EXPECT_EQ(text(positions().at(0).at("reducePrice")), "0");
     EXPECT_EQ(change(12345, "1", "1"), ContractUserState::kUnknownPositionCode);
     EXPECT_EQ(change(fixed, "abc", "1"), ContractUserState::kBadNumberCode);
     EXPECT_EQ(change(fixed, "1", "3"), ContractUserState::kBadNumberCode);
@@ -466,6 +496,7 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
 
 TEST_F(ContractExchangeFixture, PlanOrdersFireWhenThePriceCrossesTheirTrigger) {
     open();
+    twoWay();
     cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), "0");
     plan["triggerPrice"] = "26500";
@@ -510,22 +541,31 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     const auto guarded = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
     ASSERT_EQ(guarded.at("stopLossList").as_array().size(), 1u);
     EXPECT_EQ(text(guarded.at("stopLossList").at(0).at("triggerPrice")), "26000.0");
+    EXPECT_EQ(text(guarded.at("stopLossList").at(0).at("triggerType")), "1");
 
-    const auto legs = [&](const char* takeProfit, const char* stopLoss) {
-        cjson::array list{cjson::object{{"type", "TAKE_PROFIT"}, {"triggerPrice", takeProfit}, {"price", ""}},
-                          cjson::object{{"type", "STOP_LOSS"}, {"triggerPrice", stopLoss}, {"price", ""}}};
+    // A leg: "triggerType" "2" takes profit, "1" stops a loss; "type" 1 closes at "price", 2 at the market.
+    const auto leg = [](const char* kind, int type, const char* trigger, const char* price, const char* volume) {
+        return cjson::object{{"triggerType", kind}, {"type", type},     {"triggerPrice", trigger},
+                             {"price", price},      {"volume", volume}, {"expiredTime", "7"}};
+    };
+    const auto create = [&](cjson::array list) {
         return call("order/condition_create", {{"contractId", 1},
                                                {"positionType", 1},
                                                {"side", "SELL"},
                                                {"positionId", positionId()},
                                                {"orderListStr", cjson::serialize(list)},
-                                               {"leverageLevel", "20"}});
+                                               {"leverageLevel", "20"}})
+            .at("data")
+            .at("respList")
+            .as_array();
     };
-    // Each leg on the wrong side of the price is refused on its own.
-    const auto wrong = legs("26500", "27500").at("data").at("respList").as_array();
-    EXPECT_FALSE(wrong.at(0).at("succ").as_bool());
-    EXPECT_FALSE(wrong.at(1).at("succ").as_bool());
-    const auto placed = legs("28000", "25000").at("data").at("respList").as_array();
+    // Each leg on the wrong side of the price, or of part of a contract, is refused on its own.
+    const auto wrong = create({leg("2", 2, "26500", "0", "10"), leg("1", 2, "27500", "0", "10"),
+                               leg("2", 2, "28000", "0", "0.5"), leg("2", 1, "28000", "0", "10")});
+    ASSERT_EQ(wrong.size(), 4u);
+    for (const auto& reply : wrong) EXPECT_FALSE(reply.at("succ").as_bool());
+    // A limit take-profit of 4 contracts and a stop-loss of the whole position at the market.
+    const auto placed = create({leg("2", 1, "28000", "28100", "4"), leg("1", 2, "25000", "0", "")});
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
     EXPECT_EQ(code(call("order/condition_create",
@@ -533,10 +573,19 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
               ContractUserState::kUnknownPositionCode);
 
     ASSERT_TRUE(exchange->setPrice(1, "27900"));
-    EXPECT_EQ(positions().size(), 1u);
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
+    // The take-profit fires and rests its close at 28100, which fills when the price gets there.
     ASSERT_TRUE(exchange->setPrice(1, "28050"));
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 1u);
+    ASSERT_TRUE(exchange->setPrice(1, "28100"));
+    EXPECT_EQ(text(positions().at(0).at("positionVolume")), "6");
+    // The stop-loss closes the rest at the market.
+    ASSERT_TRUE(exchange->setPrice(1, "24990"));
     EXPECT_TRUE(positions().empty());
-    // The other legs went with the position.
+    const auto stopped = list("order/history_order_list").at(0).as_object();
+    EXPECT_EQ(text(stopped.at("source")), "3");
+    EXPECT_EQ(text(stopped.at("dealVolume")), "6");
+    // The attached stop-loss went with the position.
     const auto left = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
     EXPECT_TRUE(left.at("stopLossList").as_array().empty());
     EXPECT_TRUE(left.at("takeProfitList").as_array().empty());
@@ -561,6 +610,26 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
 }
 
+TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProgram) {
+    const auto control = [&](cjson::object params) {
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = std::string(ContractUserState::kControlPath);
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = cjson::serialize(params);
+        return server.router().route(request).status;
+    };
+    EXPECT_EQ(control({{"action", "open"}, {"token", "carol"}}), 200);
+    EXPECT_EQ(text(exchange->config("carol").at("openContract")), "1");
+    EXPECT_EQ(control({{"action", "transfer"}, {"token", "carol"}, {"coin", "USDT"}, {"amount", "5"}}), 200);
+    EXPECT_EQ(exchange->balance("carol", "USDT"), "10005");
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "26000"}}), 200);
+    EXPECT_EQ(exchange->price(1), "26000.0");
+    EXPECT_EQ(control({{"action", "funding"}, {"contractId", 1}, {"rate", "0.0001"}}), 200);
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "x"}}), 400);
+    EXPECT_EQ(control({{"action", "melt"}}), 400);
+}
+
 TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk) {
     auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
     auto stream = ExchangeSim::ContractStream::install(server, {.seed = 9, .pingInterval = 0, .pushInterval = 0},
@@ -581,6 +650,28 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     // The list no longer moves by being asked.
     EXPECT_EQ(priceList(), walk);
     EXPECT_EQ(priceList(), walk);
+    // Resting orders lie on the stream's book at their price, summed.
+    open();
+    open("bob");
+    const std::string near = std::to_string(static_cast<long>(stream->lastPrice("e_btcusdt")) - 10);
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, near, "2")), "0");
+    api->setValidToken("bob");
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "BUY"},
+                         {"open", "OPEN"},
+                         {"type", 1},
+                         {"price", near},
+                         {"volume", "3"},
+                         {"isConditionOrder", false}},
+                        "bob")),
+              "0");
+    const auto frame = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
+    bool shown = false;
+    for (const auto& level : frame.at("tick").at("buys").as_array())
+        shown |= level.at(0).as_string() == near + ".0" && level.at(1).as_string() == "5";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
     stream->stop();
 }
 

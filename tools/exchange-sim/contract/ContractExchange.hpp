@@ -45,6 +45,8 @@ public:
     static constexpr int kPlanFailed = 2;
     static constexpr int kPlanExpired = 3;
     static constexpr int kPlanCancelled = 4;
+    // The position mode in which a contract holds one position, which orders of the other side reduce.
+    static constexpr const char* kOneWayMode = "1";
     // Margin modes.
     static constexpr int kCross = 1;
     static constexpr int kIsolated = 2;
@@ -57,7 +59,11 @@ public:
     static constexpr const char* kFundingRecord = "5";
     static constexpr const char* kOpenFeeRecord = "6";
     static constexpr const char* kCloseFeeRecord = "7";
-    // The order source of a forced close.
+    // Order sources: the user, a plan order that fired, a take-profit or
+    // stop-loss that fired, a forced close.
+    static constexpr const char* kUserSource = "1";
+    static constexpr const char* kPlanSource = "2";
+    static constexpr const char* kStopSource = "3";
     static constexpr const char* kLiquidationSource = "6";
 
     struct Order {
@@ -79,7 +85,7 @@ public:
         int positionType = kCross;
         int status = kNew;
         int memo = 0;
-        std::string source = "1";
+        std::string source = kUserSource;
         std::int64_t ctime = 0;
         std::int64_t mtime = 0;
         // Plan orders.
@@ -196,7 +202,7 @@ public:
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
     void finish(Order order);
     void rest(Order order);
-    // A price move: resting orders it passes, triggers, liquidations, funding.
+    // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
@@ -211,6 +217,9 @@ public:
     Order closingOrder(const std::string& token, const Position& position);
     Order stopOrder(const std::string& token, const Position& position, const char* kind, const Decimal& trigger,
                     const Decimal& volume);
+    // Closes `closed` of the position at `price`; closed in full, it goes to the history.
+    void reducePosition(User& user, const std::string& token, Position& position, const Decimal& price,
+                        const Decimal& closed, const Decimal& fee, Decimal& realized);
     // Cancels the user's resting orders that close that position.
     void cancelCloses(const std::string& token, std::int64_t contractId, bool isLong);
     // What of a position resting closing orders have not claimed yet.
@@ -248,6 +257,15 @@ std::int64_t id(const Request& request, std::string_view key);
 std::string text(const Request& request, std::string_view key);
 bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
+// The refusal of a request naming a contract that does not exist; 0 names every contract.
+std::optional<Reply> unknownContract(std::int64_t contractId);
+// The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).
+struct Page {
+    std::int64_t first = 0;
+    std::int64_t limit = 20;
+    bool holds(std::int64_t index) const { return index >= first && index < first + limit; }
+};
+Page page(const Request& request);
 }  // namespace ContractRequests
 
 }  // namespace ExchangeSim

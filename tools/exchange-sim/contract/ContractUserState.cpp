@@ -1,8 +1,10 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdio>
+#include <map>
 
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
@@ -36,6 +38,19 @@ Reply refuse(std::string_view code, std::string msg) {
     return failure(std::string(code), std::move(msg));
 }
 
+std::optional<Reply> unknownContract(std::int64_t contractId) {
+    if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
+    return refuse(ContractUserState::kUnknownContractCode, "No such contract");
+}
+
+Page page(const Request& request) {
+    Page page;
+    const std::int64_t limit = id(request, "limit");
+    if (limit > 0) page.limit = limit;
+    page.first = (std::max<std::int64_t>(1, id(request, "page")) - 1) * page.limit;
+    return page;
+}
+
 }  // namespace ContractRequests
 
 using Impl = ContractUserState::Impl;
@@ -62,7 +77,26 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
     impl->installAccounts(server, api);
     impl->installOrders(server, api);
     impl->installPositions(server, api);
-    return std::make_shared<ContractUserState>(std::move(impl));
+    auto state = std::make_shared<ContractUserState>(std::move(impl));
+    std::weak_ptr<ContractUserState> weak = state;
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& request) {
+        auto self = weak.lock();
+        if (!self) return failure("500", "server stopping", 500);
+        const std::string action = requestParamText(request, "action");
+        const std::int64_t contractId = ContractRequests::id(request, "contractId");
+        bool done = false;
+        if (action == "price") done = self->setPrice(contractId, requestParamText(request, "price"));
+        if (action == "funding") done = self->settleFunding(contractId, requestParamText(request, "rate"));
+        if (action == "transfer")
+            done = self->transfer(requestParamText(request, "token"), requestParamText(request, "coin"),
+                                  requestParamText(request, "amount"));
+        if (action == "open" && !requestParamText(request, "token").empty()) {
+            self->openAccount(requestParamText(request, "token"));
+            done = true;
+        }
+        return done ? success() : failure("400", "bad request", 400);
+    });
+    return state;
 }
 
 std::string ContractUserState::price(std::int64_t contractId) const {
@@ -85,6 +119,26 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
     market.followPrices([weak](std::int64_t contractId) {
         auto self = weak.lock();
         return self ? self->price(contractId) : std::string();
+    });
+    // Resting orders show on the contract's book, summed by price.
+    stream.setBookOverlay([weak](const std::string& symbol) {
+        std::vector<ContractStream::BookLevel> levels;
+        auto self = weak.lock();
+        if (!self) return levels;
+        std::lock_guard lock(self->impl_->mutex);
+        for (const auto& row : ContractPublicEndpoints::contracts()) {
+            if (symbol != row.subSymbol) continue;
+            const auto& terms = *ContractTerms::find(row.id);
+            std::map<std::pair<bool, ContractMoney::Decimal>, ContractMoney::Decimal> sums;
+            for (const auto& order : self->impl_->book) {
+                if (order.contractId != row.id) continue;
+                auto& sum = sums[{order.buy, order.price}];
+                sum = sum.add(order.volume.subtract(order.dealVolume));
+            }
+            for (const auto& [key, volume] : sums)
+                levels.push_back({key.first, terms.priceText(key.second), ContractMoney::plain(volume)});
+        }
+        return levels;
     });
     std::weak_ptr<ContractStream> weakStream = stream.weak_from_this();
     std::weak_ptr<ContractMarketData> weakMarket = market.weak_from_this();
