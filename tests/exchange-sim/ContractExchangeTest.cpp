@@ -378,9 +378,19 @@ TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenThe
     EXPECT_EQ(exchange->balance("bob", "USDT"), "9999.892");
     ASSERT_TRUE(exchange->settleFunding(1, "-0.0001"));
     EXPECT_EQ(exchange->balance("alice", "USDT"), aliceBefore);
-    const auto journal = call("record/get_transaction_list", {}).at("data").at("transList").as_array();
-    EXPECT_EQ(text(journal.at(0).at("type")), "funding");
-    EXPECT_EQ(text(journal.at(0).at("amount")), "0.027");
+    const auto journal = [&](cjson::object query) {
+        query["page"] = 1;
+        query["limit"] = 20;
+        return call("record/get_transaction_list", std::move(query)).at("data").at("transList").as_array();
+    };
+    const auto all = journal({{"symbol", ""}});
+    ASSERT_EQ(all.size(), 3u);  // the opening fee and two fundings
+    EXPECT_EQ(text(all.at(0).at("type")), "5");
+    EXPECT_EQ(text(all.at(0).at("amount")), "0.027");
+    EXPECT_EQ(text(all.at(1).at("amount")), "-0.027");
+    EXPECT_EQ(text(all.at(2).at("type")), "6");
+    EXPECT_EQ(journal({{"symbol", "BTC-USDT"}, {"type", "6"}}).size(), 1u);
+    EXPECT_TRUE(journal({{"symbol", "ETH-USDT"}}).empty());
     EXPECT_FALSE(exchange->settleFunding(1, "lots"));
     EXPECT_FALSE(exchange->settleFunding(42, "0.0001"));
 }
@@ -545,6 +555,8 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     EXPECT_EQ(page(2).at("orderList").as_array().size(), 5u);
     EXPECT_TRUE(page(3).at("orderList").as_array().empty());
     EXPECT_EQ(page(2, {{"limit", 10}}).at("orderList").as_array().size(), 10u);
+    EXPECT_EQ(code(call("order/history_order_list", {{"contractId", 77}, {"page", 1}})),
+              ContractUserState::kUnknownContractCode);
     // Newest first.
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
 }
@@ -569,6 +581,28 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     // The list no longer moves by being asked.
     EXPECT_EQ(priceList(), walk);
     EXPECT_EQ(priceList(), walk);
+    // Resting orders lie on the stream's book at their price, summed.
+    open();
+    open("bob");
+    const std::string near = std::to_string(static_cast<long>(stream->lastPrice("e_btcusdt")) - 10);
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, near, "2")), "0");
+    api->setValidToken("bob");
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "BUY"},
+                         {"open", "OPEN"},
+                         {"type", 1},
+                         {"price", near},
+                         {"volume", "3"},
+                         {"isConditionOrder", false}},
+                        "bob")),
+              "0");
+    const auto frame = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
+    bool shown = false;
+    for (const auto& level : frame.at("tick").at("buys").as_array())
+        shown |= level.at(0).as_string() == near + ".0" && level.at(1).as_string() == "5";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
     stream->stop();
 }
 

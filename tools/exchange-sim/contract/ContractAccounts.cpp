@@ -272,11 +272,18 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
     };
     add(server, api, "position/get_assets_list", assets);
     add(server, api, "/position/close_or_open_position", assets);
+    // The journal, newest first, of one contract ("symbol") or all, of one type or all, by page.
     add(server, api, "record/get_transaction_list", [](Impl&, const std::string&, User& user, const Request& request) {
-        const std::string coin = req::text(request, "symbol");
+        const std::string symbol = req::text(request, "symbol");
+        const std::string type = req::text(request, "type");
+        const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
+        std::int64_t limit = req::id(request, "limit");
+        if (limit <= 0) limit = 20;
         json::array list;
+        std::int64_t index = 0;
         for (auto it = user.records.rbegin(); it != user.records.rend(); ++it) {
-            if (!coin.empty() && it->coin != coin) continue;
+            if ((!symbol.empty() && it->contractName != symbol) || (!type.empty() && it->type != type)) continue;
+            if (index++ < (page - 1) * limit || static_cast<std::int64_t>(list.size()) >= limit) continue;
             list.push_back(json::object{{"ctime", std::to_string(it->ctime)},
                                         {"timeLong", std::to_string(it->ctime)},
                                         {"type", it->type},

@@ -48,6 +48,15 @@ public:
     // Margin modes.
     static constexpr int kCross = 1;
     static constexpr int kIsolated = 2;
+    // Journal record types: transfers in and out, profit of closing a long and
+    // a short, funding, opening and closing fees.
+    static constexpr const char* kTransferInRecord = "1";
+    static constexpr const char* kTransferOutRecord = "2";
+    static constexpr const char* kLongSettledRecord = "3";
+    static constexpr const char* kShortSettledRecord = "4";
+    static constexpr const char* kFundingRecord = "5";
+    static constexpr const char* kOpenFeeRecord = "6";
+    static constexpr const char* kCloseFeeRecord = "7";
     // The order source of a forced close.
     static constexpr const char* kLiquidationSource = "6";
 
@@ -120,7 +129,7 @@ public:
     // One line of the account's journal.
     struct Record {
         std::int64_t ctime = 0;
-        std::string type;  // "fee", "funding", "profit", "transfer"
+        std::string type;
         Decimal amount;
         std::string coin;
         std::string contractName;

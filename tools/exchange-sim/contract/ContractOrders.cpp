@@ -454,6 +454,8 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     auto lists = [](bool plans, bool history) {
         return [plans, history](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
+            if (contractId != 0 && !ContractTerms::find(contractId))
+                return req::refuse(kUnknownContractCode, "No such contract");
             const std::string type = req::text(request, "type");
             std::vector<const Order*> items;
             auto take = [&](const Order& order) {
@@ -483,6 +485,8 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     // The fills of one order, or without an order id those of the contract; newest first.
     add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
         const std::int64_t contractId = req::id(request, "contractId");
+        if (contractId != 0 && !ContractTerms::find(contractId))
+            return req::refuse(kUnknownContractCode, "No such contract");
         const bool oneOrder = !req::text(request, "orderId").empty();
         const std::int64_t orderId = req::id(request, "orderId");
         json::array list;

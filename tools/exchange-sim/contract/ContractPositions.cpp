@@ -38,7 +38,7 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
                      Decimal& realized) {
     const auto& terms = *ContractTerms::find(order.contractId);
     const std::int64_t now = nowMs();
-    credit(user, terms.marginCoin, fee.negated(), "fee", terms.symbol);
+    credit(user, terms.marginCoin, fee.negated(), order.open ? kOpenFeeRecord : kCloseFeeRecord, terms.symbol);
     if (order.open) {
         Position* position = positionOf(user, order.contractId, order.buy);
         if (!position) {
@@ -74,7 +74,7 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     if (!position) return;
     const Decimal closed = std::min(volume, position->volume);
     const Decimal profit = terms.profit(position->isLong, closed, position->avgPrice, price);
-    credit(user, terms.marginCoin, profit, "profit", terms.symbol);
+    credit(user, terms.marginCoin, profit, position->isLong ? kLongSettledRecord : kShortSettledRecord, terms.symbol);
     realized = profit;
     // The margin of the closed share goes back to the balance.
     const Decimal released = position->margin.multiply(closed).divide(position->volume, kStep);
@@ -253,7 +253,7 @@ void Impl::settleFunding(std::int64_t contractId, const Decimal& rate) {
             if (position.isLong) received = received.negated();
             position.funding = position.funding.add(received);
             position.realized = position.realized.add(received);
-            credit(user, terms.marginCoin, received, "funding", terms.symbol);
+            credit(user, terms.marginCoin, received, kFundingRecord, terms.symbol);
         }
     }
     liquidate(contractId);
@@ -290,6 +290,8 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "position/history_position_list",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
+            if (contractId != 0 && !ContractTerms::find(contractId))
+                return req::refuse(kUnknownContractCode, "No such contract");
             const std::string side = req::text(request, "side");
             const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
             std::int64_t limit = req::id(request, "limit");
@@ -383,6 +385,8 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "order/take_profit_stop_loss",
         [](Impl& self, const std::string&, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
+            if (contractId != 0 && !ContractTerms::find(contractId))
+                return req::refuse(kUnknownContractCode, "No such contract");
             json::array takeProfit, stopLoss;
             for (const auto& stop : user.stopOrders) {
                 if (contractId > 0 && stop.contractId != contractId) continue;

@@ -81,6 +81,7 @@ public:
     std::vector<std::string> received;
     std::size_t pongs = 0;
     std::function<void()> stepListener;
+    std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
     std::thread timer;
 
     double step(Walk& walk) {
@@ -269,21 +270,40 @@ json::object ContractStream::tickerFrame(const std::string& channel, const std::
 }
 
 json::object ContractStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {
+    // The overlay is asked before the stream's lock is taken: it takes its own.
+    std::function<std::vector<BookLevel>(const std::string&)> overlay;
+    {
+        std::lock_guard lock(impl_->mutex);
+        overlay = impl_->overlay;
+    }
+    std::vector<BookLevel> extra = overlay ? overlay(symbol) : std::vector<BookLevel>{};
     std::lock_guard lock(impl_->mutex);
     auto& walk = impl_->walkOf(symbol);
-    json::array asks;
-    json::array buys;
+    // Each side as (price for ordering, level), best first.
+    std::vector<std::pair<double, json::array>> asks;
+    std::vector<std::pair<double, json::array>> buys;
     const double tick = std::max(walk.price * 0.0001, 0.0001);
     for (int i = 1; i <= levels; ++i) {
         // Prices as texts with more digits than a double keeps, as the exchange sends them.
-        asks.push_back(json::array{contractDecimals(walk.price + tick * i, 4) + "0000000000001",
-                                   contractDecimals(0.5 + (i % 7) * 0.25, 3)});
-        buys.push_back(
-            json::array{contractDecimals(walk.price - tick * i, 4), contractDecimals(0.75 + (i % 5) * 0.5, 3)});
+        asks.emplace_back(walk.price + tick * i,
+                          json::array{contractDecimals(walk.price + tick * i, 4) + "0000000000001",
+                                      contractDecimals(0.5 + (i % 7) * 0.25, 3)});
+        buys.emplace_back(walk.price - tick * i, json::array{contractDecimals(walk.price - tick * i, 4),
+                                                             contractDecimals(0.75 + (i % 5) * 0.5, 3)});
     }
+    for (auto& level : extra)
+        (level.buy ? buys : asks).emplace_back(std::stod(level.price), json::array{level.price, level.volume});
+    std::stable_sort(asks.begin(), asks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(buys.begin(), buys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    json::array askLevels;
+    json::array buyLevels;
+    for (std::size_t i = 0; i < asks.size() && i < static_cast<std::size_t>(levels); ++i)
+        askLevels.push_back(std::move(asks[i].second));
+    for (std::size_t i = 0; i < buys.size() && i < static_cast<std::size_t>(levels); ++i)
+        buyLevels.push_back(std::move(buys[i].second));
     return json::object{{"channel", channel},
                         {"ts", contractNowMillis()},
-                        {"tick", json::object{{"asks", std::move(asks)}, {"buys", std::move(buys)}}}};
+                        {"tick", json::object{{"asks", std::move(askLevels)}, {"buys", std::move(buyLevels)}}}};
 }
 
 json::object ContractStream::reviewFrame() {
@@ -303,6 +323,11 @@ double ContractStream::lastPrice(const std::string& symbol) {
 void ContractStream::setStepListener(std::function<void()> listener) {
     std::lock_guard lock(impl_->mutex);
     impl_->stepListener = std::move(listener);
+}
+
+void ContractStream::setBookOverlay(std::function<std::vector<BookLevel>(const std::string& symbol)> overlay) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->overlay = std::move(overlay);
 }
 
 void ContractStream::pushNow() {

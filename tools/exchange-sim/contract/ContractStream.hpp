@@ -50,6 +50,14 @@ public:
     void pushNow();
     // Called after each step of the walks, before the round's pushes, off the lock.
     void setStepListener(std::function<void()> listener);
+    // Levels laid onto a symbol's book beside the walk's own: the exchange's
+    // resting orders, price and volume as exact text.
+    struct BookLevel {
+        bool buy = true;
+        std::string price;
+        std::string volume;
+    };
+    void setBookOverlay(std::function<std::vector<BookLevel>(const std::string& symbol)> overlay);
 
     std::size_t sessionCount() const;
     std::size_t acceptedCount() const;

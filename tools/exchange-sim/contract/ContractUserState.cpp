@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <cstdio>
+#include <map>
 
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
@@ -86,6 +87,26 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
         auto self = weak.lock();
         return self ? self->price(contractId) : std::string();
     });
+    // Resting orders show on the contract's book, summed by price.
+    stream.setBookOverlay([weak](const std::string& symbol) {
+        std::vector<ContractStream::BookLevel> levels;
+        auto self = weak.lock();
+        if (!self) return levels;
+        std::lock_guard lock(self->impl_->mutex);
+        for (const auto& row : ContractPublicEndpoints::contracts()) {
+            if (symbol != row.subSymbol) continue;
+            const auto& terms = *ContractTerms::find(row.id);
+            std::map<std::pair<bool, ContractMoney::Decimal>, ContractMoney::Decimal> sums;
+            for (const auto& order : self->impl_->book) {
+                if (order.contractId != row.id) continue;
+                auto& sum = sums[{order.buy, order.price}];
+                sum = sum.add(order.volume.subtract(order.dealVolume));
+            }
+            for (const auto& [key, volume] : sums)
+                levels.push_back({key.first, terms.priceText(key.second), ContractMoney::plain(volume)});
+        }
+        return levels;
+    });
     std::weak_ptr<ContractStream> weakStream = stream.weak_from_this();
     std::weak_ptr<ContractMarketData> weakMarket = market.weak_from_this();
     stream.setStepListener([weak, weakStream, weakMarket] {
@@ -143,7 +164,7 @@ bool ContractUserState::transfer(const std::string& token, const std::string& co
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
     if (value->sign() < 0 && value->negated() > impl_->availableOf(token, user, coin)) return false;
-    impl_->credit(user, coin, *value, "transfer", "");
+    impl_->credit(user, coin, *value, value->sign() < 0 ? Impl::kTransferOutRecord : Impl::kTransferInRecord, "");
     return true;
 }
 
