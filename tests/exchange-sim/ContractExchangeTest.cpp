@@ -63,6 +63,10 @@ protected:
         return reply.at("data").at("accountList").as_array().at(0).as_object();
     }
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
+    // Both sides of a contract held at once.
+    void twoWay(const std::string& token = "alice") {
+        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}}, token)), "0");
+    }
     void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
         ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
     }
@@ -184,6 +188,7 @@ TEST_F(ContractExchangeFixture, OrdersAreCheckedAsTheServerChecksThem) {
 
 TEST_F(ContractExchangeFixture, EachOrderTypeFillsRestsOrIsCancelledWithItsMargin) {
     open();
+    twoWay();
     const struct {
         const char* name;
         const char* side;
@@ -307,6 +312,7 @@ TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReaches
 
 TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThereWhenThePriceReachesIt) {
     open();
+    twoWay();
     isolated(1);
     isolated(4);
     const struct {
@@ -352,6 +358,28 @@ TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThere
     EXPECT_EQ(text(forced.at("open")), "CLOSE");
     // Both opening fees of contract 1, the forced close's fee and the lost margin's worth.
     EXPECT_EQ(exchange->balance("alice", "USDT"), "9987.584412874025");
+}
+
+TEST_F(ContractExchangeFixture, InTheOneWayModeAnOrderOfTheOtherSideReducesThePositionFirst) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    ASSERT_TRUE(exchange->setPrice(1, "28000"));
+    // 560 of value at 28000 is 20 contracts: 10 close the long, 10 open a short.
+    ASSERT_EQ(code(order("SELL", "OPEN", 2, "0", "560")), "0");
+    const auto held = positions();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(text(held.at(0).at("orderSide")), "SELL");
+    EXPECT_EQ(text(held.at(0).at("positionVolume")), "10");
+    EXPECT_EQ(text(held.at(0).at("openAvgPrice")), "28000.0");
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"page", 1}})
+                            .at("data")
+                            .at("positionList")
+                            .as_array();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
+    // The mode is locked while the short is held.
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})),
+              ContractUserState::kModeLockedCode);
 }
 
 TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenTheRateTurns) {
@@ -450,6 +478,8 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
     const std::int64_t cross = positionId(0);
     const std::int64_t fixed = positionId(1);
     EXPECT_EQ(change(cross, "1", "1"), ContractUserState::kMarginCode);
+    // Backed by the whole free balance, the small cross long has no liquidation price.
+    EXPECT_EQ(text(positions().at(0).at("reducePrice")), "0");
     EXPECT_EQ(change(12345, "1", "1"), ContractUserState::kUnknownPositionCode);
     EXPECT_EQ(change(fixed, "abc", "1"), ContractUserState::kBadNumberCode);
     EXPECT_EQ(change(fixed, "1", "3"), ContractUserState::kBadNumberCode);
@@ -466,6 +496,7 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
 
 TEST_F(ContractExchangeFixture, PlanOrdersFireWhenThePriceCrossesTheirTrigger) {
     open();
+    twoWay();
     cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270", 1, plan)), "0");
     plan["triggerPrice"] = "26500";
@@ -559,6 +590,26 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
               ContractUserState::kUnknownContractCode);
     // Newest first.
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
+}
+
+TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProgram) {
+    const auto control = [&](cjson::object params) {
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = std::string(ContractUserState::kControlPath);
+        request.headers = {{"Content-Type", "application/json"}};
+        request.body = cjson::serialize(params);
+        return server.router().route(request).status;
+    };
+    EXPECT_EQ(control({{"action", "open"}, {"token", "carol"}}), 200);
+    EXPECT_EQ(text(exchange->config("carol").at("openContract")), "1");
+    EXPECT_EQ(control({{"action", "transfer"}, {"token", "carol"}, {"coin", "USDT"}, {"amount", "5"}}), 200);
+    EXPECT_EQ(exchange->balance("carol", "USDT"), "10005");
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "26000"}}), 200);
+    EXPECT_EQ(exchange->price(1), "26000.0");
+    EXPECT_EQ(control({{"action", "funding"}, {"contractId", 1}, {"rate", "0.0001"}}), 200);
+    EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "x"}}), 400);
+    EXPECT_EQ(control({{"action", "melt"}}), 400);
 }
 
 TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk) {

@@ -174,8 +174,7 @@ json::object Impl::assetsReply(const std::string& token, const User& user, const
 void Impl::installAccounts(Server& server, ContractApi& api) {
     add(server, api, "user/get_user_config", [](Impl& self, const std::string&, User& user, const Request& request) {
         const std::int64_t contractId = req::id(request, "contractId");
-        if (contractId != 0 && !ContractTerms::find(contractId))
-            return req::refuse(kUnknownContractCode, "No such contract");
+        if (auto refusal = req::unknownContract(contractId)) return *refusal;
         return success(self.configReply(user, contractId));
     });
     // Opening is idempotent: a second request finds the account open.
@@ -276,14 +275,12 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
     add(server, api, "record/get_transaction_list", [](Impl&, const std::string&, User& user, const Request& request) {
         const std::string symbol = req::text(request, "symbol");
         const std::string type = req::text(request, "type");
-        const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
-        std::int64_t limit = req::id(request, "limit");
-        if (limit <= 0) limit = 20;
+        const auto page = req::page(request);
         json::array list;
         std::int64_t index = 0;
         for (auto it = user.records.rbegin(); it != user.records.rend(); ++it) {
             if ((!symbol.empty() && it->contractName != symbol) || (!type.empty() && it->type != type)) continue;
-            if (index++ < (page - 1) * limit || static_cast<std::int64_t>(list.size()) >= limit) continue;
+            if (!page.holds(index++)) continue;
             list.push_back(json::object{{"ctime", std::to_string(it->ctime)},
                                         {"timeLong", std::to_string(it->ctime)},
                                         {"type", it->type},

@@ -45,6 +45,8 @@ public:
     static constexpr int kPlanFailed = 2;
     static constexpr int kPlanExpired = 3;
     static constexpr int kPlanCancelled = 4;
+    // The position mode in which a contract holds one position, which orders of the other side reduce.
+    static constexpr const char* kOneWayMode = "1";
     // Margin modes.
     static constexpr int kCross = 1;
     static constexpr int kIsolated = 2;
@@ -211,6 +213,9 @@ public:
     Order closingOrder(const std::string& token, const Position& position);
     Order stopOrder(const std::string& token, const Position& position, const char* kind, const Decimal& trigger,
                     const Decimal& volume);
+    // Closes `closed` of the position at `price`; closed in full, it goes to the history.
+    void reducePosition(User& user, const std::string& token, Position& position, const Decimal& price,
+                        const Decimal& closed, const Decimal& fee, Decimal& realized);
     // Cancels the user's resting orders that close that position.
     void cancelCloses(const std::string& token, std::int64_t contractId, bool isLong);
     // What of a position resting closing orders have not claimed yet.
@@ -248,6 +253,15 @@ std::int64_t id(const Request& request, std::string_view key);
 std::string text(const Request& request, std::string_view key);
 bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
+// The refusal of a request naming a contract that does not exist; 0 names every contract.
+std::optional<Reply> unknownContract(std::int64_t contractId);
+// The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).
+struct Page {
+    std::int64_t first = 0;
+    std::int64_t limit = 20;
+    bool holds(std::int64_t index) const { return index >= first && index < first + limit; }
+};
+Page page(const Request& request);
 }  // namespace ContractRequests
 
 }  // namespace ExchangeSim

@@ -19,7 +19,6 @@ namespace req = ContractRequests;
 
 namespace {
 
-constexpr int kPageSize = 20;
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
 
 bool ordersWhole(const Decimal& value) {
@@ -33,18 +32,6 @@ int ordersCycleIndex(const std::string& days) {
     for (int k = 0; k < 4; ++k)
         if (days == kCycles[k]) return k;
     return -1;
-}
-
-// Page `page` (from 1) of `limit` (20 when not above 0) of `items`.
-template <typename Item, typename Make>
-json::object ordersPage(const std::vector<const Item*>& items, const Request& request, const char* key, Make make) {
-    const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
-    std::int64_t limit = req::id(request, "limit");
-    if (limit <= 0) limit = kPageSize;
-    json::array list;
-    for (std::int64_t k = (page - 1) * limit; k < page * limit && k < static_cast<std::int64_t>(items.size()); ++k)
-        list.push_back(make(*items[static_cast<std::size_t>(k)]));
-    return json::object{{key, std::move(list)}, {"count", items.size()}};
 }
 
 }  // namespace
@@ -378,8 +365,7 @@ Reply Impl::placeOrder(const std::string& token, User& user, const Request& requ
 
 Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId))
-        return req::refuse(kUnknownContractCode, "No such contract");
+    if (auto refusal = req::unknownContract(contractId)) return *refusal;
     // One order is cancelled by its id; cancelling all is its own request.
     if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
     const std::int64_t orderId = req::id(request, "orderId");
@@ -406,8 +392,7 @@ Reply Impl::cancelOrder(const std::string& token, User& user, const Request& req
 
 Reply Impl::cancelAll(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
-    if (contractId != 0 && !ContractTerms::find(contractId))
-        return req::refuse(kUnknownContractCode, "No such contract");
+    if (auto refusal = req::unknownContract(contractId)) return *refusal;
     const auto ours = [&](const Order& order) {
         return order.token == token && (contractId == 0 || order.contractId == contractId);
     };
@@ -454,8 +439,7 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     auto lists = [](bool plans, bool history) {
         return [plans, history](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             const std::string type = req::text(request, "type");
             std::vector<const Order*> items;
             auto take = [&](const Order& order) {
@@ -472,8 +456,11 @@ void Impl::installOrders(Server& server, ContractApi& api) {
                 for (auto it = self.book.rbegin(); it != self.book.rend(); ++it)
                     if (it->token == token) take(*it);
             }
-            auto reply = ordersPage(items, request, plans ? "trigOrderList" : "orderList",
-                                    [&](const Order& order) { return self.orderReply(order); });
+            const auto page = req::page(request);
+            json::array list;
+            for (std::size_t k = 0; k < items.size(); ++k)
+                if (page.holds(static_cast<std::int64_t>(k))) list.push_back(self.orderReply(*items[k]));
+            json::object reply{{plans ? "trigOrderList" : "orderList", std::move(list)}, {"count", items.size()}};
             reply[plans ? "orderList" : "trigOrderList"] = json::array{};
             return success(std::move(reply));
         };
@@ -485,8 +472,7 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     // The fills of one order, or without an order id those of the contract; newest first.
     add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
         const std::int64_t contractId = req::id(request, "contractId");
-        if (contractId != 0 && !ContractTerms::find(contractId))
-            return req::refuse(kUnknownContractCode, "No such contract");
+        if (auto refusal = req::unknownContract(contractId)) return *refusal;
         const bool oneOrder = !req::text(request, "orderId").empty();
         const std::int64_t orderId = req::id(request, "orderId");
         json::array list;

@@ -39,62 +39,73 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     const auto& terms = *ContractTerms::find(order.contractId);
     const std::int64_t now = nowMs();
     credit(user, terms.marginCoin, fee.negated(), order.open ? kOpenFeeRecord : kCloseFeeRecord, terms.symbol);
-    if (order.open) {
-        Position* position = positionOf(user, order.contractId, order.buy);
-        if (!position) {
-            Position fresh;
-            fresh.id = ++nextId;
-            fresh.contractId = order.contractId;
-            fresh.isLong = order.buy;
-            fresh.lever = order.lever;
-            fresh.positionType = order.positionType;
-            fresh.ctime = now;
-            user.positions.push_back(fresh);
-            position = &user.positions.back();
+    // A close reduces the opposite position; in the one-way mode an opening
+    // order does so too, and opens only what is left over.
+    Decimal opening = order.open ? volume : Decimal();
+    if (!order.open || user.positionModel == kOneWayMode) {
+        if (Position* opposite = positionOf(user, order.contractId, !order.buy)) {
+            const Decimal closed = std::min(volume, opposite->volume);
+            opening = order.open ? volume.subtract(closed) : Decimal();
+            reducePosition(user, order.token, *opposite, price, closed, opening.sign() > 0 ? Decimal() : fee, realized);
         }
-        const Decimal total = position->volume.add(volume);
-        position->avgPrice =
-            position->avgPrice.multiply(position->volume).add(price.multiply(volume)).divide(total, kStep);
-        position->volume = total;
-        position->margin =
-            position->margin.add(terms.value(volume, price).divide(Decimal::fromInt64(position->lever), kStep));
-        position->fees = position->fees.add(fee);
-        position->realized = position->realized.subtract(fee);
-        position->mtime = now;
-        // Take-profit and stop-loss sent with the order guard the position it opened.
-        for (auto [trigger, kind] :
-             {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"}, std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
-            if (trigger->empty()) continue;
-            Order stop = stopOrder(order.token, *position, kind, ContractMoney::number(*trigger), volume);
-            user.stopOrders.push_back(std::move(stop));
-        }
-        return;
     }
-    Position* position = positionOf(user, order.contractId, !order.buy);
-    if (!position) return;
-    const Decimal closed = std::min(volume, position->volume);
-    const Decimal profit = terms.profit(position->isLong, closed, position->avgPrice, price);
-    credit(user, terms.marginCoin, profit, position->isLong ? kLongSettledRecord : kShortSettledRecord, terms.symbol);
-    realized = profit;
-    // The margin of the closed share goes back to the balance.
-    const Decimal released = position->margin.multiply(closed).divide(position->volume, kStep);
-    position->margin = position->margin.subtract(released);
-    position->volume = position->volume.subtract(closed);
-    position->closedVolume = position->closedVolume.add(closed);
-    position->closeMoney = position->closeMoney.add(price.multiply(closed));
-    position->closeProfit = position->closeProfit.add(profit);
+    if (opening.sign() <= 0) return;
+    Position* position = positionOf(user, order.contractId, order.buy);
+    if (!position) {
+        Position fresh;
+        fresh.id = ++nextId;
+        fresh.contractId = order.contractId;
+        fresh.isLong = order.buy;
+        fresh.lever = order.lever;
+        fresh.positionType = order.positionType;
+        fresh.ctime = now;
+        user.positions.push_back(fresh);
+        position = &user.positions.back();
+    }
+    const Decimal total = position->volume.add(opening);
+    position->avgPrice =
+        position->avgPrice.multiply(position->volume).add(price.multiply(opening)).divide(total, kStep);
+    position->volume = total;
+    position->margin =
+        position->margin.add(terms.value(opening, price).divide(Decimal::fromInt64(position->lever), kStep));
     position->fees = position->fees.add(fee);
-    position->realized = position->realized.add(profit).subtract(fee);
+    position->realized = position->realized.subtract(fee);
     position->mtime = now;
-    if (position->volume.sign() > 0) return;
+    // Take-profit and stop-loss sent with the order guard the position it opened.
+    for (auto [trigger, kind] :
+         {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"}, std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
+        if (trigger->empty()) continue;
+        Order stop = stopOrder(order.token, *position, kind, ContractMoney::number(*trigger), opening);
+        user.stopOrders.push_back(std::move(stop));
+    }
+}
+
+void Impl::reducePosition(User& user, const std::string& token, Position& position, const Decimal& price,
+                          const Decimal& closed, const Decimal& fee, Decimal& realized) {
+    const auto& terms = *ContractTerms::find(position.contractId);
+    const Decimal profit = terms.profit(position.isLong, closed, position.avgPrice, price);
+    credit(user, terms.marginCoin, profit, position.isLong ? kLongSettledRecord : kShortSettledRecord, terms.symbol);
+    realized = realized.add(profit);
+    // The margin of the closed share goes back to the balance.
+    const Decimal released = position.margin.multiply(closed).divide(position.volume, kStep);
+    position.margin = position.margin.subtract(released);
+    position.volume = position.volume.subtract(closed);
+    position.closedVolume = position.closedVolume.add(closed);
+    position.closeMoney = position.closeMoney.add(price.multiply(closed));
+    position.closeProfit = position.closeProfit.add(profit);
+    position.fees = position.fees.add(fee);
+    position.realized = position.realized.add(profit).subtract(fee);
+    position.mtime = nowMs();
+    if (position.volume.sign() > 0) return;
     // Closed in full: to the history, and what still guarded or would close it ends.
-    const std::int64_t id = position->id;
-    const bool isLong = position->isLong;
-    position->margin = Decimal();
-    user.closedPositions.push_back(*position);
+    const std::int64_t id = position.id;
+    const std::int64_t contractId = position.contractId;
+    const bool isLong = position.isLong;
+    position.margin = Decimal();
+    user.closedPositions.push_back(position);
     std::erase_if(user.positions, [&](const Position& held) { return held.id == id; });
     std::erase_if(user.stopOrders, [&](const Order& stop) { return stop.positionId == id; });
-    cancelCloses(order.token, order.contractId, isLong);
+    cancelCloses(token, contractId, isLong);
 }
 
 void Impl::cancelCloses(const std::string& token, std::int64_t contractId, bool isLong) {
@@ -141,9 +152,12 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
                                               const Position& position) const {
     const auto& terms = *ContractTerms::find(position.contractId);
     // An isolated position stands on its own margin; a cross position also on
-    // what the account has free.
+    // the balance no margin holds (its own loss is what the price measures).
     Decimal margin = position.margin;
-    if (position.positionType == kCross) margin = margin.add(availableOf(token, user, terms.marginCoin));
+    if (position.positionType == kCross) {
+        const Decimal free = balanceOf(user, terms.marginCoin).subtract(lockedOf(token, user, terms.marginCoin));
+        if (free.sign() > 0) margin = margin.add(free);
+    }
     return terms.orderLiquidationPrice(position.isLong, position.volume, position.avgPrice, margin,
                                        ContractMoney::number(ContractTerms::kMaxFeeRate));
 }
@@ -290,20 +304,15 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "position/history_position_list",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             const std::string side = req::text(request, "side");
-            const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
-            std::int64_t limit = req::id(request, "limit");
-            if (limit <= 0) limit = 20;
+            const auto page = req::page(request);
             json::array list;
             std::int64_t index = 0;
             for (auto it = user.closedPositions.rbegin(); it != user.closedPositions.rend(); ++it) {
                 if (contractId > 0 && it->contractId != contractId) continue;
                 if ((side == "BUY" && !it->isLong) || (side == "SELL" && it->isLong)) continue;
-                if (index >= (page - 1) * limit && index < page * limit)
-                    list.push_back(self.positionReply(token, user, *it));
-                ++index;
+                if (page.holds(index++)) list.push_back(self.positionReply(token, user, *it));
             }
             return success(json::object{{"positionList", std::move(list)}, {"count", index}});
         });
@@ -322,8 +331,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "order/close_all_position",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             std::vector<std::pair<std::int64_t, bool>> held;
             for (const auto& position : user.positions)
                 if (contractId == 0 || position.contractId == contractId)
@@ -385,8 +393,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
     add(server, api, "order/take_profit_stop_loss",
         [](Impl& self, const std::string&, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
-            if (contractId != 0 && !ContractTerms::find(contractId))
-                return req::refuse(kUnknownContractCode, "No such contract");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
             json::array takeProfit, stopLoss;
             for (const auto& stop : user.stopOrders) {
                 if (contractId > 0 && stop.contractId != contractId) continue;

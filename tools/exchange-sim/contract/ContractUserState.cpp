@@ -1,5 +1,6 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdio>
@@ -37,6 +38,19 @@ Reply refuse(std::string_view code, std::string msg) {
     return failure(std::string(code), std::move(msg));
 }
 
+std::optional<Reply> unknownContract(std::int64_t contractId) {
+    if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
+    return refuse(ContractUserState::kUnknownContractCode, "No such contract");
+}
+
+Page page(const Request& request) {
+    Page page;
+    const std::int64_t limit = id(request, "limit");
+    if (limit > 0) page.limit = limit;
+    page.first = (std::max<std::int64_t>(1, id(request, "page")) - 1) * page.limit;
+    return page;
+}
+
 }  // namespace ContractRequests
 
 using Impl = ContractUserState::Impl;
@@ -63,7 +77,26 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
     impl->installAccounts(server, api);
     impl->installOrders(server, api);
     impl->installPositions(server, api);
-    return std::make_shared<ContractUserState>(std::move(impl));
+    auto state = std::make_shared<ContractUserState>(std::move(impl));
+    std::weak_ptr<ContractUserState> weak = state;
+    server.registerEndpoint(std::string(kControlPath), [weak](const Request& request) {
+        auto self = weak.lock();
+        if (!self) return failure("500", "server stopping", 500);
+        const std::string action = requestParamText(request, "action");
+        const std::int64_t contractId = ContractRequests::id(request, "contractId");
+        bool done = false;
+        if (action == "price") done = self->setPrice(contractId, requestParamText(request, "price"));
+        if (action == "funding") done = self->settleFunding(contractId, requestParamText(request, "rate"));
+        if (action == "transfer")
+            done = self->transfer(requestParamText(request, "token"), requestParamText(request, "coin"),
+                                  requestParamText(request, "amount"));
+        if (action == "open" && !requestParamText(request, "token").empty()) {
+            self->openAccount(requestParamText(request, "token"));
+            done = true;
+        }
+        return done ? success() : failure("400", "bad request", 400);
+    });
+    return state;
 }
 
 std::string ContractUserState::price(std::int64_t contractId) const {

@@ -56,6 +56,12 @@ public:
     static constexpr std::string_view kStartingUsdt = "10000";
     static constexpr std::string_view kStartingBtc = "1";
 
+    // POST {"action": "price", "contractId": C, "price": P} moves a price;
+    // {"action": "open", "token": T} opens an account; {"action": "funding",
+    // "contractId": C, "rate": R} settles a funding period; {"action":
+    // "transfer", "token": T, "coin": C, "amount": A} pays into an account.
+    static constexpr std::string_view kControlPath = "/__control/contract-exchange";
+
     static std::shared_ptr<ContractUserState> install(Server& server, ContractApi& api);
 
     // The contract's price as the exchange trades at it.
