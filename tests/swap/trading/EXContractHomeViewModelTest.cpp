@@ -11,7 +11,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
@@ -318,6 +320,29 @@ TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
     vm->queryCoupon();
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->lastRequest("user/receive_coupon").has_value(); }, testsupport::kWait));
+}
+
+TEST_F(HomeViewModel, ForegroundWithoutAContractLoadsThePublicInformationFirst) {
+    Swap::EXSwapPrivateConfig::shared().ws = "ws://placeholder.invalid/contract-ws";
+    Swap::EXSwapPublicInfo::resetShared();
+    vm->setupNotes();
+    // Refused first: no contract, and the hold on updates is lifted all the same.
+    api->forceStatus(500, "common/public_info", 1);
+    vm->isScrolling = true;
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillEnterForegroundNotification);
+    // The refusal's reset lifts the hold a tenth of a second after the reply.
+    ASSERT_TRUE(RunLoop::runUntil(
+        [&] {
+            RunLoop::advance(0.01);
+            return !vm->isScrolling;
+        },
+        testsupport::kWait));
+    EXPECT_FALSE(vm->currentItemModel());
+
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillEnterForegroundNotification);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return vm->currentItemModel().has_value(); }, testsupport::kWait));
+    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(storedId(), std::to_string(shown()));
 }
 
 TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
