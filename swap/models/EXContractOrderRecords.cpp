@@ -244,7 +244,7 @@ EXSwapPositionModel EXSwapPositionModel::fromDictionary(const platform::ValueObj
     m.positionBalance = exsTextField(o, "positionBalance");
     m.contractName = exsTextField(o, "contractName");
     m.orderSide = exsTextField(o, "orderSide");
-    m.position_type = static_cast<int>(integer("positionType"));
+    m.position_type = static_cast<int>(makeBTPositionOpenType(exsTextField(o, "positionType")));
     if (m.orderSide == "BUY") m.side = BTPositionType::openMore;
     if (m.orderSide == "SELL") m.side = BTPositionType::openEmpty;
     return m;

@@ -14,9 +14,13 @@ class UIStackView;
 class UIViewController;
 }  // namespace platform
 
+namespace Swap {
+struct EXSCoinMapEntity;
+}  // namespace Swap
+
 namespace Tradehall {
 
-struct CoinMapEntity;
+using CoinMapEntity = Swap::EXSCoinMapEntity;
 class EXHubNavigation;
 class EXTradeHeaderView;
 

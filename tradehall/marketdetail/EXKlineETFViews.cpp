@@ -83,7 +83,7 @@ std::string TransactionETFInfoCell::etfTitle(const CoinMapEntity& pair) {
 
 void TransactionETFInfoCell::configure(const CoinMapEntity& pair, const EXETFNetValueModel& value) {
     titleLabel->setText(etfTitle(pair));
-    introLabel->setText(pair.getETFNotesAttributes("etf_notes_explain")->string());
+    introLabel->setText(getETFNotesAttributes(pair, "etf_notes_explain")->string());
     leverV->subtitleLabel->setText(value.maxLeverValue + "/" + value.realLeverValue);
     networthV->subtitleLabel->setText(value.price);
     multipleV->subtitleLabel->setText(etfManualLeverTime(value.maxLeverValue));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "swap/models/EXSCoinMapEntity.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
 namespace platform {
@@ -52,72 +53,19 @@ BOOST_DESCRIBE_STRUCT(CoinListEntity, (EXBaseModel),
                        isOvercharge, isOverchargeMsg, mainChainType, mainChainSymbol, mainChainName, coinTag,
                        withdrawOpen, originCoin, longName))
 
-// One spot trading pair. Completes itself after a fill: display name, numeric
-// sort key, base and quote coin, depth steps.
-struct CoinMapEntity : EXBaseModel {
-    int app_serial_number = -1;
-    std::string volume;
-    std::string symbol;
-    std::string name;
-    std::string limitPriceMin;
-    std::string marketSellMin;
-    std::string sort;
-    double doubleSort = 1000.0;
-    std::string price;
-    std::string marketBuyMin;
-    std::string limitVolumeMin;
-    std::string depth;
-    std::vector<int> depthArray;
-    std::vector<std::string> depthArrayShow;
-    std::string coinName;
-    std::string marketName;
-    std::string newcoinFlag = "0";
-    std::string isShow = "1";
-    std::string showName;
-    std::string multiple;
-    std::string isOpenLever;
-    std::string etfOpen;
-    std::string is_grid_open;
-    std::string fundRate;
-    std::string longName;
-    std::string etfBase;
-    std::string etfMultiple;
-    std::string etfSide;
-    std::vector<std::string> etfUpAndDown;
+// One trading pair: the framework's record, shared with the contract screens.
+using CoinMapEntity = Swap::EXSCoinMapEntity;
+using Swap::doubleText;
+using Swap::integerText;
+using Swap::splitText;
 
-    void afterFill();
-
-    // Decimal places of prices and quantities; 8 when the text is no integer.
-    int priceDecimal() const;
-    int volDecimal() const;
-    std::vector<std::string> getAllSymbolsAndETFs() const;
-    // The coin records of the quote and the base coin in the market store's
-    // catalogue; a default record when the store has none.
-    CoinListEntity marketEntity() const;
-    CoinListEntity coinListEntity() const;
-    // Appends the decimal count of each comma-separated step.
-    void truncationDepth(std::string_view steps);
-    // The ETF notice of a text key with the ETF's names highlighted; empty
-    // when the pair lacks its base, multiple or side.
-    std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const std::string& key) const;
-
-    // Decimal places of one depth step: the digits after its point, 0 for a
-    // whole step ("10" merges by tens and has no decimals), -1 for "".
-    static int depthDecimals(std::string_view step);
-    // The display text of a step precision: 0 -> "1", 2 -> "0.01", negative -> "".
-    static std::string mapPrecision(int precision);
-};
-BOOST_DESCRIBE_STRUCT(CoinMapEntity, (EXBaseModel),
-                      (app_serial_number, volume, symbol, name, limitPriceMin, marketSellMin, sort, doubleSort, price,
-                       marketBuyMin, limitVolumeMin, depth, depthArray, depthArrayShow, coinName, marketName,
-                       newcoinFlag, isShow, showName, multiple, isOpenLever, etfOpen, is_grid_open, fundRate, longName,
-                       etfBase, etfMultiple, etfSide, etfUpAndDown))
-
-// Base-10 integer text with an optional sign, nothing else.
-std::optional<int> integerText(std::string_view text);
-// A whole-text C-locale floating-point parse.
-std::optional<double> doubleText(std::string_view text);
-// The parts of a text between the separators, empty parts kept.
-std::vector<std::string> splitText(std::string_view text, char separator);
+// The coin records of the pair's quote and base coin in the market store's
+// catalogue; a default record when the store has none.
+CoinListEntity marketEntity(const CoinMapEntity& pair);
+CoinListEntity coinListEntity(const CoinMapEntity& pair);
+// The ETF notice of a text key with the ETF's names highlighted; empty when
+// the pair lacks its base, multiple or side.
+std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const CoinMapEntity& pair,
+                                                                           const std::string& key);
 
 }  // namespace Tradehall

@@ -13,9 +13,13 @@ class UINavigationController;
 class UIViewController;
 }  // namespace platform
 
+namespace Swap {
+struct EXSCoinMapEntity;
+}  // namespace Swap
+
 namespace Tradehall {
 
-struct CoinMapEntity;
+using CoinMapEntity = Swap::EXSCoinMapEntity;
 enum class EXAppConfigModules;
 enum class KLineAccountType;
 

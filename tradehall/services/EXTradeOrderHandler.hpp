@@ -9,9 +9,13 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
+namespace Swap {
+struct EXSCoinMapEntity;
+}  // namespace Swap
+
 namespace Tradehall {
 
-struct CoinMapEntity;
+using CoinMapEntity = Swap::EXSCoinMapEntity;
 
 // The one place where a spot or margin order is held against the pair's
 // minimums, sent, reported to analytics, and where an open order is

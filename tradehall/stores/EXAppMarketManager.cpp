@@ -267,12 +267,12 @@ CoinListEntity EXAppMarketManager::coinRecord(std::string_view name) const {
     return entry ? *entry->coin : CoinListEntity{};
 }
 
-CoinListEntity CoinMapEntity::marketEntity() const {
-    return EXAppMarketManager::shared()->coinRecord(marketName);
+CoinListEntity marketEntity(const CoinMapEntity& pair) {
+    return EXAppMarketManager::shared()->coinRecord(pair.marketName);
 }
 
-CoinListEntity CoinMapEntity::coinListEntity() const {
-    return EXAppMarketManager::shared()->coinRecord(coinName);
+CoinListEntity coinListEntity(const CoinMapEntity& pair) {
+    return EXAppMarketManager::shared()->coinRecord(pair.coinName);
 }
 
 }  // namespace Tradehall

@@ -49,7 +49,7 @@ platform::CGFloat EXTradeHeaderBase::headerHeight(EXTradeOrderType orderType, EX
     const bool etf = pair.etfOpen == "1";
     const platform::CGFloat jump = pair.etfUpAndDown.empty() ? 0 : 48;
     auto notes = [&] {
-        const auto text = pair.getETFNotesAttributes("etf_notes_explain_tips");
+        const auto text = getETFNotesAttributes(pair, "etf_notes_explain_tips");
         if (!text) return platform::CGFloat{45};
         const auto width = platform::UIScreen::mainScreen().bounds().size.width - 50;
         const auto rect = platform::boundingRectWithSize(
@@ -78,7 +78,7 @@ void EXTradeHeaderBase::addEtfNotesFooter() {
 
 void EXTradeHeaderBase::applyFooter() {
     cmFooter()->setHidden(entity.etfOpen == "0");
-    cmFooter()->notesLabel->setAttributedText(entity.getETFNotesAttributes("etf_notes_explain_tips"));
+    cmFooter()->notesLabel->setAttributedText(getETFNotesAttributes(entity, "etf_notes_explain_tips"));
 }
 
 void EXTradeHeaderBase::updateEtfNotesFooter(const CoinMapEntity& pair) {

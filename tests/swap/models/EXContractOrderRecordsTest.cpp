@@ -207,4 +207,31 @@ TEST(EXSwapPositionModel, ReadsItsReplyKeysAndRecalculatesAtTheChosenPrice) {
     EXPECT_EQ(unknown.openRealizedAmount, "");
 }
 
+TEST(EXContractOrderRecords, PositionReadsItsRenamedKeysAndDerivesSideAndMode) {
+    const auto position = [](std::string_view json) {
+        auto parsed = platform::json::parse(json);
+        return EXSwapPositionModel::fromDictionary(*parsed->object());
+    };
+    const auto p = position(
+        R"({"contractId": 7, "id": "9007199254740993", "orderSide": "SELL", "positionType": "2",
+            "positionVolume": "12", "canCloseVolume": "10", "positionBalance": 3000.125,
+            "holdAmount": "150", "indexPrice": "25000.5", "leverageLevel": "20"})");
+    EXPECT_EQ(p.instrument_id, 7);
+    EXPECT_EQ(p.pid, 9007199254740993);
+    EXPECT_EQ(p.side, BTPositionType::openEmpty);
+    EXPECT_EQ(p.position_type, static_cast<int>(BTPositionOpenType::pursueType));
+    EXPECT_EQ(p.cur_qty, "12");
+    EXPECT_EQ(p.canCloseVolume, "10");
+    EXPECT_EQ(p.positionBalance, "3000.125");
+    EXPECT_EQ(p.im, "150");
+    EXPECT_EQ(p.index_px, "25000.5");
+    // "volume" wins over "positionVolume"; unknown sides and modes stay unknown.
+    const auto q = position(R"({"orderSide": "buy", "positionType": "3", "volume": "4", "positionVolume": "9"})");
+    EXPECT_EQ(q.side, BTPositionType::unKnow);
+    EXPECT_EQ(q.position_type, static_cast<int>(BTPositionOpenType::unKnow));
+    EXPECT_EQ(q.cur_qty, "4");
+    EXPECT_EQ(q.pid, 0);
+    EXPECT_EQ(position(R"({"orderSide": "BUY"})").side, BTPositionType::openMore);
+}
+
 }  // namespace

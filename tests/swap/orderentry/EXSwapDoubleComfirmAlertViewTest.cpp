@@ -15,6 +15,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/swap/orderentry/OrderEntryContracts.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -34,20 +35,7 @@ protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
         EXSwapPublicInfo::resetShared();
-        EXContractsModel c;
-        c.instrument_id = kCardContract;
-        c.contractOtherName = "BTCUSDT";
-        c.face_value = "0.01";
-        c.marginRate = "1";
-        c.contractSide = "1";
-        c.marginCoin = "USDT";
-        c.base = "BTC";
-        c.base_coin = "BTC";
-        c.quote_coin = "USDT";
-        c.coinResultVo.symbolPricePrecision = "1";
-        c.coinResultVo.marginCoinPrecision = "4";
-        c.afterFill();
-        EXSwapPublicInfo::shared().setSwapInfo({c});
+        EXSwapPublicInfo::shared().setSwapInfo({orderentrytest::linearContract(kCardContract)});
         platform::UserDefaults::standard().removeObject("swapComfirmAlert");
         platform::UserDefaults::standard().removeObject("EXS_UNIT_VOL");
     }

@@ -13,6 +13,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/swap/orderentry/OrderEntryContracts.hpp"
 
 namespace {
 
@@ -23,25 +24,8 @@ using Kind = EXSwapMarketOrderType::Kind;
 
 constexpr std::int64_t kId = 7;
 
-// A linear USDT contract: 0.01 BTC a contract, prices to 0.1, values to
-// 0.0001, market sizes to 0.01.
 EXContractsModel linearContract() {
-    EXContractsModel c;
-    c.instrument_id = kId;
-    c.face_value = "0.01";
-    c.marginRate = "1";
-    c.contractSide = "1";
-    c.marginCoin = "USDT";
-    c.base = "BTC";
-    c.base_coin = "BTC";
-    c.quote_coin = "USDT";
-    c.coinResultVo.symbolPricePrecision = "1";
-    c.coinResultVo.marginCoinPrecision = "4";
-    c.coinResultVo.minOrderMoney = "0.01";
-    c.coinResultVo.minOrderVolume = "1";
-    c.coinResultVo.maxLimitVolume = "1000";
-    c.afterFill();
-    return c;
+    return orderentrytest::linearContract(kId);
 }
 
 ValueObject positionRecord(std::int64_t contract, const char* side, const char* closable, const char* balance,

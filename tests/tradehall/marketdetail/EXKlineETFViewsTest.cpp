@@ -80,7 +80,7 @@ TEST_F(ETFViewsTest, InformationRowShowsTheTokenAndItsNetValue) {
         EXPECT_EQ(
             cell->multipleV->subtitleLabel->text(),
             Keelbase::formatWithArguments(Keelbase::localized("etf_notes_manual_lever_time"), {c.value.maxLeverValue}));
-        EXPECT_EQ(cell->introLabel->text(), pair.getETFNotesAttributes("etf_notes_explain")->string());
+        EXPECT_EQ(cell->introLabel->text(), getETFNotesAttributes(pair, "etf_notes_explain")->string());
     }
 }
 

@@ -16,92 +16,7 @@ CoinMapEntity pair(const char* json) {
 
 }  // namespace
 
-TEST(CoinMapEntity, DepthStepsGiveDecimalsAndDisplayTexts) {
-    struct Case {
-        const char* depth;
-        std::vector<int> decimals;
-        std::vector<std::string> shown;
-    };
-    const std::vector<Case> cases{
-        {"0.00001,0.0001,0.001", {5, 4, 3}, {"0.00001", "0.0001", "0.001"}},
-        {"0.01", {2}, {"0.01"}},
-        {"0.1,1", {1, 0}, {"0.1", "1"}},
-        // Whole steps of ten and more merge by tens: they keep their meaning.
-        {"1,10", {0, 0}, {"1", "10"}},
-        {"0.01,0.1,1,10,100", {2, 1, 0, 0, 0}, {"0.01", "0.1", "1", "10", "100"}},
-        {"", {-1}, {""}},
-        {"0.01,", {2, -1}, {"0.01", ""}},
-    };
-    for (const auto& c : cases) {
-        auto p = makeRecord<CoinMapEntity>(platform::Value::Object{{"depth", c.depth}}).value();
-        EXPECT_EQ(p.depthArray, c.decimals) << c.depth;
-        EXPECT_EQ(p.depthArrayShow, c.shown) << c.depth;
-    }
-}
-
-TEST(CoinMapEntity, FillingAgainFromItsOwnExportKeepsOneSetOfSteps) {
-    auto p = pair(R"({"depth": "0.01,0.1", "name": "BTC/USDT"})");
-    auto again = makeRecord<CoinMapEntity>(exportRecord(p)).value();
-    EXPECT_EQ(again.depthArray, (std::vector<int>{2, 1}));
-    again.truncationDepth("0.001");
-    EXPECT_EQ(again.depthArray, (std::vector<int>{2, 1, 3}));
-    EXPECT_EQ(again.depthArrayShow.size(), 2u);
-}
-
-TEST(CoinMapEntity, SortKeyReadsOnlyWholeNumbers) {
-    struct Case {
-        const char* json;
-        double doubleSort;
-    };
-    const std::vector<Case> cases{
-        {R"({"sort": 12})", 12.0},      {R"({"sort": "12"})", 12.0},
-        {R"({"sort": "3.5"})", 3.5},    {R"({"sort": ""})", 1000.0},
-        {R"({"sort": "12a"})", 1000.0}, {R"({"sort": " 12"})", 1000.0},
-        {R"({"sort": "-2"})", -2.0},    {R"({})", 1000.0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pair(c.json).doubleSort, c.doubleSort) << c.json;
-}
-
-TEST(CoinMapEntity, NameGivesBaseQuoteAndShownName) {
-    auto p = pair(R"({"name": "BTC/USDT", "marketName": "X"})");
-    EXPECT_EQ(p.coinName, "BTC");
-    EXPECT_EQ(p.marketName, "USDT");
-    EXPECT_EQ(p.showName, "BTC/USDT");
-
-    auto noSlash = pair(R"({"name": "ETH", "marketName": "sent", "showName": "Ether"})");
-    EXPECT_EQ(noSlash.coinName, "ETH");
-    EXPECT_EQ(noSlash.marketName, "sent");
-    EXPECT_EQ(noSlash.showName, "Ether");
-}
-
-TEST(CoinMapEntity, PrecisionsFallBackToEightUnlessIntegerText) {
-    struct Case {
-        const char* price;
-        int decimals;
-    };
-    for (const auto& c : std::vector<Case>{
-             {"", 8}, {"abc", 8}, {"2.5", 8}, {"0", 0}, {"6", 6}, {"+3", 3}, {"-1", -1}, {"+-1", 8}, {" 4", 8}}) {
-        CoinMapEntity p;
-        p.price = c.price;
-        p.volume = c.price;
-        EXPECT_EQ(p.priceDecimal(), c.decimals) << c.price;
-        EXPECT_EQ(p.volDecimal(), c.decimals) << c.price;
-    }
-    // A number from the server arrives as its text.
-    EXPECT_EQ(pair(R"({"price": 4, "volume": 2})").priceDecimal(), 4);
-}
-
-TEST(CoinMapEntity, SymbolsWithEtfsSplitAtEveryComma) {
-    CoinMapEntity p;
-    p.symbol = "s0";
-    EXPECT_EQ(p.getAllSymbolsAndETFs(), (std::vector<std::string>{"s0"}));
-    p.etfUpAndDown = {"s1", "s2"};
-    EXPECT_EQ(p.getAllSymbolsAndETFs(), (std::vector<std::string>{"s0", "s1", "s2"}));
-    p.etfUpAndDown = {"s1,s3"};
-    EXPECT_EQ(p.getAllSymbolsAndETFs(), (std::vector<std::string>{"s0", "s1", "s3"}));
-}
-
-TEST(CoinMapEntity, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
+TEST(CoinMapEntityEtf, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
     testsupport::ScopedTexts texts([](const std::string& key) -> std::string {
         if (key == "etf_notes_multipleS") return "short x%@";
         if (key == "etf_notes_multipleL") return "long x%@";
@@ -109,7 +24,7 @@ TEST(CoinMapEntity, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
         return key;
     });
     auto p = pair(R"({"etfBase": "BTC", "etfMultiple": "3", "etfSide": "s"})");
-    auto notice = p.getETFNotesAttributes("etf_notes_explain");
+    auto notice = getETFNotesAttributes(p, "etf_notes_explain");
     EXPECT_EQ(notice->string(), "BTC3s follows BTC at long x3.");
     // "BTC" inside the ETF name is highlighted as well as the base itself.
     int highlighted = 0;
@@ -119,9 +34,9 @@ TEST(CoinMapEntity, EtfNoticeHighlightsNamesAndTellsShortOnlyForCapitalS) {
     EXPECT_EQ(highlighted, 5 + 3 + 7);
 
     p.etfSide = "S";
-    EXPECT_EQ(p.getETFNotesAttributes("etf_notes_explain")->string(), "BTC3S follows BTC at short x3.");
+    EXPECT_EQ(getETFNotesAttributes(p, "etf_notes_explain")->string(), "BTC3S follows BTC at short x3.");
     p.etfMultiple.clear();
-    EXPECT_EQ(p.getETFNotesAttributes("etf_notes_explain")->string(), "");
+    EXPECT_EQ(getETFNotesAttributes(p, "etf_notes_explain")->string(), "");
 }
 
 TEST(CoinListEntity, OverchargeMessageInTheServerLanguageOnlyWhenText) {

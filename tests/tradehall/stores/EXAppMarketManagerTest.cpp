@@ -304,10 +304,10 @@ TEST(MarketStoreCoinRecords, PairFindsItsCoinsInTheSharedCatalogueOrADefault) {
       "followCoinList": {"USDT": {"1": {"name": "USDT", "mainChainName": "TRC20", "showPrecision": "4"}}}})")
                                                                                                  ->object()));
     CoinMapEntity pair = makeRecordFromJson<CoinMapEntity>(R"({"name": "BTC/USDT"})").value();
-    EXPECT_EQ(pair.coinListEntity().showPrecision, "6");
-    EXPECT_EQ(pair.marketEntity().mainChainName, "TRC20");
+    EXPECT_EQ(coinListEntity(pair).showPrecision, "6");
+    EXPECT_EQ(marketEntity(pair).mainChainName, "TRC20");
     pair = makeRecordFromJson<CoinMapEntity>(R"({"name": "DOGE/EUR"})").value();
-    EXPECT_EQ(pair.marketEntity().name, "");
-    EXPECT_EQ(pair.marketEntity().showPrecision, "0");
+    EXPECT_EQ(marketEntity(pair).name, "");
+    EXPECT_EQ(marketEntity(pair).showPrecision, "0");
     EXAppMarketManager::resetShared();
 }
