@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/markets/EXContractDrawer.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "swap/ui/EXSNaviDrawerView.hpp"
 
 namespace Swap {
 
@@ -77,7 +82,7 @@ EXCalculatorBaseVc::EXCalculatorBaseVc(CalculatorVCType type) {
 EXCalculatorBaseVc::~EXCalculatorBaseVc() = default;
 
 void EXCalculatorBaseVc::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
+    ListBaseViewController::viewDidLoad();
     std::weak_ptr<EXCalculatorBaseVc> weak = std::static_pointer_cast<EXCalculatorBaseVc>(shared_from_this());
     const double half = kWidth / 2;
     orderBuyBtn_ = button({kSide, 20, half - kSide, 30}, text("cp_overview_text13"));
@@ -252,55 +257,75 @@ std::shared_ptr<EXSwapCalculatorVc> EXSwapCalculatorVc::create() {
     return std::make_shared<EXSwapCalculatorVc>();
 }
 
-void EXSwapCalculatorVc::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
-    contractTitleLabel_ = label({kSide, 0, 160, 44}, "");
-    view()->addSubview(contractTitleLabel_);
-    const char* titles[] = {"cp_calculator_text2", "cp_calculator_text4", "cp_calculator_text3"};
-    const double tabWidth = (kWidth - 10) / 3;
+const std::shared_ptr<EXSNaviDrawerView>& EXSwapCalculatorVc::contractMenuBtn() {
+    if (!contractMenuBtn_) contractMenuBtn_ = EXCOCustomBaseView::create<EXSNaviDrawerView>();
+    return contractMenuBtn_;
+}
+
+void EXSwapCalculatorVc::setNavCustomV() {
+    setNavtype(EXSNavType::listtitle);
+    const auto& bar = navCustomView();
+    bar->backView()->addSubview(contractMenuBtn());
+    constraints::makeConstraints(contractMenuBtn_, [&](constraints::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.height().equalTo(35);
+        make.width().equalTo(160);
+        make.left().equalTo(constraints::of(bar->popBtn()).right()).offset(5);
+    });
+    contractMenuBtn_->line()->setHidden(true);
     std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
-    for (std::size_t i = 0; i < vcTypes.size(); ++i) {
-        auto tab = button({tabWidth * static_cast<double>(i), 44, tabWidth, 44}, text(titles[i]));
-        tab->addTarget(
-            [weak, i](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->selectTab(i);
-            },
-            platform::UIControlEventTouchUpInside);
-        view()->addSubview(tab);
-        tabButtons_.push_back(tab);
-    }
-    pageContainer_ = platform::UIView::create({0, 88.5, kWidth, view()->bounds().height() - 88.5});
-    view()->addSubview(pageContainer_);
-    for (CalculatorVCType type : vcTypes) {
-        auto page = EXCalculatorBaseVc::create(type);
-        addChildViewController(page);
-        page->view()->setFrame(pageContainer_->bounds());
-        pageContainer_->addSubview(page->view());
-        controllers_.push_back(page);
-    }
-    selectTab(0);
+    contractMenuBtn_->btnClick = [weak] {
+        if (auto self = weak.lock()) self->coinBtnClick();
+    };
+}
+
+void EXSwapCalculatorVc::viewDidLoad() {
+    ContentBaseViewController::viewDidLoad();
+    constraints::remakeConstraints(segmentedView(), [&](constraints::ConstraintMaker& make) {
+        make.top().left().equalTo(contentView());
+        make.right().equalTo(contentView()).offset(-10);
+        make.height().equalTo(44);
+    });
+    constraints::remakeConstraints(listContainerView(), [&](constraints::ConstraintMaker& make) {
+        make.left().right().equalTo(contentView());
+        make.top().equalTo(constraints::of(segmentedView()).bottom());
+        make.bottom().equalTo(contentView()).offset(-EX_TABBAR_BOTTOM());
+    });
+    constraints::remakeConstraints(linev(), [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(segmentedView()).bottom());
+        make.left().right().equalTo(view());
+        make.height().equalTo(0.5);
+    });
+    setDatasourceTitles({text("cp_calculator_text2"), text("cp_calculator_text4"), text("cp_calculator_text3")});
+    for (CalculatorVCType type : vcTypes) controllers.push_back(EXCalculatorBaseVc::create(type));
+    listContainerView()->reloadData();
     if (viewModel->itemModel()) refreshData(*viewModel->itemModel());
 }
 
-void EXSwapCalculatorVc::selectTab(std::size_t index) {
-    selected_ = std::min(index, controllers_.size() - 1);
-    for (std::size_t i = 0; i < controllers_.size(); ++i) {
-        controllers_[i]->view()->setHidden(i != selected_);
-        tabButtons_[i]->setSelected(i == selected_);
-    }
+std::shared_ptr<EXCalculatorBaseVc> EXSwapCalculatorVc::page(std::size_t index) const {
+    return index < controllers.size() ? std::dynamic_pointer_cast<EXCalculatorBaseVc>(controllers[index]) : nullptr;
 }
 
 void EXSwapCalculatorVc::refreshData(const EXSwapItemModel& item) {
     const auto contract = item.ex_contractInfo();
-    contractTitleLabel_->setText(contract ? exsContractShowName(*contract) : "");
+    contractMenuBtn()->titleLabel()->setText(contract ? exsContractShowName(*contract) : "");
     viewModel->setItemModel(item);
     viewModel->fetchLadderInfo();
     std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
     viewModel->updateData = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        for (const auto& page : self->controllers_) page->reset(self->viewModel);
+        for (std::size_t i = 0; i < self->controllers.size(); ++i)
+            if (auto page = self->page(i)) page->reset(self->viewModel);
     };
+}
+
+void EXSwapCalculatorVc::coinBtnClick() {
+    std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
+    drawer_ = openContractDrawer(std::static_pointer_cast<platform::UIViewController>(shared_from_this()), disposeBag_,
+                                 [weak](const EXSwapItemModel& item) {
+                                     if (auto self = weak.lock()) self->refreshData(item);
+                                 });
 }
 
 }  // namespace Swap
