@@ -8,6 +8,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "swap/calculator/EXCalculatorPageModel.hpp"
+#include "swap/calculator/EXCalculatorViews.hpp"
 #include "swap/ui/ContentBaseViewController.hpp"
 
 namespace platform {
@@ -25,6 +26,7 @@ class EXDrawerVC;
 namespace Swap {
 
 class EXSNaviDrawerView;
+class EXSButton;
 
 // One calculator tab: a long/short switch, the input rows (leverage first),
 // the start button and the result rows under a warning note.
@@ -43,9 +45,9 @@ public:
     void clickStartCarculateBtn();
 
     // Views a person touches.
-    const std::shared_ptr<platform::UIButton>& orderBuyBtn() const { return orderBuyBtn_; }
-    const std::shared_ptr<platform::UIButton>& orderSellBtn() const { return orderSellBtn_; }
-    const std::shared_ptr<platform::UIButton>& startCarculateBtn() const { return startCarculateBtn_; }
+    const std::shared_ptr<EXCalculatorTopButtonView>& topBtnView() const { return topBtnView_; }
+    const std::shared_ptr<EXSButton>& startCarculateBtn() const { return startCarculateBtn_; }
+    const std::vector<std::shared_ptr<EXCalculatorInputCell>>& inputCells() const { return inputCells_; }
     const std::shared_ptr<platform::UIButton>& minusBtn() const { return minusBtn_; }
     const std::shared_ptr<platform::UIButton>& plusBtn() const { return plusBtn_; }
     // The input field of each input row, in row order (leverage first).
@@ -57,19 +59,21 @@ private:
     void buildRows();
     void refreshResults();
     void refreshStartButton();
-    void onOrderActionChanged(bool isShort);
     void leverFieldValueHasChange();
     void stepLever(const char* delta);
     void fieldChanged(std::size_t row);
 
     EXCalculatorPageModel model_;
     std::shared_ptr<platform::UIView> rowsView_;
-    std::shared_ptr<platform::UIButton> orderBuyBtn_, orderSellBtn_, startCarculateBtn_, minusBtn_, plusBtn_;
+    std::shared_ptr<EXCalculatorTopButtonView> topBtnView_;
+    std::shared_ptr<EXSButton> startCarculateBtn_;
+    std::shared_ptr<platform::UIButton> minusBtn_, plusBtn_;
     std::vector<std::shared_ptr<platform::UITextField>> fields_;
-    std::vector<std::shared_ptr<platform::UILabel>> unitLabels_;
+    std::vector<std::shared_ptr<EXCalculatorInputCell>> inputCells_;
     std::vector<std::shared_ptr<platform::UILabel>> resultValues_;
     std::shared_ptr<platform::UILabel> maxCoinTipLabel_;
-    std::vector<std::shared_ptr<platform::UITextFieldDelegate>> limiters_;
+    // The leverage takes digits only.
+    std::shared_ptr<EXCalculatorInputLimiter> leverLimiter_ = std::make_shared<EXCalculatorInputLimiter>();
 };
 
 // The contract calculator: three tabs for one contract under a bar whose

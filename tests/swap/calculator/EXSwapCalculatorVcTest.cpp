@@ -1,4 +1,7 @@
+#include "swap/calculator/EXCalculatorViews.hpp"
 #include "swap/calculator/EXSwapCalculatorVc.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSButton.hpp"
 
 #include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
@@ -145,7 +148,8 @@ TEST_F(CalculatorScreenTest, ProfitTabComputesFromTypedRowsAfterTheLadderArrives
     EXPECT_EQ(results[1]->text(), "20.00USDT");
     EXPECT_EQ(results[2]->text(), "100.00%");
 
-    tap(page(0)->orderSellBtn());
+    tap(page(0)->topBtnView()->orderSellBtn);
+    RunLoop::advance(1.1);  // the start button takes one tap a second
     tap(page(0)->startCarculateBtn());
     EXPECT_EQ(results[1]->text(), "-20.00USDT");
     EXPECT_EQ(results[2]->text(), "-100.00%");
@@ -209,6 +213,7 @@ TEST_F(CalculatorScreenTest, LiquidationTabShowsThePriceOrAFailure) {
     EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), "90.52USDT");
     const std::string before = page(1)->resultValueLabels()[0]->text();
     clearAndType(fields[3], "300");
+    RunLoop::advance(1.1);  // the start button takes one tap a second
     tap(page(1)->startCarculateBtn());
     EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), before);
 }
