@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
-#include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "swap/calculator/EXCalculatorViews.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/markets/EXContractDrawer.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSButton.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "swap/ui/EXSNaviDrawerView.hpp"
 
 namespace Swap {
 
@@ -42,28 +51,6 @@ std::string withoutSpaces(std::string value) {
     return value;
 }
 
-// The typing rule of an input row: with decimals, a plain amount of at most
-// that many decimals and at most ten characters more; without, digits only.
-// A deletion always passes, so an over-long text can still shrink.
-class EXCalculatorInputLimiter final : public platform::UITextFieldDelegate {
-public:
-    explicit EXCalculatorInputLimiter(std::int64_t decimal) : decimal_(decimal) {}
-    bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
-                                  const std::string& replacement) override {
-        if (replacement.empty()) return true;
-        if (decimal_ <= 0)
-            return std::all_of(replacement.begin(), replacement.end(), [](char c) { return c >= '0' && c <= '9'; });
-        std::string next = field.text();
-        const std::size_t at = std::min<std::size_t>(range.location, next.size());
-        next.replace(at, std::min<std::size_t>(range.length, next.size() - at), replacement);
-        if (next.size() > static_cast<std::size_t>(decimal_) + 10) return false;
-        return Keelbase::isValidInputAmount(next, static_cast<int>(decimal_));
-    }
-
-private:
-    std::int64_t decimal_;
-};
-
 }  // namespace
 
 std::shared_ptr<EXCalculatorBaseVc> EXCalculatorBaseVc::create(CalculatorVCType type) {
@@ -77,24 +64,15 @@ EXCalculatorBaseVc::EXCalculatorBaseVc(CalculatorVCType type) {
 EXCalculatorBaseVc::~EXCalculatorBaseVc() = default;
 
 void EXCalculatorBaseVc::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
+    ListBaseViewController::viewDidLoad();
     std::weak_ptr<EXCalculatorBaseVc> weak = std::static_pointer_cast<EXCalculatorBaseVc>(shared_from_this());
-    const double half = kWidth / 2;
-    orderBuyBtn_ = button({kSide, 20, half - kSide, 30}, text("cp_overview_text13"));
-    orderSellBtn_ = button({half, 20, half - kSide, 30}, text("cp_overview_text14"));
-    orderBuyBtn_->setSelected(true);
-    orderBuyBtn_->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->onOrderActionChanged(false);
-        },
-        platform::UIControlEventTouchUpInside);
-    orderSellBtn_->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->onOrderActionChanged(true);
-        },
-        platform::UIControlEventTouchUpInside);
-    view()->addSubview(orderBuyBtn_);
-    view()->addSubview(orderSellBtn_);
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    topBtnView_ = EXCOCustomBaseView::create<EXCalculatorTopButtonView>(platform::CGRect{0, 0, kWidth, 50});
+    // The choice belongs to this tab alone.
+    topBtnView_->btnClick = [weak](bool isShort) {
+        if (auto self = weak.lock()) self->model_.transactionShowType = isShort;
+    };
+    view()->addSubview(topBtnView_);
     buildRows();
 }
 
@@ -103,26 +81,32 @@ void EXCalculatorBaseVc::buildRows() {
     rowsView_ = platform::UIView::create({0, 60, kWidth, 700});
     view()->addSubview(rowsView_);
     fields_.clear();
-    unitLabels_.clear();
     resultValues_.clear();
-    limiters_.clear();
+    inputCells_.clear();
     std::weak_ptr<EXCalculatorBaseVc> weak = std::static_pointer_cast<EXCalculatorBaseVc>(shared_from_this());
 
     double y = 0;
     for (std::size_t i = 0; i < model_.inputdataLists.size(); ++i) {
         const auto& row = model_.inputdataLists[i];
-        const bool lever = row->type == CalculatorInputType::lever;
+        if (row->type != CalculatorInputType::lever) {
+            auto cell = EXCalculatorInputCell::create();
+            cell->setFrame({0, y, kWidth, kRowHeight});
+            cell->setInputModel(row);
+            cell->textChageBlock = [weak] {
+                if (auto self = weak.lock()) self->refreshStartButton();
+            };
+            rowsView_->addSubview(cell);
+            inputCells_.push_back(cell);
+            fields_.push_back(cell->borderTF()->input);
+            y += kRowHeight;
+            continue;
+        }
         rowsView_->addSubview(label({kSide, y, kWidth - 2 * kSide, 20}, row->title));
-        const double fieldX = lever ? kSide + 44 : kSide;
-        const double fieldWidth = lever ? kWidth - 2 * kSide - 88 : kWidth - 2 * kSide;
-        auto field = platform::UITextField::create({fieldX, y + 22, fieldWidth, 40});
+        auto field = platform::UITextField::create({kSide + 44, y + 22, kWidth - 2 * kSide - 88, 40});
         field->setText(row->value);
-        field->setPlaceholder(lever ? text("cp_content_text17") : text("cp_content_text31"));
-        field->setKeyboardType(row->decimal > 0 ? platform::UIKeyboardType::decimalPad
-                                                : platform::UIKeyboardType::numberPad);
-        auto limiter = std::make_shared<EXCalculatorInputLimiter>(lever ? 0 : row->decimal);
-        field->setDelegate(limiter);
-        limiters_.push_back(limiter);
+        field->setPlaceholder(text("cp_content_text17"));
+        field->setKeyboardType(platform::UIKeyboardType::numberPad);
+        field->setDelegate(leverLimiter_);
         field->addTarget(
             [weak, i](platform::UIControl&, const platform::UIEvent*) {
                 if (auto self = weak.lock()) self->fieldChanged(i);
@@ -130,34 +114,33 @@ void EXCalculatorBaseVc::buildRows() {
             platform::UIControlEventEditingChanged);
         rowsView_->addSubview(field);
         fields_.push_back(field);
-        auto unit = label({kWidth - kSide - 80, y + 22, 72, 40}, row->unit);
-        unit->setTextAlignment(platform::NSTextAlignment::right);
-        rowsView_->addSubview(unit);
-        unitLabels_.push_back(unit);
-        if (lever) {
-            minusBtn_ = button({kSide, y + 22, 40, 40}, "-");
-            plusBtn_ = button({kWidth - kSide - 40, y + 22, 40, 40}, "+");
-            minusBtn_->addTarget(
-                [weak](platform::UIControl&, const platform::UIEvent*) {
-                    if (auto self = weak.lock()) self->stepLever("-");
-                },
-                platform::UIControlEventTouchUpInside);
-            plusBtn_->addTarget(
-                [weak](platform::UIControl&, const platform::UIEvent*) {
-                    if (auto self = weak.lock()) self->stepLever("+");
-                },
-                platform::UIControlEventTouchUpInside);
-            rowsView_->addSubview(minusBtn_);
-            rowsView_->addSubview(plusBtn_);
-            rowsView_->addSubview(label({kSide, y + 70, 120, 20}, text("cp_calculator_text7")));
-            maxCoinTipLabel_ = label({kSide + 120, y + 70, kWidth - 2 * kSide - 120, 20}, row->placeHoder);
-            maxCoinTipLabel_->setTextAlignment(platform::NSTextAlignment::right);
-            rowsView_->addSubview(maxCoinTipLabel_);
-        }
-        y += lever ? kLeverRowHeight : kRowHeight;
+        minusBtn_ = button({kSide, y + 22, 40, 40}, "-");
+        plusBtn_ = button({kWidth - kSide - 40, y + 22, 40, 40}, "+");
+        minusBtn_->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->stepLever("-");
+            },
+            platform::UIControlEventTouchUpInside);
+        plusBtn_->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->stepLever("+");
+            },
+            platform::UIControlEventTouchUpInside);
+        rowsView_->addSubview(minusBtn_);
+        rowsView_->addSubview(plusBtn_);
+        rowsView_->addSubview(label({kSide, y + 70, 120, 20}, text("cp_calculator_text7")));
+        maxCoinTipLabel_ = label({kSide + 120, y + 70, kWidth - 2 * kSide - 120, 20}, row->placeHoder);
+        maxCoinTipLabel_->setTextAlignment(platform::NSTextAlignment::right);
+        rowsView_->addSubview(maxCoinTipLabel_);
+        y += kLeverRowHeight;
     }
 
-    startCarculateBtn_ = button({kSide, y + 10, kWidth - 2 * kSide, 44}, text("cp_calculator_text11"));
+    startCarculateBtn_ = EXSButton::create(platform::CGRect{kSide, y + 10, kWidth - 2 * kSide, 44});
+    startCarculateBtn_->setTitle(text("cp_calculator_text11"), platform::UIControlStateNormal);
+    startCarculateBtn_->setDisabledColor(Keelbase::ThemeBtn::disable());
+    startCarculateBtn_->setColor(Keelbase::ThemeBtn::highlight());
+    startCarculateBtn_->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    startCarculateBtn_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
     startCarculateBtn_->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto self = weak.lock()) self->clickStartCarculateBtn();
@@ -168,15 +151,20 @@ void EXCalculatorBaseVc::buildRows() {
 
     auto note = label({kSide, y + 8, kWidth - 2 * kSide, 36}, text("cp_extra_text148"));
     note->setNumberOfLines(0);
+    note->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    note->setTextColor(Keelbase::ThemeState::warning());
     rowsView_->addSubview(note);
-    rowsView_->addSubview(label({15, y + 60, kWidth - 30, 16}, text("cp_calculator_text12")));
+    auto resultsTitle = label({15, y + 60, kWidth - 30, 16}, text("cp_calculator_text12"));
+    resultsTitle->setFont(Keelbase::ThemeFont::HeadBold());
+    resultsTitle->setTextColor(Keelbase::ThemeLabel::colorLite());
+    rowsView_->addSubview(resultsTitle);
     y += 81;
     for (const auto& result : model_.resultdataLists) {
-        rowsView_->addSubview(label({kSide, y + 12, 160, 20}, result->title));
-        auto value = label({kWidth / 2, y + 12, kWidth / 2 - kSide, 20}, result->value);
-        value->setTextAlignment(platform::NSTextAlignment::right);
-        rowsView_->addSubview(value);
-        resultValues_.push_back(value);
+        auto cell = EXCalculatorResultCell::create();
+        cell->setFrame({0, y, kWidth, kResultRowHeight});
+        cell->setInputModel(result);
+        rowsView_->addSubview(cell);
+        resultValues_.push_back(cell->valueLabel);
         y += kResultRowHeight;
     }
     refreshStartButton();
@@ -200,13 +188,6 @@ void EXCalculatorBaseVc::refreshStartButton() {
     const bool filled = std::all_of(model_.inputdataLists.begin(), model_.inputdataLists.end(),
                                     [](const auto& row) { return !row->value.empty(); });
     startCarculateBtn_->setEnabled(filled);
-}
-
-void EXCalculatorBaseVc::onOrderActionChanged(bool isShort) {
-    if (model_.transactionShowType == isShort) return;
-    model_.transactionShowType = isShort;
-    orderBuyBtn_->setSelected(!isShort);
-    orderSellBtn_->setSelected(isShort);
 }
 
 void EXCalculatorBaseVc::fieldChanged(std::size_t row) {
@@ -252,55 +233,75 @@ std::shared_ptr<EXSwapCalculatorVc> EXSwapCalculatorVc::create() {
     return std::make_shared<EXSwapCalculatorVc>();
 }
 
-void EXSwapCalculatorVc::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
-    contractTitleLabel_ = label({kSide, 0, 160, 44}, "");
-    view()->addSubview(contractTitleLabel_);
-    const char* titles[] = {"cp_calculator_text2", "cp_calculator_text4", "cp_calculator_text3"};
-    const double tabWidth = (kWidth - 10) / 3;
+const std::shared_ptr<EXSNaviDrawerView>& EXSwapCalculatorVc::contractMenuBtn() {
+    if (!contractMenuBtn_) contractMenuBtn_ = EXCOCustomBaseView::create<EXSNaviDrawerView>();
+    return contractMenuBtn_;
+}
+
+void EXSwapCalculatorVc::setNavCustomV() {
+    setNavtype(EXSNavType::listtitle);
+    const auto& bar = navCustomView();
+    bar->backView()->addSubview(contractMenuBtn());
+    constraints::makeConstraints(contractMenuBtn_, [&](constraints::ConstraintMaker& make) {
+        make.centerY().equalToSuperview();
+        make.height().equalTo(35);
+        make.width().equalTo(160);
+        make.left().equalTo(constraints::of(bar->popBtn()).right()).offset(5);
+    });
+    contractMenuBtn_->line()->setHidden(true);
     std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
-    for (std::size_t i = 0; i < vcTypes.size(); ++i) {
-        auto tab = button({tabWidth * static_cast<double>(i), 44, tabWidth, 44}, text(titles[i]));
-        tab->addTarget(
-            [weak, i](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->selectTab(i);
-            },
-            platform::UIControlEventTouchUpInside);
-        view()->addSubview(tab);
-        tabButtons_.push_back(tab);
-    }
-    pageContainer_ = platform::UIView::create({0, 88.5, kWidth, view()->bounds().height() - 88.5});
-    view()->addSubview(pageContainer_);
-    for (CalculatorVCType type : vcTypes) {
-        auto page = EXCalculatorBaseVc::create(type);
-        addChildViewController(page);
-        page->view()->setFrame(pageContainer_->bounds());
-        pageContainer_->addSubview(page->view());
-        controllers_.push_back(page);
-    }
-    selectTab(0);
+    contractMenuBtn_->btnClick = [weak] {
+        if (auto self = weak.lock()) self->coinBtnClick();
+    };
+}
+
+void EXSwapCalculatorVc::viewDidLoad() {
+    ContentBaseViewController::viewDidLoad();
+    constraints::remakeConstraints(segmentedView(), [&](constraints::ConstraintMaker& make) {
+        make.top().left().equalTo(contentView());
+        make.right().equalTo(contentView()).offset(-10);
+        make.height().equalTo(44);
+    });
+    constraints::remakeConstraints(listContainerView(), [&](constraints::ConstraintMaker& make) {
+        make.left().right().equalTo(contentView());
+        make.top().equalTo(constraints::of(segmentedView()).bottom());
+        make.bottom().equalTo(contentView()).offset(-EX_TABBAR_BOTTOM());
+    });
+    constraints::remakeConstraints(linev(), [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(segmentedView()).bottom());
+        make.left().right().equalTo(view());
+        make.height().equalTo(0.5);
+    });
+    setDatasourceTitles({text("cp_calculator_text2"), text("cp_calculator_text4"), text("cp_calculator_text3")});
+    for (CalculatorVCType type : vcTypes) controllers.push_back(EXCalculatorBaseVc::create(type));
+    listContainerView()->reloadData();
     if (viewModel->itemModel()) refreshData(*viewModel->itemModel());
 }
 
-void EXSwapCalculatorVc::selectTab(std::size_t index) {
-    selected_ = std::min(index, controllers_.size() - 1);
-    for (std::size_t i = 0; i < controllers_.size(); ++i) {
-        controllers_[i]->view()->setHidden(i != selected_);
-        tabButtons_[i]->setSelected(i == selected_);
-    }
+std::shared_ptr<EXCalculatorBaseVc> EXSwapCalculatorVc::page(std::size_t index) const {
+    return index < controllers.size() ? std::dynamic_pointer_cast<EXCalculatorBaseVc>(controllers[index]) : nullptr;
 }
 
 void EXSwapCalculatorVc::refreshData(const EXSwapItemModel& item) {
     const auto contract = item.ex_contractInfo();
-    contractTitleLabel_->setText(contract ? exsContractShowName(*contract) : "");
+    contractMenuBtn()->titleLabel()->setText(contract ? exsContractShowName(*contract) : "");
     viewModel->setItemModel(item);
     viewModel->fetchLadderInfo();
     std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
     viewModel->updateData = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        for (const auto& page : self->controllers_) page->reset(self->viewModel);
+        for (std::size_t i = 0; i < self->controllers.size(); ++i)
+            if (auto page = self->page(i)) page->reset(self->viewModel);
     };
+}
+
+void EXSwapCalculatorVc::coinBtnClick() {
+    std::weak_ptr<EXSwapCalculatorVc> weak = std::static_pointer_cast<EXSwapCalculatorVc>(shared_from_this());
+    drawer_ = openContractDrawer(std::static_pointer_cast<platform::UIViewController>(shared_from_this()), disposeBag_,
+                                 [weak](const EXSwapItemModel& item) {
+                                     if (auto self = weak.lock()) self->refreshData(item);
+                                 });
 }
 
 }  // namespace Swap

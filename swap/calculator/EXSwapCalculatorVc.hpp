@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/UIViewController.hpp"
+#include "libs/rx/DisposeBag.hpp"
 #include "swap/calculator/EXCalculatorPageModel.hpp"
+#include "swap/calculator/EXCalculatorViews.hpp"
+#include "swap/ui/ContentBaseViewController.hpp"
 
 namespace platform {
 class UIButton;
@@ -17,11 +19,18 @@ class UITextFieldDelegate;
 class UIView;
 }  // namespace platform
 
+namespace Keelbase {
+class EXDrawerVC;
+}
+
 namespace Swap {
+
+class EXSNaviDrawerView;
+class EXSButton;
 
 // One calculator tab: a long/short switch, the input rows (leverage first),
 // the start button and the result rows under a warning note.
-class EXCalculatorBaseVc : public platform::UIViewController {
+class EXCalculatorBaseVc : public ListBaseViewController {
 public:
     static std::shared_ptr<EXCalculatorBaseVc> create(CalculatorVCType type);
     explicit EXCalculatorBaseVc(CalculatorVCType type);
@@ -36,9 +45,9 @@ public:
     void clickStartCarculateBtn();
 
     // Views a person touches.
-    const std::shared_ptr<platform::UIButton>& orderBuyBtn() const { return orderBuyBtn_; }
-    const std::shared_ptr<platform::UIButton>& orderSellBtn() const { return orderSellBtn_; }
-    const std::shared_ptr<platform::UIButton>& startCarculateBtn() const { return startCarculateBtn_; }
+    const std::shared_ptr<EXCalculatorTopButtonView>& topBtnView() const { return topBtnView_; }
+    const std::shared_ptr<EXSButton>& startCarculateBtn() const { return startCarculateBtn_; }
+    const std::vector<std::shared_ptr<EXCalculatorInputCell>>& inputCells() const { return inputCells_; }
     const std::shared_ptr<platform::UIButton>& minusBtn() const { return minusBtn_; }
     const std::shared_ptr<platform::UIButton>& plusBtn() const { return plusBtn_; }
     // The input field of each input row, in row order (leverage first).
@@ -50,48 +59,51 @@ private:
     void buildRows();
     void refreshResults();
     void refreshStartButton();
-    void onOrderActionChanged(bool isShort);
     void leverFieldValueHasChange();
     void stepLever(const char* delta);
     void fieldChanged(std::size_t row);
 
     EXCalculatorPageModel model_;
     std::shared_ptr<platform::UIView> rowsView_;
-    std::shared_ptr<platform::UIButton> orderBuyBtn_, orderSellBtn_, startCarculateBtn_, minusBtn_, plusBtn_;
+    std::shared_ptr<EXCalculatorTopButtonView> topBtnView_;
+    std::shared_ptr<EXSButton> startCarculateBtn_;
+    std::shared_ptr<platform::UIButton> minusBtn_, plusBtn_;
     std::vector<std::shared_ptr<platform::UITextField>> fields_;
-    std::vector<std::shared_ptr<platform::UILabel>> unitLabels_;
+    std::vector<std::shared_ptr<EXCalculatorInputCell>> inputCells_;
     std::vector<std::shared_ptr<platform::UILabel>> resultValues_;
     std::shared_ptr<platform::UILabel> maxCoinTipLabel_;
-    std::vector<std::shared_ptr<platform::UITextFieldDelegate>> limiters_;
+    // The leverage takes digits only.
+    std::shared_ptr<EXCalculatorInputLimiter> leverLimiter_ = std::make_shared<EXCalculatorInputLimiter>();
 };
 
-// The contract calculator: three tabs for one contract, reset when the
+// The contract calculator: three tabs for one contract under a bar whose
+// title picks the contract from a drawer; the tabs reset when the
 // contract's ladder arrives.
-class EXSwapCalculatorVc : public platform::UIViewController {
+class EXSwapCalculatorVc : public ContentBaseViewController {
 public:
     static std::shared_ptr<EXSwapCalculatorVc> create();
     void viewDidLoad() override;
+    void setNavCustomV() override;
 
     // Replaced by the opener before the view loads.
     std::shared_ptr<EXSwapDataViewModel> viewModel = std::make_shared<EXSwapDataViewModel>();
     const std::array<CalculatorVCType, 3> vcTypes{CalculatorVCType::profirt, CalculatorVCType::forceClose,
                                                   CalculatorVCType::close};
 
+    const std::shared_ptr<EXSNaviDrawerView>& contractMenuBtn();
     // Makes the item's contract the calculated one and asks for its ladder.
     void refreshData(const EXSwapItemModel& item);
-    void selectTab(std::size_t index);
+    // Opens the contract drawer.
+    void coinBtnClick();
 
-    const std::vector<std::shared_ptr<EXCalculatorBaseVc>>& controllers() const { return controllers_; }
-    const std::vector<std::shared_ptr<platform::UIButton>>& tabButtons() const { return tabButtons_; }
-    const std::shared_ptr<platform::UILabel>& contractTitleLabel() const { return contractTitleLabel_; }
-    std::size_t selectedIndex() const { return selected_; }
+    // The tab page at `index`, in `vcTypes` order.
+    std::shared_ptr<EXCalculatorBaseVc> page(std::size_t index) const;
+    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
 
 private:
-    std::vector<std::shared_ptr<EXCalculatorBaseVc>> controllers_;
-    std::vector<std::shared_ptr<platform::UIButton>> tabButtons_;
-    std::shared_ptr<platform::UILabel> contractTitleLabel_;
-    std::shared_ptr<platform::UIView> pageContainer_;
-    std::size_t selected_ = 0;
+    std::shared_ptr<EXSNaviDrawerView> contractMenuBtn_;
+    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    rx::DisposeBag disposeBag_;
 };
 
 }  // namespace Swap

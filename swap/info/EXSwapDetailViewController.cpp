@@ -13,6 +13,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
+#include "swap/markets/EXContractDrawer.hpp"
 #include "swap/markets/EXDrawContainerVC.hpp"
 
 namespace Swap {
@@ -246,25 +247,12 @@ void EXSwapDetailViewController::segmentedViewSelected(int index) {
 }
 
 void EXSwapDetailViewController::coinBtnClick() {
-    view()->setUserInteractionEnabled(false);
-    auto drawer = Keelbase::EXDrawerVC::create();
-    auto container = EXDrawContainerVC::create();
     std::weak_ptr<EXSwapDetailViewController> weak =
         std::dynamic_pointer_cast<EXSwapDetailViewController>(shared_from_this());
-    std::weak_ptr<Keelbase::EXDrawerVC> weakDrawer = drawer;
-    container->vm->eventSubject
-        .subscribe([weak, weakDrawer](const MarketEventType& event) {
-            if (event.kind != MarketEventType::Kind::selectFinsh || !event.item) return;
-            if (auto open = weakDrawer.lock()) open->pullAnimation();
-            if (auto self = weak.lock()) self->refreshData(*event.item);
-        })
-        .disposed(disposeBag_);
-    // However the drawer closes, the screen takes touches again.
-    drawer->pullBlock = [weak] {
-        if (auto self = weak.lock()) self->view()->setUserInteractionEnabled(true);
-    };
-    drawer_ = drawer;
-    drawer->addVC(container);
+    drawer_ = openContractDrawer(std::dynamic_pointer_cast<platform::UIViewController>(shared_from_this()), disposeBag_,
+                                 [weak](const EXSwapItemModel& item) {
+                                     if (auto self = weak.lock()) self->refreshData(item);
+                                 });
 }
 
 void EXSwapDetailViewController::refreshData(const EXSwapItemModel& item) {

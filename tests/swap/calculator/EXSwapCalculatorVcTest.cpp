@@ -1,12 +1,20 @@
+#include "swap/calculator/EXCalculatorViews.hpp"
 #include "swap/calculator/EXSwapCalculatorVc.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSButton.hpp"
 
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
+#include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/markets/EXDrawContainerVC.hpp"
+#include "swap/ui/EXSNaviDrawerView.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
@@ -31,10 +39,21 @@ EXContractsModel contract(std::int64_t id, std::string symbol, std::string maxLe
     return c;
 }
 
+// Counts the requests still out by their loading brackets.
+class OutstandingRequests final : public EXSReplyPresenter {
+public:
+    int out = 0;
+    void showFail(const std::string&) override {}
+    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
+    void showLoading(EXLoadingIndicator) override { ++out; }
+    void hideLoading(EXLoadingIndicator) override { --out; }
+};
+
 class CalculatorScreenTest : public contractclienttest::ContractClientFixture {
 protected:
     void SetUp() override {
         ContractClientFixture::SetUp();
+        EXSNetWorkService::setPresenter(outstanding);
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         platform::Folders::setDataDirectory(testsupport::makeTempDir("excalculatorscreen"));
@@ -49,6 +68,13 @@ protected:
         window->layoutIfNeeded();
     }
     void TearDown() override {
+        // Nothing of this test may answer into the next one.
+        EXPECT_TRUE(RunLoop::runUntil(
+            [&] {
+                RunLoop::advance(0.02);
+                return outstanding->out == 0;
+            },
+            testsupport::kWait));
         window.reset();
         screen.reset();
         platform::UIApplication::shared().reset();
@@ -56,7 +82,17 @@ protected:
         ContractClientFixture::TearDown();
     }
 
-    std::shared_ptr<EXCalculatorBaseVc> page(std::size_t i) const { return screen->controllers().at(i); }
+    std::shared_ptr<EXCalculatorBaseVc> page(std::size_t i) const { return screen->page(i); }
+    // Taps a tab's title in the bar and waits for its page.
+    void tapTab(int index) {
+        window->layoutIfNeeded();
+        const auto& bar = screen->segmentedView();
+        const auto f =
+            bar->collectionView()->convertRectToView(bar->itemFrames().at(static_cast<std::size_t>(index)), nullptr);
+        window->tap({f.midX(), f.midY()});
+        RunLoop::advance(0.5);
+        window->layoutIfNeeded();
+    }
     // A person waits for the ladder the screen asked for before touching.
     void waitForLadder(std::int64_t id) {
         ASSERT_TRUE(RunLoop::runUntil(
@@ -88,12 +124,13 @@ protected:
         RunLoop::runPending();
     }
 
+    std::shared_ptr<OutstandingRequests> outstanding = std::make_shared<OutstandingRequests>();
     std::shared_ptr<EXSwapCalculatorVc> screen = EXSwapCalculatorVc::create();
     std::shared_ptr<platform::UIWindow> window;
 };
 
 TEST_F(CalculatorScreenTest, ProfitTabComputesFromTypedRowsAfterTheLadderArrives) {
-    EXPECT_EQ(screen->contractTitleLabel()->text(), "BTC-USDT");
+    EXPECT_EQ(screen->contractMenuBtn()->titleLabel()->text(), "BTC-USDT");
     EXPECT_EQ(page(0)->inputFields().front()->text(), "");
     waitForLadder(1);
     const auto& fields = page(0)->inputFields();
@@ -111,7 +148,8 @@ TEST_F(CalculatorScreenTest, ProfitTabComputesFromTypedRowsAfterTheLadderArrives
     EXPECT_EQ(results[1]->text(), "20.00USDT");
     EXPECT_EQ(results[2]->text(), "100.00%");
 
-    tap(page(0)->orderSellBtn());
+    tap(page(0)->topBtnView()->orderSellBtn);
+    RunLoop::advance(1.1);  // the start button takes one tap a second
     tap(page(0)->startCarculateBtn());
     EXPECT_EQ(results[1]->text(), "-20.00USDT");
     EXPECT_EQ(results[2]->text(), "-100.00%");
@@ -137,13 +175,13 @@ TEST_F(CalculatorScreenTest, LeverageIsHeldToTheContractsBoundsAndPriceRowsToThe
 
 TEST_F(CalculatorScreenTest, StaleLadderReplyIsDroppedAndTheChosenContractsResetsThePages) {
     waitForLadder(1);
-    tap(screen->tabButtons()[2]);
+    tapTab(2);
     type(page(2)->inputFields()[1], "100");
     ASSERT_EQ(page(2)->inputFields()[1]->text(), "100");
     // Another contract is picked before the first one's ladder comes back.
     screen->refreshData(EXSwapItemModel{1, "BTC-USDT"});
     screen->refreshData(EXSwapItemModel{2, "ETH-USDT"});
-    EXPECT_EQ(screen->contractTitleLabel()->text(), "ETH-USDT");
+    EXPECT_EQ(screen->contractMenuBtn()->titleLabel()->text(), "ETH-USDT");
     waitForLadder(2);
     // A request sent after both is answered last: the BTC reply has come too.
     bool answered = false;
@@ -155,15 +193,16 @@ TEST_F(CalculatorScreenTest, StaleLadderReplyIsDroppedAndTheChosenContractsReset
     EXPECT_EQ(screen->viewModel->contractModel->instrument_id, 2);
     EXPECT_EQ(screen->viewModel->leverAndMaxCoinDic.size(), 20u);  // ETH's levers 1 to 20
     EXPECT_EQ(page(2)->inputFields()[1]->text(), "");              // the reset cleared typed values
-    tap(screen->tabButtons()[0]);
+    tapTab(0);
     clearAndType(page(0)->inputFields()[0], "50");
     EXPECT_EQ(page(0)->inputFields()[0]->text(), "20");
 }
 
 TEST_F(CalculatorScreenTest, LiquidationTabShowsThePriceOrAFailure) {
     waitForLadder(1);
-    tap(screen->tabButtons()[1]);
-    ASSERT_EQ(screen->selectedIndex(), 1u);
+    tapTab(1);
+    ASSERT_EQ(screen->segmentedView()->selectedIndex(), 1);
+    ASSERT_TRUE(page(1)->isViewLoaded()) << "a page loads when first shown";
     const auto& fields = page(1)->inputFields();
     clearAndType(fields[0], "10");
     type(fields[1], "100");
@@ -174,8 +213,49 @@ TEST_F(CalculatorScreenTest, LiquidationTabShowsThePriceOrAFailure) {
     EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), "90.52USDT");
     const std::string before = page(1)->resultValueLabels()[0]->text();
     clearAndType(fields[3], "300");
+    RunLoop::advance(1.1);  // the start button takes one tap a second
     tap(page(1)->startCarculateBtn());
     EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), before);
+}
+
+TEST_F(CalculatorScreenTest, TheDrawerPicksTheContractAndIsReleasedWithTheScreen) {
+    waitForLadder(1);
+    std::weak_ptr<Keelbase::EXDrawerVC> weakDrawer;
+    tap(screen->contractMenuBtn());
+    RunLoop::advance(1);
+    ASSERT_TRUE(screen->drawer());
+    EXPECT_TRUE(screen->drawer()->isOpen);
+    EXPECT_FALSE(screen->view()->isUserInteractionEnabled()) << "the screen waits while the drawer is open";
+    weakDrawer = screen->drawer();
+    std::shared_ptr<EXDrawContainerVC> list;
+    for (const auto& child : screen->drawer()->childViewControllers())
+        if (auto found = std::dynamic_pointer_cast<EXDrawContainerVC>(child)) list = found;
+    ASSERT_TRUE(list);
+    RunLoop::advance(1);
+    RunLoop::runPending();
+    window->layoutIfNeeded();
+    const auto& contracts = list->contracts();
+    for (std::size_t row = 0; row < contracts.size(); ++row) {
+        if (contracts[row].instrument_id != 2) continue;
+        auto cell =
+            list->tableView()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
+        ASSERT_TRUE(cell);
+        tap(cell);
+        break;
+    }
+    RunLoop::advance(1);
+    EXPECT_FALSE(screen->drawer()->isOpen);
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    EXPECT_EQ(screen->contractMenuBtn()->titleLabel()->text(), "ETH-USDT") << "the title changes at once";
+    waitForLadder(2);
+
+    std::weak_ptr<EXSwapCalculatorVc> weakScreen = screen;
+    window->setRootViewController(nullptr);
+    screen.reset();
+    list.reset();
+    RunLoop::advance(1);
+    EXPECT_TRUE(weakScreen.expired());
+    EXPECT_TRUE(weakDrawer.expired());
 }
 
 }  // namespace
