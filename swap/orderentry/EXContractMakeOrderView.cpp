@@ -264,7 +264,8 @@ void EXContractMakeOrderView::build() {
 
     stopPLButtonContentView = platform::UIView::create();
     stopPLButtonContentView->setBackgroundColor(platform::UIColor::clearColor());
-    stopPLFieldTopMagin = platform::UIView::create();
+    // The stack sizes its rows by their frames or by what their content's constraints fit.
+    stopPLFieldTopMagin = platform::UIView::create({0, 0, 1, 8});
     stopPLFieldTopMagin->setBackgroundColor(platform::UIColor::clearColor());
     stopPLFieldTopMagin->setHidden(true);
     stopPLFieldContentView = platform::UIView::create();
@@ -406,12 +407,11 @@ void EXContractMakeOrderView::setUpUI() {
                  }).front();
     constraints::makeConstraints(stopPLModuleContainerView,
                                  [&](ConstraintMaker& make) { make.left().right().equalTo(priceTextField); });
-    constraints::makeConstraints(stopPLButtonContentView, [&](ConstraintMaker& make) { make.height().equalTo(18); });
     constraints::makeConstraints(stopPLButton, [&](ConstraintMaker& make) {
         make.top().bottom().equalTo(stopPLButtonContentView);
         make.left().equalTo(stopPLButtonContentView).offset(2);
+        make.height().equalTo(18);
     });
-    constraints::makeConstraints(stopPLFieldTopMagin, [&](ConstraintMaker& make) { make.height().equalTo(8); });
     constraints::makeConstraints(stopProfitPriceField, [&](ConstraintMaker& make) {
         make.top().equalTo(of(stopLossPriceField).top());
         make.bottom().equalTo(stopPLFieldContentView).offset(-13);

@@ -309,4 +309,150 @@ TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     EXPECT_EQ(handedOver, 0);
 }
 
+TEST_F(ContractOrderFormTouchTest, PlanTypeShowsItsInputsAndKeepsItsExecutionChoice) {
+    chooseType(text("cp_overview_text5"));
+    EXPECT_FALSE(form->triggerTextField->isHidden());
+    EXPECT_FALSE(form->performTextField->isHidden());
+    EXPECT_TRUE(form->priceTextField->isHidden());
+    EXPECT_TRUE(form->stopPLButtonContentView->isHidden()) << "no take-profit / stop-loss on plans";
+    EXPECT_DOUBLE_EQ(form->volumeTextField->frame().minY(), form->performTextField->frame().maxY() + 8);
+
+    tapIn(*form->marketPerformBtn);
+    auto atMarket = findView<Swap::EXSBouncedDetailView>(
+        [&](const Swap::EXSBouncedDetailView& r) { return r.label && r.label->text() == text("cp_overview_text53"); });
+    ASSERT_TRUE(atMarket);
+    tapIn(*atMarket);
+    EXPECT_FALSE(form->marketLabel->isHidden());
+    EXPECT_FALSE(form->performTextField->input->isUserInteractionEnabled());
+    EXPECT_TRUE(form->defineOrderType == Swap::EXSwapMarketOrderType::planOrder(true));
+
+    chooseType(text("cp_overview_text3"));
+    EXPECT_TRUE(form->marketLabel->isHidden());
+    chooseType(text("cp_overview_text5"));
+    EXPECT_FALSE(form->marketLabel->isHidden()) << "the execution choice survives";
+    EXPECT_TRUE(form->defineOrderType == Swap::EXSwapMarketOrderType::planOrder(true));
+}
+
+TEST_F(ContractOrderFormTouchTest, SliderShareAndTypedQuantityExcludeEachOther) {
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "26000");
+    const std::string capacity = form->makeOrderViewModel()->canOpenMore;
+    ASSERT_TRUE(Swap::greaterThan(capacity, "0")) << capacity;
+    form->sliderLevelChanged(25);
+    EXPECT_EQ(form->_currentPercent, "0.25");
+    EXPECT_EQ(volumeInput()->text(), "25%");
+    EXPECT_EQ(form->openMoreQty(), Swap::bigMul(form->makeOrderViewModel()->canOpenMore, "0.25", 12, false));
+    tapIn(*volumeInput());
+    EXPECT_TRUE(form->_currentPercent.empty()) << "typing starts afresh";
+    EXPECT_TRUE(volumeInput()->text().empty());
+    for (char digit : std::string("1234567890123456")) platform::UIWindow::sendText(std::string(1, digit));
+    RunLoop::runPending();
+    EXPECT_EQ(volumeInput()->text(), "1234567890") << "whole contracts: the limiter's ten digits";
+}
+
+TEST_F(ContractOrderFormTouchTest, TakeProfitAndStopLossNeedBothPrices) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    chooseType(text("cp_overview_text3"));
+    tapIn(*form->stopPLButton);
+    settle();
+    EXPECT_TRUE(form->stopPLButton->isSelected());
+    EXPECT_FALSE(form->stopPLFieldContentView->isHidden());
+    EXPECT_GT(form->stopProfitPriceField->frame().size.height, 0);
+    EXPECT_DOUBLE_EQ(form->buyButtonGap(), 48);
+    type(priceInput(), "26000");
+    type(volumeInput(), "5");
+    type(form->stopProfitPriceField->input, "28000");
+    tapIn(*form->buyBtn);
+    EXPECT_TRUE(form->stopLossPriceField->input->isFirstResponder()) << "the missing stop-loss takes the focus";
+    EXPECT_EQ(handedOver, 0);
+    type(form->stopLossPriceField->input, "25000");
+    RunLoop::advance(1.1);  // the order button lets one tap a second through
+    tapIn(*form->buyBtn);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return placed + refused > 0; }, testsupport::kWait));
+    const auto request = api->lastRequest("order/order_create");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("takerProfitTrigger"), "28000");
+    EXPECT_EQ(request->textParam("stopLossTrigger"), "25000");
+    tapIn(*form->stopPLButton);
+    EXPECT_TRUE(form->stopProfitPriceField->input->text().empty()) << "turning it off empties both";
+    EXPECT_TRUE(form->stopLossPriceField->input->text().empty());
+}
+
+TEST_F(ContractOrderFormTouchTest, ReduceOnlyBurstCountsOnceAndClosesTheSide) {
+    // The single position mode, applied as the host applies it.
+    form->positionType = Swap::SLPositionMode::single;
+    form->onlySellBtn->setHidden(false);
+    form->orderBuyBtn->setHidden(true);
+    form->orderSellBtn->setHidden(true);
+    form->reloadLayoutMargin();
+    form->layoutOrderTypeBtn();
+    form->updateOnlySellBtnLayout();
+    settle();
+    EXPECT_DOUBLE_EQ(form->avilabelView->frame().minY(), 0) << "the balance row moves to the top";
+    std::vector<Swap::EXSwapTransationViewShowType> asked;
+    auto forward = form->updateTransactionShowTypeBlock;
+    form->updateTransactionShowTypeBlock = [&](Swap::EXSwapTransationViewShowType side) {
+        asked.push_back(side);
+        forward(side);
+    };
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "26000");
+    for (int i = 0; i < 3; ++i) {
+        const auto f = form->onlySellBtn->convertRectToView(form->onlySellBtn->bounds(), window.get());
+        window->tap({f.midX(), f.midY()});
+        RunLoop::advance(0.1);
+    }
+    RunLoop::advance(0.6);
+    settle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), Swap::EXSwapTransationViewShowType::showClose);
+    EXPECT_TRUE(form->onlySellBtn->isSelected());
+    EXPECT_EQ(priceInput()->text(), "26000") << "the price stays";
+    EXPECT_EQ(form->buyBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text4"));
+}
+
+struct Deviation {
+    const char* what;
+    Swap::EXSwapMarketOrderType type;
+    bool buy;
+    const char* px;
+    const char* last;
+    const char* trigger;
+    const char* exec;
+    const char* range;
+    bool tooFar;
+};
+
+TEST_F(ContractOrderFormTouchTest, PriceDeviationTable) {
+    using Kind = Swap::EXSwapMarketOrderType::Kind;
+    const Swap::EXSwapMarketOrderType limit{Kind::limited};
+    const std::vector<Deviation> cases = {
+        {"buy 6% above", limit, true, "106", "100", "", "", "0.05", true},
+        {"sell at the same price", limit, false, "106", "100", "", "", "0.05", false},
+        {"no range", limit, true, "106", "100", "", "", "", false},
+        {"sell 6% below", Swap::EXSwapMarketOrderType{Swap::EXSwapMarketOrderType::Kind::immediateOrCance}, false, "94", "100", "", "", "0.05", true},
+        {"no last price: nothing to measure", limit, true, "106", "0", "", "", "0.05", false},
+        {"plan within range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "104", "0.05",
+         false},
+        {"plan beyond range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "106", "0.05",
+         true},
+        {"market plan is never measured", Swap::EXSwapMarketOrderType::planOrder(true), true, "", "100", "100",
+         "200", "0.05", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->defineOrderType = c.type;
+        Swap::EXContractOrderModel order;
+        order.px = c.px;
+        order.triggerPrice = c.trigger;
+        order.exec_px = c.exec;
+        Swap::EXSwapItemModel item{kBtc, "BTC-USDT"};
+        item.last_px = c.last;
+        Swap::EXCoinResultVoModel limits;
+        limits.priceRange = c.range;
+        const auto& button = c.buy ? *form->buyBtn : *form->sellBtn;
+        EXPECT_EQ(form->validateLimitPriceDeviationRatioFailure(button, order, item, limits), c.tooFar);
+    }
+}
+
 }  // namespace
