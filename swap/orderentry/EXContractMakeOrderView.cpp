@@ -1,6 +1,8 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
@@ -22,6 +24,7 @@
 #include "swap/info/EXSLoginView.hpp"
 #include "swap/info/EXSThemeImage.hpp"
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
+#include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/trading/EXAvailableView.hpp"
@@ -191,6 +194,9 @@ void EXContractMakeOrderView::build() {
     orderTypeBtn->text(priceArr.front().display());
     orderTypeBtn->addTarget(formAction(weak, &EXContractMakeOrderView::clickOrderTypeBtn),
                             platform::UIControlEventTouchUpInside);
+    orderTypeBtn->btnClickBlock = [weak] {
+        if (auto self = weak.lock()) EXOrderTypeShowAlert::show(self->defineOrderType);
+    };
 
     onlySellBtn = EXSButton::create();
     formStyleCheckButton(*onlySellBtn, orderform::text("cp_order_text54"));

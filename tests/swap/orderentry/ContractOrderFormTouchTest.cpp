@@ -19,6 +19,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
@@ -307,6 +308,17 @@ TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     EXPECT_EQ(logins, 1) << "the masked inputs lead to the login";
     EXPECT_FALSE(priceInput()->isFirstResponder());
     EXPECT_EQ(handedOver, 0);
+}
+
+TEST_F(ContractOrderFormTouchTest, TheTypeIndicatorExplainsTheCurrentType) {
+    chooseType(text("cp_extra_text161"));
+    tapIn(*form->orderTypeBtn->indicatorBtn());
+    auto sheet = findView<Swap::EXOrderTypeShowAlert>([](const auto&) { return true; });
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->type);
+    EXPECT_TRUE(*sheet->type == form->defineOrderType);
+    EXPECT_EQ(sheet->startIndex(), 4) << "the immediate-or-cancel page";
+    EXPECT_FALSE(findView<Swap::EXSBouncedDetailView>([](const auto&) { return true; })) << "no type menu";
 }
 
 TEST_F(ContractOrderFormTouchTest, PlanTypeShowsItsInputsAndKeepsItsExecutionChoice) {
