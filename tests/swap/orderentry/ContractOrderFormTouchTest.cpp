@@ -34,6 +34,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 using platform::RunLoop;
@@ -42,17 +43,6 @@ namespace {
 
 constexpr const char* kToken = "order-form-token";
 constexpr std::int64_t kBtc = 1;
-
-// Counts the requests still out by their loading brackets.
-class OutstandingRequests final : public Swap::EXSReplyPresenter {
-public:
-    int out = 0;
-    std::vector<std::string> failures;
-    void showFail(const std::string& message) override { failures.push_back(message); }
-    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override { ++out; }
-    void hideLoading(Swap::EXLoadingIndicator) override { --out; }
-};
 
 std::string text(const char* key) {
     return Swap::EXLanguageTools::getString(key);
@@ -168,16 +158,8 @@ protected:
         EXPECT_EQ(form->orderTypeBtn->titleLabel->text(), name);
     }
     template <typename Found>
-    std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
-        std::shared_ptr<Found> found;
-        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
-            for (const auto& sub : v.subviews()) {
-                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
-                walk(*sub);
-            }
-        };
-        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
-        return found;
+    static std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
+        return testsupport::shownView<Found>(match);
     }
     // The failure message on screen, once it has had time to appear.
     std::string shownToast() {
@@ -192,7 +174,8 @@ protected:
     std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
     std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
 
-    std::shared_ptr<OutstandingRequests> pending = std::make_shared<OutstandingRequests>();
+    std::shared_ptr<contractclienttest::PendingRequests> pending =
+        std::make_shared<contractclienttest::PendingRequests>();
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Swap::EXContractMakeOrderView> form;
     int handedOver = 0;
