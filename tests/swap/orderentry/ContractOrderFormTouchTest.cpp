@@ -280,6 +280,19 @@ TEST_F(ContractOrderFormTouchTest, EachRefusedInputShowsItsMessageAndKeepsTheFor
     (void)far;
 }
 
+TEST_F(ContractOrderFormTouchTest, ValueEntriesAreCheckedForTheirPriceToo) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    chooseType(text("cp_extra_text149"));
+    priceInput()->setText("");
+    form->volumeTextField->selectedOpenType(Swap::EXOpenOrderType::value);  // as the unit menu picks it
+    ASSERT_EQ(form->openOrderType, Swap::EXOpenOrderType::value);
+    type(priceInput(), "30000");
+    type(volumeInput(), "100");
+    tapIn(*form->buyBtn);
+    EXPECT_EQ(shownToast(), text("cp_content_text12")) << "a value order's price stays near the market too";
+    EXPECT_EQ(handedOver, 0);
+}
+
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     int logins = 0;
