@@ -293,6 +293,21 @@ TEST_F(ContractOrderFormTouchTest, ValueEntriesAreCheckedForTheirPriceToo) {
     EXPECT_EQ(handedOver, 0);
 }
 
+TEST_F(ContractOrderFormTouchTest, ConversionLineFollowsTheUnitAndNeverDividesByZero) {
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "20000");
+    type(volumeInput(), "3");
+    EXPECT_FALSE(form->entrustLabel->isHidden());
+    EXPECT_EQ(form->entrustLabel->text(), "≈ 0.003 BTC") << "three contracts of 0.001 BTC";
+
+    form->volumeTextField->selectedOpenType(Swap::EXOpenOrderType::value);  // as the unit menu picks it
+    type(volumeInput(), "1000");
+    EXPECT_EQ(form->entrustLabel->text(), "≈ 0.05 BTC") << "1000 USDT at 20000";
+    priceInput()->setText("");
+    type(priceInput(), "0");
+    EXPECT_EQ(form->entrustLabel->text(), "≈ -- BTC") << "no price, no conversion";
+}
+
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     int logins = 0;
