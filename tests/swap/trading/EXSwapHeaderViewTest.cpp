@@ -7,7 +7,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/orderentry/EXChangeMarginView.hpp"
+#include "swap/trading/EXChangeMarginView.hpp"
 #include "swap/trading/EXAvailableView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
