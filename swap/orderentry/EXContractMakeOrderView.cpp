@@ -2,6 +2,8 @@
 
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
@@ -23,6 +25,7 @@
 #include "swap/info/EXSLoginView.hpp"
 #include "swap/info/EXSThemeImage.hpp"
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
+#include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/trading/EXAvailableView.hpp"
@@ -192,6 +195,9 @@ void EXContractMakeOrderView::build() {
     orderTypeBtn->text(priceArr.front().display());
     orderTypeBtn->addTarget(formAction(weak, &EXContractMakeOrderView::clickOrderTypeBtn),
                             platform::UIControlEventTouchUpInside);
+    orderTypeBtn->btnClickBlock = [weak] {
+        if (auto self = weak.lock()) EXOrderTypeShowAlert::show(self->defineOrderType);
+    };
 
     onlySellBtn = EXSButton::create();
     formStyleCheckButton(*onlySellBtn, orderform::text("cp_order_text54"));
@@ -265,7 +271,8 @@ void EXContractMakeOrderView::build() {
 
     stopPLButtonContentView = platform::UIView::create();
     stopPLButtonContentView->setBackgroundColor(platform::UIColor::clearColor());
-    stopPLFieldTopMagin = platform::UIView::create();
+    // The stack sizes its rows by their frames or by what their content's constraints fit.
+    stopPLFieldTopMagin = platform::UIView::create({0, 0, 1, 8});
     stopPLFieldTopMagin->setBackgroundColor(platform::UIColor::clearColor());
     stopPLFieldTopMagin->setHidden(true);
     stopPLFieldContentView = platform::UIView::create();
@@ -407,12 +414,11 @@ void EXContractMakeOrderView::setUpUI() {
                  }).front();
     constraints::makeConstraints(stopPLModuleContainerView,
                                  [&](ConstraintMaker& make) { make.left().right().equalTo(priceTextField); });
-    constraints::makeConstraints(stopPLButtonContentView, [&](ConstraintMaker& make) { make.height().equalTo(18); });
     constraints::makeConstraints(stopPLButton, [&](ConstraintMaker& make) {
         make.top().bottom().equalTo(stopPLButtonContentView);
         make.left().equalTo(stopPLButtonContentView).offset(2);
+        make.height().equalTo(18);
     });
-    constraints::makeConstraints(stopPLFieldTopMagin, [&](ConstraintMaker& make) { make.height().equalTo(8); });
     constraints::makeConstraints(stopProfitPriceField, [&](ConstraintMaker& make) {
         make.top().equalTo(of(stopLossPriceField).top());
         make.bottom().equalTo(stopPLFieldContentView).offset(-13);

@@ -8,7 +8,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/orderentry/EXChangeMarginView.hpp"
+#include "swap/trading/EXChangeMarginView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"

@@ -1,7 +1,6 @@
 #include "swap/ui/EXSInputLimitDelegate.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/text/NSString.hpp"
@@ -37,7 +36,6 @@ bool EXSInputLimitDelegate::accepts(platform::UIKeyboardType keyboard, std::opti
     if (!numberPad && !decimalPad) return true;
     std::optional<std::string> candidate;
     if (current) candidate = platform::NSString::stringByReplacingCharactersInRange(*current, range, replacement);
-    std::clog << "limint =" << limetValue << '\n';
     if (candidate &&
         platform::NSString::length(*candidate) > static_cast<std::size_t>(limetValue + maxLength + 1))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,18 +10,25 @@
 namespace testsupport {
 
 // The first view of type T in any window of the application, if one shows.
+// The first view of type T in any window that `match` takes.
 template <typename T>
-std::shared_ptr<T> shownView() {
+std::shared_ptr<T> shownView(const std::function<bool(const T&)>& match) {
     for (const auto& shown : platform::UIApplication::shared().windows()) {
         std::vector<std::shared_ptr<platform::UIView>> views{shown};
         while (!views.empty()) {
             auto view = views.back();
             views.pop_back();
-            if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
+            if (auto found = std::dynamic_pointer_cast<T>(view); found && match(*found)) return found;
             for (const auto& sub : view->subviews()) views.push_back(sub);
         }
     }
     return nullptr;
+}
+
+// The first view of type T in any window of the application, if one shows.
+template <typename T>
+std::shared_ptr<T> shownView() {
+    return shownView<T>([](const T&) { return true; });
 }
 
 // Taps the centre of a view through the window it shows in (an alert's own

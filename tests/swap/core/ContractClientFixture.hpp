@@ -34,6 +34,18 @@ public:
     void hideLoading(Swap::EXLoadingIndicator) override {}
 };
 
+// Counts the requests still out by their loading brackets, as the screens'
+// loading indicators would show them.
+class PendingRequests final : public Swap::EXSReplyPresenter {
+public:
+    int out = 0;
+    std::vector<std::string> failures;
+    void showFail(const std::string& message) override { failures.push_back(message); }
+    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
+    void showLoading(Swap::EXLoadingIndicator) override { ++out; }
+    void hideLoading(Swap::EXLoadingIndicator) override { --out; }
+};
+
 // What one operation handed to its closures.
 template <typename Model>
 struct Outcome {

@@ -28,17 +28,7 @@ using platform::RunLoop;
 
 namespace {
 
-// Counts the requests still out by their loading brackets, as the screens'
-// loading indicators would show them.
-class PendingRequests final : public Swap::EXSReplyPresenter {
-public:
-    int out = 0;
-    std::vector<std::string> failures;
-    void showFail(const std::string& message) override { failures.push_back(message); }
-    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override { ++out; }
-    void hideLoading(Swap::EXLoadingIndicator) override { --out; }
-};
+using contractclienttest::PendingRequests;
 
 std::string text(const char* key) {
     return Swap::EXLanguageTools::getString(key);

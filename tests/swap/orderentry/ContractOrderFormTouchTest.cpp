@@ -19,6 +19,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
@@ -33,6 +34,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 using platform::RunLoop;
@@ -41,17 +43,6 @@ namespace {
 
 constexpr const char* kToken = "order-form-token";
 constexpr std::int64_t kBtc = 1;
-
-// Counts the requests still out by their loading brackets.
-class OutstandingRequests final : public Swap::EXSReplyPresenter {
-public:
-    int out = 0;
-    std::vector<std::string> failures;
-    void showFail(const std::string& message) override { failures.push_back(message); }
-    void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override { ++out; }
-    void hideLoading(Swap::EXLoadingIndicator) override { --out; }
-};
 
 std::string text(const char* key) {
     return Swap::EXLanguageTools::getString(key);
@@ -167,16 +158,8 @@ protected:
         EXPECT_EQ(form->orderTypeBtn->titleLabel->text(), name);
     }
     template <typename Found>
-    std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
-        std::shared_ptr<Found> found;
-        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
-            for (const auto& sub : v.subviews()) {
-                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
-                walk(*sub);
-            }
-        };
-        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
-        return found;
+    static std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
+        return testsupport::shownView<Found>(match);
     }
     // The failure message on screen, once it has had time to appear.
     std::string shownToast() {
@@ -191,7 +174,8 @@ protected:
     std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
     std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
 
-    std::shared_ptr<OutstandingRequests> pending = std::make_shared<OutstandingRequests>();
+    std::shared_ptr<contractclienttest::PendingRequests> pending =
+        std::make_shared<contractclienttest::PendingRequests>();
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Swap::EXContractMakeOrderView> form;
     int handedOver = 0;
@@ -296,6 +280,34 @@ TEST_F(ContractOrderFormTouchTest, EachRefusedInputShowsItsMessageAndKeepsTheFor
     (void)far;
 }
 
+TEST_F(ContractOrderFormTouchTest, ValueEntriesAreCheckedForTheirPriceToo) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    chooseType(text("cp_extra_text149"));
+    priceInput()->setText("");
+    form->volumeTextField->selectedOpenType(Swap::EXOpenOrderType::value);  // as the unit menu picks it
+    ASSERT_EQ(form->openOrderType, Swap::EXOpenOrderType::value);
+    type(priceInput(), "30000");
+    type(volumeInput(), "100");
+    tapIn(*form->buyBtn);
+    EXPECT_EQ(shownToast(), text("cp_content_text12")) << "a value order's price stays near the market too";
+    EXPECT_EQ(handedOver, 0);
+}
+
+TEST_F(ContractOrderFormTouchTest, ConversionLineFollowsTheUnitAndNeverDividesByZero) {
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "20000");
+    type(volumeInput(), "3");
+    EXPECT_FALSE(form->entrustLabel->isHidden());
+    EXPECT_EQ(form->entrustLabel->text(), "≈ 0.003 BTC") << "three contracts of 0.001 BTC";
+
+    form->volumeTextField->selectedOpenType(Swap::EXOpenOrderType::value);  // as the unit menu picks it
+    type(volumeInput(), "1000");
+    EXPECT_EQ(form->entrustLabel->text(), "≈ 0.05 BTC") << "1000 USDT at 20000";
+    priceInput()->setText("");
+    type(priceInput(), "0");
+    EXPECT_EQ(form->entrustLabel->text(), "≈ -- BTC") << "no price, no conversion";
+}
+
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     int logins = 0;
@@ -307,6 +319,163 @@ TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     EXPECT_EQ(logins, 1) << "the masked inputs lead to the login";
     EXPECT_FALSE(priceInput()->isFirstResponder());
     EXPECT_EQ(handedOver, 0);
+}
+
+TEST_F(ContractOrderFormTouchTest, TheTypeIndicatorExplainsTheCurrentType) {
+    chooseType(text("cp_extra_text161"));
+    tapIn(*form->orderTypeBtn->indicatorBtn());
+    auto sheet = findView<Swap::EXOrderTypeShowAlert>([](const auto&) { return true; });
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->type);
+    EXPECT_TRUE(*sheet->type == form->defineOrderType);
+    EXPECT_EQ(sheet->startIndex(), 4) << "the immediate-or-cancel page";
+    EXPECT_FALSE(findView<Swap::EXSBouncedDetailView>([](const auto&) { return true; })) << "no type menu";
+}
+
+TEST_F(ContractOrderFormTouchTest, PlanTypeShowsItsInputsAndKeepsItsExecutionChoice) {
+    chooseType(text("cp_overview_text5"));
+    EXPECT_FALSE(form->triggerTextField->isHidden());
+    EXPECT_FALSE(form->performTextField->isHidden());
+    EXPECT_TRUE(form->priceTextField->isHidden());
+    EXPECT_TRUE(form->stopPLButtonContentView->isHidden()) << "no take-profit / stop-loss on plans";
+    EXPECT_DOUBLE_EQ(form->volumeTextField->frame().minY(), form->performTextField->frame().maxY() + 8);
+
+    tapIn(*form->marketPerformBtn);
+    auto atMarket = findView<Swap::EXSBouncedDetailView>(
+        [&](const Swap::EXSBouncedDetailView& r) { return r.label && r.label->text() == text("cp_overview_text53"); });
+    ASSERT_TRUE(atMarket);
+    tapIn(*atMarket);
+    EXPECT_FALSE(form->marketLabel->isHidden());
+    EXPECT_FALSE(form->performTextField->input->isUserInteractionEnabled());
+    EXPECT_TRUE(form->defineOrderType == Swap::EXSwapMarketOrderType::planOrder(true));
+
+    chooseType(text("cp_overview_text3"));
+    EXPECT_TRUE(form->marketLabel->isHidden());
+    chooseType(text("cp_overview_text5"));
+    EXPECT_FALSE(form->marketLabel->isHidden()) << "the execution choice survives";
+    EXPECT_TRUE(form->defineOrderType == Swap::EXSwapMarketOrderType::planOrder(true));
+}
+
+TEST_F(ContractOrderFormTouchTest, SliderShareAndTypedQuantityExcludeEachOther) {
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "26000");
+    const std::string capacity = form->makeOrderViewModel()->canOpenMore;
+    ASSERT_TRUE(Swap::greaterThan(capacity, "0")) << capacity;
+    form->sliderLevelChanged(25);
+    EXPECT_EQ(form->_currentPercent, "0.25");
+    EXPECT_EQ(volumeInput()->text(), "25%");
+    EXPECT_EQ(form->openMoreQty(), Swap::bigMul(form->makeOrderViewModel()->canOpenMore, "0.25", 12, false));
+    tapIn(*volumeInput());
+    EXPECT_TRUE(form->_currentPercent.empty()) << "typing starts afresh";
+    EXPECT_TRUE(volumeInput()->text().empty());
+    for (char digit : std::string("1234567890123456")) platform::UIWindow::sendText(std::string(1, digit));
+    RunLoop::runPending();
+    EXPECT_EQ(volumeInput()->text(), "1234567890") << "whole contracts: the limiter's ten digits";
+}
+
+TEST_F(ContractOrderFormTouchTest, TakeProfitAndStopLossNeedBothPrices) {
+    Swap::EXStoreData::setComfirmSwapAlertStatus(false);
+    chooseType(text("cp_overview_text3"));
+    tapIn(*form->stopPLButton);
+    settle();
+    EXPECT_TRUE(form->stopPLButton->isSelected());
+    EXPECT_FALSE(form->stopPLFieldContentView->isHidden());
+    EXPECT_GT(form->stopProfitPriceField->frame().size.height, 0);
+    EXPECT_DOUBLE_EQ(form->buyButtonGap(), 48);
+    type(priceInput(), "26000");
+    type(volumeInput(), "5");
+    type(form->stopProfitPriceField->input, "28000");
+    tapIn(*form->buyBtn);
+    EXPECT_TRUE(form->stopLossPriceField->input->isFirstResponder()) << "the missing stop-loss takes the focus";
+    EXPECT_EQ(handedOver, 0);
+    type(form->stopLossPriceField->input, "25000");
+    RunLoop::advance(1.1);  // the order button lets one tap a second through
+    tapIn(*form->buyBtn);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return placed + refused > 0; }, testsupport::kWait));
+    const auto request = api->lastRequest("order/order_create");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->textParam("takerProfitTrigger"), "28000");
+    EXPECT_EQ(request->textParam("stopLossTrigger"), "25000");
+    tapIn(*form->stopPLButton);
+    EXPECT_TRUE(form->stopProfitPriceField->input->text().empty()) << "turning it off empties both";
+    EXPECT_TRUE(form->stopLossPriceField->input->text().empty());
+}
+
+TEST_F(ContractOrderFormTouchTest, ReduceOnlyBurstCountsOnceAndClosesTheSide) {
+    // The single position mode, applied as the host applies it.
+    form->positionType = Swap::SLPositionMode::single;
+    form->onlySellBtn->setHidden(false);
+    form->orderBuyBtn->setHidden(true);
+    form->orderSellBtn->setHidden(true);
+    form->reloadLayoutMargin();
+    form->layoutOrderTypeBtn();
+    form->updateOnlySellBtnLayout();
+    settle();
+    EXPECT_DOUBLE_EQ(form->avilabelView->frame().minY(), 0) << "the balance row moves to the top";
+    std::vector<Swap::EXSwapTransationViewShowType> asked;
+    auto forward = form->updateTransactionShowTypeBlock;
+    form->updateTransactionShowTypeBlock = [&](Swap::EXSwapTransationViewShowType side) {
+        asked.push_back(side);
+        forward(side);
+    };
+    chooseType(text("cp_overview_text3"));
+    type(priceInput(), "26000");
+    for (int i = 0; i < 3; ++i) {
+        const auto f = form->onlySellBtn->convertRectToView(form->onlySellBtn->bounds(), window.get());
+        window->tap({f.midX(), f.midY()});
+        RunLoop::advance(0.1);
+    }
+    RunLoop::advance(0.6);
+    settle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), Swap::EXSwapTransationViewShowType::showClose);
+    EXPECT_TRUE(form->onlySellBtn->isSelected());
+    EXPECT_EQ(priceInput()->text(), "26000") << "the price stays";
+    EXPECT_EQ(form->buyBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text4"));
+}
+
+struct Deviation {
+    const char* what;
+    Swap::EXSwapMarketOrderType type;
+    bool buy;
+    const char* px;
+    const char* last;
+    const char* trigger;
+    const char* exec;
+    const char* range;
+    bool tooFar;
+};
+
+TEST_F(ContractOrderFormTouchTest, PriceDeviationTable) {
+    using Kind = Swap::EXSwapMarketOrderType::Kind;
+    const Swap::EXSwapMarketOrderType limit{Kind::limited};
+    const std::vector<Deviation> cases = {
+        {"buy 6% above", limit, true, "106", "100", "", "", "0.05", true},
+        {"sell at the same price", limit, false, "106", "100", "", "", "0.05", false},
+        {"no range", limit, true, "106", "100", "", "", "", false},
+        {"sell 6% below", Swap::EXSwapMarketOrderType{Swap::EXSwapMarketOrderType::Kind::immediateOrCance}, false, "94", "100", "", "", "0.05", true},
+        {"no last price: nothing to measure", limit, true, "106", "0", "", "", "0.05", false},
+        {"plan within range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "104", "0.05",
+         false},
+        {"plan beyond range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "106", "0.05",
+         true},
+        {"market plan is never measured", Swap::EXSwapMarketOrderType::planOrder(true), true, "", "100", "100",
+         "200", "0.05", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->defineOrderType = c.type;
+        Swap::EXContractOrderModel order;
+        order.px = c.px;
+        order.triggerPrice = c.trigger;
+        order.exec_px = c.exec;
+        Swap::EXSwapItemModel item{kBtc, "BTC-USDT"};
+        item.last_px = c.last;
+        Swap::EXCoinResultVoModel limits;
+        limits.priceRange = c.range;
+        const auto& button = c.buy ? *form->buyBtn : *form->sellBtn;
+        EXPECT_EQ(form->validateLimitPriceDeviationRatioFailure(button, order, item, limits), c.tooFar);
+    }
 }
 
 }  // namespace

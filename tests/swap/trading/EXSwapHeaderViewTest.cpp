@@ -7,13 +7,14 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/orderentry/EXChangeMarginView.hpp"
+#include "swap/trading/EXChangeMarginView.hpp"
 #include "swap/trading/EXAvailableView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 using platform::RunLoop;
@@ -28,15 +29,6 @@ protected:
         window->rootViewController()->view()->addSubview(view);
         window->layoutIfNeeded();
         return view;
-    }
-    // Sheets live in the presenter's own window.
-    static void tapInItsWindow(const platform::UIView& view) {
-        std::shared_ptr<platform::UIWindow> in;
-        for (auto v = view.superview(); v && !in; v = v->superview()) in = std::dynamic_pointer_cast<platform::UIWindow>(v);
-        ASSERT_TRUE(in);
-        in->layoutIfNeeded();
-        const auto r = view.convertRectToView(view.bounds(), in.get());
-        in->tap({r.midX(), r.midY()});
     }
 };
 
@@ -100,20 +92,6 @@ TEST_F(SwapHeaderViewTest, AnyTapOnTheBalanceRowReportsOnce) {
 
 namespace {
 
-// The margin-mode sheet the header shows, or none.
-std::shared_ptr<Swap::EXChangeMarginView> shownMarginSheet(const platform::UIWindow& window) {
-    std::shared_ptr<Swap::EXChangeMarginView> found;
-    std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& view) {
-        for (const auto& sub : view.subviews()) {
-            if (auto sheet = std::dynamic_pointer_cast<Swap::EXChangeMarginView>(sub)) found = sheet;
-            walk(*sub);
-        }
-    };
-    for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
-    (void)window;
-    return found;
-}
-
 struct MarginCase {
     const char* what;
     std::int64_t marginModel;
@@ -135,7 +113,7 @@ TEST_F(SwapHeaderViewTest, MarginSheetStartsFromTheConfiguration) {
         header->currentUserConfig.marginModelCanSwitch = c.canSwitch;
         header->alertMarginView();
         RunLoop::advance(1);
-        auto sheet = shownMarginSheet(*window);
+        auto sheet = testsupport::shownView<Swap::EXChangeMarginView>();
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->fixedButton->isSelected(), c.isolated);
         EXPECT_EQ(sheet->crossButton->isSelected(), !c.isolated);
@@ -155,20 +133,20 @@ TEST_F(SwapHeaderViewTest, ConfirmedModeReachesTheOwnerAfterTheSheetCloses) {
     header->clickMarginTypeBlock = [&](Swap::SLMarginMode mode) { chosen.push_back(mode); };
     header->alertMarginView();
     RunLoop::advance(1);
-    auto sheet = shownMarginSheet(*window);
+    auto sheet = testsupport::shownView<Swap::EXChangeMarginView>();
     ASSERT_TRUE(sheet);
     window->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(sheet->buttonsView->frame().size.height, 40);
     EXPECT_DOUBLE_EQ(sheet->surebtn->frame().size.height, 44);
-    tapInItsWindow(*sheet->fixedButton);
+    ASSERT_TRUE(testsupport::tapInItsWindow(*sheet->fixedButton));
     RunLoop::advance(0.2);
     EXPECT_TRUE(sheet->fixedButton->isSelected());
     EXPECT_FALSE(sheet->crossButton->isSelected());
-    tapInItsWindow(*sheet->surebtn);
+    ASSERT_TRUE(testsupport::tapInItsWindow(*sheet->surebtn));
     RunLoop::advance(1);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen.front(), Swap::SLMarginMode::fixed);
-    EXPECT_FALSE(shownMarginSheet(*window)) << "closed first";
+    EXPECT_FALSE(testsupport::shownView<Swap::EXChangeMarginView>()) << "closed first";
 }
 
 }  // namespace

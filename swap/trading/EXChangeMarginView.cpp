@@ -1,4 +1,4 @@
-#include "swap/orderentry/EXChangeMarginView.hpp"
+#include "swap/trading/EXChangeMarginView.hpp"
 
 #include <numbers>
 
