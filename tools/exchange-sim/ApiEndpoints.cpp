@@ -176,12 +176,6 @@ void ApiEndpoints::install(Server& server) {
             return success(json::object{{"id", 1001}, {"nickName", "trader"}, {"email", "t***@example.com"}});
         },
         true);
-    add(
-        server, "finance/v5/account_balance",
-        [](const Request&) {
-            return success(json::object{{"totalBalance", "1234.5678"}, {"allCoinMap", json::object{}}});
-        },
-        true);
 }
 
 }  // namespace ExchangeSim

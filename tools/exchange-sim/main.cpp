@@ -16,6 +16,7 @@
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
     auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
+    auto assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
+                                                      ExchangeSim::ContractBalances::of(contractUsers), accounts);
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {

@@ -65,7 +65,7 @@ TEST_F(ContractOrderCalls, OnlyOpenOrdinaryQueriesWriteTheOpenOrderList) {
     ASSERT_EQ(openOrders().at(1).size(), 1u);
 
     // A market order fills; neither the history nor the chart's query replaces the open orders.
-    place("2", "BUY", "0", "3");
+    place("2", "BUY", "0", "81");  // a market opening is sized by value: 3 contracts
     const auto finished = query(true, false);
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].avg_px, "27000.0");  // to the contract's price step
@@ -121,7 +121,7 @@ TEST_F(ContractOrderCalls, AContractOfZeroNormalisesButNeitherFormatsNorStores) 
 }
 
 TEST_F(ContractOrderCalls, FillsPositionsAndBalancesReachTheStoresAndLogoutClearsThem) {
-    place("2", "BUY", "0", "4");
+    place("2", "BUY", "0", "108");  // 4 contracts at 27000
     const auto finished = query(true, false);
     ASSERT_EQ(finished.size(), 1u);
     auto fills = await<std::vector<Swap::EXContractTradeDetailItem>>([&](auto success, auto failure) {

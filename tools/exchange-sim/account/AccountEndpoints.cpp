@@ -37,12 +37,6 @@ std::string masked(const std::string& account) {
     return account.substr(0, 2) + "****" + account.substr(account.size() - 2);
 }
 
-json::object coinRow(const char* coin, const char* normal, const char* lock, const char* btc) {
-    return json::object{{"coinName", coin},     {"showName", coin},        {"normal_balance", normal},
-                        {"lock_balance", lock}, {"total_balance", normal}, {"btcValuatin", btc},
-                        {"depositOpen", 1},     {"withdrawOpen", 1}};
-}
-
 }  // namespace
 
 // The handlers, kept apart from the bookkeeping above them.
@@ -405,34 +399,6 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
     route("common/user_info", &AccountRoutes::userInfo, true);
     route("security/get_identity_auth_info", &AccountRoutes::identityInfo, true);
-    route(
-        "finance/v5/account_balance",
-        [](AccountEndpoints&, const Request&) {
-            return success(json::object{{"totalBalance", "30512.50"},
-                                        {"totalBalanceSymbol", "USDT"},
-                                        {"allCoinMap", json::object{{"BTC", coinRow("BTC", "0.5", "0", "0.5")},
-                                                                    {"USDT", coinRow("USDT", "10000", "0", "0.1")}}}});
-        },
-        true);
-    route(
-        "finance/v4/otc_account_list",
-        [](AccountEndpoints&, const Request&) {
-            return success(json::object{{"totalBalance", "2000"},
-                                        {"totalBalanceSymbol", "USDT"},
-                                        {"allCoinMap", json::object{{"USDT", coinRow("USDT", "2000", "0", "0.02")}}}});
-        },
-        true);
-    route(
-        "finance/features/total_account_balance",
-        [](AccountEndpoints&, const Request&) {
-            return success(json::object{{"totalBalance", "47512.50"},
-                                        {"totalBalanceSymbol", "USDT"},
-                                        {"spotBalance", "30512.50"},
-                                        {"otcBalance", "2000"},
-                                        {"contractBalance", "10000"},
-                                        {"leverBalance", "5000"}});
-        },
-        true);
     route(
         "lever/finance/symbol/balance",
         [](AccountEndpoints&, const Request&) {

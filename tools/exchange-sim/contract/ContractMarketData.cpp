@@ -9,6 +9,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace json = boost::json;
 
@@ -71,7 +72,7 @@ json::array marketDataPage(int page, int limit, std::int64_t newest, std::int64_
 }  // namespace
 
 ContractMarketData::ContractMarketData(std::uint64_t seed) : seed_(seed), walk_(seed) {
-    for (const auto& contract : ContractPublicEndpoints::contracts()) prices_[contract.id] = contract.startPrice;
+    for (const auto& contract : ContractPublicEndpoints::contracts()) prices_[contract.id] = std::stod(contract.startPrice);
 }
 
 std::string ContractMarketData::fundingRate(std::int64_t contractId, std::int64_t periodStartMs) const {
@@ -132,40 +133,35 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         return success(json::object{{"symbolRateList", std::move(rates)}, {"usdtToUsdRate", "0.9998"}});
     });
     api.add(server, "common/get_ladder_info", [unknown](const Request& request) {
-        const auto* contract = marketDataContract(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
-        if (!contract) return unknown();
-        // Coin-margined contracts count position value in the coin.
-        const double base = std::string(contract->marginCoin) == "USDT" ? 100'000.0 : 5.0;
-        static constexpr double kRates[] = {0.005, 0.01, 0.02, 0.05, 0.1};
-        static constexpr int kLevers[] = {100, 50, 20, 10, 5};
+        const auto* terms = ContractTerms::find(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
+        if (!terms) return unknown();
         json::array tiers, levers;
         json::object ceiling;
-        double lower = 0;
-        for (int k = 0; k < 5; ++k) {
-            const double upper = base * std::pow(4.0, k);
-            tiers.push_back(json::object{{"level", std::to_string(k + 1)},
-                                         {"minPositionValue", marketDataFixed(lower, 0)},
-                                         {"maxPositionValue", marketDataFixed(upper, 0)},
-                                         {"minMarginRate", marketDataFixed(kRates[k], 3)}});
-            levers.push_back(json::object{{"lever", std::to_string(kLevers[k])},
-                                          {"minLever", "1"},
-                                          {"maxLever", std::to_string(kLevers[k])},
-                                          {"maxHoldAmount", marketDataFixed(upper, 0)}});
-            ceiling[std::to_string(kLevers[k])] = static_cast<std::int64_t>(upper);
-            lower = upper;
+        for (const auto& tier : terms->tiers) {
+            tiers.push_back(json::object{{"level", std::to_string(tier.level)},
+                                         {"minPositionValue", ContractMoney::plain(tier.minValue)},
+                                         {"maxPositionValue", ContractMoney::plain(tier.maxValue)},
+                                         {"minMarginRate", ContractMoney::fixed(tier.marginRate, 3)}});
+            levers.push_back(json::object{{"lever", std::to_string(tier.maxLever)},
+                                          {"minLever", std::to_string(ContractTerms::kMinLever)},
+                                          {"maxLever", std::to_string(tier.maxLever)},
+                                          {"maxHoldAmount", ContractMoney::plain(tier.maxValue)}});
+            ceiling[std::to_string(tier.maxLever)] = std::stoll(ContractMoney::plain(tier.maxValue));
         }
         return success(json::object{{"ladderList", json::object{{"ladderList", std::move(tiers)}}},
                                     {"leverList", json::object{{"leverList", std::move(levers)}}},
                                     {"leverCeiling", std::move(ceiling)}});
     });
     api.add(server, "common/public_futures_contract_info", [unknown](const Request& request) {
-        const auto* contract = marketDataContract(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
-        if (!contract) return unknown();
+        const auto* terms = ContractTerms::find(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
+        if (!terms) return unknown();
+        // Each leverage keeps the maintenance rate of the last step it may reach.
         json::array table;
-        for (int lever : {100, 50, 20, 10, 5})
-            table.push_back(json::object{{"lever", lever}, {"maintenanceMarginRate", marketDataFixed(0.5 / lever, 4)}});
+        for (const auto& tier : terms->tiers)
+            table.push_back(json::object{{"lever", tier.maxLever},
+                                         {"maintenanceMarginRate", ContractMoney::fixed(tier.marginRate, 4)}});
         return success(json::object{{"leverMarginInfo", std::move(table)},
-                                    {"coinAlias", contract->marginCoin},
+                                    {"coinAlias", terms->marginCoin},
                                     {"mTime", std::to_string(marketDataNowMs())}});
     });
     api.add(server, "common/funding_rate_list", [weak, unknown](const Request& request) {

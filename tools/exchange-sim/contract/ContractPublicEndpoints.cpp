@@ -9,16 +9,17 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace json = boost::json;
 
 namespace ExchangeSim {
 
 const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::contracts() {
-    static const std::vector<Contract> rows = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT", 27000.0},
-                                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT", 1600.0},
-                                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT", 22.0},
-                                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC", 27010.0}};
+    static const std::vector<Contract> rows = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT", "27000"},
+                                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT", "1600"},
+                                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT", "22"},
+                                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC", "27010"}};
     return rows;
 }
 
@@ -26,8 +27,8 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
     json::array contracts;
     std::int64_t sort = 1;
     for (const auto& row : ContractPublicEndpoints::contracts()) {
-        // The coin-margined contract counts in dollars; the others in the base coin.
-        const bool inverse = std::string_view(row.marginCoin) != "USDT";
+        const ContractTerms& terms = *ContractTerms::find(row.id);
+        const bool inverse = terms.inverse;
         const std::string symbol = row.symbol;
         const std::string base = symbol.substr(0, symbol.find('-'));
         contracts.push_back(json::object{{"id", row.id},
@@ -37,7 +38,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                                          {"marginCoin", row.marginCoin},
                                          {"originalCoin", row.originalCoin},
                                          {"base", base},
-                                         {"multiplier", inverse ? "1" : "0.001"},
+                                         {"multiplier", ContractMoney::plain(terms.faceValue)},
                                          {"multiplierCoin", inverse ? "USD" : base},
                                          {"quote", inverse ? "USD" : "USDT"},
                                          {"contractSide", inverse ? "0" : "1"},
@@ -45,22 +46,22 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                                          {"contractType", "E"},
                                          {"contractShowType", "Perpetual"},
                                          {"deliveryKind", "0"},
-                                         {"maxLever", "125"},
-                                         {"minLever", "1"},
+                                         {"maxLever", std::to_string(terms.maxLever())},
+                                         {"minLever", std::to_string(ContractTerms::kMinLever)},
                                          {"marginRate", "1"},
                                          {"capitalFrequency", "8"},
                                          {"capitalStartTime", "0"},
                                          {"settlementFrequency", "480"},
                                          {"sort", sort++},
-                                         {"coinResultVo", json::object{{"minOrderVolume", "1"},
-                                                                       {"minOrderMoney", "5"},
+                                         {"coinResultVo", json::object{{"minOrderVolume", ContractMoney::plain(terms.minOrderVolume)},
+                                                                       {"minOrderMoney", ContractMoney::plain(terms.minOrderMoney)},
                                                                        {"maxMarketVolume", "100000"},
-                                                                       {"maxMarketMoney", "5000000"},
-                                                                       {"maxLimitVolume", "500000"},
+                                                                       {"maxMarketMoney", ContractMoney::plain(terms.maxMarketMoney)},
+                                                                       {"maxLimitVolume", ContractMoney::plain(terms.maxLimitVolume)},
                                                                        {"maxLimitMoney", "10000000"},
-                                                                       {"priceRange", "0.1"},
-                                                                       {"symbolPricePrecision", "1"},
-                                                                       {"marginCoinPrecision", inverse ? "8" : "4"},
+                                                                       {"priceRange", ContractMoney::plain(terms.priceRange)},
+                                                                       {"symbolPricePrecision", std::to_string(terms.priceDecimals)},
+                                                                       {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
                                                                        {"depth", json::array{"1", "0"}}}}});
     }
     using namespace std::chrono;

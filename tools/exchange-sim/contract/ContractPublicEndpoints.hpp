@@ -23,7 +23,7 @@ struct ContractPublicEndpoints {
         const char* subSymbol;
         const char* marginCoin;
         const char* originalCoin;
-        double startPrice;  // where its simulated prices begin
+        const char* startPrice;  // where its simulated prices begin
     };
     static const std::vector<Contract>& contracts();
 

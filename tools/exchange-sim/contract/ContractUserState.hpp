@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include <boost/json/object.hpp>
 
@@ -13,45 +11,78 @@ namespace ExchangeSim {
 
 class Server;
 class ContractApi;
-class ContractMarketData;
 
-// The contract side of each logged-in user, keyed by token: the account and
-// its configuration, balances, positions, open and finished orders with their
-// fills, and plan orders. A limit order rests until cancelled; a market order
-// fills at once at the contract's price and opens or adds to a position.
+// The contract exchange behind the login, one user per token: a margin
+// account per margin coin, the account's opening and configuration, leverage
+// and margin mode per contract within the contract's ladder, orders (limit,
+// market, post-only, immediate-or-cancel, fill-or-kill and plan orders)
+// matched against the other users' resting orders and the simulator's own
+// liquidity at the contract's price, positions with their margin, profit and
+// liquidation price, take-profit and stop-loss orders, funding and the
+// histories. Money is exact decimal text throughout.
+//
+// The book is the simulator's own liquidity at the contract's price: an
+// order whose limit reaches that price (or a market order) fills at it at
+// once; any other limit order rests, and post-only orders that would fill at
+// once are cancelled, as are immediate-or-cancel and fill-or-kill orders that
+// cannot. As the price moves, resting orders it reaches fill at their own
+// price, plan orders and take-profit and stop-loss orders it crosses are
+// triggered, and positions whose liquidation price it reaches are closed at
+// that price.
 class ContractUserState : public std::enable_shared_from_this<ContractUserState> {
 public:
+    // Refusals besides the API's own.
+    static constexpr std::string_view kMissingCode = "1000";
+    static constexpr std::string_view kUnknownContractCode = "1001";
+    static constexpr std::string_view kBadNumberCode = "1002";
+    static constexpr std::string_view kNoAccountCode = "1003";
+    static constexpr std::string_view kInsufficientCode = "1004";
+    static constexpr std::string_view kLeverageCode = "1010";
+    static constexpr std::string_view kMarginCode = "1011";
+    static constexpr std::string_view kUnknownPositionCode = "1012";
+    static constexpr std::string_view kVolumeCode = "1013";
+    static constexpr std::string_view kUnknownOrderCode = "1014";
+    static constexpr std::string_view kBadOrderListCode = "1015";
+    static constexpr std::string_view kPriceCode = "1016";
+    static constexpr std::string_view kModeLockedCode = "1017";
+    static constexpr std::string_view kCloseVolumeCode = "1018";
+    static constexpr std::string_view kTriggerCode = "1020";
+    // The order would be liquidated at once; sent again without the check it is placed.
+    static constexpr std::string_view kLiquidationRiskCode = "10065";
+
+    // What a new margin account holds.
+    static constexpr std::string_view kStartingUsdt = "10000";
+    static constexpr std::string_view kStartingBtc = "1";
+
     static std::shared_ptr<ContractUserState> install(Server& server, ContractApi& api);
 
-    // Test hooks: a user's open orders of a contract, and a plan order placed
-    // as the server's own.
+    // The contract's price as the exchange trades at it.
+    std::string price(std::int64_t contractId) const;
+    // Moves the contract's price: resting orders it passes fill, triggers and
+    // liquidations run. False for an unknown contract or a price not above 0.
+    bool setPrice(std::int64_t contractId, std::string_view price);
+
+    // A margin account as the assets pages read it: the balance (what was
+    // paid in, realised profit, fees and funding), and what is free of
+    // margin and orders. "0" for an account never used.
+    std::string balance(const std::string& token, const std::string& coin) const;
+    std::string available(const std::string& token, const std::string& coin) const;
+    // Pays `amount` (exact text; negative takes out) into the account. A
+    // take-out beyond what is available, or a text that is no number, is refused.
+    bool transfer(const std::string& token, const std::string& coin, std::string_view amount);
+
+    // Test hooks: a user's open orders of a contract (0: all), and a plan
+    // order placed as the server's own.
     std::size_t openOrderCount(const std::string& token, std::int64_t contractId) const;
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
     // A user's configuration as the server keeps it.
     boost::json::object config(const std::string& token) const;
 
-private:
-    struct User {
-        boost::json::object config;
-        std::map<std::int64_t, std::string> marginModel;
-        std::map<std::int64_t, std::string> leverage;
-        std::map<std::string, double> balances;
-        std::vector<boost::json::object> positions;
-        std::vector<boost::json::object> closedPositions;
-        std::vector<boost::json::object> openOrders;
-        std::vector<boost::json::object> finishedOrders;
-        std::vector<boost::json::object> planOrders;
-        std::vector<boost::json::object> fills;
-        std::vector<boost::json::object> stopOrders;
-        std::vector<boost::json::object> records;
-    };
-    User& user(const std::string& token);
-    boost::json::object assets(User& user) const;
-    void fill(User& user, boost::json::object order, double price);
+    class Impl;
+    explicit ContractUserState(std::shared_ptr<Impl> impl);
 
-    mutable std::mutex mutex_;
-    std::map<std::string, User> users_;
-    std::int64_t nextId_ = 1000;
+private:
+    std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace ExchangeSim

@@ -13,8 +13,8 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
 namespace ExchangeSim {
@@ -366,6 +366,35 @@ std::string SpotExchange::available(const std::string& account, const std::strin
 void SpotExchange::setBalance(const std::string& account, const std::string& coin, const std::string& amount) {
     std::lock_guard lock(impl_->mutex);
     impl_->balance(account, coin).available = std::strtod(amount.c_str(), nullptr);
+}
+
+std::map<std::string, SpotExchange::Holding> SpotExchange::holdings(const std::string& account) {
+    std::lock_guard lock(impl_->mutex);
+    std::map<std::string, Holding> out;
+    for (const auto& [symbol, pair] : impl_->pairs) {
+        for (const auto& coin : {pair.base, pair.quote}) {
+            if (out.contains(coin)) continue;
+            const auto& held = impl_->balance(account, coin);
+            out[coin] = {spotPlain(held.available), spotPlain(held.locked)};
+        }
+    }
+    return out;
+}
+
+bool SpotExchange::transfer(const std::string& account, const std::string& coin, const std::string& amount) {
+    const bool out = !amount.empty() && amount.front() == '-';
+    const auto value = spotNumber(out ? amount.substr(1) : amount);
+    if (!value) return false;
+    std::lock_guard lock(impl_->mutex);
+    auto& held = impl_->balance(account, coin);
+    if (out && held.available + 1e-12 < *value) return false;
+    held.available = spotRound(held.available + (out ? -*value : *value), kAmountDecimals, false);
+    return true;
+}
+
+std::string SpotExchange::accountOf(const Request& request) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accountOf(request);
 }
 
 std::shared_ptr<SpotExchange> SpotExchange::install(Server& server, ApiEndpoints& api,

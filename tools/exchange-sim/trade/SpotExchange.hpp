@@ -62,6 +62,19 @@ public:
     std::string available(const std::string& account, const std::string& coin);
     void setBalance(const std::string& account, const std::string& coin, const std::string& amount);
 
+    // What an account holds of every coin of the pairs: available and locked
+    // by resting orders, as decimal text.
+    struct Holding {
+        std::string available;
+        std::string locked;
+    };
+    std::map<std::string, Holding> holdings(const std::string& account);
+    // Adds `amount` (decimal text; a leading "-" takes out) to what is
+    // available. A take-out beyond it, or a text that is no number, is refused.
+    bool transfer(const std::string& account, const std::string& coin, const std::string& amount);
+    // The account a request acts for.
+    std::string accountOf(const Request& request);
+
     class Impl;
     explicit SpotExchange(std::shared_ptr<Impl> impl);
 

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/json/object.hpp>
+
+namespace ExchangeSim {
+
+class AccountEndpoints;
+class ApiEndpoints;
+class Catalogue;
+class ContractUserState;
+class Server;
+class SpotExchange;
+struct Request;
+
+// The contract side's margin accounts as the assets read and move them,
+// keyed by the user's token.
+class ContractBalances {
+public:
+    virtual ~ContractBalances() = default;
+    // The margin coins a user may hold.
+    virtual std::vector<std::string> marginCoins() const = 0;
+    virtual std::string balance(const std::string& token, const std::string& coin) const = 0;
+    virtual std::string available(const std::string& token, const std::string& coin) const = 0;
+    // Pays `amount` in (a leading "-" takes out); false when refused.
+    virtual bool transfer(const std::string& token, const std::string& coin, std::string_view amount) = 0;
+
+    // The contract exchange's own accounts.
+    static std::shared_ptr<ContractBalances> of(std::shared_ptr<ContractUserState> state);
+};
+
+// The kinds of account money sits in.
+enum class AssetAccount { spot, otc, contract, margin };
+
+// Moving money between a user's accounts and to another user. `token` is the
+// request's login token; amounts are decimal text above 0. Every move takes
+// out first and pays in only what was taken out, so money is never made.
+class AssetLedger {
+public:
+    virtual ~AssetLedger() = default;
+
+    // What can be moved out of an account now ("0" for an unknown one). A
+    // margin account is one pair's: `pair` names it ("btcusdt").
+    virtual std::string available(const std::string& token, AssetAccount account, const std::string& coin,
+                                  const std::string& pair = {}) = 0;
+    // False, and nothing moved, when the amount is no number above 0 or more
+    // than the source holds, or the coin is not one of the margin pair's.
+    virtual bool move(const std::string& token, AssetAccount from, AssetAccount to, const std::string& coin,
+                      const std::string& amount, const std::string& pair = {}) = 0;
+    // From the user's spot account to another account's (its e-mail address
+    // or phone number); false when refused as above.
+    virtual bool moveToUser(const std::string& token, const std::string& recipient, const std::string& coin,
+                            const std::string& amount) = 0;
+    // The spot account a request's token acts for.
+    virtual std::string accountOf(const std::string& token) = 0;
+};
+
+// The assets endpoints: spot ("finance/v5/account_balance"), OTC
+// ("finance/v4/otc_account_list") and margin ("lever/finance/balance")
+// balances, and the summary of all accounts valued in BTC
+// ("finance/features/total_account_balance"). The spot balances are the spot
+// exchange's, the contract ones the contract exchange's; the OTC and margin
+// accounts live here. Values convert through the catalogue's USD rates.
+class AssetBalances : public AssetLedger, public std::enable_shared_from_this<AssetBalances> {
+public:
+    // What a new OTC account holds, and each new margin pair account.
+    static constexpr std::string_view kStartingOtcUsdt = "2000";
+    static constexpr std::string_view kStartingMarginBase = "0.5";
+    static constexpr std::string_view kStartingMarginQuote = "2000";
+    static constexpr std::string_view kMarginPair = "btcusdt";
+    // The unit of every total.
+    static constexpr std::string_view kValuationCoin = "BTC";
+
+    static std::shared_ptr<AssetBalances> install(Server& server, ApiEndpoints& api, const Catalogue& catalogue,
+                                                  std::shared_ptr<SpotExchange> spot,
+                                                  std::shared_ptr<ContractBalances> contract,
+                                                  std::shared_ptr<AccountEndpoints> accounts);
+
+    // The replies' data, as the endpoints send them.
+    boost::json::object spotReply(const std::string& token);
+    boost::json::object otcReply(const std::string& token);
+    boost::json::object marginReply(const std::string& token);
+    boost::json::object summaryReply(const std::string& token);
+    // An amount of a coin valued in BTC, cut to 8 decimals ("0" for a coin without a rate).
+    std::string valueInBtc(const std::string& coin, const std::string& amount) const;
+
+    std::string available(const std::string& token, AssetAccount account, const std::string& coin,
+                          const std::string& pair = {}) override;
+    bool move(const std::string& token, AssetAccount from, AssetAccount to, const std::string& coin,
+              const std::string& amount, const std::string& pair = {}) override;
+    bool moveToUser(const std::string& token, const std::string& recipient, const std::string& coin,
+                    const std::string& amount) override;
+    std::string accountOf(const std::string& token) override;
+
+    // Margin pairs by symbol: their base and quote coins.
+    using MarginPairs = std::map<std::string, std::pair<std::string, std::string>>;
+    AssetBalances(std::map<std::string, std::string> usdRates, MarginPairs marginPairs,
+                  std::shared_ptr<SpotExchange> spot, std::shared_ptr<ContractBalances> contract,
+                  std::shared_ptr<AccountEndpoints> accounts);
+
+private:
+    // Amounts are kept as exact decimal text.
+    struct MarginPair {
+        std::string base;
+        std::string quote;
+        std::string baseBalance;
+        std::string quoteBalance;
+    };
+    struct Holder {
+        std::map<std::string, std::string> otc;
+        std::map<std::string, MarginPair> margin;  // by pair symbol
+    };
+    Holder& holder(const std::string& account);
+    std::string* slot(const std::string& token, AssetAccount account, const std::string& coin, const std::string& pair);
+    bool takeOut(const std::string& token, AssetAccount account, const std::string& coin, const std::string& amount,
+                 const std::string& pair);
+    void payIn(const std::string& token, AssetAccount account, const std::string& coin, const std::string& amount,
+               const std::string& pair);
+
+    std::mutex mutex_;
+    std::map<std::string, std::string> usdRates_;  // coin -> USD price text
+    MarginPairs marginPairs_;                      // what a new holder gets
+    std::shared_ptr<SpotExchange> spot_;
+    std::shared_ptr<ContractBalances> contract_;
+    std::weak_ptr<AccountEndpoints> accounts_;
+    std::map<std::string, Holder> holders_;  // by account
+};
+
+}  // namespace ExchangeSim

@@ -1,0 +1,235 @@
+#pragma once
+
+// The contract exchange's state, shared by its accounts, its orders and
+// matching, and its positions. Everything is guarded by one lock, taken by
+// each endpoint and each price move.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+
+namespace ExchangeSim {
+
+class ContractUserState::Impl {
+public:
+    using Decimal = ContractMoney::Decimal;
+
+    // The API's order-type numbers.
+    static constexpr int kLimit = 1;
+    static constexpr int kMarket = 2;
+    static constexpr int kImmediateOrCancel = 3;
+    static constexpr int kFillOrKill = 4;
+    static constexpr int kPostOnly = 5;
+    // Order states: resting, partly filled and resting, filled, cancelled,
+    // partly filled then cancelled.
+    static constexpr int kNew = 0;
+    static constexpr int kPartial = 1;
+    static constexpr int kFilled = 2;
+    static constexpr int kCancelled = 4;
+    static constexpr int kPartialCancelled = 5;
+    // Plan order states: waiting, triggered, trigger failed, expired, cancelled.
+    static constexpr int kPlanWaiting = 0;
+    static constexpr int kPlanTriggered = 1;
+    static constexpr int kPlanFailed = 2;
+    static constexpr int kPlanExpired = 3;
+    static constexpr int kPlanCancelled = 4;
+    // Margin modes.
+    static constexpr int kCross = 1;
+    static constexpr int kIsolated = 2;
+    // The order source of a forced close.
+    static constexpr const char* kLiquidationSource = "6";
+
+    struct Order {
+        std::int64_t id = 0;
+        std::string token;
+        std::int64_t contractId = 0;
+        bool buy = true;
+        bool open = true;
+        int type = kLimit;
+        Decimal price;  // 0 for market execution
+        Decimal volume;  // contracts
+        Decimal amount;  // the value a market plan order opens, sized when it fires
+        Decimal dealVolume;
+        Decimal dealMoney;  // sum of price x volume, for the average price
+        Decimal frozen;  // margin held while an opening order rests
+        Decimal fee;
+        Decimal realized;  // profit of what a closing order closed
+        int lever = 20;
+        int positionType = kCross;
+        int status = kNew;
+        int memo = 0;
+        std::string source = "1";
+        std::int64_t ctime = 0;
+        std::int64_t mtime = 0;
+        // Plan orders.
+        bool plan = false;
+        Decimal triggerPrice;
+        bool triggerAbove = false;  // fires when the price rises to the trigger
+        std::string expireTime;
+        std::string triggerType;
+        std::int64_t expiresAt = 0;
+        // Take-profit and stop-loss: attached to an order, or of a position.
+        std::string takeProfitTrigger;
+        std::string stopLossTrigger;
+        std::int64_t positionId = 0;
+        std::string stopKind;  // "TAKE_PROFIT" or "STOP_LOSS"
+    };
+    struct Fill {
+        std::int64_t id = 0;
+        std::int64_t orderId = 0;
+        std::int64_t contractId = 0;
+        bool buy = true;
+        Decimal price;
+        Decimal volume;
+        Decimal fee;
+        bool maker = false;
+        std::int64_t ctime = 0;
+    };
+    struct Position {
+        std::int64_t id = 0;
+        std::int64_t contractId = 0;
+        bool isLong = true;
+        Decimal volume;  // contracts
+        Decimal avgPrice;
+        Decimal margin;
+        int lever = 20;
+        int positionType = kCross;
+        Decimal realized;  // closed profit, fees and funding together
+        Decimal closeProfit;  // closed profit alone
+        Decimal fees;
+        Decimal funding;
+        Decimal closedVolume;
+        Decimal closeMoney;  // sum of close price x volume
+        std::int64_t ctime = 0;
+        std::int64_t mtime = 0;
+        bool liquidated = false;
+    };
+    // One line of the account's journal.
+    struct Record {
+        std::int64_t ctime = 0;
+        std::string type;  // "fee", "funding", "profit", "transfer"
+        Decimal amount;
+        std::string coin;
+        std::string contractName;
+    };
+    struct User {
+        bool opened = false;
+        std::string positionModel = "1";
+        std::string coUnit = "1";
+        std::string priceBasis = "0";
+        std::string expireTime = "7";
+        std::string pcSecondConfirm = "1";
+        std::map<std::int64_t, int> marginMode;
+        std::map<std::int64_t, int> lever;
+        std::map<std::string, Decimal> balances;
+        std::vector<Position> positions;
+        std::vector<Position> closedPositions;
+        std::vector<Order> planOrders;
+        std::vector<Order> stopOrders;
+        std::vector<Order> finished;
+        std::vector<Order> finishedPlans;
+        std::vector<Fill> fills;
+        std::vector<Record> records;
+    };
+
+    Impl();
+
+    mutable std::mutex mutex;
+    std::map<std::string, User> users;
+    // Resting orders of every user, in arrival order.
+    std::vector<Order> book;
+    std::map<std::int64_t, Decimal> prices;
+    std::int64_t nextId = 1000;
+    // Funding periods already settled, per contract.
+    std::map<std::int64_t, std::int64_t> fundedPeriod;
+
+    static std::int64_t nowMs();
+    Decimal priceOf(std::int64_t contractId) const;
+
+    // Accounts.
+    User& user(const std::string& token);
+    const User* findUser(const std::string& token) const;
+    int leverOf(const User& user, std::int64_t contractId) const;
+    int marginModeOf(const User& user, std::int64_t contractId) const;
+    Decimal balanceOf(const User& user, const std::string& coin) const;
+    // Margin of positions and of resting opening orders in that coin.
+    Decimal lockedOf(const std::string& token, const User& user, const std::string& coin) const;
+    Decimal unrealizedOf(const User& user, const std::string& coin) const;
+    Decimal availableOf(const std::string& token, const User& user, const std::string& coin) const;
+    void credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
+                const std::string& contractName);
+    boost::json::object configReply(const User& user, std::int64_t contractId) const;
+    boost::json::object assetsReply(const std::string& token, const User& user, const std::string& coin,
+                                    bool onlyAccount) const;
+    void installAccounts(Server& server, ContractApi& api);
+
+    // Orders and matching.
+    Reply placeOrder(const std::string& token, User& user, const Request& request);
+    Reply cancelOrder(const std::string& token, User& user, const Request& request);
+    Reply cancelAll(const std::string& token, User& user, const Request& request);
+    // Refuses an order the user cannot place now (balance, position, leverage step, liquidation risk).
+    std::optional<Reply> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;
+    // Runs an admitted order against the book: it fills, rests or is cancelled.
+    void execute(Order order);
+    void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
+    void finish(Order order);
+    void rest(Order order);
+    // A price move: resting orders it passes, triggers, liquidations, funding.
+    void priceMoved(std::int64_t contractId);
+    boost::json::object orderReply(const Order& order) const;
+    void trigger(const std::string& token, User& user, Order plan);
+    void installOrders(Server& server, ContractApi& api);
+
+    // Positions.
+    Position* positionOf(User& user, std::int64_t contractId, bool isLong);
+    // What of a position resting closing orders have not claimed yet.
+    Decimal closableOf(const std::string& token, const User& user, const Position& position) const;
+    void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,
+                   Decimal& realized);
+    std::optional<Decimal> liquidationPrice(const std::string& token, const User& user,
+                                            const Position& position) const;
+    boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
+    void liquidate(std::int64_t contractId);
+    void settleFunding(std::int64_t contractId, std::int64_t nowMs);
+    void installPositions(Server& server, ContractApi& api);
+
+    std::weak_ptr<Impl> weak;
+
+    // An endpoint behind the login that runs on the caller's user under the lock.
+    template <typename Body>
+    void add(Server& server, ContractApi& api, const char* path, Body body) {
+        std::weak_ptr<Impl> self = weak;
+        api.add(
+            server, path,
+            [self, body](const Request& request) {
+                auto impl = self.lock();
+                if (!impl) return failure("500", "server stopping", 500);
+                std::lock_guard lock(impl->mutex);
+                const std::string token = request.header("exchange-token");
+                return body(*impl, token, impl->user(token), request);
+            },
+            true);
+    }
+};
+
+// Shared readers of the contract requests.
+namespace ContractRequests {
+std::int64_t id(const Request& request, std::string_view key);
+std::string text(const Request& request, std::string_view key);
+bool flag(const Request& request, std::string_view key);
+Reply refuse(std::string_view code, std::string msg);
+}  // namespace ContractRequests
+
+}  // namespace ExchangeSim

@@ -1,0 +1,479 @@
+// Orders: placing and its checks, matching against the simulator's price,
+// plan orders, cancelling, and the order lists and fills.
+
+#include <algorithm>
+
+#include <boost/json/parse.hpp>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractExchange.hpp"
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+using Impl = ContractUserState::Impl;
+using ContractMoney::Decimal;
+using ContractMoney::kStep;
+namespace req = ContractRequests;
+
+namespace {
+
+constexpr const char* kTakerFee = "0.0005";
+constexpr const char* kMakerFee = "0.0002";
+// The fee rate the liquidation estimate counts with, as the client does.
+constexpr const char* kEstimateFee = "0.00075";
+constexpr int kPageSize = 20;
+constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
+
+bool ordersWhole(const Decimal& value) {
+    return value.rounded({0, Keelbase::RoundingMode::Down}) == value;
+}
+
+// The validity periods of plan orders, in days, by their index.
+constexpr const char* kCycles[] = {"1", "7", "14", "30"};
+
+int ordersCycleIndex(const std::string& days) {
+    for (int k = 0; k < 4; ++k)
+        if (days == kCycles[k]) return k;
+    return -1;
+}
+
+// Page `page` (from 1) of `limit` (20 when not above 0) of `items`.
+template <typename Item, typename Make>
+json::object ordersPage(const std::vector<const Item*>& items, const Request& request, const char* key, Make make) {
+    const std::int64_t page = std::max<std::int64_t>(1, req::id(request, "page"));
+    std::int64_t limit = req::id(request, "limit");
+    if (limit <= 0) limit = kPageSize;
+    json::array list;
+    for (std::int64_t k = (page - 1) * limit; k < page * limit && k < static_cast<std::int64_t>(items.size()); ++k)
+        list.push_back(make(*items[static_cast<std::size_t>(k)]));
+    return json::object{{key, std::move(list)}, {"count", items.size()}};
+}
+
+}  // namespace
+
+json::object Impl::orderReply(const Order& order) const {
+    const auto& terms = *ContractTerms::find(order.contractId);
+    const std::string average =
+        order.dealVolume.isZero() ? "0" : terms.priceText(order.dealMoney.divide(order.dealVolume, kStep));
+    const bool marketPrice = order.type == kMarket;
+    const int cycle = ordersCycleIndex(order.expireTime);
+    auto otoText = [](const std::string& trigger) { return trigger.empty() ? std::string("--") : trigger; };
+    json::object reply{{"id", order.id},
+                       {"contractId", order.contractId},
+                       {"symbol", terms.symbol},
+                       {"contractName", terms.symbol},
+                       {"side", order.buy ? "BUY" : "SELL"},
+                       {"open", order.open ? "OPEN" : "CLOSE"},
+                       {"type", std::to_string(order.type)},
+                       {"orderType", std::to_string(order.type)},
+                       {"price", marketPrice ? std::string("0") : terms.priceText(order.price)},
+                       {"volume", ContractMoney::plain(order.volume)},
+                       {"dealVolume", ContractMoney::plain(order.dealVolume)},
+                       {"avgPrice", average},
+                       {"status", order.status},
+                       {"memo", order.memo},
+                       {"leverage", std::to_string(order.lever)},
+                       {"positionType", std::to_string(order.positionType)},
+                       {"fee", terms.coinText(order.fee)},
+                       {"feeValue", terms.coinText(order.fee)},
+                       {"realizedAmount", terms.coinText(order.realized)},
+                       {"freezAssets", terms.coinText(order.frozen)},
+                       {"source", order.source},
+                       {"ctime", std::to_string(order.ctime)},
+                       {"mtime", std::to_string(order.mtime)},
+                       {"pid", order.positionId},
+                       {"otoOrder", json::object{{"takerProfitStatus", !order.takeProfitTrigger.empty()},
+                                                 {"takerProfitTrigger", otoText(order.takeProfitTrigger)},
+                                                 {"takerProfitPrice", order.takeProfitTrigger.empty() ? "--" : "0"},
+                                                 {"stopLossStatus", !order.stopLossTrigger.empty()},
+                                                 {"stopLossTrigger", otoText(order.stopLossTrigger)},
+                                                 {"stopLossPrice", order.stopLossTrigger.empty() ? "--" : "0"}}}};
+    if (order.plan || !order.stopKind.empty()) {
+        reply["triggerPrice"] = terms.priceText(order.triggerPrice);
+        reply["triggerType"] = order.triggerType.empty() ? "1" : order.triggerType;
+        reply["exec_px"] = marketPrice ? std::string("0") : terms.priceText(order.price);
+        reply["expireTime"] = std::to_string(order.expiresAt);
+        if (cycle >= 0) reply["cycle"] = cycle;
+        if (order.type == kMarket && order.open && !order.amount.isZero())
+            reply["volume"] = ContractMoney::plain(order.amount);
+    }
+    if (!order.stopKind.empty()) reply["type"] = order.stopKind;
+    // The same under the names clients of the earlier lists read.
+    reply["orderStatus"] = order.status;
+    reply["avg_px"] = average;
+    reply["instrument_id"] = order.contractId;
+    return reply;
+}
+
+std::optional<Reply> Impl::admit(const std::string& token, User& user, const Order& order,
+                                 bool checkLiquidation) const {
+    const auto& terms = *ContractTerms::find(order.contractId);
+    const Decimal mark = priceOf(order.contractId);
+    if (!order.open) {
+        const Position* position = nullptr;
+        for (const auto& held : user.positions)
+            if (held.contractId == order.contractId && held.isLong == !order.buy) position = &held;
+        if (!position) return req::refuse(kUnknownPositionCode, "No position to close");
+        if (order.volume > closableOf(token, user, *position))
+            return req::refuse(kCloseVolumeCode, "The volume is more than the position can close");
+        return std::nullopt;
+    }
+    const Decimal execution = order.type == kMarket ? mark : order.price;
+    const Decimal value = terms.value(order.volume, execution);
+    const Decimal margin = value.divide(Decimal::fromInt64(order.lever), kStep);
+    const Decimal fee = value.multiply(ContractMoney::number(kTakerFee), kStep);
+    if (margin.add(fee) > availableOf(token, user, terms.marginCoin))
+        return req::refuse(kInsufficientCode, "Insufficient balance");
+    Decimal held = value;
+    for (const auto& position : user.positions)
+        if (position.contractId == order.contractId) held = held.add(terms.value(position.volume, mark));
+    for (const auto& resting : book)
+        if (resting.token == token && resting.contractId == order.contractId && resting.open)
+            held = held.add(terms.value(resting.volume.subtract(resting.dealVolume), resting.price));
+    if (held > *terms.ceiling(order.lever))
+        return req::refuse(kLeverageCode, "The position would be too large for the leverage");
+    if (checkLiquidation) {
+        const auto liquidation = terms.orderLiquidationPrice(order.buy, order.volume, execution, margin,
+                                                             ContractMoney::number(kEstimateFee));
+        if (liquidation && (order.buy ? *liquidation >= mark : *liquidation <= mark))
+            return req::refuse(kLiquidationRiskCode, "The order would be liquidated at the current price");
+    }
+    return std::nullopt;
+}
+
+void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool maker) {
+    auto& user = users.at(order.token);
+    const auto& terms = *ContractTerms::find(order.contractId);
+    const Decimal fee =
+        terms.value(volume, price).multiply(ContractMoney::number(maker ? kMakerFee : kTakerFee), kStep);
+    Decimal realized;
+    applyFill(user, order, price, volume, fee, realized);
+    order.dealVolume = order.dealVolume.add(volume);
+    order.dealMoney = order.dealMoney.add(price.multiply(volume));
+    order.fee = order.fee.add(fee);
+    order.realized = order.realized.add(realized);
+    order.mtime = nowMs();
+    user.fills.push_back({++nextId, order.id, order.contractId, order.buy, price, volume, fee, maker, order.mtime});
+}
+
+void Impl::finish(Order order) {
+    order.frozen = Decimal();
+    order.mtime = nowMs();
+    users.at(order.token).finished.push_back(std::move(order));
+}
+
+void Impl::rest(Order order) {
+    const auto& terms = *ContractTerms::find(order.contractId);
+    order.frozen = order.open ? terms.value(order.volume.subtract(order.dealVolume), order.price)
+                                    .divide(Decimal::fromInt64(order.lever), kStep)
+                              : Decimal();
+    book.push_back(std::move(order));
+}
+
+void Impl::execute(Order order) {
+    const Decimal mark = priceOf(order.contractId);
+    const bool crossing = order.type == kMarket || (order.buy ? order.price >= mark : order.price <= mark);
+    if (!crossing) {
+        if (order.type == kImmediateOrCancel || order.type == kFillOrKill) {
+            order.status = kCancelled;
+            finish(std::move(order));
+        } else {
+            rest(std::move(order));
+        }
+        return;
+    }
+    // A post-only order never takes: it is cancelled instead.
+    if (order.type == kPostOnly) {
+        order.status = kCancelled;
+        finish(std::move(order));
+        return;
+    }
+    fill(order, mark, order.volume, false);
+    order.status = kFilled;
+    finish(std::move(order));
+}
+
+void Impl::trigger(const std::string& token, User& user, Order plan) {
+    Order order = plan;
+    order.plan = false;
+    order.id = ++nextId;
+    order.status = kNew;
+    order.ctime = order.mtime = nowMs();
+    order.source = "2";
+    const auto& terms = *ContractTerms::find(plan.contractId);
+    if (order.type == kMarket && order.open) order.volume = terms.contractsFor(plan.amount, priceOf(plan.contractId));
+    std::optional<Reply> refusal;
+    if (order.volume < terms.minOrderVolume) refusal = req::refuse(kVolumeCode, "Volume too small");
+    if (!refusal) refusal = admit(token, user, order, false);
+    plan.status = refusal ? kPlanFailed : kPlanTriggered;
+    plan.mtime = order.ctime;
+    user.finishedPlans.push_back(std::move(plan));
+    if (!refusal) execute(std::move(order));
+}
+
+void Impl::priceMoved(std::int64_t contractId) {
+    const Decimal mark = priceOf(contractId);
+    // Resting orders the price reached fill at their own price.
+    std::vector<Order> reached;
+    std::erase_if(book, [&](Order& order) {
+        if (order.contractId != contractId || (order.buy ? mark > order.price : mark < order.price)) return false;
+        reached.push_back(std::move(order));
+        return true;
+    });
+    for (auto& order : reached) {
+        Decimal remaining = order.volume.subtract(order.dealVolume);
+        if (!order.open) {
+            // A close fills no more than what is still held.
+            auto& user = users.at(order.token);
+            const Position* position = positionOf(user, contractId, !order.buy);
+            remaining = position ? std::min(remaining, position->volume) : Decimal();
+        }
+        order.frozen = Decimal();
+        if (remaining.sign() > 0) fill(order, order.price, remaining, true);
+        order.status = order.dealVolume == order.volume ? kFilled
+                       : order.dealVolume.isZero()      ? kCancelled
+                                                        : kPartialCancelled;
+        finish(std::move(order));
+    }
+    // Plan orders: expired ones end, crossed ones fire.
+    const std::int64_t now = nowMs();
+    for (auto& [token, user] : users) {
+        std::vector<Order> fired;
+        std::erase_if(user.planOrders, [&](Order& plan) {
+            if (plan.contractId != contractId) return false;
+            if (plan.expiresAt > 0 && now >= plan.expiresAt) {
+                plan.status = kPlanExpired;
+                plan.mtime = now;
+                user.finishedPlans.push_back(std::move(plan));
+                return true;
+            }
+            if (plan.triggerAbove ? mark < plan.triggerPrice : mark > plan.triggerPrice) return false;
+            fired.push_back(std::move(plan));
+            return true;
+        });
+        for (auto& plan : fired) trigger(token, user, std::move(plan));
+    }
+    liquidate(contractId);
+}
+
+Reply Impl::placeOrder(const std::string& token, User& user, const Request& request) {
+    Order order;
+    order.contractId = req::id(request, "contractId");
+    const auto* found = ContractTerms::find(order.contractId);
+    if (!found) return req::refuse(kUnknownContractCode, "No such contract");
+    const auto& terms = *found;
+    if (!user.opened) return req::refuse(kNoAccountCode, "Open a contract account first");
+    const std::string side = req::text(request, "side");
+    const std::string open = req::text(request, "open");
+    if ((side != "BUY" && side != "SELL") || (open != "OPEN" && open != "CLOSE"))
+        return req::refuse(kBadNumberCode, "Invalid side");
+    order.buy = side == "BUY";
+    order.open = open == "OPEN";
+    const std::string type = req::text(request, "type");
+    if (type.size() != 1 || type[0] < '1' || type[0] > '5') return req::refuse(kBadNumberCode, "Invalid order type");
+    order.type = type[0] - '0';
+    order.plan = req::flag(request, "isConditionOrder");
+    if (order.plan && order.type != kLimit && order.type != kMarket)
+        return req::refuse(kBadNumberCode, "Invalid order type");
+    // The leverage of an order is the user's leverage of the contract; one
+    // sent with it must at least be a leverage the contract has.
+    const std::string lever = req::text(request, "leverageLevel");
+    if (!lever.empty()) {
+        const auto sent = ContractMoney::read(lever);
+        if (!sent || !ordersWhole(*sent) || *sent > Decimal::fromInt64(terms.maxLever()) ||
+            *sent < Decimal::fromInt64(ContractTerms::kMinLever))
+            return req::refuse(kLeverageCode, "Invalid leverage");
+    }
+    order.lever = leverOf(user, order.contractId);
+    order.positionType = marginModeOf(user, order.contractId);
+    const Decimal mark = priceOf(order.contractId);
+
+    if (order.type != kMarket) {
+        const auto price = ContractMoney::param(request, "price");
+        if (!price || price->sign() <= 0 || ContractMoney::decimalsOf(*price) > terms.priceDecimals)
+            return req::refuse(kPriceCode, "Invalid price");
+        order.price = *price;
+        // Limit prices stay within the contract's range of the price they fill against.
+        const Decimal reference = order.plan ? ContractMoney::param(request, "triggerPrice").value_or(mark) : mark;
+        const Decimal one = Decimal::fromInt64(1);
+        if (reference.sign() > 0 && (order.buy ? order.price > reference.multiply(one.add(terms.priceRange))
+                                               : order.price < reference.multiply(one.subtract(terms.priceRange))))
+            return req::refuse(kPriceCode, "The price is too far from the market price");
+    }
+    const auto volume = ContractMoney::param(request, "volume");
+    if (!volume || volume->sign() <= 0) return req::refuse(kVolumeCode, "Invalid volume");
+    if (order.type == kMarket && order.open) {
+        // A market opening is sized by its value in the margin coin.
+        if (*volume < terms.minOrderMoney) return req::refuse(kVolumeCode, "The order value is below the minimum");
+        if (*volume > terms.maxMarketMoney) return req::refuse(kVolumeCode, "The order value is above the maximum");
+        order.amount = *volume;
+        order.volume = terms.contractsFor(*volume, mark);
+        if (!order.plan && order.volume < terms.minOrderVolume)
+            return req::refuse(kVolumeCode, "The order value buys less than one contract");
+    } else {
+        if (!ordersWhole(*volume) || *volume < terms.minOrderVolume)
+            return req::refuse(kVolumeCode, "Volume must be a whole number of contracts");
+        if (*volume > terms.maxLimitVolume) return req::refuse(kVolumeCode, "Volume above the maximum");
+        order.volume = *volume;
+    }
+    // Take-profit and stop-loss attached to an opening order.
+    for (auto [key, field] : {std::pair{"takerProfitTrigger", &Order::takeProfitTrigger},
+                              std::pair{"stopLossTrigger", &Order::stopLossTrigger}}) {
+        const std::string text = req::text(request, key);
+        if (text.empty()) continue;
+        const auto trigger = ContractMoney::read(text);
+        if (!trigger || trigger->sign() <= 0) return req::refuse(kTriggerCode, "Invalid trigger price");
+        order.*field = terms.priceText(*trigger);
+    }
+    order.token = token;
+    order.ctime = order.mtime = nowMs();
+
+    if (order.plan) {
+        const auto trigger = ContractMoney::param(request, "triggerPrice");
+        if (!trigger || trigger->sign() <= 0 || ContractMoney::decimalsOf(*trigger) > terms.priceDecimals)
+            return req::refuse(kTriggerCode, "Invalid trigger price");
+        std::string days = req::text(request, "expireTime");
+        if (days.empty()) days = user.expireTime;
+        if (ordersCycleIndex(days) < 0) return req::refuse(kBadNumberCode, "Invalid validity period");
+        order.triggerPrice = *trigger;
+        order.triggerAbove = *trigger > mark;
+        order.expireTime = days;
+        order.expiresAt = order.ctime + std::stoll(days) * kDayMs;
+        order.triggerType = req::text(request, "triggerType");
+        order.id = ++nextId;
+        user.planOrders.push_back(std::move(order));
+        return success();
+    }
+    const bool checkLiquidation = req::text(request, "isCheckLiq") != "0";
+    if (auto refusal = admit(token, user, order, checkLiquidation)) return *refusal;
+    order.id = ++nextId;
+    execute(std::move(order));
+    return success();
+}
+
+Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
+    const std::int64_t contractId = req::id(request, "contractId");
+    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    // One order is cancelled by its id; cancelling all is its own request.
+    if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
+    const std::int64_t orderId = req::id(request, "orderId");
+    if (req::flag(request, "isConditionOrder")) {
+        auto it = std::find_if(user.planOrders.begin(), user.planOrders.end(),
+                               [&](const Order& plan) { return plan.id == orderId; });
+        if (it == user.planOrders.end()) return req::refuse(kUnknownOrderCode, "No such order");
+        Order plan = std::move(*it);
+        user.planOrders.erase(it);
+        plan.status = kPlanCancelled;
+        plan.mtime = nowMs();
+        user.finishedPlans.push_back(std::move(plan));
+        return success();
+    }
+    auto it = std::find_if(book.begin(), book.end(),
+                           [&](const Order& order) { return order.id == orderId && order.token == token; });
+    if (it == book.end()) return req::refuse(kUnknownOrderCode, "No such order");
+    Order order = std::move(*it);
+    book.erase(it);
+    order.status = order.dealVolume.isZero() ? kCancelled : kPartialCancelled;
+    finish(std::move(order));
+    return success();
+}
+
+Reply Impl::cancelAll(const std::string& token, User& user, const Request& request) {
+    const std::int64_t contractId = req::id(request, "contractId");
+    if (contractId != 0 && !ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
+    const auto ours = [&](const Order& order) {
+        return order.token == token && (contractId == 0 || order.contractId == contractId);
+    };
+    std::size_t count = 0;
+    if (req::flag(request, "isConditionOrder")) {
+        std::erase_if(user.planOrders, [&](Order& plan) {
+            if (!ours(plan)) return false;
+            plan.status = kPlanCancelled;
+            plan.mtime = nowMs();
+            user.finishedPlans.push_back(std::move(plan));
+            ++count;
+            return true;
+        });
+    } else {
+        std::vector<Order> cancelled;
+        std::erase_if(book, [&](Order& order) {
+            if (!ours(order)) return false;
+            cancelled.push_back(std::move(order));
+            return true;
+        });
+        count = cancelled.size();
+        for (auto& order : cancelled) {
+            order.status = order.dealVolume.isZero() ? kCancelled : kPartialCancelled;
+            finish(std::move(order));
+        }
+    }
+    return success(json::object{{"count", count}});
+}
+
+void Impl::installOrders(Server& server, ContractApi& api) {
+    add(server, api, "order/order_create", [](Impl& self, const std::string& token, User& user, const Request& request) {
+        return self.placeOrder(token, user, request);
+    });
+    add(server, api, "order/order_cancel", [](Impl& self, const std::string& token, User& user, const Request& request) {
+        return self.cancelOrder(token, user, request);
+    });
+    add(server, api, "order/order_cancel_all",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.cancelAll(token, user, request);
+        });
+    // The lists, newest first; "type" narrows them to one order type.
+    auto lists = [](bool plans, bool history) {
+        return [plans, history](Impl& self, const std::string& token, User& user, const Request& request) {
+            const std::int64_t contractId = req::id(request, "contractId");
+            const std::string type = req::text(request, "type");
+            std::vector<const Order*> items;
+            auto take = [&](const Order& order) {
+                if (contractId > 0 && order.contractId != contractId) return;
+                if (!type.empty() && std::to_string(order.type) != type) return;
+                items.push_back(&order);
+            };
+            if (plans) {
+                const auto& source = history ? user.finishedPlans : user.planOrders;
+                for (auto it = source.rbegin(); it != source.rend(); ++it) take(*it);
+            } else if (history) {
+                for (auto it = user.finished.rbegin(); it != user.finished.rend(); ++it) take(*it);
+            } else {
+                for (auto it = self.book.rbegin(); it != self.book.rend(); ++it)
+                    if (it->token == token) take(*it);
+            }
+            auto reply = ordersPage(items, request, plans ? "trigOrderList" : "orderList",
+                                    [&](const Order& order) { return self.orderReply(order); });
+            reply[plans ? "orderList" : "trigOrderList"] = json::array{};
+            return success(std::move(reply));
+        };
+    };
+    add(server, api, "order/current_order_list", lists(false, false));
+    add(server, api, "order/history_order_list", lists(false, true));
+    add(server, api, "order/trigger_order_list", lists(true, false));
+    add(server, api, "order/history_trigger_order_list", lists(true, true));
+    add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
+        if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
+        const std::int64_t orderId = req::id(request, "orderId");
+        json::array list;
+        for (const auto& fill : user.fills) {
+            if (fill.orderId != orderId) continue;
+            const auto& terms = *ContractTerms::find(fill.contractId);
+            list.push_back(json::object{{"id", std::to_string(fill.id)},
+                                        {"orderId", fill.orderId},
+                                        {"contractId", fill.contractId},
+                                        {"price", terms.priceText(fill.price)},
+                                        {"volume", ContractMoney::plain(fill.volume)},
+                                        {"fee", ContractMoney::fixed(fill.fee, 6)},
+                                        {"feeCoin", terms.marginCoin},
+                                        {"feeCoinPrecision", 6},
+                                        {"side", fill.buy ? "BUY" : "SELL"},
+                                        {"role", fill.maker ? "MAKER" : "TAKER"},
+                                        {"ctime", std::to_string(fill.ctime)}});
+        }
+        return success(json::object{{"tradeList", std::move(list)}});
+    });
+}
+
+}  // namespace ExchangeSim
