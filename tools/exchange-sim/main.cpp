@@ -17,6 +17,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
     auto assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
                                                       ExchangeSim::ContractBalances::of(contractUsers), accounts);
+    ExchangeSim::HotCoins::install(server, *api);
     // The contracts trade at the stream's walks, which start from the contracts' own prices.
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed},
                                                                ExchangeSim::ContractPublicEndpoints::streamPrices());

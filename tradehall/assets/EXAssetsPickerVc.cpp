@@ -13,6 +13,7 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
 #include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -93,26 +94,17 @@ void EXAssetsPickerVc::viewDidLoad() {
 
 void EXAssetsPickerVc::bindSearch() {
     std::weak_ptr<EXAssetsPickerVc> weak = std::static_pointer_cast<EXAssetsPickerVc>(shared_from_this());
-    searchbar->cancelBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
+    embedPickerSearchBar(
+        *view(), navigation(), searchbar,
+        [weak] {
             auto self = weak.lock();
             if (!self) return;
             if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
         },
-        platform::UIControlEventTouchUpInside);
-    rx::ui::text(searchbar->searchField)
-        .distinctUntilChanged()
-        .subscribe([weak](const std::string& text) {
+        [weak](const std::string& text) {
             if (auto self = weak.lock()) self->filter(text);
-        })
-        .disposed(disposeBag_);
-    auto nav = navigation();
-    view()->addSubview(nav);
-    constraints::makeConstraints(nav, [&](constraints::ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(nav->fullHeight());
-    });
-    nav->embedSearchView(searchbar);
+        },
+        disposeBag_);
 }
 
 void EXAssetsPickerVc::filter(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
+#include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -92,24 +93,15 @@ void RADovuVearchListVc::viewDidLoad() {
 
 void RADovuVearchListVc::bindSearch() {
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
-    searchbar->cancelBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
+    embedPickerSearchBar(
+        *view(), navigation(), searchbar,
+        [weak] {
             if (auto self = weak.lock()) self->customBack();
         },
-        platform::UIControlEventTouchUpInside);
-    rx::ui::text(searchbar->searchField)
-        .distinctUntilChanged()
-        .subscribe([weak](const std::string& text) {
+        [weak](const std::string& text) {
             if (auto self = weak.lock()) self->reloadList(text);
-        })
-        .disposed(disposeBag_);
-    auto nav = navigation();
-    view()->addSubview(nav);
-    constraints::makeConstraints(nav, [&](constraints::ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(nav->fullHeight());
-    });
-    nav->embedSearchView(searchbar);
+        },
+        disposeBag_);
 }
 
 void RADovuVearchListVc::setupTable() {

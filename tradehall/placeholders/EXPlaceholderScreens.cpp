@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -68,6 +69,48 @@ bool EXOTCSafetyCheckVm::checkKyc(const std::shared_ptr<platform::UIViewControll
                        placeholderText("alert_common_iknow"), 4);
     EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
     return false;
+}
+
+namespace {
+
+// The safety prompt of a failed check, over the screen it was made for.
+bool safetyPrompt(EXOTCSafetyCheckVm& checks, const std::shared_ptr<platform::UIViewController>& screen,
+                  const std::string& messageKey) {
+    checks.presentingVc = screen;
+    auto alert = EXNormalAlert::create();
+    alert->configAlert(placeholderText("common_text_tip"), placeholderText(messageKey),
+                       placeholderText("alert_common_iknow"), 4);
+    EXAlert::showAlert(alert, 20, false, EntryKit::WindowLevel::alerts());
+    return false;
+}
+
+bool googleOrPhoneBound(bool enforceGoogle) {
+    const auto user = UserInfoEntity::sharedInstance();
+    return enforceGoogle ? user->didBindGoolge() : user->didBindGoolge() || user->didBindPhone();
+}
+
+bool enforcesGoogle() {
+    return EXAppConfigManager::shared()->cfgModel().is_enforce_google_auth == "1";
+}
+
+}  // namespace
+
+bool EXOTCSafetyCheckVm::checkGoogleForWithdraw(const std::shared_ptr<platform::UIViewController>& screen) {
+    const bool enforce = enforcesGoogle();
+    if (googleOrPhoneBound(enforce)) return true;
+    return safetyPrompt(*this, screen, enforce ? "withdraw_tip_bindGoogleFirst" : "otcSafeAlert_action_bindphoneOrGoogle");
+}
+
+bool EXOTCSafetyCheckVm::checkGoogleBinding(const std::shared_ptr<platform::UIViewController>& screen) {
+    const bool enforce = enforcesGoogle();
+    if (googleOrPhoneBound(enforce)) return true;
+    return safetyPrompt(*this, screen,
+                        enforce ? "internalTransfer_tip_bindGoogleFirst" : "otcSafeAlert_action_bindphoneOrGoogle");
+}
+
+bool EXOTCSafetyCheckVm::checkSecurity(const std::shared_ptr<platform::UIViewController>& screen) {
+    if (UserInfoEntity::sharedInstance()->didpassRealName() && googleOrPhoneBound(enforcesGoogle())) return true;
+    return safetyPrompt(*this, screen, "redpacket_click_prompt");
 }
 
 }  // namespace Tradehall

@@ -9,6 +9,7 @@
 
 #include "platform/ui/UIView.hpp"
 #include "tradehall/config/RegionEntity.hpp"
+#include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
@@ -47,6 +48,10 @@ TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
+TRADEHALL_PLACEHOLDER(EXJournalAccountVc, EXAccountType assetType = EXAccountType::coin;)
+TRADEHALL_PLACEHOLDER(EXCoinWithInternalTransferVc, std::string symbol;)
+TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, int type = 0;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,
 // when given, extra cookies, and with the login cookies only when the page is
@@ -112,6 +117,13 @@ public:
     // and prompts over it.
     bool checkKyc(const std::shared_ptr<platform::UIViewController>& screen, const std::string& kind);
     std::string lastKycKind;
+    // Before a withdrawal: the authenticator where the configuration enforces
+    // it, else the authenticator or a phone; when missing, asks for it.
+    bool checkGoogleForWithdraw(const std::shared_ptr<platform::UIViewController>& screen);
+    // The same before a transfer to another user.
+    bool checkGoogleBinding(const std::shared_ptr<platform::UIViewController>& screen);
+    // Before sensitive actions: a verified identity and the authenticator or a phone.
+    bool checkSecurity(const std::shared_ptr<platform::UIViewController>& screen);
 };
 
 #undef TRADEHALL_NO_FIELDS

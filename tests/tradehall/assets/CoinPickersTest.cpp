@@ -11,6 +11,9 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/EXHotCoinView.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIStackView.hpp"
 #include "tradehall/assets/EXSimplePickerVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
@@ -164,6 +167,39 @@ TEST_F(CoinPickers, DepositPickerOpensTheDepositScreenOnlyForHeldCoins) {
     setHeld({});
     picker->didSelectRowAtIndexPath(*picker->searchTable, platform::NSIndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(nav->topViewController(), picker);
+}
+
+TEST_F(CoinPickers, HotCoinsHeadTheListAndOpenTheDepositOfAHeldCoin) {
+    auto picker = RADovuVearchListVc::create();
+    picker->sourceType = RADovuVearchSourceType::internalTransfer;
+    show(picker);
+    EXHotCoinModel empty;
+    picker->showHotCoins(empty);
+    EXPECT_FALSE(picker->hotCoinView());
+
+    EXHotCoinModel model;
+    model.hotCoin = "BTC2,,ETH,XRP";
+    picker->showHotCoins(model);
+    ASSERT_TRUE(picker->hotCoinView());
+    EXPECT_EQ(picker->searchTable->tableHeaderView(), picker->hotCoinView());
+    EXPECT_DOUBLE_EQ(picker->hotCoinView()->frame().size.height, hotCoinHeaderHeight(4));
+    auto stack = picker->hotCoinView()->stackView.lock();
+    ASSERT_TRUE(stack);
+    ASSERT_EQ(stack->arrangedSubviews().size(), 2u);
+    auto first = std::static_pointer_cast<EXHotCoinCell>(stack->arrangedSubviews()[0]);
+    EXPECT_EQ(first->leftButton.lock()->currentTitle().value_or(""), "Bitcoin Two");
+    EXPECT_EQ(first->middleButton.lock()->currentTitle().value_or(""), "");
+    auto second = std::static_pointer_cast<EXHotCoinCell>(stack->arrangedSubviews()[1]);
+    EXPECT_TRUE(second->middleButton.lock()->isHidden());
+
+    // The empty piece and a coin without balance open nothing.
+    first->middleButton.lock()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    second->leftButton.lock()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(nav->topViewController(), picker);
+    first->leftButton.lock()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    auto deposit = std::dynamic_pointer_cast<EXCoinRechageVc>(nav->topViewController());
+    ASSERT_TRUE(deposit);
+    EXPECT_EQ(deposit->symbol, "BTC2");
 }
 
 TEST_F(CoinPickers, PickersWithACallbackHandTheChoiceBackAndClose) {

@@ -1,0 +1,15 @@
+#include "exchange-sim/assets/HotCoins.hpp"
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+
+namespace ExchangeSim {
+
+void HotCoins::install(Server& server, ApiEndpoints& api) {
+    api.add(server, "common/hot_coin",
+            [](const Request&) { return success(boost::json::object{{"hotCoin", kHotCoins}}); });
+}
+
+}  // namespace ExchangeSim
