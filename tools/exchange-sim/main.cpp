@@ -18,6 +18,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
     auto assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
                                                       ExchangeSim::ContractBalances::of(contractUsers), accounts);
+    ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed});
     // The file first: whoever reads the printed line may look for it at once.
     if (portFile && !writePortFile(*portFile, server.port())) {
