@@ -19,6 +19,7 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
     auto assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
                                                       ExchangeSim::ContractBalances::of(contractUsers), accounts);
+    ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
     ExchangeSim::HotCoins::install(server, *api);
     // The contracts trade at the stream's walks, which start from the contracts' own prices.
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed},

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tests/tradehall/assets/TransferTestSupport.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/sheets/EXSelectionField.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+using namespace Tradehall;
+using platform::RunLoop;
+
+namespace {
+
+class TransferScreenTouch : public transfertest::TransferOnline {
+protected:
+    // The transfer screen as the assets tab opens it for the contract account.
+    std::shared_ptr<EXAccountTransferVc> openForContract() {
+        auto screen = EXAccountTransferVc::create();
+        screen->transferFlow = EXTransferFlow::contractToExchagne;
+        auto nav = platform::UINavigationController::create(platform::UIViewController::create());
+        window->setRootViewController(nav);
+        nav->pushViewController(screen, false);
+        settle(0.5);
+        return screen;
+    }
+    void pickCoin(EXAccountTransferVc& screen, const std::string& coin) {
+        tap(*screen.coinSelector);
+        std::shared_ptr<EXActionSheetButtonItem> row;
+        ASSERT_TRUE(waitFor([&] {
+            settle(0.1);
+            row = findView<EXActionSheetButtonItem>(
+                [&](const EXActionSheetButtonItem& item) { return item.actionBtn->currentTitle() == coin; });
+            return row != nullptr;
+        }));
+        tap(*row->actionBtn, EntryKit::EntryDisplay::window());
+        ASSERT_TRUE(waitFor([&] {
+            settle(0.1);
+            return !EntryKit::EntryDisplay::isCurrentlyDisplaying();
+        }));
+        settle(0.5);
+    }
+};
+
+TEST_F(TransferScreenTouch, SpotToContractMovesBothBalancesAndTheScreenFollows) {
+    const std::string spotBefore = spotHeld("USDT");
+    const std::string contractBefore = contractUsers->balance(token, "USDT");
+    auto screen = openForContract();
+    // The form is ready once the contract account and the spot row are in.
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->contractModels.size() > 1 && screen->coinModel;
+    }));
+    // The contract account's coins are offered by the coin field.
+    pickCoin(*screen, "USDT");
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->symbol == "USDT" && screen->coinModel && screen->coinModel->coinName == "USDT";
+    })) << screen->symbol;
+    EXPECT_EQ(screen->accountTransferHeader->fromAccountView->titleLabel->text(), "L:assets_text_exchange");
+    EXPECT_EQ(screen->accountTransferHeader->toAccountView->titleLabel->text(), "L:assets_text_contract");
+    EXPECT_TRUE(Keelbase::isEqualValue(screen->fromModel.balance, spotBefore));
+    EXPECT_FALSE(screen->confirmBtn->isEnabled());
+
+    type(*screen->amountView, screen->amountView->input(), "100");
+    ASSERT_TRUE(screen->confirmBtn->isEnabled());
+    tap(*screen->confirmBtn);
+    // The button waits for the reply, then the trading guide comes up.
+    std::shared_ptr<EXNormalAlert> guide;
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        guide = findView<EXNormalAlert>([](const EXNormalAlert&) { return true; });
+        return guide != nullptr;
+    }));
+    EXPECT_TRUE(Keelbase::isEqualValue(spotHeld("USDT"), Keelbase::stringBySubtracting(spotBefore, "100", 8)));
+    EXPECT_TRUE(Keelbase::isEqualValue(contractUsers->balance(token, "USDT"),
+                                       Keelbase::stringByAdding(contractBefore, "100", 8)));
+    tap(*guide->passiveBtn, EntryKit::EntryDisplay::window());
+    // Closing the guide empties the amount and shows the spot balance left.
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return Keelbase::isEqualValue(screen->fromModel.balance, spotHeld("USDT"));
+    }));
+    EXPECT_EQ(screen->amountView->input()->text(), "");
+    EXPECT_NE(screen->amountView->amountLabel->text().find("L:transfer_tip_maxTransfer"), std::string::npos);
+    EXPECT_EQ(api->requestCount("app/co_transfer"), 1u);
+    EXPECT_EQ(journals->entries(demo, "contract_transfer").size(), 1u);
+}
+
+TEST_F(TransferScreenTouch, MoreThanTheBalanceIsRefusedBeforeAnythingIsSent) {
+    auto screen = openForContract();
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->contractModel && screen->coinModel;
+    }));
+    type(*screen->amountView, screen->amountView->input(), Keelbase::stringByAdding(spotHeld("USDT"), "0.0001", 8));
+    tap(*screen->confirmBtn);
+    settle(0.5);
+    ASSERT_FALSE(ui.toasts.empty());
+    EXPECT_EQ(ui.toasts.back(), "L:common_tip_balanceNotEnough");
+    EXPECT_EQ(api->requestCount("app/co_transfer"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/assets/Transfers.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXSNetWorkService.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/login/LoginTestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/login/EXLoginAndRegisterVM.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace transfertest {
+
+// The demo account at the local exchange with its spot, contract and OTC
+// accounts, transfers and journals, logged in, with a window to touch.
+class TransferOnline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("transfers");
+        ui.install();
+        flow.install();
+        Tradehall::EXAppMarketManager::resetShared();
+        Tradehall::EXAccountBalanceManager::resetShared();
+        Tradehall::EXAppConfigManager::resetShared();
+        Swap::EXSwapPublicInfo::resetShared();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
+        api->install(server);
+        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
+        ASSERT_TRUE(server.start());
+        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0},
+                                                    catalogue->pairQuotes());
+        spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
+        spot->tradeForAccounts(accounts);
+        contractApi->install(server);
+        ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
+        contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, 1);
+        contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
+        assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
+                                                     ExchangeSim::ContractBalances::of(contractUsers), accounts);
+        journals = ExchangeSim::Journals::install(server, *api, {});
+        journals->setAccountOf(ExchangeSim::accountOfSession(accounts));
+        ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
+        api->setSessionCheck([weak = std::weak_ptr(accounts)](const std::string& token) {
+            auto known = weak.lock();
+            return known && known->accountOfToken(token).has_value();
+        });
+        Tradehall::EXNetworkDoctor::resetShared();
+        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
+
+        Tradehall::EXAppConfigModel config;
+        config.otcOpen = "1";
+        config.contractOpen = "1";
+        config.lever_open = "1";
+        Tradehall::EXAppConfigManager::shared()->applyConfig(config, true);
+        logInAsDemo();
+        Tradehall::EXAppMarketManager::shared()->fetchMarket();
+        ASSERT_TRUE(waitFor([] { return !Tradehall::EXAppMarketManager::shared()->marketVm->coinList.empty(); }));
+        bool publicInfo = false;
+        Swap::EXContractNetwork::queryPublicInfo([&](const auto&) { publicInfo = true; },
+                                                 [&](const auto&) { publicInfo = true; }, false);
+        ASSERT_TRUE(waitFor([&] { return publicInfo; }));
+        std::optional<bool> opened;
+        Swap::EXContractNetwork::creatContractAccount(token, [&](bool ok) { opened = ok; });
+        ASSERT_TRUE(waitFor([&] { return opened.has_value(); }));
+        ASSERT_TRUE(*opened);
+        window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        EntryKit::EntryDisplay::resetForTesting();
+        window.reset();
+        platform::RunLoop::advance(2);
+        market->stop();
+        server.stop();
+        Swap::EXSwapPlatformSDK::resetShared();
+        Swap::EXSwapPrivateConfig::resetShared();
+        Swap::EXSwapPublicInfo::resetShared();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
+        Tradehall::EXNetworkDoctor::resetShared();
+        Tradehall::EXAppMarketManager::resetShared();
+        Tradehall::EXAccountBalanceManager::resetShared();
+        Tradehall::EXAppConfigManager::resetShared();
+    }
+
+    // Through the login steps with the mailed code; the session token then
+    // opens both hosts.
+    void logInAsDemo() {
+        auto vm = Tradehall::EXLoginAndRegisterVM::create();
+        bool stepOne = false;
+        rx::DisposeBag bag;
+        vm->loginOrRegisterOneSubject.subscribe([&](const auto&) { stepOne = true; }).disposed(bag);
+        vm->submit(demo, std::nullopt, std::string(ExchangeSim::AccountEndpoints::kDemoPassword), std::nullopt,
+                   nullptr);
+        ASSERT_TRUE(waitFor([&] { return stepOne; }));
+        vm->sendAuthCode();
+        ASSERT_TRUE(waitFor([&] { return !accounts->lastCode(demo).empty(); }));
+        vm->requestLogin(accounts->lastCode(demo), std::nullopt, nullptr);
+        ASSERT_TRUE(waitFor([&] { return flow.dismissals > 0; }));
+        token = Tradehall::XUserDefault::string("token").value_or("");
+        ASSERT_FALSE(token.empty());
+        contractApi->setValidToken(token);
+        Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{token};
+    }
+
+    static bool waitFor(const std::function<bool()>& done) {
+        return platform::RunLoop::runUntil(done, testsupport::kWait);
+    }
+    void settle(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            platform::RunLoop::advance(0.1);
+            platform::RunLoop::runUntil([] { return false; }, 0.01);
+            window->layoutIfNeeded();
+        }
+    }
+    // Waits for what is in flight and any loading overlay, then a finger on
+    // the middle of the view.
+    void tap(const platform::UIView& view, std::shared_ptr<platform::UIWindow> in = nullptr) {
+        auto& w = in ? in : window;
+        settle(0.2);
+        waitFor([&] { return !ui.overlayVisible; });
+        w->layoutIfNeeded();
+        const auto f = view.convertRectToView(view.bounds(), w.get());
+        const platform::CGPoint p{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+        w->sendTouch(platform::UITouch::Phase::began, p);
+        platform::RunLoop::advance(0.05);
+        w->sendTouch(platform::UITouch::Phase::ended, p);
+        settle(0.3);
+    }
+    void type(const platform::UIView& field, const std::shared_ptr<platform::UITextField>& input,
+              const std::string& text) {
+        tap(field);
+        if (!input->isFirstResponder()) input->becomeFirstResponder();
+        input->setText("");
+        platform::UIWindow::sendText(text);
+        platform::RunLoop::runPending();
+    }
+    template <typename Found>
+    std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
+        std::shared_ptr<Found> found;
+        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
+            for (const auto& sub : v.subviews()) {
+                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
+                walk(*sub);
+            }
+        };
+        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
+        return found;
+    }
+    std::string spotHeld(const std::string& coin) { return spot->available(demo, coin); }
+
+    const std::string demo{ExchangeSim::AccountEndpoints::kDemoEmail};
+    nettest::UIRecorder ui;
+    logintest::FlowRecorder flow;
+    ExchangeSim::Server server{{.seed = 1}};
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::Catalogue> catalogue;
+    std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
+    std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::SpotExchange> spot;
+    std::shared_ptr<ExchangeSim::ContractMarketData> contractMarket;
+    std::shared_ptr<ExchangeSim::ContractUserState> contractUsers;
+    std::shared_ptr<ExchangeSim::AssetBalances> assets;
+    std::shared_ptr<ExchangeSim::Journals> journals;
+    std::string token;
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+}  // namespace transfertest
