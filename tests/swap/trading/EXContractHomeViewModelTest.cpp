@@ -341,7 +341,7 @@ TEST_F(HomeViewModel, ForegroundWithoutAContractLoadsThePublicInformationFirst) 
 
     platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillEnterForegroundNotification);
     ASSERT_TRUE(RunLoop::runUntil([&] { return vm->currentItemModel().has_value(); }, testsupport::kWait));
-    EXPECT_EQ(count(Kind::updateItemModel), 1);
+    EXPECT_EQ(count(EventKind::updateItemModel), 1);
     EXPECT_EQ(storedId(), std::to_string(shown()));
 }
 
