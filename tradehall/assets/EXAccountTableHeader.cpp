@@ -72,7 +72,10 @@ std::shared_ptr<EXContractTableHeader> EXContractTableHeader::create() {
                 {header.marginLabel, header.marginValue},
                 {header.positionMargin, header.positionValue}};
             std::shared_ptr<platform::UIView> left;
-            for (const auto& [caption, value] : columns) {
+            for (const auto& column : columns) {
+                // Named copies: lambdas cannot capture structured bindings on every compiler.
+                const auto& caption = column.first;
+                const auto& value = column.second;
                 content->addSubview(caption);
                 content->addSubview(value);
                 constraints::makeConstraints(caption, [&](ConstraintMaker& make) {
