@@ -541,22 +541,31 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     const auto guarded = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
     ASSERT_EQ(guarded.at("stopLossList").as_array().size(), 1u);
     EXPECT_EQ(text(guarded.at("stopLossList").at(0).at("triggerPrice")), "26000.0");
+    EXPECT_EQ(text(guarded.at("stopLossList").at(0).at("triggerType")), "1");
 
-    const auto legs = [&](const char* takeProfit, const char* stopLoss) {
-        cjson::array list{cjson::object{{"type", "TAKE_PROFIT"}, {"triggerPrice", takeProfit}, {"price", ""}},
-                          cjson::object{{"type", "STOP_LOSS"}, {"triggerPrice", stopLoss}, {"price", ""}}};
+    // A leg: "triggerType" "2" takes profit, "1" stops a loss; "type" 1 closes at "price", 2 at the market.
+    const auto leg = [](const char* kind, int type, const char* trigger, const char* price, const char* volume) {
+        return cjson::object{{"triggerType", kind}, {"type", type},     {"triggerPrice", trigger},
+                             {"price", price},      {"volume", volume}, {"expiredTime", "7"}};
+    };
+    const auto create = [&](cjson::array list) {
         return call("order/condition_create", {{"contractId", 1},
                                                {"positionType", 1},
                                                {"side", "SELL"},
                                                {"positionId", positionId()},
                                                {"orderListStr", cjson::serialize(list)},
-                                               {"leverageLevel", "20"}});
+                                               {"leverageLevel", "20"}})
+            .at("data")
+            .at("respList")
+            .as_array();
     };
-    // Each leg on the wrong side of the price is refused on its own.
-    const auto wrong = legs("26500", "27500").at("data").at("respList").as_array();
-    EXPECT_FALSE(wrong.at(0).at("succ").as_bool());
-    EXPECT_FALSE(wrong.at(1).at("succ").as_bool());
-    const auto placed = legs("28000", "25000").at("data").at("respList").as_array();
+    // Each leg on the wrong side of the price, or of part of a contract, is refused on its own.
+    const auto wrong = create({leg("2", 2, "26500", "0", "10"), leg("1", 2, "27500", "0", "10"),
+                               leg("2", 2, "28000", "0", "0.5"), leg("2", 1, "28000", "0", "10")});
+    ASSERT_EQ(wrong.size(), 4u);
+    for (const auto& reply : wrong) EXPECT_FALSE(reply.at("succ").as_bool());
+    // A limit take-profit of 4 contracts and a stop-loss of the whole position at the market.
+    const auto placed = create({leg("2", 1, "28000", "28100", "4"), leg("1", 2, "25000", "0", "")});
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
     EXPECT_EQ(code(call("order/condition_create",
@@ -564,10 +573,19 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
               ContractUserState::kUnknownPositionCode);
 
     ASSERT_TRUE(exchange->setPrice(1, "27900"));
-    EXPECT_EQ(positions().size(), 1u);
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
+    // The take-profit fires and rests its close at 28100, which fills when the price gets there.
     ASSERT_TRUE(exchange->setPrice(1, "28050"));
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 1u);
+    ASSERT_TRUE(exchange->setPrice(1, "28100"));
+    EXPECT_EQ(text(positions().at(0).at("positionVolume")), "6");
+    // The stop-loss closes the rest at the market.
+    ASSERT_TRUE(exchange->setPrice(1, "24990"));
     EXPECT_TRUE(positions().empty());
-    // The other legs went with the position.
+    const auto stopped = list("order/history_order_list").at(0).as_object();
+    EXPECT_EQ(text(stopped.at("source")), "3");
+    EXPECT_EQ(text(stopped.at("dealVolume")), "6");
+    // The attached stop-loss went with the position.
     const auto left = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
     EXPECT_TRUE(left.at("stopLossList").as_array().empty());
     EXPECT_TRUE(left.at("takeProfitList").as_array().empty());

@@ -59,7 +59,11 @@ public:
     static constexpr const char* kFundingRecord = "5";
     static constexpr const char* kOpenFeeRecord = "6";
     static constexpr const char* kCloseFeeRecord = "7";
-    // The order source of a forced close.
+    // Order sources: the user, a plan order that fired, a take-profit or
+    // stop-loss that fired, a forced close.
+    static constexpr const char* kUserSource = "1";
+    static constexpr const char* kPlanSource = "2";
+    static constexpr const char* kStopSource = "3";
     static constexpr const char* kLiquidationSource = "6";
 
     struct Order {
@@ -81,7 +85,7 @@ public:
         int positionType = kCross;
         int status = kNew;
         int memo = 0;
-        std::string source = "1";
+        std::string source = kUserSource;
         std::int64_t ctime = 0;
         std::int64_t mtime = 0;
         // Plan orders.
@@ -198,7 +202,7 @@ public:
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
     void finish(Order order);
     void rest(Order order);
-    // A price move: resting orders it passes, triggers, liquidations, funding.
+    // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.
     void priceMoved(std::int64_t contractId);
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);

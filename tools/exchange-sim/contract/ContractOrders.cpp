@@ -82,7 +82,6 @@ json::object Impl::orderReply(const Order& order) const {
         if (order.type == kMarket && order.open && !order.amount.isZero())
             reply["volume"] = ContractMoney::plain(order.amount);
     }
-    if (!order.stopKind.empty()) reply["type"] = order.stopKind;
     // The same under the names clients of the earlier lists read.
     reply["orderStatus"] = order.status;
     reply["avg_px"] = average;
@@ -186,7 +185,7 @@ void Impl::trigger(const std::string& token, User& user, Order plan) {
     order.id = ++nextId;
     order.status = kNew;
     order.ctime = order.mtime = nowMs();
-    order.source = "2";
+    order.source = kPlanSource;
     const auto& terms = *ContractTerms::find(plan.contractId);
     if (order.type == kMarket && order.open) order.volume = terms.contractsFor(plan.amount, priceOf(plan.contractId));
     std::optional<Reply> refusal;
@@ -248,7 +247,22 @@ void Impl::priceMoved(std::int64_t contractId) {
             stops.push_back(std::move(stop));
             return true;
         });
-        for (auto& stop : stops) closeAtMarket(token, user, contractId, !stop.buy, stop.volume, "3");
+        for (auto& stop : stops) {
+            if (stop.type != kLimit) {
+                closeAtMarket(token, user, contractId, !stop.buy, stop.volume, kStopSource);
+                continue;
+            }
+            // A limit stop places its close at its price, for what is free of other closes.
+            const Position* position = positionOf(user, contractId, !stop.buy);
+            if (!position) continue;
+            Order close = closingOrder(token, *position);
+            const Decimal closable = closableOf(token, user, *position);
+            close.type = kLimit;
+            close.price = stop.price;
+            close.volume = stop.volume.sign() > 0 && stop.volume < closable ? stop.volume : closable;
+            close.source = kStopSource;
+            if (close.volume.sign() > 0) execute(std::move(close));
+        }
     }
     liquidate(contractId);
 }

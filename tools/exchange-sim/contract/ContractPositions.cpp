@@ -143,6 +143,7 @@ Impl::Order Impl::stopOrder(const std::string& token, const Position& position, 
     Order stop = closingOrder(token, position);
     stop.volume = volume;
     stop.stopKind = kind;
+    stop.triggerType = stop.stopKind == "STOP_LOSS" ? "1" : "2";
     stop.triggerPrice = trigger;
     stop.triggerAbove = trigger > priceOf(position.contractId);
     return stop;
@@ -324,7 +325,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
         if ((side != "BUY" && side != "SELL") || req::text(request, "open") != "CLOSE")
             return req::refuse(kBadNumberCode, "Invalid side");
         // A sell closes the long position.
-        if (!self.closeAtMarket(token, user, contractId, side == "SELL", Decimal(), "1"))
+        if (!self.closeAtMarket(token, user, contractId, side == "SELL", Decimal(), kUserSource))
             return req::refuse(kUnknownPositionCode, "No position to close");
         return success();
     });
@@ -336,7 +337,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             for (const auto& position : user.positions)
                 if (contractId == 0 || position.contractId == contractId)
                     held.emplace_back(position.contractId, position.isLong);
-            for (const auto& [id, isLong] : held) self.closeAtMarket(token, user, id, isLong, Decimal(), "1");
+            for (const auto& [id, isLong] : held) self.closeAtMarket(token, user, id, isLong, Decimal(), kUserSource);
             return success();
         });
     // Take-profit and stop-loss orders of a position: each is refused on its
@@ -369,8 +370,13 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                         json::object{{"code", kTriggerCode}, {"msg", "Trigger price invalid"}, {"succ", false}});
                     continue;
                 }
-                const auto* kind = leg->if_contains("type");
-                const bool loss = kind && kind->is_string() && kind->as_string() == "STOP_LOSS";
+                // "triggerType" "1" is a stop-loss and "2" a take-profit; "type" 1
+                // closes at "price", 2 at the market (a text "STOP_LOSS" there names the kind).
+                const auto* kind = leg->if_contains("triggerType");
+                const auto* execution = leg->if_contains("type");
+                const bool loss = kind ? kind->is_string() && kind->as_string() == "1"
+                                       : execution && execution->is_string() && execution->as_string() == "STOP_LOSS";
+                const bool limit = execution && execution->is_int64() && execution->as_int64() == kLimit;
                 // A take-profit lies on the position's winning side of the price, a stop-loss on the other.
                 if (*price == mark || ((*price > mark) != (held->isLong != loss))) {
                     replies.push_back(
@@ -380,11 +386,26 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                                      {"succ", false}});
                     continue;
                 }
+                // Whole contracts, or the whole position when none are given.
                 const auto* volume = leg->if_contains("volume");
-                const Decimal size = volume && volume->is_string()
-                                         ? ContractMoney::read(volume->as_string()).value_or(Decimal())
-                                         : Decimal();
-                Order stop = self.stopOrder(token, *held, loss ? "STOP_LOSS" : "TAKE_PROFIT", *price, size);
+                const std::string volumeText = volume && volume->is_string() ? std::string(volume->as_string()) : "";
+                const auto size =
+                    volumeText.empty() ? std::optional<Decimal>(Decimal()) : ContractMoney::read(volumeText);
+                const auto* priceText = leg->if_contains("price");
+                const auto execute = limit && priceText && priceText->is_string()
+                                         ? ContractMoney::read(priceText->as_string())
+                                         : std::optional<Decimal>(Decimal());
+                if (!size || size->sign() < 0 || size->rounded({0, Keelbase::RoundingMode::Down}) != *size ||
+                    !execute || (limit && execute->sign() <= 0)) {
+                    replies.push_back(
+                        json::object{{"code", kBadNumberCode}, {"msg", "Invalid order"}, {"succ", false}});
+                    continue;
+                }
+                Order stop = self.stopOrder(token, *held, loss ? "STOP_LOSS" : "TAKE_PROFIT", *price, *size);
+                if (limit) {
+                    stop.type = kLimit;
+                    stop.price = *execute;
+                }
                 user.stopOrders.push_back(std::move(stop));
                 replies.push_back(json::object{{"code", "0"}, {"succ", true}});
             }
