@@ -24,14 +24,17 @@
 
 namespace contractclienttest {
 
-// The failure toasts the request path showed.
+// The failure toasts the request path showed, and how many requests are in
+// flight: every request shows its indicator when sent and hides it once its
+// reply has been handed on (or it was cancelled).
 class ToastRecorder final : public Swap::EXSReplyPresenter {
 public:
     std::vector<std::string> failures;
+    int inFlight = 0;
     void showFail(const std::string& message) override { failures.push_back(message); }
     void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override {}
-    void hideLoading(Swap::EXLoadingIndicator) override {}
+    void showLoading(Swap::EXLoadingIndicator) override { ++inFlight; }
+    void hideLoading(Swap::EXLoadingIndicator) override { --inFlight; }
 };
 
 // What one operation handed to its closures.

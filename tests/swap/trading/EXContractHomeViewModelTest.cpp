@@ -51,6 +51,8 @@ protected:
         watch(*vm, events);
     }
     void TearDown() override {
+        // Nothing of this test may still answer into the next one's count.
+        settle();
         vm.reset();
         for (const char* key : {EXContractHomeViewModel::kContractIdKey, EXContractHomeViewModel::kHasOpenContractKey})
             EXStoreData::clearObject(key);
@@ -64,9 +66,10 @@ protected:
     void storeId(const char* text) { EXStoreData::setStoreObjectAndKey(platform::Value(text), vm->kContractIdKey); }
     std::optional<std::string> storedId() { return EXStoreData::stirngObject(vm->kContractIdKey); }
     std::int64_t shown() const { return vm->currentItemModel() ? vm->currentItemModel()->instrument_id : 0; }
-    // Lets the requests in flight answer.
+    // Waits until every request sent has been answered and its reply handled,
+    // so a late reply has had its chance to show.
     void settle() {
-        RunLoop::runUntil([] { return false; }, 0.3);
+        ASSERT_TRUE(RunLoop::runUntil([&] { return toasts->inFlight == 0; }, testsupport::kWait)) << toasts->inFlight;
         RunLoop::runPending();
     }
 
