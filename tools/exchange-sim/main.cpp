@@ -20,6 +20,7 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
     auto contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, options.seed);
     auto contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
+    ExchangeSim::ContractMarketInfo::install(server, *contractApi, contractMarket, contractUsers);
     // The contracts trade at the stream's walks, which start from the contracts' own prices.
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed},
                                                                ExchangeSim::ContractPublicEndpoints::streamPrices());

@@ -10,6 +10,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -63,6 +64,7 @@ protected:
         ExchangeSim::ContractPublicEndpoints::install(server, *api);
         market = ExchangeSim::ContractMarketData::install(server, *api, 7);
         users = ExchangeSim::ContractUserState::install(server, *api);
+        ExchangeSim::ContractMarketInfo::install(server, *api, market, users);
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
     }
     void TearDown() override {

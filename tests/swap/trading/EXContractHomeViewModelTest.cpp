@@ -313,7 +313,6 @@ TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
     vm->queryUserConfig();
     ASSERT_TRUE(RunLoop::runUntil([&] { return count(Kind::updateOpenUnit) == 2; }, testsupport::kWait));
 
-    api->add(server, "user/receive_coupon", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
     vm->currentUserConfig.openContract = "1";
     vm->currentUserConfig.couponTag = "1";
     vm->queryCoupon();
@@ -552,10 +551,9 @@ TEST_F(HomeViewModelUserData, CloseAllAsksFirstAndOnlyTheConfirmSends) {
 }
 
 TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDropped) {
-    api->add(server, "common/public_market_info", [](const ExchangeSim::Request& request) {
-        return ExchangeSim::success(boost::json::object{
-            {"tagPrice", request.numberParam("contractId", 0) == 1 ? "27000" : "1800"}, {"currentFundRate", "0.0001"}});
-    });
+    // Apart, so a figure tells which contract it was for.
+    ASSERT_TRUE(users->setPrice(1, "27000"));
+    ASSERT_TRUE(users->setPrice(2, "1800"));
     vm->p_queryPublicMarketInfo();
     ASSERT_TRUE(waitFor(Kind::publicMarketData));
     EXPECT_EQ(events.size(), 1u);
@@ -563,9 +561,7 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     vm->p_queryPublicMarketInfo();
     vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
     settle();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("common/public_market_info").has_value(); },
-                                  testsupport::kWait));
-    settle();
+    EXPECT_EQ(api->lastRequest("common/public_market_info")->numberParam("contractId", 0), 1);
     EXPECT_EQ(count(Kind::publicMarketData), 1);
 
     vm->p_queryPublicMarketInfo();
@@ -576,7 +572,10 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     });
     vm->p_queryPublicMarketInfo();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !last.tagPrice.empty(); }, testsupport::kWait));
-    EXPECT_EQ(last.tagPrice, "1800");
+    EXPECT_EQ(last.tagPrice, users->price(2));
+    EXPECT_EQ(last.indexPrice, users->price(2));
+    EXPECT_NE(last.currentFundRateDisplay(), "--");
+    EXPECT_NE(last.nextFundRateDisplay(), "--");
 }
 
 }  // namespace
