@@ -25,6 +25,11 @@ std::optional<double> stampSeconds(const std::string& stamp) {
     return stamp.size() == 13 ? *value / 1000 : *value;
 }
 
+std::string inUserUnit(const EXContractOrderModel& order, std::string_view contracts) {
+    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(order.instrument_id);
+    return contract ? volumeDisplay(*contract, contracts) : "0";
+}
+
 }  // namespace
 
 std::string EXContractOrderTexts::getNewliqPositionMsg(const EXContractOrderModel& order) {
@@ -49,6 +54,14 @@ std::string EXContractOrderTexts::orderValue(const EXContractOrderModel& order) 
     if (!contract) return "";
     const std::string value = EXFormula::calculateContractValue(order.qty, order.px, contract);
     return contract->isReverse() ? bigMul(value, contract->marginRate, 12, false) : value;
+}
+
+std::string EXContractOrderTexts::qtyDisplay(const EXContractOrderModel& order) {
+    return inUserUnit(order, order.qty);
+}
+
+std::string EXContractOrderTexts::cumQtyDisplay(const EXContractOrderModel& order) {
+    return inUserUnit(order, order.cum_qty);
 }
 
 void EXContractOrderTexts::setupDataWithInstrumentId(EXContractOrderModel& order) {

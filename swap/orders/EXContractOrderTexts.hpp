@@ -18,6 +18,10 @@ struct EXContractOrderTexts {
     // contract's value is taken at the margin rate. Empty when the contract
     // is not stored.
     static std::string orderValue(const EXContractOrderModel& order);
+    // The order's quantity and filled quantity in the user's unit; "0" when
+    // the contract is not stored.
+    static std::string qtyDisplay(const EXContractOrderModel& order);
+    static std::string cumQtyDisplay(const EXContractOrderModel& order);
     // The average price at the contract's price decimals, "0" when there is none.
     static void setupDataWithInstrumentId(EXContractOrderModel& order);
     // A record closing a position. A volume typed in coins becomes whole

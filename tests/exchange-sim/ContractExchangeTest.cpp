@@ -7,6 +7,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
@@ -673,6 +674,29 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     EXPECT_TRUE(shown);
     EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
     stream->stop();
+}
+
+TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTheCouponNeedsALogin) {
+    auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
+    ExchangeSim::ContractMarketInfo::install(server, *api, market, exchange);
+    ASSERT_TRUE(exchange->setPrice(1, "26500"));
+    const auto reply = call("common/public_market_info", {{"symbol", "E-BTC-USDT"}, {"contractId", 1}});
+    ASSERT_EQ(code(reply), "0");
+    const auto& data = reply.at("data").as_object();
+    EXPECT_EQ(text(data.at("tagPrice")), exchange->price(1));
+    EXPECT_EQ(text(data.at("indexPrice")), exchange->price(1));
+    const std::int64_t period = std::time(nullptr) * 1000 / ExchangeSim::ContractMarketData::kFundingPeriodMs;
+    const std::string current = text(data.at("currentFundRate"));
+    // The clock may just have passed into the next period.
+    EXPECT_TRUE(current == market->fundingRate(1, period * ExchangeSim::ContractMarketData::kFundingPeriodMs) ||
+                current == market->fundingRate(1, (period + 1) * ExchangeSim::ContractMarketData::kFundingPeriodMs));
+    EXPECT_FALSE(text(data.at("nextFundRate")).empty());
+
+    EXPECT_EQ(code(call("common/public_market_info", {{"contractId", 999}})), ContractUserState::kUnknownContractCode);
+    EXPECT_EQ(code(call("common/public_market_info", {{"symbol", "E-BTC-USDT"}})), ContractUserState::kMissingCode);
+
+    EXPECT_EQ(code(call("user/receive_coupon", {}, "")), "10002");
+    EXPECT_EQ(code(call("user/receive_coupon", {})), "0");
 }
 
 }  // namespace

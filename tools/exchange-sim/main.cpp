@@ -24,6 +24,7 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
                                                       ExchangeSim::ContractBalances::of(contractUsers), accounts);
     ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
     ExchangeSim::HotCoins::install(server, *api);
+    ExchangeSim::ContractMarketInfo::install(server, *contractApi, contractMarket, contractUsers);
     // The contracts trade at the stream's walks, which start from the contracts' own prices.
     auto contractStream = ExchangeSim::ContractStream::install(server, {.seed = options.seed},
                                                                ExchangeSim::ContractPublicEndpoints::streamPrices());

@@ -10,6 +10,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -24,14 +25,17 @@
 
 namespace contractclienttest {
 
-// The failure toasts the request path showed.
+// The failure toasts the request path showed, and how many requests are in
+// flight: every request shows its indicator when sent and hides it once its
+// reply has been handed on (or it was cancelled).
 class ToastRecorder final : public Swap::EXSReplyPresenter {
 public:
     std::vector<std::string> failures;
+    int inFlight = 0;
     void showFail(const std::string& message) override { failures.push_back(message); }
     void showSingleAlert(const std::string&, const std::string&, const std::string&) override {}
-    void showLoading(Swap::EXLoadingIndicator) override {}
-    void hideLoading(Swap::EXLoadingIndicator) override {}
+    void showLoading(Swap::EXLoadingIndicator) override { ++inFlight; }
+    void hideLoading(Swap::EXLoadingIndicator) override { --inFlight; }
 };
 
 // Counts the requests still out by their loading brackets, as the screens'
@@ -72,6 +76,7 @@ protected:
         ExchangeSim::ContractPublicEndpoints::install(server, *api);
         market = ExchangeSim::ContractMarketData::install(server, *api, 7);
         users = ExchangeSim::ContractUserState::install(server, *api);
+        ExchangeSim::ContractMarketInfo::install(server, *api, market, users);
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
     }
     void TearDown() override {

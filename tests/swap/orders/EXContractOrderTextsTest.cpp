@@ -95,3 +95,28 @@ TEST(EXContractOrderTexts, OrderValueFollowsTheContractKindAndAveragePriceTakesI
 }
 
 }  // namespace
+
+TEST(EXContractOrderTexts, QuantitiesShowInTheUserUnitAndZeroWithoutTheContract) {
+    platform::Folders::setDataDirectory(testsupport::makeTempDir("excontractordertexts-qty"));
+    platform::UserDefaults::resetStandard();
+    EXSwapPublicInfo::resetShared();
+    EXContractsModel btc;
+    btc.instrument_id = 1;
+    btc.face_value = "0.001";
+    btc.afterFill();
+    EXSwapPublicInfo::shared().setSwapInfo({btc});
+    EXContractOrderModel order;
+    order.instrument_id = 1;
+    order.qty = "1500";
+    order.cum_qty = "500";
+    EXPECT_EQ(EXContractOrderTexts::qtyDisplay(order), "1500");
+    EXPECT_EQ(EXContractOrderTexts::cumQtyDisplay(order), "500");
+    platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", true);
+    EXPECT_EQ(EXContractOrderTexts::qtyDisplay(order), "1.500");  // at the face value's decimals
+    EXPECT_EQ(EXContractOrderTexts::cumQtyDisplay(order), "0.500");
+    order.instrument_id = 7;
+    EXPECT_EQ(EXContractOrderTexts::qtyDisplay(order), "0");
+    EXPECT_EQ(EXContractOrderTexts::cumQtyDisplay(order), "0");
+    EXSwapPublicInfo::resetShared();
+    platform::UserDefaults::resetStandard();
+}

@@ -51,6 +51,8 @@ protected:
         watch(*vm, events);
     }
     void TearDown() override {
+        // Nothing of this test may still answer into the next one's count.
+        settle();
         vm.reset();
         for (const char* key : {EXContractHomeViewModel::kContractIdKey, EXContractHomeViewModel::kHasOpenContractKey})
             EXStoreData::clearObject(key);
@@ -64,9 +66,10 @@ protected:
     void storeId(const char* text) { EXStoreData::setStoreObjectAndKey(platform::Value(text), vm->kContractIdKey); }
     std::optional<std::string> storedId() { return EXStoreData::stirngObject(vm->kContractIdKey); }
     std::int64_t shown() const { return vm->currentItemModel() ? vm->currentItemModel()->instrument_id : 0; }
-    // Lets the requests in flight answer.
+    // Waits until every request sent has been answered and its reply handled,
+    // so a late reply has had its chance to show.
     void settle() {
-        RunLoop::runUntil([] { return false; }, 0.3);
+        ASSERT_TRUE(RunLoop::runUntil([&] { return toasts->inFlight == 0; }, testsupport::kWait)) << toasts->inFlight;
         RunLoop::runPending();
     }
 
@@ -310,7 +313,6 @@ TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
     vm->queryUserConfig();
     ASSERT_TRUE(RunLoop::runUntil([&] { return count(EventKind::updateOpenUnit) == 2; }, testsupport::kWait));
 
-    api->add(server, "user/receive_coupon", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
     vm->currentUserConfig.openContract = "1";
     vm->currentUserConfig.couponTag = "1";
     vm->queryCoupon();
@@ -549,10 +551,9 @@ TEST_F(HomeViewModelUserData, CloseAllAsksFirstAndOnlyTheConfirmSends) {
 }
 
 TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDropped) {
-    api->add(server, "common/public_market_info", [](const ExchangeSim::Request& request) {
-        return ExchangeSim::success(boost::json::object{
-            {"tagPrice", request.numberParam("contractId", 0) == 1 ? "27000" : "1800"}, {"currentFundRate", "0.0001"}});
-    });
+    // Apart, so a figure tells which contract it was for.
+    ASSERT_TRUE(users->setPrice(1, "27000"));
+    ASSERT_TRUE(users->setPrice(2, "1800"));
     vm->p_queryPublicMarketInfo();
     ASSERT_TRUE(waitFor(EventKind::publicMarketData));
     EXPECT_EQ(events.size(), 1u);
@@ -560,9 +561,7 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     vm->p_queryPublicMarketInfo();
     vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
     settle();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->lastRequest("common/public_market_info").has_value(); },
-                                  testsupport::kWait));
-    settle();
+    EXPECT_EQ(api->lastRequest("common/public_market_info")->numberParam("contractId", 0), 1);
     EXPECT_EQ(count(EventKind::publicMarketData), 1);
 
     vm->p_queryPublicMarketInfo();
@@ -573,7 +572,10 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     });
     vm->p_queryPublicMarketInfo();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !last.tagPrice.empty(); }, testsupport::kWait));
-    EXPECT_EQ(last.tagPrice, "1800");
+    EXPECT_EQ(last.tagPrice, users->price(2));
+    EXPECT_EQ(last.indexPrice, users->price(2));
+    EXPECT_NE(last.currentFundRateDisplay(), "--");
+    EXPECT_NE(last.nextFundRateDisplay(), "--");
 }
 
 }  // namespace
