@@ -12,6 +12,7 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSUIKitExtensions.hpp"
 
 namespace Swap {
 
@@ -83,10 +84,7 @@ const std::shared_ptr<segmentedtitle::ListContainerView>& EXOrderTypeShowAlert::
 
 const std::shared_ptr<platform::UIButton>& EXOrderTypeShowAlert::cancelButton() {
     if (!cancelButton_) {
-        cancelButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        cancelButton_->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
-        cancelButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-        cancelButton_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+        cancelButton_ = exs_sheetCancelButton();
         std::weak_ptr<EXOrderTypeShowAlert> weak = std::static_pointer_cast<EXOrderTypeShowAlert>(shared_from_this());
         cancelButton_->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {

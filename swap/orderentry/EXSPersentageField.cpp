@@ -203,12 +203,11 @@ void EXSPersentageField::textValueChanged(const std::string& value) {
 }
 
 void EXSPersentageField::inputDidBeginEditing() {
-    if (!input->placeholder().empty()) exsStylePlaceholder(*input, false);
-    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+    fieldEditingBegan(*input);
 }
 
 void EXSPersentageField::inputDidEndEditing() {
-    if (textfieldDidEndBlock) textfieldDidEndBlock();
+    fieldEditingEnded();
 }
 
 }  // namespace Swap

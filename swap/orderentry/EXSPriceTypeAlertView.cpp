@@ -11,6 +11,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
+#include "swap/ui/EXSUIKitExtensions.hpp"
 
 namespace Swap {
 
@@ -54,10 +55,7 @@ EXSPriceTypeAlertView::EXSPriceTypeAlertView(const platform::CGRect& frame) : pl
 
 const std::shared_ptr<platform::UIButton>& EXSPriceTypeAlertView::cancelButton() {
     if (!cancelButton_) {
-        cancelButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        cancelButton_->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
-        cancelButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-        cancelButton_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+        cancelButton_ = exs_sheetCancelButton();
     }
     return cancelButton_;
 }

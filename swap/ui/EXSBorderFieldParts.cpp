@@ -42,14 +42,11 @@ void EXSBorderFieldParts::textValueChanged(const std::string& value) {
 }
 
 void EXSBorderFieldParts::inputDidBeginEditing() {
-    if (!input->placeholder().empty()) exsStylePlaceholder(*input, false);
-    auto& rules = fieldInput();
-    if (rules.textfieldDidBeginBlock) rules.textfieldDidBeginBlock();
+    fieldInput().fieldEditingBegan(*input);
 }
 
 void EXSBorderFieldParts::inputDidEndEditing() {
-    auto& rules = fieldInput();
-    if (rules.textfieldDidEndBlock) rules.textfieldDidEndBlock();
+    fieldInput().fieldEditingEnded();
 }
 
 }  // namespace Swap

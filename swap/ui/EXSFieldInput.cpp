@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "swap/ui/EXSTextFieldStyle.hpp"
 
 namespace Swap {
 
@@ -25,6 +26,15 @@ bool EXSFieldInput::allowsChange(platform::UIKeyboardType keyboard, std::string_
 bool EXSFieldInput::shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                              const std::string& replacement) {
     return allowsChange(field.keyboardType(), field.text(), range, replacement);
+}
+
+void EXSFieldInput::fieldEditingBegan(platform::UITextField& input) {
+    if (!input.placeholder().empty()) exsStylePlaceholder(input, false);
+    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+}
+
+void EXSFieldInput::fieldEditingEnded() {
+    if (textfieldDidEndBlock) textfieldDidEndBlock();
 }
 
 }  // namespace Swap

@@ -44,6 +44,11 @@ public:
     bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                   const std::string& replacement) override;
 
+    // What every field does when its input starts or stops editing: a
+    // placeholder is restyled, then the owner is told.
+    void fieldEditingBegan(platform::UITextField& input);
+    void fieldEditingEnded();
+
     virtual void setPlaceHolder(const std::string&, platform::CGFloat) {}
     virtual void setText(const std::string&) {}
     virtual void setTitle(const std::string&) {}

@@ -40,7 +40,9 @@ void registerTextFieldFile() {
             for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
                      field.titleLabel, field.input, field.baseLine, field.privacyBtn, field.extraLabel})
                 root->addSubview(part);
-            of(field.titleLabel).makeConstraints([&](ConstraintMaker& make) { make.left().right().top().equalTo(root); });
+            of(field.titleLabel).makeConstraints([&](ConstraintMaker& make) {
+                make.left().right().top().equalTo(root);
+            });
             of(field.privacyBtn).makeConstraints([&](ConstraintMaker& make) {
                 make.right().equalTo(root);
                 make.centerY().equalTo(field.input);
@@ -56,8 +58,9 @@ void registerTextFieldFile() {
             });
             field.topMarginConsaint = madeConstraint(
                 of(field.input).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root).offset(22); }));
-            field.inputRightMargin = madeConstraint(of(field.input).makeConstraints(
-                [&](ConstraintMaker& make) { make.right().equalTo(of(field.extraLabel).left()).offset(-8); }));
+            field.inputRightMargin = madeConstraint(of(field.input).makeConstraints([&](ConstraintMaker& make) {
+                make.right().equalTo(of(field.extraLabel).left()).offset(-8);
+            }));
             of(field.baseLine).makeConstraints([&](ConstraintMaker& make) {
                 make.left().right().bottom().equalTo(root);
                 make.top().equalTo(of(field.input).bottom());
@@ -115,12 +118,11 @@ void EXSTextField::textValueChanged(const std::string& value) {
 }
 
 void EXSTextField::inputDidBeginEditing() {
-    if (!input->placeholder().empty()) exsStylePlaceholder(*input, false);
-    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+    fieldEditingBegan(*input);
 }
 
 void EXSTextField::inputDidEndEditing() {
-    if (textfieldDidEndBlock) textfieldDidEndBlock();
+    fieldEditingEnded();
 }
 
 }  // namespace Swap

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
@@ -17,6 +17,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {
@@ -106,8 +107,8 @@ platform::CGSize titleResizeSize(const platform::UIButton& button, CGFloat topAn
 void titleResizeSize(platform::UILabel& label, CGFloat topAndBottom, CGFloat leftRight) {
     const auto size = label.intrinsicContentSize();
     if (!label.text().empty() && label.font()) {
-        auto text = Keelbase::ex_mutableCopy(
-            *Keelbase::ex_toNSAttributedString(label.text(), label.font(), label.textColor()));
+        auto text =
+            Keelbase::ex_mutableCopy(*Keelbase::ex_toNSAttributedString(label.text(), label.font(), label.textColor()));
         Keelbase::ex_baselineOffset(*text, label.font()->lineHeight() - size.height);
         label.setAttributedText(text);
     }
@@ -142,6 +143,14 @@ void exs_CenterPlaceHolderAtt(platform::UITextField& field, const std::string& p
     style.alignment = platform::NSTextAlignment::center;
     attributes.paragraphStyle = style;
     field.setAttributedPlaceholder(platform::NSAttributedString::create(placeholder, attributes));
+}
+
+std::shared_ptr<platform::UIButton> exs_sheetCancelButton() {
+    auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    button->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
+    button->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    return button;
 }
 
 }  // namespace Swap

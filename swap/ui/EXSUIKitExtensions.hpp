@@ -49,6 +49,10 @@ void exs_CenterPlaceHolderAtt(platform::UITextField& field, const std::string& p
 // colour below it, the medium label colour at zero.
 void setUpAndDownText(platform::UILabel& label, std::string_view value);
 
+// The text button that closes the framework's sheets: "cancel" in the
+// regular body font and the medium label colour.
+std::shared_ptr<platform::UIButton> exs_sheetCancelButton();
+
 // The full-window mask (tag 6666) over the key window's root screen.
 inline constexpr int kWindowMaskTag = 6666;
 void showInWindow(const std::shared_ptr<platform::UIView>& view);
