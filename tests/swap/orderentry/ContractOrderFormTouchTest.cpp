@@ -308,6 +308,32 @@ TEST_F(ContractOrderFormTouchTest, ConversionLineFollowsTheUnitAndNeverDividesBy
     EXPECT_EQ(form->entrustLabel->text(), "≈ -- BTC") << "no price, no conversion";
 }
 
+TEST_F(ContractOrderFormTouchTest, CloseTabSwitchesTheSideOnceAndShowsWhatCanBeClosed) {
+    std::vector<Swap::EXSwapTransationViewShowType> asked;
+    auto forward = form->updateTransactionShowTypeBlock;
+    form->updateTransactionShowTypeBlock = [&](Swap::EXSwapTransationViewShowType side) {
+        asked.push_back(side);
+        forward(side);
+    };
+    tapIn(*form->orderBuyBtn);
+    EXPECT_TRUE(asked.empty()) << "the open tab was already chosen";
+    tapIn(*form->orderSellBtn);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), Swap::EXSwapTransationViewShowType::showClose);
+    EXPECT_TRUE(form->orderSellBtn->isSelected());
+    EXPECT_FALSE(form->orderBuyBtn->isSelected());
+    EXPECT_TRUE(form->canOpenMoreLabel->isHidden());
+    EXPECT_FALSE(form->canCloseMoreLabel->isHidden()) << "shown a moment later";
+    EXPECT_EQ(form->canCloseMoreLabel->leftLabel()->text(), text("cp_overview_text18")) << "next to close-short";
+    EXPECT_EQ(form->canCloseShortLabel->leftLabel()->text(), text("cp_overview_text17"));
+    EXPECT_EQ(form->canCloseMoreLabel->rightLabel()->text(), "0 " + text("cp_overview_text9")) << "no position";
+    EXPECT_EQ(form->buyBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text4"));
+    EXPECT_EQ(form->sellBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text5"));
+    EXPECT_DOUBLE_EQ(form->buyButtonGap(), 39);
+    tapIn(*form->orderSellBtn);
+    EXPECT_EQ(asked.size(), 1u) << "the close tab again changes nothing";
+}
+
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     int logins = 0;
