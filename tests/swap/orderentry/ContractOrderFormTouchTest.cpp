@@ -50,17 +50,11 @@ std::string text(const char* key) {
 
 // The order form in a window against the simulator, wired as the trading
 // screen's header wires it, and driven by touches and typing.
-class ContractOrderFormTouchTest : public contractclienttest::ContractClientFixture {
+class ContractOrderFormTouchTest : public contractclienttest::ContractScreenFixture {
 protected:
     void SetUp() override {
-        platform::UIApplication::shared().reset();
-        platform::Bundle::setMainPath(testsupport::resourcesDir());
-        ContractClientFixture::SetUp();
-        Swap::EXSNetWorkService::setPresenter(pending);
-        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
-        });
-        ASSERT_TRUE(info.value);
+        ContractScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
         logIn(kToken);
         ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
                         .value_or(false));
@@ -91,8 +85,7 @@ protected:
         window.reset();
         RunLoop::advance(5);
         platform::UserDefaults::standard().removeObject("swapComfirmAlert");
-        ContractClientFixture::TearDown();
-        platform::Bundle::setMainPath({});
+        ContractScreenFixture::TearDown();
     }
 
     // The header's part: the side it is asked for, and each order sent as
@@ -174,8 +167,6 @@ protected:
     std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
     std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
 
-    std::shared_ptr<contractclienttest::PendingRequests> pending =
-        std::make_shared<contractclienttest::PendingRequests>();
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Swap::EXContractMakeOrderView> form;
     int handedOver = 0;
