@@ -14,6 +14,8 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -118,6 +120,28 @@ protected:
     std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
     std::shared_ptr<ExchangeSim::ContractMarketData> market;
     std::shared_ptr<ExchangeSim::ContractUserState> users;
+};
+
+// Contract screens against the simulator: the shipped resources, the public
+// information loaded, and the requests still out counted for the touches.
+class ContractScreenFixture : public ContractClientFixture {
+protected:
+    void SetUp() override {
+        platform::UIApplication::shared().reset();
+        platform::Bundle::setMainPath(testsupport::resourcesDir());
+        ContractClientFixture::SetUp();
+        Swap::EXSNetWorkService::setPresenter(pending);
+        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
+            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
+        });
+        ASSERT_TRUE(info.value);
+    }
+    void TearDown() override {
+        ContractClientFixture::TearDown();
+        platform::Bundle::setMainPath({});
+    }
+
+    std::shared_ptr<PendingRequests> pending = std::make_shared<PendingRequests>();
 };
 
 }  // namespace contractclienttest

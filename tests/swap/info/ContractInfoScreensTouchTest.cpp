@@ -28,31 +28,22 @@ using platform::RunLoop;
 
 namespace {
 
-using contractclienttest::PendingRequests;
-
 std::string text(const char* key) {
     return Swap::EXLanguageTools::getString(key);
 }
 
 // The contract screens in a window against the simulator, driven by touches.
-class ContractScreensTouchTest : public contractclienttest::ContractClientFixture {
+class ContractScreensTouchTest : public contractclienttest::ContractScreenFixture {
 protected:
     void SetUp() override {
-        platform::UIApplication::shared().reset();
-        platform::Bundle::setMainPath(testsupport::resourcesDir());
-        ContractClientFixture::SetUp();
-        Swap::EXSNetWorkService::setPresenter(pending);
-        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
-        });
-        ASSERT_TRUE(info.value);
+        ContractScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
         window = platform::UIWindow::create({0, 0, 375, 812});
     }
     void TearDown() override {
         if (window) window->setRootViewController(nullptr);
         window.reset();
-        ContractClientFixture::TearDown();
-        platform::Bundle::setMainPath({});
+        ContractScreenFixture::TearDown();
     }
 
     void show(const std::shared_ptr<platform::UIViewController>& screen) {
@@ -132,7 +123,6 @@ protected:
         return hub;
     }
 
-    std::shared_ptr<PendingRequests> pending = std::make_shared<PendingRequests>();
     std::shared_ptr<platform::UIWindow> window;
 };
 

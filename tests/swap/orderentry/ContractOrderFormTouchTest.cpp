@@ -50,17 +50,11 @@ std::string text(const char* key) {
 
 // The order form in a window against the simulator, wired as the trading
 // screen's header wires it, and driven by touches and typing.
-class ContractOrderFormTouchTest : public contractclienttest::ContractClientFixture {
+class ContractOrderFormTouchTest : public contractclienttest::ContractScreenFixture {
 protected:
     void SetUp() override {
-        platform::UIApplication::shared().reset();
-        platform::Bundle::setMainPath(testsupport::resourcesDir());
-        ContractClientFixture::SetUp();
-        Swap::EXSNetWorkService::setPresenter(pending);
-        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
-        });
-        ASSERT_TRUE(info.value);
+        ContractScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
         logIn(kToken);
         ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
                         .value_or(false));
@@ -91,8 +85,7 @@ protected:
         window.reset();
         RunLoop::advance(5);
         platform::UserDefaults::standard().removeObject("swapComfirmAlert");
-        ContractClientFixture::TearDown();
-        platform::Bundle::setMainPath({});
+        ContractScreenFixture::TearDown();
     }
 
     // The header's part: the side it is asked for, and each order sent as
@@ -174,8 +167,6 @@ protected:
     std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
     std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
 
-    std::shared_ptr<contractclienttest::PendingRequests> pending =
-        std::make_shared<contractclienttest::PendingRequests>();
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Swap::EXContractMakeOrderView> form;
     int handedOver = 0;
@@ -306,6 +297,32 @@ TEST_F(ContractOrderFormTouchTest, ConversionLineFollowsTheUnitAndNeverDividesBy
     priceInput()->setText("");
     type(priceInput(), "0");
     EXPECT_EQ(form->entrustLabel->text(), "≈ -- BTC") << "no price, no conversion";
+}
+
+TEST_F(ContractOrderFormTouchTest, CloseTabSwitchesTheSideOnceAndShowsWhatCanBeClosed) {
+    std::vector<Swap::EXSwapTransationViewShowType> asked;
+    auto forward = form->updateTransactionShowTypeBlock;
+    form->updateTransactionShowTypeBlock = [&](Swap::EXSwapTransationViewShowType side) {
+        asked.push_back(side);
+        forward(side);
+    };
+    tapIn(*form->orderBuyBtn);
+    EXPECT_TRUE(asked.empty()) << "the open tab was already chosen";
+    tapIn(*form->orderSellBtn);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front(), Swap::EXSwapTransationViewShowType::showClose);
+    EXPECT_TRUE(form->orderSellBtn->isSelected());
+    EXPECT_FALSE(form->orderBuyBtn->isSelected());
+    EXPECT_TRUE(form->canOpenMoreLabel->isHidden());
+    EXPECT_FALSE(form->canCloseMoreLabel->isHidden()) << "shown a moment later";
+    EXPECT_EQ(form->canCloseMoreLabel->leftLabel()->text(), text("cp_overview_text18")) << "next to close-short";
+    EXPECT_EQ(form->canCloseShortLabel->leftLabel()->text(), text("cp_overview_text17"));
+    EXPECT_EQ(form->canCloseMoreLabel->rightLabel()->text(), "0 " + text("cp_overview_text9")) << "no position";
+    EXPECT_EQ(form->buyBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text4"));
+    EXPECT_EQ(form->sellBtn->attributedTitleForState(platform::UIControlStateNormal)->string(), text("cp_extra_text5"));
+    EXPECT_DOUBLE_EQ(form->buyButtonGap(), 39);
+    tapIn(*form->orderSellBtn);
+    EXPECT_EQ(asked.size(), 1u) << "the close tab again changes nothing";
 }
 
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
