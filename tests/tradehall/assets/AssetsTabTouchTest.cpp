@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
 #include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
@@ -55,6 +58,18 @@ protected:
         return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false,
                                 amount);
     }
+    // With TRADEHALL_DOCS_PICTURES=1 the screen as it stands goes to the
+    // README's picture (the headless program runs logged out).
+    void pictureForTheReadme() {
+        const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
+        if (!wanted || std::string(wanted) != "1") return;
+        window->layoutIfNeeded();
+        const auto b = window->bounds();
+        platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
+        const auto image = renderer.image([&](platform::CGContext&) { window->drawViewHierarchyInRect(b, true); });
+        testsupport::writeBytes(testsupport::resourcesDir().parent_path() / "docs" / "tradehall-assets.png",
+                                image->pngData());
+    }
     std::shared_ptr<ExchangeSim::AssetBalances> balances;
 };
 
@@ -88,6 +103,8 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     })) << pageTotal.text()
         << " vs " << spotTotal;
     EXPECT_EQ(page->header->assetsInfoView->titleLabel->text(), page->summary().title + " (BTC)");
+
+    pictureForTheReadme();
 
     // A trade in the simulator shows after the next refresh.
     ASSERT_TRUE(spot->transfer(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "BTC", "1.5"));
