@@ -347,7 +347,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     EXPECT_EQ(hub->currentType(), HubNavType::lever);
     EXPECT_EQ(hub->leverEntity.name, "ETH/USDT");
     EXPECT_EQ(hub->leverVC()->selectedSide, "leverSell");
-    EXPECT_EQ(tab<EXAssetsVc>()->assetType, 4);
+    EXPECT_EQ(tab<EXAssetsVc>()->assetType, EXAccountType::leverage);
 }
 
 TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
@@ -476,7 +476,7 @@ TEST_F(CommandLanding, ModulesWithoutATabArePushedOrIgnored) {
         row.open();
         expectLanding(land(), row.expect, row.name);
         if (auto pushed = top<EXAssetsVc>()) {
-            EXPECT_EQ(pushed->assetType, row.assetType) << row.name;
+            EXPECT_EQ(pushed->assetType, static_cast<EXAccountType>(row.assetType)) << row.name;
         }
     }
 }
@@ -599,7 +599,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
              EXPECT_EQ(view->regionEntity->dialingCode, "+81");
              EXPECT_EQ(view->refreshCount, 1);
          }},
-        {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, 1); }},
+        {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, EXAccountType::otc); }},
         {"market_etf", "",
          [](auto& t) {
              auto hub = t.template tab<EXMarketHubController>();

@@ -69,15 +69,17 @@ TEST_F(TabScreenTradeCommands, MarketHubWithOnePageAndListsWithoutGroupsStayPut)
 }
 
 TEST_F(TabScreenTradeCommands, AssetsUseTheActionOnly) {
+    using A = EXAccountType;
     struct Case {
         std::string action;
-        std::uint8_t type;
+        EXAccountType type;
     };
-    const std::vector<Case> cases{{"otc", 1},  {"contract", 2}, {"b2c", 3}, {"leverage", 4},
-                                  {"coin", 0}, {"", 0},         {"OTC", 0}};
+    const std::vector<Case> cases{{"otc", A::otc},           {"contract", A::contract}, {"b2c", A::b2c},
+                                  {"leverage", A::leverage}, {"coin", A::coin},         {"", A::coin},
+                                  {"OTC", A::coin}};
     for (const auto& c : cases) {
         auto assets = EXAssetsVc::create("Assets");
-        assets->assetType = 3;
+        assets->assetType = A::b2c;
         assets->handleTradeCmd("BTC", c.action);
         EXPECT_EQ(assets->assetType, c.type) << c.action;
         EXPECT_EQ(EXAssetsVc::assetTypeForAction(c.action), c.type) << c.action;

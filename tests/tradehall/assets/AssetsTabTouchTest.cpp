@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tests/support/GoldenImage.hpp"
+#include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
+#include "tradehall/assets/EXAccountTableHeader.hpp"
+#include "tradehall/assets/EXAssetsHeaherView.hpp"
+#include "tradehall/assets/EXAssetsInfoView.hpp"
+#include "tradehall/assets/EXAssetsVc.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+using namespace Tradehall;
+using platform::RunLoop;
+
+namespace {
+
+// No contract account in this exchange: every margin coin holds nothing.
+class NoContractBalances final : public ExchangeSim::ContractBalances {
+public:
+    std::vector<std::string> marginCoins() const override { return {"USDT"}; }
+    std::string balance(const std::string&, const std::string&) const override { return "0"; }
+    std::string available(const std::string&, const std::string&) const override { return "0"; }
+    bool transfer(const std::string&, const std::string&, std::string_view) override { return false; }
+};
+
+// A person on the assets tab, logged in as the demo account, against the
+// simulator's own balances.
+class AssetsTabTouch : public spottouch::SpotTradingTouch {
+protected:
+    void SetUp() override {
+        SpotTradingTouch::SetUp();
+        if (HasFatalFailure()) return;
+        balances = ExchangeSim::AssetBalances::install(exchange.server, *exchange.api, *exchange.catalogue, spot,
+                                                       std::make_shared<NoContractBalances>(), accounts);
+    }
+    std::shared_ptr<EXAssetsVc> assetsTab() {
+        return std::dynamic_pointer_cast<EXAssetsVc>(tabs->viewControllers()[*tabs->indexOfTab<EXAssetsVc>()]);
+    }
+    // The tab asks for a login first; the person logs in and opens it again.
+    void openAssetsLoggedIn() {
+        tabs->tapTab(*tabs->indexOfTab<EXAssetsVc>());
+        settle(1);
+        logInAsDemo();
+        if (HasFatalFailure()) return;
+        tabs->tapTab(*tabs->indexOfTab<EXAssetsVc>());
+        settle(1);
+    }
+    std::string token() const { return savedLoginToken().value_or(""); }
+    // The simulator's figure as the screens write an amount of the unit.
+    static std::string shown(const std::string& amount, const std::string& unit) {
+        return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false,
+                                amount);
+    }
+    // With TRADEHALL_DOCS_PICTURES=1 the screen as it stands goes to the
+    // README's picture (the headless program runs logged out).
+    void pictureForTheReadme() {
+        const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
+        if (!wanted || std::string(wanted) != "1") return;
+        window->layoutIfNeeded();
+        const auto b = window->bounds();
+        platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
+        const auto image = renderer.image([&](platform::CGContext&) { window->drawViewHierarchyInRect(b, true); });
+        testsupport::writeBytes(testsupport::resourcesDir().parent_path() / "docs" / "tradehall-assets.png",
+                                image->pngData());
+    }
+    std::shared_ptr<ExchangeSim::AssetBalances> balances;
+};
+
+}  // namespace
+
+TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
+    openAssetsLoggedIn();
+    if (HasFatalFailure()) return;
+    auto screen = assetsTab();
+    ASSERT_TRUE(screen && screen->isViewLoaded());
+    ASSERT_FALSE(screen->controllers.empty());
+    auto page = std::dynamic_pointer_cast<EXAccountSummaryPage>(screen->controllers.front());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->summary().assetType, EXAccountType::coin);
+
+    // Both wait for their replies, as a person waits for the figures.
+    const auto summary = balances->summaryReply(token());
+    const std::string total(summary.at("totalBalance").as_string());
+    const auto spotReply = balances->spotReply(token());
+    const std::string spotTotal(spotReply.at("totalBalance").as_string());
+    auto& headerLabel = *screen->assetsHeaderView->assetsLabel;
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return headerLabel.text().starts_with(shown(total, "BTC"));
+    })) << headerLabel.text()
+        << " vs " << total;
+    auto& pageTotal = *page->header->assetsInfoView->assetsLabel;
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return pageTotal.text() == shown(spotTotal, "BTC");
+    })) << pageTotal.text()
+        << " vs " << spotTotal;
+    EXPECT_EQ(page->header->assetsInfoView->titleLabel->text(), page->summary().title + " (BTC)");
+
+    pictureForTheReadme();
+
+    // A trade in the simulator shows after the next refresh.
+    ASSERT_TRUE(spot->transfer(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "BTC", "1.5"));
+    page->reloadAssets();
+    const std::string after(balances->spotReply(token()).at("totalBalance").as_string());
+    ASSERT_NE(after, spotTotal);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return pageTotal.text() == shown(after, "BTC");
+    }));
+
+    tap(*screen->assetsHeaderView->eyesButton);
+    settle(0.5);
+    EXPECT_EQ(headerLabel.text(), "*****");
+    EXPECT_EQ(pageTotal.text(), "*****");
+    EXPECT_EQ(page->header->assetsInfoView->assetsSubLabel->text(), "*****");
+    EXPECT_TRUE(XUserDefault::isAssetsHidden());
+    tap(*screen->assetsHeaderView->eyesButton);
+    settle(0.5);
+    EXPECT_FALSE(XUserDefault::isAssetsHidden());
+    EXPECT_NE(headerLabel.text(), "*****");
+}
+
+TEST_F(AssetsTabTouch, ThePinnedBarIs84PointsWithTheBannerAnd44AfterTheBoxIsTicked) {
+    openAssetsLoggedIn();
+    if (HasFatalFailure()) return;
+    auto screen = assetsTab();
+    ASSERT_TRUE(screen->safeView);
+    EXPECT_EQ(screen->heightForPinSectionHeaderInPagingView(*screen->pagingView), 84);
+    screen->onSafetyAdviceClosed(false);
+    EXPECT_EQ(screen->heightForPinSectionHeaderInPagingView(*screen->pagingView), 84);
+    screen->onSafetyAdviceClosed(true);
+    EXPECT_EQ(screen->heightForPinSectionHeaderInPagingView(*screen->pagingView), 44);
+    EXPECT_FALSE(screen->safeView);
+    EXPECT_TRUE(XUserDefault::isFlagOn("safetyAdvice"));
+
+    // Scrolling fades the summary out and the title in.
+    struct Case {
+        double y, summary, title, line;
+    } cases[] = {{0, 1, 0, 0}, {30, 0, 1, 0.1}, {15, 0.5, 0.5, 0.1}};
+    for (const auto& c : cases) {
+        screen->scrollHeaderFade(c.y);
+        EXPECT_NEAR(screen->assetsHeaderView->assetsInfoView->alpha(), c.summary, 1e-6) << c.y;
+        EXPECT_NEAR(screen->navTitleLabel->alpha(), c.title, 1e-6) << c.y;
+        EXPECT_NEAR(screen->assetsHeaderView->lineView->alpha(), c.line, 1e-6) << c.y;
+    }
+    // A command for an account without a page only stores the kind.
+    screen->handleTradeCmd("", "leverage");
+    EXPECT_EQ(screen->assetType, EXAccountType::leverage);
+    EXPECT_EQ(screen->selectIndex, 0);
+}
