@@ -107,3 +107,39 @@ TEST_F(TransferScreenTouch, MoreThanTheBalanceIsRefusedBeforeAnythingIsSent) {
 }
 
 }  // namespace
+
+#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
+
+namespace {
+
+// The contract transfer records after one transfer each way.
+TEST_F(TransferScreenTouch, ContractTransferRecordsNameTheirDirectionAsTheFilterDoes) {
+    auto vm = EXTransferVm::create();
+    for (auto [from, to] : {std::pair{EXAccountType::coin, EXAccountType::contract},
+                            std::pair{EXAccountType::contract, EXAccountType::coin}}) {
+        ASSERT_TRUE(vm->doTransfer(from, to, "5", "USDT", {}));
+        ASSERT_TRUE(waitFor([&] { return !vm->transferring.value(); }));
+    }
+    struct Case {
+        std::string direction;
+        std::vector<std::string> texts;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"0", {"L:contract_assets_record_transfer_from_swap_account", "L:contract_assets_record_transfer_to_swap_account"}},
+             {"1", {"L:contract_assets_record_transfer_to_swap_account"}},
+             {"2", {"L:contract_assets_record_transfer_from_swap_account"}}}) {
+        auto loader = EXSwapTransferRecordLoader::create();
+        loader->symbol = "USDT";
+        loader->transactionType = c.direction;
+        bool ended = false;
+        loader->onEnded = [&] { ended = true; };
+        loader->loadData(true);
+        ASSERT_TRUE(waitFor([&] { return ended; }));
+        std::vector<std::string> texts;
+        for (const auto& row : loader->modelsArr) texts.push_back(row.status_text);
+        EXPECT_EQ(texts, c.texts) << c.direction;
+        EXPECT_EQ(loader->page, 1);
+    }
+}
+
+}  // namespace

@@ -74,10 +74,6 @@ protected:
         journals = ExchangeSim::Journals::install(server, *api, {});
         journals->setAccountOf(ExchangeSim::accountOfSession(accounts));
         ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
-        api->setSessionCheck([weak = std::weak_ptr(accounts)](const std::string& token) {
-            auto known = weak.lock();
-            return known && known->accountOfToken(token).has_value();
-        });
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");

@@ -322,6 +322,10 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
         demo.password = std::string(kDemoPassword);
         demo.uid = "10001";
         self->accounts_[demo.email] = demo;
+        Account payee = demo;
+        payee.email = std::string(kPayeeEmail);
+        payee.uid = "10002";
+        self->accounts_[payee.email] = payee;
     }
     std::weak_ptr<AccountEndpoints> weak = self;
     // Every logged-in account passes the API's login check, not only the last one.

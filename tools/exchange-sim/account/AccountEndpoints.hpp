@@ -38,6 +38,8 @@ public:
     // The demo account every simulator starts with.
     static constexpr std::string_view kDemoEmail = "demo@trovane.example";
     static constexpr std::string_view kDemoPassword = "Demo2026pass";
+    // A second account, to receive the demo account's internal transfers.
+    static constexpr std::string_view kPayeeEmail = "payee@trovane.example";
     static constexpr std::string_view kGoogleCode = "246810";
     static constexpr std::string_view kDemoRealName = "Dana Demo";
     static constexpr std::string_view kDemoIdNumber = "D48213579";

@@ -113,11 +113,11 @@ std::vector<Journals::Entry>& Journals::journalOf(const std::string& account) {
         for (int i = 0; i < options_.seededWithdrawals; ++i) {
             it->second.insert(it->second.begin(),
                               Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i), "1",
-                                    "0xseeded" + std::to_string(i), "1", clock_ += 60000});
+                                    "0xseeded" + std::to_string(i), "1", clock_ += 60000, ""});
         }
         for (int i = 0; i < options_.seededDeposits; ++i) {
             it->second.insert(it->second.begin(), Entry{std::to_string(nextId_++), "deposit", coins[i % 3],
-                                                        std::to_string(100 + i), "1", "", "0", clock_ += 60000});
+                                                        std::to_string(100 + i), "1", "", "0", clock_ += 60000, ""});
         }
     }
     return it->second;

@@ -31,6 +31,8 @@ public:
         std::string addressTo;
         std::string fee;
         long long createdAt = 0;  // Unix milliseconds
+        // Transfers with the contract account: "1" into it, "2" out of it.
+        std::string direction;
     };
 
     // Seeded entries per account for the scenes "deposit" and "withdraw";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include <boost/json.hpp>
@@ -43,7 +44,8 @@ Reply moveAndRecord(const TransferContext& c, const Request& request, AssetAccou
     Journals::Entry entry;
     entry.scene = scene;
     entry.coin = coin;
-    entry.amount = from == AssetAccount::spot ? "-" + amount : amount;
+    entry.amount = amount;
+    entry.direction = to == AssetAccount::contract ? "1" : "2";
     c.journals->record(c.ledger->accountOf(token), entry);
     return success();
 }
@@ -80,6 +82,27 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
             if (!in && r.textParam("transferType") != "contract_to_wallet") return failure("400", "unknown transferType");
             return moveAndRecord(c, r, in ? AssetAccount::spot : AssetAccount::contract,
                                  in ? AssetAccount::contract : AssetAccount::spot, "contract_transfer");
+        },
+        true);
+    // The contract transfers of a coin, newest first, paged.
+    contractApi.add(
+        server, "record/get_transfer_record",
+        [c](const Request& r) {
+            const std::string coin = r.textParam("coinSymbol");
+            const auto page = std::max(1, std::atoi(r.textParam("page").c_str()));
+            const std::size_t size = 20;
+            json::array list;
+            std::size_t index = 0;
+            for (const auto& e : c.journals->entries(c.ledger->accountOf(transferTokenOf(r)), "contract_transfer")) {
+                if (!coin.empty() && e.coin != coin) continue;
+                if (index++ / size + 1 != static_cast<std::size_t>(page)) continue;
+                list.push_back(json::object{{"amount", e.amount},
+                                            {"coinSymbol", e.coin},
+                                            {"status", e.direction},
+                                            {"status_text", e.direction},
+                                            {"createdAtTime", std::to_string(e.createdAt)}});
+            }
+            return success(json::object{{"financeList", std::move(list)}, {"count", index}, {"pageSize", "20"}});
         },
         true);
     contractApi.add(

@@ -1,0 +1,157 @@
+#include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/StringCaculate.hpp"
+#include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
+
+int coinPrecisionOf(const std::string& coin) { return EXAppMarketManager::shared()->coinShowPrecision(coin); }
+
+}  // namespace
+
+std::optional<std::string> EXInternalTransferForm::arrival() const {
+    const auto left = Keelbase::stringBySubtracting(orZero(amount), orZero(fee), coinPrecisionOf(followCoinName()));
+    if (left.empty() || !Keelbase::isEqualValue(left, left)) return std::nullopt;
+    return left;
+}
+
+std::string EXInternalTransferForm::arrivalText() const {
+    const auto left = arrival();
+    const auto name = coinDisplayName(followCoinName());
+    if (left && Keelbase::isBig(*left, "0")) return *left + " " + name;
+    return "0 " + name;
+}
+
+std::optional<std::string> EXInternalTransferForm::limitFailure() const {
+    const auto& f = followCoinModel;
+    const auto big = [](const std::string& a, const std::string& b) { return Keelbase::isBig(orZero(a), orZero(b)); };
+    if (big(amount, f.withdraw_max)) return Keelbase::localized("internalTransfer_tip_maxValueError") + f.withdraw_max;
+    if (big(f.withdraw_min, amount)) return Keelbase::localized("internalTransfer_tip_minValueError") + f.withdraw_min;
+    if (big(amount, coinModel.normal_balance)) return Keelbase::localized("common_tip_balanceNotEnough");
+    if (big(amount, f.withdraw_max_day)) return Keelbase::localized("common_tip_todayRemaining") + f.withdraw_max_day;
+    const auto left = arrival();
+    if (!left || !Keelbase::isBig(*left, "0")) return Keelbase::localized("withdraw_tip_withdrawMinArrivalError");
+    return std::nullopt;
+}
+
+std::string EXInternalTransferForm::hintContent(const std::string& decimal) const {
+    const auto name = coinDisplayName(followCoinName());
+    auto line = [&](const char* key, const std::string& value) {
+        return Keelbase::localized(key) + "\xEF\xBC\x9A" + Keelbase::formatAmountUseDecimal(value, decimal, true) + " " +
+               name;
+    };
+    return line("transfer_transferAlert_contentA", followCoinModel.withdraw_min) + "\n" +
+           line("transfer_transferAlert_contentB", followCoinModel.withdraw_max) + "\n" +
+           line("transfer_transferAlert_contentC", followCoinModel.withdraw_max_day);
+}
+
+void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
+    form.coinModel = coin;
+    const std::string asked = coin.coinName;
+    std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
+    disposeBag.insert(mapModel<EXFollowCoinModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                      AppAPIEndPoint::getCost(asked)))
+                          .subscribe(
+                              [weak, asked](const EXFollowCoinModel& settings) {
+                                  auto self = weak.lock();
+                                  // A reply for a coin no longer chosen would set its limits and fee here.
+                                  if (!self || self->form.followCoinName() != asked) return;
+                                  self->form.followCoinModel = settings;
+                                  self->form.fee = settings.innerTransferFee;
+                                  if (self->onSettings) self->onSettings();
+                              },
+                              [](const rx::Error&) {}));
+}
+
+bool EXInternalTransferFlow::submit() {
+    if (submitting.value() || form.targetAccount.empty() || form.amount.empty()) return false;
+    if (auto failed = form.limitFailure()) {
+        NetworkUI::shared().showFail(*failed);
+        return false;
+    }
+    submitting.accept(true);
+    std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
+    disposeBag.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                AppAPIEndPoint::validateWithInternalTransfer(form.targetAccount)))
+                          .subscribe(
+                              [weak](const EXVoidModel&) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  if (self->onNeedCodes) self->onNeedCodes(codeRows());
+                              },
+                              [weak](const rx::Error&) {
+                                  if (auto self = weak.lock()) self->finish();
+                              }));
+    return true;
+}
+
+void EXInternalTransferFlow::finish() { submitting.accept(false); }
+
+std::vector<std::shared_ptr<EXInputSheetModel>> EXInternalTransferFlow::codeRows() {
+    std::vector<std::shared_ptr<EXInputSheetModel>> rows;
+    const auto user = UserInfoEntity::sharedInstance();
+    if (user->isOpenMobileCheck == "1") {
+        rows.push_back(EXInputSheetModel::make(user->mobileNumber, "smsValidCode", "",
+                                               Keelbase::localized("personal_text_smsCode"),
+                                               SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad,
+                                               "", ""));
+    }
+    if (user->googleStatus == "1") {
+        rows.push_back(EXInputSheetModel::make(Keelbase::localized("personal_text_googleCode"), "googleValidCode", "",
+                                               Keelbase::localized("personal_text_googleCode"),
+                                               SheetFieldItemlStyle::paste, false, platform::UIKeyboardType::numberPad,
+                                               "", ""));
+    }
+    return rows;
+}
+
+void EXInternalTransferFlow::sendSmsCode() {
+    disposeBag.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                AppAPIEndPoint::getsmsValidCode("", "34", "", "")))
+                          .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
+}
+
+void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::string>& codes) {
+    const auto left = Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee),
+                                                    coinPrecisionOf(form.followCoinName()));
+    if (left.empty()) {
+        finish();
+        return;
+    }
+    auto code = [&](const char* key) {
+        auto it = codes.find(key);
+        return it == codes.end() ? std::string() : it->second;
+    };
+    std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
+    disposeBag.insert(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithInternalTransfer(
+                                  form.targetAccount, left, form.fee, form.followCoinName(), code("smsValidCode"),
+                                  code("googleValidCode"))))
+            .subscribe(
+                [weak](const EXVoidModel&) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->finish();
+                    NetworkUI::shared().showSuccess(Keelbase::localized("internalTransfer_tip_success"));
+                    if (self->onSuccess) self->onSuccess();
+                },
+                [weak](const rx::Error&) {
+                    if (auto self = weak.lock()) self->finish();
+                }));
+}
+
+}  // namespace Tradehall
