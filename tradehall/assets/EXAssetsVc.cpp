@@ -25,6 +25,7 @@
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/language/LanguageTools.hpp"
