@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "libs/rx/Disposable.hpp"
+#include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/assets/EXContractAccountModel.hpp"
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"

@@ -4,7 +4,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/StringCompare.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 
 namespace Tradehall {
 
@@ -62,16 +62,9 @@ CoinMapItem EXOTCAccountListModel::getCoinMapWithCoinSymbol(std::string_view coi
     return it == allCoinMap.end() ? CoinMapItem{} : *it;
 }
 
-std::string caculatePrice(const std::string& amount, const std::string& unit) {
-    const auto rate = EXAppMarketManager::shared()->rateInfo(unit);
-    auto product = Keelbase::stringByMultiplyingBy(amount, rate.rate, rate.precision, true);
-    // The kit zero-fills even its not-a-number answer ("NaN.00").
-    if (product.empty() || product.starts_with("NaN")) product = "0";
-    return "≈" + rate.sign + product;
-}
-
 std::string EXCommonAssetModel::getCaculatePrice() const {
-    return caculatePrice(totalBalance, totalBalanceSymbol);
+    // An empty total is not loaded yet: it reads as zero.
+    return fiatValueText(totalBalanceSymbol, true, totalBalance.empty() ? "0" : totalBalance);
 }
 
 }  // namespace Tradehall

@@ -123,7 +123,4 @@ struct EXCommonAssetModel : EXBaseModel {
 BOOST_DESCRIBE_STRUCT(EXCommonAssetModel, (EXBaseModel),
                       (title, bgIcon, totalBalance, totalBalanceSymbol, canUseBalance, positionMargin, orderMargin))
 
-// The converted value of an amount of a unit, as `getCaculatePrice` writes it.
-std::string caculatePrice(const std::string& amount, const std::string& unit);
-
 }  // namespace Tradehall

@@ -192,7 +192,8 @@ std::string fiatValueText(const std::string& coin, bool withPrefix, const std::s
     if (amount.empty()) return {};
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
     auto product = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
-    if (product.empty() || product == "NaN") product = "0";
+    // The kit zero-fills even its not-a-number answer ("NaN.00").
+    if (product.empty() || product.starts_with("NaN")) product = "0";
     return withPrefix ? "\u2248" + info.sign + product : product;
 }
 

@@ -11,6 +11,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Seam.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/models/EXAssetToolBarAction.hpp"
 
 namespace platform {
 class Timer;
@@ -20,9 +21,6 @@ namespace Tradehall {
 
 struct EXHomeTicker;
 class CoinDetailsEntity;
-
-// The asset actions the chain lookup tells apart; any other counts as none.
-enum class EXAssetToolBarAction { none, recharge, withdraw };
 
 // One fiat rate table as a record.
 struct EXCurrencyModel : EXBaseModel {
@@ -111,6 +109,7 @@ public:
     int fiatPrecision() const;
     // Never absent: the "BTC/USDT" pair, or a default pair, when no pair fits.
     CoinMapPtr pairForCoin(std::string_view coin) const;
+    // The chains open for a deposit or a withdrawal; other actions filter none.
     CoinListList chainsForCoin(std::string_view coin, EXAssetToolBarAction action) const;
     EXCurrencyModel currencyModel(std::string_view fiat) const;
     CoinListList allCoins() const;

@@ -13,6 +13,7 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -122,6 +123,10 @@ protected:
         });
         api->add(server, "lever/finance/balance", [](const ExchangeSim::Request&) {
             return ExchangeSim::success(boost::json::parse(R"({"totalBalance": "7", "netAssetBalance": "6"})"));
+        });
+        api->add(server, "finance/features/total_account_balance", [](const ExchangeSim::Request&) {
+            return ExchangeSim::success(boost::json::parse(
+                R"({"totalBalance": "0.5", "totalBalanceSymbol": "BTC", "futuresTotalBalance": "0.1"})"));
         });
         ASSERT_TRUE(server.start());
         api->setValidToken("alice");
@@ -267,4 +272,25 @@ TEST(BalanceStoreLogout, HandingTheAccountOverAsNoneClearsTheSharedStore) {
     EXPECT_TRUE(store->accountModel->allCoinMapList.empty());
     EXPECT_TRUE(store->swapAccountModels.empty());
     EXAccountBalanceManager::resetShared();
+}
+
+TEST_F(BalanceStoreOnline, EachSubscriptionToTheTotalAssetsSendsItsOwnRequest) {
+    const auto request = EXAssetsManager::shared().requestHomeAssets();
+    EXPECT_EQ(api->requestCount("finance/features/total_account_balance"), 0u);  // building sends nothing
+    std::vector<EXHomeAssetModel> replies;
+    rx::DisposeBag bag;
+    bag.insert(request.subscribe([&](const EXHomeAssetModel& m) { replies.push_back(m); }));
+    bag.insert(request.subscribe([&](const EXHomeAssetModel& m) { replies.push_back(m); }));
+    ASSERT_TRUE(waitFor([&] { return replies.size() == 2; }));
+    EXPECT_EQ(api->requestCount("finance/features/total_account_balance"), 2u);
+    EXPECT_EQ(replies[0].futuresTotalBalance, "0.1");
+    EXPECT_EQ(replies[0].totalBalanceSymbol, "BTC");
+    EXPECT_FALSE(replies[0].totalBalance().empty());
+    EXPECT_EQ(replies[0].makeAssetsAttr()->string(), replies[0].totalBalance() + " " + replies[0].rmb);
+
+    // A failure reaches the subscriber as an error.
+    api->forceCode("500", "broken", "finance/features/total_account_balance");
+    bool failed = false;
+    bag.insert(request.subscribe([](const EXHomeAssetModel&) {}, [&](const rx::Error&) { failed = true; }));
+    ASSERT_TRUE(waitFor([&] { return failed; }));
 }

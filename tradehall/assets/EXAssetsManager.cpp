@@ -1,0 +1,32 @@
+#include "tradehall/assets/EXAssetsManager.hpp"
+
+#include "platform/core/NoDestructor.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+EXAssetsManager& EXAssetsManager::shared() {
+    static platform::NoDestructor<EXAssetsManager> instance;
+    return *instance;
+}
+
+EXAssetsManager::EXAssetsManager() {
+    // The configuration store must exist before any asset request.
+    EXAppConfigManager::shared();
+}
+
+rx::Single<EXHomeAssetModel> EXAssetsManager::requestHomeAssets() const {
+    // The indicator is switched off when the request is sent, not when it is built.
+    return rx::Single<EXHomeAssetModel>::create([](const rx::SingleObserver<EXHomeAssetModel>& observer) {
+        auto service = NetWorkService<AppAPIEndPoint>::shared();
+        service->plugin->needLoading = false;
+        return mapModel<EXHomeAssetModel>(service->request(AppAPIEndPoint::totalAccountBalanceInduceFeatures()))
+            .subscribe([observer](const EXHomeAssetModel& model) { observer.onSuccess(model); },
+                       [observer](const rx::Error& error) { observer.onFailure(error); });
+    });
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,58 @@
+#include "tradehall/assets/EXHomeAssetModel.hpp"
+
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+EXHomeAssetModel EXHomeAssetModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXHomeAssetModel>(d).value_or(EXHomeAssetModel{});
+}
+
+void EXHomeAssetModel::afterFill() {
+    setTotalBalance(totalBalanceRaw_);
+}
+
+void EXHomeAssetModel::setTotalBalance(const std::string& amount) {
+    const auto market = EXAppMarketManager::shared();
+    auto total = formatCoinAmount(assetSymbol, true, false, market->coinShowPrecision(assetSymbol), false,
+                                  amount.empty() ? "0" : amount);
+    totalBalance_ = total.empty() ? "0" : total;
+    totalBalanceRaw_ = totalBalance_;
+    const auto rate = market->rateInfo(assetSymbol);
+    auto fiat = Keelbase::stringByMultiplyingBy(totalBalance_, rate.rate, rate.precision);
+    if (fiat.empty() || fiat.starts_with("NaN")) fiat = "0";
+    rmb = "≈" + rate.sign + fiat;
+    createAssetsAtt();
+}
+
+void EXHomeAssetModel::createAssetsAtt() {
+    auto text = platform::NSMutableAttributedString::create();
+    Keelbase::append(*text, totalBalance_,
+                     {.font = Keelbase::UIFontEx::medium(16), .foregroundColor = Keelbase::ThemeLabel::colorLite()});
+    Keelbase::append(*text, " " + assetSymbol,
+                     {.font = Keelbase::UIFontEx::medium(12), .foregroundColor = Keelbase::ThemeLabel::colorMedium()});
+    assetsAtt_ = text;
+}
+
+void EXHomeAssetModel::updateTotalBalanceWithCoBalance(const std::string& coBalance) {
+    const auto precision = EXAppMarketManager::shared()->coinShowPrecision(assetSymbol);
+    auto sum = Keelbase::stringByAdding(totalBalance_, coBalance, precision);
+    setTotalBalance(sum.empty() || sum.starts_with("NaN") ? "0" : sum);
+}
+
+std::shared_ptr<platform::NSAttributedString> EXHomeAssetModel::makeAssetsAttr() const {
+    const auto white = Keelbase::ThemeLabel::white();
+    auto text = platform::NSMutableAttributedString::create();
+    Keelbase::append(*text, totalBalance_, {.font = Keelbase::UIFontEx::medium(28), .foregroundColor = white});
+    Keelbase::append(*text, " " + rmb,
+                     {.font = Keelbase::UIFontEx::medium(12), .foregroundColor = white->withAlphaComponent(0.6)});
+    return text;
+}
+
+}  // namespace Tradehall
