@@ -10,6 +10,7 @@
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/Log.hpp"
