@@ -2,15 +2,14 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
+#include "tradehall/assets/EXAssetPageBinding.hpp"
 #include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
@@ -19,7 +18,6 @@
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -109,24 +107,15 @@ void EXAssetsListContentVc::bindTable() {
     coinAssetTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     coinAssetTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     std::weak_ptr<EXAssetsListContentVc> weak = self;
-    assetVm->coinAssetsList
-        .subscribe([weak](const std::vector<EXSpotAssetRow>& rows) {
-            auto page = weak.lock();
-            if (!page) return;
-            page->rows_ = rows;
-            page->coinAssetTable->reloadData();
-        })
-        .disposed(disposeBag_);
-    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto page = weak.lock()) page->refreshAssets();
-    });
-    refresh::setHeader(*coinAssetTable, refreshHeader_);
-    assetVm->fetchBalanceCompletedSubject
-        .subscribe([weak](const rx::Unit&) {
-            auto page = weak.lock();
-            if (page && page->refreshHeader_) page->refreshHeader_->endRefreshing();
-        })
-        .disposed(disposeBag_);
+    refreshHeader_ = bindAssetTable<EXSpotAssetRow>(
+        coinAssetTable, assetVm->coinAssetsList, assetVm->fetchBalanceCompletedSubject,
+        [weak](const std::vector<EXSpotAssetRow>& rows) {
+            if (auto page = weak.lock()) page->rows_ = rows;
+        },
+        [weak] {
+            if (auto page = weak.lock()) page->refreshAssets();
+        },
+        disposeBag_);
 }
 
 void EXAssetsListContentVc::applyAssetSummary(const EXCommonAssetModel& summary) {
@@ -167,16 +156,11 @@ void EXAssetsListContentVc::scrollViewDidScroll(platform::UIScrollView& scrollVi
 void EXAssetsListContentVc::showCoinActions(const EXAccountCoinMapItem& coin) {
     const auto items = EXAssetsVm::toolBarItems(coin);
     if (items.empty()) return;
-    std::vector<std::string> titles;
-    for (const auto& item : items) titles.push_back(item.title);
-    auto sheet = EXActionSheetView::create();
-    sheet->showOptions(std::nullopt, titles, -1);
     std::weak_ptr<EXAssetsVm> vm = assetVm;
     std::weak_ptr<platform::UIViewController> weak = shared_from_this();
-    sheet->actionIdxCallback = [items, vm, coin, weak](int index) {
+    showAssetActionSheet(items, [items, vm, coin, weak](int index) {
         EXAssetsVm::onToolBarItemSelected(index, items, vm, coin, weak.lock());
-    };
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    });
 }
 
 std::vector<std::string> EXAssetsListContentVc::transferableCoinNames() {

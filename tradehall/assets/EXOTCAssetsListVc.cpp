@@ -2,17 +2,14 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
-#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXAssetPageBinding.hpp"
 #include "tradehall/assets/EXAssetInfoCell.hpp"
 #include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -89,24 +86,15 @@ void EXOTCAssetsListVc::bindTable() {
     otcAssetTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     otcAssetTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     std::weak_ptr<EXOTCAssetsListVc> weak = self;
-    assetVm->otcAssetsList
-        .subscribe([weak](const std::vector<EXOtcAssetRow>& rows) {
-            auto page = weak.lock();
-            if (!page) return;
-            page->rows_ = rows;
-            page->otcAssetTable->reloadData();
-        })
-        .disposed(disposeBag_);
-    refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto page = weak.lock()) page->loadOtcAssets();
-    });
-    refresh::setHeader(*otcAssetTable, refreshHeader_);
-    assetVm->fetchBalanceCompletedSubject
-        .subscribe([weak](const rx::Unit&) {
-            auto page = weak.lock();
-            if (page && page->refreshHeader_) page->refreshHeader_->endRefreshing();
-        })
-        .disposed(disposeBag_);
+    refreshHeader_ = bindAssetTable<EXOtcAssetRow>(
+        otcAssetTable, assetVm->otcAssetsList, assetVm->fetchBalanceCompletedSubject,
+        [weak](const std::vector<EXOtcAssetRow>& rows) {
+            if (auto page = weak.lock()) page->rows_ = rows;
+        },
+        [weak] {
+            if (auto page = weak.lock()) page->loadOtcAssets();
+        },
+        disposeBag_);
 }
 
 void EXOTCAssetsListVc::applyAssetSummary(const EXCommonAssetModel& summary) {
@@ -136,16 +124,11 @@ void EXOTCAssetsListVc::scrollViewDidScroll(platform::UIScrollView& scrollView) 
 
 void EXOTCAssetsListVc::showCoinActions(const CoinMapItem& coin) {
     const auto items = EXAssetsVm::otcCoinToolBarItems();
-    std::vector<std::string> titles;
-    for (const auto& item : items) titles.push_back(item.title);
-    auto sheet = EXActionSheetView::create();
-    sheet->showOptions(std::nullopt, titles, -1);
     std::weak_ptr<EXAssetsVm> vm = assetVm;
     std::weak_ptr<platform::UIViewController> weak = shared_from_this();
-    sheet->actionIdxCallback = [items, vm, coin, weak](int index) {
+    showAssetActionSheet(items, [items, vm, coin, weak](int index) {
         EXAssetsVm::onOtcToolBarItemSelected(index, items, vm, coin, weak.lock());
-    };
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    });
 }
 
 void EXOTCAssetsListVc::onToolBarAction(EXAssetToolBarAction action) {
