@@ -5,11 +5,15 @@
 // the catalogue, so it pays for them only when the catalogue changes.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Folders.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
+#include "tradehall/assets/EXAssetsVm.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 
@@ -110,6 +114,35 @@ void BM_NewRowsThenKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewRowsThenKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The whole keystroke as the spot page gets it: the view model's search with
+// the switch on, published to the page's rows.
+void BM_ViewModelKeystroke(benchmark::State& state) {
+    char folder[] = "/tmp/bench-assets-search-XXXXXX";
+    platform::Folders::setDataDirectory(mkdtemp(folder));
+    auto market = Tradehall::EXAppMarketManager::shared()->marketVm;
+    market->coinList = catalogue().coinList;
+    market->followCoinList = catalogue().followCoinList;
+    market->rebuildIndexes();
+    auto reply = std::make_shared<Tradehall::EXAccountBalanceModel>();
+    for (const auto& row : rows()) {
+        Tradehall::EXAccountCoinMapItem coin;
+        coin.coinName = row->coinName;
+        coin.allBtcValuatin = row->allBtcValuatin;
+        reply->allCoinMapList.push_back(coin);
+    }
+    auto vm = Tradehall::EXAssetsVm::create();
+    vm->handleSpotBalance(reply);
+    vm->hideZeroBalance = true;
+    std::size_t round = 0;
+    std::size_t matched = 0;
+    for (auto _ : state) {
+        vm->filterBySearch(searchKeys()[round++ % searchKeys().size()], Tradehall::EXAssetsVm::kSpot);
+        matched += vm->searchRstModels.size();
+    }
+    state.counters["matches"] = benchmark::Counter(static_cast<double>(matched), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ViewModelKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
