@@ -153,6 +153,8 @@ void EXSwapMarketPriceView::reloadView() {
     for (int i = 0; i < rows; ++i) tableViewRowDatas[i].way = i < split ? "2" : "1";
     buyTableViewRowDatas.assign(rows, EXOrderBookModel{});
     sellTableViewRowDatas.assign(rows, placeholder("2"));
+    loadedRows_ = rows;
+    loadedMiddle_ = middleTCRow();
     tableView()->reloadData();
 }
 
@@ -285,7 +287,27 @@ void EXSwapMarketPriceView::setTableViewRowDatas() {
             break;
     }
     setTableViewRowDatasTip();
-    tableView()->reloadData();
+    reloadRows();
+}
+
+void EXSwapMarketPriceView::reloadRows() {
+    auto& table = *tableView();
+    const int rows = maximumDataCount + 1;
+    const int middle = middleTCRow();
+    const auto shown = table.indexPathsForVisibleRows();
+    // A depth frame changes texts only: the rows on screen are rewritten
+    // rather than the whole table rebuilt on every frame.
+    if (loadedRows_ == rows && loadedMiddle_ == middle && !shown.empty()) {
+        for (const auto& path : shown) {
+            if (path.row == middle || path.row >= static_cast<int>(tableViewRowDatas.size())) continue;
+            if (auto cell = std::dynamic_pointer_cast<EXSwapMarketPriceTC>(table.cellForRowAtIndexPath(path)))
+                cell->setCell(tableViewRowDatas[path.row], decimal);
+        }
+        return;
+    }
+    loadedRows_ = rows;
+    loadedMiddle_ = middle;
+    table.reloadData();
 }
 
 void EXSwapMarketPriceView::setTableViewRowDatasTip() {
@@ -295,16 +317,26 @@ void EXSwapMarketPriceView::setTableViewRowDatasTip() {
     if (found == orders.end() || found->second.empty()) return;
     // Each order's price at the book's decimals, rounded toward the side it
     // rests on; compared as decimals so near prices never meet.
-    std::vector<std::string> marked;
-    marked.reserve(found->second.size());
-    for (const platform::ValueObject& order : found->second) {
-        const auto px = exsTextView(order, "price");
-        if (px.empty()) continue;
-        const bool buy = exsTextView(order, "side") == "BUY";
-        const std::string rounded = Keelbase::newDecimalString(px, decimal, buy, true);
-        if (exsStrictDouble(rounded)) marked.push_back(decimalString(rounded));
+    const auto& records = found->second;
+    bool same = markedDecimal_ == decimal && markedOrders_.size() == records.size();
+    for (std::size_t i = 0; same && i < records.size(); ++i)
+        same = markedOrders_[i].first == exsTextView(records[i], "price") &&
+               markedOrders_[i].second == (exsTextView(records[i], "side") == "BUY");
+    if (!same) {
+        markedOrders_.clear();
+        marked_.clear();
+        for (const platform::ValueObject& order : records) {
+            const auto px = exsTextView(order, "price");
+            const bool buy = exsTextView(order, "side") == "BUY";
+            markedOrders_.emplace_back(std::string(px), buy);
+            if (px.empty()) continue;
+            const std::string rounded = Keelbase::newDecimalString(px, decimal, buy, true);
+            if (exsStrictDouble(rounded)) marked_.push_back(decimalString(rounded));
+        }
+        std::sort(marked_.begin(), marked_.end());
+        markedDecimal_ = decimal;
     }
-    std::sort(marked.begin(), marked.end());
+    const auto& marked = marked_;
     for (auto& row : tableViewRowDatas) {
         if (row.px.empty() || !exsStrictDouble(row.px)) continue;
         if (std::binary_search(marked.begin(), marked.end(), decimalString(row.px))) row.shouldTip = true;

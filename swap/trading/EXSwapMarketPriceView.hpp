@@ -63,6 +63,9 @@ public:
     void clickPrecisionBtn();
     // The footer's mode handler: moves the middle row and rebuilds the rows.
     void changeShowType(EXSwapMarketPriceShowType type);
+    // Shows `tableViewRowDatas`: rewrites the rows on screen in place while
+    // the table keeps its shape, else reloads the table.
+    void reloadRows();
     // What a tap on row `row` does.
     void selectRow(int row);
 
@@ -88,6 +91,14 @@ private:
     std::optional<EXSwapItemModel> itemModel_;
     int middleTCRow_ = -1;
     int depthCount_ = 0;
+    // The own orders last rounded, as (price, buy) at `markedDecimal_`, and
+    // their rounded prices sorted: orders change far less often than depth.
+    std::vector<std::pair<std::string, bool>> markedOrders_;
+    int markedDecimal_ = -1;
+    std::vector<std::string> marked_;
+    // The shape the table was last loaded with.
+    int loadedRows_ = -1;
+    int loadedMiddle_ = -1;
     std::shared_ptr<EXSwapMarketPriceHeaderView> headView_;
     std::shared_ptr<EXSwapMarketPriceFooterView> footView_;
     std::shared_ptr<platform::UITableView> tableView_;
