@@ -17,16 +17,12 @@
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace bookdialogs {
 
 using platform::RunLoop;
-
-std::shared_ptr<platform::UIWindow> windowOf(const platform::UIView& view) {
-    for (auto v = view.superview(); v; v = v->superview())
-        if (auto w = std::dynamic_pointer_cast<platform::UIWindow>(v)) return w;
-    return nullptr;
-}
+using swapui::windowOf;
 
 void tapIn(const platform::UIView& view) {
     auto in = windowOf(view);

@@ -18,6 +18,7 @@
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 using platform::RunLoop;
+using swapui::windowOf;
 using platform::Value;
 using platform::ValueObject;
 using namespace Swap;
@@ -25,13 +26,6 @@ using namespace Swap;
 namespace bookview {
 
 constexpr std::int64_t kBookId = 11;
-
-// The window a view is shown in; null when it is not on screen.
-std::shared_ptr<platform::UIWindow> windowOf(const platform::UIView& view) {
-    for (auto v = view.superview(); v; v = v->superview())
-        if (auto w = std::dynamic_pointer_cast<platform::UIWindow>(v)) return w;
-    return nullptr;
-}
 
 EXOrderBookModel level(std::string px, std::string qty) {
     EXOrderBookModel m;
