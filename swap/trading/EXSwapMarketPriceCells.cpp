@@ -212,6 +212,17 @@ std::shared_ptr<TopLabel> TopLabel::create(platform::CGFloat topMargin) {
     return std::make_shared<TopLabel>(topMargin);
 }
 
+platform::CGRect TopLabel::textRectForBounds(const platform::CGRect& bounds, int lines) const {
+    platform::CGRect rect = platform::UILabel::textRectForBounds(bounds, lines);
+    rect.origin.y = bounds.origin.y + topMargin;
+    return rect;
+}
+
+void TopLabel::drawTextInRect(const platform::CGRect& rect) {
+    // A rect as tall as the text: the label's centring leaves it at the top.
+    platform::UILabel::drawTextInRect(textRectForBounds(rect, numberOfLines()));
+}
+
 // --- Fair-price dialog ---
 
 void EXSwapFairPriceAlert::setSubView() {

@@ -88,6 +88,9 @@ public:
     static std::shared_ptr<TopLabel> create(platform::CGFloat topMargin);
     explicit TopLabel(platform::CGFloat topMargin) : topMargin(topMargin) {}
     platform::CGFloat topMargin = 0;
+
+    platform::CGRect textRectForBounds(const platform::CGRect& bounds, int lines) const override;
+    void drawTextInRect(const platform::CGRect& rect) override;
 };
 
 // The explanation of the mark price and the index price.
