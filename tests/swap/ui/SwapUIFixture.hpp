@@ -25,6 +25,14 @@ inline std::shared_ptr<platform::UIImage> renderSwapUi(platform::UIView& view) {
     return renderer.image([&](platform::CGContext&) { view.drawViewHierarchyInRect(b, true); });
 }
 
+// The window a view is shown in (alerts and sheets have their own); null
+// when it is not on screen.
+inline std::shared_ptr<platform::UIWindow> windowOf(const platform::UIView& view) {
+    for (auto v = view.superview(); v; v = v->superview())
+        if (auto w = std::dynamic_pointer_cast<platform::UIWindow>(v)) return w;
+    return nullptr;
+}
+
 // The shipped theme and English texts, a 375 x 812 key window with a root
 // screen, and geometry read afresh.
 class SwapUIFixture : public themetest::ThemeFixture {
