@@ -13,6 +13,7 @@
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CAGradientLayer.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
+#include "platform/ui/UIEvent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/chart/COChartFormat.hpp"
 

@@ -23,7 +23,9 @@
 #include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
+#include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
+#include "tradehall/assets/EXOTCAssetsListVc.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -173,7 +175,18 @@ void EXAssetsVc::configAssets() {
         model.title = std::move(title);
         model.bgIcon = icon;
         model.assetType = type;
-        auto page = EXAccountSummaryPage::create(model);
+        std::shared_ptr<EXAssetBaseVc> page;
+        if (type == EXAccountType::coin) {
+            auto spot = EXAssetsListContentVc::create();
+            spot->accountModel = model;
+            page = spot;
+        } else if (type == EXAccountType::otc) {
+            auto otc = EXOTCAssetsListVc::create();
+            otc->accountModel = model;
+            page = otc;
+        } else {
+            page = EXAccountSummaryPage::create(model);
+        }
         assetModels.push_back(model);
         controllers.push_back(page);
         segmentedTitles.push_back(text(segment));

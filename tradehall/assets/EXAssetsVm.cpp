@@ -362,6 +362,7 @@ void EXAssetsVm::handleCoinAction(EXAssetToolBarAction action, const EXAccountCo
         }
         case EXAssetToolBarAction::transfer: {
             auto transfer = EXAccountTransferVc::create();
+            transfer->coinModel = coin;
             transfer->symbol = coin.coinName;
             transfer->transferFlow = EXTransferFlow::exchangeToOther;
             pushOn(presenter, transfer);
@@ -402,7 +403,7 @@ void EXAssetsVm::handleOtcAction(EXAssetToolBarAction action, const CoinMapItem&
     switch (action) {
         case EXAssetToolBarAction::transfer: {
             auto transfer = EXAccountTransferVc::create();
-            transfer->symbol = coin.coinSymbol;
+            transfer->otcModel = coin;
             transfer->transferFlow = EXTransferFlow::otcToExchange;
             std::weak_ptr<EXAssetsVm> weak = weak_from_this();
             transfer->onTrasferSuccessCallback = [weak] {

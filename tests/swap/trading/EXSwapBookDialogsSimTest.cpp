@@ -48,6 +48,8 @@ protected:
         Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
         Swap::EXSwapPublicInfo::shared().setMarketTickers({{1, "BTC-USDT"}});
         market->followPrices([](std::int64_t) { return std::string("27123.4"); });
+        // The exchange's own price is the mark and the index the figures report.
+        ASSERT_TRUE(users->setPrice(1, "27123.4"));
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->setRootViewController(platform::UIViewController::create());
         window->makeKeyAndVisible();

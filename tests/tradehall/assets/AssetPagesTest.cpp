@@ -9,6 +9,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"

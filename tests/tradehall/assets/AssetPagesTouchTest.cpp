@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "tests/tradehall/assets/NoContractBalances.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
@@ -12,15 +13,6 @@ namespace {
 
 using namespace Tradehall;
 
-// No contract accounts behind the assets.
-class NoContractBalances : public ExchangeSim::ContractBalances {
-public:
-    std::vector<std::string> marginCoins() const override { return {}; }
-    std::string balance(const std::string&, const std::string&) const override { return "0"; }
-    std::string available(const std::string&, const std::string&) const override { return "0"; }
-    bool transfer(const std::string&, const std::string&, std::string_view) override { return false; }
-};
-
 // The demo account's asset pages over the local exchange, touched as a
 // person would: the search field typed into, the hide-small box tapped.
 class AssetPagesTouch : public spottouch::SpotTradingTouch {
@@ -29,7 +21,7 @@ protected:
         SpotTradingTouch::SetUp();
         if (HasFatalFailure()) return;
         assets = ExchangeSim::AssetBalances::install(exchange.server, *exchange.api, *exchange.catalogue, spot,
-                                                     std::make_shared<NoContractBalances>(), accounts);
+                                                     std::make_shared<assetstest::NoContractBalances>(), accounts);
         const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
         spot->setBalance(demo, "USDT", "1234.5");
         spot->setBalance(demo, "BTC", "0.5");

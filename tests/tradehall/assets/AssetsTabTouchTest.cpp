@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "tests/tradehall/assets/NoContractBalances.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -12,6 +13,7 @@
 #include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
+#include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -21,15 +23,6 @@ using platform::RunLoop;
 
 namespace {
 
-// No contract account in this exchange: every margin coin holds nothing.
-class NoContractBalances final : public ExchangeSim::ContractBalances {
-public:
-    std::vector<std::string> marginCoins() const override { return {"USDT"}; }
-    std::string balance(const std::string&, const std::string&) const override { return "0"; }
-    std::string available(const std::string&, const std::string&) const override { return "0"; }
-    bool transfer(const std::string&, const std::string&, std::string_view) override { return false; }
-};
-
 // A person on the assets tab, logged in as the demo account, against the
 // simulator's own balances.
 class AssetsTabTouch : public spottouch::SpotTradingTouch {
@@ -38,7 +31,7 @@ protected:
         SpotTradingTouch::SetUp();
         if (HasFatalFailure()) return;
         balances = ExchangeSim::AssetBalances::install(exchange.server, *exchange.api, *exchange.catalogue, spot,
-                                                       std::make_shared<NoContractBalances>(), accounts);
+                                                       std::make_shared<assetstest::NoContractBalances>(std::vector<std::string>{"USDT"}), accounts);
     }
     std::shared_ptr<EXAssetsVc> assetsTab() {
         return std::dynamic_pointer_cast<EXAssetsVc>(tabs->viewControllers()[*tabs->indexOfTab<EXAssetsVc>()]);
@@ -81,9 +74,9 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     auto screen = assetsTab();
     ASSERT_TRUE(screen && screen->isViewLoaded());
     ASSERT_FALSE(screen->controllers.empty());
-    auto page = std::dynamic_pointer_cast<EXAccountSummaryPage>(screen->controllers.front());
+    auto page = std::dynamic_pointer_cast<EXAssetsListContentVc>(screen->controllers.front());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->summary().assetType, EXAccountType::coin);
+    EXPECT_EQ(page->accountModel.assetType, EXAccountType::coin);
 
     // Both wait for their replies, as a person waits for the figures.
     const auto summary = balances->summaryReply(token());
@@ -96,19 +89,19 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
         return headerLabel.text().starts_with(shown(total, "BTC"));
     })) << headerLabel.text()
         << " vs " << total;
-    auto& pageTotal = *page->header->assetsInfoView->assetsLabel;
+    auto& pageTotal = *page->toolbarHeader->assetsInfoView->assetsLabel;
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);
         return pageTotal.text() == shown(spotTotal, "BTC");
     })) << pageTotal.text()
         << " vs " << spotTotal;
-    EXPECT_EQ(page->header->assetsInfoView->titleLabel->text(), page->summary().title + " (BTC)");
+    EXPECT_EQ(page->toolbarHeader->assetsInfoView->titleLabel->text(), page->accountModel.title + " (BTC)");
 
     pictureForTheReadme();
 
     // A trade in the simulator shows after the next refresh.
     ASSERT_TRUE(spot->transfer(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "BTC", "1.5"));
-    page->reloadAssets();
+    page->refreshAssets();
     const std::string after(balances->spotReply(token()).at("totalBalance").as_string());
     ASSERT_NE(after, spotTotal);
     ASSERT_TRUE(waitFor([&] {
@@ -120,7 +113,7 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     settle(0.5);
     EXPECT_EQ(headerLabel.text(), "*****");
     EXPECT_EQ(pageTotal.text(), "*****");
-    EXPECT_EQ(page->header->assetsInfoView->assetsSubLabel->text(), "*****");
+    EXPECT_EQ(page->toolbarHeader->assetsInfoView->assetsSubLabel->text(), "*****");
     EXPECT_TRUE(XUserDefault::isAssetsHidden());
     tap(*screen->assetsHeaderView->eyesButton);
     settle(0.5);

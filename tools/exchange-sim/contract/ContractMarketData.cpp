@@ -203,23 +203,6 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
                                    });
         return success(json::object{{"historyList", list}, {"brokenLineList", list}});
     });
-    // The mark and index price of the contract (the price list's last price)
-    // and the funding rates of this period and the next.
-    api.add(server, "common/public_market_info", [weak, unknown](const Request& request) {
-        auto self = weak.lock();
-        const auto* contract = marketDataContract(static_cast<std::int64_t>(request.numberParam("contractId", 0)));
-        if (!self || !contract) return unknown();
-        std::string last;
-        {
-            std::lock_guard lock(self->mutex_);
-            last = self->follow_ ? self->follow_(contract->id) : marketDataFixed(self->prices_[contract->id], 1);
-        }
-        const std::int64_t period = marketDataNowMs() / kFundingPeriodMs * kFundingPeriodMs;
-        return success(json::object{{"tagPrice", last},
-                                    {"indexPrice", last},
-                                    {"currentFundRate", self->fundingRate(contract->id, period)},
-                                    {"nextFundRate", self->fundingRate(contract->id, period + kFundingPeriodMs)}});
-    });
     api.add(server, "common/risk_balance_list", [weak](const Request& request) {
         auto self = weak.lock();
         const std::string coin = request.textParam("symbol");
