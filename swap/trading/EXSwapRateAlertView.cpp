@@ -84,11 +84,13 @@ void EXSwapRateAlertView::build() {
         make.trailing().equalToSuperview().offset(-5);
         make.height().equalTo(18);
     });
-    for (const auto& [view, above] : {std::pair{secondView, firstView}, std::pair{thirdView, secondView}})
-        constraints::makeConstraints(view, [&](constraints::ConstraintMaker& make) {
+    for (const auto& pair : {std::pair{secondView, firstView}, std::pair{thirdView, secondView}}) {
+        const auto& above = pair.second;  // named: lambdas cannot capture structured bindings everywhere
+        constraints::makeConstraints(pair.first, [&](constraints::ConstraintMaker& make) {
             make.top().equalTo(constraints::of(above).bottom()).offset(12);
             make.leading().trailing().height().equalTo(firstView);
         });
+    }
     constraints::makeConstraints(confirmButton, [this](constraints::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(20);
         make.trailing().equalToSuperview().offset(-20);
