@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -33,9 +34,10 @@ void EXCalculatorTopButtonView::setSubView() {
     const struct {
         std::shared_ptr<platform::UIButton> button;
         const char* title;
-        const Keelbase::ThemeColor& chosen;
-    } sides[] = {{orderBuyBtn, "cp_overview_text13", Keelbase::ThemekLine::up()},
-                 {orderSellBtn, "cp_overview_text14", Keelbase::ThemekLine::down()}};
+        const char* normalImage;
+        const char* selectedImage;
+    } sides[] = {{orderBuyBtn, "cp_overview_text13", "contract_openpositions", "contract_openlong"},
+                 {orderSellBtn, "cp_overview_text14", "contract_unwind", "contract_sellshort"}};
     std::weak_ptr<EXCalculatorTopButtonView> weak =
         std::static_pointer_cast<EXCalculatorTopButtonView>(shared_from_this());
     for (const auto& side : sides) {
@@ -44,9 +46,11 @@ void EXCalculatorTopButtonView::setSubView() {
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
         button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
         button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateSelected);
-        // The direction's colour marks the chosen side.
-        Keelbase::setBackgroundColor(*button, Keelbase::ThemeView::card2(), platform::UIControlStateNormal);
-        Keelbase::setBackgroundColor(*button, side.chosen, platform::UIControlStateSelected);
+        // The direction's colour marks the chosen side; the two shapes meet on a slant.
+        button->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed(side.normalImage),
+                                   platform::UIControlStateNormal);
+        button->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed(side.selectedImage),
+                                   platform::UIControlStateSelected);
         button->addTarget(
             [weak](platform::UIControl& sender, const platform::UIEvent*) {
                 if (auto self = weak.lock()) self->onOrderActionChanged(static_cast<platform::UIButton&>(sender));
