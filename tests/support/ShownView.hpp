@@ -9,8 +9,8 @@
 
 namespace testsupport {
 
-// The first view of type T in any window of the application, if one shows.
-// The first view of type T in any window that `match` takes.
+// The first view of type T in any window that `match` takes, windows and
+// subviews visited in order (depth first).
 template <typename T>
 std::shared_ptr<T> shownView(const std::function<bool(const T&)>& match) {
     for (const auto& shown : platform::UIApplication::shared().windows()) {
@@ -19,7 +19,8 @@ std::shared_ptr<T> shownView(const std::function<bool(const T&)>& match) {
             auto view = views.back();
             views.pop_back();
             if (auto found = std::dynamic_pointer_cast<T>(view); found && match(*found)) return found;
-            for (const auto& sub : view->subviews()) views.push_back(sub);
+            const auto& subs = view->subviews();
+            views.insert(views.end(), subs.rbegin(), subs.rend());
         }
     }
     return nullptr;

@@ -31,6 +31,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
@@ -167,15 +168,7 @@ protected:
     }
     template <typename Found>
     std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
-        std::shared_ptr<Found> found;
-        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
-            for (const auto& sub : v.subviews()) {
-                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
-                walk(*sub);
-            }
-        };
-        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
-        return found;
+        return testsupport::shownView<Found>(match);
     }
     std::string spotHeld(const std::string& coin) { return spot->available(demo, coin); }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
@@ -145,15 +146,7 @@ protected:
     }
     template <typename Found>
     std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
-        std::shared_ptr<Found> found;
-        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
-            for (const auto& sub : v.subviews()) {
-                if (auto hit = std::dynamic_pointer_cast<Found>(sub); hit && !found && match(*hit)) found = hit;
-                walk(*sub);
-            }
-        };
-        for (const auto& w : platform::UIApplication::shared().windows()) walk(*w);
-        return found;
+        return testsupport::shownView<Found>(match);
     }
     std::shared_ptr<EXTradeHubController> hub() {
         return std::dynamic_pointer_cast<EXTradeHubController>(
