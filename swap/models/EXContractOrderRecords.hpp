@@ -13,6 +13,7 @@
 namespace Swap {
 
 struct EXContractsModel;
+class EXSKLineChartItem;
 struct EXPricelistModel;
 
 // The unit of the order form's quantity: contracts, or an amount of the margin coin.
@@ -116,6 +117,18 @@ struct EXContractOrderModel {
     static EXContractOrderModel fromDictionary(const platform::ValueObject& object);
     // The object with the typed fields written back.
     platform::ValueObject toDictionary() const;
+
+    // The K-line marks of the user's orders. An interval's length in seconds;
+    // "1month" and unknown names have none.
+    static std::optional<std::int64_t> timeIntervalMap(std::string_view interval);
+    // Whether the order time lies in the candle starting at `start`: from its
+    // start up to, not including, the next candle's start.
+    static bool getKLineEndStimap(std::int64_t orderTime, std::int64_t start, std::string_view interval);
+    // Marks the candles within a day of the orders, whatever order the list is
+    // in, and returns the same candles.
+    static std::vector<EXSKLineChartItem>& getHistoryBuySellKlineData(const std::vector<EXContractOrderModel>& orderList,
+                                                                     std::string_view timeInterval,
+                                                                     std::vector<EXSKLineChartItem>& orginKlineData);
 };
 
 // The reply of an order query.

@@ -13,7 +13,7 @@ namespace Swap {
 
 // The K-line views' records; the trading page only names them.
 struct EXSCoinMapEntity;
-struct EXSKLineChartItem;
+class EXSKLineChartItem;
 struct EXSTickItem;
 class COKDepthChartItem;
 
