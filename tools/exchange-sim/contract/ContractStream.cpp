@@ -12,6 +12,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/StreamRoster.hpp"
 #include "exchange-sim/WsSession.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 
@@ -66,20 +67,12 @@ public:
         double volume = 0;
         std::uint64_t rng = 0;
     };
-    struct Session {
-        WsSessionPtr session;
-        std::set<std::string> channels;
-    };
-
     ContractStreamOptions options;
     mutable std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
     std::map<std::string, Walk> walks;
-    std::map<std::uint64_t, Session> sessions;
-    std::size_t accepted = 0;
-    std::vector<std::string> received;
-    std::size_t pongs = 0;
+    StreamRoster roster{mutex};
     std::function<void()> stepListener;
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
     std::thread timer;
@@ -128,17 +121,10 @@ std::shared_ptr<ContractStream> ContractStream::install(Server& server, Contract
     std::weak_ptr<ContractStream> weak = stream;
     WsHandler handler;
     handler.onOpen = [weak](const WsSessionPtr& session) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::lock_guard lock(self->impl_->mutex);
-        self->impl_->sessions[session->id()] = Impl::Session{session, {}};
-        ++self->impl_->accepted;
+        if (auto self = weak.lock()) self->impl_->roster.open(session);
     };
     handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::lock_guard lock(self->impl_->mutex);
-        self->impl_->sessions.erase(session->id());
+        if (auto self = weak.lock()) self->impl_->roster.close(session->id());
     };
     handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
         if (auto self = weak.lock()) self->handleText(session->id(), text);
@@ -157,8 +143,8 @@ void ContractStream::stop() {
         std::lock_guard lock(impl_->mutex);
         if (impl_->stopping) return;
         impl_->stopping = true;
-        impl_->sessions.clear();
     }
+    impl_->roster.shut();
     impl_->wake.notify_all();
     if (impl_->timer.joinable()) impl_->timer.join();
 }
@@ -206,12 +192,12 @@ void ContractStream::handleText(std::uint64_t sessionId, const std::string& text
     std::vector<std::pair<WsSessionPtr, json::object>> replies;
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->received.push_back(text);
-        auto it = impl_->sessions.find(sessionId);
-        if (ec || !message.is_object() || it == impl_->sessions.end()) return;
+        impl_->roster.received.push_back(text);
+        auto it = impl_->roster.sessions.find(sessionId);
+        if (ec || !message.is_object() || it == impl_->roster.sessions.end()) return;
         const auto& object = message.as_object();
         if (object.contains("pong")) {
-            ++impl_->pongs;
+            ++impl_->roster.pongs;
             return;
         }
         const auto* event = object.if_contains("event");
@@ -336,7 +322,7 @@ void ContractStream::pushNow() {
     {
         std::lock_guard lock(impl_->mutex);
         for (auto& [symbol, walk] : impl_->walks) impl_->step(walk);
-        for (const auto& [id, session] : impl_->sessions) {
+        for (const auto& [id, session] : impl_->roster.sessions) {
             targets.emplace_back(session.session,
                                  std::vector<std::string>(session.channels.begin(), session.channels.end()));
         }
@@ -356,75 +342,45 @@ void ContractStream::pushNow() {
 }
 
 void ContractStream::sendPing() {
-    std::vector<WsSessionPtr> targets;
-    {
-        std::lock_guard lock(impl_->mutex);
-        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
-    }
     const std::string frame = MarketStream::gzip(json::serialize(json::object{{"ping", contractNowMillis()}}));
-    for (const auto& session : targets) session->sendBinary(frame);
+    for (const auto& session : impl_->roster.openSessions()) session->sendBinary(frame);
 }
 
 bool ContractStream::sendMalformed(std::string_view kind) {
-    std::string bytes;
-    if (kind == "garbage") {
-        bytes = "not compressed at all";
-    } else if (kind == "truncated") {
-        bytes = MarketStream::gzip(R"({"channel":"market_e_btcusdt_ticker","tick":{"close":"1"}})");
-        bytes.resize(bytes.size() / 2);
-    } else if (kind == "notjson") {
-        bytes = MarketStream::gzip("{not json");
-    } else if (kind == "nochannel") {
-        bytes = MarketStream::gzip(R"({"tick":{"close":"1"}})");
-    } else if (kind == "oversize") {
-        bytes = MarketStream::gzip(std::string(33u * 1024u * 1024u, ' '), 9);
-    } else {
-        return false;
+    const auto frame = malformedFrame(kind, "market_e_btcusdt_ticker");
+    if (!frame) return false;
+    for (const auto& session : impl_->roster.openSessions()) {
+        if (frame->text) {
+            session->sendText(frame->bytes);
+        } else {
+            session->sendBinary(frame->bytes);
+        }
     }
-    std::vector<WsSessionPtr> targets;
-    {
-        std::lock_guard lock(impl_->mutex);
-        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
-    }
-    for (const auto& session : targets) session->sendBinary(bytes);
     return true;
 }
 
 void ContractStream::dropConnections() {
-    std::vector<WsSessionPtr> targets;
-    {
-        std::lock_guard lock(impl_->mutex);
-        for (const auto& [id, session] : impl_->sessions) targets.push_back(session.session);
-        impl_->sessions.clear();
-    }
-    for (const auto& session : targets) session->drop();
+    impl_->roster.dropAll();
 }
 
 std::size_t ContractStream::sessionCount() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->sessions.size();
+    return impl_->roster.sessionCount();
 }
 
 std::size_t ContractStream::acceptedCount() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->accepted;
+    return impl_->roster.acceptedCount();
 }
 
 std::vector<std::string> ContractStream::receivedTexts() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->received;
+    return impl_->roster.receivedTexts();
 }
 
 std::vector<std::string> ContractStream::subscribedChannels() const {
-    std::lock_guard lock(impl_->mutex);
-    std::set<std::string> all;
-    for (const auto& [id, session] : impl_->sessions) all.insert(session.channels.begin(), session.channels.end());
-    return {all.begin(), all.end()};
+    return impl_->roster.subscribedChannels();
 }
 
 std::size_t ContractStream::pongCount() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->pongs;
+    return impl_->roster.pongCount();
 }
 
 }  // namespace ExchangeSim

@@ -42,8 +42,8 @@ public:
     void stop();
 
     void dropConnections();
-    // "garbage" (not compressed), "truncated" (a stream cut short), "notjson",
-    // "nochannel", "oversize" (inflates past 32 MiB).
+    // One frame of a kind `malformedFrame` knows to every connection; false
+    // for an unknown kind.
     bool sendMalformed(std::string_view kind);
     void sendPing();
     // One round of pushes now, each walk moved one step first.

@@ -1,6 +1,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/StreamRoster.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 
 #include <zlib.h>
@@ -29,7 +30,6 @@ namespace json = boost::json;
 namespace {
 
 constexpr int kKlinePage = 300;
-constexpr std::size_t kOversize = 33u * 1024u * 1024u;
 
 std::uint64_t splitmix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
@@ -130,10 +130,6 @@ public:
         std::uint64_t rng = 0;
         std::deque<Bar> bars;
     };
-    struct SessionState {
-        WsSessionPtr session;
-        std::set<std::string> channels;
-    };
 
     MarketStreamOptions options;
     std::map<std::string, PairQuote> pairs;
@@ -144,13 +140,11 @@ public:
     std::thread thread;
 
     mutable std::mutex mutex;
-    std::map<std::uint64_t, SessionState> sessions;
+    StreamRoster roster{mutex};
     std::map<std::string, Walk> walks;
     std::map<std::string, Series> series;
-    std::vector<std::string> received;
     std::map<std::string, json::array> freshDeals;  // by symbol, until the next push
     BookOverlay overlay;
-    std::size_t accepted = 0;
     double delay = 0;
     bool stopped = false;
 
@@ -277,20 +271,13 @@ public:
         schedule(wait, [session, bytes = std::move(bytes)]() mutable { session->sendBinary(std::move(bytes)); });
     }
 
-    std::vector<WsSessionPtr> openSessions() const {
-        std::lock_guard lock(mutex);
-        std::vector<WsSessionPtr> out;
-        for (const auto& [id, state] : sessions) out.push_back(state.session);
-        return out;
-    }
-
     void armPing() {
         if (options.pingInterval <= 0) return;
         pingTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(options.pingInterval)));
         pingTimer.async_wait([this](boost::system::error_code ec) {
             if (ec) return;
-            for (const auto& session : openSessions()) send(session, json::object{{"ping", nowMillis()}});
+            for (const auto& session : roster.openSessions()) send(session, json::object{{"ping", nowMillis()}});
             armPing();
         });
     }
@@ -310,18 +297,10 @@ std::shared_ptr<MarketStream> MarketStream::install(Server& server, MarketStream
 
     WsHandler handler;
     handler.onOpen = [weak](const WsSessionPtr& session) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::lock_guard lock(self->impl_->mutex);
-        if (self->impl_->stopped) return;
-        self->impl_->sessions[session->id()] = Impl::SessionState{session, {}};
-        ++self->impl_->accepted;
+        if (auto self = weak.lock()) self->impl_->roster.open(session);
     };
     handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::lock_guard lock(self->impl_->mutex);
-        self->impl_->sessions.erase(session->id());
+        if (auto self = weak.lock()) self->impl_->roster.close(session->id());
     };
     handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
         if (auto self = weak.lock()) self->handleText(session, text);
@@ -371,8 +350,8 @@ void MarketStream::stop() {
         std::lock_guard lock(impl_->mutex);
         if (impl_->stopped) return;
         impl_->stopped = true;
-        impl_->sessions.clear();
     }
+    impl_->roster.shut();
     impl_->work.reset();
     impl_->ioc.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
@@ -381,7 +360,7 @@ void MarketStream::stop() {
 void MarketStream::handleText(const WsSessionPtr& session, const std::string& text) {
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->received.push_back(text);
+        impl_->roster.received.push_back(text);
     }
     boost::system::error_code ec;
     const json::value message = json::parse(text, ec);
@@ -417,8 +396,8 @@ void MarketStream::handleText(const WsSessionPtr& session, const std::string& te
     if (name == "sub" || name == "sub_batch") {
         {
             std::lock_guard lock(impl_->mutex);
-            auto it = impl_->sessions.find(session->id());
-            if (it == impl_->sessions.end()) return;
+            auto it = impl_->roster.sessions.find(session->id());
+            if (it == impl_->roster.sessions.end()) return;
             it->second.channels.insert(channels.begin(), channels.end());
         }
         // A first frame at once, so a subscriber need not wait for the next round.
@@ -439,8 +418,8 @@ void MarketStream::handleText(const WsSessionPtr& session, const std::string& te
         }
     } else if (name == "unsub" || name == "unsub_batch") {
         std::lock_guard lock(impl_->mutex);
-        auto it = impl_->sessions.find(session->id());
-        if (it == impl_->sessions.end()) return;
+        auto it = impl_->roster.sessions.find(session->id());
+        if (it == impl_->roster.sessions.end()) return;
         for (const auto& channel : channels) it->second.channels.erase(channel);
     } else if (name == "req") {
         for (const auto& channel : channels) {
@@ -472,11 +451,11 @@ void MarketStream::handleText(const WsSessionPtr& session, const std::string& te
 }
 
 void MarketStream::dropConnections() {
-    for (const auto& session : impl_->openSessions()) session->drop();
+    impl_->roster.dropAll();
 }
 
 void MarketStream::closeConnections(int code) {
-    for (const auto& session : impl_->openSessions()) session->close(code, "closed by control");
+    for (const auto& session : impl_->roster.openSessions()) session->close(code, "closed by control");
 }
 
 void MarketStream::setDelay(double seconds) {
@@ -485,46 +464,20 @@ void MarketStream::setDelay(double seconds) {
 }
 
 bool MarketStream::sendMalformed(std::string_view kind) {
-    std::string bytes;
-    bool text = false;
-    if (kind == "garbage") {
-        bytes = "this is not a compressed frame";
-    } else if (kind == "truncated") {
-        const std::string whole = gzip(json::serialize(tickerFrame("market_btcusdt_ticker", "btcusdt")));
-        bytes = whole.substr(0, whole.size() / 2);
-    } else if (kind == "notjson") {
-        bytes = gzip("{\"channel\": market_btcusdt_ticker");
-    } else if (kind == "array") {
-        bytes = gzip("[{\"channel\":\"market_btcusdt_ticker\"}]");
-    } else if (kind == "nochannel") {
-        bytes = gzip("{\"tick\":{\"close\":\"1\"}}");
-    } else if (kind == "oversize") {
-        // Valid JSON on a subscribed-looking channel, only too large.
-        static const std::string bomb = [] {
-            std::string body = "{\"channel\":\"market_btcusdt_ticker\",\"tick\":{\"close\":\"1\"},\"pad\":\"";
-            body.append(kOversize, 'a');
-            body.append("\"}");
-            return gzip(body, 9);
-        }();
-        bytes = bomb;
-    } else if (kind == "text") {
-        bytes = "{\"channel\":\"market_btcusdt_ticker\"}";
-        text = true;
-    } else {
-        return false;
-    }
-    for (const auto& session : impl_->openSessions()) {
-        if (text) {
-            session->sendText(bytes);
+    const auto frame = malformedFrame(kind, "market_btcusdt_ticker");
+    if (!frame) return false;
+    for (const auto& session : impl_->roster.openSessions()) {
+        if (frame->text) {
+            session->sendText(frame->bytes);
         } else {
-            session->sendBinary(bytes);
+            session->sendBinary(frame->bytes);
         }
     }
     return true;
 }
 
 void MarketStream::sendPing() {
-    for (const auto& session : impl_->openSessions()) impl_->send(session, json::object{{"ping", nowMillis()}});
+    for (const auto& session : impl_->roster.openSessions()) impl_->send(session, json::object{{"ping", nowMillis()}});
 }
 
 void MarketStream::pushNow() {
@@ -533,7 +486,7 @@ void MarketStream::pushNow() {
     {
         std::lock_guard lock(impl_->mutex);
         fresh.swap(impl_->freshDeals);
-        for (const auto& [id, state] : impl_->sessions) {
+        for (const auto& [id, state] : impl_->roster.sessions) {
             targets.emplace_back(state.session, std::vector<std::string>(state.channels.begin(), state.channels.end()));
         }
     }
@@ -595,25 +548,19 @@ void MarketStream::armPush(Impl* impl, std::weak_ptr<MarketStream> weak) {
 }
 
 std::size_t MarketStream::sessionCount() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->sessions.size();
+    return impl_->roster.sessionCount();
 }
 
 std::size_t MarketStream::acceptedCount() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->accepted;
+    return impl_->roster.acceptedCount();
 }
 
 std::vector<std::string> MarketStream::receivedTexts() const {
-    std::lock_guard lock(impl_->mutex);
-    return impl_->received;
+    return impl_->roster.receivedTexts();
 }
 
 std::vector<std::string> MarketStream::subscribedChannels() const {
-    std::lock_guard lock(impl_->mutex);
-    std::set<std::string> all;
-    for (const auto& [id, state] : impl_->sessions) all.insert(state.channels.begin(), state.channels.end());
-    return {all.begin(), all.end()};
+    return impl_->roster.subscribedChannels();
 }
 
 json::object MarketStream::tickerFrame(const std::string& channel, const std::string& symbol) {

@@ -68,9 +68,8 @@ public:
     void dropConnections();
     void closeConnections(int code);
     void setDelay(double seconds);
-    // "garbage" (not compressed), "truncated" (a stream cut short), "notjson",
-    // "array" (JSON that is no object), "nochannel", "oversize" (inflates past
-    // 32 MiB), "text" (a text frame).
+    // One frame of a kind `malformedFrame` knows to every connection; false
+    // for an unknown kind.
     bool sendMalformed(std::string_view kind);
     void sendPing();
     void pushNow();
