@@ -14,6 +14,7 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSThemeImage.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
@@ -137,8 +138,10 @@ const std::shared_ptr<EXContractMakeOrderView>& EXContractHomeHeaderView::makeOr
         if (!header) return;
         header->updatePriceViewDataCount();
         const auto& middle = header->marketPriceView()->middleCell;
-        header->makeOrderView()->updateLastPrice(middle && middle->priceLabel ? middle->priceLabel->text()
-                                                                               : std::string());
+        std::string last = middle && middle->priceLabel ? middle->priceLabel->text() : std::string();
+        // Before the first ticker the label shows its no-value mark, which is no price.
+        if (last == kNoValue) last.clear();
+        header->makeOrderView()->updateLastPrice(last);
     };
     return makeOrderView_;
 }

@@ -18,7 +18,7 @@
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
-namespace {
+namespace homeheadertest {
 
 using Swap::EXContractHomeHeaderView;
 using Swap::EXSwapTransationViewShowType;
@@ -200,4 +200,4 @@ TEST_F(HomeHeaderTest, WarningNamesOnlyOpeningSides) {
     }
 }
 
-}  // namespace
+}  // namespace homeheadertest
