@@ -390,8 +390,9 @@ void EXContractHomeHeaderView::baocangAlert(const EXContractOrderModel& order) {
     std::weak_ptr<EXContractHomeHeaderView> weak = self();
     alert->configAlert(svg_themeImageNamed("public_prompt"), hdrText("order_placement_text1"), message, true,
                        hdrText("order_placement_text5"), hdrText("cp_overview_text56"),
-                       Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, std::nullopt, std::nullopt,
-                       std::nullopt, std::nullopt, [weak, order](Keelbase::BottomBtnType tapped) {
+                       Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, Keelbase::BtnStyle::cancel,
+                       Keelbase::BtnStyle::sure, Keelbase::BottomBtnLayoutStyle::horizontal, std::nullopt,
+                       [weak, order](Keelbase::BottomBtnType tapped) {
                            EXAlert::dismiss();
                            // Only the user's tap places the order without the check.
                            if (tapped != Keelbase::BottomBtnType::cancel) return;

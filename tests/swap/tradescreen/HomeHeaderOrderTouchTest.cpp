@@ -19,6 +19,7 @@
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "tests/swap/core/ContractTouchFixture.hpp"
 
 using platform::RunLoop;
@@ -154,7 +155,9 @@ TEST_F(HomeHeaderOrderTouchTest, RiskWarningResendsWithoutTheCheckOnlyOnTheTap) 
     const auto* contract = Swap::EXSwapPublicInfo::shared().contract(kBtc);
     ASSERT_TRUE(contract);
     EXPECT_NE(message.find(contract->showName()), std::string::npos) << message;
-
+    const auto icon = shown->iconImg()->image();
+    ASSERT_TRUE(icon) << "the prompt image is drawn";
+    EXPECT_EQ(icon->size(), (platform::CGSize{60, 60}));
     // Time alone sends nothing.
     RunLoop::advance(30);
     settle();
