@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "tests/swap/core/ContractClientFixture.hpp"
+
+namespace tradescreentest {
+
+using platform::RunLoop;
+
+// The trading screen in a navigation stack in a window, against the
+// simulator with the contract list loaded.
+class TradeScreenFixture : public contractclienttest::ContractScreenFixture {
+protected:
+    void SetUp() override {
+        platform::Folders::setDataDirectory(testsupport::makeTempDir("tradescreen"));
+        platform::UserDefaults::resetStandard();
+        ContractScreenFixture::SetUp();
+        if (HasFatalFailure()) return;
+        bool loaded = false;
+        Swap::RERorezezuVAZ::ex_loadFutureMarketData([&](const auto&, const auto&) { loaded = true; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return loaded; }, testsupport::kWait));
+        window = platform::UIWindow::create({0, 0, 375, 812});
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        Swap::EXAlert::dismiss();
+        if (nav) nav->setViewControllers({}, false);
+        settle();
+        screen.reset();
+        nav.reset();
+        window.reset();
+        settle();
+        ContractScreenFixture::TearDown();
+        platform::UserDefaults::resetStandard();
+    }
+
+    // Shows the screen as the root of a navigation stack.
+    void show() {
+        screen = Swap::EXNewContractVc::create();
+        nav = platform::UINavigationController::create(screen);
+        window->setRootViewController(nav);
+        window->layoutIfNeeded();
+        settle();
+    }
+    // Lets requests, replies and the events they publish run out.
+    void settle() {
+        RunLoop::runUntil(
+            [&] {
+                RunLoop::advance(0.05);
+                return pending->out == 0;
+            },
+            testsupport::kWait);
+        RunLoop::advance(0.3);
+    }
+    void tap(const platform::UIView& view) {
+        window->layoutIfNeeded();
+        const auto r = view.convertRectToView(view.bounds(), window.get());
+        window->tap({r.midX(), r.midY()});
+        settle();
+    }
+    void logInWithAccount(const std::string& token) {
+        logIn(token);
+        ASSERT_TRUE(awaitCompletion<bool>([&](auto done) { Swap::EXContractNetwork::creatContractAccount(token, done); })
+                        .value_or(false));
+        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
+    }
+
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<platform::UINavigationController> nav;
+    std::shared_ptr<Swap::EXNewContractVc> screen;
+};
+
+}  // namespace tradescreentest
