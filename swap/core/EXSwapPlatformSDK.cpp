@@ -51,6 +51,10 @@ void EXSwapPlatformSDK::resetToDefaultConfig() {
     EXStoreData::setStoreObjectAndKey(Value("-1"), "EXNewFuturesContractID");
 }
 
+std::string EXSwapPlatformSDK::ownWebDomain() {
+    return ownDomain(EXSwapPrivateConfig::shared().base_host);
+}
+
 bool EXSwapPlatformSDK::isOwnWebAddress(std::string_view address) {
     auto url = platform::URL::parse(address);
     std::string scheme = url ? url->scheme() : std::string();

@@ -55,6 +55,9 @@ public:
     // on the exchange's own hosts, those of the configured API and stream
     // addresses and their parent domain.
     static bool isOwnWebAddress(std::string_view address);
+    // The exchange's own web domain, that of the configured API address;
+    // empty before one is configured.
+    static std::string ownWebDomain();
     // Hands an address to `goToH5` when it is one of those; false when it was
     // refused or no host page is set.
     bool openWebPage(const std::string& address, const std::optional<std::string>& title,

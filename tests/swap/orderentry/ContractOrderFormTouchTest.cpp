@@ -35,7 +35,7 @@
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/core/ContractTouchFixture.hpp"
 
 using platform::RunLoop;
 
@@ -50,10 +50,10 @@ std::string text(const char* key) {
 
 // The order form in a window against the simulator, wired as the trading
 // screen's header wires it, and driven by touches and typing.
-class ContractOrderFormTouchTest : public contractclienttest::ContractScreenFixture {
+class ContractOrderFormTouchTest : public contractclienttest::ContractTouchFixture {
 protected:
     void SetUp() override {
-        ContractScreenFixture::SetUp();
+        ContractTouchFixture::SetUp();
         if (HasFatalFailure()) return;
         logIn(kToken);
         ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
@@ -64,9 +64,6 @@ protected:
         });
         ASSERT_TRUE(assets.value);
 
-        window = platform::UIWindow::create({0, 0, 375, 812});
-        window->setRootViewController(platform::UIViewController::create());
-        window->makeKeyAndVisible();
         form = Swap::EXContractMakeOrderView::create({0, 120, Swap::exs_proportion_width(), 520});
         window->rootViewController()->view()->addSubview(form);
         wireAsTheHeaderDoes();
@@ -81,11 +78,8 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        if (window) window->setRootViewController(nullptr);
-        window.reset();
-        RunLoop::advance(5);
         platform::UserDefaults::standard().removeObject("swapComfirmAlert");
-        ContractScreenFixture::TearDown();
+        ContractTouchFixture::TearDown();
     }
 
     // The header's part: the side it is asked for, and each order sent as
@@ -110,46 +104,7 @@ protected:
         form->moneyShortCallBack = [this] { ++moneyShort; };
     }
 
-    // A person waits for what is still loading before the next touch.
-    void settle() {
-        RunLoop::advance(0.5);
-        EXPECT_TRUE(RunLoop::runUntil(
-            [&] {
-                RunLoop::advance(0.02);
-                return pending->out == 0;
-            },
-            testsupport::kWait));
-        RunLoop::runPending();
-        window->layoutIfNeeded();
-    }
-    void tapIn(const platform::UIView& view, double across = 0.5) {
-        settle();
-        // Menus and sheets live in their own windows.
-        std::shared_ptr<platform::UIWindow> in;
-        for (auto v = view.superview(); v && !in; v = v->superview())
-            in = std::dynamic_pointer_cast<platform::UIWindow>(v);
-        if (!in) in = window;
-        in->layoutIfNeeded();
-        const auto f = view.convertRectToView(view.bounds(), in.get());
-        in->tap({f.origin.x + f.size.width * across, f.origin.y + f.size.height / 2});
-        settle();
-    }
-    void type(const std::shared_ptr<platform::UITextField>& input, const std::string& typed) {
-        tapIn(*input);
-        ASSERT_TRUE(input->isFirstResponder()) << "the tap reached the input";
-        platform::UIWindow::sendText(typed);
-        RunLoop::runPending();
-    }
-    // Picks the order type of that menu text.
-    void chooseType(const std::string& name) {
-        // Towards its right end: the middle holds the type explanation's button.
-        tapIn(*form->orderTypeBtn, 0.9);
-        auto row = findView<Swap::EXSBouncedDetailView>(
-            [&](const Swap::EXSBouncedDetailView& r) { return r.label && r.label->text() == name; });
-        ASSERT_TRUE(row) << "no menu row " << name;
-        tapIn(*row);
-        EXPECT_EQ(form->orderTypeBtn->titleLabel->text(), name);
-    }
+    void chooseType(const std::string& name) { chooseOrderType(*form, name); }
     template <typename Found>
     static std::shared_ptr<Found> findView(const std::function<bool(const Found&)>& match) {
         return testsupport::shownView<Found>(match);
@@ -167,7 +122,6 @@ protected:
     std::shared_ptr<platform::UITextField> volumeInput() { return form->volumeTextField->stepInput()->input; }
     std::shared_ptr<platform::UITextField> priceInput() { return form->priceTextField->input(); }
 
-    std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Swap::EXContractMakeOrderView> form;
     int handedOver = 0;
     int placed = 0;
