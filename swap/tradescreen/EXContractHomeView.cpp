@@ -16,9 +16,12 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/trading/EXAvailableView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "swap/ui/EXPagingView.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
@@ -60,14 +63,17 @@ const std::shared_ptr<EXPagingView>& EXContractHomeView::pagingView() {
     return pagingView_;
 }
 
-const std::shared_ptr<platform::UIView>& EXContractHomeView::pagingHeader() {
-    if (!pagingHeader_) pagingHeader_ = platform::UIView::create({0, 0, EXSCREEN_WIDTH(), 0});
+const std::shared_ptr<EXContractHomeHeaderView>& EXContractHomeView::pagingHeader() {
+    if (!pagingHeader_) {
+        pagingHeader_ = EXContractHomeHeaderView::create(viewModel);
+        pagingHeader_->setFrame({0, 0, EXSCREEN_WIDTH(),
+                                 static_cast<platform::CGFloat>(EXContractHomeHeaderView::getHeaderHeight(false) + 434)});
+        std::weak_ptr<EXContractHomeView> weak = std::static_pointer_cast<EXContractHomeView>(shared_from_this());
+        pagingHeader_->headHightChangeBlock = [weak](int height) {
+            if (auto self = weak.lock()) self->reloadHeaderWith(height);
+        };
+    }
     return pagingHeader_;
-}
-
-void EXContractHomeView::setPagingHeader(std::shared_ptr<platform::UIView> header) {
-    pagingHeader_ = std::move(header);
-    if (pagingView_) pagingView_->reloadData();
 }
 
 const std::shared_ptr<segmentedtitle::SegmentedTitleDataSource>& EXContractHomeView::dataSource() {
@@ -234,7 +240,19 @@ std::string EXContractHomeView::totalAssetText() const {
 }
 
 void EXContractHomeView::updateAsset() {
-    // The figures go to the page header once it is in.
+    const auto& header = pagingHeader();
+    const std::string available = availableAssetText();
+    std::string coin;
+    if (viewModel && viewModel->currentItemModel()) {
+        if (const auto* contract = EXSwapPublicInfo::shared().contract(viewModel->currentItemModel()->instrument_id))
+            coin = contract->margin_coin;
+    }
+    const auto& form = header->makeOrderView();
+    if (form->avilabelView && form->avilabelView->availableAssetLabel)
+        form->avilabelView->availableAssetLabel->setText(viewModel ? available + coin : std::string());
+    header->availableAssetView()->setBottomText(available);
+    header->totalAssetView()->setBottomText(totalAssetText());
+    form->reloadMakeOrderData();
 }
 
 void EXContractHomeView::endRefresh() {

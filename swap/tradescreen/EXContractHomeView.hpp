@@ -25,6 +25,7 @@ class EXContractHomeViewModel;
 class EXContractNewSectionHeaderView;
 class EXContactHomeOrderListView;
 class EXPagingView;
+class EXContractHomeHeaderView;
 
 // The scrolling body of the contract trading screen: one nested paging view
 // whose table header is the page header, with a title bar pinned under it and
@@ -48,10 +49,8 @@ public:
     std::vector<std::string> newTitles;
 
     const std::shared_ptr<EXPagingView>& pagingView();
-    // The table header: the page header the screen puts in; an empty view
-    // until it does.
-    const std::shared_ptr<platform::UIView>& pagingHeader();
-    void setPagingHeader(std::shared_ptr<platform::UIView> header);
+    // The table header: the page header on the same view model.
+    const std::shared_ptr<EXContractHomeHeaderView>& pagingHeader();
     const std::shared_ptr<segmentedtitle::SegmentedTitleDataSource>& dataSource();
     const std::shared_ptr<EXContractNewSectionHeaderView>& secionHeader();
     const std::shared_ptr<EXContactHomeOrderListView>& posionList();
@@ -106,7 +105,7 @@ private:
     void endRefresh();
 
     std::shared_ptr<EXPagingView> pagingView_;
-    std::shared_ptr<platform::UIView> pagingHeader_;
+    std::shared_ptr<EXContractHomeHeaderView> pagingHeader_;
     std::shared_ptr<segmentedtitle::SegmentedTitleDataSource> dataSource_;
     std::shared_ptr<EXContractNewSectionHeaderView> secionHeader_;
     std::shared_ptr<EXContactHomeOrderListView> posionList_;

@@ -10,6 +10,10 @@
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/trading/EXAvailableView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "swap/ui/EXPagingView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -83,11 +87,14 @@ TEST_F(HomeView, TitlesCountTheListsOnlyWhileLoggedIn) {
     EXPECT_FALSE(home->refreshedAsset);
 }
 
-TEST_F(HomeView, TheHeaderSlotTakesTheScreensHeaderAndItsNewHeights) {
-    auto header = platform::UIView::create({0, 0, 375, 300});
-    home->setPagingHeader(header);
+TEST_F(HomeView, TheTableHeaderIsThePageHeaderAndFollowsItsHeight) {
+    auto header = home->pagingHeader();
     auto& paging = *home->pagingView();
     EXPECT_EQ(home->tableHeaderViewInPagingView(paging), header);
+    EXPECT_EQ(header->viewModel, vm);
+    EXPECT_EQ(home->tableHeaderViewHeightInPagingView(paging),
+              Swap::EXContractHomeHeaderView::getHeaderHeight(false) + 434);
+    header->headHightChangeBlock(300);
     EXPECT_EQ(home->tableHeaderViewHeightInPagingView(paging), 300);
     home->reloadHeaderWith(420.6);
     EXPECT_EQ(header->frame().height(), 420.6);
@@ -97,7 +104,7 @@ TEST_F(HomeView, TheHeaderSlotTakesTheScreensHeaderAndItsNewHeights) {
 }
 
 TEST_F(HomeView, LiveUpdatesPauseWhileTheHeaderIsScrolledAway) {
-    home->setPagingHeader(platform::UIView::create({0, 0, 375, 200}));
+    home->reloadHeaderWith(200);
     auto& paging = *home->pagingView();
     auto& table = *paging.mainTableView();
     home->mainTableViewWillBeginDragging(paging);
@@ -123,6 +130,23 @@ TEST_F(HomeView, ATitleTapAsksALoggedOutUserToLogIn) {
     Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"tok"};
     home->didClickSelectedItemAt(bar, 1);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract) {
+    home->updateAsset();
+    EXPECT_EQ(home->availableAssetText(), "");
+    EXPECT_EQ(home->pagingHeader()->totalAssetView()->bottomLabel()->text(), "");
+    Swap::EXContractsModel btc;
+    btc.instrument_id = 1;
+    btc.symbol = btc.contractName = "BTC-USDT";
+    btc.margin_coin = btc.marginCoin = "USDT";
+    btc.afterFill();
+    Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
+    vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    home->updateAsset();
+    EXPECT_EQ(home->pagingHeader()->availableAssetView()->bottomLabel()->text(), "0");
+    EXPECT_EQ(home->pagingHeader()->makeOrderView()->avilabelView->availableAssetLabel->text(), "0USDT");
+    Swap::EXSwapPublicInfo::resetShared();
 }
 
 }  // namespace homeview
