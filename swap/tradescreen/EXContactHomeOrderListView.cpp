@@ -299,7 +299,7 @@ bool EXContactHomeOrderListView::speedClosePosition() {
     contractnet::performMapped<EXSVoidModel>(
         EXContractApiEndPoint::speedCloseOrder(position.instrument_id, "CLOSE",
                                                position.side == BTPositionType::openMore ? "SELL" : "BUY",
-                                               std::to_string(position.position_type)),
+                                               position.positionType),
         true,
         [weak](const EXSVoidModel&) {
             EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
