@@ -24,8 +24,17 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
+#include "libs/segmentedtitle/PagingView.hpp"
+#include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
+#include "libs/segmentedtitle/SegmentedTitleView.hpp"
+#include "swap/ui/EXPagingView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/tradescreen/EXContractHomeView.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
+#include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/trading/EXAvailableView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
@@ -186,28 +195,32 @@ const std::shared_ptr<EXSwapRateAlertView>& EXNewContractVc::rateAlertView() {
     return rateAlertView_;
 }
 
-const std::shared_ptr<platform::UIView>& EXNewContractVc::newView() {
+const std::shared_ptr<EXContractHomeView>& EXNewContractVc::newView() {
     if (!newView_) {
-        newView_ = platform::UIView::create();
+        newView_ = EXContractHomeView::create(vm);
         wirePage();
     }
     return newView_;
 }
 
+std::shared_ptr<EXContractHomeHeaderView> EXNewContractVc::swapTransactionView() {
+    return newView()->pagingHeader();
+}
+
 std::shared_ptr<EXSwapHeaderView> EXNewContractVc::headerView() {
-    return nullptr;
+    return swapTransactionView()->headerView();
 }
 
 std::shared_ptr<EXContractMakeOrderView> EXNewContractVc::makeOrderView() {
-    return nullptr;
+    return swapTransactionView()->makeOrderView();
 }
 
 std::shared_ptr<EXSwapMarketPriceView> EXNewContractVc::marketPriceView() {
-    return nullptr;
+    return swapTransactionView()->marketPriceView();
 }
 
 std::shared_ptr<platform::UIScrollView> EXNewContractVc::mainTableView() {
-    return nullptr;
+    return newView()->pagingView()->mainTableView();
 }
 
 // MARK: the bar and the content
@@ -320,19 +333,21 @@ void EXNewContractVc::updateSmallKline() {
 }
 
 void EXNewContractVc::subscribeTableContentOffset() {
-    auto table = mainTableView();
-    if (!table) return;
-    const platform::CGFloat header = table->contentInset().top;
+    // The header's height as it is when the subscription is made.
+    const platform::CGFloat header = swapTransactionView()->frame().height();
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
-    rx::contentOffset(table)
+    rx::contentOffset(mainTableView())
         .subscribe([weak, header](const platform::CGPoint& offset) {
             auto self = weak.lock();
             if (!self) return;
             self->rightBottomBtn()->setHidden(offset.y < header);
+            const auto& bar = self->newView()->secionHeader();
             if (offset.y >= header) {
-                if (!self->line_->isHidden()) self->line_->setBackgroundColor(Keelbase::ThemeView::newbg());
-            } else if (!self->line_->isHidden()) {
-                self->line_->setBackgroundColor(Keelbase::ThemeView::seperator());
+                bar->setBackgroundColor(Keelbase::ThemeView::newbg());
+                if (!self->line()->isHidden()) self->line()->setBackgroundColor(Keelbase::ThemeView::newbg());
+            } else {
+                if (!self->line()->isHidden()) self->line()->setBackgroundColor(Keelbase::ThemeView::seperator());
+                bar->setBackgroundColor(Keelbase::ThemeView::card1());
             }
         })
         .disposed(disposeBag_);
@@ -376,7 +391,9 @@ void EXNewContractVc::viewWillAppear(bool animated) {
     vm->startQueryPublicMarketInfoTimer();
     vm->requestPositionData(false, true);
     updateSmallKline();
-    if (auto book = marketPriceView()) book->updateHeadUnit();
+    swapTransactionView()->upateSmallKline();
+    marketPriceView()->updateHeadUnit();
+    swapTransactionView()->updatePriceViewDataCount();
     applyTransferAvailability();
 }
 
@@ -488,6 +505,7 @@ void EXNewContractVc::writeAvailable() {
 void EXNewContractVc::updateItemModel() {
     const auto& item = vm->currentItemModel();
     if (!item) return;
+    swapTransactionView()->setItemModel(item);
     const auto info = item->ex_contractInfo();
     titleLabel()->setText(info ? info->showName() : std::string());
     if (onUpdateCoinEntity) onUpdateCoinEntity(item);
@@ -506,6 +524,14 @@ void EXNewContractVc::updateTicer() {
     const auto& item = vm->currentItemModel();
     if (!item) return;
     writeAvailable();
+    const auto asset = vm->asset();
+    const auto figure = [&](const std::string& amount) {
+        return asset ? toValuePrecision(amount, item->instrument_id, true) : std::string("0");
+    };
+    const auto& header = swapTransactionView();
+    header->availableAssetView()->topLabel()->setText(figure(asset ? asset->canUseAmount : ""));
+    header->totalAssetView()->topLabel()->setText(figure(asset ? asset->totalAmount : ""));
+    header->unrealisedView()->topLabel()->setText(figure(asset ? asset->unRealizedAmount : ""));
     const std::string rateText = toPercentString(item->change_rate, 2, false);
     updateRateData(rateText);
     const std::string priceText = toPricePrecision(item->last_px, item->instrument_id);
@@ -555,6 +581,7 @@ void EXNewContractVc::showRateAlert() {
 
 void EXNewContractVc::handleUserConfig() {
     const auto& config = vm->currentUserConfig;
+    swapTransactionView()->currentUserConfig = config;
     if (auto bar = headerView()) {
         bar->currentUserConfig = config;
         bar->firstButton->text(
@@ -564,7 +591,8 @@ void EXNewContractVc::handleUserConfig() {
     if (auto form = makeOrderView()) {
         form->currentUserConfig = config;
         form->changeLevel(config.nowLevel);
-        form->positionType = config.positionModel == "1" ? SLPositionMode::single : SLPositionMode::both;
+        swapTransactionView()->setPositionType(config.positionModel == "1" ? SLPositionMode::single
+                                                                             : SLPositionMode::both);
         form->reloadUnitData();
         form->reloadTransationTypeView();
     }
@@ -580,16 +608,52 @@ void EXNewContractVc::refreshLogout() {
         }
     }
     vm->cleanDataWhenLogout();
-    if (form) {
-        form->refreshBtnTitle();
-        form->reloadMakeOrderData();
-    }
+    if (form) form->refreshBtnTitle();
+    swapTransactionView()->updateAssetView();
+    if (form) form->reloadMakeOrderData();
+    newView()->dataSource()->titles = newView()->newTitles;
+    newView()->secionHeader()->segmentedView()->reloadData();
 }
 
 // MARK: wiring of the page
 
 void EXNewContractVc::wirePage() {
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    newView_->secionHeader()->clickAllTransactionCallback = [weak] {
+        if (auto self = weak.lock()) self->goAllTransactions();
+    };
+    const auto& header = newView_->pagingHeader();
+    header->willPushVcBlock = [weak] {
+        if (auto self = weak.lock()) self->vm->isNeedUnSubscribeTikcerUI = false;
+    };
+    header->clickTakeOrderBlock = [weak](const EXOrderBookModel& row) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto form = self->makeOrderView();
+        using Type = EXSwapMarketOrderType::Kind;
+        switch (form->defineOrderType.kind) {
+            case Type::limited:
+            case Type::postOnly:
+            case Type::immediateOrCance:
+            case Type::fillOrKill:
+                form->priceTextField->input()->setText(row.px);
+                break;
+            default:
+                // A plan fills its execution price, never its trigger.
+                form->performTextField->input->setText(row.px);
+                break;
+        }
+        form->textFieldValueHasChanged();
+    };
+    header->didRefreshBlock = [weak] {
+        if (auto self = weak.lock()) self->vm->startWs();
+    };
+    header->clickDepthBtnBlock = [weak](int step) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->vm->currentDepthIdx = step;
+        self->vm->startWs();
+    };
     if (auto bar = headerView()) {
         bar->firstButtonWillClick = [weak] {
             if (auto self = weak.lock()) self->firstButtonWillClick();

@@ -18,6 +18,8 @@ class EXDrawerVC;
 
 namespace Swap {
 
+class EXContractHomeHeaderView;
+class EXContractHomeView;
 class EXContractHomeViewModel;
 class EXContractMakeOrderView;
 class EXKlineFolderView;
@@ -66,9 +68,10 @@ public:
     const std::shared_ptr<platform::UIView>& line();
     const std::shared_ptr<platform::UIButton>& rightBottomBtn();
     const std::shared_ptr<EXSwapRateAlertView>& rateAlertView();
-    // The page's slot under the separator.
-    const std::shared_ptr<platform::UIView>& newView();
-    // The page's parts the screen drives; none until the page holds them.
+    // The scrolling page and its header.
+    const std::shared_ptr<EXContractHomeView>& newView();
+    std::shared_ptr<EXContractHomeHeaderView> swapTransactionView();
+    // The header's parts the screen drives.
     std::shared_ptr<EXSwapHeaderView> headerView();
     std::shared_ptr<EXContractMakeOrderView> makeOrderView();
     std::shared_ptr<EXSwapMarketPriceView> marketPriceView();
@@ -100,10 +103,6 @@ public:
     void leverButtonClick();
     virtual void changeLevel();
     virtual void updateLevel();
-    // The built-in guide, used when the server gives none we may open.
-    static constexpr const char* kHelpCenterAddress = "https://www.example-exchange.com/help-center/";
-    // The address the guide opens: the server's when it is one of ours, else the built-in one.
-    static std::string guideAddress(const std::string& serverAddress);
 
     // Account opening, verification and funds.
     void showOpenContractView();
@@ -127,6 +126,7 @@ public:
     void handleUserConfig();
     void updateSmallKline();
     void updateLine();
+    void goAllTransactions();
 
     const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
 
@@ -160,7 +160,7 @@ private:
     std::shared_ptr<platform::UIView> line_;
     std::shared_ptr<platform::UIButton> rightBottomBtn_;
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
-    std::shared_ptr<platform::UIView> newView_;
+    std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<constraints::Constraint> lineHeight_;
     std::shared_ptr<constraints::Constraint> klineHeight_;
     std::shared_ptr<Keelbase::EXDrawerVC> drawer_;

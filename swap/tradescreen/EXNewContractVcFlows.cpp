@@ -23,6 +23,8 @@
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
+#include "swap/tradescreen/EXContractGuide.hpp"
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractOpenSuccessedView.hpp"
@@ -287,6 +289,7 @@ void EXNewContractVc::goSetting() {
         auto self = weak.lock();
         if (!self) return;
         if (auto book = self->marketPriceView()) book->updateHeadUnit();
+        self->swapTransactionView()->updatePriceViewDataCount();
     };
     settings->selectUnitBlock = [weak] {
         auto self = weak.lock();
@@ -319,22 +322,20 @@ void EXNewContractVc::goContractInfo() {
     flowPush(shared_from_this(), info);
 }
 
+void EXNewContractVc::goAllTransactions() {
+    if (!vm->passed()) return;
+}
+
 void EXNewContractVc::goContractRecord() {
     if (!accessGate()) return;
 }
 
-std::string EXNewContractVc::guideAddress(const std::string& serverAddress) {
-    // The guide opens in the host's web page, which has a script bridge: only
-    // https pages of our own hosts are opened, else the built-in guide.
-    if (!serverAddress.empty() && EXSwapPlatformSDK::isOwnWebAddress(serverAddress)) return serverAddress;
-    return kHelpCenterAddress;
-}
-
 void EXNewContractVc::goContractGuideLine() {
     if (!vm->passed()) return;
-    const auto address = guideAddress(EXSwapPublicInfo::shared().infoModel ? EXSwapPublicInfo::shared().infoModel->contractProInfo : std::string());
+    // Only an https page of the exchange's own hosts: the page reaches the host through its script bridge.
+    const auto address = contractGuideAddress();
     const auto& host = EXSwapPlatformSDK::shared().goToH5;
-    if (host) host(address, std::nullopt, shared_from_this(), std::nullopt);
+    if (host && !address.empty()) host(address, std::nullopt, shared_from_this(), std::nullopt);
 }
 
 void EXNewContractVc::toTransfer() {
