@@ -285,7 +285,7 @@ void EXNewContractVc::setVcUI() {
     smallklineView_->setHidden(!bottom);
     constraints::makeConstraints(line_, [&](constraints::ConstraintMaker& make) {
         make.left().right().top().equalTo(content);
-        lineHeight_ = make.height().equalTo(0.5).constraint();
+        make.height().equalTo(0.5);
     });
     constraints::makeConstraints(newView_, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(constraints::of(line_).bottom());
@@ -294,7 +294,7 @@ void EXNewContractVc::setVcUI() {
     constraints::makeConstraints(smallklineView_, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(constraints::of(newView_).bottom());
         make.left().right().bottom().equalTo(content);
-        klineHeight_ = make.height().equalTo(bottom ? EXKlineFolderView::kFoldedHeight : 0).constraint();
+        make.height().equalTo(bottom ? EXKlineFolderView::kFoldedHeight : 0);
     });
     constraints::makeConstraints(rightBottomBtn_, [&](constraints::ConstraintMaker& make) {
         make.width().height().equalTo(25);
@@ -306,11 +306,14 @@ void EXNewContractVc::setVcUI() {
 }
 
 void EXNewContractVc::setLineHeight(platform::CGFloat h) {
-    if (lineHeight_) lineHeight_->updateOffset(h);
+    if (!line_ || !line_->superview()) return;
+    constraints::updateConstraints(line_, [&](constraints::ConstraintMaker& make) { make.height().equalTo(h); });
 }
 
 void EXNewContractVc::setKlineHeight(platform::CGFloat h) {
-    if (klineHeight_) klineHeight_->updateOffset(h);
+    if (!smallklineView_ || !smallklineView_->superview()) return;
+    constraints::updateConstraints(smallklineView_,
+                                   [&](constraints::ConstraintMaker& make) { make.height().equalTo(h); });
 }
 
 void EXNewContractVc::updateLine() {

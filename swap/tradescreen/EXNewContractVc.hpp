@@ -9,9 +9,6 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
-namespace constraints {
-class Constraint;
-}
 namespace Keelbase {
 class EXDrawerVC;
 }
@@ -161,8 +158,6 @@ private:
     std::shared_ptr<platform::UIButton> rightBottomBtn_;
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
     std::shared_ptr<EXContractHomeView> newView_;
-    std::shared_ptr<constraints::Constraint> lineHeight_;
-    std::shared_ptr<constraints::Constraint> klineHeight_;
     std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;

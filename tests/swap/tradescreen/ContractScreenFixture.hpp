@@ -13,36 +13,32 @@
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/ui/EXAlert.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/core/ContractTouchFixture.hpp"
 
 namespace tradescreentest {
 
 using platform::RunLoop;
 
-// The trading screen in a navigation stack in a window, against the
-// simulator with the contract list loaded.
-class TradeScreenFixture : public contractclienttest::ContractScreenFixture {
+// The trading screen as the root of a navigation stack in a phone-sized
+// window, against the simulator with the contract list loaded.
+class TradeScreenFixture : public contractclienttest::ContractTouchFixture {
 protected:
     void SetUp() override {
         platform::Folders::setDataDirectory(testsupport::makeTempDir("tradescreen"));
         platform::UserDefaults::resetStandard();
-        ContractScreenFixture::SetUp();
+        ContractTouchFixture::SetUp();
         if (HasFatalFailure()) return;
         bool loaded = false;
         Swap::RERorezezuVAZ::ex_loadFutureMarketData([&](const auto&, const auto&) { loaded = true; });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return loaded; }, testsupport::kWait));
-        window = platform::UIWindow::create({0, 0, 375, 812});
-        window->makeKeyAndVisible();
+        ASSERT_TRUE(loaded);
     }
     void TearDown() override {
         Swap::EXAlert::dismiss();
         if (nav) nav->setViewControllers({}, false);
-        settle();
+        RunLoop::advance(1);
         screen.reset();
         nav.reset();
-        window.reset();
-        settle();
-        ContractScreenFixture::TearDown();
+        ContractTouchFixture::TearDown();
         platform::UserDefaults::resetStandard();
     }
 
@@ -54,22 +50,6 @@ protected:
         window->layoutIfNeeded();
         settle();
     }
-    // Lets requests, replies and the events they publish run out.
-    void settle() {
-        RunLoop::runUntil(
-            [&] {
-                RunLoop::advance(0.05);
-                return pending->out == 0;
-            },
-            testsupport::kWait);
-        RunLoop::advance(0.3);
-    }
-    void tap(const platform::UIView& view) {
-        window->layoutIfNeeded();
-        const auto r = view.convertRectToView(view.bounds(), window.get());
-        window->tap({r.midX(), r.midY()});
-        settle();
-    }
     void logInWithAccount(const std::string& token) {
         logIn(token);
         ASSERT_TRUE(awaitCompletion<bool>([&](auto done) { Swap::EXContractNetwork::creatContractAccount(token, done); })
@@ -77,7 +57,6 @@ protected:
         Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
     }
 
-    std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<platform::UINavigationController> nav;
     std::shared_ptr<Swap::EXNewContractVc> screen;
 };
