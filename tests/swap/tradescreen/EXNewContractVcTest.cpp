@@ -20,7 +20,7 @@
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/swap/tradescreen/ContractScreenFixture.hpp"
 
-namespace {
+namespace tradescreenviews {
 
 using tradescreentest::RunLoop;
 
@@ -212,4 +212,4 @@ TEST_F(TradeScreenTest, ABookRowFillsTheLimitPriceOrAPlansExecutionPrice) {
     EXPECT_EQ(form->triggerTextField->input->text(), "") << "never the trigger";
 }
 
-}  // namespace
+}  // namespace tradescreenviews
