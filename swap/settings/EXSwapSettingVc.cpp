@@ -18,6 +18,7 @@
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/ui/EXCharSetAlert.hpp"
 
 namespace Swap {
 
@@ -27,9 +28,6 @@ constexpr const char* kHoldModeKey = "SL_HOLD_MODE";
 constexpr const char* kUnitKey = "EXS_UNIT_VOL";
 constexpr const char* kPeriodKey = "EX_DATE_CYCLE";
 constexpr const char* kConfirmKey = "swapComfirmAlert";
-constexpr const char* kChartOpenKey = "contract_chart_open";
-constexpr const char* kChartTopKey = "contract_chart_top";
-constexpr const char* kChartSetKey = "contract_chart_hasSet";
 
 std::string text(const char* key) {
     return EXLanguageTools::getString(key);
@@ -81,8 +79,8 @@ std::vector<EXSContractSetItem> EXSContractSetItem::getSetDatalist() {
                     text(storedIndex(kUnitKey) != 0 ? "cp_extra_text82" : "cp_overview_text9"), false});
     rows.push_back({ContractSetType::confirmAgain, text("cp_contract_setting_text19"), "", "",
                     EXStoreData::getOnComfirmSwapAlert()});
-    const bool chartOpen = defaults.boolean(kChartOpenKey);
-    const char* chartKey = chartOpen ? (defaults.boolean(kChartTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
+    const bool chartOpen = defaults.boolean(EXCharSetAlert::kOpenKey);
+    const char* chartKey = chartOpen ? (defaults.boolean(EXCharSetAlert::kTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
     rows.push_back({ContractSetType::chart, text("cp_trading_area_chart_title"), "", text(chartKey), false});
     const std::int64_t period = storedIndex(kPeriodKey);
     rows.push_back({ContractSetType::time, text("cp_contract_setting_text21"), text("cp_tip_text26"),
@@ -273,30 +271,11 @@ void EXSwapSettingVc::showPositionModeLocked() {
 }
 
 void EXSwapSettingVc::showChartSettings() {
-    auto sheet = platform::UIAlertController::alertControllerWithTitle(
-        text("cp_trading_area_chart_title"), "", platform::UIAlertController::Style::actionSheet);
     std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
-    // Each way out, a choice or cancelling, rebuilds the list.
-    auto choice = [weak](std::optional<std::pair<bool, bool>> openTop) {
-        return [weak, openTop](platform::UIAlertAction&) {
-            if (openTop) {
-                EXStoreData::setStoreObjectAndKey(platform::Value(openTop->first), kChartOpenKey);
-                if (openTop->first) EXStoreData::setStoreObjectAndKey(platform::Value(openTop->second), kChartTopKey);
-                EXStoreData::setStoreObjectAndKey(platform::Value(true), kChartSetKey);
-            }
-            if (auto self = weak.lock()) self->reloadRows();
-        };
-    };
-    sheet->addAction(platform::UIAlertAction::actionWithTitle(
-        text("cp_set_1"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{true, true})));
-    sheet->addAction(platform::UIAlertAction::actionWithTitle(
-        text("cp_set_2"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{true, false})));
-    sheet->addAction(platform::UIAlertAction::actionWithTitle(
-        text("cp_set_3"), platform::UIAlertAction::Style::defaultStyle, choice(std::pair{false, false})));
-    sheet->addAction(platform::UIAlertAction::actionWithTitle(text("cp_overview_text56"),
-                                                              platform::UIAlertAction::Style::cancel,
-                                                              choice(std::nullopt)));
-    presentViewController(sheet, true);
+    // The sheet stores each tap itself; the row shows the outcome once it is gone.
+    EXCharSetAlert::show([weak] {
+        if (auto self = weak.lock()) self->reloadRows();
+    });
 }
 
 void EXSwapSettingVc::handleSelectedRow(const EXSContractSetItem& item, int idx) {

@@ -78,6 +78,10 @@ platform::CGFloat exs_dr_Width() {
     return keep(&Kept::drawer, [] { return EXSCREEN_WIDTH() * 0.7466666666666667; });
 }
 
+platform::CGFloat exs_fitted(platform::CGFloat designValue) {
+    return designValue * EXSCREEN_WIDTH() / 375;
+}
+
 void resetContractGeometryForTesting() {
     auto& k = kept();
     std::lock_guard lock(k.mutex);

@@ -27,6 +27,8 @@ platform::CGFloat EX_NAV_STATUS_HEIGHT();
 platform::CGFloat EX_NAV_SCREEN_HEIGHT();
 // The width of the contract drawers: 280/375 of the screen.
 platform::CGFloat exs_dr_Width();
+// A length of the 375-point-wide design at this screen's width.
+platform::CGFloat exs_fitted(platform::CGFloat designValue);
 
 // Forgets the kept values, so the next read computes them again.
 void resetContractGeometryForTesting();

@@ -20,6 +20,8 @@
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
 #include "swap/linechart/MirovChartView.hpp"
+#include "swap/ui/EXCharSetAlert.hpp"
+#include "tests/support/ShownView.hpp"
 #include "swap/markets/EXDrawContainerVC.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
@@ -307,9 +309,20 @@ TEST_F(ContractSettingsTouchTest, EachEditSendsOnlyItsOwnFieldAndShowsTheStoredC
     tap(*confirm->switchV());
     EXPECT_EQ(platform::UserDefaults::standard().string("swapComfirmAlert"), "0");
     tapRow(table, 3);
-    tapChoice(text("cp_set_3"));
-    EXPECT_EQ(rowValue(*screen, 3), text("cp_set_3"));
-    EXPECT_FALSE(platform::UserDefaults::standard().boolean("contract_chart_open"));
+    auto sheet = testsupport::shownView<Swap::EXCharSetAlert>();
+    ASSERT_TRUE(sheet) << "the chart sheet opened";
+    settle();
+    // Nothing stored yet: the chart is off, and the switch turns it on.
+    EXPECT_FALSE(sheet->switchBtn()->isSelected());
+    ASSERT_TRUE(testsupport::tapInItsWindow(*sheet->switchBtn()));
+    settle();
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean("contract_chart_open"));
+    EXPECT_EQ(rowValue(*screen, 3), text("cp_set_3")) << "not before the sheet is gone";
+    ASSERT_TRUE(testsupport::tapInItsWindow(*sheet->cancelBtn()));
+    sheet.reset();
+    settle();
+    EXPECT_FALSE(testsupport::shownView<Swap::EXCharSetAlert>());
+    EXPECT_EQ(rowValue(*screen, 3), text("cp_set_2")) << "refreshed once the sheet is gone";
     EXPECT_EQ(api->acceptedCount(), edits);
 }
 
