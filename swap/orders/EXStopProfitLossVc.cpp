@@ -583,10 +583,10 @@ void EXStopProfitLossVc::clickConfirmButton() {
         if (!screen || !screen->positionModel_ || (!profitOrder && !lossOrder)) return;
         screen->exuteSsumintOrder(profitOrder, lossOrder);
     };
-    EXAlert::showAlert(alert, 20, false);
     alert->setDataList(currentPriceType == EXStopProfitLossPriceType::limit
                            ? EXStopProfitLossRules::messageForLimitAlert(in)
                            : EXStopProfitLossRules::messageForMarketAlert(in));
+    EXAlert::showAlert(alert, 20, false);
 }
 
 void EXStopProfitLossVc::exuteSsumintOrder(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
@@ -671,8 +671,8 @@ void EXStopProfitLossVc::clickQuestionBtn() {
     auto alert = EXCOCustomBaseView::create<EXStoplossAlert>();
     alert->title = tpslText("cp_tip_text15");
     alert->titleLabel->setText(alert->title);
-    EXAlert::showAlert(alert, 20, false);
     alert->setDataList(AlertInfo::getStopPLInfo());
+    EXAlert::showAlert(alert, 20, false);
 }
 
 void EXStopProfitLossVc::viewWillAppear(bool animated) {

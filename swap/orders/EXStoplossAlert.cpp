@@ -10,6 +10,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -174,7 +175,8 @@ void EXStoplossAlert::setSubView() {
     tableView->setBackgroundColor(Keelbase::ThemeView::alertBg());
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     tableView->showsVerticalScrollIndicator = false;
-    tableView->estimatedRowHeight = 100;
+    // Measured up front: the sizing and the confirm button rely on the real row heights.
+    tableView->estimatedRowHeight = 0;
     tableView->rowHeight = platform::UITableViewAutomaticDimension;
     tableView->contentInsetAdjustmentBehavior = platform::UIScrollViewContentInsetAdjustmentBehavior::never;
     tableView->registerClass<EXAlertCellListCell>(cellid);
@@ -243,6 +245,8 @@ void EXStoplossAlert::setDataList(std::vector<AlertInfo> list) {
     dataList_ = std::move(list);
     if (dataList_.empty()) return;
     tableView->reloadData();
+    // Sized now as well, so a presenter measuring it right away finds its height.
+    update();
     std::weak_ptr<EXStoplossAlert> weak = std::static_pointer_cast<EXStoplossAlert>(shared_from_this());
     platform::DispatchQueue::main().asyncAfter(0.05, [weak] {
         if (auto alert = weak.lock()) alert->update();
@@ -266,8 +270,13 @@ void EXStoplossAlert::update() {
     if (total < cap) tableView->setScrollEnabled(false);
     sizedHeight_ = std::min(total, cap);
     // One height for the dialog: a later sizing replaces it.
+    if (heightConstraint_) {
+        heightConstraint_->setConstant(sizedHeight_);
+    } else {
+        heightConstraint_ = heightAnchor().constraintEqualToConstant(sizedHeight_);
+        heightConstraint_->setActive(true);
+    }
     auto self = shared_from_this();
-    of(self).updateConstraints([&](ConstraintMaker& make) { make.height().equalTo(sizedHeight_); });
     of(tableView).remakeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(self); });
 }
 

@@ -80,7 +80,8 @@ public:
     const std::string cellid = "EXAlertCellListCell";
     const std::string cellid2 = "EXAlertCheckListCell";
     const std::vector<AlertInfo>& dataList() const { return dataList_; }
-    // A non-empty list reloads the rows and sizes the dialog 0.05 s later.
+    // A non-empty list reloads the rows and sizes the dialog, at once and
+    // again 0.05 s later. Assign it before presenting the dialog.
     void setDataList(std::vector<AlertInfo> list);
     std::string title;
     std::shared_ptr<platform::UIView> footer;
