@@ -15,6 +15,7 @@
 #include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -224,7 +225,14 @@ void EXContactHomeOrderListView::seedClosePosition(const EXSwapPositionModel& mo
     setAlertModel(model);
 }
 
-void EXContactHomeOrderListView::openStopProfitLoss(const EXSwapPositionModel&) {}
+void EXContactHomeOrderListView::openStopProfitLoss(const EXSwapPositionModel& model) {
+    auto controller = ex_viewController(*this);
+    auto navigation = controller ? controller->navigationController() : nullptr;
+    if (!navigation) return;
+    auto screen = EXSBaseVC::create<EXStopProfitLossVc>();
+    screen->setPositionModel(model);
+    navigation->pushViewController(screen, true);
+}
 
 int EXContactHomeOrderListView::getDecimal(const std::string& unit) {
     const auto dot = unit.find('.');

@@ -15,7 +15,7 @@ namespace {
 using namespace Swap;
 using positionstest::entry;
 
-bool same(const std::string& text, const char* expected) {
+bool samePositionNumber(const std::string& text, const char* expected) {
     return Keelbase::Decimal::parse(text) == Keelbase::Decimal::parse(expected);
 }
 
@@ -98,8 +98,8 @@ TEST_F(EXSwapPositionModelTest, RecalculatesAtTheMarkOrTheLatestPrice) {
                       entry("E-BTC-USDT", "110", "120", "109", "111")});
     EXPECT_EQ(p.index_px, "110");
     EXPECT_EQ(p.userPreferencesPrice, "110");
-    EXPECT_TRUE(same(p.openRealizedAmount, "0.2")) << p.openRealizedAmount;
-    EXPECT_TRUE(same(p.returnRate, "0.1")) << p.returnRate;
+    EXPECT_TRUE(samePositionNumber(p.openRealizedAmount, "0.2")) << p.openRealizedAmount;
+    EXPECT_TRUE(samePositionNumber(p.returnRate, "0.1")) << p.returnRate;
     EXPECT_EQ(p.priceModel.priceModel.buyOne, "109");
 
     // Short, and side unknown ("buy" in lower case), both count as short.
@@ -108,8 +108,8 @@ TEST_F(EXSwapPositionModelTest, RecalculatesAtTheMarkOrTheLatestPrice) {
             "openAmount": "2", "contractName": "E-BTC-USDT", "orderSide": )") +
                                          side + "}");
         s.localCalculate({entry("E-BTC-USDT", "110", "120")});
-        EXPECT_TRUE(same(s.openRealizedAmount, "-0.2")) << side << " " << s.openRealizedAmount;
-        EXPECT_TRUE(same(s.returnRate, "-0.1")) << side;
+        EXPECT_TRUE(samePositionNumber(s.openRealizedAmount, "-0.2")) << side << " " << s.openRealizedAmount;
+        EXPECT_TRUE(samePositionNumber(s.returnRate, "-0.1")) << side;
     }
 
     // The latest price moves the profit; the index price stays the mark.
@@ -118,7 +118,7 @@ TEST_F(EXSwapPositionModelTest, RecalculatesAtTheMarkOrTheLatestPrice) {
     latest.localCalculate({entry("E-BTC-USDT", "110", "120")});
     EXPECT_EQ(latest.index_px, "110");
     EXPECT_EQ(latest.userPreferencesPrice, "120");
-    EXPECT_TRUE(same(latest.openRealizedAmount, "0.4")) << latest.openRealizedAmount;
+    EXPECT_TRUE(samePositionNumber(latest.openRealizedAmount, "0.4")) << latest.openRealizedAmount;
 }
 
 TEST_F(EXSwapPositionModelTest, InverseProfitCutsEveryStep) {
@@ -126,8 +126,8 @@ TEST_F(EXSwapPositionModelTest, InverseProfitCutsEveryStep) {
     auto p = positionstest::position(R"({"contractId": 2, "positionVolume": "1", "openAvgPrice": "50000",
         "openAmount": "0.001", "orderSide": "BUY", "contractName": "BTC-USD"})");
     p.localCalculate({entry("BTC-USD", "40000", "40000")});
-    EXPECT_TRUE(same(p.openRealizedAmount, "-0.0005")) << p.openRealizedAmount;
-    EXPECT_TRUE(same(p.returnRate, "-0.5")) << p.returnRate;
+    EXPECT_TRUE(samePositionNumber(p.openRealizedAmount, "-0.0005")) << p.openRealizedAmount;
+    EXPECT_TRUE(samePositionNumber(p.returnRate, "-0.5")) << p.returnRate;
 
     // 1/3 - 1/6: each quotient is cut first, so the last digit is 7 where a
     // single cut of the exact 1/6 would give 6.
@@ -167,7 +167,7 @@ TEST_F(EXSwapPositionModelTest, ARateNeedsAMarginToBeMeasuredAgainst) {
         auto p = linearLong();
         p.openAmount = openAmount;
         p.localCalculate({entry("E-BTC-USDT", "110", "110")});
-        EXPECT_TRUE(same(p.openRealizedAmount, "0.2"));
+        EXPECT_TRUE(samePositionNumber(p.openRealizedAmount, "0.2"));
         EXPECT_EQ(p.returnRate, "0") << "'" << openAmount << "' must not turn the profit into a rate";
     }
 }
@@ -218,10 +218,10 @@ TEST_F(EXSwapPositionModelTest, ValueLeverageAndLiquidationOnTheSharedFormulas) 
     auto p = linearLong();
     p.im = "1";
     p.index_px = "100";
-    EXPECT_TRUE(same(p.positionvalue(), "2"));  // 2 x 0.01 x 100
+    EXPECT_TRUE(samePositionNumber(p.positionvalue(), "2"));  // 2 x 0.01 x 100
     EXPECT_EQ(p.calculateLeverage(), "2");
     auto inverse = positionstest::position(R"({"contractId": 2, "positionVolume": "3", "openAvgPrice": "60"})");
-    EXPECT_TRUE(same(inverse.positionvalue(), "5")) << inverse.positionvalue();  // 3 x 100 / 60 x 1
+    EXPECT_TRUE(samePositionNumber(inverse.positionvalue(), "5")) << inverse.positionvalue();  // 3 x 100 / 60 x 1
 
     // A formula result at or below zero reads "--"; no contract reads "".
     p.keepRate = "0.005";
@@ -253,7 +253,7 @@ TEST_F(EXSwapPositionModelTest, ItsOwnContractComesBeforeTheStoresAndTheLookupIs
     p.setEx_contractInfo(own);
     EXPECT_EQ(p.ex_contractInfo(), own.get());
     p.localCalculate({entry("E-BTC-USDT", "110", "110")});
-    EXPECT_TRUE(same(p.openRealizedAmount, "2")) << "the position's own contract size is used";
+    EXPECT_TRUE(samePositionNumber(p.openRealizedAmount, "2")) << "the position's own contract size is used";
     EXSwapPublicInfo::resetShared();
     EXPECT_EQ(linearLong().ex_contractInfo(), nullptr);
 
