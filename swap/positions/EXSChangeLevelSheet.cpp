@@ -40,13 +40,6 @@ std::shared_ptr<platform::UILabel> label(const std::shared_ptr<platform::UIFont>
     return l;
 }
 
-// A whole number, or `fallback` for anything else.
-int wholeOr(const std::string& value, int fallback) {
-    const auto whole = exsStrictInt(value);
-    if (!whole || *whole > 100000 || *whole < -100000) return fallback;
-    return static_cast<int>(*whole);
-}
-
 bool hasCap(const std::string& userMaxLevel) {
     return greaterThan(userMaxLevel, "0");
 }
@@ -112,9 +105,9 @@ void EXSChangeLevelSheet::build() {
             },
             platform::UIControlEventTouchUpInside);
 
-    const int sliderMin = wholeOr(minLevel, 1);
-    const int sliderMax = wholeOr(attainableMaxLevel, 100);
-    const int available = wholeOr(userMaxLevel, 0);
+    const int sliderMin = EXNewLeverageSliderView::wholeLevel(minLevel, 1);
+    const int sliderMax = EXNewLeverageSliderView::wholeLevel(attainableMaxLevel, 100);
+    const int available = EXNewLeverageSliderView::wholeLevel(userMaxLevel, 0);
     slider = EXNewLeverageSliderView::create({0, 0, EXSCREEN_WIDTH() - 30, 50}, sliderMin, sliderMax, available, false);
     slider->isLever = true;
     slider->valueChangedCallback = [weak](int level) {
@@ -226,7 +219,7 @@ void EXSChangeLevelSheet::layoutSubviews() {
 
 void EXSChangeLevelSheet::sliderReported(int level) {
     tipLabel->setHidden(level < 51);
-    if (hasCap(userMaxLevel)) level = std::min(level, wholeOr(userMaxLevel, level));
+    if (hasCap(userMaxLevel)) level = std::min(level, EXNewLeverageSliderView::wholeLevel(userMaxLevel, level));
     sliderChangedValue = static_cast<float>(level);
     if (leverageInput->input()->isEditing()) return;
     leverageInput->input()->setText(std::to_string(level));
@@ -251,7 +244,7 @@ void EXSChangeLevelSheet::stepChangeAction(const platform::UIButton& sender) {
     if (&sender != leverageInput->plusBtn().get()) return;
     const auto& input = leverageInput->input();
     if (hasCap(userMaxLevel) && input->hasText() && greaterThan(input->text(), userMaxLevel)) {
-        slider->setSliderValue(static_cast<float>(wholeOr(userMaxLevel, 0)));
+        slider->setSliderValue(static_cast<float>(EXNewLeverageSliderView::wholeLevel(userMaxLevel, 0)));
         return;
     }
     slider->setSliderValue(sliderChangedValue + 1);

@@ -11,6 +11,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/info/EXSThemeImage.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/ui/EXSOrderColors.hpp"
 
 namespace Swap {
@@ -166,6 +167,13 @@ void EXNewLeverageSliderView::configBottomSliderMaskView() {
             make.top().equalTo(of(marker).bottom());
         });
     }
+}
+
+int EXNewLeverageSliderView::wholeLevel(const std::string& text, int fallback) {
+    const auto whole = exsStrictInt(text);
+    // Levels far outside any leverage would only overflow the marker sums.
+    if (!whole || *whole > 100000 || *whole < -100000) return fallback;
+    return static_cast<int>(*whole);
 }
 
 int EXNewLeverageSliderView::levelOf(float value) {

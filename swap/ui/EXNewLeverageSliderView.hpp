@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ui/UIButton.hpp"
@@ -86,6 +87,8 @@ public:
     // Turns the slider's position into a level, redraws, and reports it unless
     // `onlyUI`; the level reported never passes the available or top level.
     void sliderValueChange(bool onlyUI);
+    // A level given as text: its whole number, else `fallback`.
+    static int wholeLevel(const std::string& text, int fallback);
     // The level and marker step for the range.
     static int levelOf(float value);
     int markerStep() const;
