@@ -8,6 +8,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orders/EXSwapTransactionTypes.hpp"
 #include "swap/ui/EXSwapView.hpp"
 
 namespace Swap {
@@ -16,9 +17,6 @@ class EXContractHomeViewModel;
 class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class SLSwapVerDetailView;
-
-// Which of the trading page's lists a view shows.
-enum class EXSwapTransactionPriceType { limit, plan, position };
 
 // The top block of the contract trading page, the table header of its
 // lists: the small K-line's slot, the account figures card, and the trading

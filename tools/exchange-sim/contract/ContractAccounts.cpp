@@ -135,8 +135,8 @@ json::object Impl::configReply(const User& user, std::int64_t contractId) const 
                         {"multiplierCoin", terms && terms->inverse ? "USD" : base},
                         {"leverCeiling", std::move(ceilings)},
                         {"leverOriginCeiling", std::move(valueCeilings)},
-                        {"futuresLocalLimit", "0"},
-                        {"authLevel", "1"},
+                        {"futuresLocalLimit", user.futuresLocalLimit},
+                        {"authLevel", user.authLevel},
                         {"brokerType", "1"},
                         {"forceKycOpen", "0"},
                         {"limitDomesticUserTrade", "0"},
@@ -179,6 +179,9 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
     });
     // Opening is idempotent: a second request finds the account open.
     add(server, api, "user/create_co_id", [](Impl&, const std::string&, User& user, const Request&) {
+        // Only a verified user outside the limited regions may open one.
+        if (user.authLevel != "1" || user.futuresLocalLimit == "1")
+            return req::refuse(kNoAccountCode, "Identity verification or region does not allow contract trading");
         user.opened = true;
         return success(json::object{{"openContract", "1"}});
     });

@@ -147,6 +147,9 @@ public:
         std::string priceBasis = "0";
         std::string expireTime = "7";
         std::string pcSecondConfirm = "1";
+        // Identity verification level and the regional limit.
+        std::string authLevel = "1";
+        std::string futuresLocalLimit = "0";
         std::map<std::int64_t, int> marginMode;
         std::map<std::int64_t, int> lever;
         std::map<std::string, Decimal> balances;

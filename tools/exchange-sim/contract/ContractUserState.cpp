@@ -232,6 +232,14 @@ void ContractUserState::openAccount(const std::string& token) {
     impl_->user(token).opened = true;
 }
 
+void ContractUserState::setIdentity(const std::string& token, const std::string& authLevel,
+                                    const std::string& futuresLocalLimit) {
+    std::lock_guard lock(impl_->mutex);
+    auto& user = impl_->user(token);
+    user.authLevel = authLevel;
+    user.futuresLocalLimit = futuresLocalLimit;
+}
+
 json::object ContractUserState::config(const std::string& token) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);

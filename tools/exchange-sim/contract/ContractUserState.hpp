@@ -96,6 +96,8 @@ public:
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
     // Opens a user's contract account as the server's own.
     void openAccount(const std::string& token);
+    // A user's identity verification level ("0" to "4") and regional limit ("1": limited).
+    void setIdentity(const std::string& token, const std::string& authLevel, const std::string& futuresLocalLimit);
     // A user's configuration as the server keeps it.
     boost::json::object config(const std::string& token) const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
 #include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
@@ -25,9 +26,20 @@ namespace Tradehall {
         static std::shared_ptr<Name> create(std::string title) { return std::make_shared<Name>(title); } \
     };
 
-TRADEHALL_TAB_SCREEN(EXHomepageVc)
-TRADEHALL_TAB_SCREEN(EXNewContractVc)
 
 #undef TRADEHALL_TAB_SCREEN
+
+// The home tab until the home page is built; like the home page, it asks for
+// a fresh application configuration when it loads, which also starts the
+// contract framework when the configuration switches it on.
+class EXHomepageVc : public EXTabScreen {
+public:
+    using EXTabScreen::EXTabScreen;
+    static std::shared_ptr<EXHomepageVc> create(std::string title) { return std::make_shared<EXHomepageVc>(title); }
+    void viewDidLoad() override;
+};
+
+// The contract tab shows the framework's trading screen.
+using Swap::EXNewContractVc;
 
 }  // namespace Tradehall

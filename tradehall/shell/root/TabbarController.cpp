@@ -10,6 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -177,9 +178,13 @@ bool TabbarController::shouldSelectViewController(platform::UITabBarController&,
     return true;
 }
 
-void TabbarController::didSelectViewController(platform::UITabBarController&, platform::UIViewController&) {
-    // The contract screen re-applies its own texts itself; every other tab
-    // brings back the application's texts in the current language.
+void TabbarController::didSelectViewController(platform::UITabBarController&, platform::UIViewController& vc) {
+    // The contract screen shows the framework's texts in the kit's shared
+    // table; every other tab brings back the application's texts.
+    if (dynamic_cast<EXNewContractVc*>(&vc)) {
+        Swap::EXSwapPlatformSDK::updateContractLan();
+        return;
+    }
     EXAppLaunchConfig::fillUiDatasource();
 }
 
@@ -203,7 +208,7 @@ std::shared_ptr<TabbarController> makeTabBarController() {
     std::vector<std::shared_ptr<platform::UIViewController>> tabs{
         EXHomepageVc::create(attributes[0].title),
         EXMarketHubController::create(attributes[1].title),
-        EXNewContractVc::create(attributes[2].title),
+        EXNewContractVc::create(),
         EXAssetsVc::create(attributes[3].title),
     };
     return TabbarController::create(std::move(tabs), std::move(attributes));

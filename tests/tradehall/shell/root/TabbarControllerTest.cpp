@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "swap/core/EXLanguageTools.hpp"
+
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -169,10 +172,13 @@ TEST_F(TabbarControllerTest, CentreButtonIsRaisedInTheMiddleSlot) {
 }
 
 TEST_F(TabbarControllerTest, SelectingATabBringsBackTheApplicationTextsOfTheKit) {
-    Keelbase::EXUIDatasource::shared().confirmTitle = "from the contract screen";
     testsupport::ScopedTexts texts(
         [](const std::string& key) { return key == "common_text_btnConfirm" ? std::string("OK!") : key; });
+    // The contract tab puts the framework's texts into the kit's table ...
     tabs->tapTab(3);
+    EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, Swap::EXLanguageTools::getString("cp_calculator_text16"));
+    // ... and any other tab brings back the application's.
+    tabs->tapTab(1);
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, "OK!");
 }
 

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "swap/ui/EXSNavCustomVC.hpp"
+
+namespace Keelbase {
+class EXDrawerVC;
+}
+
+namespace Swap {
+
+class EXContractHomeHeaderView;
+class EXContractHomeView;
+class EXContractHomeViewModel;
+class EXContractMakeOrderView;
+class EXKlineFolderView;
+class EXSwapHeaderView;
+class EXSwapMarketPriceView;
+class EXSwapRateAlertView;
+class EXSBouncedModel;
+struct SLPublicMarketInfo;
+struct EXContractEvent;
+enum class SLMarginMode;
+
+// The contract trading screen: the bar with the contract chooser and its
+// change rate, the scrolling page with the order form, the book and the
+// lists, the fold-out small K-line at the bottom and the funding-rate
+// dialog. It holds no market data: its view model fetches and streams, and
+// the screen turns each announced event into view updates. The view model
+// works only while the screen is visible.
+class EXNewContractVc : public EXSNavCustomVC {
+public:
+    static std::shared_ptr<EXNewContractVc> create();
+    EXNewContractVc();
+    ~EXNewContractVc() override;
+
+    // Set by the host: after every change-rate update (contract, rate text,
+    // text colour, background colour) and when the contract on show changed.
+    std::function<void(const std::optional<EXSwapItemModel>&, const std::string&, const platform::UIColorPtr&,
+                       const platform::UIColorPtr&)>
+        onChangedCoinValue;
+    std::function<void(const std::optional<EXSwapItemModel>&)> onUpdateCoinEntity;
+
+    std::string lastRate;
+    const std::shared_ptr<EXContractHomeViewModel> vm;
+    int beforeTag = 1000;
+    const platform::CGFloat height;
+    // The leverage the user last confirmed.
+    std::string level = "0";
+
+    // Built on first use.
+    const std::shared_ptr<EXKlineFolderView>& smallklineView();
+    const std::shared_ptr<platform::UIImageView>& chooseBtn();
+    const std::shared_ptr<platform::UIButton>& leftContainer();
+    const std::shared_ptr<platform::UILabel>& titleLabel();
+    const std::shared_ptr<platform::UILabel>& rateLabel();
+    const std::shared_ptr<platform::UIButton>& detailBtn();
+    const std::shared_ptr<platform::UIButton>& chargeBtn();
+    const std::shared_ptr<platform::UIView>& line();
+    const std::shared_ptr<platform::UIButton>& rightBottomBtn();
+    const std::shared_ptr<EXSwapRateAlertView>& rateAlertView();
+    // The scrolling page and its header.
+    const std::shared_ptr<EXContractHomeView>& newView();
+    std::shared_ptr<EXContractHomeHeaderView> swapTransactionView();
+    // The header's parts the screen drives.
+    std::shared_ptr<EXSwapHeaderView> headerView();
+    std::shared_ptr<EXContractMakeOrderView> makeOrderView();
+    std::shared_ptr<EXSwapMarketPriceView> marketPriceView();
+    // The page's main list, scrolled back by the top button.
+    std::shared_ptr<platform::UIScrollView> mainTableView();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void setNavCustomV() override;
+    void refreshLogout();
+
+    // Navigation and the function menu.
+    void clickChooseBtn();
+    void clickDetailBtn();
+    void clickMoreBtn(const std::shared_ptr<platform::UIView>& sender);
+    void menuAction(const EXSBouncedModel& item);
+    void goSetting();
+    void goCalculator();
+    void goContractInfo();
+    void goContractRecord();
+    void goContractGuideLine();
+    void toTransfer();
+    // The margin bar's flows.
+    void firstButtonWillClick();
+    void clickMarginType(SLMarginMode mode);
+    void leverButtonClick();
+    virtual void changeLevel();
+    virtual void updateLevel();
+
+    // Account opening, verification and funds.
+    void showOpenContractView();
+    void handleAgreementRegist(bool kycForce);
+    void confirmOpenSwap();
+    void showOpenContractSusscessView(bool success);
+    void jumpToVc(int inx);
+    void handleKycForceTip();
+    void alertShow(const std::string& msg);
+    void moneyShort();
+    void insufficientFundsAlert();
+
+    // The event handlers, run on the main queue after the publisher returned.
+    void handleEvent(const EXContractEvent& event);
+    void updateItemModel();
+    void updateTicer();
+    void updateRateData(const std::string& rateText);
+    void publicMarketDataUpdate(const SLPublicMarketInfo& info);
+    void rateUpdate();
+    void showRateAlert();
+    void handleUserConfig();
+    void updateSmallKline();
+    void updateLine();
+    void goAllTransactions();
+
+    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
+
+private:
+    void setVcUI();
+    void setNavUI();
+    void subscribeTableContentOffset();
+    void eventSubscribe();
+    void streamTeardown();
+    void applyTransferAvailability();
+    void writeAvailable();
+    void wirePage();
+    void setLineHeight(platform::CGFloat h);
+    void setKlineHeight(platform::CGFloat h);
+    std::string marginCoin() const;
+    std::int64_t shownId() const;
+    // Not logged in: the host's login; no contract account: the opening prompt.
+    bool accessGate();
+    template <typename Self = EXNewContractVc>
+    std::weak_ptr<Self> weakSelf() {
+        return std::static_pointer_cast<Self>(shared_from_this());
+    }
+
+    std::shared_ptr<EXKlineFolderView> smallklineView_;
+    std::shared_ptr<platform::UIImageView> chooseBtn_;
+    std::shared_ptr<platform::UIButton> leftContainer_;
+    std::shared_ptr<platform::UILabel> titleLabel_;
+    std::shared_ptr<platform::UILabel> rateLabel_;
+    std::shared_ptr<platform::UIButton> detailBtn_;
+    std::shared_ptr<platform::UIButton> chargeBtn_;
+    std::shared_ptr<platform::UIView> line_;
+    std::shared_ptr<platform::UIButton> rightBottomBtn_;
+    std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
+    std::shared_ptr<EXContractHomeView> newView_;
+    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    rx::DisposeBag disposeBag_;
+    std::shared_ptr<void> activeObserver_;
+};
+
+}  // namespace Swap

@@ -1,0 +1,409 @@
+// The trading screen's gates (account opening, verification, funds) and its
+// actions (contract chooser, market detail, menu entries, margin mode and
+// leverage).
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/misc/EXDrawerVC.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextView.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/calculator/EXSwapCalculatorVc.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/info/EXSwapDetailViewController.hpp"
+#include "swap/info/EXSwapOpenSwapView.hpp"
+#include "swap/markets/EXContractDrawer.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXSliderInputView.hpp"
+#include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/settings/EXSwapSettingVc.hpp"
+#include "swap/tradescreen/EXContractGuide.hpp"
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/trading/EXContractOpenSuccessedView.hpp"
+#include "swap/trading/EXSwapHeaderView.hpp"
+#include "swap/trading/EXSwapMarketPriceView.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXCOCustomBaseView.hpp"
+#include "swap/ui/EXSDirectionButton.hpp"
+#include "swap/ui/EXSBouncedView.hpp"
+#include "swap/ui/EXSNormalAlert.hpp"
+
+namespace Swap {
+
+namespace {
+
+std::string flowText(const char* key) {
+    return EXLanguageTools::getString(key);
+}
+
+void flowShowCentred(const std::shared_ptr<platform::UIView>& alert, double offset = 20) {
+    EXAlert::showAlert(alert, offset, false, EntryKit::WindowLevel::alerts());
+}
+
+// A one-button alert of the framework.
+std::shared_ptr<EXSNormalAlert> flowSingleAlert(const std::string& title, const std::string& message) {
+    auto alert = EXSNormalAlert::create();
+    alert->configSigleAlert(title, message, flowText("cp_extra_text28"), std::nullopt);
+    return alert;
+}
+
+// The verification alert: its positive button leads to the host's verification.
+void flowVerifyAlert(const char* titleKey, const std::string& message, const char* positiveKey) {
+    auto alert = EXSNormalAlert::create();
+    alert->configAlert(flowText(titleKey), message, flowText("cp_overview_text56"), flowText(positiveKey));
+    alert->alertCallback = [](int index) {
+        if (index == 0) EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().realNameAuthenticationCallBack);
+    };
+    flowShowCentred(alert);
+}
+
+std::string flowLimitMessage() {
+    return flowText("cp_extra_text183") + "\n" + flowText("cp_extra_text190");
+}
+
+void flowPush(const std::shared_ptr<platform::UIViewController>& from,
+          const std::shared_ptr<platform::UIViewController>& screen) {
+    if (auto nav = from->navigationController()) nav->pushViewController(screen, true);
+}
+
+}  // namespace
+
+// MARK: the access gate
+
+bool EXNewContractVc::accessGate() {
+    if (!EXSwapPlatformSDK::shared().isLoggedIn()) {
+        EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().loginCallBack);
+        return false;
+    }
+    if (!EXStoreData::storeBool(EXContractHomeViewModel::kHasOpenContractKey)) {
+        vm->sl_showOpenContractView();
+        return false;
+    }
+    return true;
+}
+
+// MARK: account opening, verification and funds
+
+void EXNewContractVc::showOpenContractView() {
+    auto window = platform::UIApplication::shared().keyWindow();
+    if (!window) return;
+    auto prompt = EXSwapOpenSwapView::create(window->bounds());
+    // The prompt holds the screen until it is removed.
+    auto self = std::static_pointer_cast<EXNewContractVc>(shared_from_this());
+    prompt->alertCallback = [self](std::int64_t index) {
+        if (index == 0) self->handleAgreementRegist(false);
+    };
+    window->addSubview(prompt);
+}
+
+void EXNewContractVc::handleAgreementRegist(bool /*kycForce*/) {
+    const auto level = makeEXSUserAuthLevel(vm->currentUserConfig.authLevel);
+    if (!level) return;
+    switch (*level) {
+        case EXSUserAuthLevel::level0:
+            flowShowCentred(flowSingleAlert(flowText("cp_extra_text27"), flowText("cp_extra_text185")));
+            break;
+        case EXSUserAuthLevel::level1:
+            if (vm->currentUserConfig.futuresLocalLimit == "1") {
+                flowShowCentred(flowSingleAlert(flowText("cp_extra_text27"), flowText("cp_extra_text188")));
+            } else {
+                confirmOpenSwap();
+            }
+            break;
+        case EXSUserAuthLevel::level2:
+            flowVerifyAlert("cp_extra_text27", flowText("cp_extra_text187"), "cp_calculator_text16");
+            break;
+        case EXSUserAuthLevel::level3:
+            flowVerifyAlert("cp_extra_text189", flowLimitMessage(), "cp_extra_text184");
+            break;
+        case EXSUserAuthLevel::level4:
+            flowShowCentred(flowSingleAlert(flowText("cp_extra_text186"), std::string()));
+            break;
+    }
+}
+
+void EXNewContractVc::confirmOpenSwap() {
+    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    EXContractNetwork::creatContractAccount(account ? account->token : std::string(), [weak](bool success) {
+        auto self = weak.lock();
+        if (!self || !success) return;
+        platform::DispatchQueue::main().asyncAfter(0.2, [weak] {
+            auto later = weak.lock();
+            if (!later) return;
+            later->vm->updateUserConfig(
+                [weak] {
+                    auto again = weak.lock();
+                    if (!again) return;
+                    if (auto form = again->makeOrderView()) form->refreshBtnTitle();
+                },
+                nullptr, true);
+        });
+        self->showOpenContractSusscessView(true);
+    });
+}
+
+void EXNewContractVc::showOpenContractSusscessView(bool /*success*/) {
+    auto card = EXCOCustomBaseView::create<EXContractOpenSuccessedView>();
+    card->configAlert(flowText("cp_contract_opened_successfully"), nullptr, nullptr,
+                      flowText("cp_contract_opened_success_msg"), Keelbase::UIFontEx::medium(12));
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    card->alertCallback = [weak](int tag) {
+        if (auto self = weak.lock()) self->jumpToVc(tag);
+    };
+    flowShowCentred(card, 32);
+}
+
+void EXNewContractVc::jumpToVc(int inx) {
+    if (inx == 1) {
+        const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
+        if (host) host(marginCoin(), shared_from_this());
+    } else if (inx == 2) {
+        goContractGuideLine();
+    }
+}
+
+void EXNewContractVc::handleKycForceTip() {
+    const auto level = makeEXSUserAuthLevel(vm->currentUserConfig.authLevel);
+    if (level == EXSUserAuthLevel::level2 || level == EXSUserAuthLevel::level3) {
+        flowVerifyAlert("cp_extra_text189", flowLimitMessage(), "cp_extra_text184");
+    } else if (level == EXSUserAuthLevel::level0) {
+        alertShow("cp_extra_text185");
+    } else {
+        alertShow(std::string());
+    }
+}
+
+void EXNewContractVc::alertShow(const std::string& msg) {
+    flowShowCentred(flowSingleAlert(flowText("cp_extra_text27"), msg.empty() ? std::string() : EXLanguageTools::getString(msg)));
+}
+
+void EXNewContractVc::moneyShort() {
+    const auto& item = vm->currentItemModel();
+    const auto info = item ? item->ex_contractInfo() : std::optional<EXContractsModel>{};
+    if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) {
+        EXAlert::showFail(flowText("cp_str_insufficient"), true);
+        return;
+    }
+    insufficientFundsAlert();
+}
+
+void EXNewContractVc::insufficientFundsAlert() {
+    auto alert = Keelbase::EXCommonAlert::create();
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    alert->configAlert(nullptr, flowText("cp_str_insufficient"), flowText("cp_set_4"), false, flowText("cp_overview_text56"),
+                       flowText("cp_contract_opened_dialog_btn1"), Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle,
+                       std::nullopt, std::nullopt, std::nullopt, std::nullopt, [weak](Keelbase::BottomBtnType type) {
+                           if (type != Keelbase::BottomBtnType::sure) {
+                               EXAlert::dismiss();
+                               return;
+                           }
+                           auto self = weak.lock();
+                           const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
+                           if (self && host) host(self->marginCoin(), self);
+                       });
+    if (alert->contentLabel()) alert->contentLabel()->setTextAlignment(platform::NSTextAlignment::center);
+    EXAlert::showAlert(alert, 20, true, EntryKit::WindowLevel::alerts());
+}
+
+// MARK: navigation
+
+void EXNewContractVc::clickChooseBtn() {
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    drawer_ = openContractDrawer(shared_from_this(), disposeBag_, [weak](const EXSwapItemModel& item) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto& shown = self->vm->currentItemModel();
+        // The contract already on show keeps its book, depth step and form.
+        if (shown && shown->instrument_id == item.instrument_id) return;
+        if (auto book = self->marketPriceView()) book->reloadView();
+        self->vm->currentDepthIdx = 0;
+        if (auto form = self->makeOrderView()) form->clearLastPrice();
+        if (auto book = self->marketPriceView()) book->clearDepathData();
+        self->vm->setCurrentItemModel(item);
+        EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(item.instrument_id)),
+                                          EXContractHomeViewModel::kContractIdKey);
+        self->applyTransferAvailability();
+        self->writeAvailable();
+    });
+    // However the drawer closes, the ticker is followed again and the screen takes touches.
+    auto closed = drawer_->pullBlock;
+    drawer_->pullBlock = [weak, closed] {
+        if (auto self = weak.lock()) self->vm->reSubCurrentTicker();
+        if (closed) closed();
+    };
+}
+
+void EXNewContractVc::clickDetailBtn() {
+    setEndEditing();
+    // The market detail keeps the subscriptions it makes while this screen disappears.
+    vm->isNeedUpdateSubscribeDepthData = false;
+    vm->isNeedUnSubscribeTikcerUI = false;
+}
+
+void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*sender*/) {}
+
+void EXNewContractVc::menuAction(const EXSBouncedModel& item) {
+    switch (item.action.kind) {
+        case EXSBouncedModelAction::contractSetting:
+            goSetting();
+            break;
+        case EXSBouncedModelAction::contractCaculator:
+            goCalculator();
+            break;
+        case EXSBouncedModelAction::contractGuideLine:
+            goContractGuideLine();
+            break;
+        case EXSBouncedModelAction::contractTransfer:
+            toTransfer();
+            break;
+        case EXSBouncedModelAction::contractRecord:
+            goContractRecord();
+            break;
+        case EXSBouncedModelAction::contractSwapInfo:
+            goContractInfo();
+            break;
+        default:
+            break;
+    }
+}
+
+void EXNewContractVc::goSetting() {
+    if (!accessGate()) return;
+    auto settings = EXSwapSettingVc::create();
+    settings->isPositionModeCanSwitch = vm->currentUserConfig.positionModelCanSwitch == "1";
+    settings->currentID = shownId();
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    settings->changeUserConfigCallBlock = [weak] {
+        if (auto self = weak.lock()) self->vm->shouldUpdateUserConfig = true;
+    };
+    settings->changePositionCallBlock = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto book = self->marketPriceView()) book->updateHeadUnit();
+        self->swapTransactionView()->updatePriceViewDataCount();
+    };
+    settings->selectUnitBlock = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->vm->shouldUpdateUserConfig = true;
+        auto form = self->makeOrderView();
+        if (form) {
+            form->openOrderType = EXOpenOrderType::qty;
+            form->volumeTextField->openOrderType = EXOpenOrderType::qty;
+            if (const auto& model = form->makeOrderViewModel())
+                form->volumeTextField->setOpenTypeUnit(model->getOpenOrderQutryUnit());
+        }
+        if (auto book = self->marketPriceView()) book->updateDepthData(self->shownId());
+        if (form && form->makeOrderViewModel() && form->makeOrderViewModel()->makerOrderUnitChangeBlock)
+            form->makeOrderViewModel()->makerOrderUnitChangeBlock();
+    };
+    flowPush(shared_from_this(), settings);
+}
+
+void EXNewContractVc::goCalculator() {
+    auto calculator = EXSwapCalculatorVc::create();
+    calculator->viewModel = std::make_shared<EXSwapDataViewModel>();
+    calculator->viewModel->setItemModel(vm->currentItemModel());
+    flowPush(shared_from_this(), calculator);
+}
+
+void EXNewContractVc::goContractInfo() {
+    auto info = EXSwapDetailViewController::create();
+    info->viewModel.setItemModel(vm->currentItemModel());
+    flowPush(shared_from_this(), info);
+}
+
+void EXNewContractVc::goAllTransactions() {
+    if (!vm->passed()) return;
+}
+
+void EXNewContractVc::goContractRecord() {
+    if (!accessGate()) return;
+}
+
+void EXNewContractVc::goContractGuideLine() {
+    if (!vm->passed()) return;
+    // Only an https page of the exchange's own hosts: the page reaches the host through its script bridge.
+    const auto address = contractGuideAddress();
+    const auto& host = EXSwapPlatformSDK::shared().goToH5;
+    if (host && !address.empty()) host(address, std::nullopt, shared_from_this(), std::nullopt);
+}
+
+void EXNewContractVc::toTransfer() {
+    if (!accessGate()) return;
+    const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
+    if (host) host(marginCoin(), shared_from_this());
+}
+
+// MARK: margin mode and leverage
+
+void EXNewContractVc::firstButtonWillClick() {
+    auto bar = headerView();
+    if (!bar) return;
+    if (vm->passed()) bar->currentUserConfig = vm->currentUserConfig;
+    bar->alertMarginView();
+}
+
+void EXNewContractVc::clickMarginType(SLMarginMode mode) {
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    EXContractNetwork::changeMarginMode(shownId(), mode, [weak](bool success) {
+        auto self = weak.lock();
+        if (self && success) self->vm->updateUserConfig(nullptr, nullptr, true);
+    });
+}
+
+void EXNewContractVc::leverButtonClick() {
+    auto bar = headerView();
+    if (!bar) return;
+    bar->secondButton->setUserInteractionEnabled(false);
+    if (vm->passed()) changeLevel();
+    // Held strongly: the button must take touches again whatever happened.
+    auto self = std::static_pointer_cast<EXNewContractVc>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(0.1, [self, bar] { bar->secondButton->setUserInteractionEnabled(true); });
+}
+
+void EXNewContractVc::changeLevel() {
+    const auto& config = vm->currentUserConfig;
+    if (config.levelCanSwitch != "1") {
+        auto alert = flowSingleAlert(std::string(), flowText("cp_contract_setting_text11"));
+        if (auto message = alert->msgLabel.lock()) {
+            message->setTextAlignment(platform::NSTextAlignment::center);
+            message->setTextColor(Keelbase::ThemeLabel::colorLite());
+        }
+        flowShowCentred(alert);
+        return;
+    }
+}
+
+void EXNewContractVc::updateLevel() {
+    const auto& config = vm->currentUserConfig;
+    auto bar = headerView();
+    if (bar) {
+        bar->firstButton->text(
+            flowText(config.marginModel == 2 ? "cp_contract_setting_text2" : "cp_contract_setting_text1"));
+        bar->secondButton->text(level + "X");
+    }
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    EXContractNetwork::editLeverageValue(level, shownId(), [weak](bool success) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (success) {
+            self->vm->updateUserConfig(nullptr, nullptr, true);
+            return;
+        }
+        // The form still computes with the old leverage: show that one again.
+        self->level = self->vm->currentUserConfig.nowLevel;
+        if (auto shown = self->headerView()) shown->secondButton->text(self->level + "X");
+    });
+}
+
+}  // namespace Swap
