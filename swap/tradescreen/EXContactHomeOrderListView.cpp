@@ -16,6 +16,17 @@
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
+#include "swap/positions/EXSClosePositionSheet.hpp"
+#include "swap/positions/EXSPositionShowAllView.hpp"
+#include "swap/positions/EXSpeedClosePositionSheet.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/ui/EXCOBaseContainerVc.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -23,12 +34,6 @@
 namespace Swap {
 
 namespace {
-
-// A position row until the position cell is in: contract and side.
-class EXContactHomePositionRow : public platform::UITableViewCell {
-public:
-    using platform::UITableViewCell::UITableViewCell;
-};
 
 std::string positionSideText(BTPositionType side) {
     switch (side) {
@@ -58,7 +63,9 @@ void EXContactHomeOrderListView::setupView() {
     EXTableView::setupView();
     setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     const auto& table = tableView();
-    table->registerClass<EXContactHomePositionRow>(cellReUseID);
+    table->registerCell(cellReUseID, [](const std::string& id) -> platform::UITableViewCellPtr {
+        return EXBaseTableViewCell::create<EXSwapPositionCell>(id);
+    });
     table->registerClass<EXSwapCurrentOrderTableViewCell>(limitCellReUseID);
     table->registerClass<EXSwapPlanTransactionCell>(planCellReUseID);
     table->registerClass<EXSTransactionEmptyTC>(kEmptyCellReUseID);
@@ -104,6 +111,11 @@ void EXContactHomeOrderListView::handleEvent(const EXContractEvent& event) {
 
 void EXContactHomeOrderListView::setAlertModel(std::optional<EXSwapPositionModel> model) {
     alertModel_ = std::move(model);
+    if (auto sheet = std::dynamic_pointer_cast<EXSClosePositionSheet>(closeAlert)) {
+        sheet->setPositionM(alertModel_);
+    } else if (auto speed = std::dynamic_pointer_cast<EXSpeedClosePositionSheet>(closeAlert)) {
+        speed->setPositionModel(alertModel_);
+    }
 }
 
 void EXContactHomeOrderListView::listWillAppear() {
@@ -146,10 +158,18 @@ platform::UITableViewCellPtr EXContactHomeOrderListView::cellForRowAtIndexPath(p
         std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
     switch (transactionPriceType) {
         case EXSwapTransactionPriceType::position: {
-            auto cell = table.dequeueReusableCell(cellReUseID, indexPath);
+            auto cell = std::static_pointer_cast<EXSwapPositionCell>(table.dequeueReusableCell(cellReUseID, indexPath));
             if (viewModel && row < positions()->size()) {
-                const auto& position = (*positions())[row];
-                cell->textLabel()->setText(position.contractName + " " + positionSideText(position.side));
+                cell->updateCell((*positions())[row]);
+                cell->CloseBlock = [weak](const EXSwapPositionModel& model) {
+                    if (auto self = weak.lock()) self->normalClosePosition(model);
+                };
+                cell->SpeedCloseBlock = [weak](const EXSwapPositionModel& model) {
+                    if (auto self = weak.lock()) self->seedClosePosition(model);
+                };
+                cell->StopPLBlock = [weak](const EXSwapPositionModel& model) {
+                    if (auto self = weak.lock()) self->openStopProfitLoss(model);
+                };
             }
             return cell;
         }
@@ -199,8 +219,29 @@ std::optional<platform::CGFloat> EXContactHomeOrderListView::heightForHeaderInSe
 }
 
 std::shared_ptr<platform::UIView> EXContactHomeOrderListView::viewForHeaderInSection(platform::UITableView&, int) {
+    if (transactionPriceType == EXSwapTransactionPriceType::position) {
+        const auto& header = showAllView();
+        header->allCloseButton->setHidden(!viewModel || viewModel->positionDatas.empty());
+        return header;
+    }
     if (!emptyHeader_) emptyHeader_ = platform::UIView::create();
     return emptyHeader_;
+}
+
+const std::shared_ptr<EXSPositionShowAllView>& EXContactHomeOrderListView::showAllView() {
+    if (!showAllView_) {
+        showAllView_ = EXSPositionShowAllView::create({0, 0, EXSCREEN_WIDTH(), 46});
+        showAllView_->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+        std::weak_ptr<EXContactHomeOrderListView> weak =
+            std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+        showAllView_->onlyShowCurrentContract = [weak](bool on) {
+            if (auto self = weak.lock()) self->onlyShowCurrentContract(on);
+        };
+        showAllView_->closeAllPositionCallback = [weak] {
+            if (auto self = weak.lock()) self->closeAllPositions();
+        };
+    }
+    return showAllView_;
 }
 
 void EXContactHomeOrderListView::onlyShowCurrentContract(bool on) {
@@ -217,12 +258,79 @@ void EXContactHomeOrderListView::cancelOrder(const EXContractOrderModel& order, 
     if (viewModel) viewModel->handleCancelOrder(order, isConditionOrder);
 }
 
+namespace {
+
+// The side's text on its colour, as both close sheets show it.
+void styleSideLabel(platform::UILabel& label, BTPositionType side) {
+    const auto color = side == BTPositionType::openMore ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    label.setText(positionSideText(side));
+    label.setTextColor(color);
+    label.setBackgroundColor(color->withAlphaComponent(0.15));
+    titleResizeSize(label, 1, 4);
+}
+
+}  // namespace
+
 void EXContactHomeOrderListView::normalClosePosition(const EXSwapPositionModel& model) {
-    setAlertModel(model);
+    alertModel_ = model;
+    auto sheet = EXSClosePositionSheet::create();
+    closeAlert = sheet;
+    styleSideLabel(*sheet->dealTypeLabel, model.side);
+    const EXContractsModel* contract = model.ex_contractInfo();
+    sheet->nameLabel->setText(contract ? contract->showName() : std::string());
+    const std::string mode = model.position_type == static_cast<int>(BTPositionOpenType::allType)
+                                 ? EXLanguageTools::getString("cp_contract_setting_text1")
+                             : model.position_type == static_cast<int>(BTPositionOpenType::pursueType)
+                                 ? EXLanguageTools::getString("cp_contract_setting_text2")
+                                 : std::string();
+    sheet->contractTypeLabel->setText(mode + model.leverageLevel + "X ");
+    titleResizeSize(*sheet->contractTypeLabel, 1, 4);
+    sheet->priceInput->decimal = std::to_string(getDecimal(contract ? contract->px_unit : "0.00000001"));
+    std::string price = model.priceModel.priceModel.lastPrice.empty()
+                            ? std::string()
+                            : toPricePrecision(model.priceModel.priceModel.lastPrice, model.instrument_id);
+    if (price.empty()) price = toPricePrecision(model.index_px, model.instrument_id);
+    sheet->priceInput->input->setText(price);
+    sheet->priceInput->unitLabel->setText(contract ? contract->quote_coin : "-");
+    sheet->setPositionM(model);
+    sheet->subscribeBtnEnable();
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    sheet->closePositionCallback = [weak](const std::string& price, EXSwapMarketOrderPriceType type,
+                                          const std::string& volume, const std::optional<EXSwapPositionModel>& p) {
+        auto self = weak.lock();
+        if (!self) return;
+        // A refused close keeps the sheet and what was typed in it.
+        if (self->handleCloseOrder(price, type, volume, p)) self->closeSheet();
+    };
+    sheet->dissmiss = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->viewModel) self->viewModel->updateUserConfig(nullptr, nullptr, true);
+        self->closeSheet();
+    };
+    sheet->show();
 }
 
 void EXContactHomeOrderListView::seedClosePosition(const EXSwapPositionModel& model) {
-    setAlertModel(model);
+    alertModel_ = model;
+    auto sheet = EXSpeedClosePositionSheet::create();
+    closeAlert = sheet;
+    styleSideLabel(*sheet->dealTypeLabel, model.side);
+    sheet->setPositionModel(model);
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    sheet->closePositionCallback = [weak] {
+        auto self = weak.lock();
+        if (self && self->speedClosePosition()) self->closeSheet();
+    };
+    sheet->dissmiss = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->closeSheet();
+        if (self->viewModel) self->viewModel->queryUserConfig();
+    };
+    sheet->show();
 }
 
 void EXContactHomeOrderListView::openStopProfitLoss(const EXSwapPositionModel& model) {

@@ -15,6 +15,7 @@ namespace Swap {
 
 class EXViewModel;
 class EXContractHomeViewModel;
+class EXSPositionShowAllView;
 struct EXContractEvent;
 
 // One page of the trading page's lists: the open positions, the current
@@ -41,6 +42,8 @@ public:
     const std::string cellReUseID = "SLSwapPositionCell_ID";
     static constexpr const char* kEmptyCellReUseID = "EXTransactionEmptyTC";
     std::shared_ptr<EXContractHomeViewModel> viewModel;
+    // The position list's header: only the contract on screen, and close all.
+    const std::shared_ptr<EXSPositionShowAllView>& showAllView();
 
     // The position the open sheet works on; a new one goes to the sheet.
     const std::optional<EXSwapPositionModel>& alertModel() const { return alertModel_; }
@@ -98,6 +101,7 @@ private:
 
     std::optional<EXSwapPositionModel> alertModel_;
     std::shared_ptr<platform::UIView> emptyHeader_;
+    std::shared_ptr<EXSPositionShowAllView> showAllView_;
     rx::DisposeBag disposeBag_;
 };
 

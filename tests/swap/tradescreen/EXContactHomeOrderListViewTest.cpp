@@ -11,6 +11,9 @@
 #include "swap/info/EXSTransactionEmptyTC.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/positions/EXSPositionShowAllView.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -110,6 +113,13 @@ TEST_F(HomeOrderLists, RowsAndHeightsFollowTheKindAndTheData) {
         EXPECT_EQ(view->heightForRowAtIndexPath(table, first), c.height);
         const auto cell = view->cellForRowAtIndexPath(table, first);
         EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<Swap::EXSTransactionEmptyTC>(cell)), c.emptyCell);
+        if (c.kind == PriceType::position && c.items > 0)
+            EXPECT_TRUE(std::dynamic_pointer_cast<Swap::EXSwapPositionCell>(cell));
+        if (c.kind == PriceType::position) {
+            const auto header = view->viewForHeaderInSection(table, 0);
+            EXPECT_EQ(header, view->showAllView());
+            EXPECT_EQ(view->showAllView()->allCloseButton->isHidden(), c.items <= 0) << "close-all needs positions";
+        }
         if (c.kind == PriceType::limit && c.items > 0)
             EXPECT_TRUE(std::dynamic_pointer_cast<Swap::EXSwapCurrentOrderTableViewCell>(cell));
         if (c.kind == PriceType::plan && c.items > 0) {
@@ -157,8 +167,9 @@ TEST_F(HomeOrderLists, AnOpenSheetTakesTheFreshPositionOfTheSameContractAndSide)
     auto view = list(PriceType::position);
     show(*view);
     auto longOne = position(1, Swap::BTPositionType::openMore, "5");
-    view->closeAlert = platform::UIView::create();
-    view->setAlertModel(longOne);
+    view->normalClosePosition(longOne);
+    auto sheet = std::dynamic_pointer_cast<Swap::EXSClosePositionSheet>(view->closeAlert);
+    ASSERT_TRUE(sheet);
     // The same contract on the other side is not the sheet's position.
     vm->positionDatas = {position(1, Swap::BTPositionType::openEmpty, "9")};
     vm->wsEventSubject.onNext(Swap::EXContractEvent::plain(Kind::positionData));
@@ -167,6 +178,8 @@ TEST_F(HomeOrderLists, AnOpenSheetTakesTheFreshPositionOfTheSameContractAndSide)
     vm->wsEventSubject.onNext(Swap::EXContractEvent::plain(Kind::positionData));
     EXPECT_EQ(view->alertModel()->canCloseVolume, "3");
     EXPECT_EQ(view->alertModel()->side, Swap::BTPositionType::openMore);
+    ASSERT_TRUE(sheet->positionM());
+    EXPECT_EQ(sheet->positionM()->canCloseVolume, "3") << "the open sheet shows the fresh figures";
 }
 
 TEST_F(HomeOrderLists, TheCurrentContractFilterNarrowsThePositions) {

@@ -12,6 +12,10 @@
 #include "platform/ui/UITextField.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
+#include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
+#include "swap/positions/EXSClosePositionSheet.hpp"
+#include "swap/positions/EXSpeedClosePositionSheet.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/orders/EXStoplossAlert.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
@@ -261,6 +265,59 @@ TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionA
     ASSERT_EQ(again->stopLossList.size(), 1u);
     EXPECT_EQ(again->stopProfitList[0].triggerPrice, Swap::toPricePrecision("28500", 1));
     EXPECT_EQ(again->stopLossList[0].triggerPrice, Swap::toPricePrecision("26500", 1));
+}
+
+TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationAndAnotherFlashClosed) {
+    EXStoreData::setStoreObjectAndKey(platform::Value("1"), "swapComfirmAlert");
+    Swap::EXContractCreatOrder market;
+    market.type = 2;
+    market.volume = "54";
+    place(market);
+    vm->requestPositionData(true, false);
+    settle();
+    ASSERT_EQ(vm->positionDatas.size(), 1u);
+    auto positions = showList(PriceType::position);
+    window->layoutIfNeeded();
+    auto cell = firstCell<Swap::EXSwapPositionCell>(*positions);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(positions->showAllView()->allCloseButton->isHidden());
+
+    // At market: the sheet, its market button, close, then the order confirmation.
+    tap(*cell->closeContractButton);
+    RunLoop::advance(0.5);
+    auto sheet = std::dynamic_pointer_cast<Swap::EXSClosePositionSheet>(positions->closeAlert);
+    ASSERT_TRUE(sheet);
+    tap(*sheet->marketPriceButton);
+    RunLoop::advance(1.1);
+    tap(*sheet->closePositionButton);
+    RunLoop::advance(1);
+    EXPECT_FALSE(positions->closeAlert) << "the sheet goes once the close is accepted";
+    auto confirm = std::dynamic_pointer_cast<Swap::EXSwapDoubleComfirmAlertView>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(users->openOrderCount(kToken, 1), 0u);
+    tap(*confirm->confirmButton());
+    RunLoop::advance(0.5);
+    refreshAfterAction();
+    EXPECT_TRUE(vm->allCurrentPositionData.empty()) << "closed at market";
+
+    // Flash close: no confirmation, the sheet's button sends it.
+    place(market);
+    vm->requestPositionData(true, false);
+    settle();
+    ASSERT_EQ(vm->positionDatas.size(), 1u);
+    positions->tableView()->reloadData();
+    window->layoutIfNeeded();
+    cell = firstCell<Swap::EXSwapPositionCell>(*positions);
+    ASSERT_TRUE(cell);
+    RunLoop::advance(1.1);
+    tap(*cell->speedClosePositionBtn);
+    RunLoop::advance(0.5);
+    auto speed = std::dynamic_pointer_cast<Swap::EXSpeedClosePositionSheet>(positions->closeAlert);
+    ASSERT_TRUE(speed);
+    tap(*speed->closePositionButton);
+    EXPECT_FALSE(positions->closeAlert);
+    refreshAfterAction();
+    EXPECT_TRUE(vm->allCurrentPositionData.empty()) << "flash-closed";
 }
 
 }  // namespace homelistssim

@@ -1,0 +1,168 @@
+// The take-profit and stop-loss screen without a server: what it shows for
+// a position, which fields show for the checked sides and the price type,
+// when the confirm button is enabled, the estimate lines, and the latest
+// price refresh that runs only while the screen is visible.
+#include "swap/orders/EXStopProfitLossVc.hpp"
+
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orderentry/EXSPersentageField.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSButton.hpp"
+#include "tests/swap/ui/SwapUIFixture.hpp"
+
+namespace tpslscreen {
+
+using platform::RunLoop;
+using themetest::rgba;
+
+std::string text(const char* key) {
+    return Swap::EXLanguageTools::getString(key);
+}
+
+class TpslScreen : public swapui::SwapUIFixture {
+protected:
+    void SetUp() override {
+        SwapUIFixture::SetUp();
+        for (const char* key : {"EXS_UNIT_VOL", Swap::EXStopProfitLossVc::kFirstTipKey})
+            Swap::EXStoreData::clearObject(key);
+        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
+        Swap::EXContractsModel btc;
+        btc.instrument_id = 1;
+        btc.symbol = btc.contractName = "BTC-USDT";
+        btc.marginCoin = btc.margin_coin = "USDT";
+        btc.quote_coin = "USDT";
+        btc.base_coin = "BTC";
+        btc.face_value = "0.01";
+        btc.marginRate = "1";
+        btc.contractSide = "1";
+        btc.px_unit = "0.1";
+        btc.qty_unit = "0.001";
+        btc.coinResultVo.symbolPricePrecision = "1";
+        btc.afterFill();
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
+        position.instrument_id = 1;
+        position.pid = 3;
+        position.side = Swap::BTPositionType::openMore;
+        position.position_type = 1;
+        position.leverageLevel = "20";
+        position.avg_open_px = "30000";
+        position.canCloseVolume = "2";
+        position.reducePrice = "--";
+        nav = platform::UINavigationController::create(platform::UIViewController::create());
+        window->setRootViewController(nav);
+        screen = Swap::EXSBaseVC::create<Swap::EXStopProfitLossVc>();
+        screen->setPositionModel(position);
+        nav->pushViewController(screen, false);
+        RunLoop::advance(1);
+        window->layoutIfNeeded();
+    }
+    void TearDown() override {
+        screen.reset();
+        nav.reset();
+        Swap::EXSwapPublicInfo::resetShared();
+        for (const char* key : {"EXS_UNIT_VOL", Swap::EXStopProfitLossVc::kFirstTipKey})
+            Swap::EXStoreData::clearObject(key);
+        SwapUIFixture::TearDown();
+    }
+    static void put(Swap::EXSBorderField& field, const std::string& value) {
+        field.input->setText(value);
+        if (field.textfieldValueChangeBlock) field.textfieldValueChangeBlock(value);
+    }
+    bool shown(const platform::UIView& view) const { return !view.isHidden(); }
+
+    Swap::EXSwapPositionModel position;
+    std::shared_ptr<platform::UINavigationController> nav;
+    std::shared_ptr<Swap::EXStopProfitLossVc> screen;
+};
+
+TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
+    EXPECT_EQ(screen->dealTypeLabel->text(), text("cp_order_text6"));
+    EXPECT_EQ(rgba(screen->dealTypeLabel->textColor()), rgba(Keelbase::ThemekLine::up()));
+    EXPECT_EQ(screen->contractTypeLabel->text(), text("cp_contract_setting_text1") + "20X");
+    EXPECT_EQ(screen->nameLabel->text(), "BTC-USDT");
+    EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::market);
+    EXPECT_TRUE(shown(*screen->profitTiggerInput));
+    EXPECT_TRUE(shown(*screen->lossTiggerInput));
+    EXPECT_FALSE(shown(*screen->profitExcutiveInput));
+    EXPECT_FALSE(shown(*screen->lossExcutiveInput));
+    EXPECT_EQ(screen->volumeTextField->input->text(), "2");
+    EXPECT_TRUE(screen->volumeTextField->total);
+    EXPECT_EQ(screen->profitTiggerInput->unitLabel->text(), "USDT");
+    EXPECT_EQ(screen->lastPrice, "--");
+
+    auto shortOne = position;
+    shortOne.side = Swap::BTPositionType::openEmpty;
+    screen->setPositionModel(shortOne);
+    EXPECT_EQ(screen->dealTypeLabel->text(), text("cp_order_text15"));
+    EXPECT_EQ(rgba(screen->dealTypeLabel->textColor()), rgba(Keelbase::ThemekLine::down()));
+}
+
+TEST_F(TpslScreen, OneSideAlwaysStaysCheckedAndLimitShowsTheExecutionFieldsEmptied) {
+    screen->openProfitOrLoss(*screen->openProfitBtn);
+    EXPECT_FALSE(screen->openProfitBtn->isSelected());
+    EXPECT_FALSE(shown(*screen->profitTiggerInput));
+    EXPECT_FALSE(shown(*screen->profitTipLabelView));
+    screen->openProfitOrLoss(*screen->openLossBtn);
+    EXPECT_TRUE(screen->openLossBtn->isSelected()) << "the last checked side stays";
+    screen->openProfitOrLoss(*screen->openProfitBtn);
+
+    put(*screen->profitTiggerInput, "31000");
+    screen->choosePriceType(1);
+    EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::limit);
+    EXPECT_TRUE(shown(*screen->profitExcutiveInput));
+    EXPECT_TRUE(shown(*screen->lossPlaceholdView));
+    EXPECT_EQ(screen->profitTiggerInput->input->text(), "") << "a type change empties the fields";
+    screen->choosePriceType(0);
+    EXPECT_FALSE(shown(*screen->lossExcutiveInput));
+}
+
+TEST_F(TpslScreen, ConfirmNeedsEveryShownPriceAndTheQuantity) {
+    EXPECT_FALSE(screen->confirmButton->isEnabled());
+    put(*screen->profitTiggerInput, "31000");
+    EXPECT_FALSE(screen->confirmButton->isEnabled());
+    put(*screen->lossTiggerInput, "29000");
+    EXPECT_TRUE(screen->confirmButton->isEnabled());
+    // Unchecking a side drops its field from the rule.
+    screen->openProfitOrLoss(*screen->openLossBtn);
+    put(*screen->lossTiggerInput, "");
+    EXPECT_TRUE(screen->confirmButton->isEnabled());
+    screen->volumeTextField->input->setText("");
+    screen->volumeTextField->textfieldValueChangeBlock("");
+    EXPECT_FALSE(screen->confirmButton->isEnabled());
+}
+
+TEST_F(TpslScreen, EachEstimateLineFollowsItsOwnSign) {
+    put(*screen->profitTiggerInput, "31000");
+    put(*screen->lossTiggerInput, "29000");
+    const std::string gain = Swap::toValuePrecision("20", 1, true);
+    EXPECT_EQ(screen->profitTipLabel->text(), text("cp_order_text38") + ":" + gain + "USDT");
+    EXPECT_EQ(rgba(screen->profitTipLabel->textColor()), rgba(Keelbase::ThemekLine::up()));
+    EXPECT_EQ(screen->lossTipLabel->text(),
+              text("cp_extra_text95") + ":" + Swap::toValuePrecision("-20", 1, true) + "USDT");
+    EXPECT_EQ(rgba(screen->lossTipLabel->textColor()), rgba(Keelbase::ThemekLine::down()));
+    // A take-profit below the open price reads as a loss.
+    put(*screen->profitTiggerInput, "29500");
+    EXPECT_EQ(rgba(screen->profitTipLabel->textColor()), rgba(Keelbase::ThemekLine::down()));
+    put(*screen->profitTiggerInput, "");
+    EXPECT_EQ(screen->profitTipLabel->text(), "") << "an emptied trigger empties its line at market";
+}
+
+TEST_F(TpslScreen, LatestPriceRefreshRunsWhileVisibleAndResumesWhenShownAgain) {
+    ASSERT_TRUE(screen->updateRateCountdownTimer);
+    nav->pushViewController(platform::UIViewController::create(), false);
+    RunLoop::advance(1);
+    EXPECT_FALSE(screen->updateRateCountdownTimer) << "stopped once the screen is covered";
+    nav->popViewControllerAnimated(false);
+    RunLoop::advance(1);
+    EXPECT_TRUE(screen->updateRateCountdownTimer) << "started again when it shows";
+}
+
+}  // namespace tpslscreen
