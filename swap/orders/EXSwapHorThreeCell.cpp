@@ -13,7 +13,7 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 // Rows after the first take its edges and height and sit `gap` below the previous one.
-void stackRows(const std::shared_ptr<SLSwapHorDetailView>& first, const std::shared_ptr<SLSwapHorDetailView>& second,
+void stackThreeRows(const std::shared_ptr<SLSwapHorDetailView>& first, const std::shared_ptr<SLSwapHorDetailView>& second,
                const std::shared_ptr<SLSwapHorDetailView>& third, platform::CGFloat gap) {
     of(second).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(of(first).bottom()).offset(gap);
@@ -26,7 +26,7 @@ void stackRows(const std::shared_ptr<SLSwapHorDetailView>& first, const std::sha
 }
 
 // The content view as a card inside the cell's sides.
-void insetContent(platform::UITableViewCell& cell) {
+void insetThreeRowCard(platform::UITableViewCell& cell) {
     const auto b = cell.bounds();
     const auto inset = EXSwapHorThreeCell::kSideInset;
     cell.contentView()->setFrame({b.origin.x + inset, b.origin.y, b.size.width - 2 * inset, b.size.height});
@@ -52,7 +52,7 @@ EXSwapHorThreeCell::EXSwapHorThreeCell(platform::UITableViewCellStyle style, con
         make.left().right().equalTo(content);
         make.height().equalTo(18);
     });
-    stackRows(topView_, middleView_, bottomView_, 20);
+    stackThreeRows(topView_, middleView_, bottomView_, 20);
 }
 
 void EXSwapHorThreeCell::setData(const EXSwapHorThreeCellModel& data) {
@@ -75,7 +75,7 @@ void EXSwapHorThreeCell::setBottom(const std::optional<std::string>& left, const
 
 void EXSwapHorThreeCell::layoutSubviews() {
     platform::UITableViewCell::layoutSubviews();
-    insetContent(*this);
+    insetThreeRowCard(*this);
 }
 
 void EXSwapStopPLDetailCell::setData(const EXSwapHorThreeCellModel& data) {
@@ -120,7 +120,7 @@ void EXSHorizontalThreeLabelTableViewCell::didMoveToSuperview() {
         make.top().equalTo(self).offset(16);
         make.height().equalTo(17);
     });
-    stackRows(priceView_, feeView_, volumeView_, 20);
+    stackThreeRows(priceView_, feeView_, volumeView_, 20);
     of(horLineView_).makeConstraints([&](ConstraintMaker& make) {
         make.bottom().equalTo(self);
         make.height().equalTo(1);
@@ -146,7 +146,7 @@ EXSwapTransactionDetailHeaderCell::EXSwapTransactionDetailHeaderCell(platform::U
 
 void EXSwapTransactionDetailHeaderCell::layoutSubviews() {
     platform::UITableViewCell::layoutSubviews();
-    insetContent(*this);
+    insetThreeRowCard(*this);
 }
 
 }  // namespace Swap
