@@ -73,6 +73,26 @@ std::shared_ptr<platform::UIView> PagingView::viewForHeaderInSection(platform::U
     return source ? source->viewForPinSectionHeaderInPagingView(*this) : nullptr;
 }
 
+void PagingView::scrollViewWillBeginDragging(platform::UIScrollView&) {
+    if (auto source = delegate_.lock()) source->mainTableViewWillBeginDragging(*this);
+}
+
+void PagingView::scrollViewDidScroll(platform::UIScrollView&) {
+    if (auto source = delegate_.lock()) source->mainTableViewDidScroll(*this);
+}
+
+void PagingView::scrollViewDidEndDragging(platform::UIScrollView&, bool willDecelerate) {
+    if (auto source = delegate_.lock()) source->mainTableViewDidEndDragging(*this, willDecelerate);
+}
+
+void PagingView::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    if (auto source = delegate_.lock()) source->mainTableViewDidEndDecelerating(*this);
+}
+
+void PagingView::scrollViewDidEndScrollingAnimation(platform::UIScrollView&) {
+    if (auto source = delegate_.lock()) source->mainTableViewDidEndScrollingAnimation(*this);
+}
+
 int PagingView::numberOfLists(ListContainerView&) {
     auto source = delegate_.lock();
     return source ? source->numberOfListsInPagingView(*this) : 0;

@@ -21,6 +21,12 @@ public:
     virtual platform::CGFloat heightForPinSectionHeaderInPagingView(PagingView& paging) = 0;
     virtual int numberOfListsInPagingView(PagingView& paging) = 0;
     virtual std::shared_ptr<ListContainerList> initListAtIndex(PagingView& paging, int index) = 0;
+    // The main table's scrolling, for owners that pause work while it moves.
+    virtual void mainTableViewWillBeginDragging(PagingView&) {}
+    virtual void mainTableViewDidScroll(PagingView&) {}
+    virtual void mainTableViewDidEndDragging(PagingView&, bool /*willDecelerate*/) {}
+    virtual void mainTableViewDidEndDecelerating(PagingView&) {}
+    virtual void mainTableViewDidEndScrollingAnimation(PagingView&) {}
 };
 
 // A vertically scrolling main table: the header, the pinned title bar as its
@@ -53,6 +59,12 @@ public:
                                                              const platform::NSIndexPath&) override;
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
+
+    void scrollViewWillBeginDragging(platform::UIScrollView& scrollView) override;
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
+    void scrollViewDidEndDragging(platform::UIScrollView& scrollView, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(platform::UIScrollView& scrollView) override;
+    void scrollViewDidEndScrollingAnimation(platform::UIScrollView& scrollView) override;
 
     int numberOfLists(ListContainerView& container) override;
     std::shared_ptr<ListContainerList> initListAt(ListContainerView& container, int index) override;

@@ -126,8 +126,8 @@ std::string EXFormula::middlePrice(const std::vector<std::string_view>& prices, 
     if (readable.size() == 2) {
         const Keelbase::Decimal sum = readable[0].first.add(readable[1].first);
         const Keelbase::Decimal mean =
-            sum.divide(Keelbase::Decimal::fromInt64(2), Keelbase::DecimalRounding{static_cast<std::int16_t>(decimals),
-                                                                                 Keelbase::RoundingMode::Down});
+            sum.divide(Keelbase::Decimal::fromInt64(2),
+                       Keelbase::DecimalRounding{static_cast<std::int16_t>(decimals), Keelbase::RoundingMode::Down});
         return decimalString(mean.toString());
     }
     std::sort(readable.begin(), readable.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -323,6 +323,19 @@ std::string EXFormula::calculateCloseShortProfitAmount(std::string_view amount, 
                                                        std::string_view markPrice,
                                                        const EXContractsModel& contractInfo) {
     return closeProfit(false, amount, holdAvgPrice, markPrice, contractInfo);
+}
+
+std::string EXFormula::positionProfit(bool isLong, std::string_view qty, std::string_view avgOpenPrice,
+                                      std::string_view price, const EXContractsModel& contract) {
+    constexpr std::int16_t d = 12;
+    if (contract.contractSide == "0") {
+        const std::string value = bigMul(qty, contract.face_value, d, false);
+        const std::string atOpen = bigDiv(value, avgOpenPrice, d, false);
+        const std::string atPrice = bigDiv(value, price, d, false);
+        return isLong ? bigSub(atOpen, atPrice, d, false) : bigSub(atPrice, atOpen, d, false);
+    }
+    const std::string move = isLong ? bigSub(price, avgOpenPrice, d, false) : bigSub(avgOpenPrice, price, d, false);
+    return bigMul(bigMul(bigMul(move, qty, d, false), contract.face_value, d, false), contract.marginRate, d, false);
 }
 
 std::string EXFormula::returnRate(std::string_view profit, std::string_view margin) {

@@ -34,8 +34,7 @@ struct EXFormula {
     // The amount a leverage tier's remaining value stands for at a price: the
     // value times the price for an inverse contract, value x marginRate /
     // price otherwise.
-    static std::string levelCapAmount(std::string_view value, std::string_view price,
-                                      const EXContractsModel& contract);
+    static std::string levelCapAmount(std::string_view value, std::string_view price, const EXContractsModel& contract);
     // The reference price of up to three prices (unreadable ones skipped):
     // the median of three as written, the mean of two cut to `decimals`, a
     // single one as written, "" for none.
@@ -73,6 +72,12 @@ struct EXFormula {
     static std::string calculateCloseShortProfitAmount(std::string_view amount, std::string_view holdAvgPrice,
                                                        std::string_view markPrice,
                                                        const EXContractsModel& contractInfo);
+    // A position's unrealised profit at a price: the held value at the open
+    // price less its value at the price for an inverse contract (contractSide
+    // "0"), else the price move x quantity x face value x marginRate; a short
+    // takes the other sign. Each step plainly cut to 12 decimals.
+    static std::string positionProfit(bool isLong, std::string_view qty, std::string_view avgOpenPrice,
+                                      std::string_view price, const EXContractsModel& contract);
     // Profit over margin as a percentage with two decimals; "--" for no margin.
     static std::string returnRate(std::string_view profit, std::string_view margin);
 };

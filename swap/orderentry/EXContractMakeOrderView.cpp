@@ -1,5 +1,6 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"

@@ -541,7 +541,7 @@ void EXContractHomeViewModel::refreshData(bool reloadList) {
 
 void EXContractHomeViewModel::refreshPosition(const std::vector<EXPricelistModel>& priceList) {
     if (positionDatas.empty()) return;
-    for (auto& position : positionDatas) position = position.localCalculate(priceList);
+    for (auto& position : positionDatas) position.localCalculate(priceList);
     publish(Kind::positionData);
 }
 

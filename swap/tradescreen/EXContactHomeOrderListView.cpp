@@ -1,0 +1,333 @@
+#include "swap/tradescreen/EXContactHomeOrderListView.hpp"
+
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "swap/core/EXContractNetworkPerform.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/info/EXSTransactionEmptyTC.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
+#include "swap/orders/EXContractOrderRequests.hpp"
+#include "swap/orders/EXContractOrderTexts.hpp"
+#include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
+#include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSUIKitExtensions.hpp"
+
+namespace Swap {
+
+namespace {
+
+// A position row until the position cell is in: contract and side.
+class EXContactHomePositionRow : public platform::UITableViewCell {
+public:
+    using platform::UITableViewCell::UITableViewCell;
+};
+
+std::string positionSideText(BTPositionType side) {
+    switch (side) {
+        case BTPositionType::openMore:
+            return EXLanguageTools::getString("cp_order_text6");
+        case BTPositionType::openEmpty:
+            return EXLanguageTools::getString("cp_order_text15");
+        case BTPositionType::unKnow:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<EXContactHomeOrderListView> EXContactHomeOrderListView::create(
+    const std::shared_ptr<EXViewModel>& viewModel) {
+    return EXSwapView::create<EXContactHomeOrderListView>(viewModel);
+}
+
+EXContactHomeOrderListView::EXContactHomeOrderListView(const std::shared_ptr<EXViewModel>& model)
+    : EXTableView(platform::CGRect{}), viewModel(std::dynamic_pointer_cast<EXContractHomeViewModel>(model)) {}
+
+EXContactHomeOrderListView::~EXContactHomeOrderListView() = default;
+
+void EXContactHomeOrderListView::setupView() {
+    EXTableView::setupView();
+    setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    const auto& table = tableView();
+    table->registerClass<EXContactHomePositionRow>(cellReUseID);
+    table->registerClass<EXSwapCurrentOrderTableViewCell>(limitCellReUseID);
+    table->registerClass<EXSwapPlanTransactionCell>(planCellReUseID);
+    table->registerClass<EXSTransactionEmptyTC>(kEmptyCellReUseID);
+}
+
+void EXContactHomeOrderListView::bindViewModel() {
+    if (!viewModel) return;
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    viewModel->wsEventSubject
+        .subscribe([weak](const EXContractEvent& event) {
+            if (auto self = weak.lock()) self->handleEvent(event);
+        })
+        .disposed(disposeBag_);
+}
+
+void EXContactHomeOrderListView::handleEvent(const EXContractEvent& event) {
+    // A hidden page catches up on its next appearance.
+    if (!isShowing) return;
+    using Kind = EXContractEvent::Kind;
+    switch (event.kind) {
+        case Kind::positionData: {
+            if (transactionPriceType == EXSwapTransactionPriceType::position) tableView()->reloadData();
+            if (!closeAlert || !alertModel_ || !viewModel) return;
+            for (const auto& position : viewModel->positionDatas) {
+                if (position.instrument_id == alertModel_->instrument_id && position.side == alertModel_->side) {
+                    setAlertModel(position);
+                    break;
+                }
+            }
+            return;
+        }
+        case Kind::currentEntrustmentData:
+            if (transactionPriceType == EXSwapTransactionPriceType::limit) tableView()->reloadData();
+            return;
+        case Kind::planEntrustmentData:
+            if (transactionPriceType == EXSwapTransactionPriceType::plan) tableView()->reloadData();
+            return;
+        default:
+            return;
+    }
+}
+
+void EXContactHomeOrderListView::setAlertModel(std::optional<EXSwapPositionModel> model) {
+    alertModel_ = std::move(model);
+}
+
+void EXContactHomeOrderListView::listWillAppear() {
+    isShowing = true;
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    platform::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock()) self->tableView()->reloadData();
+    });
+}
+
+void EXContactHomeOrderListView::listDidDisappear() {
+    isShowing = false;
+}
+
+const std::vector<EXSwapPositionModel>* EXContactHomeOrderListView::positions() const {
+    return viewModel ? &viewModel->positionDatas : nullptr;
+}
+
+const std::vector<EXContractOrderModel>* EXContactHomeOrderListView::orders() const {
+    if (!viewModel) return nullptr;
+    return transactionPriceType == EXSwapTransactionPriceType::plan ? &viewModel->planEntrustmentData
+                                                                    : &viewModel->currentEntrustmentData;
+}
+
+std::size_t EXContactHomeOrderListView::dataCount() const {
+    if (!viewModel) return 0;
+    return transactionPriceType == EXSwapTransactionPriceType::position ? positions()->size() : orders()->size();
+}
+
+int EXContactHomeOrderListView::numberOfRowsInSection(platform::UITableView&, int) {
+    return std::max<int>(1, static_cast<int>(dataCount()));
+}
+
+platform::UITableViewCellPtr EXContactHomeOrderListView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                               const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (viewModel && dataCount() == 0) return table.dequeueReusableCell(kEmptyCellReUseID, indexPath);
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    switch (transactionPriceType) {
+        case EXSwapTransactionPriceType::position: {
+            auto cell = table.dequeueReusableCell(cellReUseID, indexPath);
+            if (viewModel && row < positions()->size()) {
+                const auto& position = (*positions())[row];
+                cell->textLabel()->setText(position.contractName + " " + positionSideText(position.side));
+            }
+            return cell;
+        }
+        case EXSwapTransactionPriceType::limit: {
+            auto cell = std::static_pointer_cast<EXSwapCurrentOrderTableViewCell>(
+                table.dequeueReusableCell(limitCellReUseID, indexPath));
+            if (viewModel && row < orders()->size()) {
+                cell->updateCell((*orders())[row]);
+                cell->cancelOrderCallback = [weak](const EXContractOrderModel& order) {
+                    if (auto self = weak.lock()) self->cancelOrder(order, false);
+                };
+            }
+            return cell;
+        }
+        case EXSwapTransactionPriceType::plan: {
+            auto cell =
+                std::static_pointer_cast<EXSwapPlanTransactionCell>(table.dequeueReusableCell(planCellReUseID, indexPath));
+            if (viewModel && row < orders()->size()) {
+                cell->setTransactionType(EXSwapTransactionType::current);
+                cell->updateCell((*orders())[row]);
+                cell->cancelOrderCallback = [weak](const EXContractOrderModel& order) {
+                    if (auto self = weak.lock()) self->cancelOrder(order, true);
+                };
+            }
+            return cell;
+        }
+    }
+    return table.dequeueReusableCell(kEmptyCellReUseID, indexPath);
+}
+
+std::optional<platform::CGFloat> EXContactHomeOrderListView::heightForRowAtIndexPath(platform::UITableView&,
+                                                                                     const platform::NSIndexPath&) {
+    const bool filled = viewModel && dataCount() > 0;
+    switch (transactionPriceType) {
+        case EXSwapTransactionPriceType::position:
+            return filled || !viewModel ? 252 : 160;
+        case EXSwapTransactionPriceType::limit:
+            return filled ? 158 : 160;
+        case EXSwapTransactionPriceType::plan:
+            return filled ? 185 : 160;
+    }
+    return 160;
+}
+
+std::optional<platform::CGFloat> EXContactHomeOrderListView::heightForHeaderInSection(platform::UITableView&, int) {
+    return transactionPriceType == EXSwapTransactionPriceType::position ? 48 : 0;
+}
+
+std::shared_ptr<platform::UIView> EXContactHomeOrderListView::viewForHeaderInSection(platform::UITableView&, int) {
+    if (!emptyHeader_) emptyHeader_ = platform::UIView::create();
+    return emptyHeader_;
+}
+
+void EXContactHomeOrderListView::onlyShowCurrentContract(bool on) {
+    if (!viewModel) return;
+    viewModel->onlyCurrentContarct = on;
+    viewModel->refreshData(true);
+}
+
+void EXContactHomeOrderListView::closeAllPositions() {
+    if (viewModel) viewModel->oneKeyAllClose();
+}
+
+void EXContactHomeOrderListView::cancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {
+    if (viewModel) viewModel->handleCancelOrder(order, isConditionOrder);
+}
+
+void EXContactHomeOrderListView::normalClosePosition(const EXSwapPositionModel& model) {
+    setAlertModel(model);
+}
+
+void EXContactHomeOrderListView::seedClosePosition(const EXSwapPositionModel& model) {
+    setAlertModel(model);
+}
+
+void EXContactHomeOrderListView::openStopProfitLoss(const EXSwapPositionModel&) {}
+
+int EXContactHomeOrderListView::getDecimal(const std::string& unit) {
+    const auto dot = unit.find('.');
+    if (dot == std::string::npos || unit.find('.', dot + 1) != std::string::npos) return 0;
+    return static_cast<int>(unit.size() - dot - 1);
+}
+
+std::optional<EXContractOrderModel> EXContactHomeOrderListView::closeOrderFor(const std::string& price,
+                                                                              EXSwapMarketOrderPriceType priceType,
+                                                                              const std::string& volume) const {
+    if (!alertModel_) return std::nullopt;
+    const auto& position = *alertModel_;
+    auto order = EXContractOrderTexts::newContractCloseOrder(
+        position.instrument_id,
+        priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
+                                                              : BTContractOrderCategory::normal,
+        position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
+                                                   : BTContractOrderWay::buy_CloseShort,
+        position.pid, price, volume);
+    order.priceType = priceType;
+    order.position_type = position.position_type;
+    order.leverage = position.leverageLevel;
+    order.closePosition = true;
+    return order;
+}
+
+bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSwapMarketOrderPriceType priceType,
+                                                  const std::string& volume,
+                                                  const std::optional<EXSwapPositionModel>&) {
+    if (priceType == EXSwapMarketOrderPriceType::limitPrice && lessThanOrEqual(price, "0.00")) {
+        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text181"));
+        return false;
+    }
+    if (lessThanOrEqual(volume, "0.00")) {
+        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text182"));
+        return false;
+    }
+    const auto order = closeOrderFor(price, priceType, volume);
+    if (!order) return false;
+    if (!EXStoreData::getOnComfirmSwapAlert()) {
+        submit(*order);
+        return true;
+    }
+    auto dialog = EXSwapDoubleComfirmAlertView::create();
+    dialog->config(*order);
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    dialog->confimModelCallBack = [weak, sent = *order] {
+        if (auto self = weak.lock()) self->submit(sent);
+    };
+    EXAlert::showAlert(dialog, 20, false);
+    return true;
+}
+
+void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) {
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    EXContractNetwork::creatOrder(
+        EXContractOrderRequests::generateOrderBy(orderModel),
+        [weak] {
+            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
+            if (auto self = weak.lock()) self->updateData();
+        },
+        nullptr);
+}
+
+bool EXContactHomeOrderListView::speedClosePosition() {
+    if (!alertModel_) return false;
+    const auto& position = *alertModel_;
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    contractnet::performMapped<EXSVoidModel>(
+        EXContractApiEndPoint::speedCloseOrder(position.instrument_id, "CLOSE",
+                                               position.side == BTPositionType::openMore ? "SELL" : "BUY",
+                                               position.positionType),
+        true,
+        [weak](const EXSVoidModel&) {
+            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
+            if (auto self = weak.lock()) self->updateData();
+        },
+        nullptr)
+        .disposed(disposeBag_);
+    return true;
+}
+
+void EXContactHomeOrderListView::closeSheet() {
+    removeFromWindow();
+    closeAlert.reset();
+}
+
+void EXContactHomeOrderListView::updateData() {
+    std::weak_ptr<EXContactHomeOrderListView> weak =
+        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
+        auto self = weak.lock();
+        if (!self || !self->viewModel) return;
+        const auto& model = self->viewModel;
+        model->requestPositionData(true, false);
+        model->requestPositionData(false, true);
+        const std::int64_t id = model->currentItemModel() ? model->currentItemModel()->instrument_id : 0;
+        model->requestCurrentTransactionData(id);
+        model->requestPlanTransactionData(id);
+    });
+}
+
+}  // namespace Swap
