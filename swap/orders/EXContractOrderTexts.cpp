@@ -64,11 +64,6 @@ std::string EXContractOrderTexts::cumQtyDisplay(const EXContractOrderModel& orde
     return inUserUnit(order, order.cum_qty);
 }
 
-std::optional<EXSwapMarketOrderType> EXContractOrderTexts::orderTypeOf(const EXContractOrderModel& order) {
-    if (auto byOrderType = EXSwapMarketOrderType::withTypeCode(order.orderType)) return byOrderType;
-    return EXSwapMarketOrderType::withTypeCode(order.type);
-}
-
 void EXContractOrderTexts::setupDataWithInstrumentId(EXContractOrderModel& order) {
     if (order.avg_px.empty() || isZero(order.avg_px)) order.avg_px = "0";
     order.avg_px = toPricePrecision(order.avg_px, order.instrument_id);

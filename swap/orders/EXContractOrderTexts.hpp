@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,6 @@ struct EXContractOrderTexts {
     // the contract is not stored.
     static std::string qtyDisplay(const EXContractOrderModel& order);
     static std::string cumQtyDisplay(const EXContractOrderModel& order);
-    // The order's type by its `orderType` code, else by its `type` code.
-    static std::optional<EXSwapMarketOrderType> orderTypeOf(const EXContractOrderModel& order);
     // The average price at the contract's price decimals, "0" when there is none.
     static void setupDataWithInstrumentId(EXContractOrderModel& order);
     // A record closing a position. A volume typed in coins becomes whole

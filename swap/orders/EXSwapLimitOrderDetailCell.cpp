@@ -14,6 +14,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSTools.hpp"
 #include "swap/orders/EXContractOrderTexts.hpp"
+#include "swap/orders/EXSwapTransactionTypes.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -43,7 +44,7 @@ EXSwapOrderDetailTexts EXSwapOrderDetailTexts::of(const EXContractOrderModel& or
                                                   const std::optional<std::string>& totalFee) {
     EXSwapOrderDetailTexts t;
     const auto source = order.getSourceType();
-    const auto orderType = EXContractOrderTexts::orderTypeOf(order);
+    const auto orderType = orderTypeOf(order);
     const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(order.instrument_id);
     const bool market = isOrderKind(orderType, EXSwapMarketOrderType::Kind::market);
     const bool forced = isOrderKind(source, EXSwapMarketOrderType::Kind::forceReducePosition);
@@ -158,7 +159,7 @@ void EXSwapLimitOrderNewDetailView::updateView(const EXContractOrderModel& model
 
 void EXSwapLimitOrderNewDetailView::clickDetailButton() {
     if (!orderModel) return;
-    if (auto type = EXContractOrderTexts::orderTypeOf(*orderModel)) EXSNormalAlert::alertShow(*orderModel, *type);
+    if (auto type = orderTypeOf(*orderModel)) EXSNormalAlert::alertShow(*orderModel, *type);
 }
 
 void EXSwapLimitOrderNewDetailView::copyOrderId() {
