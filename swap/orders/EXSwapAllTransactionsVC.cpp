@@ -236,6 +236,8 @@ void EXSwapAllTransactionsVC::viewDidLoad() {
     historyTransactionView()->selectHistoryTransactionCallback = [weak](const EXContractOrderModel& order) {
         if (auto self = weak.lock()) self->openDetail(order);
     };
+    // Over the bar's own title area, which is made later.
+    navCustomView()->bringSubviewToFront(cancelAllButton());
 }
 
 void EXSwapAllTransactionsVC::initLayout() {
@@ -247,6 +249,7 @@ void EXSwapAllTransactionsVC::initLayout() {
     content->addSubview(cateGoryView());
     content->addSubview(listContainerView());
     topView()->setListContainer(listContainerView());
+    topView()->reloadData();
     of(topView()).makeConstraints([&](ConstraintMaker& make) {
         make.top().left().equalTo(content);
         make.right().equalTo(content).offset(-10);

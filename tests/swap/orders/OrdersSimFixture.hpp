@@ -32,6 +32,8 @@ protected:
         Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
         window = platform::UIWindow::create({0, 0, 375, 812});
         navigation = platform::UINavigationController::create(platform::UIViewController::create());
+        // The contract screens draw their own bar.
+        navigation->setNavigationBarHidden(true);
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
     }
