@@ -164,6 +164,12 @@ EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::opt
     return {"cancelOrder", "order/order_cancel", std::move(params), {}, S};
 }
 
+EXContractApiEndPoint EXContractApiEndPoint::cancelAllOrders(ID contractId, bool isConditionOrder) {
+    EXRequestParams params{{"contractId", id(contractId)}};
+    params.set("isConditionOrder", isConditionOrder);
+    return {"cancelAllOrders", "order/order_cancel_all", std::move(params), {}, S};
+}
+
 EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
     const SLContractCreatStopProfitOrStopLossOrder& model) {
     return {"creatOrderForStopProfitOrStopLoss", "order/condition_create", model.getParams(), {}, S};

@@ -42,6 +42,8 @@ public:
                                                       const std::string& type);
     static EXContractApiEndPoint creatOrder(const EXContractCreatOrder& model);
     static EXContractApiEndPoint cancelOrder(ID contractId, std::optional<ID> orderId, bool isConditionOrder);
+    // Every open order (or plan order) of the contract, by its own request.
+    static EXContractApiEndPoint cancelAllOrders(ID contractId, bool isConditionOrder);
     static EXContractApiEndPoint creatOrderForStopProfitOrStopLoss(
         const SLContractCreatStopProfitOrStopLossOrder& model);
     static EXContractApiEndPoint revokeOrderForStopProfitOrStopLoss(ID contractId, const std::string& orderIds);

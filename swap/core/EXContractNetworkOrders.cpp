@@ -80,6 +80,12 @@ void EXContractNetwork::cancelOrder(std::int64_t contractId, std::optional<std::
                 std::move(failure));
 }
 
+void EXContractNetwork::cancelAllOrders(std::int64_t contractId, bool isConditionOrder, Done success,
+                                        Failure failure) {
+    performVoid(EXContractApiEndPoint::cancelAllOrders(contractId, isConditionOrder), std::move(success),
+                std::move(failure));
+}
+
 rx::Disposable EXContractNetwork::queryCurrentOrderList(
     const EXContractQueryCurrentOrderList& model,
     std::function<void(const std::vector<EXContractOrderModel>&, const EXContractQueryCurrentOrderList&)> success,

@@ -73,6 +73,14 @@ std::optional<EXSwapMarketOrderType> EXSwapMarketOrderType::creatBy(BTContractOr
     return std::nullopt;
 }
 
+std::optional<EXSwapMarketOrderType> EXSwapMarketOrderType::withTypeCode(std::string_view code) {
+    using K = Kind;
+    for (const K kind : {K::limited, K::market, K::postOnly, K::immediateOrCance, K::fillOrKill,
+                         K::forceReducePosition, K::positionMerge, K::SystemCloseout, K::SystemDelivery})
+        if (!code.empty() && code == rowOf(kind).parm) return EXSwapMarketOrderType{kind};
+    return std::nullopt;
+}
+
 std::string EXSwapMarketOrderType::parmDesc() const {
     if (kind == Kind::planOrder) return isMarket ? "2" : "1";
     return rowOf(kind).parm;

@@ -40,6 +40,9 @@ struct EXSwapMarketOrderType {
 
     static EXSwapMarketOrderType planOrder(bool isMarket) { return {Kind::planOrder, isMarket}; }
     static std::optional<EXSwapMarketOrderType> creatBy(BTContractOrderCategory category);
+    // The type an order record's type code names: "1" to "7", "9" and "10";
+    // none for any other code (there is no "8").
+    static std::optional<EXSwapMarketOrderType> withTypeCode(std::string_view code);
 
     std::string parmDesc() const;
     std::string display() const;

@@ -69,14 +69,15 @@ struct EXContractQueryCurrentOrderList {
     platform::ValueObject getParams() const;
 };
 
-// A query of the contract asset records.
+// A page of the contract asset records, narrowed to a record type (the
+// type's raw code; empty for all) and a time range when those are set.
 struct EXSQueryTransactionRecordList {
     std::string symbol;
     std::string type;
     std::string beginTime;
     std::string endTime;
-    int limit = 0;
-    int page = 0;
+    int limit = 20;
+    int page = 1;  // from 1
 
     platform::ValueObject getParams() const;
 };

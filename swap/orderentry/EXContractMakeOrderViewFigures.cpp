@@ -12,6 +12,7 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/ui/EXSButton.hpp"
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"

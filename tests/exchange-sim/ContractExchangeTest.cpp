@@ -10,6 +10,7 @@
 #include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 
 using ExchangeSim::ContractUserState;
@@ -611,6 +612,40 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
 }
 
+TEST_F(ContractExchangeFixture, AnOrderFillsInLotsEachWithItsOwnFeeThatAddUpToTheOrders) {
+    open();
+    ASSERT_TRUE(exchange->setPrice(1, "26000"));
+    ASSERT_TRUE(exchange->setFillLot(1, "4"));
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, "26000", "10")), "0");
+    const auto filled = list("order/history_order_list").at(0).as_object();
+    const auto fills = call("order/get_trade_info", {{"contractId", 1}, {"orderId", filled.at("id")}})
+                           .at("data")
+                           .at("tradeList")
+                           .as_array();
+    ASSERT_EQ(fills.size(), 3u);
+    // Newest first: the rest of the order comes last.
+    EXPECT_EQ(text(fills.at(0).at("volume")), "2");
+    EXPECT_EQ(text(fills.at(1).at("volume")), "4");
+    EXPECT_EQ(text(fills.at(2).at("volume")), "4");
+    auto total = *ExchangeSim::ContractMoney::read("0");
+    for (const auto& fill : fills) total = total.add(*ExchangeSim::ContractMoney::read(text(fill.at("fee"))));
+    EXPECT_EQ(total, *ExchangeSim::ContractMoney::read(text(filled.at("fee"))));
+    EXPECT_FALSE(total.isZero());
+
+    // Without a lot an order fills at once again; a bad lot is refused.
+    ASSERT_TRUE(exchange->setFillLot(1, "0"));
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, "26000", "10")), "0");
+    const auto single = list("order/history_order_list").at(0).as_object();
+    EXPECT_EQ(call("order/get_trade_info", {{"contractId", 1}, {"orderId", single.at("id")}})
+                  .at("data")
+                  .at("tradeList")
+                  .as_array()
+                  .size(),
+              1u);
+    EXPECT_FALSE(exchange->setFillLot(1, "-1"));
+    EXPECT_FALSE(exchange->setFillLot(77, "1"));
+}
+
 TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProgram) {
     const auto control = [&](cjson::object params) {
         ExchangeSim::Request request;
@@ -627,6 +662,7 @@ TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProg
     EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "26000"}}), 200);
     EXPECT_EQ(exchange->price(1), "26000.0");
     EXPECT_EQ(control({{"action", "funding"}, {"contractId", 1}, {"rate", "0.0001"}}), 200);
+    EXPECT_EQ(control({{"action", "lot"}, {"contractId", 1}, {"lot", "3"}}), 200);
     EXPECT_EQ(control({{"action", "price"}, {"contractId", 1}, {"price", "x"}}), 400);
     EXPECT_EQ(control({{"action", "melt"}}), 400);
 }

@@ -170,6 +170,8 @@ public:
     // Resting orders of every user, in arrival order.
     std::vector<Order> book;
     std::map<std::int64_t, Decimal> prices;
+    // The most one fill takes, per contract; larger fills come in several lots.
+    std::map<std::int64_t, Decimal> fillLots;
     std::int64_t nextId = 1000;
     // Funding periods already settled, per contract.
     std::map<std::int64_t, std::int64_t> fundedPeriod;
@@ -203,6 +205,8 @@ public:
     // Runs an admitted order against the book: it fills, rests or is cancelled.
     void execute(Order order);
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
+    // The same volume as one fill per lot of the contract.
+    void fillInLots(Order& order, const Decimal& price, const Decimal& volume, bool maker);
     void finish(Order order);
     void rest(Order order);
     // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.

@@ -174,7 +174,7 @@ void Impl::execute(Order order) {
         finish(std::move(order));
         return;
     }
-    fill(order, mark, order.volume, false);
+    fillInLots(order, mark, order.volume, false);
     order.status = kFilled;
     finish(std::move(order));
 }
@@ -215,7 +215,7 @@ void Impl::priceMoved(std::int64_t contractId) {
             remaining = position ? std::min(remaining, position->volume) : Decimal();
         }
         order.frozen = Decimal();
-        if (remaining.sign() > 0) fill(order, order.price, remaining, true);
+        if (remaining.sign() > 0) fillInLots(order, order.price, remaining, true);
         order.status = order.dealVolume == order.volume ? kFilled
                        : order.dealVolume.isZero()      ? kCancelled
                                                         : kPartialCancelled;

@@ -86,6 +86,7 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
         const std::int64_t contractId = ContractRequests::id(request, "contractId");
         bool done = false;
         if (action == "price") done = self->setPrice(contractId, requestParamText(request, "price"));
+        if (action == "lot") done = self->setFillLot(contractId, requestParamText(request, "lot"));
         if (action == "funding") done = self->settleFunding(contractId, requestParamText(request, "rate"));
         if (action == "transfer")
             done = self->transfer(requestParamText(request, "token"), requestParamText(request, "coin"),

@@ -69,6 +69,10 @@ public:
     // Moves the contract's price: resting orders it passes fill, triggers and
     // liquidations run. False for an unknown contract or a price not above 0.
     bool setPrice(std::int64_t contractId, std::string_view price);
+    // Orders of the contract fill in lots of at most `lot` contracts each,
+    // every lot its own fill with its own fee; "0" fills in one again.
+    // Control: {"action": "lot", "contractId": C, "lot": L}.
+    bool setFillLot(std::int64_t contractId, std::string_view lot);
 
     // Trades at the stream's prices from now on: each step of its walks moves
     // the contracts' prices, with what follows a move, and funding is settled

@@ -1,0 +1,595 @@
+#include "swap/orders/EXSwapAllTransactionsVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXDrawViewModel.hpp"
+#include "swap/models/EXContractRequestRecords.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/orders/EXSwapDetailTransactionVC.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSActionSheetView.hpp"
+#include "swap/ui/EXSFiterView.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+
+namespace Swap {
+
+namespace {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+using OrderKind = EXSwapMarketOrderType::Kind;
+
+std::string allOrdersText(const char* key) {
+    return EXLanguageTools::getString(key);
+}
+
+constexpr int kCurrentTab = 0;
+constexpr int kHistoryTab = 1;
+constexpr int kProfitTab = 2;
+constexpr double kAllOrdersAlertOffset = 20;
+
+std::shared_ptr<EXSDirectionButton> categoryButton() {
+    auto button = EXSDirectionButton::create();
+    button->setAlighment(EXSHorizontalMargin::marginCenter);
+    button->titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    button->titleLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
+    return button;
+}
+
+const char* sideTitleKey(EXSPositionType side) {
+    switch (side) {
+        case EXSPositionType::openMore:
+            return "cp_order_text6";
+        case EXSPositionType::openEmpty:
+            return "cp_order_text15";
+        case EXSPositionType::all:
+            break;
+    }
+    return "cp_order_text98";
+}
+
+std::string sideParam(EXSPositionType side) {
+    if (side == EXSPositionType::openMore) return "BUY";
+    if (side == EXSPositionType::openEmpty) return "SELL";
+    return "";
+}
+
+constexpr std::array<EXSPositionType, 3> kSides{EXSPositionType::all, EXSPositionType::openMore,
+                                                EXSPositionType::openEmpty};
+
+}  // namespace
+
+// --- filter bar ---
+
+void EXSCategaryView::setSubView() {
+    container = platform::UIStackView::create();
+    container->setAxis(platform::UILayoutConstraintAxis::horizontal);
+    container->setDistribution(platform::UIStackViewDistribution::fill);
+    container->setAlignment(platform::UIStackViewAlignment::fill);
+    container->setSpacing(10);
+    coinBtn = categoryButton();
+    entrustmentBtn = categoryButton();
+    allBtn = categoryButton();
+    container->addArrangedSubview(coinBtn);
+    container->addArrangedSubview(entrustmentBtn);
+    container->addArrangedSubview(allBtn);
+    addSubview(container);
+    auto self = shared_from_this();
+    of(container).makeConstraints([&](ConstraintMaker& make) {
+        make.left().equalTo(self).offset(9);
+        make.top().bottom().equalTo(self);
+        make.right().lessThanOrEqualTo(self);
+    });
+    relayouBtns();
+}
+
+void EXSCategaryView::relayouBtns() {
+    for (const auto& button : {coinBtn, entrustmentBtn, allBtn}) {
+        // The centred button measures its title itself.
+        button->text(button->titleLabel->text());
+        button->container->setBackgroundColor(Keelbase::ThemeView::card1());
+    }
+}
+
+// --- screen ---
+
+const std::shared_ptr<platform::UIButton>& EXSwapAllTransactionsVC::cancelAllButton() {
+    if (!cancelAllButton_) {
+        cancelAllButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+        cancelAllButton_->setTitle(allOrdersText("cp_order_text52"), platform::UIControlStateNormal);
+        cancelAllButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+        cancelAllButton_->setTitleColor(Keelbase::UIColorEx().bButton(), platform::UIControlStateNormal);
+        std::weak_ptr<EXSwapAllTransactionsVC> weak =
+            std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+        cancelAllButton_->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->clickCancelAllButton();
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    return cancelAllButton_;
+}
+
+const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXSwapAllTransactionsVC::topView() {
+    if (!topView_) {
+        topView_ = segmentedtitle::SegmentedTitleView::create();
+        segmentDataSource_ = std::make_shared<Keelbase::EKMaskSegmentDatasource>();
+        segmentDataSource_->titles = {allOrdersText("cp_order_text2"), allOrdersText("cp_order_text72"),
+                                      allOrdersText("cp_order_text73")};
+        topView_->setDataSource(segmentDataSource_);
+        topView_->setIndicators({Keelbase::EKIndicatorSegmentIndicator::create()});
+        topView_->contentEdgeInsetLeft = 16;
+        topView_->setBackgroundColor(Keelbase::ThemeView::card1());
+        topView_->delegate = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    }
+    return topView_;
+}
+
+const std::shared_ptr<EXSCategaryView>& EXSwapAllTransactionsVC::cateGoryView() {
+    if (!cateGoryView_) {
+        cateGoryView_ = EXCOCustomBaseView::create<EXSCategaryView>();
+        cateGoryView_->setBackgroundColor(Keelbase::ThemeView::card1());
+        std::weak_ptr<EXSwapAllTransactionsVC> weak =
+            std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+        const auto action = [weak](void (EXSwapAllTransactionsVC::*click)()) {
+            return [weak, click](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) ((*self).*click)();
+            };
+        };
+        cateGoryView_->coinBtn->addTarget(action(&EXSwapAllTransactionsVC::coinBtnClick),
+                                          platform::UIControlEventTouchUpInside);
+        cateGoryView_->entrustmentBtn->addTarget(action(&EXSwapAllTransactionsVC::entrustmentBtnClick),
+                                                 platform::UIControlEventTouchUpInside);
+        cateGoryView_->allBtn->addTarget(action(&EXSwapAllTransactionsVC::allBtnClick),
+                                         platform::UIControlEventTouchUpInside);
+    }
+    return cateGoryView_;
+}
+
+const std::shared_ptr<segmentedtitle::ListContainerView>& EXSwapAllTransactionsVC::listContainerView() {
+    if (!listContainerView_)
+        listContainerView_ = segmentedtitle::ListContainerView::create(
+            std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this()));
+    return listContainerView_;
+}
+
+const std::shared_ptr<EXSTransactionListView>& EXSwapAllTransactionsVC::currentTransactionView() {
+    if (!currentTransactionView_) currentTransactionView_ = EXSTransactionListView::create();
+    return currentTransactionView_;
+}
+
+const std::shared_ptr<EXSTransactionListView>& EXSwapAllTransactionsVC::historyTransactionView() {
+    if (!historyTransactionView_) {
+        historyTransactionView_ = EXSTransactionListView::create();
+        historyTransactionView_->transactionType = EXSwapTransactionType::history;
+    }
+    return historyTransactionView_;
+}
+
+const std::shared_ptr<EXSTransactionListView>& EXSwapAllTransactionsVC::profitRecordView() {
+    if (!profitRecordView_) {
+        profitRecordView_ = EXSTransactionListView::create();
+        profitRecordView_->transactionType = EXSwapTransactionType::profitRecord;
+        profitRecordView_->transactionPriceType = EXSwapTransactionPriceType::position;
+    }
+    return profitRecordView_;
+}
+
+std::shared_ptr<segmentedtitle::ListContainerList> EXSwapAllTransactionsVC::initListAt(segmentedtitle::ListContainerView&,
+                                                                                       int index) {
+    return listViews.at(static_cast<std::size_t>(index));
+}
+
+std::vector<EXSwapMarketOrderType> EXSwapAllTransactionsVC::orderTypeOptions() const {
+    std::vector<OrderKind> kinds;
+    if (transactionPriceType == EXSwapTransactionPriceType::plan)
+        kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::market};
+    else if (segmentViewSelectedIndex == kHistoryTab)
+        kinds = {OrderKind::allTypes,  OrderKind::limited,          OrderKind::market,
+                 OrderKind::postOnly, OrderKind::immediateOrCance, OrderKind::fillOrKill};
+    else
+        kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::postOnly};
+    std::vector<EXSwapMarketOrderType> options;
+    for (const auto kind : kinds) options.push_back(EXSwapMarketOrderType{kind});
+    return options;
+}
+
+void EXSwapAllTransactionsVC::setNavCustomV() {
+    navCustomView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    navCustomView()->middleTitle()->setText("");
+    const auto& bar = navCustomView();
+    bar->addSubview(cancelAllButton());
+    of(cancelAllButton()).makeConstraints([&](ConstraintMaker& make) {
+        make.right().equalTo(bar).offset(-15);
+        make.centerY().height().equalTo(bar->popBtn());
+    });
+}
+
+void EXSwapAllTransactionsVC::viewDidLoad() {
+    EXSNavCustomVC::viewDidLoad();
+    navCustomView()->middleTitle()->setText(allOrdersText("cp_assets_text3"));
+    view()->setBackgroundColor(Keelbase::ThemeView::card1());
+    contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    navCustomView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    lastItemModel = itemModel;
+    listViews = {currentTransactionView(), historyTransactionView(), profitRecordView()};
+    initLayout();
+    updateWithSegmentId(segmentViewSelectedIndex, true);
+    for (int tab = 0; tab < 3; ++tab) attachRefresh(tab);
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    const auto cancel = [weak](const EXContractOrderModel& order, EXSwapTransactionPriceType) {
+        if (auto self = weak.lock()) self->cancelTransaction(order);
+    };
+    currentTransactionView()->cancelTransactionCallback = cancel;
+    historyTransactionView()->cancelTransactionCallback = cancel;
+    historyTransactionView()->selectHistoryTransactionCallback = [weak](const EXContractOrderModel& order) {
+        if (auto self = weak.lock()) self->openDetail(order);
+    };
+    // Over the bar's own title area, which is made later.
+    navCustomView()->bringSubviewToFront(cancelAllButton());
+}
+
+void EXSwapAllTransactionsVC::initLayout() {
+    const auto& content = contentView();
+    line_ = platform::UIView::create();
+    line_->setBackgroundColor(Keelbase::ThemeView::seperator());
+    content->addSubview(topView());
+    content->addSubview(line_);
+    content->addSubview(cateGoryView());
+    content->addSubview(listContainerView());
+    topView()->setListContainer(listContainerView());
+    topView()->reloadData();
+    of(topView()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().left().equalTo(content);
+        make.right().equalTo(content).offset(-10);
+        make.height().equalTo(44);
+    });
+    of(line_).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(topView()).bottom());
+        make.left().right().equalTo(content);
+        make.height().equalTo(0.5);
+    });
+    of(cateGoryView()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(line_).bottom()).offset(12);
+        make.left().right().equalTo(content);
+        make.height().equalTo(16);
+    });
+    of(listContainerView()).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(cateGoryView()).bottom()).offset(5);
+        make.left().right().equalTo(content);
+        make.bottom().equalTo(content).offset(-(EX_TABBAR_BOTTOM() + 10));
+    });
+}
+
+void EXSwapAllTransactionsVC::attachRefresh(int tab) {
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    auto& table = *listViews.at(static_cast<std::size_t>(tab))->contentTableView();
+    refresh::setHeader(table, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak, tab] {
+                           if (auto self = weak.lock()) self->request(tab, true);
+                       }));
+    refresh::setFooter(table, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak, tab] {
+                           if (auto self = weak.lock()) self->request(tab, false);
+                       }));
+}
+
+void EXSwapAllTransactionsVC::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    if (index == segmentViewSelectedIndex) return;
+    segmentViewSelectedIndex = index;
+    resetFooter();
+    updateWithSegmentId(index, false);
+    restartReuqest();
+}
+
+void EXSwapAllTransactionsVC::updateWithSegmentId(int index, bool request) {
+    transactionWay = EXSwapMarketOrderType{OrderKind::allTypes};
+    type = index == kCurrentTab ? EXSwapTransactionType::current
+           : index == kHistoryTab ? EXSwapTransactionType::history
+                                  : EXSwapTransactionType::profitRecord;
+    if (type == EXSwapTransactionType::profitRecord) cancelAllButton()->setHidden(true);
+    cateGoryView()->entrustmentBtn->setHidden(type == EXSwapTransactionType::profitRecord);
+    if (!request && itemModel && itemModel->instrument_id == -1) itemModel = lastItemModel;
+    setCategoryBtnTitle();
+    if (request) restartReuqest();
+}
+
+EXSwapAllTransactionsVC::Query EXSwapAllTransactionsVC::currentQuery() const {
+    Query query;
+    query.tab = segmentViewSelectedIndex;
+    query.contractId = contractId();
+    if (segmentViewSelectedIndex == kProfitTab) {
+        query.side = currentType;
+    } else {
+        query.priceType = transactionPriceType;
+        query.type = transactionWay.parmDesc();
+    }
+    return query;
+}
+
+bool EXSwapAllTransactionsVC::isCurrent(const Query& query, std::uint64_t generation) const {
+    const auto tab = static_cast<std::size_t>(query.tab);
+    return generation == generations_.at(tab) && query == currentQuery();
+}
+
+void EXSwapAllTransactionsVC::restartReuqest() {
+    request(segmentViewSelectedIndex, true);
+}
+
+void EXSwapAllTransactionsVC::loadMore() {
+    request(segmentViewSelectedIndex, false);
+}
+
+void EXSwapAllTransactionsVC::request(int tab, bool fresh) {
+    const auto index = static_cast<std::size_t>(tab);
+    // A new query starts a new generation; a later page belongs to the same one.
+    if (fresh) ++generations_.at(index);
+    const int askedPage = fresh ? 1 : pages_.at(index);
+    if (tab == kProfitTab)
+        requestPositionHistory(askedPage, generations_.at(index));
+    else
+        requestTransactionData(tab, askedPage, generations_.at(index));
+}
+
+void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, std::uint64_t generation) {
+    const std::int64_t id = contractId();
+    if (!EXSwapPlatformSDK::shared().activeAccount || id == 0 || id == -1) {
+        currentTransactionModelArray.clear();
+        historyTransactionModelArray.clear();
+        for (const auto& list : {currentTransactionView(), historyTransactionView()}) {
+            list->tableViewRowDatas.clear();
+            list->contentTableView()->reloadData();
+        }
+        endRefresh(tab);
+        return;
+    }
+    EXContractQueryCurrentOrderList model;
+    model.contractId = id;
+    model.type = transactionWay.parmDesc();
+    model.page = askedPage;
+    model.limit = kPageSize;
+    model.needTrigger = transactionPriceType == EXSwapTransactionPriceType::plan;
+    model.isHistory = tab == kHistoryTab;
+    const Query sent = currentQuery();
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    bag_.insert(EXContractNetwork::queryCurrentOrderList(
+        model,
+        [weak, sent, generation, askedPage](const std::vector<EXContractOrderModel>& orders,
+                                            const EXContractQueryCurrentOrderList&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->endRefresh(sent.tab);
+            if (!self->isCurrent(sent, generation)) return;
+            self->applyOrders(sent.tab, askedPage, orders);
+            self->updateCancelAllButton();
+        },
+        [weak, tab](const std::optional<EXSError>&) {
+            if (auto self = weak.lock()) self->endRefresh(tab);
+        }));
+}
+
+void EXSwapAllTransactionsVC::applyOrders(int tab, int askedPage, std::vector<EXContractOrderModel> orders) {
+    const auto index = static_cast<std::size_t>(tab);
+    // A repeated page (two load-mores at once) is not added twice.
+    if (askedPage != 1 && askedPage != pages_.at(index)) return;
+    const std::int64_t id = contractId();
+    for (auto& order : orders) order.instrument_id = id;
+    auto& rows = tab == kCurrentTab ? currentTransactionModelArray : historyTransactionModelArray;
+    const auto& list = listViews.at(index);
+    auto& table = *list->contentTableView();
+    if (askedPage == 1) rows.clear();
+    rows.insert(rows.end(), orders.begin(), orders.end());
+    pages_.at(index) = askedPage + 1;
+    list->transactionPriceType = transactionPriceType;
+    list->tableViewRowDatas = rows;
+    table.reloadData();
+    if (static_cast<int>(orders.size()) < kPageSize) {
+        if (auto footer = refresh::footer(table)) footer->endRefreshingWithNoMoreData();
+    }
+}
+
+void EXSwapAllTransactionsVC::requestPositionHistory(int askedPage, std::uint64_t generation) {
+    if (!itemModel) {
+        endRefresh(kProfitTab);
+        return;
+    }
+    const Query sent = currentQuery();
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    EXContractNetwork::getUserHistoryPosition(
+        contractId(), sideParam(currentType), askedPage, kPageSize,
+        [weak, sent, generation, askedPage](const std::vector<platform::ValueObject>& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->endRefresh(kProfitTab);
+            if (!self->isCurrent(sent, generation)) return;
+            auto& page = self->pages_.at(kProfitTab);
+            if (askedPage != 1 && askedPage != page) return;
+            const auto& list = self->profitRecordView();
+            if (askedPage == 1) list->positionArr.clear();
+            for (const auto& object : reply) list->positionArr.push_back(EXSwapPositionModel::fromDictionary(object));
+            page = askedPage + 1;
+            auto& table = *list->contentTableView();
+            if (auto footer = refresh::footer(table)) {
+                if (static_cast<int>(reply.size()) < kPageSize)
+                    footer->endRefreshingWithNoMoreData();
+                else
+                    footer->resetNoMoreData();
+            }
+            table.reloadData();
+        },
+        [weak](const std::optional<EXSError>&) {
+            if (auto self = weak.lock()) self->endRefresh(kProfitTab);
+        });
+}
+
+void EXSwapAllTransactionsVC::endRefresh(int tab) {
+    auto& table = *listViews.at(static_cast<std::size_t>(tab))->contentTableView();
+    if (auto header = refresh::header(table)) header->endRefreshing();
+    if (auto footer = refresh::footer(table); footer && footer->isRefreshing()) footer->endRefreshing();
+}
+
+void EXSwapAllTransactionsVC::resetFooter() {
+    for (const auto& list : listViews)
+        if (auto footer = refresh::footer(*list->contentTableView())) footer->resetNoMoreData();
+}
+
+void EXSwapAllTransactionsVC::updateCancelAllButton() {
+    cancelAllButton()->setHidden(!(segmentViewSelectedIndex == kCurrentTab &&
+                                   !currentTransactionView()->tableViewRowDatas.empty()));
+}
+
+void EXSwapAllTransactionsVC::setCategoryBtnTitle() {
+    const auto contract = itemModel ? itemModel->ex_contractInfo() : std::nullopt;
+    auto& bar = *cateGoryView();
+    bar.coinBtn->titleLabel->setText(contract ? contract->showName() : std::string());
+    bar.entrustmentBtn->titleLabel->setText(allOrdersText(
+        transactionPriceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
+    bar.allBtn->titleLabel->setText(segmentViewSelectedIndex == kProfitTab ? allOrdersText(sideTitleKey(currentType))
+                                                                           : transactionWay.display());
+    bar.relayouBtns();
+}
+
+void EXSwapAllTransactionsVC::showActionSheet(const std::vector<std::string>& titles, int selected,
+                                              std::function<void(int)> chosen) {
+    auto sheet = EXSActionSheetView::create();
+    sheet->actionIdxCallback = std::move(chosen);
+    sheet->configButtonTitles(std::nullopt, titles, selected);
+    EXAlert::showSheet(sheet, true, true, false);
+}
+
+void EXSwapAllTransactionsVC::entrustmentBtnClick() {
+    const std::array<EXSwapTransactionPriceType, 2> kinds{EXSwapTransactionPriceType::limit,
+                                                          EXSwapTransactionPriceType::plan};
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    showActionSheet({allOrdersText("cp_extra_text20"), allOrdersText("cp_order_text3")},
+                    transactionPriceType == EXSwapTransactionPriceType::plan ? 1 : 0, [weak, kinds](int index) {
+                        auto self = weak.lock();
+                        if (!self || index < 0 || index > 1) return;
+                        self->transactionPriceType = kinds[static_cast<std::size_t>(index)];
+                        self->currentTransactionView()->transactionPriceType = self->transactionPriceType;
+                        self->historyTransactionView()->transactionPriceType = self->transactionPriceType;
+                        self->transactionWay = EXSwapMarketOrderType{OrderKind::allTypes};
+                        self->setCategoryBtnTitle();
+                        self->restartReuqest();
+                    });
+}
+
+void EXSwapAllTransactionsVC::allBtnClick() {
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    if (segmentViewSelectedIndex == kProfitTab) {
+        std::vector<std::string> titles;
+        int selected = 0;
+        for (std::size_t k = 0; k < kSides.size(); ++k) {
+            titles.push_back(allOrdersText(sideTitleKey(kSides[k])));
+            if (kSides[k] == currentType) selected = static_cast<int>(k);
+        }
+        showActionSheet(titles, selected, [weak](int index) {
+            auto self = weak.lock();
+            if (!self || index < 0 || index >= static_cast<int>(kSides.size())) return;
+            self->currentType = kSides[static_cast<std::size_t>(index)];
+            self->setCategoryBtnTitle();
+            self->restartReuqest();
+        });
+        return;
+    }
+    const auto options = orderTypeOptions();
+    std::vector<std::string> titles;
+    int selected = 0;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        titles.push_back(options[k].display());
+        if (options[k].display() == transactionWay.display() && selected == 0) selected = static_cast<int>(k);
+    }
+    showActionSheet(titles, selected, [weak, options](int index) {
+        auto self = weak.lock();
+        if (!self || index < 0 || index >= static_cast<int>(options.size())) return;
+        self->transactionWay = options[static_cast<std::size_t>(index)];
+        self->setCategoryBtnTitle();
+        self->restartReuqest();
+    });
+}
+
+void EXSwapAllTransactionsVC::coinBtnClick() {
+    std::vector<EXSwapDrawerViewData> groups;
+    std::size_t selectedGroup = 0;
+    auto& info = EXSwapPublicInfo::shared();
+    for (const auto area : EXSwapPublicInfo::getSortAreaArray()) {
+        EXSwapDrawerViewData group;
+        group.name = introduce(area);
+        for (auto item : info.getSortTickers(area).value_or(std::vector<EXSwapItemModel>{})) {
+            item.selected = itemModel && item.instrument_id == itemModel->instrument_id;
+            if (item.selected && selectedGroup == 0) selectedGroup = groups.size();
+            group.originData.push_back(std::make_shared<EXSwapItemModel>(item));
+        }
+        group.searData = group.originData;
+        if (!group.originData.empty()) groups.push_back(std::move(group));
+    }
+    auto sheet = EXSFiterView::create(std::move(groups));
+    sheet->selectIndex(static_cast<int>(selectedGroup));
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    sheet->vm->eventSubject
+        .subscribe([weak](const MarketEventType& event) {
+            auto self = weak.lock();
+            if (!self || event.kind != MarketEventType::Kind::selectFinsh || !event.item) return;
+            self->itemModel = event.item;
+            if (event.item->instrument_id > 0) self->lastItemModel = event.item;
+            self->setCategoryBtnTitle();
+            self->restartReuqest();
+        })
+        .disposed(bag_);
+    EXAlert::showSheet(sheet, true, true, false);
+}
+
+void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& order) {
+    // One order is cancelled only by its id.
+    if (order.oid == 0) return;
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    EXContractNetwork::cancelOrder(
+        order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
+        [weak] {
+            EXAlert::showSuccess(allOrdersText("cp_content_text3"));
+            if (auto self = weak.lock()) self->restartReuqest();
+        },
+        [](const std::optional<EXSError>&) { EXAlert::showFail(allOrdersText("cp_content_text4")); });
+}
+
+void EXSwapAllTransactionsVC::clickCancelAllButton() {
+    if (currentTransactionView()->tableViewRowDatas.empty()) return;
+    auto alert = Keelbase::EXCommonAlert::create();
+    const auto& texts = Keelbase::EXUIDatasource::shared();
+    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    alert->configAlert(nullptr, allOrdersText("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
+                       texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
+                       Keelbase::BottomBtnLayoutStyle::horizontal, false, [weak](Keelbase::BottomBtnType button) {
+                           EXAlert::dismiss();
+                           auto self = weak.lock();
+                           if (!self || button != Keelbase::BottomBtnType::sure) return;
+                           EXContractNetwork::cancelAllOrders(
+                               self->contractId(), self->transactionPriceType == EXSwapTransactionPriceType::plan,
+                               [weak] {
+                                   EXAlert::showSuccess(allOrdersText("cp_content_text3"));
+                                   if (auto screen = weak.lock()) screen->restartReuqest();
+                               },
+                               [](const std::optional<EXSError>&) {
+                                   EXAlert::showFail(allOrdersText("cp_content_text4"));
+                               });
+                       });
+    EXAlert::showAlert(alert, kAllOrdersAlertOffset, false);
+}
+
+void EXSwapAllTransactionsVC::openDetail(const EXContractOrderModel& order) {
+    auto detail = EXSwapDetailTransactionVC::create();
+    detail->itemMdoel = itemModel;
+    detail->orderModel = order;
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+}  // namespace Swap
