@@ -15,6 +15,7 @@
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
