@@ -13,7 +13,7 @@
 #include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
-#include "tradehall/assets/EXSpotAssetRowCell.hpp"
+#include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
@@ -100,9 +100,7 @@ void EXAssetsListContentVc::refreshAssets() {
 }
 
 void EXAssetsListContentVc::bindTable() {
-    coinAssetTable->registerCell(EXSpotAssetRowCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
-        return std::make_shared<EXSpotAssetRowCell>(id);
-    });
+    EXBaseCell::registerIn<EXJournalAccountListCell>(*coinAssetTable);
     auto self = std::static_pointer_cast<EXAssetsListContentVc>(shared_from_this());
     coinAssetTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     coinAssetTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -130,8 +128,8 @@ void EXAssetsListContentVc::applyAssetSummary(const EXCommonAssetModel& summary)
 
 platform::UITableViewCellPtr EXAssetsListContentVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                           const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXSpotAssetRowCell>(
-        table.dequeueReusableCell(EXSpotAssetRowCell::kIdentifier, indexPath));
+    auto cell = std::static_pointer_cast<EXJournalAccountListCell>(
+        table.dequeueReusableCell(EXJournalAccountListCell::kIdentifier, indexPath));
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < rows_.size())
         cell->configureAsset(*rows_[static_cast<std::size_t>(indexPath.row)], accountModel.totalBalanceSymbol);
     return cell;

@@ -15,6 +15,8 @@
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/journal/EXJournalAccountVc.hpp"
+#include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
@@ -372,7 +374,7 @@ void EXAssetsVm::handleCoinAction(EXAssetToolBarAction action, const EXAccountCo
             if (!safetyCheckVm.checkGoogleBinding(presenter)) return;
             if (!passesIdentityGate("2", presenter)) return;
             auto internal = EXCoinWithInternalTransferVc::create();
-            internal->symbol = coin.coinName;
+            internal->coinModel = coin;
             pushOn(presenter, internal);
             return;
         }

@@ -51,18 +51,8 @@ protected:
         return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false,
                                 amount);
     }
-    // With TRADEHALL_DOCS_PICTURES=1 the screen as it stands goes to the
-    // README's picture (the headless program runs logged out).
-    void pictureForTheReadme() {
-        const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
-        if (!wanted || std::string(wanted) != "1") return;
-        window->layoutIfNeeded();
-        const auto b = window->bounds();
-        platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
-        const auto image = renderer.image([&](platform::CGContext&) { window->drawViewHierarchyInRect(b, true); });
-        testsupport::writeBytes(testsupport::resourcesDir().parent_path() / "docs" / "tradehall-assets.png",
-                                image->pngData());
-    }
+    // The README's picture (the headless program runs logged out).
+    void pictureForTheReadme() { testsupport::docsPicture(*window, "tradehall-assets.png"); }
     std::shared_ptr<ExchangeSim::AssetBalances> balances;
 };
 

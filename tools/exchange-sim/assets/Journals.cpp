@@ -14,6 +14,8 @@ namespace json = boost::json;
 
 namespace {
 
+constexpr const char* kCancelledStatus = "2";
+
 struct JournalScene {
     const char* key;
     const char* text;
@@ -33,6 +35,12 @@ std::string journalSceneText(const std::string& key) {
     for (const auto& scene : kJournalScenes)
         if (key == scene.key) return scene.text;
     return key;
+}
+
+std::string journalStatusText(const std::string& status) {
+    if (status == "1") return "Completed";
+    if (status == kCancelledStatus) return "Cancelled";
+    return "Pending";
 }
 
 int journalNumber(const Request& request, const char* key, int fallback) {
@@ -58,7 +66,7 @@ json::object journalPage(const std::vector<Journals::Entry>& entries, const Requ
                                     {"coinSymbol", e.coin},
                                     {"transactionScene", journalSceneText(e.scene)},
                                     {"status", e.status},
-                                    {"status_text", e.status == "1" ? "Completed" : "Pending"},
+                                    {"status_text", journalStatusText(e.status)},
                                     {"fee", e.fee},
                                     {"addressTo", e.addressTo},
                                     {"createdAtTime", std::to_string(e.createdAt)}});
@@ -95,6 +103,23 @@ std::shared_ptr<Journals> Journals::install(Server& server, ApiEndpoints& api, O
         };
     };
     api.add(server, "record/ex_transfer_list_v4", listOf(nullptr), true);
+    // Only a withdrawal of the asking account that still waits can be cancelled.
+    api.add(
+        server, "finance/cancel_withdraw",
+        [weak](const Request& request) {
+            auto journals = weak.lock();
+            if (!journals) return failure("500", "gone");
+            const std::string id = request.textParam("withdrawId");
+            std::lock_guard lock(journals->mutex_);
+            for (auto& e : journals->journalOf(journals->accountOf_(request))) {
+                if (e.id != id || e.scene != "withdraw") continue;
+                if (e.status != "0") break;
+                e.status = kCancelledStatus;
+                return success();
+            }
+            return failure(kCannotCancel, "This withdrawal cannot be cancelled");
+        },
+        true);
     api.add(server, "fiat/deposit/list", listOf("fiat_deposit"), true);
     api.add(server, "fiat/withdraw/list", listOf("fiat_withdraw"), true);
     return self;
@@ -111,8 +136,11 @@ std::vector<Journals::Entry>& Journals::journalOf(const std::string& account) {
         // Older history first, so that what happens later comes on top.
         const char* coins[] = {"USDT", "BTC", "ETH"};
         for (int i = 0; i < options_.seededWithdrawals; ++i) {
+            // The newest withdrawal still waits, so that it can be cancelled.
+            const bool waiting = i + 1 == options_.seededWithdrawals;
             it->second.insert(it->second.begin(),
-                              Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i), "1",
+                              Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i),
+                                    waiting ? "0" : "1",
                                     "0xseeded" + std::to_string(i), "1", clock_ += 60000, ""});
         }
         for (int i = 0; i < options_.seededDeposits; ++i) {

@@ -19,6 +19,9 @@ struct Request;
 // and other money moves add their entries as they happen.
 class Journals : public std::enable_shared_from_this<Journals> {
 public:
+    // The refusal of a cancel for a withdrawal that is not waiting.
+    static constexpr const char* kCannotCancel = "10060";
+
     // Which account a request acts for; the request's token by default.
     using AccountOf = std::function<std::string(const Request&)>;
 
@@ -43,7 +46,8 @@ public:
     };
 
     // Registers "record/ex_transfer_scene_v4", "record/ex_transfer_list_v4",
-    // "fiat/deposit/list" and "fiat/withdraw/list" behind the login check.
+    // "fiat/deposit/list", "fiat/withdraw/list" and "finance/cancel_withdraw"
+    // behind the login check. The newest seeded withdrawal waits ("0").
     static std::shared_ptr<Journals> install(Server& server, ApiEndpoints& api, Options options);
 
     void setAccountOf(AccountOf accountOf);

@@ -25,6 +25,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -786,8 +787,13 @@ void EXAccountTransferVc::goToTrade(EXAccountType destination) {
 }
 
 void EXAccountTransferVc::openTransferRecords() {
-    // The record screens of the three counter accounts are built elsewhere;
-    // the contract one answers for the contract account.
+    if (canTransferType == EXAccountType::contract) {
+        auto records = EXSwapTransferRecordVc::create();
+        records->symbol = symbol;
+        if (auto nav = navigationController()) nav->pushViewController(records, true);
+        return;
+    }
+    // The records of the other counter accounts are built elsewhere.
     EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
 }
 

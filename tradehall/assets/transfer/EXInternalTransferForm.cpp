@@ -23,6 +23,14 @@ int coinPrecisionOf(const std::string& coin) { return EXAppMarketManager::shared
 
 }  // namespace
 
+std::string maskedMobile(const std::string& number) {
+    // Only the ends stay readable, as on the code screens.
+    if (number.size() <= 4) return number.empty() ? number : std::string("****");
+    const std::size_t head = number.size() >= 8 ? 3 : 1;
+    const std::size_t tail = number.size() >= 8 ? 4 : 2;
+    return number.substr(0, head) + "****" + number.substr(number.size() - tail);
+}
+
 std::optional<std::string> EXInternalTransferForm::arrival() const {
     const auto left = Keelbase::stringBySubtracting(orZero(amount), orZero(fee), coinPrecisionOf(followCoinName()));
     if (left.empty() || !Keelbase::isEqualValue(left, left)) return std::nullopt;
@@ -91,6 +99,8 @@ bool EXInternalTransferFlow::submit() {
                               [weak](const EXVoidModel&) {
                                   auto self = weak.lock();
                                   if (!self) return;
+                                  // The sheet is modal; the transfer itself is held again on confirm.
+                                  self->finish();
                                   if (self->onNeedCodes) self->onNeedCodes(codeRows());
                               },
                               [weak](const rx::Error&) {
@@ -105,7 +115,7 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXInternalTransferFlow::codeRows
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
     const auto user = UserInfoEntity::sharedInstance();
     if (user->isOpenMobileCheck == "1") {
-        rows.push_back(EXInputSheetModel::make(user->mobileNumber, "smsValidCode", "",
+        rows.push_back(EXInputSheetModel::make(maskedMobile(user->mobileNumber), "smsValidCode", "",
                                                Keelbase::localized("personal_text_smsCode"),
                                                SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad,
                                                "", ""));
@@ -126,12 +136,11 @@ void EXInternalTransferFlow::sendSmsCode() {
 }
 
 void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::string>& codes) {
+    if (submitting.value()) return;
     const auto left = Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee),
                                                     coinPrecisionOf(form.followCoinName()));
-    if (left.empty()) {
-        finish();
-        return;
-    }
+    if (left.empty()) return;
+    submitting.accept(true);
     auto code = [&](const char* key) {
         auto it = codes.find(key);
         return it == codes.end() ? std::string() : it->second;

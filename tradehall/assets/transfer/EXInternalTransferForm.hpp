@@ -29,6 +29,9 @@ struct EXFollowCoinModel : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(EXFollowCoinModel, (EXBaseModel), (withdraw_min, withdraw_max, withdraw_max_day, innerTransferFee))
 
+// A phone number with its middle hidden, for titles on screen.
+std::string maskedMobile(const std::string& number);
+
 // What an internal transfer to another user holds and derives: the coin, its
 // settings and the three texts typed, the arrival and the limit checks.
 struct EXInternalTransferForm {
@@ -51,8 +54,9 @@ struct EXInternalTransferForm {
 
 // Runs an internal transfer: the settings of the chosen coin, then on
 // submission the limits, the recipient check, the verification codes and
-// the transfer. One submission runs at a time: a confirm while one is in
-// flight is dropped, and `submitting` holds the button until it ends.
+// the transfer. One request runs at a time: a confirm while the recipient
+// check or the transfer is in flight is dropped, and `submitting` holds the
+// button until it ends.
 class EXInternalTransferFlow : public std::enable_shared_from_this<EXInternalTransferFlow> {
 public:
     static std::shared_ptr<EXInternalTransferFlow> create() { return std::make_shared<EXInternalTransferFlow>(); }

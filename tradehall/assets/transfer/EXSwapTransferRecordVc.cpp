@@ -1,0 +1,225 @@
+#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignment, bool title) {
+    auto label = platform::UILabel::create();
+    label->setFont(title ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyRegular());
+    label->setTextColor(title ? Keelbase::ThemeLabel::colorMedium() : Keelbase::ThemeLabel::colorLite());
+    label->setTextAlignment(alignment);
+    return label;
+}
+
+// Three equal columns across `parent`, 15 points in from its sides.
+void placeColumns(platform::UIView& parent, const std::shared_ptr<platform::UILabel>& left,
+                  const std::shared_ptr<platform::UILabel>& middle, const std::shared_ptr<platform::UILabel>& right) {
+    for (const auto& label : {left, middle, right}) parent.addSubview(label);
+    constraints::makeConstraints(left, [&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.top().bottom().equalToSuperview();
+    });
+    constraints::makeConstraints(middle, [&](ConstraintMaker& make) {
+        make.centerX().equalToSuperview();
+        make.top().bottom().equalToSuperview();
+    });
+    constraints::makeConstraints(right, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-15);
+        make.top().bottom().equalToSuperview();
+    });
+}
+
+EXFilterItemPtr direction(const char* key, const char* value) {
+    auto item = EXFilterItem::create();
+    item->text = Keelbase::localized(key);
+    item->valueKey = value;
+    return item;
+}
+
+}  // namespace
+
+void EXLeverageTransferRecordCell::onCreate() {
+    timeLab = columnLabel(platform::NSTextAlignment::left, false);
+    amountLab = columnLabel(platform::NSTextAlignment::center, false);
+    typeLab = columnLabel(platform::NSTextAlignment::right, false);
+    auto row = platform::UIView::create();
+    contentView()->addSubview(row);
+    constraints::makeConstraints(row, [&](ConstraintMaker& make) {
+        make.edges().equalToSuperview();
+        make.height().equalTo(48);
+    });
+    placeColumns(*row, timeLab, amountLab, typeLab);
+}
+
+void EXLeverageTransferRecordCell::configure(const SLSwapTransferListModel& model) {
+    timeLab->setText(model.createTime);
+    amountLab->setText(formatCoinAmount(model.coinSymbol, true, false,
+                                        EXAppMarketManager::shared()->coinShowPrecision(model.coinSymbol), false,
+                                        model.amount));
+    typeLab->setText(model.status_text);
+}
+
+std::shared_ptr<EXLeverageTransferRecordSectionHeader> EXLeverageTransferRecordSectionHeader::create() {
+    auto header = std::make_shared<EXLeverageTransferRecordSectionHeader>();
+    placeColumns(*header, header->leftILab, header->middleLab, header->rightLab);
+    return header;
+}
+
+EXLeverageTransferRecordSectionHeader::EXLeverageTransferRecordSectionHeader()
+    : leftILab(columnLabel(platform::NSTextAlignment::left, true)),
+      middleLab(columnLabel(platform::NSTextAlignment::center, true)),
+      rightLab(columnLabel(platform::NSTextAlignment::right, true)) {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+}
+
+std::shared_ptr<EXNavigation> EXSwapTransferRecordVc::navigation() {
+    if (!navigation_) {
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXSwapTransferRecordVc::largeTitleValueChanged(platform::CGFloat height) {
+    if (topConstraint_) topConstraint_->updateOffset(height);
+}
+
+void EXSwapTransferRecordVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    view()->addSubview(tableView);
+    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+    });
+    topConstraint_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
+                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
+                     }).front();
+    auto self = std::static_pointer_cast<EXSwapTransferRecordVc>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    handNavigationBar();
+    bindCell();
+    exEmptyDataSet(*tableView);
+}
+
+void EXSwapTransferRecordVc::viewWillDisappear(bool animated) {
+    BaseVC::viewWillDisappear(animated);
+    filter->dismiss();
+}
+
+void EXSwapTransferRecordVc::handNavigationBar() {
+    auto bar = navigation();
+    bar->setNavtype(NavType::listtitle);
+    bar->middleTitle()->setText(symbol + " " + Keelbase::localized("transfer_text_record"));
+    bar->setRightItems({"screening"}, true, Keelbase::ThemeLabel::colorMedium(), false);
+    std::weak_ptr<EXSwapTransferRecordVc> weak = std::static_pointer_cast<EXSwapTransferRecordVc>(shared_from_this());
+    bar->rightItemCallback = [weak](int) {
+        if (auto self = weak.lock()) self->filterAction();
+    };
+    bar->filter = filter;
+    view()->addSubview(bar);
+    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.height().equalTo(bar->fullHeight());
+    });
+}
+
+void EXSwapTransferRecordVc::bindCell() {
+    EXBaseCell::registerIn<EXLeverageTransferRecordCell>(*tableView);
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->estimatedRowHeight = 200;
+    tableView->rowHeight = platform::UITableViewAutomaticDimension;
+    tableView->setTableHeaderView(
+        platform::UIView::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 0.001}));
+    std::weak_ptr<EXSwapTransferRecordVc> weak = std::static_pointer_cast<EXSwapTransferRecordVc>(shared_from_this());
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                           if (auto self = weak.lock()) self->records->loadData(true);
+                       }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           if (auto self = weak.lock()) self->records->loadData(false);
+                       }));
+    records->symbol = symbol;
+    records->onChanged = [weak] {
+        if (auto self = weak.lock()) self->tableView->reloadData();
+    };
+    records->onEnded = [weak] {
+        if (auto self = weak.lock()) self->endRefresh();
+    };
+    records->loadData(true);
+}
+
+void EXSwapTransferRecordVc::endRefresh() {
+    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
+    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+}
+
+void EXSwapTransferRecordVc::filterAction() {
+    if (filter->isShow) return;
+    filter->delegate = std::static_pointer_cast<EXSwapTransferRecordVc>(shared_from_this());
+    filter->filterParams = records->filterParam;
+    filter->show(0, Keelbase::getStatusHeight2() + 44);
+}
+
+EXFilterDataModelPtr EXSwapTransferRecordVc::getTradTypeModel() const {
+    auto model = EXFilterDataModel::create();
+    model->leftKey = "tradeType";
+    model->title = Keelbase::localized("common_type");
+    model->filterType = AppFilterStyle::fold;
+    model->items = {direction("common_action_sendall", "0"), direction("contract_bb_transfer_to_contract", "1"),
+                    direction("sl_str_contract_to_coin", "2")};
+    return model;
+}
+
+std::vector<EXFilterDataModelPtr> EXSwapTransferRecordVc::filterDataSource() {
+    return {getTradTypeModel(),
+            EXFilterDataModel::dateRange("startTime", "endTime", Keelbase::localized("charge_text_date"))};
+}
+
+void EXSwapTransferRecordVc::filterConfirmWithParams(const FilterParams& params) {
+    records->filterParam = params;
+    // Confirmed without a direction: all of them.
+    auto it = params.find("tradeType");
+    records->transactionType = it == params.end() || it->second.empty() ? "0" : it->second;
+    if (auto header = refresh::header(*tableView)) {
+        header->beginRefreshing();
+    } else {
+        records->loadData(true);
+    }
+}
+
+platform::UITableViewCellPtr EXSwapTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                          const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
+        table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < records->modelsArr.size())
+        cell->configure(records->modelsArr[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+std::shared_ptr<platform::UIView> EXSwapTransferRecordVc::viewForHeaderInSection(platform::UITableView&, int) {
+    auto header = EXLeverageTransferRecordSectionHeader::create();
+    header->leftILab->setText(Keelbase::localized("charge_text_date"));
+    header->middleLab->setText(Keelbase::localized("newCharge_text_volume"));
+    header->rightLab->setText(Keelbase::localized("common_type"));
+    return header;
+}
+
+}  // namespace Tradehall
