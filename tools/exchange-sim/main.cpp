@@ -20,6 +20,7 @@
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "exchange-sim/assets/Transfers.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     auto assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
                                                       ExchangeSim::ContractBalances::of(contractUsers), accounts);
     ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
+    ExchangeSim::Wallet::install(server, *api, *catalogue, assets, journals, accounts);
     ExchangeSim::HotCoins::install(server, *api);
     ExchangeSim::ContractMarketInfo::install(server, *contractApi, contractMarket, contractUsers);
     // The contracts trade at the stream's walks, which start from the contracts' own prices.

@@ -29,6 +29,10 @@ public:
     // Pull-to-refresh always; load-more only when `onLoadMore` is given.
     void attach(platform::UITableView& table, std::function<void()> onRefresh, std::function<void()> onLoadMore);
     void endRefreshing();
+    // Stops load-more until the next page refreshes it.
+    void endWithNoMoreData();
+    // Told of each page taken, with its row count.
+    std::function<void(std::size_t rows)> onPage;
     // Replies to the requests sent so far are dropped.
     void dropPending() { ++serial_; }
 

@@ -30,4 +30,8 @@ void EXOrderPager::endRefreshing() {
     if (footer_) footer_->endRefreshing();
 }
 
+void EXOrderPager::endWithNoMoreData() {
+    if (footer_) footer_->endRefreshingWithNoMoreData();
+}
+
 }  // namespace Tradehall

@@ -43,6 +43,7 @@ void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint&
                             if (page) (*owner).*page = asked + 1;
                             owner->tableView()->reloadData();
                             pager.endRefreshing();
+                            if (pager.onPage) pager.onPage((reply.*list).size());
                         },
                         [weak, serial](const rx::Error&) {
                             auto owner = weak.lock();

@@ -12,6 +12,7 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "exchange-sim/assets/Transfers.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -75,6 +76,7 @@ protected:
         journals = ExchangeSim::Journals::install(server, *api, {});
         journals->setAccountOf(ExchangeSim::accountOfSession(accounts));
         ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
+        wallet = ExchangeSim::Wallet::install(server, *api, *catalogue, assets, journals, accounts);
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
@@ -186,6 +188,7 @@ protected:
     std::shared_ptr<ExchangeSim::ContractUserState> contractUsers;
     std::shared_ptr<ExchangeSim::AssetBalances> assets;
     std::shared_ptr<ExchangeSim::Journals> journals;
+    std::shared_ptr<ExchangeSim::Wallet> wallet;
     std::string token;
     std::shared_ptr<platform::UIWindow> window;
 };

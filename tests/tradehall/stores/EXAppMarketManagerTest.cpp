@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
@@ -220,7 +222,11 @@ TEST_F(MarketStoreOnline, LoadsCatalogueAndRatesCachesThemAndASecondStartReadsTh
     EXPECT_EQ(store->pairForCoin("ETH")->name, "ETH/USDT");
     EXPECT_EQ(store->rateInfo("BTC").rate, "43125.37");
     EXPECT_EQ(store->rateInfo("BTC").sign, "$");
-    EXPECT_EQ(contractPrecisions.size(), vm.coinList.size());
+    // Every coin and every chain that goes by a name of its own.
+    std::set<std::string> named;
+    for (const auto* list : {&vm.coinList, &vm.followCoinList})
+        for (const auto& coin : *list) named.insert(coin->name);
+    EXPECT_EQ(contractPrecisions.size(), named.size());
     // The first rate request went out before any table was known: no code, none saved.
     EXPECT_EQ(api->lastRequest("common/rate")->textParam("fiat"), "");
     EXPECT_FALSE(platform::UserDefaults::standard().contains("userFiatSymbol"));

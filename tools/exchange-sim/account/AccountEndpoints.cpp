@@ -95,6 +95,9 @@ struct AccountRoutes {
             return success();
         }
         const Self::Account* a = s.accountOfStep(r.textParam("token"));
+        // Without a step token the code is for the signed-in user's own action.
+        if (!a && r.textParam("token").empty())
+            if (auto key = s.accountOfSession(r.header("exchange-token"))) a = s.find(*key);
         const std::string email = r.textParam("email");
         if (!a || (bySms ? a->mobile : a->email).empty() || (!bySms && !email.empty() && email != a->email))
             return failure(std::string(Self::kStepExpired), "Please start again");

@@ -338,4 +338,9 @@ bool AssetBalances::moveToUser(const std::string& token, const std::string& reci
     return true;
 }
 
+bool AssetBalances::sendOut(const std::string& token, const std::string& coin, const std::string& amount) {
+    const auto moved = positiveAmount(amount);
+    return moved && spot_->transfer(accountOf(token), coin, "-" + ContractMoney::plain(*moved));
+}
+
 }  // namespace ExchangeSim

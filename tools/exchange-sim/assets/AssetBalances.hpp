@@ -57,6 +57,8 @@ public:
     // or phone number); false when refused as above.
     virtual bool moveToUser(const std::string& token, const std::string& recipient, const std::string& coin,
                             const std::string& amount) = 0;
+    // Out of the user's spot account to outside the exchange; false when refused as above.
+    virtual bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) = 0;
     // The spot account a request's token acts for.
     virtual std::string accountOf(const std::string& token) = 0;
 };
@@ -96,6 +98,7 @@ public:
               const std::string& amount, const std::string& pair = {}) override;
     bool moveToUser(const std::string& token, const std::string& recipient, const std::string& coin,
                     const std::string& amount) override;
+    bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) override;
     std::string accountOf(const std::string& token) override;
 
     // Margin pairs by symbol: their base and quote coins.

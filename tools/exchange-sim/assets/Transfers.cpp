@@ -54,21 +54,6 @@ AssetAccount accountOfCode(const std::string& code, AssetAccount counter) {
     return code == "1" ? AssetAccount::spot : counter;
 }
 
-// The limits and fee of an internal transfer of a coin.
-json::object followCoin(const std::string& coin) {
-    if (coin == "USDT")
-        return json::object{{"withdraw_min", "1"},
-                            {"withdraw_max", "10000"},
-                            {"withdraw_max_day", "50000"},
-                            {"innerTransferFee", "0.5"},
-                            {"symbol", coin}};
-    return json::object{{"withdraw_min", "0.0001"},
-                        {"withdraw_max", "100"},
-                        {"withdraw_max_day", "500"},
-                        {"innerTransferFee", "0"},
-                        {"symbol", coin}};
-}
-
 }  // namespace
 
 void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contractApi,
@@ -126,8 +111,6 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
                                  lowerTransferPair(r.textParam("symbol")));
         },
         true);
-    api.add(
-        server, "cost/Getcost", [](const Request& r) { return success(followCoin(r.textParam("symbol"))); }, true);
     api.add(
         server, "inner_transfer/user_auth",
         [c](const Request& r) {

@@ -15,8 +15,8 @@ class Server;
 // contract ("app/co_transfer", and "assets/saas_trans/co_to_ex" on the
 // contract host), spot and OTC ("finance/otc_transfer"), spot and a margin
 // pair ("lever/finance/transfer"), and the internal transfer with its
-// recipient check ("inner_transfer/user_auth"), its per-coin limits
-// ("cost/Getcost") and its verification codes ("inner_transfer/do_withdraw").
+// recipient check ("inner_transfer/user_auth") and its verification codes
+// ("inner_transfer/do_withdraw"); its per-coin limits are the wallet's.
 // Each moves money through the ledger, which refuses more than the source
 // holds, and writes the move into both journals it touches.
 class Transfers {

@@ -158,8 +158,10 @@ Catalogue::Catalogue(CatalogueOptions options) {
         for (int k = 0; k < count; ++k) {
             const std::string chain = name == "USDT" ? kChains[k] : kChains[(k * 2 + rng.below(2)) % 6];
             if (chains.contains(chain)) continue;
-            chains[chain] = json::object{{"name", name},
+            // The first chain goes by the coin's own name, the others by name and chain.
+            chains[chain] = json::object{{"name", chains.empty() ? name : name + chain},
                                          {"showName", name + "-" + chain},
+                                         {"tagType", chain == "TRC20" ? "1" : "0"},
                                          {"mainChainName", chain},
                                          {"mainChainType", std::to_string(k + 1)},
                                          {"mainChainSymbol", lower(chain)},

@@ -10,24 +10,12 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
+#include "tradehall/assets/wallet/EXWalletModels.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 
 class EXInputSheetModel;
-
-// A coin's internal-transfer settings: limits and fee, as decimal text.
-struct EXFollowCoinModel : EXBaseModel {
-    std::string withdraw_min;
-    std::string withdraw_max;
-    std::string withdraw_max_day;
-    std::string innerTransferFee;
-
-    static EXFollowCoinModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXFollowCoinModel>(d).value_or(EXFollowCoinModel{});
-    }
-};
-BOOST_DESCRIBE_STRUCT(EXFollowCoinModel, (EXBaseModel), (withdraw_min, withdraw_max, withdraw_max_day, innerTransferFee))
 
 // A phone number with its middle hidden, for titles on screen.
 std::string maskedMobile(const std::string& number);

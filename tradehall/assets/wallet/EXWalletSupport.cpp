@@ -1,0 +1,32 @@
+#include "tradehall/assets/wallet/EXWalletSupport.hpp"
+
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/assets/EXAssetsVc.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+std::string walletCoinName(const std::string& code) {
+    return EXAppMarketManager::shared()->marketVm->coinDisplayName(code);
+}
+
+std::shared_ptr<platform::UILabel> walletLabel(const platform::UIFontPtr& font,
+                                               const std::shared_ptr<platform::UIColor>& color) {
+    auto label = platform::UILabel::create();
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+void popToAssetsOrRoot(platform::UINavigationController* nav) {
+    if (!nav) return;
+    for (const auto& screen : nav->viewControllers()) {
+        if (std::dynamic_pointer_cast<EXAssetsVc>(screen)) {
+            nav->popToViewController(screen, true);
+            return;
+        }
+    }
+    nav->popToRootViewControllerAnimated(true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/models/EXBaseModel.hpp"
+
+namespace Tradehall {
+
+// The identity allowance of the user: what may be withdrawn and whether
+// deposits are open.
+struct EXKycUserWithdrawAmountInfo : EXBaseModel {
+    std::string withdrawAmount;
+    std::string canUseAmount;
+    std::string currentSymbolAmount;
+    std::string c2cStatus;
+    std::string depositStatus;
+
+    bool allowsWithdrawal() const;
+    bool allowsDeposit() const { return depositStatus == "1"; }
+    static EXKycUserWithdrawAmountInfo fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXKycUserWithdrawAmountInfo>(d).value_or(EXKycUserWithdrawAmountInfo{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXKycUserWithdrawAmountInfo, (EXBaseModel),
+                      (withdrawAmount, canUseAmount, currentSymbolAmount, c2cStatus, depositStatus))
+
+// The user's identity rights, none until loaded.
+class UserAuthInfo {
+public:
+    static UserAuthInfo& shared();
+    std::optional<EXKycUserWithdrawAmountInfo> kycRight;
+};
+
+class EXAuthenticManagerTool {
+public:
+    // Loads the allowance for a coin (signed-in users only), keeps it in
+    // `UserAuthInfo` and hands it on; a failure hands nothing.
+    static void getKycRightInfo(const std::string& symbol,
+                                std::function<void(const EXKycUserWithdrawAmountInfo&)> completion);
+    // The identity gate before a deposit (kind 1) or withdrawal (kind 2):
+    // true when allowed; otherwise prompts with "later" and "verify".
+    static bool checkKycPermission(int kind, std::function<void()> later, std::function<void()> verify);
+};
+
+}  // namespace Tradehall
