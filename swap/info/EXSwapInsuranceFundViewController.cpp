@@ -19,7 +19,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/info/EXSWaplineChartView.hpp"
 #include "swap/info/EXSwapInfoDetailListView.hpp"
 #include "swap/linechart/MirovChartView.hpp"

@@ -24,7 +24,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/info/EXSLoginView.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
 #include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"

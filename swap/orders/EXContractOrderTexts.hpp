@@ -10,10 +10,6 @@ namespace Swap {
 
 // What the order lists derive from an order record.
 struct EXContractOrderTexts {
-    // The liquidation message for display: dates in it show the liquidation
-    // time, "@" goes and line-break marks become line breaks. The record is
-    // not changed, and a stamp that is no time leaves the dates as sent.
-    static std::string getNewliqPositionMsg(const EXContractOrderModel& order);
     // The order's value at its price, in the margin coin; an inverse
     // contract's value is taken at the margin rate. Empty when the contract
     // is not stored.

@@ -125,7 +125,7 @@ void EXSTransactionListView::showForceDetailAlert(const EXContractOrderModel& mo
     if (type.kind == EXSwapMarketOrderType::Kind::positionMerge) title = "cp_extra_text7";
     if (!title) return;
     auto alert = EXSNormalAlert::create();
-    alert->configSigleAlert(EXLanguageTools::getString(title), EXContractOrderTexts::getNewliqPositionMsg(model),
+    alert->configSigleAlert(EXLanguageTools::getString(title), model.getNewliqPositionMsg(),
                             EXLanguageTools::getString("cp_extra_text28"), std::nullopt);
     EXAlert::showAlert(alert, kListAlertOffset, false);
 }

@@ -17,7 +17,7 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/models/EXStoreData.hpp"

@@ -9,7 +9,7 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSTools.hpp"

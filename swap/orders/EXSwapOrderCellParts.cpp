@@ -7,7 +7,7 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 
 namespace Swap {

@@ -8,7 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/orderentry/EXSPriceTypeAlertView.hpp"

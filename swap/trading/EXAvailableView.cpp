@@ -9,7 +9,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSButton.hpp"

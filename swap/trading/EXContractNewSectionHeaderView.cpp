@@ -7,7 +7,7 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {

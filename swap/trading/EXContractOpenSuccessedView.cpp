@@ -9,7 +9,7 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXAlert.hpp"
 
 namespace Swap {

@@ -14,7 +14,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSGeometry.hpp"

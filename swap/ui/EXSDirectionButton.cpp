@@ -12,7 +12,7 @@
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

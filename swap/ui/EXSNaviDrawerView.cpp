@@ -7,7 +7,7 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

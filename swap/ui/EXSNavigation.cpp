@@ -11,7 +11,7 @@
 #include "keelbase/ui/extensions/DisposeBagHooks.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

@@ -11,7 +11,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXSOrderColors.hpp"
 
 namespace Swap {

@@ -6,7 +6,7 @@
 #include "keelbase/ui/extensions/UIViewDashLine.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

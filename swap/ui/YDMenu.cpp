@@ -14,7 +14,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 namespace Swap {
 

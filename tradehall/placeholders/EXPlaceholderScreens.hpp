@@ -49,7 +49,6 @@ TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
-TRADEHALL_PLACEHOLDER(EXChargeHistoryVc, std::string historyScene; std::string symbol;)
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, int type = 0;)
 

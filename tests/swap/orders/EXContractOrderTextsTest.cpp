@@ -21,14 +21,14 @@ EXContractOrderModel forced(std::string message, std::string stamp) {
 TEST(EXContractOrderTexts, LiquidationMessageShowsTheStampedTimeWithoutChangingTheRecord) {
     const std::string when = platform::DateFormatter("yyyy-MM-dd HH:mm:ss").string(1700000000);
     const auto order = forced("Closed at 2020-01-01 10:00:00@<br/>by the system\\nok", "1700000000");
-    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(order), "Closed at " + when + "\nby the system\nok");
+    EXPECT_EQ(order.getNewliqPositionMsg(), "Closed at " + when + "\nby the system\nok");
     EXPECT_EQ(order.liqPositionMsg, "Closed at 2020-01-01 10:00:00@<br/>by the system\\nok");
-    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-01-01 10:00:00", "1700000000000")),
+    EXPECT_EQ(forced("at 2020-01-01 10:00:00", "1700000000000").getNewliqPositionMsg(),
               "at " + when);
     // No date in 1970 for a stamp that is no time: the sent date stays.
-    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-01-01 10:00:00<br />", "soon")),
+    EXPECT_EQ(forced("at 2020-01-01 10:00:00<br />", "soon").getNewliqPositionMsg(),
               "at 2020-01-01 10:00:00\n");
-    EXPECT_EQ(EXContractOrderTexts::getNewliqPositionMsg(forced("at 2020-02-30 10:00:00", "1700000000")),
+    EXPECT_EQ(forced("at 2020-02-30 10:00:00", "1700000000").getNewliqPositionMsg(),
               "at 2020-02-30 10:00:00");
 }
 

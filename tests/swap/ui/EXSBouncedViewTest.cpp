@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 

@@ -18,6 +18,7 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/transfer/EXTargetAccountTextFieldView.hpp"
+#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -316,7 +317,7 @@ void EXCoinWithInternalTransferVc::openCoinPicker() {
 
 void EXCoinWithInternalTransferVc::openHistory() {
     auto history = EXChargeHistoryVc::create();
-    history->historyScene = "inner_withdraw";
+    history->historyScene = EXJournalListSceneKey::internalTransfer;
     history->symbol = coinModel.coinName;
     if (auto nav = navigationController()) nav->pushViewController(history, true);
 }

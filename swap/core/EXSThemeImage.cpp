@@ -1,4 +1,4 @@
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 
 #include <string>
 
