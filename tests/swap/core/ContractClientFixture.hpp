@@ -14,6 +14,7 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -127,6 +128,8 @@ protected:
 class ContractScreenFixture : public ContractClientFixture {
 protected:
     void SetUp() override {
+        // An alert an earlier test left up would count as showing here.
+        EntryKit::EntryDisplay::resetForTesting();
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         ContractClientFixture::SetUp();
@@ -137,6 +140,7 @@ protected:
         ASSERT_TRUE(info.value);
     }
     void TearDown() override {
+        EntryKit::EntryDisplay::resetForTesting();
         ContractClientFixture::TearDown();
         platform::Bundle::setMainPath({});
     }
