@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIEvent.hpp"
 
 namespace platform {
@@ -56,6 +57,17 @@ void UISlider::setMaximumTrackTintColor(std::shared_ptr<UIColor> color) {
 void UISlider::setThumbTintColor(std::shared_ptr<UIColor> color) {
     thumbTint_ = std::move(color);
     setNeedsDisplay();
+}
+
+void UISlider::setThumbImage(std::shared_ptr<UIImage> image, unsigned state) {
+    thumbImages_[state] = std::move(image);
+    setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UISlider::thumbImageForState(unsigned state) const {
+    if (auto it = thumbImages_.find(state); it != thumbImages_.end() && it->second) return it->second;
+    if (auto it = thumbImages_.find(UIControlStateNormal); it != thumbImages_.end()) return it->second;
+    return nullptr;
 }
 
 CGRect UISlider::thumbRectForValue(float value) const {
@@ -113,6 +125,12 @@ void UISlider::draw(const CGRect&) {
     ctx->fill({b.origin.x, y, midX - b.origin.x, 2});
     ctx->setFillColor(maxTrack_ ? maxTrack_ : UIColor::lightGrayColor());
     ctx->fill({midX, y, b.origin.x + b.size.width - midX, 2});
+    if (const auto image = currentThumbImage()) {
+        const CGSize size = image->size();
+        image->drawInRect({thumb.origin.x + (thumb.size.width - size.width) / 2,
+                           thumb.origin.y + (thumb.size.height - size.height) / 2, size.width, size.height});
+        return;
+    }
     ctx->setFillColor(thumbTint_ ? thumbTint_ : UIColor::whiteColor());
     ctx->fillEllipse(thumb);
     ctx->setStrokeColor(UIColor::colorWithWhite(0, 0.15));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/ui/UIControl.hpp"
 
 namespace platform {
+
+class UIImage;
 
 // A value between `minimumValue` and `maximumValue` picked by dragging the
 // thumb (a press elsewhere on the track does nothing). Values are clamped
@@ -33,6 +36,11 @@ public:
     void setMaximumTrackTintColor(std::shared_ptr<UIColor> color);
     const std::shared_ptr<UIColor>& thumbTintColor() const { return thumbTint_; }
     void setThumbTintColor(std::shared_ptr<UIColor> color);
+    // An image drawn at its own size, centred on the thumb, in place of the
+    // round thumb; a state without one uses the normal state's.
+    void setThumbImage(std::shared_ptr<UIImage> image, unsigned state);
+    std::shared_ptr<UIImage> thumbImageForState(unsigned state) const;
+    std::shared_ptr<UIImage> currentThumbImage() const { return thumbImageForState(state()); }
 
     // The thumb's rect for a value within the bounds.
     CGRect thumbRectForValue(float value) const;
@@ -56,6 +64,7 @@ private:
     std::shared_ptr<UIColor> minTrack_;
     std::shared_ptr<UIColor> maxTrack_;
     std::shared_ptr<UIColor> thumbTint_;
+    std::map<unsigned, std::shared_ptr<UIImage>> thumbImages_;
 };
 
 }  // namespace platform

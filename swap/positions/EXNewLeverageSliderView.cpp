@@ -80,6 +80,7 @@ void EXNewLeverageSliderView::build() {
     // The drawn bar below is the track; the slider only carries the thumb.
     slider_->setMinimumTrackTintColor(platform::UIColor::clearColor());
     slider_->setMaximumTrackTintColor(platform::UIColor::clearColor());
+    slider_->setThumbImage(svg_themeImageNamed("contract_leverage_slider"), platform::UIControlStateNormal);
     slider_->setMaximumValue(static_cast<float>(maxLevel));
     slider_->setMinimumValue(0);
     std::weak_ptr<EXNewLeverageSliderView> weak = std::static_pointer_cast<EXNewLeverageSliderView>(shared_from_this());

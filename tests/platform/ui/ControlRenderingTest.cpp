@@ -5,6 +5,7 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UISlider.hpp"
 #include "platform/ui/UISwitch.hpp"
 
 using namespace platform;
@@ -67,4 +68,22 @@ TEST(ControlRendering, LabelInkStaysInsideItsTextRect) {
     }
     EXPECT_EQ(leftInk, 0);
     EXPECT_GT(rightInk, 20);
+}
+
+TEST(ControlRendering, SliderDrawsItsThumbImageCentredOnTheThumb) {
+    auto slider = UISlider::create({0, 0, 228, 31});
+    slider->setMinimumTrackTintColor(UIColor::clearColor());
+    slider->setMaximumTrackTintColor(UIColor::clearColor());
+    slider->setValue(0.5f);
+    // The thumb spans x 100..128, centred at 114; the round one is light.
+    EXPECT_TRUE(isLight(render(slider)->pixelAt(114, 15)));
+    slider->setThumbImage(UIImage::imageWithColor(UIColor::greenColor(), {16, 16}), UIControlStateNormal);
+    ASSERT_TRUE(slider->currentThumbImage());
+    auto drawn = render(slider);
+    EXPECT_TRUE(isGreen(drawn->pixelAt(114, 15)));
+    EXPECT_TRUE(isGreen(drawn->pixelAt(107, 8))) << "at its own size";
+    EXPECT_LT(drawn->pixelAt(103, 15).a, 50) << "no round thumb around it";
+    EXPECT_LT(drawn->pixelAt(124, 15).a, 50);
+    // A state without its own image draws the normal one.
+    EXPECT_EQ(slider->thumbImageForState(UIControlStateHighlighted), slider->thumbImageForState(UIControlStateNormal));
 }

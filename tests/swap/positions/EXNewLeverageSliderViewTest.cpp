@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UISlider.hpp"
 #include "swap/positions/EXNewLeverageSliderView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -108,3 +110,16 @@ TEST_F(EXNewLeverageSliderViewTest, AReleasedSliderLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace leverthumbtest {
+
+class LeverageSliderThumbTest : public swapui::SwapUIFixture {};
+
+TEST_F(LeverageSliderThumbTest, ThumbIsItsDrawnImage) {
+    auto slider = EXNewLeverageSliderView::create({0, 200, 345, 50}, 1, 100, 0, false);
+    const auto thumb = slider->slider()->currentThumbImage();
+    ASSERT_TRUE(thumb) << "the thumb image is drawn";
+    EXPECT_EQ(thumb->size(), (platform::CGSize{18, 18}));
+}
+
+}  // namespace leverthumbtest
