@@ -130,6 +130,14 @@ std::string EXLanguageTools::getDfString(std::string_view key) {
     return shareInstance().builtIn(key);
 }
 
+std::string EXLanguageTools::getFilledString(std::string_view key, const std::vector<std::string>& arguments) {
+    std::string templ = getString(key);
+    // The cache may hold the downloaded text, so the shipped one is read afresh.
+    const std::string shipped = shareInstance().shippedText(key);
+    if (Keelbase::findPlaceholders(templ) != Keelbase::findPlaceholders(shipped)) templ = shipped;
+    return Keelbase::formatWithArguments(templ, arguments);
+}
+
 std::string EXLanguageTools::lookup(std::string_view key) {
     // Cached texts are already normalised.
     if (auto found = currentLanDic.find(key); found != currentLanDic.end() && !found->second.empty()) {
@@ -153,13 +161,18 @@ std::string EXLanguageTools::builtIn(std::string_view key) {
         return found->second;
     }
     if (!bundle) return {};
+    std::string normalised = shippedText(key);
+    currentLanDic.insert_or_assign(std::string(key), normalised);
+    return normalised;
+}
+
+std::string EXLanguageTools::shippedText(std::string_view key) const {
+    if (!bundle) return {};
     std::string answer = tableText(*bundle, key);
     if (answer == key) {
         if (auto english = englishTable(localBundle)) answer = tableText(*english, key);
     }
-    std::string normalised = Keelbase::newReplaceString(answer);
-    currentLanDic.insert_or_assign(std::string(key), normalised);
-    return normalised;
+    return Keelbase::newReplaceString(answer);
 }
 
 void EXLanguageTools::initUserLanguage() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unordered_map>
 
 namespace platform {
@@ -39,6 +40,9 @@ public:
     static std::string getString(std::string_view key);
     // The built-in tables' text, without the downloaded texts.
     static std::string getDfString(std::string_view key);
+    // The text of a key filled with the arguments. A downloaded text whose
+    // placeholders differ from the built-in one's is not used as a template.
+    static std::string getFilledString(std::string_view key, const std::vector<std::string>& arguments);
 
     void initUserLanguage();
     // Switches to a language given in hyphen form ("en-US").
@@ -64,6 +68,8 @@ private:
     EXLanguageTools();
     std::string lookup(std::string_view key);
     std::string builtIn(std::string_view key);
+    // The shipped tables' text, never a downloaded one, read afresh.
+    std::string shippedText(std::string_view key) const;
 
     std::shared_ptr<platform::HTTPClient> client_;
     // Bumped by every download, so only the latest one's reply is taken.

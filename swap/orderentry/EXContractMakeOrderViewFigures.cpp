@@ -47,11 +47,7 @@ std::string orderform::textOf(const std::shared_ptr<platform::UITextField>& inpu
 }
 
 std::string orderform::fillOne(const char* key, const std::string& argument) {
-    // Downloaded texts are templates only when they hold what the built-in one does.
-    std::string templ = EXLanguageTools::getString(key);
-    const std::string builtIn = EXLanguageTools::getDfString(key);
-    if (Keelbase::findPlaceholders(templ) != Keelbase::findPlaceholders(builtIn)) templ = builtIn;
-    return Keelbase::formatWithArguments(templ, {argument});
+    return EXLanguageTools::getFilledString(key, {argument});
 }
 
 const EXContractsModel* EXContractMakeOrderView::contract() const {

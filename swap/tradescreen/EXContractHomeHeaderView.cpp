@@ -1,6 +1,5 @@
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 
-#include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -384,8 +383,7 @@ std::string EXContractHomeHeaderView::baocangAlertSubject(const EXContractOrderM
 void EXContractHomeHeaderView::baocangAlert(const EXContractOrderModel& order) {
     // The message may come from a downloaded language pack: it is filled,
     // never used as a format.
-    const std::string message =
-        Keelbase::formatWithArguments(hdrText("order_placement_text2"), {baocangAlertSubject(order)});
+    const std::string message = EXLanguageTools::getFilledString("order_placement_text2", {baocangAlertSubject(order)});
     auto alert = Keelbase::EXCommonAlert::create();
     std::weak_ptr<EXContractHomeHeaderView> weak = self();
     alert->configAlert(svg_themeImageNamed("public_prompt"), hdrText("order_placement_text1"), message, true,

@@ -8,6 +8,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
@@ -32,6 +33,19 @@ protected:
         window.reset();
         platform::RunLoop::advance(5);
         ContractScreenFixture::TearDown();
+    }
+
+    // Logs `token` in with a contract account opened, marked on the device,
+    // and its balances loaded.
+    void logInWithAccount(const std::string& token) {
+        logIn(token);
+        ASSERT_TRUE(awaitCompletion<bool>([&](auto done) { Swap::EXContractNetwork::creatContractAccount(token, done); })
+                        .value_or(false));
+        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
+        auto assets = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
+            Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, true, success, failure);
+        });
+        ASSERT_TRUE(assets.value);
     }
 
     // Waits until no request is out and the queue is idle.

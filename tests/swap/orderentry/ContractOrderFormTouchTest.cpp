@@ -56,14 +56,8 @@ protected:
     void SetUp() override {
         ContractTouchFixture::SetUp();
         if (HasFatalFailure()) return;
-        logIn(kToken);
-        ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
-                        .value_or(false));
-        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
-        auto assets = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, true, success, failure);
-        });
-        ASSERT_TRUE(assets.value);
+        logInWithAccount(kToken);
+        if (HasFatalFailure()) return;
 
         form = Swap::EXContractMakeOrderView::create({0, 120, Swap::exs_proportion_width(), 520});
         window->rootViewController()->view()->addSubview(form);

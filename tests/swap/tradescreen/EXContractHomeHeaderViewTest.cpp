@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -14,8 +18,10 @@
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace homeheadertest {
@@ -198,6 +204,45 @@ TEST_F(HomeHeaderTest, WarningNamesOnlyOpeningSides) {
         const std::string side = c.key ? Swap::EXLanguageTools::getString(c.key) : std::string();
         EXPECT_EQ(EXContractHomeHeaderView::baocangAlertSubject(order), "  " + side + " ");
     }
+}
+
+}  // namespace homeheadertest
+
+namespace homeheadertest {
+
+// A downloaded warning text is only a template when it holds the built-in
+// text's placeholders; it is never handed to a printf-style formatter.
+TEST_F(HomeHeaderTest, DownloadedWarningTextIsNeverAFormat) {
+    show();
+    Swap::EXContractOrderModel order;
+    order.instrument_id = 999999;
+    order.side = Swap::BTContractOrderWay::sell_OpenShort;
+    const std::string subject = EXContractHomeHeaderView::baocangAlertSubject(order);
+    const std::string builtIn = Swap::EXLanguageTools::getDfString("order_placement_text2");
+    struct Case {
+        const char* downloaded;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"Risk:%@!", "Risk:" + subject + "!"},
+        {"Risk %@ %@ %d %n %s", Keelbase::formatWithArguments(builtIn, {subject})},
+        {"Risk 100%", Keelbase::formatWithArguments(builtIn, {subject})},
+    };
+    for (const auto& c : cases) {
+        platform::UserDefaults::standard().set(
+            "swap_dl_en_US", platform::Value(platform::ValueObject{{"order_placement_text2", platform::Value(c.downloaded)}}));
+        Swap::EXLanguageTools::resetShared();
+        Swap::EXLanguageTools::shareInstance().initUserLanguage();
+        header->baocangAlert(order);
+        platform::RunLoop::advance(1);
+        auto alert = testsupport::shownView<Keelbase::EXCommonAlert>();
+        ASSERT_TRUE(alert) << c.downloaded;
+        EXPECT_EQ(alert->contentLabel()->text(), c.shown) << c.downloaded;
+        Swap::EXAlert::dismiss();
+        platform::RunLoop::advance(1);
+    }
+    platform::UserDefaults::standard().removeObject("swap_dl_en_US");
+    Swap::EXLanguageTools::resetShared();
 }
 
 }  // namespace homeheadertest

@@ -74,18 +74,12 @@ protected:
     void SetUp() override {
         ContractTouchFixture::SetUp();
         if (HasFatalFailure()) return;
-        logIn(kToken);
-        ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount(kToken, done); })
-                        .value_or(false));
+        logInWithAccount(kToken);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(awaitCompletion<bool>([](auto done) {
                         Swap::EXContractNetwork::editLeverageValue("100", kBtc, done);
                     }).value_or(false));
-        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "HAS_OPNE_CONTRACT");
         Swap::EXStoreData::setComfirmSwapAlertStatus(false);
-        auto assets = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, true, success, failure);
-        });
-        ASSERT_TRUE(assets.value);
 
         header = Swap::EXContractHomeHeaderView::create(Swap::EXContractHomeViewModel::create());
         window->rootViewController()->view()->addSubview(header);
