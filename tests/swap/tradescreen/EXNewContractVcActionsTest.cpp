@@ -140,7 +140,7 @@ TEST_F(TradeScreenActionsTest, MenuEntriesTransferGuideAndFavourite) {
     EXPECT_FALSE(Swap::EXStoreData::whetherCollectionCoinMap(id));
 }
 
-TEST_F(TradeScreenActionsTest, LeverageSheetAppliesTheLevelAndAFailureShowsTheOldOne) {
+TEST_F(TradeScreenActionsTest, LeverageSheetAppliesTheLevel) {
     logInWithAccount(kActionsToken);
     show();
     const auto& bar = screen->headerView();
@@ -159,8 +159,16 @@ TEST_F(TradeScreenActionsTest, LeverageSheetAppliesTheLevelAndAFailureShowsTheOl
     EXPECT_EQ(api->lastRequest("user/level_edit")->textParam("nowLevel"), "5");
     EXPECT_EQ(screen->vm->currentUserConfig.nowLevel, "5");
     EXPECT_EQ(bar->secondButton->titleLabel->text(), "5X");
+}
 
-    // A leverage the exchange refuses: the bar shows the one in force again.
+TEST_F(TradeScreenActionsTest, ARefusedLeverageShowsTheOneInForceAgain) {
+    logInWithAccount(kActionsToken);
+    ASSERT_TRUE(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::editLeverageValue("5", 1, done); })
+                    .value_or(false));
+    show();
+    const auto& bar = screen->headerView();
+    ASSERT_EQ(shown(), 1);
+    EXPECT_EQ(bar->secondButton->titleLabel->text(), "5X");
     screen->level = "9999";
     screen->updateLevel();
     EXPECT_EQ(bar->secondButton->titleLabel->text(), "9999X") << "shown while asked";
