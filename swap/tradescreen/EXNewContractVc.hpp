@@ -24,6 +24,8 @@ class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class EXSwapRateAlertView;
 class EXSBouncedModel;
+class EXSChangeLevelSheet;
+class EXContractMenuSheet;
 struct SLPublicMarketInfo;
 struct EXContractEvent;
 enum class SLMarginMode;
@@ -51,8 +53,9 @@ public:
     const std::shared_ptr<EXContractHomeViewModel> vm;
     int beforeTag = 1000;
     const platform::CGFloat height;
-    // The leverage the user last confirmed.
+    // The leverage the user last confirmed, and the leverage sheet last opened.
     std::string level = "0";
+    std::shared_ptr<EXSChangeLevelSheet> levelSheet;
 
     // Built on first use.
     const std::shared_ptr<EXKlineFolderView>& smallklineView();
@@ -126,6 +129,7 @@ public:
     void goAllTransactions();
 
     const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
+    const std::shared_ptr<EXContractMenuSheet>& menuSheet() const { return menuSheet_; }
 
 private:
     void setVcUI();
@@ -134,6 +138,7 @@ private:
     void eventSubscribe();
     void streamTeardown();
     void applyTransferAvailability();
+    void fillLevelSheet(EXSChangeLevelSheet& sheet);
     void writeAvailable();
     void wirePage();
     void setLineHeight(platform::CGFloat h);
@@ -159,6 +164,7 @@ private:
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    std::shared_ptr<EXContractMenuSheet> menuSheet_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;
 };

@@ -22,7 +22,11 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
 #include "swap/tradescreen/EXContractGuide.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -249,7 +253,24 @@ void EXNewContractVc::clickDetailBtn() {
     vm->isNeedUnSubscribeTikcerUI = false;
 }
 
-void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*sender*/) {}
+void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*sender*/) {
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    menuSheet_ = EXContractMenuSheet::show(
+        EXSBouncedModel::getContractMenulist(), vm->currentItemModel(),
+        [weak](const EXSBouncedModel& item) {
+            if (auto self = weak.lock()) self->menuAction(item);
+        },
+        [weak](bool add) {
+            auto self = weak.lock();
+            if (!self || self->shownId() <= 0) return;
+            const std::string id = std::to_string(self->shownId());
+            if (add) {
+                EXStoreData::collectionCoinMap(id);
+            } else {
+                EXStoreData::cancelCollectionCoinMap(id);
+            }
+        });
+}
 
 void EXNewContractVc::menuAction(const EXSBouncedModel& item) {
     switch (item.action.kind) {
@@ -382,6 +403,45 @@ void EXNewContractVc::changeLevel() {
         flowShowCentred(alert);
         return;
     }
+    auto sheet = EXSChangeLevelSheet::create({0, 0, view()->bounds().width(), 380}, config.minLevel, config.maxLevel,
+                                             config.userMaxLevel);
+    levelSheet = sheet;
+    fillLevelSheet(*sheet);
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    sheet->clickConfirmButtonBlock = [weak](const std::string& chosen) {
+        EXAlert::dismiss();
+        auto self = weak.lock();
+        if (!self) return;
+        self->level = chosen;
+        self->updateLevel();
+    };
+    EXAlert::showSheet(sheet, true, true, false);
+    // The sheet shows the settings as they are now, then again once refreshed.
+    vm->updateUserConfig(
+        [weak] {
+            auto self = weak.lock();
+            if (!self || !self->levelSheet) return;
+            self->levelSheet->highestLevelLabel->setText(flowText("cp_extra_text114") + " " +
+                                                         self->vm->currentUserConfig.userMaxLevel + "x");
+            self->fillLevelSheet(*self->levelSheet);
+        },
+        nullptr, false);
+}
+
+void EXNewContractVc::fillLevelSheet(EXSChangeLevelSheet& sheet) {
+    const auto& config = vm->currentUserConfig;
+    sheet.multiplierCoin = config.multiplierCoin;
+    sheet.leverAndMaxCoinDic = config.leverAndMaxCoinDic;
+    auto model = std::make_shared<EXSwapMarkOrderViewModel>();
+    model->itemModel = vm->currentItemModel();
+    sheet.makeOrderViewModel = model;
+    sheet.leverageInput->input()->setText(config.nowLevel);
+    // A level that is no number puts the slider at 1.
+    const int whole = EXNewLeverageSliderView::wholeLevel(config.nowLevel, 1);
+    sheet.sliderChangedValue = static_cast<float>(whole);
+    sheet.slider->topTipView()->setHidden(true);
+    sheet.slider->setSliderValue(static_cast<float>(whole), true);
+    sheet.slider->sliderValueChange(false);
 }
 
 void EXNewContractVc::updateLevel() {

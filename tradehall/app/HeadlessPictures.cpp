@@ -6,6 +6,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
+#include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
@@ -25,7 +26,7 @@ constexpr double kStep = 0.1;
 // every 3 seconds, so their picture waits for the first live flush.
 constexpr double kMarketSettleSeconds = 4.0;
 
-// The spot trading screen waits for its book's first frames and its ticker.
+// The spot and contract trading screens wait for their books' first frames and tickers.
 constexpr double kTradeSettleSeconds = 3.0;
 
 // A detail screen waits for its history, ticker, book and deals.
@@ -102,7 +103,14 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     for (std::size_t i = 0; i < tabs->viewControllers().size() && i < std::size(kTabNames); ++i) {
         tabs->tapTab(i);
         const std::string_view name = kTabNames[i];
-        wait(name == "markets" ? kMarketSettleSeconds : name == "trade" ? kTradeSettleSeconds : kSettleSeconds);
+        // The markets are pictured on the spot lists, whichever page the hub starts on.
+        if (auto hub = std::dynamic_pointer_cast<EXMarketHubController>(tabs->viewControllers()[i])) {
+            for (std::size_t page = 0; page < hub->rowDatas.size(); ++page)
+                if (hub->rowDatas[page] == EXMarketSegmentType::exchange) hub->selectSegment(static_cast<int>(page));
+        }
+        wait(name == "markets"                       ? kMarketSettleSeconds
+             : name == "trade" || name == "contract" ? kTradeSettleSeconds
+                                                     : kSettleSeconds);
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
         if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
             return fail("could not take the pair's detail");

@@ -46,6 +46,8 @@ protected:
     void show() {
         screen = Swap::EXNewContractVc::create();
         nav = platform::UINavigationController::create(screen);
+        // As the program holds it: the screen draws its own bar.
+        nav->setNavigationBarHidden(true);
         window->setRootViewController(nav);
         window->layoutIfNeeded();
         settle();

@@ -79,48 +79,45 @@ TEST_F(TradeScreenGatesTest, LoggedOutActionsAskForTheLogin) {
     EXPECT_FALSE(testsupport::shownView<Swap::EXSwapOpenSwapView>());
 }
 
-TEST_F(TradeScreenGatesTest, OpeningTheAccountFollowsTheVerificationLevel) {
-    struct Case {
-        const char* level;
-        const char* limit;
-        const char* title;
-        const char* message;  // key; "" for an empty message
-        bool verifyButton;
-    };
-    const Case cases[] = {
-        {"0", "0", "cp_extra_text27", "cp_extra_text185", false},
-        {"1", "1", "cp_extra_text27", "cp_extra_text188", false},
-        {"2", "0", "cp_extra_text27", "cp_extra_text187", true},
-        {"3", "0", "cp_extra_text189", nullptr, true},
-        {"4", "0", "cp_extra_text186", "", false},
-    };
+struct LevelCase {
+    const char* level;
+    const char* limit;
+    const char* title;
+    const char* message;  // key; "" for an empty message, none for the limit notice
+    bool verifyButton;
+};
+
+class TradeScreenOpeningTest : public TradeScreenGatesTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(TradeScreenOpeningTest, OpeningTheAccountFollowsTheVerificationLevel) {
+    const auto& c = GetParam();
     logIn(kToken);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
-        users->setIdentity(kToken, c.level, c.limit);
-        show();
-        auto prompt = promptFromLeverageTap();
-        ASSERT_TRUE(prompt) << "no contract account: the prompt comes up";
-        tapIn(*prompt->openContractBtn());
-        RunLoop::advance(0.5);
-        settle();
-        auto alert = shownAlert();
-        ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->titleLabel->text(), text(c.title));
-        const std::string expected = c.message ? (*c.message ? text(c.message) : std::string())
-                                               : text("cp_extra_text183") + "\n" + text("cp_extra_text190");
-        EXPECT_EQ(messageOf(*alert), expected);
-        EXPECT_FALSE(api->lastRequest("user/create_co_id")) << "no opening asked for";
-        if (c.verifyButton) {
-            tapIn(*alert->positiveBtn);
-            RunLoop::advance(1);
-            EXPECT_EQ(verifications, 1) << "the positive button leads to verification";
-            verifications = 0;
-        }
-        dismissAlerts();
-        if (auto still = testsupport::shownView<Swap::EXSwapOpenSwapView>()) still->dismiss();
-    }
+    users->setIdentity(kToken, c.level, c.limit);
+    show();
+    auto prompt = promptFromLeverageTap();
+    ASSERT_TRUE(prompt) << "no contract account: the prompt comes up";
+    tapIn(*prompt->openContractBtn());
+    RunLoop::advance(0.5);
+    settle();
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->titleLabel->text(), text(c.title));
+    const std::string expected = c.message ? (*c.message ? text(c.message) : std::string())
+                                           : text("cp_extra_text183") + "\n" + text("cp_extra_text190");
+    EXPECT_EQ(messageOf(*alert), expected);
+    EXPECT_FALSE(api->lastRequest("user/create_co_id")) << "no opening asked for";
+    if (!c.verifyButton) return;
+    tapIn(*alert->positiveBtn);
+    RunLoop::advance(1);
+    EXPECT_EQ(verifications, 1) << "the positive button leads to verification";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, TradeScreenOpeningTest,
+                         testing::Values(LevelCase{"0", "0", "cp_extra_text27", "cp_extra_text185", false},
+                                         LevelCase{"1", "1", "cp_extra_text27", "cp_extra_text188", false},
+                                         LevelCase{"2", "0", "cp_extra_text27", "cp_extra_text187", true},
+                                         LevelCase{"3", "0", "cp_extra_text189", nullptr, true},
+                                         LevelCase{"4", "0", "cp_extra_text186", "", false}));
 
 TEST_F(TradeScreenGatesTest, AVerifiedUserOpensTheAccountAndIsOfferedATransfer) {
     logIn(kToken);

@@ -125,29 +125,35 @@ TEST_F(TradeScreenTest, RateLabelSignColourAndSize) {
     EXPECT_GT(label->frame().width(), width);
 }
 
-TEST_F(TradeScreenTest, SeparatorAndSmallKlineFollowTheChartSettings) {
-    struct Case {
-        bool open, top;
-        bool lineShown, klineShown;
-    };
-    for (const Case c : {Case{true, false, false, true}, Case{true, true, true, false}, Case{false, false, false, false}}) {
-        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(c.open), "contract_chart_open");
-        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(c.top), "contract_chart_top");
-        show();
-        EXPECT_EQ(!screen->line()->isHidden(), c.lineShown) << c.open << c.top;
-        EXPECT_EQ(screen->line()->frame().height(), c.lineShown ? 0.5 : 0);
-        EXPECT_EQ(!screen->smallklineView()->isHidden(), c.klineShown);
-        EXPECT_EQ(screen->smallklineView()->frame().height(), c.klineShown ? 40 : 0);
-        if (!c.klineShown) continue;
-        // The arrow unfolds the chart to 205 and folds it back.
-        tapIn(*screen->smallklineView()->rightArrow);
-        EXPECT_TRUE(screen->smallklineView()->open);
-        EXPECT_EQ(screen->smallklineView()->frame().height(), 205);
-        EXPECT_EQ(screen->smallklineView()->titleLabel->text(), screen->titleLabel()->text());
-        tapIn(*screen->smallklineView()->rightArrow);
-        EXPECT_EQ(screen->smallklineView()->frame().height(), 40);
-    }
+struct ChartCase {
+    bool open, top;
+    bool lineShown, klineShown;
+};
+
+class TradeScreenChartTest : public TradeScreenTest, public testing::WithParamInterface<ChartCase> {};
+
+TEST_P(TradeScreenChartTest, SeparatorAndSmallKlineFollowTheChartSettings) {
+    const auto c = GetParam();
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(c.open), "contract_chart_open");
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(c.top), "contract_chart_top");
+    show();
+    EXPECT_EQ(!screen->line()->isHidden(), c.lineShown);
+    EXPECT_EQ(screen->line()->frame().height(), c.lineShown ? 0.5 : 0);
+    EXPECT_EQ(!screen->smallklineView()->isHidden(), c.klineShown);
+    EXPECT_EQ(screen->smallklineView()->frame().height(), c.klineShown ? 40 : 0);
+    if (!c.klineShown) return;
+    // The arrow unfolds the chart to 205 and folds it back.
+    tapIn(*screen->smallklineView()->rightArrow);
+    EXPECT_TRUE(screen->smallklineView()->open);
+    EXPECT_EQ(screen->smallklineView()->frame().height(), 205);
+    EXPECT_EQ(screen->smallklineView()->titleLabel->text(), screen->titleLabel()->text());
+    tapIn(*screen->smallklineView()->rightArrow);
+    EXPECT_EQ(screen->smallklineView()->frame().height(), 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, TradeScreenChartTest,
+                         testing::Values(ChartCase{true, false, false, true}, ChartCase{true, true, true, false},
+                                         ChartCase{false, false, false, false}));
 
 TEST_F(TradeScreenTest, FundingFiguresFromTheSimulatorAndTheirDialog) {
     show();
