@@ -16,6 +16,7 @@
 #include "swap/orderentry/EXSPersentageField.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSButton.hpp"
+#include "tests/swap/orders/OrderTestContract.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace tpslscreen {
@@ -34,20 +35,7 @@ protected:
         for (const char* key : {"EXS_UNIT_VOL", Swap::EXStopProfitLossVc::kFirstTipKey})
             Swap::EXStoreData::clearObject(key);
         Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
-        Swap::EXContractsModel btc;
-        btc.instrument_id = 1;
-        btc.symbol = btc.contractName = "BTC-USDT";
-        btc.marginCoin = btc.margin_coin = "USDT";
-        btc.quote_coin = "USDT";
-        btc.base_coin = "BTC";
-        btc.face_value = "0.01";
-        btc.marginRate = "1";
-        btc.contractSide = "1";
-        btc.px_unit = "0.1";
-        btc.qty_unit = "0.001";
-        btc.coinResultVo.symbolPricePrecision = "1";
-        btc.afterFill();
-        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({ordertest::btcContract()});
         position.instrument_id = 1;
         position.pid = 3;
         position.side = Swap::BTPositionType::openMore;

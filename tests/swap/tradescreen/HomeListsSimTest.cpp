@@ -123,6 +123,15 @@ protected:
         order.triggerPrice = trigger;
         place(order);
     }
+    // A long position bought at market for 54 USDT, loaded into the view model.
+    void openLong() {
+        Swap::EXContractCreatOrder market;
+        market.type = 2;
+        market.volume = "54";
+        place(market);
+        vm->requestPositionData(true, false);
+        settle();
+    }
     std::shared_ptr<Swap::EXContactHomeOrderListView> showList(PriceType kind) {
         auto list = Swap::EXContactHomeOrderListView::create(vm);
         list->transactionPriceType = kind;
@@ -221,12 +230,7 @@ TEST_F(HomeListsAgainstSimulator, APlanOrderTriggersWhenThePriceCrossesIt) {
 
 TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionAndListed) {
     EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
-    Swap::EXContractCreatOrder market;
-    market.type = 2;
-    market.volume = "54";
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     auto positions = showList(PriceType::position);
     positions->openStopProfitLoss(vm->positionDatas[0]);
@@ -269,12 +273,7 @@ TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionA
 
 TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationAndAnotherFlashClosed) {
     EXStoreData::setStoreObjectAndKey(platform::Value("1"), "swapComfirmAlert");
-    Swap::EXContractCreatOrder market;
-    market.type = 2;
-    market.volume = "54";
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     auto positions = showList(PriceType::position);
     window->layoutIfNeeded();
@@ -301,9 +300,7 @@ TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationA
     EXPECT_TRUE(vm->allCurrentPositionData.empty()) << "closed at market";
 
     // Flash close: no confirmation, the sheet's button sends it.
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     positions->tableView()->reloadData();
     window->layoutIfNeeded();
