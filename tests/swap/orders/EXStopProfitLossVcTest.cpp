@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -151,6 +152,28 @@ TEST_F(TpslScreen, LatestPriceRefreshRunsWhileVisibleAndResumesWhenShownAgain) {
     nav->popViewControllerAnimated(false);
     RunLoop::advance(1);
     EXPECT_TRUE(screen->updateRateCountdownTimer) << "started again when it shows";
+}
+
+TEST_F(TpslScreen, TheExplanationShowsOnTheFirstAppearanceOnly) {
+    Swap::EXStoreData::clearObject(Swap::EXStopProfitLossVc::kFirstTipKey);
+    auto first = Swap::EXSBaseVC::create<Swap::EXStopProfitLossVc>();
+    first->setPositionModel(position);
+    nav->pushViewController(first, false);
+    RunLoop::advance(1);
+    auto shownAlert = std::dynamic_pointer_cast<Swap::EXStoplossAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(shownAlert);
+    EXPECT_EQ(shownAlert->titleLabel->text(), text("cp_tip_text15"));
+    EXPECT_EQ(shownAlert->dataList().size(), 4u);
+    EXPECT_TRUE(shownAlert->cancelbtn->isHidden()) << "no check row, so confirm is the only way out";
+    EXPECT_TRUE(Swap::EXStoreData::storeBool(Swap::EXStopProfitLossVc::kFirstTipKey));
+    shownAlert->sure();
+    RunLoop::advance(1);
+
+    auto second = Swap::EXSBaseVC::create<Swap::EXStopProfitLossVc>();
+    second->setPositionModel(position);
+    nav->pushViewController(second, false);
+    RunLoop::advance(1);
+    EXPECT_FALSE(EntryKit::EntryDisplay::isCurrentlyDisplaying());
 }
 
 }  // namespace tpslscreen

@@ -269,6 +269,22 @@ TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionA
     ASSERT_EQ(again->stopLossList.size(), 1u);
     EXPECT_EQ(again->stopProfitList[0].triggerPrice, Swap::toPricePrecision("28500", 1));
     EXPECT_EQ(again->stopLossList[0].triggerPrice, Swap::toPricePrecision("26500", 1));
+
+    // With the confirmation switched off, a stop-loss alone goes out at once.
+    EXStoreData::setStoreObjectAndKey(platform::Value(true), "swapTPSLComfirmAlert");
+    window->layoutIfNeeded();
+    tap(*again->openProfitBtn);
+    type(*again->lossTiggerInput, "26000");
+    tap(*again->confirmButton);
+    EXPECT_FALSE(EntryKit::EntryDisplay::isCurrentlyDisplaying()) << "no dialog";
+    settle();
+    RunLoop::advance(1);
+    auto lists = await<Swap::EXContractProfitAndLossListModel>([&](auto success, auto failure) {
+        Swap::EXContractNetwork::queryProfitAndLossList(1, vm->positionDatas[0].orderSide, success, failure);
+    });
+    ASSERT_TRUE(lists.value);
+    EXPECT_EQ(lists.value->takeProfitList.size(), 1u);
+    EXPECT_EQ(lists.value->stopLossList.size(), 2u);
 }
 
 TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationAndAnotherFlashClosed) {
