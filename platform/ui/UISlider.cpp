@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIEvent.hpp"
 
 namespace platform {
@@ -58,18 +59,50 @@ void UISlider::setThumbTintColor(std::shared_ptr<UIColor> color) {
     setNeedsDisplay();
 }
 
+std::shared_ptr<UIImage> UISlider::thumbImageForState(UIControlState state) const {
+    const auto found = thumbImages_.find(state);
+    return found == thumbImages_.end() ? nullptr : found->second;
+}
+
+void UISlider::setThumbImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    if (image)
+        thumbImages_[state] = std::move(image);
+    else
+        thumbImages_.erase(state);
+    setNeedsDisplay();
+}
+
+std::shared_ptr<UIImage> UISlider::currentThumbImage() const {
+    if (isHighlighted() || isTracking())
+        if (auto image = thumbImageForState(UIControlStateHighlighted)) return image;
+    return thumbImageForState(UIControlStateNormal);
+}
+
+CGRect UISlider::trackRectForBounds(const CGRect& b) const {
+    return {b.origin.x, b.origin.y + b.size.height / 2 - 1, b.size.width, 2};
+}
+
+CGRect UISlider::thumbRect(const CGRect&, const CGRect& track, float value) const {
+    CGSize side{kThumbSide, kThumbSide};
+    if (auto image = currentThumbImage()) side = image->size();
+    const CGFloat travel = std::max<CGFloat>(0, track.size.width - side.width);
+    const CGFloat t = max_ > min_ ? (std::clamp(value, min_, max_) - min_) / (max_ - min_) : 0;
+    return {track.origin.x + travel * t, track.origin.y + (track.size.height - side.height) / 2, side.width,
+            side.height};
+}
+
 CGRect UISlider::thumbRectForValue(float value) const {
     const CGRect b = bounds();
-    const CGFloat travel = std::max<CGFloat>(0, b.size.width - kThumbSide);
-    const CGFloat t = max_ > min_ ? (std::clamp(value, min_, max_) - min_) / (max_ - min_) : 0;
-    return {b.origin.x + travel * t, b.origin.y + (b.size.height - kThumbSide) / 2, kThumbSide, kThumbSide};
+    return thumbRect(b, trackRectForBounds(b), value);
 }
 
 float UISlider::valueForX(CGFloat x) const {
-    const CGRect b = bounds();
-    const CGFloat travel = b.size.width - kThumbSide;
-    if (travel <= 0 || max_ <= min_) return min_;
-    const CGFloat t = std::clamp<CGFloat>((x - b.origin.x - kThumbSide / 2) / travel, 0, 1);
+    // Measured between the thumb's centres at both ends, so a moved thumb
+    // still follows the finger.
+    const CGFloat from = thumbRectForValue(min_).midX();
+    const CGFloat to = thumbRectForValue(max_).midX();
+    if (to <= from || max_ <= min_) return min_;
+    const CGFloat t = std::clamp<CGFloat>((x - from) / (to - from), 0, 1);
     return min_ + static_cast<float>(t) * (max_ - min_);
 }
 
@@ -105,14 +138,17 @@ void UISlider::endTracking(const UITouch* touch, const UIEvent* event) {
 void UISlider::draw(const CGRect&) {
     auto ctx = UIGraphicsGetCurrentContext();
     if (!ctx) return;
-    const CGRect b = bounds();
+    const CGRect track = trackRectForBounds(bounds());
     const CGRect thumb = thumbRectForValue(value_);
-    const CGFloat midX = thumb.origin.x + kThumbSide / 2;
-    const CGFloat y = b.origin.y + b.size.height / 2 - 1;
+    const CGFloat midX = thumb.midX();
     ctx->setFillColor(minTrack_ ? minTrack_ : UIColor::blueColor());
-    ctx->fill({b.origin.x, y, midX - b.origin.x, 2});
+    ctx->fill({track.origin.x, track.origin.y, midX - track.origin.x, track.size.height});
     ctx->setFillColor(maxTrack_ ? maxTrack_ : UIColor::lightGrayColor());
-    ctx->fill({midX, y, b.origin.x + b.size.width - midX, 2});
+    ctx->fill({midX, track.origin.y, track.origin.x + track.size.width - midX, track.size.height});
+    if (auto image = currentThumbImage()) {
+        image->drawInRect(thumb);
+        return;
+    }
     ctx->setFillColor(thumbTint_ ? thumbTint_ : UIColor::whiteColor());
     ctx->fillEllipse(thumb);
     ctx->setStrokeColor(UIColor::colorWithWhite(0, 0.15));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/ui/UIControl.hpp"
 
 namespace platform {
+
+class UIImage;
 
 // A value between `minimumValue` and `maximumValue` picked by dragging the
 // thumb (a press elsewhere on the track does nothing). Values are clamped
@@ -34,6 +37,16 @@ public:
     const std::shared_ptr<UIColor>& thumbTintColor() const { return thumbTint_; }
     void setThumbTintColor(std::shared_ptr<UIColor> color);
 
+    // A picture drawn as the thumb at its own size instead of the round knob;
+    // the normal state's stands in for states without one.
+    std::shared_ptr<UIImage> thumbImageForState(UIControlState state) const;
+    void setThumbImage(std::shared_ptr<UIImage> image, UIControlState state);
+    std::shared_ptr<UIImage> currentThumbImage() const;
+
+    // The drawn track within `bounds`: a 2-point line across the middle.
+    virtual CGRect trackRectForBounds(const CGRect& bounds) const;
+    // Where the thumb stands for `value` on `trackRect`; subclasses move it.
+    virtual CGRect thumbRect(const CGRect& bounds, const CGRect& trackRect, float value) const;
     // The thumb's rect for a value within the bounds.
     CGRect thumbRectForValue(float value) const;
     // The value at an x position in the bounds, clamped.
@@ -56,6 +69,7 @@ private:
     std::shared_ptr<UIColor> minTrack_;
     std::shared_ptr<UIColor> maxTrack_;
     std::shared_ptr<UIColor> thumbTint_;
+    std::map<unsigned, std::shared_ptr<UIImage>> thumbImages_;
 };
 
 }  // namespace platform

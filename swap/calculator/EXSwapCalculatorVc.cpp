@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/calculator/EXCalculatorViews.hpp"
+#include "swap/calculator/EXSCalcuLeverView.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/markets/EXContractDrawer.hpp"
@@ -38,12 +39,6 @@ std::shared_ptr<platform::UILabel> label(const platform::CGRect& frame, std::str
     auto l = platform::UILabel::create(frame);
     l->setText(std::move(value));
     return l;
-}
-
-std::shared_ptr<platform::UIButton> button(const platform::CGRect& frame, const std::string& title) {
-    auto b = platform::UIButton::create(frame);
-    b->setTitle(title, platform::UIControlStateNormal);
-    return b;
 }
 
 std::string withoutSpaces(std::string value) {
@@ -101,37 +96,19 @@ void EXCalculatorBaseVc::buildRows() {
             y += kRowHeight;
             continue;
         }
-        rowsView_->addSubview(label({kSide, y, kWidth - 2 * kSide, 20}, row->title));
-        auto field = platform::UITextField::create({kSide + 44, y + 22, kWidth - 2 * kSide - 88, 40});
-        field->setText(row->value);
-        field->setPlaceholder(text("cp_content_text17"));
-        field->setKeyboardType(platform::UIKeyboardType::numberPad);
-        field->setDelegate(leverLimiter_);
-        field->addTarget(
-            [weak, i](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->fieldChanged(i);
-            },
-            platform::UIControlEventEditingChanged);
-        rowsView_->addSubview(field);
-        fields_.push_back(field);
-        minusBtn_ = button({kSide, y + 22, 40, 40}, "-");
-        plusBtn_ = button({kWidth - kSide - 40, y + 22, 40, 40}, "+");
-        minusBtn_->addTarget(
-            [weak](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->stepLever("-");
-            },
-            platform::UIControlEventTouchUpInside);
-        plusBtn_->addTarget(
-            [weak](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->stepLever("+");
-            },
-            platform::UIControlEventTouchUpInside);
-        rowsView_->addSubview(minusBtn_);
-        rowsView_->addSubview(plusBtn_);
-        rowsView_->addSubview(label({kSide, y + 70, 120, 20}, text("cp_calculator_text7")));
-        maxCoinTipLabel_ = label({kSide + 120, y + 70, kWidth - 2 * kSide - 120, 20}, row->placeHoder);
-        maxCoinTipLabel_->setTextAlignment(platform::NSTextAlignment::right);
-        rowsView_->addSubview(maxCoinTipLabel_);
+        auto cell = EXSCalcuLeverView::create();
+        cell->setFrame({0, y, kWidth, kLeverRowHeight});
+        cell->setInputModel(row);
+        cell->input->input->setDelegate(leverLimiter_);
+        cell->inputFieldValueChangedBlock = [weak] {
+            if (auto self = weak.lock()) self->leverFieldValueHasChange();
+        };
+        rowsView_->addSubview(cell);
+        leverCell_ = cell;
+        fields_.push_back(cell->input->input);
+        minusBtn_ = cell->minusBtn;
+        plusBtn_ = cell->plusBtn;
+        maxCoinTipLabel_ = cell->vauleLabel;
         y += kLeverRowHeight;
     }
 
@@ -190,17 +167,6 @@ void EXCalculatorBaseVc::refreshStartButton() {
     startCarculateBtn_->setEnabled(filled);
 }
 
-void EXCalculatorBaseVc::fieldChanged(std::size_t row) {
-    const auto& input = model_.inputdataLists.at(row);
-    if (input->type == CalculatorInputType::lever) {
-        input->value = withoutSpaces(fields_[row]->text());
-        leverFieldValueHasChange();
-        return;
-    }
-    input->value = fields_[row]->text();
-    refreshStartButton();
-}
-
 void EXCalculatorBaseVc::leverFieldValueHasChange() {
     auto& field = fields_.front();
     std::string typed = field->text();
@@ -214,13 +180,6 @@ void EXCalculatorBaseVc::leverFieldValueHasChange() {
     }
     model_.viewModel->leverage = field->text();
     maxCoinTipLabel_->setText(model_.viewModel->maxCoinTipLabelText());
-}
-
-void EXCalculatorBaseVc::stepLever(const char* delta) {
-    auto& field = fields_.front();
-    const std::string current = field->text();
-    field->setText(*delta == '-' ? bigSub(current, "1", 12, false) : bigAdd(current, "1", 12, false));
-    leverFieldValueHasChange();
 }
 
 void EXCalculatorBaseVc::clickStartCarculateBtn() {

@@ -27,6 +27,7 @@ namespace Swap {
 
 class EXSNaviDrawerView;
 class EXSButton;
+class EXSCalcuLeverView;
 
 // One calculator tab: a long/short switch, the input rows (leverage first),
 // the start button and the result rows under a warning note.
@@ -54,14 +55,13 @@ public:
     const std::vector<std::shared_ptr<platform::UITextField>>& inputFields() const { return fields_; }
     const std::vector<std::shared_ptr<platform::UILabel>>& resultValueLabels() const { return resultValues_; }
     const std::shared_ptr<platform::UILabel>& maxCoinTipLabel() const { return maxCoinTipLabel_; }
+    const std::shared_ptr<EXSCalcuLeverView>& leverCell() const { return leverCell_; }
 
 private:
     void buildRows();
     void refreshResults();
     void refreshStartButton();
     void leverFieldValueHasChange();
-    void stepLever(const char* delta);
-    void fieldChanged(std::size_t row);
 
     EXCalculatorPageModel model_;
     std::shared_ptr<platform::UIView> rowsView_;
@@ -72,6 +72,7 @@ private:
     std::vector<std::shared_ptr<EXCalculatorInputCell>> inputCells_;
     std::vector<std::shared_ptr<platform::UILabel>> resultValues_;
     std::shared_ptr<platform::UILabel> maxCoinTipLabel_;
+    std::shared_ptr<EXSCalcuLeverView> leverCell_;
     // The leverage takes digits only.
     std::shared_ptr<EXCalculatorInputLimiter> leverLimiter_ = std::make_shared<EXCalculatorInputLimiter>();
 };

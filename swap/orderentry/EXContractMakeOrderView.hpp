@@ -11,6 +11,8 @@
 #include "platform/ui/UIView.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace platform {
 class UIButton;

@@ -15,7 +15,7 @@
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
-#include "swap/positions/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSBouncedView.hpp"

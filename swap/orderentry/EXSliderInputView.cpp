@@ -10,7 +10,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/positions/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSBouncedView.hpp"

@@ -5,7 +5,9 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UISlider.hpp"
 #include "platform/ui/UISwitch.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
 
@@ -67,4 +69,53 @@ TEST(ControlRendering, LabelInkStaysInsideItsTextRect) {
     }
     EXPECT_EQ(leftInk, 0);
     EXPECT_GT(rightInk, 20);
+}
+
+namespace {
+
+bool isRed(RGBA8 p) {
+    return p.r > 200 && p.g < 60 && p.b < 60 && p.a > 200;
+}
+
+// Stands the thumb 10 points further right than the track puts it.
+class ShiftedThumbSlider : public UISlider {
+public:
+    using UISlider::UISlider;
+    CGRect thumbRect(const CGRect& bounds, const CGRect& track, float value) const override {
+        auto r = UISlider::thumbRect(bounds, track, value);
+        r.origin.x += 10;
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(ControlRendering, SliderDrawsItsThumbImageAtItsOwnSizeAndFollowsAMovedThumb) {
+    auto slider = UISlider::create({0, 0, 220, 30});
+    slider->setMinimumTrackTintColor(UIColor::clearColor());
+    slider->setMaximumTrackTintColor(UIColor::clearColor());
+    slider->setThumbImage(UIImage::imageWithColor(UIColor::redColor(), {20, 20}), UIControlStateNormal);
+    EXPECT_EQ(slider->thumbImageForState(UIControlStateHighlighted), nullptr);
+    EXPECT_EQ(slider->currentThumbImage(), slider->thumbImageForState(UIControlStateNormal));
+    slider->setValue(0.5f);
+    const CGRect thumb = slider->thumbRectForValue(0.5f);
+    EXPECT_EQ(thumb.size.width, 20);
+    EXPECT_EQ(thumb.origin.x, 100) << "200 points of travel for a 20-point thumb";
+    auto picture = render(slider);
+    EXPECT_TRUE(isRed(picture->pixelAt(110, 15)));
+    EXPECT_FALSE(isRed(picture->pixelAt(95, 15)));
+    EXPECT_FALSE(isRed(picture->pixelAt(125, 15)));
+    EXPECT_FALSE(isRed(picture->pixelAt(110, 3))) << "no knob drawn beside the picture";
+
+    // A subclass that moves the thumb is dragged from where it stands.
+    auto window = UIWindow::create({0, 0, 375, 812});
+    window->makeKeyAndVisible();
+    auto shifted = std::make_shared<ShiftedThumbSlider>(CGRect{0, 100, 220, 30});
+    shifted->setThumbImage(UIImage::imageWithColor(UIColor::redColor(), {20, 20}), UIControlStateNormal);
+    window->addSubview(shifted);
+    window->sendTouch(UITouch::Phase::began, {20, 115});
+    window->sendTouch(UITouch::Phase::moved, {120, 115});
+    window->sendTouch(UITouch::Phase::ended, {120, 115});
+    EXPECT_FLOAT_EQ(shifted->value(), 0.5f);
+    EXPECT_TRUE(isRed(render(shifted)->pixelAt(120, 15)));
 }

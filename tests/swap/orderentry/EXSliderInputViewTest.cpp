@@ -7,7 +7,7 @@
 #include "keelbase/ui/misc/EXPopover.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
-#include "swap/positions/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"

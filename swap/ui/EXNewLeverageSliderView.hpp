@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ui/UIButton.hpp"
@@ -43,6 +44,16 @@ private:
     std::shared_ptr<platform::UIView> fill_ = platform::UIView::create();
 };
 
+// The platform slider with its thumb stood a little off the track, as the
+// thumb picture is drawn with a shadow margin.
+class EXCustomSlider : public platform::UISlider {
+public:
+    static std::shared_ptr<EXCustomSlider> create() { return std::make_shared<EXCustomSlider>(); }
+    using platform::UISlider::UISlider;
+    platform::CGRect thumbRect(const platform::CGRect& bounds, const platform::CGRect& trackRect,
+                               float value) const override;
+};
+
 // A horizontal level picker: a slider over a drawn track with evenly spaced
 // markers. It turns the slider's position into a whole level (rounded up),
 // keeps it at or below an available limit, snaps taps to the quarter stops
@@ -66,15 +77,18 @@ public:
     bool showTopTip = false;
 
     const std::shared_ptr<LeverTipView>& topTipView();
-    const std::shared_ptr<platform::UISlider>& slider() const { return slider_; }
+    const std::shared_ptr<EXCustomSlider>& slider() const { return slider_; }
     const std::shared_ptr<EXSLevelProgressBar>& bottomSlider() const { return bottomSlider_; }
 
     // Moves the slider from code, then reports unless `onlyUI`.
     void setSliderValue(float value, bool onlyUI = false);
     // Back to 0, reported.
     void reset();
-    // Turns the slider's position into a level, redraws, and reports it unless `onlyUI`.
+    // Turns the slider's position into a level, redraws, and reports it unless
+    // `onlyUI`; the level reported never passes the available or top level.
     void sliderValueChange(bool onlyUI);
+    // A level given as text: its whole number, else `fallback`.
+    static int wholeLevel(const std::string& text, int fallback);
     // The level and marker step for the range.
     static int levelOf(float value);
     int markerStep() const;
@@ -94,7 +108,7 @@ private:
     bool pinnedToAvailable();
 
     std::shared_ptr<LeverTipView> topTipView_;
-    std::shared_ptr<platform::UISlider> slider_ = platform::UISlider::create();
+    std::shared_ptr<EXCustomSlider> slider_ = EXCustomSlider::create();
     std::shared_ptr<EXSLevelProgressBar> bottomSlider_ = EXSLevelProgressBar::create();
     std::shared_ptr<platform::UIStackView> sliderMaskView_ = platform::UIStackView::create();
 };

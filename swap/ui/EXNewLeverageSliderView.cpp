@@ -1,4 +1,4 @@
-#include "swap/positions/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/info/EXSThemeImage.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/ui/EXSOrderColors.hpp"
 
 namespace Swap {
@@ -52,6 +53,13 @@ void EXSLevelProgressBar::layoutSubviews() {
     fill_->setFrame({0, 0, box.width() * std::clamp(progress_, 0.0f, 1.0f), box.height()});
 }
 
+platform::CGRect EXCustomSlider::thumbRect(const platform::CGRect& bounds, const platform::CGRect& trackRect,
+                                          float value) const {
+    const platform::CGRect wider{trackRect.origin.x - 5, trackRect.origin.y - 9, trackRect.size.width + 20,
+                                 trackRect.size.height + 20};
+    return platform::UISlider::thumbRect(bounds, wider, value);
+}
+
 std::shared_ptr<EXNewLeverageSliderView> EXNewLeverageSliderView::create(const platform::CGRect& frame, int minLevel,
                                                                          int maxLevel, int availableLevel,
                                                                          bool showTopTip) {
@@ -80,6 +88,7 @@ void EXNewLeverageSliderView::build() {
     // The drawn bar below is the track; the slider only carries the thumb.
     slider_->setMinimumTrackTintColor(platform::UIColor::clearColor());
     slider_->setMaximumTrackTintColor(platform::UIColor::clearColor());
+    slider_->setThumbImage(svg_themeImageNamed("contract_leverage_slider"), platform::UIControlStateNormal);
     slider_->setMaximumValue(static_cast<float>(maxLevel));
     slider_->setMinimumValue(0);
     std::weak_ptr<EXNewLeverageSliderView> weak = std::static_pointer_cast<EXNewLeverageSliderView>(shared_from_this());
@@ -94,6 +103,9 @@ void EXNewLeverageSliderView::build() {
     slider_->addGestureRecognizer(tap);
 
     numberOfPart = maxLevel / 25 + 1;
+    // A top below 25 would leave one marker and no step between markers:
+    // show the two ends instead.
+    if (numberOfPart < 2 && maxLevel > minLevel) numberOfPart = 2;
     configBottomSliderMaskView();
 
     addSubview(bottomSlider_);
@@ -157,6 +169,13 @@ void EXNewLeverageSliderView::configBottomSliderMaskView() {
     }
 }
 
+int EXNewLeverageSliderView::wholeLevel(const std::string& text, int fallback) {
+    const auto whole = exsStrictInt(text);
+    // Levels far outside any leverage would only overflow the marker sums.
+    if (!whole || *whole > 100000 || *whole < -100000) return fallback;
+    return static_cast<int>(*whole);
+}
+
 int EXNewLeverageSliderView::levelOf(float value) {
     return static_cast<int>(std::ceil(value));
 }
@@ -197,8 +216,11 @@ void EXNewLeverageSliderView::sliderValueChange(bool onlyUI) {
     if (availableLevel >= 1 && static_cast<int>(value) > availableLevel) {
         slider_->setValue(static_cast<float>(availableLevel), false);
         level = availableLevel;
-        fill = static_cast<float>(availableLevel) / static_cast<float>(maxLevel);
+        fill = maxLevel > 0 ? static_cast<float>(availableLevel) / static_cast<float>(maxLevel) : 0;
     }
+    // Rounding up may pass the limits by one (20.4 against 20): never report that.
+    if (availableLevel >= 1) level = std::min(level, availableLevel);
+    level = std::min(level, std::max(maxLevel, 0));
     bottomSlider_->setProgress(fill);
     selectMarkers(level);
     if (isLever && value == 0) {

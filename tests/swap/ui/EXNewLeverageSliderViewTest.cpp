@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "swap/positions/EXNewLeverageSliderView.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 using Swap::EXNewLeverageSliderView;
@@ -63,7 +64,7 @@ TEST_F(EXNewLeverageSliderViewTest, LevelsRoundUpAndStopAtTheAvailableLevel) {
     slider->setSliderValue(20.4f);
     slider->setSliderValue(0.5f);
     slider->setSliderValue(1);
-    EXPECT_EQ(reported, (std::vector<int>{20, 21, 1, 1}));
+    EXPECT_EQ(reported, (std::vector<int>{20, 20, 1, 1})) << "rounding up never passes the available level";
     EXPECT_LT(slider->bottomSlider()->progress(), 0) << "a value of exactly 1 shows an empty bar";
 
     reported.clear();
@@ -75,6 +76,36 @@ TEST_F(EXNewLeverageSliderViewTest, LevelsRoundUpAndStopAtTheAvailableLevel) {
     slider->setSliderValue(0, true);
     slider->reset();
     EXPECT_EQ(reported, (std::vector<int>{0, 1, 1})) << "leverage mode reports the minimum for 0, display only or not";
+}
+
+TEST_F(EXNewLeverageSliderViewTest, SmallAndEmptyRangesShowTheirEndsWithoutDividingByZero) {
+    auto twenty = shown(1, 20, 0, false);
+    EXPECT_EQ(captions(*twenty), (std::vector<std::string>{"1x", "20x"}));
+    EXPECT_EQ(twenty->markerStep(), 19);
+    twenty->setSliderValue(19.5f);
+    EXPECT_EQ(reported.back(), 20);
+    EXPECT_TRUE(twenty->partViewArray[1]->isSelected());
+
+    auto empty = shown(0, 0, 0, false);
+    EXPECT_EQ(empty->partViewArray.size(), 1u);
+    EXPECT_EQ(empty->markerStep(), 0);
+    EXPECT_EQ(empty->bottomSlider()->progress(), 0);
+    empty->setSliderValue(5);
+    EXPECT_EQ(reported.back(), 0);
+    EXPECT_TRUE(std::isfinite(empty->bottomSlider()->progress()));
+}
+
+TEST_F(EXNewLeverageSliderViewTest, TheThumbIsDrawnAndStandsOffTheTrack) {
+    auto slider = shown(1, 100, 0, false);
+    const auto& thumb = slider->slider()->thumbImageForState(platform::UIControlStateNormal);
+    ASSERT_TRUE(thumb);
+    EXPECT_GT(thumb->size().width, 0);
+    const auto& inner = *slider->slider();
+    const auto track = inner.trackRectForBounds(inner.bounds());
+    const auto atStart = inner.thumbRectForValue(0);
+    EXPECT_DOUBLE_EQ(atStart.origin.x, track.origin.x - 5);
+    const auto atEnd = inner.thumbRectForValue(100);
+    EXPECT_DOUBLE_EQ(atEnd.maxX(), track.maxX() + 15);
 }
 
 TEST_F(EXNewLeverageSliderViewTest, TapsSnapToTheQuarterStops) {
