@@ -86,6 +86,13 @@ TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
     EXPECT_TRUE(screen->volumeTextField->total);
     EXPECT_EQ(screen->profitTiggerInput->unitLabel->text(), "USDT");
     EXPECT_EQ(screen->lastPrice, "--");
+    // The stack lines the shown rows up under the tab strip.
+    window->layoutIfNeeded();
+    const auto inWindow = [&](const platform::UIView& v) { return v.convertRectToView(v.bounds(), window.get()); };
+    const auto trigger = inWindow(*screen->profitTiggerInput);
+    EXPECT_EQ(trigger.height(), 66);
+    EXPECT_EQ(trigger.minY(), inWindow(*screen->topBtnContaner).maxY() + 16);
+    EXPECT_EQ(inWindow(*screen->lossTiggerInput).minY(), trigger.maxY() + 31) << "after the estimate line";
 
     auto shortOne = position;
     shortOne.side = Swap::BTPositionType::openEmpty;
@@ -108,6 +115,9 @@ TEST_F(TpslScreen, OneSideAlwaysStaysCheckedAndLimitShowsTheExecutionFieldsEmpti
     EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::limit);
     EXPECT_TRUE(shown(*screen->profitExcutiveInput));
     EXPECT_TRUE(shown(*screen->lossPlaceholdView));
+    window->layoutIfNeeded();
+    const auto inWindow = [&](const platform::UIView& v) { return v.convertRectToView(v.bounds(), window.get()); };
+    EXPECT_EQ(inWindow(*screen->lossExcutiveInput).minY(), inWindow(*screen->lossTiggerInput).maxY() + 10);
     EXPECT_EQ(screen->profitTiggerInput->input->text(), "") << "a type change empties the fields";
     screen->choosePriceType(0);
     EXPECT_FALSE(shown(*screen->lossExcutiveInput));
