@@ -56,7 +56,7 @@ std::shared_ptr<platform::UIButton> tpslCheckButton(const char* key) {
     button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
     button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     button->setBackgroundColor(platform::UIColor::clearColor());
-    button->setImage(exs_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
+    button->setImage(svg_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
     button->setImage(svg_themeImageNamed("public_icon_check_mark"), platform::UIControlStateSelected);
     button->setSelected(true);
     return button;
