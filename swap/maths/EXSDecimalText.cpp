@@ -220,14 +220,21 @@ std::string toPercentString(std::string_view self, int decimals, bool isCalculat
 }
 
 std::string showInComma(std::string_view self, int gap, char seperator) {
-    const auto n = static_cast<std::int64_t>(self.size());
+    // Only the whole-number digits are grouped: a sign stays in front, the
+    // point and the decimals stay as they are.
+    std::size_t begin = 0;
+    while (begin < self.size() && (self[begin] == '-' || self[begin] == '+')) ++begin;
+    std::size_t end = self.find('.', begin);
+    if (end == std::string_view::npos) end = self.size();
+    const auto n = static_cast<std::int64_t>(end - begin);
     if (gap <= 0 || n <= gap) return std::string(self);
-    std::string out;
-    out.reserve(self.size() + self.size() / static_cast<std::size_t>(gap));
+    std::string out(self.substr(0, begin));
+    out.reserve(self.size() + static_cast<std::size_t>(n / gap));
     for (std::int64_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % gap == 0) out += seperator;
-        out += self[static_cast<std::size_t>(i)];
+        out += self[begin + static_cast<std::size_t>(i)];
     }
+    out += self.substr(end);
     return out;
 }
 

@@ -56,7 +56,7 @@ std::shared_ptr<platform::UIButton> tpslCheckButton(const char* key) {
     button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
     button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     button->setBackgroundColor(platform::UIColor::clearColor());
-    button->setImage(exs_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
+    button->setImage(svg_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
     button->setImage(svg_themeImageNamed("public_icon_check_mark"), platform::UIControlStateSelected);
     button->setSelected(true);
     return button;
@@ -75,10 +75,26 @@ std::shared_ptr<EXSBorderField> tpslPriceField(const char* titleKey) {
     return field;
 }
 
+// A row of the screen's stack: as high as it is told, its content pinned
+// inside it, so the stack lines the rows up by their heights.
+class EXTpslStackRow : public platform::UIView {
+public:
+    explicit EXTpslStackRow(platform::CGFloat height) : height_(height) {}
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+
+private:
+    platform::CGFloat height_;
+};
+
 std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
-    auto view = platform::UIView::create();
-    of(view).makeConstraints([&](ConstraintMaker& make) { make.height().equalTo(height); });
-    return view;
+    return std::make_shared<EXTpslStackRow>(height);
+}
+
+std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content, platform::CGFloat height) {
+    auto row = std::make_shared<EXTpslStackRow>(height);
+    row->addSubview(content);
+    of(content).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(row); });
+    return row;
 }
 
 }  // namespace
@@ -262,13 +278,15 @@ void EXStopProfitLossVc::buildViews() {
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {profitTiggerInput, 66}, {profitPlaceholdView, 0}, {profitExcutiveInput, 66}, {profitTipLabelView, 31},
-        {lossTiggerInput, 66},   {lossPlaceholdView, 0},   {lossExcutiveInput, 66},   {lossTipLabelView, 31},
-        {platform::UIView::create(), 0}, {volumeTextField, 100}, {tpslSpacer(16), 0}};
-    for (const auto& [view, height] : rows) {
+        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31},
+        {lossTiggerInput, 66},   {lossExcutiveInput, 66},   {lossTipLabelView, 31}, {volumeTextField, 100}};
+    for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height);
+    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
+             stackRows_[profitTipLabelView.get()], stackRows_[lossTiggerInput.get()], lossPlaceholdView,
+             stackRows_[lossExcutiveInput.get()], stackRows_[lossTipLabelView.get()], tpslSpacer(0),
+             stackRows_[volumeTextField.get()], tpslSpacer(16)})
         container->addArrangedSubview(view);
-        if (height > 0) of(view).makeConstraints([&](ConstraintMaker& make) { make.height().equalTo(height); });
-    }
     scrollView->addSubview(container);
     of(container).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(of(topBtnContaner).bottom()).offset(16);
@@ -423,22 +441,27 @@ EXStopProfitLossInputs EXStopProfitLossVc::inputs() const {
     return in;
 }
 
+void EXStopProfitLossVc::setShown(const std::shared_ptr<platform::UIView>& view, bool shown) {
+    view->setHidden(!shown);
+    if (const auto row = stackRows_.find(view.get()); row != stackRows_.end()) row->second->setHidden(!shown);
+}
+
 void EXStopProfitLossVc::configProfitView() {
     const bool on = openProfitBtn->isSelected();
     const bool limit = currentPriceType == EXStopProfitLossPriceType::limit;
-    profitTiggerInput->setHidden(!on);
-    profitTipLabelView->setHidden(!on);
-    profitExcutiveInput->setHidden(!(on && limit));
-    profitPlaceholdView->setHidden(!(on && limit));
+    setShown(profitTiggerInput, on);
+    setShown(profitTipLabelView, on);
+    setShown(profitExcutiveInput, on && limit);
+    setShown(profitPlaceholdView, on && limit);
 }
 
 void EXStopProfitLossVc::configLossView() {
     const bool on = openLossBtn->isSelected();
     const bool limit = currentPriceType == EXStopProfitLossPriceType::limit;
-    lossTiggerInput->setHidden(!on);
-    lossTipLabelView->setHidden(!on);
-    lossExcutiveInput->setHidden(!(on && limit));
-    lossPlaceholdView->setHidden(!(on && limit));
+    setShown(lossTiggerInput, on);
+    setShown(lossTipLabelView, on);
+    setShown(lossExcutiveInput, on && limit);
+    setShown(lossPlaceholdView, on && limit);
 }
 
 void EXStopProfitLossVc::openProfitOrLoss(platform::UIButton& sender) {

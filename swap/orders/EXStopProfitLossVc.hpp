@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,8 @@ public:
 
 private:
     void buildViews();
+    // Shows or hides a view of the stack together with its row.
+    void setShown(const std::shared_ptr<platform::UIView>& view, bool shown);
     void configProfitView();
     void configLossView();
     void bindBtnEnable();
@@ -114,6 +117,7 @@ private:
     std::shared_ptr<EXStopProfitLossVc> self();
 
     std::optional<EXSwapPositionModel> positionModel_;
+    std::map<const platform::UIView*, std::shared_ptr<platform::UIView>> stackRows_;
     // The latest-price request still out; the next beat replaces it.
     rx::Disposable priceRequest_;
     bool loaded_ = false;

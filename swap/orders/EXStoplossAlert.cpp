@@ -94,6 +94,8 @@ EXAlertCellListCell::EXAlertCellListCell(platform::UITableViewCellStyle style, c
     titleLabel = alertLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite());
     contentLabel = alertLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium());
     contentLabel->setNumberOfLines(0);
+    // The row is measured before it is laid out: the text wraps at the dialog's width.
+    contentLabel->setPreferredMaxLayoutWidth(Keelbase::Device_W() - 80);
     line = platform::UIView::create();
     line->setBackgroundColor(Keelbase::ThemeView::seperator());
     const auto content = contentView();
@@ -136,12 +138,13 @@ EXAlertCheckListCell::EXAlertCheckListCell(platform::UITableViewCellStyle style,
     contentView()->setBackgroundColor(Keelbase::ThemeView::alertBg());
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
     checkBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    checkBtn->setImage(exs_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
+    checkBtn->setImage(svg_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
     checkBtn->setImage(svg_themeImageNamed("public_icon_check_mark"), platform::UIControlStateSelected);
     checkBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { clickBtn(); },
                         platform::UIControlEventTouchUpInside);
     contentLabel = alertLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium());
     contentLabel->setNumberOfLines(0);
+    contentLabel->setPreferredMaxLayoutWidth(Keelbase::Device_W() - 102);
     const auto content = contentView();
     content->addSubview(checkBtn);
     content->addSubview(contentLabel);

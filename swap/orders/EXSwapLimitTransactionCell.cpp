@@ -24,9 +24,7 @@ using constraints::of;
 EXSwapLimitTransactionCell::EXSwapLimitTransactionCell(platform::UITableViewCellStyle style,
                                                        const std::string& reuseIdentifier)
     : platform::UITableViewCell(style, reuseIdentifier) {
-    setBackgroundColor(Keelbase::ThemeView::card1());
-    contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
-    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    orderCellCard(*this);
     using F = Keelbase::ThemeFont;
     dealTypeLabel = orderCellLabel(F::BodyMedium(), nullptr, platform::NSTextAlignment::center);
     dealTypeLabel->setNumberOfLines(0);

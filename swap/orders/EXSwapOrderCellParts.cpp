@@ -7,10 +7,17 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableViewCell.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 
 namespace Swap {
+
+void orderCellCard(platform::UITableViewCell& cell) {
+    cell.setBackgroundColor(Keelbase::ThemeView::card1());
+    cell.contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    cell.selectionStyle = platform::UITableViewCellSelectionStyle::none;
+}
 
 std::shared_ptr<platform::UILabel> orderCellLabel(const platform::UIFontPtr& font, const platform::UIColorPtr& color,
                                                   platform::NSTextAlignment alignment) {

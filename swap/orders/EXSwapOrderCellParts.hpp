@@ -11,6 +11,7 @@
 namespace platform {
 class UIControl;
 class UILabel;
+class UITableViewCell;
 }  // namespace platform
 
 // The pieces the order cells share.
@@ -18,6 +19,8 @@ namespace Swap {
 
 class SLSwapHorDetailView;
 
+// The cell and its content on the card colour, without a selection highlight.
+void orderCellCard(platform::UITableViewCell& cell);
 std::shared_ptr<platform::UILabel> orderCellLabel(const platform::UIFontPtr& font, const platform::UIColorPtr& color,
                                                   platform::NSTextAlignment alignment = platform::NSTextAlignment::left);
 // A small tag: highlight text on the "main3" colour, rounded by 2.

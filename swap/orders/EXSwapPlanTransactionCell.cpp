@@ -21,9 +21,7 @@ using constraints::of;
 EXSwapPlanTransactionCell::EXSwapPlanTransactionCell(platform::UITableViewCellStyle style,
                                                      const std::string& reuseIdentifier)
     : platform::UITableViewCell(style, reuseIdentifier) {
-    setBackgroundColor(Keelbase::ThemeView::card1());
-    contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
-    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    orderCellCard(*this);
     using F = Keelbase::ThemeFont;
     dealTypeLabel = orderCellLabel(F::BodyBold(), nullptr, platform::NSTextAlignment::center);
     nameLabel = orderCellLabel(F::HeadBold(), Keelbase::ThemeLabel::colorLite());

@@ -1,6 +1,8 @@
 #include "swap/positions/EXPositionSheetParts.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UIViewDashLine.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
@@ -94,6 +96,66 @@ void EXSPositionSheet::buildFrame() {
             if (auto self = weak.lock()) self->cancel();
         },
         platform::UIControlEventTouchUpInside);
+}
+
+void EXSPositionSheet::buildHeader(const std::string& titleKey, platform::CGFloat top, platform::CGFloat tagGap,
+                                   platform::CGFloat tagHeight) {
+    titleLabel->setText(EXLanguageTools::getString(titleKey));
+    for (const auto& label : {titleLabel, nameLabel}) {
+        label->setFont(Keelbase::ThemeFont::H3Bold());
+        label->setTextColor(Keelbase::ThemeLabel::colorLite());
+    }
+    cancelButton = exs_sheetCancelButton();
+    dealTypeLabel->setFont(Keelbase::ThemeFont::MinimumRegular());
+    dealTypeLabel->layer()->setCornerRadius(2);
+    dealTypeLabel->setClipsToBounds(true);
+    dealTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
+    contractTypeLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
+    contractTypeLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    contractTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
+    for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             titleLabel, nameLabel, cancelButton, dealTypeLabel, contractTypeLabel, dashlineLabel})
+        containView->addSubview(part);
+    of(titleLabel).makeConstraints([top](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.top().equalToSuperview().offset(top);
+    });
+    of(nameLabel).makeConstraints([this](ConstraintMaker& make) {
+        make.left().equalTo(of(titleLabel).right()).offset(5);
+        make.centerY().equalTo(titleLabel);
+    });
+    of(cancelButton).makeConstraints([this](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-16);
+        make.centerY().equalTo(titleLabel);
+    });
+    of(dealTypeLabel).makeConstraints([this, tagGap, tagHeight](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.top().equalTo(of(titleLabel).bottom()).offset(tagGap);
+        make.height().equalTo(tagHeight);
+    });
+    of(contractTypeLabel).makeConstraints([this](ConstraintMaker& make) {
+        make.left().equalTo(of(dealTypeLabel).right()).offset(4);
+        make.centerY().equalTo(dealTypeLabel);
+    });
+    std::weak_ptr<EXSPositionSheet> weak = std::static_pointer_cast<EXSPositionSheet>(shared_from_this());
+    cancelButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->cancel();
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+void EXSPositionSheet::placeDashline(const std::shared_ptr<platform::UIView>& caption) {
+    of(dashlineLabel).makeConstraints([caption](ConstraintMaker& make) {
+        make.left().right().equalTo(caption);
+        make.top().equalTo(of(caption).bottom()).offset(1);
+        make.height().equalTo(1);
+    });
+}
+
+void EXSPositionSheet::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    Keelbase::drawDashLine(*dashlineLabel, 4, 2, Keelbase::ThemeLabel::colorMedium());
 }
 
 void EXSPositionSheet::setBodyBottom(platform::CGFloat offset) {

@@ -41,6 +41,14 @@ public:
     std::function<void()> dissmiss;
     std::shared_ptr<platform::UIButton> closeBtn = platform::UIButton::create();
     std::shared_ptr<platform::UIView> containView = platform::UIView::create();
+    // The header both close sheets share: title, contract, cancel, side and mode tags.
+    std::shared_ptr<platform::UILabel> titleLabel = platform::UILabel::create();
+    std::shared_ptr<platform::UILabel> nameLabel = platform::UILabel::create();
+    std::shared_ptr<platform::UIButton> cancelButton;
+    std::shared_ptr<platform::UILabel> dealTypeLabel = platform::UILabel::create();
+    std::shared_ptr<platform::UILabel> contractTypeLabel = platform::UILabel::create();
+    // Holds the dashed underline of the estimate's caption.
+    std::shared_ptr<platform::UILabel> dashlineLabel = platform::UILabel::create();
 
     // Presents the sheet on the main queue 0.1 s later; nothing without a key window.
     void show();
@@ -52,6 +60,13 @@ public:
 protected:
     // Body and cancel area; subclasses add their parts to `containView` after.
     void buildFrame();
+    // Adds and places the header: the title `top` points down, the tags
+    // `tagGap` under it and `tagHeight` high; the cancel button runs `cancel()`.
+    void buildHeader(const std::string& titleKey, platform::CGFloat top, platform::CGFloat tagGap,
+                     platform::CGFloat tagHeight);
+    // Puts the dashed underline under `caption`.
+    void placeDashline(const std::shared_ptr<platform::UIView>& caption);
+    void layoutSubviews() override;
     // Moves the body's bottom edge (0 at the screen bottom, negative above it).
     void setBodyBottom(platform::CGFloat offset);
 

@@ -27,11 +27,11 @@ using constraints::of;
 
 namespace {
 
-std::string text(std::string_view key) {
+std::string levelSheetText(std::string_view key) {
     return EXLanguageTools::getString(key);
 }
 
-std::shared_ptr<platform::UILabel> label(const std::shared_ptr<platform::UIFont>& font,
+std::shared_ptr<platform::UILabel> levelSheetLabel(const std::shared_ptr<platform::UIFont>& font,
                                          const std::shared_ptr<platform::UIColor>& color, std::string value = {}) {
     auto l = platform::UILabel::create();
     l->setFont(font);
@@ -40,7 +40,7 @@ std::shared_ptr<platform::UILabel> label(const std::shared_ptr<platform::UIFont>
     return l;
 }
 
-bool hasCap(const std::string& userMaxLevel) {
+bool levelSheetHasCap(const std::string& userMaxLevel) {
     return greaterThan(userMaxLevel, "0");
 }
 
@@ -64,10 +64,10 @@ void EXSChangeLevelSheet::build() {
     std::weak_ptr<EXSChangeLevelSheet> weak = std::static_pointer_cast<EXSChangeLevelSheet>(shared_from_this());
     setBackgroundColor(Keelbase::ThemeView::bg());
 
-    titleLabel = label(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
-                       text("cp_contract_setting_text8"));
+    titleLabel = levelSheetLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
+                       levelSheetText("cp_contract_setting_text8"));
     cancelButton = platform::UIButton::create();
-    cancelButton->setTitle(text("cp_overview_text56"), platform::UIControlStateNormal);
+    cancelButton->setTitle(levelSheetText("cp_overview_text56"), platform::UIControlStateNormal);
     cancelButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     cancelButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     cancelButton->setContentEdgeInsets({4, 8, 4, 8});
@@ -76,18 +76,18 @@ void EXSChangeLevelSheet::build() {
             if (auto self = weak.lock()) self->clickCancelButton();
         },
         platform::UIControlEventTouchUpInside);
-    highestLevelLabel = label(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
+    highestLevelLabel = levelSheetLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
     containerV = platform::UIView::create();
-    maxCoinTipDescLabel = label(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                text("cp_overview_text43"));
-    maxCoinTipValueLabel = label(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
+    maxCoinTipDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
+                                levelSheetText("cp_overview_text43"));
+    maxCoinTipValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
                                  Keelbase::ThemeLabel::colorLite(), "--");
-    canOpenVolValueLabel = label(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
+    canOpenVolValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
                                  Keelbase::ThemeLabel::colorLite(), "--");
-    canOpenVolDescLabel = label(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                text("cp_overview_text10"));
-    tipLabel = label(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeState::warning(),
-                     text("cp_contract_setting_text9"));
+    canOpenVolDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
+                                levelSheetText("cp_overview_text10"));
+    tipLabel = levelSheetLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeState::warning(),
+                     levelSheetText("cp_contract_setting_text9"));
     tipLabel->setHidden(true);
 
     leverageInput = EXCOCustomBaseView::create<EXSStepInputView>();
@@ -118,7 +118,7 @@ void EXSChangeLevelSheet::build() {
     };
 
     confirmButton = EXSButton::create();
-    confirmButton->setTitle(text("cp_calculator_text16"), platform::UIControlStateNormal);
+    confirmButton->setTitle(levelSheetText("cp_calculator_text16"), platform::UIControlStateNormal);
     confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
     confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     confirmButton->setColor(Keelbase::ThemeBtn::highlight());
@@ -146,7 +146,7 @@ void EXSChangeLevelSheet::build() {
 }
 
 void EXSChangeLevelSheet::initLayout() {
-    highestLevelLabel->setText(text("cp_extra_text114") + " " + userMaxLevel + "x");
+    highestLevelLabel->setText(levelSheetText("cp_extra_text114") + " " + userMaxLevel + "x");
     auto self = shared_from_this();
 
     of(titleLabel).makeConstraints([&](ConstraintMaker& make) {
@@ -219,7 +219,7 @@ void EXSChangeLevelSheet::layoutSubviews() {
 
 void EXSChangeLevelSheet::sliderReported(int level) {
     tipLabel->setHidden(level < 51);
-    if (hasCap(userMaxLevel)) level = std::min(level, EXNewLeverageSliderView::wholeLevel(userMaxLevel, level));
+    if (levelSheetHasCap(userMaxLevel)) level = std::min(level, EXNewLeverageSliderView::wholeLevel(userMaxLevel, level));
     sliderChangedValue = static_cast<float>(level);
     if (leverageInput->input()->isEditing()) return;
     leverageInput->input()->setText(std::to_string(level));
@@ -230,7 +230,7 @@ void EXSChangeLevelSheet::leveageConTextChange() {
     const auto& input = leverageInput->input();
     const std::string typed = input->hasText() ? input->text() : "0";
     // Only a set maximum caps: an empty one would empty the field.
-    if (hasCap(userMaxLevel) && greaterThan(typed, userMaxLevel)) input->setText(userMaxLevel);
+    if (levelSheetHasCap(userMaxLevel) && greaterThan(typed, userMaxLevel)) input->setText(userMaxLevel);
     const double value = exsStrictDouble(input->text()).value_or(0);
     changeCoinValueLabel(std::to_string(static_cast<long long>(std::trunc(value))));
     slider->setSliderValue(static_cast<float>(value), true);
@@ -243,7 +243,7 @@ void EXSChangeLevelSheet::stepChangeAction(const platform::UIButton& sender) {
     }
     if (&sender != leverageInput->plusBtn().get()) return;
     const auto& input = leverageInput->input();
-    if (hasCap(userMaxLevel) && input->hasText() && greaterThan(input->text(), userMaxLevel)) {
+    if (levelSheetHasCap(userMaxLevel) && input->hasText() && greaterThan(input->text(), userMaxLevel)) {
         slider->setSliderValue(static_cast<float>(EXNewLeverageSliderView::wholeLevel(userMaxLevel, 0)));
         return;
     }
@@ -263,7 +263,7 @@ void EXSChangeLevelSheet::changeCoinValueLabel(const std::string& leverage) {
                 value = lessThan(value, BTZERO) ? std::string(BTZERO)
                                                 : exs_decimalString(bigDiv(value, contract->face_value, 12, false), 0);
         }
-        maxCoinTipDescLabel->setText(text("cp_overview_text43") + "(" + unit + ")");
+        maxCoinTipDescLabel->setText(levelSheetText("cp_overview_text43") + "(" + unit + ")");
         maxCoinTipValueLabel->setText(value);
     }
     if (model) {
@@ -274,7 +274,7 @@ void EXSChangeLevelSheet::changeCoinValueLabel(const std::string& leverage) {
                              EXSwapMarketOrderType{}, EXSwapMarketOrderPriceType::limitPrice,
                              EXSwapPlanOrderPriceType::limitPlan, 0, EXOpenOrderType::qty);
     }
-    canOpenVolDescLabel->setText(text("cp_overview_text10") + "(" + unit + ")");
+    canOpenVolDescLabel->setText(levelSheetText("cp_overview_text10") + "(" + unit + ")");
     canOpenVolValueLabel->setText(model ? model->canOpenMore : std::string(kNoValue));
 }
 

@@ -4,7 +4,6 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
-#include "keelbase/ui/extensions/UIViewDashLine.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -58,9 +57,6 @@ std::shared_ptr<EXSClosePositionSheet> EXSClosePositionSheet::create(const platf
 }
 
 EXSClosePositionSheet::EXSClosePositionSheet(const platform::CGRect& frame) : EXSPositionSheet(frame, kHeight) {
-    titleLabel->setText(EXLanguageTools::getString("cp_overview_text2"));
-    titleLabel->setFont(Keelbase::ThemeFont::H3Bold());
-    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     // The sheet moves itself above the keyboard and brings no toolbar.
     toolbarBefore_ = Keelbase::KeyboardToolbar::enableAutoToolbar();
     Keelbase::KeyboardToolbar::enableAutoToolbar() = false;
@@ -82,17 +78,8 @@ void EXSClosePositionSheet::build() {
     buildFrame();
     infoVaild = std::make_shared<EXSInputLimitDelegate>();
     volumeValid = std::make_shared<EXSInputLimitDelegate>();
-    cancelButton = exs_sheetCancelButton();
-    nameLabel->setFont(Keelbase::ThemeFont::H3Bold());
-    nameLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    dealTypeLabel->setFont(Keelbase::ThemeFont::MinimumRegular());
+    buildHeader("cp_overview_text2", scaledHeight(22), 10, 20);
     dealTypeLabel->setBackgroundColor(Keelbase::UIColorEx().named("main3"));
-    dealTypeLabel->layer()->setCornerRadius(2);
-    dealTypeLabel->setClipsToBounds(true);
-    dealTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
-    contractTypeLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
-    contractTypeLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
-    contractTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
 
     priceInput = EXSBorderField::create();
     priceInput->setTitleTop(true);
@@ -140,32 +127,10 @@ void EXSClosePositionSheet::build() {
     closePositionButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
 
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             titleLabel, nameLabel, cancelButton, dealTypeLabel, contractTypeLabel, priceInput, marketPriceButton,
-             firstBestButton, lastBestButton, volumeTextField, canCloseLabel, canCloseValueLabel, stopLP, dashlineLabel,
-             stopLPvalue, closePositionButton})
+             priceInput, marketPriceButton, firstBestButton, lastBestButton, volumeTextField, canCloseLabel,
+             canCloseValueLabel, stopLP, dashlineLabel, stopLPvalue, closePositionButton})
         containView->addSubview(part);
 
-    of(titleLabel).makeConstraints([](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.top().equalToSuperview().offset(scaledHeight(22));
-    });
-    of(nameLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(of(titleLabel).right()).offset(5);
-        make.centerY().equalTo(titleLabel);
-    });
-    of(cancelButton).makeConstraints([this](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalTo(titleLabel);
-    });
-    of(dealTypeLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.top().equalTo(of(titleLabel).bottom()).offset(10);
-        make.height().equalTo(20);
-    });
-    of(contractTypeLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(of(dealTypeLabel).right()).offset(4);
-        make.centerY().equalTo(dealTypeLabel);
-    });
     of(priceInput).makeConstraints([this](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.right().equalToSuperview().offset(-16);
@@ -204,11 +169,7 @@ void EXSClosePositionSheet::build() {
         make.left().equalToSuperview().offset(16);
         make.top().equalTo(of(canCloseLabel).bottom()).offset(10);
     });
-    of(dashlineLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().right().equalTo(stopLP);
-        make.top().equalTo(of(stopLP).bottom()).offset(1);
-        make.height().equalTo(1);
-    });
+    placeDashline(stopLP);
     of(stopLPvalue).makeConstraints([this](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-16);
         make.centerY().equalTo(stopLP);
@@ -227,8 +188,6 @@ void EXSClosePositionSheet::build() {
             if (auto self = weak.lock()) body(*self, sender);
         };
     };
-    cancelButton->addTarget(tap([](EXSClosePositionSheet& s, platform::UIControl&) { s.clickCancelButton(); }),
-                            platform::UIControlEventTouchUpInside);
     for (const auto& button : {marketPriceButton, firstBestButton, lastBestButton})
         button->addTarget(tap([](EXSClosePositionSheet& s, platform::UIControl& sender) {
                               s.clickMarketPriceButton(static_cast<platform::UIButton&>(sender));
@@ -268,11 +227,6 @@ void EXSClosePositionSheet::build() {
                 self->layoutIfNeeded();
             }
         });
-}
-
-void EXSClosePositionSheet::layoutSubviews() {
-    EXSPositionSheet::layoutSubviews();
-    Keelbase::drawDashLine(*dashlineLabel, 4, 2, Keelbase::ThemeLabel::colorMedium());
 }
 
 void EXSClosePositionSheet::setPositionM(std::optional<EXSwapPositionModel> position) {

@@ -41,11 +41,6 @@ public:
     std::shared_ptr<EXSInputLimitDelegate> infoVaild;
     std::shared_ptr<EXSInputLimitDelegate> volumeValid;
 
-    std::shared_ptr<platform::UILabel> titleLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> nameLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UIButton> cancelButton;
-    std::shared_ptr<platform::UILabel> dealTypeLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> contractTypeLabel = platform::UILabel::create();
     std::shared_ptr<EXSBorderField> priceInput;
     std::shared_ptr<Keelbase::RepeatButton> marketPriceButton = Keelbase::RepeatButton::create();
     std::shared_ptr<Keelbase::RepeatButton> firstBestButton = Keelbase::RepeatButton::create();
@@ -54,7 +49,6 @@ public:
     std::shared_ptr<platform::UILabel> canCloseLabel = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> canCloseValueLabel = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> stopLP = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> dashlineLabel = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> stopLPvalue = platform::UILabel::create();
     std::shared_ptr<EXSButton> closePositionButton;
 
@@ -68,8 +62,6 @@ public:
     void cancel() override { clickCancelButton(); }
     void clickClosePositionButton();
     void click();
-
-    void layoutSubviews() override;
 
     std::string priceText() const;
     std::string volumeText() const;

@@ -2,7 +2,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/extensions/UIViewDashLine.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -34,9 +33,6 @@ std::shared_ptr<EXSpeedClosePositionSheet> EXSpeedClosePositionSheet::create(con
 }
 
 EXSpeedClosePositionSheet::EXSpeedClosePositionSheet(const platform::CGRect& frame) : EXSPositionSheet(frame, kHeight) {
-    titleLabel->setText(EXLanguageTools::getString("cp_order_text18"));
-    titleLabel->setFont(Keelbase::ThemeFont::H3Bold());
-    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     for (const auto& box : {priceContainer, volumContainer}) {
         box->setBackgroundColor(Keelbase::ThemeView::newbg());
         box->layer()->setCornerRadius(4);
@@ -47,15 +43,7 @@ EXSpeedClosePositionSheet::EXSpeedClosePositionSheet(const platform::CGRect& fra
 void EXSpeedClosePositionSheet::build() {
     buildFrame();
     const platform::CGFloat scale = EXS_SCREEN_HEIGHT() / 812;
-    cancelButton = exs_sheetCancelButton();
-    nameLabel->setFont(Keelbase::ThemeFont::H3Bold());
-    nameLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    dealTypeLabel->setFont(Keelbase::ThemeFont::MinimumRegular());
-    dealTypeLabel->layer()->setCornerRadius(2);
-    dealTypeLabel->setClipsToBounds(true);
-    dealTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
-    speedLabel(*contractTypeLabel, nullptr, Keelbase::ThemeFont::SecondaryBold());
-    contractTypeLabel->setTextAlignment(platform::NSTextAlignment::center);
+    buildHeader("cp_order_text18", 28 * scale, 8, 16 * scale);
     speedLabel(*priceTitle, "cp_overview_text6", Keelbase::ThemeFont::SecondaryBold());
     speedLabel(*newPriceTopTipTitle, "cp_order_text48", Keelbase::ThemeFont::BodyMedium());
     speedLabel(*newPriceBottomTipTitle, "cp_order_text49", Keelbase::ThemeFont::MinimumRegular());
@@ -75,34 +63,12 @@ void EXSpeedClosePositionSheet::build() {
     closePositionButton->setTitle(EXLanguageTools::getString("cp_content_text29"), platform::UIControlStateNormal);
     closePositionButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
 
-    for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             titleLabel, nameLabel, cancelButton, dealTypeLabel, contractTypeLabel, priceContainer, volumContainer,
-             dashlineLabel, closePositionButton})
+    for (const auto& part :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{priceContainer, volumContainer, closePositionButton})
         containView->addSubview(part);
     for (const auto& part : {priceTitle, newPriceTopTipTitle, newPriceBottomTipTitle}) priceContainer->addSubview(part);
     for (const auto& part : {volmnTitle, volmnValueLabel, stopLP, stopLPvalue}) volumContainer->addSubview(part);
 
-    of(titleLabel).makeConstraints([scale](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.top().equalToSuperview().offset(28 * scale);
-    });
-    of(nameLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(of(titleLabel).right()).offset(5);
-        make.centerY().equalTo(titleLabel);
-    });
-    of(cancelButton).makeConstraints([this](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-16);
-        make.centerY().equalTo(titleLabel);
-    });
-    of(dealTypeLabel).makeConstraints([this, scale](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.top().equalTo(of(titleLabel).bottom()).offset(8);
-        make.height().equalTo(16 * scale);
-    });
-    of(contractTypeLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().equalTo(of(dealTypeLabel).right()).offset(4);
-        make.centerY().equalTo(dealTypeLabel);
-    });
     of(priceContainer).makeConstraints([this](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.right().equalToSuperview().offset(-16);
@@ -139,11 +105,7 @@ void EXSpeedClosePositionSheet::build() {
         make.right().equalToSuperview().offset(-10);
         make.centerY().equalTo(stopLP);
     });
-    of(dashlineLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.left().right().equalTo(stopLP);
-        make.top().equalTo(of(stopLP).bottom()).offset(1);
-        make.height().equalTo(1);
-    });
+    placeDashline(stopLP);
     of(closePositionButton).makeConstraints([this](ConstraintMaker& make) {
         make.left().right().equalTo(priceContainer);
         make.top().equalTo(of(volumContainer).bottom()).offset(32);
@@ -152,11 +114,6 @@ void EXSpeedClosePositionSheet::build() {
 
     std::weak_ptr<EXSpeedClosePositionSheet> weak =
         std::static_pointer_cast<EXSpeedClosePositionSheet>(shared_from_this());
-    cancelButton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->clickCancelButton();
-        },
-        platform::UIControlEventTouchUpInside);
     closePositionButton->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto self = weak.lock()) self->clickClosePositionButton();
@@ -166,11 +123,6 @@ void EXSpeedClosePositionSheet::build() {
         std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
             if (auto self = weak.lock()) self->click();
         }));
-}
-
-void EXSpeedClosePositionSheet::layoutSubviews() {
-    EXSPositionSheet::layoutSubviews();
-    Keelbase::drawDashLine(*dashlineLabel, 4, 2, Keelbase::ThemeLabel::colorMedium());
 }
 
 void EXSpeedClosePositionSheet::setPositionModel(std::optional<EXSwapPositionModel> position) {

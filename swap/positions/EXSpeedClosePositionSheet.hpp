@@ -29,11 +29,6 @@ public:
     std::shared_ptr<platform::UIView> priceContainer = platform::UIView::create();
     std::shared_ptr<platform::UIView> volumContainer = platform::UIView::create();
 
-    std::shared_ptr<platform::UILabel> titleLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> nameLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UIButton> cancelButton;
-    std::shared_ptr<platform::UILabel> dealTypeLabel = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> contractTypeLabel = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> priceTitle = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> newPriceTopTipTitle = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> newPriceBottomTipTitle = platform::UILabel::create();
@@ -41,14 +36,12 @@ public:
     std::shared_ptr<platform::UILabel> volmnValueLabel = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> stopLP = platform::UILabel::create();
     std::shared_ptr<platform::UILabel> stopLPvalue = platform::UILabel::create();
-    std::shared_ptr<platform::UILabel> dashlineLabel = platform::UILabel::create();
     std::shared_ptr<EXSButton> closePositionButton;
 
     void clickCancelButton() { dismissSelf(); }
     void clickClosePositionButton();
     void click();
     void updateEstimated();
-    void layoutSubviews() override;
 
 private:
     void build();

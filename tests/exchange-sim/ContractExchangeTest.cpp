@@ -491,7 +491,10 @@ TEST_F(ContractExchangeFixture, OnlyAnIsolatedPositionsMarginChangesAndNeverBelo
     EXPECT_EQ(text(positions().at(1).at("canSubMarginAmount")), "10.0000");
     // More margin moves the liquidation price away.
     EXPECT_EQ(text(positions().at(1).at("reducePrice")), "24792.6");
-    EXPECT_EQ(change(fixed, "10.0001", "2"), ContractUserState::kMarginCode);
+    EXPECT_EQ(change(fixed, "-10.0001", "2"), ContractUserState::kMarginCode);
+    // Margin taken out may come with its minus sign; margin added may not.
+    EXPECT_EQ(change(fixed, "-1", "1"), ContractUserState::kBadNumberCode);
+    EXPECT_EQ(change(fixed, "0", "2"), ContractUserState::kBadNumberCode);
     ASSERT_EQ(change(fixed, "10", "2"), "0");
     EXPECT_EQ(text(positions().at(1).at("holdAmount")), "13.5000");
 }

@@ -107,6 +107,12 @@ TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
     EXPECT_EQ(showInComma("123", 3, ','), "123");
     EXPECT_EQ(showInComma("123456", 3, ','), "123,456");
     EXPECT_EQ(showInComma("1234567", 3, ','), "1,234,567");
+    // Only the whole-number digits are grouped.
+    EXPECT_EQ(showInComma("1000.5", 3, ','), "1,000.5");
+    EXPECT_EQ(showInComma("-100", 3, ','), "-100");
+    EXPECT_EQ(showInComma("-1000", 3, ','), "-1,000");
+    EXPECT_EQ(showInComma("123.45678", 3, ','), "123.45678");
+    EXPECT_EQ(showInComma("1234567.1234", 3, ','), "1,234,567.1234");
 }
 
 TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {

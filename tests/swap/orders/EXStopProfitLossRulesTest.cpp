@@ -15,6 +15,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSButton.hpp"
+#include "tests/swap/orders/OrderTestContract.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace tpslrules {
@@ -30,15 +31,7 @@ protected:
         SwapUIFixture::SetUp();
         for (const char* key : {"EXS_UNIT_VOL", "EX_DATE_CYCLE", "swapTPSLComfirmAlert"})
             Swap::EXStoreData::clearObject(key);
-        contract.instrument_id = 1;
-        contract.symbol = contract.contractName = "BTC-USDT";
-        contract.marginCoin = contract.margin_coin = "USDT";
-        contract.face_value = "0.01";
-        contract.marginRate = "1";
-        contract.contractSide = "1";
-        contract.qty_unit = "0.001";
-        contract.coinResultVo.symbolPricePrecision = "1";
-        contract.afterFill();
+        contract = ordertest::btcContract();
         Swap::EXSwapPublicInfo::shared().setSwapInfo({contract});
         position.instrument_id = 1;
         position.pid = 5;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -16,6 +17,7 @@
 #include "swap/orderentry/EXSPersentageField.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSButton.hpp"
+#include "tests/swap/orders/OrderTestContract.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace tpslscreen {
@@ -34,20 +36,7 @@ protected:
         for (const char* key : {"EXS_UNIT_VOL", Swap::EXStopProfitLossVc::kFirstTipKey})
             Swap::EXStoreData::clearObject(key);
         Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
-        Swap::EXContractsModel btc;
-        btc.instrument_id = 1;
-        btc.symbol = btc.contractName = "BTC-USDT";
-        btc.marginCoin = btc.margin_coin = "USDT";
-        btc.quote_coin = "USDT";
-        btc.base_coin = "BTC";
-        btc.face_value = "0.01";
-        btc.marginRate = "1";
-        btc.contractSide = "1";
-        btc.px_unit = "0.1";
-        btc.qty_unit = "0.001";
-        btc.coinResultVo.symbolPricePrecision = "1";
-        btc.afterFill();
-        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({ordertest::btcContract()});
         position.instrument_id = 1;
         position.pid = 3;
         position.side = Swap::BTPositionType::openMore;
@@ -97,6 +86,13 @@ TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
     EXPECT_TRUE(screen->volumeTextField->total);
     EXPECT_EQ(screen->profitTiggerInput->unitLabel->text(), "USDT");
     EXPECT_EQ(screen->lastPrice, "--");
+    // The stack lines the shown rows up under the tab strip.
+    window->layoutIfNeeded();
+    const auto inWindow = [&](const platform::UIView& v) { return v.convertRectToView(v.bounds(), window.get()); };
+    const auto trigger = inWindow(*screen->profitTiggerInput);
+    EXPECT_EQ(trigger.height(), 66);
+    EXPECT_EQ(trigger.minY(), inWindow(*screen->topBtnContaner).maxY() + 16);
+    EXPECT_EQ(inWindow(*screen->lossTiggerInput).minY(), trigger.maxY() + 31) << "after the estimate line";
 
     auto shortOne = position;
     shortOne.side = Swap::BTPositionType::openEmpty;
@@ -119,6 +115,9 @@ TEST_F(TpslScreen, OneSideAlwaysStaysCheckedAndLimitShowsTheExecutionFieldsEmpti
     EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::limit);
     EXPECT_TRUE(shown(*screen->profitExcutiveInput));
     EXPECT_TRUE(shown(*screen->lossPlaceholdView));
+    window->layoutIfNeeded();
+    const auto inWindow = [&](const platform::UIView& v) { return v.convertRectToView(v.bounds(), window.get()); };
+    EXPECT_EQ(inWindow(*screen->lossExcutiveInput).minY(), inWindow(*screen->lossTiggerInput).maxY() + 10);
     EXPECT_EQ(screen->profitTiggerInput->input->text(), "") << "a type change empties the fields";
     screen->choosePriceType(0);
     EXPECT_FALSE(shown(*screen->lossExcutiveInput));
@@ -163,6 +162,28 @@ TEST_F(TpslScreen, LatestPriceRefreshRunsWhileVisibleAndResumesWhenShownAgain) {
     nav->popViewControllerAnimated(false);
     RunLoop::advance(1);
     EXPECT_TRUE(screen->updateRateCountdownTimer) << "started again when it shows";
+}
+
+TEST_F(TpslScreen, TheExplanationShowsOnTheFirstAppearanceOnly) {
+    Swap::EXStoreData::clearObject(Swap::EXStopProfitLossVc::kFirstTipKey);
+    auto first = Swap::EXSBaseVC::create<Swap::EXStopProfitLossVc>();
+    first->setPositionModel(position);
+    nav->pushViewController(first, false);
+    RunLoop::advance(1);
+    auto shownAlert = std::dynamic_pointer_cast<Swap::EXStoplossAlert>(EntryKit::EntryDisplay::displayedView());
+    ASSERT_TRUE(shownAlert);
+    EXPECT_EQ(shownAlert->titleLabel->text(), text("cp_tip_text15"));
+    EXPECT_EQ(shownAlert->dataList().size(), 4u);
+    EXPECT_TRUE(shownAlert->cancelbtn->isHidden()) << "no check row, so confirm is the only way out";
+    EXPECT_TRUE(Swap::EXStoreData::storeBool(Swap::EXStopProfitLossVc::kFirstTipKey));
+    shownAlert->sure();
+    RunLoop::advance(1);
+
+    auto second = Swap::EXSBaseVC::create<Swap::EXStopProfitLossVc>();
+    second->setPositionModel(position);
+    nav->pushViewController(second, false);
+    RunLoop::advance(1);
+    EXPECT_FALSE(EntryKit::EntryDisplay::isCurrentlyDisplaying());
 }
 
 }  // namespace tpslscreen

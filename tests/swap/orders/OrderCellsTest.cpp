@@ -14,6 +14,7 @@
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
 #include "swap/ui/EXCircleProgressView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
+#include "tests/swap/orders/OrderTestContract.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace ordercells {
@@ -31,18 +32,7 @@ protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
         Swap::EXStoreData::clearObject("EXS_UNIT_VOL");
-        Swap::EXContractsModel btc;
-        btc.instrument_id = 1;
-        btc.symbol = btc.contractName = "BTC-USDT";
-        btc.base_coin = "BTC";
-        btc.quote_coin = "USDT";
-        btc.marginCoin = btc.margin_coin = "USDT";
-        btc.face_value = "0.01";
-        btc.px_unit = "0.1";
-        btc.qty_unit = "0.01";
-        btc.coinResultVo.symbolPricePrecision = "1";
-        btc.afterFill();
-        Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
+        Swap::EXSwapPublicInfo::shared().setSwapInfo({ordertest::btcContract()});
     }
     void TearDown() override {
         Swap::EXSwapPublicInfo::resetShared();

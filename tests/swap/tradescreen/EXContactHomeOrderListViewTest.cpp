@@ -215,6 +215,14 @@ TEST_F(HomeOrderLists, ACloseWithAValueNotAboveZeroIsRefusedAndNothingIsBuilt) {
     RunLoop::advance(4);
     EXPECT_FALSE(view->handleCloseOrder("100", Swap::EXSwapMarketOrderPriceType::limitPrice, "0", std::nullopt));
     EXPECT_EQ(drop(), Swap::EXLanguageTools::getString("cp_extra_text182"));
+    RunLoop::advance(4);
+
+    // Through the sheet: a refused close keeps the sheet open for a correction.
+    view->normalClosePosition(position(1, Swap::BTPositionType::openMore));
+    auto sheet = std::dynamic_pointer_cast<Swap::EXSClosePositionSheet>(view->closeAlert);
+    ASSERT_TRUE(sheet);
+    sheet->closePositionCallback("0", Swap::EXSwapMarketOrderPriceType::limitPrice, "5", sheet->positionM());
+    EXPECT_EQ(view->closeAlert, sheet);
 }
 
 TEST_F(HomeOrderLists, TheCloseOrderTakesItsWayFromTheSideAndItsCategoryFromThePriceType) {

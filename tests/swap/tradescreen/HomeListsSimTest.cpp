@@ -123,6 +123,15 @@ protected:
         order.triggerPrice = trigger;
         place(order);
     }
+    // A long position bought at market for 54 USDT, loaded into the view model.
+    void openLong() {
+        Swap::EXContractCreatOrder market;
+        market.type = 2;
+        market.volume = "54";
+        place(market);
+        vm->requestPositionData(true, false);
+        settle();
+    }
     std::shared_ptr<Swap::EXContactHomeOrderListView> showList(PriceType kind) {
         auto list = Swap::EXContactHomeOrderListView::create(vm);
         list->transactionPriceType = kind;
@@ -221,12 +230,7 @@ TEST_F(HomeListsAgainstSimulator, APlanOrderTriggersWhenThePriceCrossesIt) {
 
 TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionAndListed) {
     EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
-    Swap::EXContractCreatOrder market;
-    market.type = 2;
-    market.volume = "54";
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     auto positions = showList(PriceType::position);
     positions->openStopProfitLoss(vm->positionDatas[0]);
@@ -265,16 +269,27 @@ TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionA
     ASSERT_EQ(again->stopLossList.size(), 1u);
     EXPECT_EQ(again->stopProfitList[0].triggerPrice, Swap::toPricePrecision("28500", 1));
     EXPECT_EQ(again->stopLossList[0].triggerPrice, Swap::toPricePrecision("26500", 1));
+
+    // With the confirmation switched off, a stop-loss alone goes out at once.
+    EXStoreData::setStoreObjectAndKey(platform::Value(true), "swapTPSLComfirmAlert");
+    window->layoutIfNeeded();
+    tap(*again->openProfitBtn);
+    type(*again->lossTiggerInput, "26000");
+    tap(*again->confirmButton);
+    EXPECT_FALSE(EntryKit::EntryDisplay::isCurrentlyDisplaying()) << "no dialog";
+    settle();
+    RunLoop::advance(1);
+    auto lists = await<Swap::EXContractProfitAndLossListModel>([&](auto success, auto failure) {
+        Swap::EXContractNetwork::queryProfitAndLossList(1, vm->positionDatas[0].orderSide, success, failure);
+    });
+    ASSERT_TRUE(lists.value);
+    EXPECT_EQ(lists.value->takeProfitList.size(), 1u);
+    EXPECT_EQ(lists.value->stopLossList.size(), 2u);
 }
 
 TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationAndAnotherFlashClosed) {
     EXStoreData::setStoreObjectAndKey(platform::Value("1"), "swapComfirmAlert");
-    Swap::EXContractCreatOrder market;
-    market.type = 2;
-    market.volume = "54";
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     auto positions = showList(PriceType::position);
     window->layoutIfNeeded();
@@ -301,9 +316,7 @@ TEST_F(HomeListsAgainstSimulator, APositionIsClosedAtMarketAfterTheConfirmationA
     EXPECT_TRUE(vm->allCurrentPositionData.empty()) << "closed at market";
 
     // Flash close: no confirmation, the sheet's button sends it.
-    place(market);
-    vm->requestPositionData(true, false);
-    settle();
+    openLong();
     ASSERT_EQ(vm->positionDatas.size(), 1u);
     positions->tableView()->reloadData();
     window->layoutIfNeeded();

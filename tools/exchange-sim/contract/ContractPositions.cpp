@@ -283,10 +283,14 @@ void Impl::installPositions(Server& server, ContractApi& api) {
             if (it == user.positions.end()) return req::refuse(kUnknownPositionCode, "No such position");
             if (it->positionType != kIsolated)
                 return req::refuse(kMarginCode, "Only an isolated position's margin can be changed");
-            const auto amount = ContractMoney::param(request, "amount");
-            if (!amount || amount->sign() <= 0) return req::refuse(kBadNumberCode, "Invalid amount");
+            const auto given = ContractMoney::param(request, "amount");
             const std::string type = req::text(request, "type");
+            // The app sends the change itself: margin taken out comes with its minus sign.
+            if (!given || given->sign() == 0 || (given->sign() < 0 && type != "2"))
+                return req::refuse(kBadNumberCode, "Invalid amount");
             if (type != "1" && type != "2") return req::refuse(kBadNumberCode, "Invalid type");
+            const std::optional<Decimal> amount =
+                given->sign() < 0 ? Decimal::fromInt64(0).subtract(*given) : *given;
             const auto& terms = *ContractTerms::find(it->contractId);
             if (type == "1") {
                 if (*amount > self.availableOf(token, user, terms.marginCoin))

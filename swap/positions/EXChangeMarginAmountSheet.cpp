@@ -1,0 +1,356 @@
+#include "swap/positions/EXChangeMarginAmountSheet.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXFormula.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/info/EXSThemeImage.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXSwapPersonInfo.hpp"
+#include "swap/orderentry/EXSPersentageField.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "swap/ui/EXSInputLimitDelegate.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
+
+namespace Swap {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+namespace {
+
+std::string marginSheetText(std::string_view key) {
+    return EXLanguageTools::getString(key);
+}
+
+std::shared_ptr<SLSwapHorDetailView> marginSheetRow(std::string_view key) {
+    auto view = SLSwapHorDetailView::create();
+    view->leftLabel()->setText(marginSheetText(key));
+    return view;
+}
+
+}  // namespace
+
+std::shared_ptr<EXChangeMarginAmountSheet> EXChangeMarginAmountSheet::create(const platform::CGRect& frame) {
+    auto sheet = std::make_shared<EXChangeMarginAmountSheet>(frame);
+    sheet->configSubView();
+    return sheet;
+}
+
+EXChangeMarginAmountSheet::EXChangeMarginAmountSheet(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+const EXContractsModel* EXChangeMarginAmountSheet::contract() const {
+    return positionModel_ ? positionModel_->ex_contractInfo() : nullptr;
+}
+
+// Amounts of an unknown contract go without a coin rather than a guessed one.
+std::string EXChangeMarginAmountSheet::unitOf(const std::string& coin) const {
+    return contract() ? coin : std::string();
+}
+
+void EXChangeMarginAmountSheet::configSubView() {
+    std::weak_ptr<EXChangeMarginAmountSheet> weak =
+        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
+    setBackgroundColor(Keelbase::ThemeView::alertBg());
+    infoVaild = std::make_shared<EXSInputLimitDelegate>();
+
+    linesegmentedDataSource = std::make_shared<Keelbase::EKIndicatorSegmentDatasource>();
+    linesegmentedDataSource->titles = {marginSheetText("cp_order_text20"), marginSheetText("cp_order_text21")};
+    linesegmentedDataSource->titleNormalFont = Keelbase::ThemeFont::BodyMedium();
+    linesegmentedDataSource->titleSelectedFont = Keelbase::ThemeFont::BodyMedium();
+    lineIndicatorLienView = Keelbase::EKIndicatorSegmentIndicator::create();
+    segmentedView = segmentedtitle::SegmentedTitleView::create();
+    segmentedView->delegate =
+        std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(
+            std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this()));
+    segmentedView->setIndicators({lineIndicatorLienView});
+    segmentedView->setDataSource(linesegmentedDataSource);
+    segmentedView->reloadData();
+
+    cancelButton = platform::UIButton::create();
+    cancelButton->setTitle(marginSheetText("cp_overview_text56"), platform::UIControlStateNormal);
+    cancelButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    cancelButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    cancelButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickCancelButton();
+        },
+        platform::UIControlEventTouchUpInside);
+
+    volumeTextField = EXSPersentageField::create();
+    volumeTextField->input->setTextColor(Keelbase::ThemeLabel::colorLite());
+    volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
+        marginSheetText("cl_volume"), {.font = platform::UIFont::systemFontOfSize(14),
+                            .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
+    volumeTextField->symbolLabel->setText(marginSheetText("cp_overview_text9"));
+    volumeTextField->decimal = "2";
+    volumeTextField->maxValue = "0";
+    volumeTextField->input->setKeyboardType(platform::UIKeyboardType::numberPad);
+    volumeTextField->setCustomBgColor(Keelbase::ThemeView::alertBg());
+    volumeTextField->textfieldValueChangeBlock = [weak](const std::string&) {
+        if (auto self = weak.lock()) self->textFieldValueHasChanged();
+    };
+    volumeTextField->clickBtnBlock = [weak](const std::string&) {
+        if (auto self = weak.lock()) self->textFieldValueHasChanged();
+    };
+    volumeTextField->textfieldDidBeginBlock = [weak] {
+        auto self = weak.lock();
+        if (!self || self->volumeTextField->input->hasText()) return;
+        self->volumeTextField->lightSteps(-1);
+        self->volumeTextField->total = false;
+        self->confirmButton->setEnabled(false);
+    };
+
+    availableLabel = platform::UILabel::create();
+    availableLabel->setText(marginSheetText("cp_overview_text19"));
+    availableLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    availableLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    availableValueLabel = platform::UILabel::create();
+    availableValueLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
+    availableValueLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    availableValueLabel->setTextAlignment(platform::NSTextAlignment::right);
+    headerSeparateView = platform::UIView::create();
+    headerSeparateView->setBackgroundColor(Keelbase::ThemeView::seperator());
+    priceValueView = marginSheetRow("cp_calculator_text4");
+    leverValueView = marginSheetRow("cp_order_text27");
+    marginValueView = marginSheetRow("cp_order_text12");
+    transferBtn = platform::UIButton::create();
+    transferBtn->setImage(svg_themeImageNamed("public_transfer"), platform::UIControlStateNormal);
+    transferBtn->setImage(svg_themeImageNamed("public_transfer_not"), platform::UIControlStateDisabled);
+
+    confirmButton = platform::UIButton::create();
+    confirmButton->setTitle(marginSheetText("cp_calculator_text16"), platform::UIControlStateNormal);
+    confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    confirmButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
+    confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    confirmButton->setBackgroundImage(platform::UIImage::imageWithColor(Keelbase::ThemeBtn::highlight()),
+                                      platform::UIControlStateNormal);
+    confirmButton->setBackgroundImage(platform::UIImage::imageWithColor(Keelbase::ThemeBtn::disable()),
+                                      platform::UIControlStateDisabled);
+    confirmButton->layer()->setCornerRadius(4);
+    confirmButton->setClipsToBounds(true);
+    confirmButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickConfirmButton();
+        },
+        platform::UIControlEventTouchUpInside);
+
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
+             segmentedView, cancelButton, headerSeparateView, volumeTextField, availableLabel, availableValueLabel,
+             transferBtn, priceValueView, leverValueView, marginValueView, confirmButton})
+        addSubview(part);
+
+    const double h = EXS_SCREEN_HEIGHT() / 812;
+    auto self = shared_from_this();
+    of(segmentedView).makeConstraints([&](ConstraintMaker& make) {
+        make.top().left().equalTo(self).offset(16);
+        make.right().equalTo(self).offset(-100);
+        make.height().equalTo(32);
+    });
+    of(cancelButton).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(self).offset(16);
+        make.right().equalTo(self).offset(-16);
+        make.width().equalTo(60);
+        make.height().equalTo(20);
+    });
+    of(headerSeparateView).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(segmentedView).bottom()).offset(1);
+        make.left().right().equalTo(self);
+        make.height().equalTo(0.5);
+    });
+    of(volumeTextField).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(headerSeparateView).bottom()).offset(16 * h);
+        make.left().equalTo(segmentedView);
+        make.right().equalTo(cancelButton);
+        make.height().equalTo(100);
+    });
+    of(availableLabel).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(volumeTextField).bottom()).offset(8);
+        make.left().equalTo(self).offset(16);
+        make.height().equalTo(20);
+    });
+    of(availableValueLabel).makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(availableLabel);
+        make.right().equalTo(self).offset(-30);
+    });
+    of(transferBtn).makeConstraints([&](ConstraintMaker& make) {
+        make.centerY().equalTo(availableLabel);
+        make.right().equalTo(cancelButton);
+    });
+    std::shared_ptr<platform::UIView> above = availableLabel;
+    double gap = 28;
+    for (const auto& estimate : {priceValueView, leverValueView, marginValueView}) {
+        of(estimate).makeConstraints([&](ConstraintMaker& make) {
+            make.top().equalTo(of(above).bottom()).offset(gap * h);
+            make.left().equalTo(self).offset(16);
+            make.right().equalTo(self).offset(-16);
+            make.height().equalTo(20 * h);
+        });
+        above = estimate;
+        gap = 12;
+    }
+    of(confirmButton).makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(of(marginValueView).bottom()).offset(28 * h);
+        make.left().equalTo(segmentedView);
+        make.right().equalTo(cancelButton);
+        make.height().equalTo(44);
+        make.bottom().equalTo(self).offset(-44 * h);
+    });
+}
+
+void EXChangeMarginAmountSheet::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    Keelbase::roundCorners(*this, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, 10);
+}
+
+void EXChangeMarginAmountSheet::setPositionModel(std::optional<EXSwapPositionModel> position) {
+    if (!position) return;
+    positionModel_ = std::move(position);
+    const auto* info = contract();
+    infoVaild->setDecail(info ? info->value_unit : "");
+    volumeTextField->decimal = std::to_string(infoVaild->limetValue);
+    volumeTextField->input->setDelegate(infoVaild);
+    volumeTextField->symbolLabel->setText(info ? info->margin_coin : "");
+    setMarginValue(positionModel_->im);
+    leverValueView->rightLabel()->setText(
+        info ? exs_decimalString(EXFormula::calculatePositionLeverage(*positionModel_, *info), 1) + "X" : "");
+    setPriceValue(positionModel_->calculateReducePrice());
+    volumeTextField->input->setKeyboardType(platform::UIKeyboardType::decimalPad);
+    if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) transferBtn->setEnabled(false);
+}
+
+void EXChangeMarginAmountSheet::setMarginValue(const std::string& value) {
+    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
+    marginValueView->rightLabel()->setText(toValuePrecision(value, id, true) +
+                                           unitOf(contract() ? contract()->margin_coin : ""));
+}
+
+void EXChangeMarginAmountSheet::setPriceValue(const std::string& value) {
+    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
+    priceValueView->rightLabel()->setText(toPricePrecision(value, id) +
+                                          unitOf(contract() ? contract()->quote_coin : ""));
+}
+
+void EXChangeMarginAmountSheet::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    if (index == currentIndex) return;
+    currentIndex = index;
+    if (index != 0)
+        clickDecreaseButton();
+    else
+        clickAddButton();
+}
+
+void EXChangeMarginAmountSheet::clickAddButton() {
+    switchDirection(true);
+}
+
+void EXChangeMarginAmountSheet::clickDecreaseButton() {
+    switchDirection(false);
+}
+
+void EXChangeMarginAmountSheet::switchDirection(bool add) {
+    of(availableValueLabel).updateConstraints([&](ConstraintMaker& make) {
+        make.right().equalTo(shared_from_this()).offset(add ? -30 : -16);
+    });
+    transferBtn->setHidden(!add);
+    volumeTextField->input->setText("");
+    volumeTextField->lightSteps(-1);
+    volumeTextField->total = false;
+    textFieldValueHasChanged();
+    if (add)
+        configAdd();
+    else
+        configDecrease();
+}
+
+void EXChangeMarginAmountSheet::configAdd() {
+    const auto* info = contract();
+    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
+    std::string available = "0";
+    if (info)
+        if (const auto* asset = EXSwapPersonInfo::shared().getSwapAssetItem(info->margin_coin))
+            available = toValuePrecision(asset->canUseAmount, id, true);
+    if (info) {
+        availableLabel->setText(marginSheetText("cp_overview_text19"));
+        availableValueLabel->setText(available + info->margin_coin);
+    }
+    volumeTextField->maxValue = available;
+}
+
+void EXChangeMarginAmountSheet::configDecrease() {
+    const auto* info = contract();
+    std::string available = "0";
+    if (positionModel_)
+        available = toValuePrecision(positionModel_->canSubMarginAmount, positionModel_->instrument_id, true);
+    if (info) {
+        availableLabel->setText(marginSheetText("cp_order_text23"));
+        availableValueLabel->setText(available + info->margin_coin);
+    }
+    volumeTextField->maxValue = available;
+}
+
+void EXChangeMarginAmountSheet::textFieldValueHasChanged() {
+    const std::string typed = volumeTextField->input->text();
+    confirmButton->setEnabled(!typed.empty());
+    if (!positionModel_) return;
+    const std::string amount = typed.empty() ? "0" : typed;
+    const bool add = currentIndex == 0;
+    const std::string margin =
+        add ? bigAdd(positionModel_->im, amount, 12, false) : bigSub(positionModel_->im, amount, 12, false);
+    EXSwapPositionModel after;
+    after.instrument_id = positionModel_->instrument_id;
+    after.cur_qty = positionModel_->cur_qty;
+    after.index_px = positionModel_->index_px;
+    after.side = positionModel_->side;
+    after.keepRate = positionModel_->keepRate;
+    after.maxFeeRate = positionModel_->maxFeeRate;
+    after.realizedAmount = positionModel_->realizedAmount;
+    after.unRealizedAmount = positionModel_->unRealizedAmount;
+    after.exContractInfo = positionModel_->exContractInfo;
+    after.marginRate = positionModel_->marginRate;
+    after.im = margin;
+    const auto* info = contract();
+    leverValueView->rightLabel()->setText(
+        info ? exs_decimalString(EXFormula::calculatePositionLeverage(after, *info), 1) + "X" : "");
+    if (positionModel_->openType() == BTPositionOpenType::allType) return;
+    setPriceValue(after.calculateReducePrice());
+    setMarginValue(margin);
+}
+
+void EXChangeMarginAmountSheet::clickConfirmButton() {
+    if (!positionModel_) return;
+    const std::int64_t id = positionModel_->instrument_id;
+    const std::string held = toValuePrecision(positionModel_->im, id, true);
+    const std::string typed = volumeTextField->input->text();
+    if (typed.empty()) {
+        EXAlert::showFail(marginSheetText("redpacket_send_inputAmount"), false);
+        return;
+    }
+    const bool add = currentIndex == 0;
+    const std::string margin = add ? bigAdd(held, typed, 12, false) : bigSub(held, typed, 12, false);
+    const std::string change = toValuePrecision(bigSub(margin, held, 12, false), id, true);
+    confirmButton->setUserInteractionEnabled(false);
+    std::weak_ptr<EXChangeMarginAmountSheet> weak =
+        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
+    EXContractNetwork::changePositionMargin(id, positionModel_->pid, change, add ? "1" : "2", [weak](bool ok) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (ok && self->confimModelCallBack) self->confimModelCallBack();
+        self->confirmButton->setUserInteractionEnabled(true);
+    });
+}
+
+void EXChangeMarginAmountSheet::clickCancelButton() {
+    EXAlert::dismiss();
+}
+
+}  // namespace Swap
