@@ -15,7 +15,6 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/ui/EXAlert.hpp"
 
 namespace Swap {
@@ -343,7 +342,7 @@ void EXNormalNewAlert::sure() {
 
 void EXSNormalAlert::alertShow(const EXContractOrderModel& model, EXSwapMarketOrderType /*detailType*/) {
     using Keelbase::BtnStyle;
-    const auto message = EXContractOrderTexts::getNewliqPositionMsg(model);
+    const auto message = model.getNewliqPositionMsg();
     auto alert = Keelbase::EXCommonAlert::create();
     const auto& texts = Keelbase::EXUIDatasource::shared();
     alert->configAlert(nullptr, EXLanguageTools::getString("cp_extra_text80"), message, true, texts.cancelTitle,
