@@ -99,6 +99,9 @@ struct EXContractOrderModel {
 
     // The special sources; none for an order the user placed.
     std::optional<EXSwapMarketOrderType> getSourceType() const;
+    // The liquidation message for display: dates in it show the liquidation
+    // time, "@" goes and line-break marks become line breaks.
+    std::string getNewliqPositionMsg() const;
     bool isSpecialType() const { return getSourceType().has_value(); }
     bool isLiquidate() const;
     bool isOpen() const { return open == "OPEN"; }

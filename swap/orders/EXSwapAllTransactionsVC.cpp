@@ -30,10 +30,6 @@ using constraints::ConstraintMaker;
 using constraints::of;
 using OrderKind = EXSwapMarketOrderType::Kind;
 
-std::string allOrdersText(const char* key) {
-    return EXLanguageTools::getString(key);
-}
-
 constexpr int kCurrentTab = 0;
 constexpr int kHistoryTab = 1;
 constexpr int kProfitTab = 2;
@@ -107,7 +103,7 @@ void EXSCategaryView::relayouBtns() {
 const std::shared_ptr<platform::UIButton>& EXSwapAllTransactionsVC::cancelAllButton() {
     if (!cancelAllButton_) {
         cancelAllButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        cancelAllButton_->setTitle(allOrdersText("cp_order_text52"), platform::UIControlStateNormal);
+        cancelAllButton_->setTitle(ex_localized("cp_order_text52"), platform::UIControlStateNormal);
         cancelAllButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
         cancelAllButton_->setTitleColor(Keelbase::UIColorEx().bButton(), platform::UIControlStateNormal);
         std::weak_ptr<EXSwapAllTransactionsVC> weak =
@@ -125,8 +121,8 @@ const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXSwapAllTransactions
     if (!topView_) {
         topView_ = segmentedtitle::SegmentedTitleView::create();
         segmentDataSource_ = std::make_shared<Keelbase::EKMaskSegmentDatasource>();
-        segmentDataSource_->titles = {allOrdersText("cp_order_text2"), allOrdersText("cp_order_text72"),
-                                      allOrdersText("cp_order_text73")};
+        segmentDataSource_->titles = {ex_localized("cp_order_text2"), ex_localized("cp_order_text72"),
+                                      ex_localized("cp_order_text73")};
         topView_->setDataSource(segmentDataSource_);
         topView_->setIndicators({Keelbase::EKIndicatorSegmentIndicator::create()});
         topView_->contentEdgeInsetLeft = 16;
@@ -218,7 +214,7 @@ void EXSwapAllTransactionsVC::setNavCustomV() {
 
 void EXSwapAllTransactionsVC::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
-    navCustomView()->middleTitle()->setText(allOrdersText("cp_assets_text3"));
+    navCustomView()->middleTitle()->setText(ex_localized("cp_assets_text3"));
     view()->setBackgroundColor(Keelbase::ThemeView::card1());
     contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::card1());
@@ -451,9 +447,9 @@ void EXSwapAllTransactionsVC::setCategoryBtnTitle() {
     const auto contract = itemModel ? itemModel->ex_contractInfo() : std::nullopt;
     auto& bar = *cateGoryView();
     bar.coinBtn->titleLabel->setText(contract ? contract->showName() : std::string());
-    bar.entrustmentBtn->titleLabel->setText(allOrdersText(
+    bar.entrustmentBtn->titleLabel->setText(ex_localized(
         transactionPriceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
-    bar.allBtn->titleLabel->setText(segmentViewSelectedIndex == kProfitTab ? allOrdersText(sideTitleKey(currentType))
+    bar.allBtn->titleLabel->setText(segmentViewSelectedIndex == kProfitTab ? ex_localized(sideTitleKey(currentType))
                                                                            : transactionWay.display());
     bar.relayouBtns();
 }
@@ -470,7 +466,7 @@ void EXSwapAllTransactionsVC::entrustmentBtnClick() {
     const std::array<EXSwapTransactionPriceType, 2> kinds{EXSwapTransactionPriceType::limit,
                                                           EXSwapTransactionPriceType::plan};
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    showActionSheet({allOrdersText("cp_extra_text20"), allOrdersText("cp_order_text3")},
+    showActionSheet({ex_localized("cp_extra_text20"), ex_localized("cp_order_text3")},
                     transactionPriceType == EXSwapTransactionPriceType::plan ? 1 : 0, [weak, kinds](int index) {
                         auto self = weak.lock();
                         if (!self || index < 0 || index > 1) return;
@@ -489,7 +485,7 @@ void EXSwapAllTransactionsVC::allBtnClick() {
         std::vector<std::string> titles;
         int selected = 0;
         for (std::size_t k = 0; k < kSides.size(); ++k) {
-            titles.push_back(allOrdersText(sideTitleKey(kSides[k])));
+            titles.push_back(ex_localized(sideTitleKey(kSides[k])));
             if (kSides[k] == currentType) selected = static_cast<int>(k);
         }
         showActionSheet(titles, selected, [weak](int index) {
@@ -555,10 +551,10 @@ void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& orde
     EXContractNetwork::cancelOrder(
         order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
         [weak] {
-            EXAlert::showSuccess(allOrdersText("cp_content_text3"));
+            EXAlert::showSuccess(ex_localized("cp_content_text3"));
             if (auto self = weak.lock()) self->restartReuqest();
         },
-        [](const std::optional<EXSError>&) { EXAlert::showFail(allOrdersText("cp_content_text4")); });
+        [](const std::optional<EXSError>&) { EXAlert::showFail(ex_localized("cp_content_text4")); });
 }
 
 void EXSwapAllTransactionsVC::clickCancelAllButton() {
@@ -566,7 +562,7 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
     auto alert = Keelbase::EXCommonAlert::create();
     const auto& texts = Keelbase::EXUIDatasource::shared();
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    alert->configAlert(nullptr, allOrdersText("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
+    alert->configAlert(nullptr, ex_localized("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
                        texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
                        Keelbase::BottomBtnLayoutStyle::horizontal, false, [weak](Keelbase::BottomBtnType button) {
                            EXAlert::dismiss();
@@ -575,11 +571,11 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
                            EXContractNetwork::cancelAllOrders(
                                self->contractId(), self->transactionPriceType == EXSwapTransactionPriceType::plan,
                                [weak] {
-                                   EXAlert::showSuccess(allOrdersText("cp_content_text3"));
+                                   EXAlert::showSuccess(ex_localized("cp_content_text3"));
                                    if (auto screen = weak.lock()) screen->restartReuqest();
                                },
                                [](const std::optional<EXSError>&) {
-                                   EXAlert::showFail(allOrdersText("cp_content_text4"));
+                                   EXAlert::showFail(ex_localized("cp_content_text4"));
                                });
                        });
     EXAlert::showAlert(alert, kAllOrdersAlertOffset, false);

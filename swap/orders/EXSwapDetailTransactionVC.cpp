@@ -27,10 +27,6 @@ namespace {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-std::string historyText(const char* key) {
-    return EXLanguageTools::getString(key);
-}
-
 constexpr platform::CGFloat kFillRowHeight = 127;
 constexpr platform::CGFloat kNoFillsHeight = 180;
 constexpr platform::CGFloat kStopCardHeight = 132;
@@ -39,13 +35,13 @@ constexpr platform::CGFloat kStopCardHeight = 132;
 EXSwapHorThreeCellModel stopCard(const char* titleKey, const char* priceKey, const std::string& trigger,
                                  const std::string& price, bool inForce) {
     EXSwapHorThreeCellModel card;
-    card.leftTop = historyText(titleKey);
+    card.leftTop = ex_localized(titleKey);
     card.leftBottom = trigger;
-    card.middleTop = historyText(priceKey);
+    card.middleTop = ex_localized(priceKey);
     // A price of "0" executes at market.
-    card.middleBottom = price == "0" ? historyText("cp_overview_text53") : price;
-    card.rightTop = historyText("cp_order_text87");
-    card.rightBottom = historyText(inForce ? "cp_order_text88" : "cp_extra_text72");
+    card.middleBottom = price == "0" ? ex_localized("cp_overview_text53") : price;
+    card.rightTop = ex_localized("cp_order_text87");
+    card.rightBottom = ex_localized(inForce ? "cp_order_text88" : "cp_extra_text72");
     card.available = inForce;
     return card;
 }
@@ -158,7 +154,7 @@ std::string EXSwapDetailTransactionVC::totalFee(const std::vector<EXContractTrad
 }
 
 void EXSwapDetailTransactionVC::setNavCustomV() {
-    navCustomView()->middleTitle()->setText(historyText("cp_order_text85"));
+    navCustomView()->middleTitle()->setText(ex_localized("cp_order_text85"));
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::bg());
     setNavtype(EXSNavType::listtitle);
 }
@@ -258,9 +254,9 @@ platform::UITableViewCellPtr EXSwapDetailTransactionVC::cellForRowAtIndexPath(pl
     const auto& fill = tableViewRowDatas.at(row);
     const auto contract = itemMdoel ? itemMdoel->ex_contractInfo() : std::nullopt;
     if (contract) {
-        cell->priceView()->leftLabel()->setText(historyText("cp_extra_text31") + "(" + contract->quote_coin + ")");
-        cell->feeView()->leftLabel()->setText(historyText("cp_position_text2") + "(" + contract->margin_coin + ")");
-        cell->volumeView()->leftLabel()->setText(historyText("cp_extra_text8") + " (" + volumeUnit(*contract) + ")");
+        cell->priceView()->leftLabel()->setText(ex_localized("cp_extra_text31") + "(" + contract->quote_coin + ")");
+        cell->feeView()->leftLabel()->setText(ex_localized("cp_position_text2") + "(" + contract->margin_coin + ")");
+        cell->volumeView()->leftLabel()->setText(ex_localized("cp_extra_text8") + " (" + volumeUnit(*contract) + ")");
     }
     cell->priceView()->rightLabel()->setText(toPricePrecision(fill.price, orderModel ? orderModel->instrument_id : 0));
     cell->volumeView()->rightLabel()->setText(contract ? volumeDisplay(*contract, fill.volume) : std::string());
@@ -301,7 +297,7 @@ std::shared_ptr<platform::UIView> EXSwapDetailTransactionVC::viewForHeaderInSect
         table.dequeueReusableHeaderFooterView(sectionHeaderId));
     if (!header) return platform::UIView::create();
     header->tipLabel->setText(
-        historyText(type == EXHistoryDetailSectionType::profirtAndLoss ? "cp_overview_text12" : "cp_order_text86"));
+        ex_localized(type == EXHistoryDetailSectionType::profirtAndLoss ? "cp_overview_text12" : "cp_order_text86"));
     const bool filled = listCount(type) > 0;
     header->showTopRounder = filled;
     header->view->setHidden(!filled);

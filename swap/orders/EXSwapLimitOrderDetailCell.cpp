@@ -26,10 +26,6 @@ namespace {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-std::string detailText(const char* key) {
-    return EXLanguageTools::getString(key);
-}
-
 constexpr const char* kDetailNone = "--";
 // A cancelled order that had filled part of its quantity.
 constexpr long long kPartFilledCancelled = 5;
@@ -66,22 +62,22 @@ EXSwapOrderDetailTexts EXSwapOrderDetailTexts::of(const EXContractOrderModel& or
     if (forced) fee = kDetailNone;
     t.fee = fee;
 
-    t.priceTitle = detailText("cp_overview_text47") + "/" + detailText("cp_overview_text6");
+    t.priceTitle = ex_localized("cp_overview_text47") + "/" + ex_localized("cp_overview_text6");
     if (forced)
         t.price = "--/--";
     else if (market)
-        t.price = shown.avg_px + "/" + detailText("cp_overview_text53");
+        t.price = shown.avg_px + "/" + ex_localized("cp_overview_text53");
     else
         t.price = shown.avg_px + "/" + (shown.px == kDetailNone ? shown.px : toPricePrecision(shown.px, order.instrument_id));
 
     const std::string unit = contract ? volumeUnit(*contract) : std::string();
     const std::string filled = EXContractOrderTexts::cumQtyDisplay(shown);
     if (order.isOpen() && market) {
-        t.volumeTitle = detailText("cp_order_text60") + "(" + unit + ")/" + detailText("cp_order_text102") + "(" +
+        t.volumeTitle = ex_localized("cp_order_text60") + "(" + unit + ")/" + ex_localized("cp_order_text102") + "(" +
                         (contract ? contract->marginCoin : std::string()) + ")";
         t.volume = filled + "/" + marketPriceVolPrecision(order.qty, order.instrument_id);
     } else {
-        t.volumeTitle = detailText("cp_order_text60") + "/" + detailText("cp_overview_text8") + "(" + unit + ")";
+        t.volumeTitle = ex_localized("cp_order_text60") + "/" + ex_localized("cp_overview_text8") + "(" + unit + ")";
         t.volume = filled + "/" + EXContractOrderTexts::qtyDisplay(shown);
     }
 
@@ -90,7 +86,7 @@ EXSwapOrderDetailTexts EXSwapOrderDetailTexts::of(const EXContractOrderModel& or
     t.type = byType ? byType->display() : std::string();
     t.typeTip = forced;
 
-    t.profitTitle = detailText("cp_order_text8") + "(" + (contract ? contract->margin_coin : std::string()) + ")";
+    t.profitTitle = ex_localized("cp_order_text8") + "(" + (contract ? contract->margin_coin : std::string()) + ")";
     t.profit = toValuePrecision(order.realizedAmount, order.instrument_id, true);
     t.id = order.id;
     return t;
@@ -109,7 +105,7 @@ void EXSwapLimitOrderNewDetailView::setSubView() {
     std::shared_ptr<SLSwapHorDetailView> above;
     for (const auto& [row, title] : rows) {
         *row = SLSwapHorDetailView::create();
-        if (title) (*row)->leftLabel()->setText(detailText(title));
+        if (title) (*row)->leftLabel()->setText(ex_localized(title));
         addSubview(*row);
         of(*row).makeConstraints([&](ConstraintMaker& make) {
             make.left().right().equalTo(self);
@@ -164,7 +160,7 @@ void EXSwapLimitOrderNewDetailView::clickDetailButton() {
 
 void EXSwapLimitOrderNewDetailView::copyOrderId() {
     platform::UIPasteboard::general().setString(orderModel ? orderModel->id : std::string());
-    EXAlert::showSuccess(detailText("common_tip_copySuccess"));
+    EXAlert::showSuccess(ex_localized("common_tip_copySuccess"));
 }
 
 // --- the cell ---

@@ -218,3 +218,32 @@ TEST_F(AllOrdersTouch, AHistoryOrderOpensItsDetailWithItsFillsAndTotalFee) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AllOrdersTouch, EveryContractShowsNoOrdersButItsClosedPositionsNarrowedBySide) {
+    ASSERT_TRUE(place("BUY", 1, priceAt(1.001), "2"));
+    auto closed = awaitCompletion<bool>([](auto done) {
+        Swap::EXContractNetwork::closeAllOrder(
+            orderssim::kBtc, [done] { done(true); }, [done](const std::optional<Swap::EXSError>&) { done(false); });
+    });
+    ASSERT_TRUE(closed.value_or(false));
+    screen = EXSwapAllTransactionsVC::create();
+    screen->itemModel = Swap::EXSwapItemModel{-1, "ALL"};
+    navigation->pushViewController(screen, false);
+    settle();
+    EXPECT_TRUE(screen->currentTransactionView()->tableViewRowDatas.empty());
+
+    tab(2);
+    EXPECT_TRUE(screen->cateGoryView()->entrustmentBtn->isHidden());
+    EXPECT_TRUE(screen->cancelAllButton()->isHidden());
+    const auto& positions = screen->profitRecordView()->positionArr;
+    ASSERT_EQ(positions.size(), 1u);
+    chooseType("Short");
+    EXPECT_TRUE(positions.empty());
+    chooseType("Long");
+    EXPECT_EQ(positions.size(), 1u);
+    EXPECT_EQ(screen->cateGoryView()->allBtn->titleLabel->text(), "Long");
+}
+
+}  // namespace
