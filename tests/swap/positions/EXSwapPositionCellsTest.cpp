@@ -7,9 +7,13 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXContractsModel.hpp"
+#include "swap/orderentry/EXSPriceTypeAlertView.hpp"
+#include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/positions/PositionsTestSupport.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -130,6 +134,28 @@ TEST_F(PositionCellsTest, AReusedCellNeverActsOnThePositionShownBefore) {
     RunLoop::advance(1.1);
     tapCentre(*cell->speedClosePositionBtn);
     EXPECT_EQ(acted, (std::vector<std::int64_t>{7, -11}));
+}
+
+TEST_F(PositionCellsTest, PositionCellOpensTheMarginSheetAndTheExplanations) {
+    auto cell = shownCell();
+    cell->updateCell(open(7));
+    tapCentre(*cell->adjustDepositButton);
+    RunLoop::advance(1);
+    auto sheet = testsupport::shownView<EXChangeMarginAmountSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->currentIndex, 0) << "opens on adding margin";
+    ASSERT_TRUE(sheet->positionModel());
+    EXPECT_EQ(sheet->positionModel()->pid, 7);
+    EXAlert::dismiss();
+    RunLoop::advance(1);
+
+    cell->PLNView->clickTipButton();
+    RunLoop::advance(1);
+    auto chooser = testsupport::shownView<EXSPriceTypeAlertView>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->positionModel->pid, 7);
+    EXAlert::dismiss();
+    RunLoop::advance(1);
 }
 
 TEST_F(PositionCellsTest, HistoryCellShowsAClosedPosition) {
