@@ -14,8 +14,7 @@
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/positions/PositionsTestSupport.hpp"
-#include "tests/swap/ui/SwapUIFixture.hpp"
+#include "tests/swap/positions/PositionsUIFixture.hpp"
 
 namespace {
 
@@ -26,19 +25,8 @@ std::string cellText(const char* key) {
     return EXLanguageTools::getString(key);
 }
 
-class PositionCellsTest : public swapui::SwapUIFixture {
+class PositionCellsTest : public positionstest::PositionsUIFixture {
 protected:
-    void SetUp() override {
-        SwapUIFixture::SetUp();
-        positionstest::store({positionstest::contract(1)});
-        positionstest::settings(false, false);
-    }
-    void TearDown() override {
-        EXSwapPublicInfo::resetShared();
-        EXStoreData::clearObject("EXS_UNIT_VOL");
-        EXStoreData::clearObject("EXS_IS_NEWPRICE");
-        SwapUIFixture::TearDown();
-    }
     static EXSwapPositionModel open(std::int64_t pid, const std::string& extra = "") {
         return positionstest::position(R"({"contractId": 1, "id": )" + std::to_string(pid) +
                                        R"(, "positionVolume": "12", "canCloseVolume": "10", "openAvgPrice": "100.5",
