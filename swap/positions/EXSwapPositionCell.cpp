@@ -86,6 +86,11 @@ void EXSwapPositionCell::setUpView() {
         f.view->bottomLabel()->setFont(f.font);
         if (f.alignment) f.view->setContentAlignment(*f.alignment);
         f.view->setShowDashline(f.dashed);
+        // A long title shrinks to its column instead of running into the next one.
+        const auto& top = f.view->topLabel();
+        top->setAdjustsFontSizeToFitWidth(true);
+        top->setMinimumScaleFactor(0.6);
+        of(top).makeConstraints([&f](ConstraintMaker& make) { make.width().lessThanOrEqualTo(f.view); });
     }
     depositView->setTopText(EXLanguageTools::getString("cp_order_text12") + " (USDT)");
     dottedLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
