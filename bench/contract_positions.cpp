@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/MarketFrameTexts.hpp"
 #include "bench/support/ScaledInt128.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -31,12 +32,6 @@ using namespace benchscaled;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr int kPositions = 200;
 constexpr int kEntries = 500;
-
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
 
 std::string nameOf(int i) {
     return "E-C" + std::to_string(i) + "-USDT";
@@ -68,8 +63,8 @@ struct PositionsSetup {
             c.afterFill();
             contracts.push_back(c);
             list.push_back({nameOf(i),
-                            {fixed(27000 + i * 3.17, 2), fixed(27001 + i * 3.19, 2), fixed(26999 + i * 3.1, 2),
-                             fixed(27002 + i * 3.2, 2)}});
+                            {benchframes::fixedText(27000 + i * 3.17, 2), benchframes::fixedText(27001 + i * 3.19, 2),
+                             benchframes::fixedText(26999 + i * 3.1, 2), benchframes::fixedText(27002 + i * 3.2, 2)}});
         }
         EXSwapPublicInfo::shared().setSwapInfo(contracts);
         for (int k = 0; k < kPositions; ++k) {
@@ -79,8 +74,8 @@ struct PositionsSetup {
             p.instrument_id = i + 1;
             p.contractName = nameOf(i);
             p.cur_qty = std::to_string(10 + k * 7);
-            p.avg_open_px = fixed(26500 + k * 13.37, 2);
-            p.openAmount = fixed(150 + k * 0.75, 4);
+            p.avg_open_px = benchframes::fixedText(26500 + k * 13.37, 2);
+            p.openAmount = benchframes::fixedText(150 + k * 0.75, 4);
             p.side = k % 3 == 0 ? BTPositionType::openEmpty : BTPositionType::openMore;
             positions.push_back(p);
         }

@@ -77,7 +77,6 @@ EXSPositionSheet::EXSPositionSheet(const platform::CGRect& frame, platform::CGFl
 
 void EXSPositionSheet::buildFrame() {
     containView->setBackgroundColor(Keelbase::ThemeView::alertBg());
-    Keelbase::roundCorners(*containView, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, 10);
     addSubview(closeBtn);
     addSubview(containView);
     const platform::CGFloat height = bodyHeight_;
@@ -155,6 +154,8 @@ void EXSPositionSheet::placeDashline(const std::shared_ptr<platform::UIView>& ca
 
 void EXSPositionSheet::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // The rounded top is cut from the body's laid-out size, never from an empty one.
+    Keelbase::roundCorners(*containView, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, 10);
     Keelbase::drawDashLine(*dashlineLabel, 4, 2, Keelbase::ThemeLabel::colorMedium());
 }
 

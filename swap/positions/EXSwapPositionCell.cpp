@@ -7,11 +7,13 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/orderentry/EXSPriceTypeAlertView.hpp"
+#include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXPositionSheetParts.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSGeometry.hpp"
@@ -84,6 +86,11 @@ void EXSwapPositionCell::setUpView() {
         f.view->bottomLabel()->setFont(f.font);
         if (f.alignment) f.view->setContentAlignment(*f.alignment);
         f.view->setShowDashline(f.dashed);
+        // A long title shrinks to its column instead of running into the next one.
+        const auto& top = f.view->topLabel();
+        top->setAdjustsFontSizeToFitWidth(true);
+        top->setMinimumScaleFactor(0.6);
+        of(top).makeConstraints([&f](ConstraintMaker& make) { make.width().lessThanOrEqualTo(f.view); });
     }
     depositView->setTopText(EXLanguageTools::getString("cp_order_text12") + " (USDT)");
     dottedLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
@@ -269,7 +276,28 @@ void EXSwapPositionCell::clickShareButton() {
 }
 
 void EXSwapPositionCell::clickAdjustDepositButton() {
-    // The margin sheet runs its own request and asks the owner to reload through needReloadCellBlock.
+    if (!positionModel || !positionModel->ex_contractInfo()) return;
+    auto sheet = EXChangeMarginAmountSheet::create({0, 0, EXSCREEN_WIDTH(), 420});
+    sheet->setPositionModel(positionModel);
+    sheet->clickAddButton();
+    std::weak_ptr<EXSwapPositionCell> weak = std::static_pointer_cast<EXSwapPositionCell>(shared_from_this());
+    const std::string coin = positionModel->ex_contractInfo()->margin_coin;
+    sheet->transferBtn->addTarget(
+        [weak, coin](platform::UIControl&, const platform::UIEvent*) {
+            EXAlert::dismiss();
+            auto self = weak.lock();
+            auto host = self ? self->superview() : nullptr;
+            auto controller = host ? ex_viewController(*host) : nullptr;
+            const auto& transfer = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
+            if (controller && transfer) transfer(coin, controller);
+        },
+        platform::UIControlEventTouchUpInside);
+    sheet->confimModelCallBack = [weak] {
+        EXAlert::dismissEnd([] { EXAlert::showSuccess(EXLanguageTools::getString("cp_content_text24")); }, 0.5);
+        if (auto self = weak.lock())
+            if (self->needReloadCellBlock) self->needReloadCellBlock();
+    };
+    EXAlert::showSheet(sheet, true, true, false);
 }
 
 void EXSwapPositionCell::clickStopProfitOrLossButton() {

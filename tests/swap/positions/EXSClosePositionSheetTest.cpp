@@ -18,8 +18,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/positions/PositionsTestSupport.hpp"
-#include "tests/swap/ui/SwapUIFixture.hpp"
+#include "tests/swap/positions/PositionsUIFixture.hpp"
 
 namespace {
 
@@ -37,19 +36,11 @@ struct SheetClose {
     std::optional<EXSwapPositionModel> position;
 };
 
-class ClosePositionSheetTest : public swapui::SwapUIFixture {
+class ClosePositionSheetTest : public positionstest::PositionsUIFixture {
 protected:
-    void SetUp() override {
-        SwapUIFixture::SetUp();
-        positionstest::store({positionstest::contract(1)});
-        positionstest::settings(false, false);
-    }
     void TearDown() override {
         removeFromWindow();
-        EXSwapPublicInfo::resetShared();
-        EXStoreData::clearObject("EXS_UNIT_VOL");
-        EXStoreData::clearObject("EXS_IS_NEWPRICE");
-        SwapUIFixture::TearDown();
+        PositionsUIFixture::TearDown();
     }
     // Long 12 contracts of 0.01 BTC at 100, 12 closable, priced at 110 (bid 105, ask 115).
     static EXSwapPositionModel position(const char* closable = "12") {

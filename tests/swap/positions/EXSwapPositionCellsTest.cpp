@@ -7,11 +7,14 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXContractsModel.hpp"
+#include "swap/orderentry/EXSPriceTypeAlertView.hpp"
+#include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
-#include "tests/swap/positions/PositionsTestSupport.hpp"
-#include "tests/swap/ui/SwapUIFixture.hpp"
+#include "swap/ui/EXAlert.hpp"
+#include "tests/support/ShownView.hpp"
+#include "tests/swap/positions/PositionsUIFixture.hpp"
 
 namespace {
 
@@ -22,19 +25,8 @@ std::string cellText(const char* key) {
     return EXLanguageTools::getString(key);
 }
 
-class PositionCellsTest : public swapui::SwapUIFixture {
+class PositionCellsTest : public positionstest::PositionsUIFixture {
 protected:
-    void SetUp() override {
-        SwapUIFixture::SetUp();
-        positionstest::store({positionstest::contract(1)});
-        positionstest::settings(false, false);
-    }
-    void TearDown() override {
-        EXSwapPublicInfo::resetShared();
-        EXStoreData::clearObject("EXS_UNIT_VOL");
-        EXStoreData::clearObject("EXS_IS_NEWPRICE");
-        SwapUIFixture::TearDown();
-    }
     static EXSwapPositionModel open(std::int64_t pid, const std::string& extra = "") {
         return positionstest::position(R"({"contractId": 1, "id": )" + std::to_string(pid) +
                                        R"(, "positionVolume": "12", "canCloseVolume": "10", "openAvgPrice": "100.5",
@@ -130,6 +122,28 @@ TEST_F(PositionCellsTest, AReusedCellNeverActsOnThePositionShownBefore) {
     RunLoop::advance(1.1);
     tapCentre(*cell->speedClosePositionBtn);
     EXPECT_EQ(acted, (std::vector<std::int64_t>{7, -11}));
+}
+
+TEST_F(PositionCellsTest, PositionCellOpensTheMarginSheetAndTheExplanations) {
+    auto cell = shownCell();
+    cell->updateCell(open(7));
+    tapCentre(*cell->adjustDepositButton);
+    RunLoop::advance(1);
+    auto sheet = testsupport::shownView<EXChangeMarginAmountSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->currentIndex, 0) << "opens on adding margin";
+    ASSERT_TRUE(sheet->positionModel());
+    EXPECT_EQ(sheet->positionModel()->pid, 7);
+    EXAlert::dismiss();
+    RunLoop::advance(1);
+
+    cell->PLNView->clickTipButton();
+    RunLoop::advance(1);
+    auto chooser = testsupport::shownView<EXSPriceTypeAlertView>();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->positionModel->pid, 7);
+    EXAlert::dismiss();
+    RunLoop::advance(1);
 }
 
 TEST_F(PositionCellsTest, HistoryCellShowsAClosedPosition) {
