@@ -220,14 +220,19 @@ std::string toPercentString(std::string_view self, int decimals, bool isCalculat
 }
 
 std::string showInComma(std::string_view self, int gap, char seperator) {
-    const auto n = static_cast<std::int64_t>(self.size());
+    // Only the whole-number digits are grouped: a sign stays in front and the
+    // fraction after the point stays as it is.
+    const std::size_t start = !self.empty() && (self.front() == '-' || self.front() == '+') ? 1 : 0;
+    const std::size_t point = std::min(self.find('.', start), self.size());
+    const auto n = static_cast<std::int64_t>(point - start);
     if (gap <= 0 || n <= gap) return std::string(self);
-    std::string out;
+    std::string out(self.substr(0, start));
     out.reserve(self.size() + self.size() / static_cast<std::size_t>(gap));
     for (std::int64_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % gap == 0) out += seperator;
-        out += self[static_cast<std::size_t>(i)];
+        out += self[start + static_cast<std::size_t>(i)];
     }
+    out += self.substr(point);
     return out;
 }
 

@@ -107,6 +107,10 @@ TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
     EXPECT_EQ(showInComma("123", 3, ','), "123");
     EXPECT_EQ(showInComma("123456", 3, ','), "123,456");
     EXPECT_EQ(showInComma("1234567", 3, ','), "1,234,567");
+    // Only whole-number digits are grouped.
+    EXPECT_EQ(showInComma("1000.5", 3, ','), "1,000.5");
+    EXPECT_EQ(showInComma("-100", 3, ','), "-100");
+    EXPECT_EQ(showInComma("-1234.5678", 3, ','), "-1,234.5678");
 }
 
 TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {
