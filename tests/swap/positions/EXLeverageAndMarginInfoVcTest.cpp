@@ -12,7 +12,7 @@
 #include "swap/positions/EXLeverageAndMarginInfoVc.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/positions/PositionsSimulatorFixture.hpp"
 
 namespace {
 
@@ -20,19 +20,9 @@ using platform::RunLoop;
 using Swap::EXLeverageAndMarginCell;
 using Swap::EXLeverageAndMarginInfoVc;
 
-class TiersAgainstSimulator : public contractclienttest::ContractScreenFixture {
-protected:
-    void TearDown() override {
-        Swap::EXAlert::dismiss();
-        RunLoop::advance(1);
-        window.reset();
-        ContractScreenFixture::TearDown();
-    }
-    std::shared_ptr<platform::UIWindow> window;
-};
+using TiersAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(TiersAgainstSimulator, TheTiersShowAsCardsAndTheirTitlesExplainThemselves) {
-    window = platform::UIWindow::create({0, 0, 375, 812});
     auto page = EXLeverageAndMarginInfoVc::create();
     window->setRootViewController(page);
     window->makeKeyAndVisible();

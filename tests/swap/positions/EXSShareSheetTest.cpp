@@ -19,7 +19,7 @@
 #include "swap/positions/EXSShareSheet.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/positions/PositionsSimulatorFixture.hpp"
 #include "tests/swap/positions/PositionsTestSupport.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -87,41 +87,16 @@ TEST_F(EXSShareSheetTest, TheCardShowsTheRateSideModeAndPrices) {
         << "a short side keeps the fall colour in profit";
 }
 
-class PosterAgainstSimulator : public contractclienttest::ContractScreenFixture {
-protected:
-    void TearDown() override {
-        window.reset();
-        RunLoop::advance(1);
-        ContractScreenFixture::TearDown();
-    }
-    std::shared_ptr<platform::UIWindow> window;
-};
+using PosterAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(PosterAgainstSimulator, APositionsPosterIsSharedWithAReadableCode) {
-    window = platform::UIWindow::create({0, 0, 375, 812});
-    window->setRootViewController(platform::UIViewController::create());
-    window->makeKeyAndVisible();
     Swap::EXSwapPrivateConfig::shared().sharePage = "https://example.com/s/42";
     Swap::EXSwapPrivateConfig::shared().appName = "Tradehall";
-    logIn("tok-poster");
-    users->openAccount("tok-poster");
-    Swap::EXContractCreatOrder order;
-    order.contractId = 1;
-    order.open = "OPEN";
-    order.side = "BUY";
-    order.type = 2;
-    order.price = "0";
-    order.volume = "200";
-    order.leverageLevel = "20";
-    auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(order, [success] { success(true); }, failure);
-    });
-    ASSERT_TRUE(placed.value);
-    auto reply = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
-        Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, std::nullopt, success, failure);
-    });
-    ASSERT_TRUE(reply.value && !reply.value->positionList.empty());
-    auto position = Swap::EXSwapPositionModel::fromDictionary(reply.value->positionList.front());
+    logInWithAccount("tok-poster");
+    openLong("200");
+    const auto held = firstPosition();
+    ASSERT_TRUE(held);
+    const auto& position = *held;
 
     // What the position cell does with its share button.
     std::shared_ptr<platform::UIActivityViewController> shared;
