@@ -3,6 +3,8 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -57,6 +59,37 @@ std::shared_ptr<platform::UIImage> QRCodeCreate::creteScancode(const std::string
     const auto symbol = symbolImage(text, *ecc);
     if (!symbol) return platform::UIImage::create();
     return createNonInterpolatedUIImageFormCIImage(symbol, size);
+}
+
+std::shared_ptr<platform::UIImage> QRCodeCreate::colouredScancode(const std::string& text, CGFloat points,
+                                                                   const std::string& level,
+                                                                   const std::shared_ptr<platform::UIColor>& dark,
+                                                                   const std::shared_ptr<platform::UIColor>& light,
+                                                                   CGFloat scale) {
+    if (!dark || !light || !std::isfinite(scale) || scale <= 0) return platform::UIImage::create();
+    const auto grey = creteScancode(text, points * scale, level);
+    if (!grey || grey->isEmpty()) return grey ? grey : platform::UIImage::create();
+    const auto channels = [](const platform::UIColor& colour) {
+        CGFloat r = 0, g = 0, b = 0, a = 1;
+        colour.getRed(&r, &g, &b, &a);
+        const auto byte = [](CGFloat v) { return static_cast<std::uint8_t>(std::lround(std::clamp<CGFloat>(v, 0, 1) * 255)); };
+        return std::array<std::uint8_t, 4>{byte(b), byte(g), byte(r), 255};
+    };
+    const auto ink = channels(*dark), paper = channels(*light);
+    platform::CGBitmap bitmap;
+    bitmap.width = grey->pixelWidth();
+    bitmap.height = grey->pixelHeight();
+    // Opaque pixels of four bytes each, blue first, the fourth unused.
+    bitmap.stride = bitmap.width * 4;
+    bitmap.format = platform::CGBitmapFormat::rgb24;
+    bitmap.data.resize(static_cast<std::size_t>(bitmap.stride * bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto& colour = grey->pixelAt(x, y).r < 128 ? ink : paper;
+            std::copy(colour.begin(), colour.end(),
+                      bitmap.data.begin() + static_cast<std::ptrdiff_t>(y * bitmap.stride + x * 4));
+        }
+    return platform::UIImage::imageWithBitmap(std::move(bitmap), scale);
 }
 
 std::shared_ptr<platform::UIImage> QRCodeCreate::createNonInterpolatedUIImageFormCIImage(

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
@@ -17,6 +18,13 @@ public:
     // `level` is one of the error-correction letters "L", "M", "Q" and "H".
     virtual std::shared_ptr<platform::UIImage> creteScancode(const std::string& text, platform::CGFloat size,
                                                              const std::string& level);
+    // The same symbol with `dark` modules on `light`, opaque, `points` square
+    // at `scale` pixels a point: for codes drawn in a theme's colours.
+    std::shared_ptr<platform::UIImage> colouredScancode(const std::string& text, platform::CGFloat points,
+                                                        const std::string& level,
+                                                        const std::shared_ptr<platform::UIColor>& dark,
+                                                        const std::shared_ptr<platform::UIColor>& light,
+                                                        platform::CGFloat scale = 3);
     // Scales a symbol image (one pixel per module) to `size` without smoothing,
     // into one grey channel without alpha.
     virtual std::shared_ptr<platform::UIImage> createNonInterpolatedUIImageFormCIImage(

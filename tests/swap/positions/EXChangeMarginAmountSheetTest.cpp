@@ -15,7 +15,7 @@
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/positions/PositionsSimulatorFixture.hpp"
 #include "tests/swap/positions/PositionsTestSupport.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -101,58 +101,15 @@ TEST_F(EXChangeMarginAmountSheetTest, AnUnknownContractShowsNoCoinAndNoLeverage)
     EXPECT_EQ(sheet->volumeTextField->maxValue, "0");
 }
 
-class MarginChangeAgainstSimulator : public contractclienttest::ContractScreenFixture {
-protected:
-    void SetUp() override {
-        ContractScreenFixture::SetUp();
-        window = platform::UIWindow::create({0, 0, 375, 812});
-        window->setRootViewController(platform::UIViewController::create());
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        Swap::EXAlert::dismiss();
-        RunLoop::advance(1);
-        window.reset();
-        ContractScreenFixture::TearDown();
-    }
-    void settle() {
-        ASSERT_TRUE(RunLoop::runUntil([&] { return pending->out == 0; }, testsupport::kWait));
-        RunLoop::advance(1);
-    }
-    std::optional<Swap::EXSwapPositionModel> firstPosition() {
-        auto reply = await<Swap::EXSPositionOrAssetModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::getUserPositionOrAsset(false, std::nullopt, std::nullopt, success, failure);
-        });
-        if (!reply.value || reply.value->positionList.empty()) return std::nullopt;
-        return Swap::EXSwapPositionModel::fromDictionary(reply.value->positionList.front());
-    }
-    void typeIn(platform::UITextField& input, const std::string& amount) {
-        input.becomeFirstResponder();
-        for (char c : amount) input.insertText(std::string(1, c));
-        input.resignFirstResponder();
-    }
-    std::shared_ptr<platform::UIWindow> window;
-};
+using MarginChangeAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(MarginChangeAgainstSimulator, MarginIsAddedAndTakenOutOfAnIsolatedPosition) {
-    logIn("tok-margin");
-    users->openAccount("tok-margin");
+    logInWithAccount("tok-margin");
     ASSERT_EQ(awaitCompletion<bool>([](auto done) {
                   Swap::EXContractNetwork::changeMarginMode(1, Swap::SLMarginMode::fixed, done);
               }),
               true);
-    Swap::EXContractCreatOrder order;
-    order.contractId = 1;
-    order.open = "OPEN";
-    order.side = "BUY";
-    order.type = 2;
-    order.price = "0";
-    order.volume = "200";
-    order.leverageLevel = "20";
-    auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(order, [success] { success(true); }, failure);
-    });
-    ASSERT_TRUE(placed.value);
+    openLong("200");
     auto position = firstPosition();
     ASSERT_TRUE(position);
     ASSERT_EQ(position->openType(), Swap::BTPositionOpenType::pursueType);

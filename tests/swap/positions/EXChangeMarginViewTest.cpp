@@ -15,7 +15,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/positions/PositionsSimulatorFixture.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace {
@@ -90,23 +90,10 @@ TEST_F(EXChangeMarginViewTest, ConfirmHandsOverTheSelectedModeOrCross) {
     EXPECT_FALSE(testsupport::shownView<EXChangeMarginView>());
 }
 
-class MarginModeAgainstSimulator : public contractclienttest::ContractScreenFixture {
-protected:
-    void TearDown() override {
-        Swap::EXAlert::dismiss();
-        RunLoop::advance(1);
-        window.reset();
-        ContractScreenFixture::TearDown();
-    }
-    std::shared_ptr<platform::UIWindow> window;
-};
+using MarginModeAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(MarginModeAgainstSimulator, TheChosenModeIsTheServersAfterConfirming) {
-    window = platform::UIWindow::create({0, 0, 375, 812});
-    window->setRootViewController(platform::UIViewController::create());
-    window->makeKeyAndVisible();
-    logIn("tok-mode");
-    users->openAccount("tok-mode");
+    logInWithAccount("tok-mode");
     std::optional<bool> accepted;
     auto sheet = EXChangeMarginView::create();
     sheet->crossButton->setSelected(true);
@@ -121,10 +108,7 @@ TEST_F(MarginModeAgainstSimulator, TheChosenModeIsTheServersAfterConfirming) {
     ASSERT_TRUE(testsupport::tapInItsWindow(*sheet->surebtn));
     ASSERT_TRUE(RunLoop::runUntil([&] { return accepted.has_value(); }, testsupport::kWait));
     EXPECT_TRUE(*accepted);
-    auto config = await<Swap::SLUserConfig>(
-        [](auto success, auto failure) { Swap::EXContractNetwork::queryUserConfig(1, success, failure); });
-    ASSERT_TRUE(config.value);
-    EXPECT_EQ(config.value->marginModel, 2);
+    EXPECT_EQ(config().marginModel, 2);
 }
 
 }  // namespace

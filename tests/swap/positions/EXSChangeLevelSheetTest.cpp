@@ -18,7 +18,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/positions/PositionsSimulatorFixture.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 namespace {
@@ -121,36 +121,10 @@ TEST_F(EXSChangeLevelSheetTest, TheLargestPositionRowIsInContractsUnlessCoinsAre
     platform::UserDefaults::standard().removeObject("EXS_UNIT_VOL");
 }
 
-class ChangeLeverageAgainstSimulator : public contractclienttest::ContractScreenFixture {
-protected:
-    void SetUp() override {
-        ContractScreenFixture::SetUp();
-        window = platform::UIWindow::create({0, 0, 375, 812});
-        window->setRootViewController(platform::UIViewController::create());
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        Swap::EXAlert::dismiss();
-        platform::RunLoop::advance(1);
-        window.reset();
-        ContractScreenFixture::TearDown();
-    }
-    void settle() {
-        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return pending->out == 0; }, testsupport::kWait));
-        platform::RunLoop::advance(1);
-    }
-    Swap::SLUserConfig config() {
-        auto reply = await<Swap::SLUserConfig>(
-            [](auto success, auto failure) { Swap::EXContractNetwork::queryUserConfig(1, success, failure); });
-        EXPECT_TRUE(reply.value);
-        return reply.value.value_or(Swap::SLUserConfig{});
-    }
-    std::shared_ptr<platform::UIWindow> window;
-};
+using ChangeLeverageAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(ChangeLeverageAgainstSimulator, ALeverageChosenByTouchIsTakenWithinTheTiers) {
-    logIn("tok-lever");
-    users->openAccount("tok-lever");
+    logInWithAccount("tok-lever");
     const auto before = config();
     ASSERT_EQ(before.nowLevel, "20");
     ASSERT_FALSE(before.leverAndMaxCoinDic.empty());

@@ -184,7 +184,13 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         json::array table;
         for (const auto& tier : terms->tiers)
             table.push_back(json::object{{"lever", tier.maxLever},
-                                         {"maintenanceMarginRate", ContractMoney::fixed(tier.marginRate, 4)}});
+                                         {"maintenanceMarginRate", ContractMoney::fixed(tier.marginRate, 4)},
+                                         {"level", std::to_string(tier.level)},
+                                         {"minPositionValue", ContractMoney::plain(tier.minValue)},
+                                         {"maxPositionValue", ContractMoney::plain(tier.maxValue)},
+                                         {"maxLever", std::to_string(tier.maxLever)},
+                                         {"minMarginRate", ContractMoney::plain(tier.marginRate.multiply(
+                                                               ContractMoney::Decimal::fromInt64(100))) + "%"}});
         return success(json::object{{"leverMarginInfo", std::move(table)},
                                     {"coinAlias", terms->marginCoin},
                                     {"mTime", std::to_string(marketDataNowMs())}});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
@@ -121,4 +122,25 @@ TEST(QRCodeDetectorTest, ReportsEveryCodeOfAPictureAndNoneOfAPlainOne) {
     EXPECT_TRUE(
         QRCodeDetector::featuresInImage(*UIImage::imageWithColor(platform::UIColor::whiteColor(), {50, 50})).empty());
     EXPECT_TRUE(QRCodeDetector::featuresInImage(*UIImage::create()).empty());
+}
+
+TEST(QRCodeCreateTest, ColouredCodesTakeTheirTwoColoursAndStillReadBack) {
+    QRCodeCreate creator;
+    const auto ink = platform::UIColor::colorWithRed(0.1, 0.2, 0.5);
+    const auto paper = platform::UIColor::colorWithRed(1, 0.95, 0.8);
+    const auto image = creator.colouredScancode(kLink, 50, "H", ink, paper, 3);
+    ASSERT_FALSE(image->isEmpty());
+    EXPECT_EQ(image->scale(), 3);
+    EXPECT_NEAR(image->size().width, 50, 1);
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < image->pixelHeight(); ++y)
+        for (int x = 0; x < image->pixelWidth(); ++x) {
+            const auto p = image->pixelAt(x, y);
+            colours.insert({p.r, p.g, p.b});
+        }
+    EXPECT_EQ(colours, (std::set<std::tuple<int, int, int>>{{26, 51, 128}, {255, 242, 204}}));
+    const auto features = QRCodeDetector::featuresInImage(*image);
+    ASSERT_EQ(features.size(), 1u);
+    EXPECT_EQ(features[0].messageString, kLink);
+    EXPECT_TRUE(creator.colouredScancode(kLink, 50, "X", ink, paper)->isEmpty());
 }
