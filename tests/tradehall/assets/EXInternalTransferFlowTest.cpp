@@ -18,13 +18,7 @@ class InternalTransfer : public transfertest::TransferOnline {
 protected:
     // The demo account's USDT row with its settings in.
     std::shared_ptr<EXInternalTransferFlow> flowForUsdt() {
-        EXAccountBalanceManager::shared()->requestBalance();
-        EXAccountCoinMapItem usdt;
-        EXPECT_TRUE(waitFor([&] {
-            for (const auto& row : EXAccountBalanceManager::shared()->accountModel->allCoinMapList)
-                if (row.coinName == "USDT") usdt = row;
-            return !usdt.coinName.empty();
-        }));
+        const auto usdt = spotRow("USDT");
         auto f = EXInternalTransferFlow::create();
         bool settled = false;
         f->onSettings = [&] { settled = true; };
