@@ -81,6 +81,8 @@ void EXCoinWithInternalTransferVc::buildViews() {
     feeView->setTitleText(Keelbase::localized("withdraw_text_fee"));
     // The fee is the coin's transfer fee; the user does not type it.
     feeView->input()->setEnabled(false);
+    feeView->privacyBtn->setHidden(true);
+    targetAccountView->targetAccountField->privacyBtn->setHidden(true);
     hintTitle = platform::UILabel::create();
     hintContent = platform::UILabel::create();
     hintContent->setNumberOfLines(0);
@@ -133,7 +135,7 @@ void EXCoinWithInternalTransferVc::buildViews() {
     constraints::makeConstraints(hintContent, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(hintTitle).bottom()).offset(8);
         make.left().right().equalTo(feeView);
-        make.bottom().equalToSuperview().offset(-16);
+        make.bottom().lessThanOrEqualTo(constraints::of(hintContent->superview()).bottom()).offset(-16);
     });
 }
 
