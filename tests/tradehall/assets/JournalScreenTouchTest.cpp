@@ -16,6 +16,7 @@
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
+#include "tradehall/assets/transfer/EXTransferVm.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
@@ -159,6 +160,37 @@ TEST_F(JournalScreenTouch, ThePendingWithdrawalOpensItsDetailAndIsCancelledThere
     EXPECT_EQ(api->lastRequest("finance/cancel_withdraw")->textParam("withdrawId"), record.id);
     EXPECT_EQ(journals->entries(demo, "withdraw").front().status, "2");
     EXPECT_EQ(ui.successes.empty() ? "" : ui.successes.back(), "L:withdraw_tip_didCancelWithdraw");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JournalScreenTouch, TheOtcJournalRefreshesIntoItsOwnRows) {
+    auto vm = EXTransferVm::create();
+    ASSERT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::otc, "5", "USDT", {}));
+    ASSERT_TRUE(waitFor([&] { return !vm->transferring.value(); }));
+    auto screen = openJournal(EXAccountType::otc);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->rows().size() == 1;
+    }));
+    EXPECT_EQ(screen->sceneKey, "otc_transfer");
+    auto row = std::dynamic_pointer_cast<EXJournalAccountListCell>(
+        screen->cellForRowAtIndexPath(*screen->journalTable, platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->titleLabel->text(), screen->rows().front().status_text);
+    const auto asked = api->requestCount("record/ex_transfer_list_v4");
+    refresh::header(*screen->journalTable)->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return api->requestCount("record/ex_transfer_list_v4") > asked &&
+               !refresh::header(*screen->journalTable)->isRefreshing();
+    }));
+    EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("transactionScene"), "otc_transfer");
+    EXPECT_EQ(screen->rows().size(), 1u);
+    EXPECT_TRUE(screen->journalVm->exjournalList.value().empty());
+    EXPECT_TRUE(refresh::footer(*screen->journalTable)->state() == refresh::RefreshState::noMoreData);
 }
 
 }  // namespace
