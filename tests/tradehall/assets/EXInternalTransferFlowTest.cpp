@@ -91,3 +91,26 @@ TEST_F(InternalTransfer, LimitsAreCheckedInOrderAndAnUnknownRecipientGetsNoSheet
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternalTransferCodes, TheSmsRowComesFirstAndShowsThePhoneWithItsMiddleHidden) {
+    auto user = UserInfoEntity::sharedInstance();
+    const auto saved = std::vector<std::string>{user->isOpenMobileCheck, user->googleStatus, user->mobileNumber};
+    user->isOpenMobileCheck = "1";
+    user->googleStatus = "1";
+    user->mobileNumber = "13812345678";
+    const auto rows = EXInternalTransferFlow::codeRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->key, "smsValidCode");
+    EXPECT_EQ(rows[0]->title, "138****5678");
+    EXPECT_EQ(rows[1]->key, "googleValidCode");
+    user->isOpenMobileCheck = saved[0];
+    user->googleStatus = saved[1];
+    user->mobileNumber = saved[2];
+    for (const auto& [number, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"1234", "****"}, {"1234567", "1****67"}, {"+35512345678", "+35****5678"}})
+        EXPECT_EQ(maskedMobile(number), shown) << number;
+}
+
+}  // namespace
