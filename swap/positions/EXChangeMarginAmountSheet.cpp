@@ -12,7 +12,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXFormula.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/info/EXSThemeImage.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXSPersentageField.hpp"

@@ -18,13 +18,7 @@ class InternalTransfer : public transfertest::TransferOnline {
 protected:
     // The demo account's USDT row with its settings in.
     std::shared_ptr<EXInternalTransferFlow> flowForUsdt() {
-        EXAccountBalanceManager::shared()->requestBalance();
-        EXAccountCoinMapItem usdt;
-        EXPECT_TRUE(waitFor([&] {
-            for (const auto& row : EXAccountBalanceManager::shared()->accountModel->allCoinMapList)
-                if (row.coinName == "USDT") usdt = row;
-            return !usdt.coinName.empty();
-        }));
+        const auto usdt = spotRow("USDT");
         auto f = EXInternalTransferFlow::create();
         bool settled = false;
         f->onSettings = [&] { settled = true; };
@@ -94,6 +88,29 @@ TEST_F(InternalTransfer, LimitsAreCheckedInOrderAndAnUnknownRecipientGetsNoSheet
     ASSERT_TRUE(waitFor([&] { return !f->submitting.value(); }));
     EXPECT_EQ(sheets, 0);
     EXPECT_EQ(ui.toasts.back(), "This account cannot receive internal transfers");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InternalTransferCodes, TheSmsRowComesFirstAndShowsThePhoneWithItsMiddleHidden) {
+    auto user = UserInfoEntity::sharedInstance();
+    const auto saved = std::vector<std::string>{user->isOpenMobileCheck, user->googleStatus, user->mobileNumber};
+    user->isOpenMobileCheck = "1";
+    user->googleStatus = "1";
+    user->mobileNumber = "13812345678";
+    const auto rows = EXInternalTransferFlow::codeRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->key, "smsValidCode");
+    EXPECT_EQ(rows[0]->title, "138****5678");
+    EXPECT_EQ(rows[1]->key, "googleValidCode");
+    user->isOpenMobileCheck = saved[0];
+    user->googleStatus = saved[1];
+    user->mobileNumber = saved[2];
+    for (const auto& [number, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"1234", "****"}, {"1234567", "1****67"}, {"+35512345678", "+35****5678"}})
+        EXPECT_EQ(maskedMobile(number), shown) << number;
 }
 
 }  // namespace

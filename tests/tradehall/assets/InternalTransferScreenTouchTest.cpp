@@ -21,13 +21,7 @@ class InternalTransferScreen : public transfertest::TransferOnline {
 protected:
     // The screen as the USDT page opens it, once the coin's settings are in.
     std::shared_ptr<EXCoinWithInternalTransferVc> openForUsdt() {
-        EXAccountBalanceManager::shared()->requestBalance();
-        EXAccountCoinMapItem usdt;
-        EXPECT_TRUE(waitFor([&] {
-            for (const auto& row : EXAccountBalanceManager::shared()->accountModel->allCoinMapList)
-                if (row.coinName == "USDT") usdt = row;
-            return !usdt.coinName.empty();
-        }));
+        const auto usdt = spotRow("USDT");
         auto screen = EXCoinWithInternalTransferVc::create();
         screen->coinModel = usdt;
         nav = platform::UINavigationController::create(platform::UIViewController::create());

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -9,6 +16,7 @@
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
+#include "tradehall/assets/transfer/EXTransferVm.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
@@ -46,6 +54,18 @@ protected:
 };
 
 TEST_F(JournalScreenTouch, TheSpotJournalPagesToItsEndAndItsFilterNarrowsIt) {
+    // The README's picture shows the shipped texts.
+    std::optional<testsupport::ScopedTexts> shipped;
+    if (const char* docs = std::getenv("TRADEHALL_DOCS_PICTURES"); docs && std::string(docs) == "1") {
+        std::ifstream in(*platform::Bundle::main()->localization("en")->path("Localizable", "json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        auto table = *platform::json::parse(text.str())->object();
+        shipped.emplace([table](const std::string& key) {
+            const auto* found = table.find(key);
+            return found && found->string() ? std::string(*found->string()) : key;
+        });
+    }
     auto screen = openJournal(EXAccountType::coin);
     // The first scene of the catalogue ("deposit") lists 45 seeded records: 20, 20, 5.
     ASSERT_TRUE(waitFor([&] {
@@ -140,6 +160,37 @@ TEST_F(JournalScreenTouch, ThePendingWithdrawalOpensItsDetailAndIsCancelledThere
     EXPECT_EQ(api->lastRequest("finance/cancel_withdraw")->textParam("withdrawId"), record.id);
     EXPECT_EQ(journals->entries(demo, "withdraw").front().status, "2");
     EXPECT_EQ(ui.successes.empty() ? "" : ui.successes.back(), "L:withdraw_tip_didCancelWithdraw");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JournalScreenTouch, TheOtcJournalRefreshesIntoItsOwnRows) {
+    auto vm = EXTransferVm::create();
+    ASSERT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::otc, "5", "USDT", {}));
+    ASSERT_TRUE(waitFor([&] { return !vm->transferring.value(); }));
+    auto screen = openJournal(EXAccountType::otc);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->rows().size() == 1;
+    }));
+    EXPECT_EQ(screen->sceneKey, "otc_transfer");
+    auto row = std::dynamic_pointer_cast<EXJournalAccountListCell>(
+        screen->cellForRowAtIndexPath(*screen->journalTable, platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->titleLabel->text(), screen->rows().front().status_text);
+    const auto asked = api->requestCount("record/ex_transfer_list_v4");
+    refresh::header(*screen->journalTable)->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return api->requestCount("record/ex_transfer_list_v4") > asked &&
+               !refresh::header(*screen->journalTable)->isRefreshing();
+    }));
+    EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("transactionScene"), "otc_transfer");
+    EXPECT_EQ(screen->rows().size(), 1u);
+    EXPECT_TRUE(screen->journalVm->exjournalList.value().empty());
+    EXPECT_TRUE(refresh::footer(*screen->journalTable)->state() == refresh::RefreshState::noMoreData);
 }
 
 }  // namespace

@@ -173,6 +173,17 @@ protected:
         return testsupport::shownView<Found>(match);
     }
     std::string spotHeld(const std::string& coin) { return spot->available(demo, coin); }
+    // The balance store's spot row of a coin, once the balances are in.
+    Tradehall::EXAccountCoinMapItem spotRow(const std::string& coin) {
+        Tradehall::EXAccountBalanceManager::shared()->requestBalance();
+        Tradehall::EXAccountCoinMapItem found;
+        EXPECT_TRUE(waitFor([&] {
+            for (const auto& row : Tradehall::EXAccountBalanceManager::shared()->accountModel->allCoinMapList)
+                if (row.coinName == coin) found = row;
+            return !found.coinName.empty();
+        }));
+        return found;
+    }
 
     const std::string demo{ExchangeSim::AccountEndpoints::kDemoEmail};
     nettest::UIRecorder ui;

@@ -283,6 +283,8 @@ void EXJournalDetailCell::onCreate() {
         make.left().equalTo(constraints::of(descTitle).right()).offset(10);
         make.top().equalToSuperview().offset(14);
         make.bottom().equalToSuperview().offset(-14);
+        // An empty value keeps the line as tall as one with text.
+        make.height().greaterThanOrEqualTo(20);
     });
     rightConstaint = constraints::makeConstraints(descConent, [&](ConstraintMaker& make) {
                          make.right().equalToSuperview().offset(-15);

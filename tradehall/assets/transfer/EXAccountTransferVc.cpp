@@ -26,6 +26,7 @@
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -133,30 +134,11 @@ void EXAccountTransferVc::buildViews() {
 
     root->addSubview(transferScroll);
     root->addSubview(confirmBtn);
-    auto column = platform::UIView::create(platform::CGRect{});
-    transferScroll->addSubview(column);
-    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             accountTransferHeader, coinSelector, coinDoubleView, amountView, grantsTipView, transferNoticeContentLabel})
-        column->addSubview(part);
-
-    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    constraints::makeConstraints(transferScroll, [&](ConstraintMaker& make) {
-        make.left().right().equalToSuperview();
-        make.bottom().equalTo(constraints::of(confirmBtn).top()).offset(-12);
-    });
-    topConstraint_ = constraints::makeConstraints(transferScroll, [&](ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
-                     }).front();
-    constraints::makeConstraints(confirmBtn, [&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.right().equalToSuperview().offset(-16);
-        make.height().equalTo(44);
-        make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 12));
-    });
-    constraints::makeConstraints(column, [&](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
-        make.width().equalTo(width);
-    });
+    topConstraint_ = placeTransferForm(transferScroll,
+                                       {accountTransferHeader, coinSelector, coinDoubleView, amountView, grantsTipView,
+                                        transferNoticeContentLabel},
+                                       confirmBtn, confirmBtn, 12)
+                         .top;
     constraints::makeConstraints(accountTransferHeader, [&](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(8);
         make.left().equalToSuperview().offset(16);

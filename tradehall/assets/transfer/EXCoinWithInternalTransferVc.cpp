@@ -19,6 +19,7 @@
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/transfer/EXTargetAccountTextFieldView.hpp"
 #include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
+#include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -81,6 +82,8 @@ void EXCoinWithInternalTransferVc::buildViews() {
     feeView->setTitleText(Keelbase::localized("withdraw_text_fee"));
     // The fee is the coin's transfer fee; the user does not type it.
     feeView->input()->setEnabled(false);
+    feeView->privacyBtn->setHidden(true);
+    targetAccountView->targetAccountField->privacyBtn->setHidden(true);
     hintTitle = platform::UILabel::create();
     hintContent = platform::UILabel::create();
     hintContent->setNumberOfLines(0);
@@ -98,26 +101,10 @@ void EXCoinWithInternalTransferVc::buildViews() {
     root->addSubview(footerTitle);
     root->addSubview(amountLabel);
     root->addSubview(confirmBtn);
-    auto column = platform::UIView::create(platform::CGRect{});
-    scrollView->addSubview(column);
-    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{coinSelector, targetAccountView, amountView,
-                                                                         feeView, hintTitle, hintContent})
-        column->addSubview(part);
-
-    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    constraints::makeConstraints(scrollView, [&](ConstraintMaker& make) {
-        make.left().right().equalToSuperview();
-        make.bottom().equalTo(constraints::of(amountLabel).top()).offset(-8);
-    });
-    topConstraint_ = constraints::makeConstraints(scrollView, [&](ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
-                     }).front();
-    constraints::makeConstraints(confirmBtn, [&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.right().equalToSuperview().offset(-16);
-        make.height().equalTo(44);
-        make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 12));
-    });
+    topConstraint_ = placeTransferForm(
+                         scrollView, {coinSelector, targetAccountView, amountView, feeView, hintTitle, hintContent},
+                         confirmBtn, amountLabel, 8)
+                         .top;
     constraints::makeConstraints(footerTitle, [&](ConstraintMaker& make) {
         make.left().equalTo(confirmBtn);
         make.centerY().equalTo(amountLabel);
@@ -126,10 +113,6 @@ void EXCoinWithInternalTransferVc::buildViews() {
         make.right().equalTo(confirmBtn);
         make.bottom().equalTo(constraints::of(confirmBtn).top()).offset(-10);
         make.height().equalTo(24);
-    });
-    constraints::makeConstraints(column, [&](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
-        make.width().equalTo(width);
     });
     std::shared_ptr<platform::UIView> above;
     for (const auto& [part, height] : std::vector<std::pair<std::shared_ptr<platform::UIView>, double>>{
@@ -153,7 +136,7 @@ void EXCoinWithInternalTransferVc::buildViews() {
     constraints::makeConstraints(hintContent, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(hintTitle).bottom()).offset(8);
         make.left().right().equalTo(feeView);
-        make.bottom().equalToSuperview().offset(-16);
+        make.bottom().lessThanOrEqualTo(constraints::of(hintContent->superview()).bottom()).offset(-16);
     });
 }
 
