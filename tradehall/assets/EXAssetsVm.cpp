@@ -13,7 +13,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
-#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"

@@ -51,6 +51,7 @@ TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
 TRADEHALL_PLACEHOLDER(EXJournalAccountVc, EXAccountType assetType = EXAccountType::coin;)
 TRADEHALL_PLACEHOLDER(EXCoinWithInternalTransferVc, std::string symbol;)
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, int type = 0;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,

@@ -30,10 +30,6 @@ namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
 
-std::optional<std::string> codeOf(const std::map<std::string, std::string>& codes, const char* key) {
-    auto it = codes.find(key);
-    return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
-}
 }  // namespace
 
 EXCoinAddNewAddressVc::EXCoinAddNewAddressVc() = default;
@@ -257,8 +253,8 @@ void EXCoinAddNewAddressVc::submitWithCodes(const std::map<std::string, std::str
     };
     disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
                                                  AppAPIEndPoint::addWithdrawAddress(
-                                                     address, *addressRemark, codeOf(codes, "smsValidCode"),
-                                                     codeOf(codes, "emailValidCode"), codeOf(codes, "googleCode"),
+                                                     address, *addressRemark, walletCode(codes, "smsValidCode"),
+                                                     walletCode(codes, "emailValidCode"), walletCode(codes, "googleCode"),
                                                      coinSymbol, trustView->trustSwitch->isOn)))
                            .subscribe(
                                [weak, finish](const EXVoidModel&) {

@@ -18,6 +18,11 @@ std::shared_ptr<platform::UILabel> walletLabel(const platform::UIFontPtr& font,
     return label;
 }
 
+std::optional<std::string> walletCode(const std::map<std::string, std::string>& codes, const char* key) {
+    auto it = codes.find(key);
+    return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
 void popToAssetsOrRoot(platform::UINavigationController* nav) {
     if (!nav) return;
     for (const auto& screen : nav->viewControllers()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/UIFont.hpp"
@@ -17,6 +19,8 @@ namespace Tradehall {
 std::string walletCoinName(const std::string& code);
 std::shared_ptr<platform::UILabel> walletLabel(const platform::UIFontPtr& font,
                                                const std::shared_ptr<platform::UIColor>& color);
+// A code the sheet's form holds under `key`; none without the key.
+std::optional<std::string> walletCode(const std::map<std::string, std::string>& codes, const char* key);
 // Pops to the assets tab screen in the stack, or to the root without one.
 void popToAssetsOrRoot(platform::UINavigationController* nav);
 
