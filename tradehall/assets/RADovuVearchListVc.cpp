@@ -18,6 +18,7 @@
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 

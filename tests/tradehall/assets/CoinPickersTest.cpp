@@ -18,6 +18,7 @@
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {
