@@ -557,14 +557,8 @@ void EXCoinWithdrawVc::showConfirmSheet() {
 std::vector<std::shared_ptr<EXInputSheetModel>> EXCoinWithdrawVc::codeRows() {
     const auto user = UserInfoEntity::sharedInstance();
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
-    if (user->isOpenMobileCheck == "1")
-        rows.push_back(EXInputSheetModel::make(user->mobileNumber, "smsValidCode", "", localized("personal_text_smsCode"),
-                                               SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad, "",
-                                               ""));
-    if (!user->email.empty())
-        rows.push_back(EXInputSheetModel::make(user->email, "emailValidCode", "", localized("personal_text_mailCode"),
-                                               SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad, "",
-                                               ""));
+    if (user->isOpenMobileCheck == "1") rows.push_back(smsCodeRow());
+    if (!user->email.empty()) rows.push_back(emailCodeRow());
     if (user->googleStatus == "1")
         rows.push_back(EXInputSheetModel::make(user->mobileNumber, "googleValidCode", "",
                                                localized("personal_text_googleCode"), SheetFieldItemlStyle::paste, false,
