@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -87,25 +85,6 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     return true;
 }
 
-bool HeadlessPictures::takeWallet(AppDelegate& delegate) const {
-    auto nav = delegate.navController;
-    if (!nav) return true;
-    auto deposit = EXCoinRechageVc::create();
-    deposit->symbol = "USDT";
-    nav->pushViewController(deposit, false);
-    wait(kDetailSettleSeconds);
-    if (!take("deposit")) return false;
-    nav->popViewControllerAnimated(false);
-    auto withdraw = EXCoinWithdrawVc::create();
-    withdraw->coinModel.coinName = "USDT";
-    nav->pushViewController(withdraw, false);
-    wait(kDetailSettleSeconds);
-    if (!take("withdraw")) return false;
-    nav->popViewControllerAnimated(false);
-    wait(kSettleSeconds);
-    return true;
-}
-
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
@@ -128,7 +107,6 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
         if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
             return fail("could not take the pair's detail");
     }
-    if (!takeWallet(delegate)) return fail("could not take the deposit and withdrawal screens");
     return true;
 }
 

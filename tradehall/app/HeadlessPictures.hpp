@@ -24,9 +24,6 @@ struct HeadlessPictures {
     // opened by a tap on its row; nothing without a row.
     bool takeDetail(AppDelegate& delegate) const;
 
-    // The deposit ("deposit") and withdrawal ("withdraw") screens of USDT.
-    bool takeWallet(AppDelegate& delegate) const;
-
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];
 };
