@@ -12,7 +12,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
-#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"

@@ -13,7 +13,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
-#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
@@ -24,6 +24,7 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 

@@ -17,7 +17,8 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 

@@ -46,10 +46,10 @@ TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXCoinRechageVc, std::string symbol; bool backLastOne = false;)
 TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, int type = 0;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,

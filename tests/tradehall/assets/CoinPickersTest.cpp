@@ -10,7 +10,7 @@
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
-#include "tradehall/assets/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -18,6 +18,7 @@
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {

@@ -272,6 +272,13 @@ std::vector<Wallet::SavedAddress> Wallet::addressBook(const std::string& account
     return it == holders_.end() ? std::vector<SavedAddress>{} : it->second.book;
 }
 
+std::string Wallet::saveAddress(const std::string& account, SavedAddress address) {
+    std::lock_guard lock(mutex_);
+    address.id = std::to_string(nextId_++);
+    holders_[account].book.push_back(address);
+    return address.id;
+}
+
 std::vector<Wallet::Withdrawal> Wallet::withdrawals(const std::string& account) const {
     std::lock_guard lock(mutex_);
     const auto it = holders_.find(account);

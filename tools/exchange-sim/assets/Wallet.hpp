@@ -82,6 +82,8 @@ public:
     // the same on every call.
     std::pair<std::string, std::string> depositAddress(const std::string& account, const std::string& chain) const;
     std::vector<SavedAddress> addressBook(const std::string& account) const;
+    // Saves an address as the book's add would; answers its id.
+    std::string saveAddress(const std::string& account, SavedAddress address);
     std::vector<Withdrawal> withdrawals(const std::string& account) const;
     // Whether the next withdrawals wait for an identity check, and whether
     // that check is the outside face page (its address and token).

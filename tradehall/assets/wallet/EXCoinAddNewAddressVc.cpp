@@ -30,10 +30,6 @@ namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
 
-std::optional<std::string> codeOf(const std::map<std::string, std::string>& codes, const char* key) {
-    auto it = codes.find(key);
-    return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
-}
 }  // namespace
 
 EXCoinAddNewAddressVc::EXCoinAddNewAddressVc() = default;
@@ -181,24 +177,16 @@ void EXCoinAddNewAddressVc::setupChainSelector() {
 
 std::vector<std::shared_ptr<EXInputSheetModel>> EXCoinAddNewAddressVc::codeRows(bool trusted) {
     const auto user = UserInfoEntity::sharedInstance();
-    auto sms = [&] {
-        return EXInputSheetModel::make(user->mobileNumber, "smsValidCode", "", localized("personal_text_smsCode"),
-                                       SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad, "", "");
-    };
-    auto email = [&] {
-        return EXInputSheetModel::make(user->email, "emailValidCode", "", localized("personal_text_mailCode"),
-                                       SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad, "", "");
-    };
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
     const bool mobile = user->isOpenMobileCheck == "1";
     const bool mail = !user->email.empty();
     if (trusted) {
-        if (mobile) rows.push_back(sms());
-        if (mail) rows.push_back(email());
+        if (mobile) rows.push_back(smsCodeRow());
+        if (mail) rows.push_back(emailCodeRow());
     } else if (mobile) {
-        rows.push_back(sms());
+        rows.push_back(smsCodeRow());
     } else if (mail) {
-        rows.push_back(email());
+        rows.push_back(emailCodeRow());
     }
     if (user->googleStatus == "1")
         rows.push_back(EXInputSheetModel::make(localized("personal_text_googleCode"), "googleCode", "",
@@ -257,8 +245,8 @@ void EXCoinAddNewAddressVc::submitWithCodes(const std::map<std::string, std::str
     };
     disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
                                                  AppAPIEndPoint::addWithdrawAddress(
-                                                     address, *addressRemark, codeOf(codes, "smsValidCode"),
-                                                     codeOf(codes, "emailValidCode"), codeOf(codes, "googleCode"),
+                                                     address, *addressRemark, walletCode(codes, "smsValidCode"),
+                                                     walletCode(codes, "emailValidCode"), walletCode(codes, "googleCode"),
                                                      coinSymbol, trustView->trustSwitch->isOn)))
                            .subscribe(
                                [weak, finish](const EXVoidModel&) {

@@ -10,6 +10,7 @@
 #include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -245,7 +246,7 @@ void EXCoinAddressListVc::deleteAddress(const std::map<std::string, std::string>
                            .subscribe(
                                [weak, id](const EXVoidModel&) {
                                    if (auto self = weak.lock()) self->removeDeletedAddress(id);
-                                   Keelbase::KeelbaseAlert::showSuccess(localized("address_tip_deleteSuccess"));
+                                   NetworkUI::shared().showSuccess(localized("address_tip_deleteSuccess"));
                                },
                                [](const rx::Error&) {}));
 }

@@ -36,6 +36,12 @@ std::shared_ptr<EXTextField> titledField(const std::string& titleKey, const std:
 
 }  // namespace
 
+std::shared_ptr<EXCoinWithdrawAmountView> EXCoinWithdrawAmountView::create() {
+    auto view = std::make_shared<EXCoinWithdrawAmountView>();
+    view->setup();
+    return view;
+}
+
 EXCoinWithdrawAmountView::EXCoinWithdrawAmountView() : amountInputView(EXWithDrawAmountField::create()) {}
 
 void EXCoinWithdrawAmountView::setup() {

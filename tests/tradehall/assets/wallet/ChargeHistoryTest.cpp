@@ -27,8 +27,10 @@ TEST_F(ChargeHistory, PagesAdvanceOnlyOnSuccessAndAShortPageEndsLoadMore) {
     EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("transactionScene"), "deposit");
     EXPECT_EQ(screen->navigation()->middleTitle()->text(), "L:charge_action_chargeHistory");
     api->forceCode("10099", "busy", "record/ex_transfer_list_v4");
+    const auto asked = api->requestCount("record/ex_transfer_list_v4");
     screen->loadPage(screen->page);
-    settle(0.5);
+    ASSERT_TRUE(settleUntil([&] { return api->requestCount("record/ex_transfer_list_v4") > asked; }));
+    settle(0.3);
     EXPECT_EQ(screen->page, 2);
     EXPECT_EQ(screen->financeLists.size(), 20u);
     screen->loadPage(screen->page);
@@ -49,11 +51,14 @@ TEST_F(ChargeHistory, PagesAdvanceOnlyOnSuccessAndAShortPageEndsLoadMore) {
 TEST_F(ChargeHistory, DatesGoOnlyAsAPair) {
     auto screen = open(EXJournalListSceneKey::withdraw);
     ASSERT_TRUE(settleUntil([&] { return api->requestCount("record/ex_transfer_list_v4") >= 1; }));
-    screen->filterConfirmWithParams({{"startTime", "2026-01-01"}});
-    settle(0.5);
+    auto sendAndWait = [&](const FilterParams& dates) {
+        const auto before = api->requestCount("record/ex_transfer_list_v4");
+        screen->filterConfirmWithParams(dates);
+        ASSERT_TRUE(settleUntil([&] { return api->requestCount("record/ex_transfer_list_v4") > before; }));
+    };
+    sendAndWait({{"startTime", "2026-01-01"}});
     EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("startTime"), "");
-    screen->filterConfirmWithParams({{"startTime", "2026-01-01"}, {"endTime", "2026-02-01"}});
-    settle(0.5);
+    sendAndWait({{"startTime", "2026-01-01"}, {"endTime", "2026-02-01"}});
     const auto sent = api->lastRequest("record/ex_transfer_list_v4");
     EXPECT_EQ(sent->textParam("startTime"), "2026-01-01");
     EXPECT_EQ(sent->textParam("endTime"), "2026-02-01");

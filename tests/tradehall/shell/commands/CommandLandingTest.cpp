@@ -34,6 +34,7 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIStackView.hpp"
+#include "tradehall/assets/wallet/EXWalletModels.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The amount that arrives, large.
+class ConfirmHeaderV : public platform::UIView {
+public:
+    static std::shared_ptr<ConfirmHeaderV> create();
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UILabel> descLabel;
+};
+
+// One labelled value, with the trusted mark beside it when asked.
+class ConfirmItemV : public platform::UIView {
+public:
+    static std::shared_ptr<ConfirmItemV> create();
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UILabel> descLabel;
+    std::shared_ptr<platform::UIView> trustedV;
+};
+
+// Repeats a withdrawal before it is sent. Confirm only tells the presenter;
+// cancel closes the sheet.
+class EXConfirmOrderSheet : public platform::UIView {
+public:
+    static std::shared_ptr<EXConfirmOrderSheet> create();
+    std::shared_ptr<platform::UILabel> confirmTitle;
+    std::shared_ptr<platform::UIButton> cancelBtn;
+    std::shared_ptr<platform::UIStackView> stacker;
+    std::shared_ptr<platform::UILabel> tipLabel;
+    std::shared_ptr<EXButton> confirmBtn;
+    std::function<void()> confirmCallback;
+    ConfirmWithDrawModel confirmModel;
+
+    // Stores the record; the rows are built by the first call only.
+    void configureWithdraw(const ConfirmWithDrawModel& model);
+    void confirmBtnAction();
+    void dismiss();
+
+private:
+    void setupViews();
+};
+
+// The sheet's record of a composed withdrawal; `mainNet` is the chain's title.
+ConfirmWithDrawModel makeConfirmRecord(const EXWithDrawConfirmModel& composed, const std::string& mainNet);
+
+}  // namespace Tradehall
