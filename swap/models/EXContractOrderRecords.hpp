@@ -118,11 +118,6 @@ struct EXContractOrderModel {
     // The stored contract's name; empty without it.
     std::string showName() const;
 
-    // The liquidation message for display: dates in it show the liquidation
-    // time, "@" goes and line-break marks become line breaks. The record is
-    // not changed, and a stamp that is no time leaves the dates as sent.
-    std::string getNewliqPositionMsg() const;
-
     static EXContractOrderModel fromDictionary(const platform::ValueObject& object);
     // The object with the typed fields written back.
     platform::ValueObject toDictionary() const;

@@ -1,6 +1,7 @@
 // The take-profit and stop-loss rules: which check fails first, the orders
 // and their quantity and validity, the estimate per side, and the rows and
 // sizing of the confirmation dialog.
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/orders/EXStopProfitLossRules.hpp"
 
