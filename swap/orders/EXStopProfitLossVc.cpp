@@ -258,7 +258,9 @@ void EXStopProfitLossVc::buildViews() {
     lossTipLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemekLine::down());
     profitTipLabelView = platform::UIView::create();
     lossTipLabelView = platform::UIView::create();
-    for (const auto& [box, label] : {std::pair{profitTipLabelView, profitTipLabel}, std::pair{lossTipLabelView, lossTipLabel}}) {
+    for (const auto& pair : {std::pair{profitTipLabelView, profitTipLabel}, std::pair{lossTipLabelView, lossTipLabel}}) {
+        const auto& box = pair.first;
+        const auto& label = pair.second;
         box->addSubview(label);
         of(label).makeConstraints([&](ConstraintMaker& make) {
             make.top().equalTo(box).offset(4);

@@ -223,7 +223,8 @@ void EXAssetsHistoryCell::onCreate() {
     const std::vector<std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>>> columns{
         {leftTitleLabel, leftValueLabel}, {middleTitleLabel, middleValueLabel}, {rightTitleLabel, rightValueLabel}};
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const auto& [title, value] = columns[i];
+        const auto& title = columns[i].first;
+        const auto& value = columns[i].second;
         constraints::makeConstraints(title, [&](ConstraintMaker& make) {
             make.top().equalTo(constraints::of(titleLabel).bottom()).offset(12);
             if (i == 0) make.left().equalToSuperview().offset(15);

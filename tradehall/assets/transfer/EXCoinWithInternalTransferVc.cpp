@@ -115,8 +115,10 @@ void EXCoinWithInternalTransferVc::buildViews() {
         make.height().equalTo(24);
     });
     std::shared_ptr<platform::UIView> above;
-    for (const auto& [part, height] : std::vector<std::pair<std::shared_ptr<platform::UIView>, double>>{
+    for (const auto& row : std::vector<std::pair<std::shared_ptr<platform::UIView>, double>>{
              {coinSelector, 72}, {targetAccountView, 72}, {amountView, 90}, {feeView, 72}}) {
+        const auto& part = row.first;
+        const double height = row.second;
         constraints::makeConstraints(part, [&](ConstraintMaker& make) {
             if (above) {
                 make.top().equalTo(constraints::of(above).bottom()).offset(12);
