@@ -83,12 +83,12 @@ protected:
 TEST_F(TradeScreenActionsTest, TheDrawerSwitchesBookAndFormAndThePickedContractResetsNothing) {
     show();
     const auto first = shown();
-    const auto* other = [&]() -> const Swap::EXContractsModel* {
-        for (const auto& c : *Swap::EXSwapPublicInfo::shared().getAllSwapInfo())
-            if (c.instrument_id != first) return Swap::EXSwapPublicInfo::shared().contract(c.instrument_id);
-        return nullptr;
-    }();
-    ASSERT_TRUE(other);
+    const auto all = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
+    ASSERT_TRUE(all);
+    std::optional<Swap::EXContractsModel> other;
+    for (const auto& c : *all)
+        if (c.instrument_id != first && !other) other = c;
+    ASSERT_TRUE(other) << all->size() << " contracts";
     const auto otherId = other->instrument_id;
 
     // The contract already on show: the depth step and form stay.
