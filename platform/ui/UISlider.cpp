@@ -59,23 +59,15 @@ void UISlider::setThumbTintColor(std::shared_ptr<UIColor> color) {
     setNeedsDisplay();
 }
 
-std::shared_ptr<UIImage> UISlider::thumbImageForState(UIControlState state) const {
-    const auto found = thumbImages_.find(state);
-    return found == thumbImages_.end() ? nullptr : found->second;
-}
-
-void UISlider::setThumbImage(std::shared_ptr<UIImage> image, UIControlState state) {
-    if (image)
-        thumbImages_[state] = std::move(image);
-    else
-        thumbImages_.erase(state);
+void UISlider::setThumbImage(std::shared_ptr<UIImage> image, unsigned state) {
+    thumbImages_[state] = std::move(image);
     setNeedsDisplay();
 }
 
-std::shared_ptr<UIImage> UISlider::currentThumbImage() const {
-    if (isHighlighted() || isTracking())
-        if (auto image = thumbImageForState(UIControlStateHighlighted)) return image;
-    return thumbImageForState(UIControlStateNormal);
+std::shared_ptr<UIImage> UISlider::thumbImageForState(unsigned state) const {
+    if (auto it = thumbImages_.find(state); it != thumbImages_.end() && it->second) return it->second;
+    if (auto it = thumbImages_.find(UIControlStateNormal); it != thumbImages_.end()) return it->second;
+    return nullptr;
 }
 
 CGRect UISlider::trackRectForBounds(const CGRect& b) const {

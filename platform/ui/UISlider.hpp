@@ -37,11 +37,11 @@ public:
     const std::shared_ptr<UIColor>& thumbTintColor() const { return thumbTint_; }
     void setThumbTintColor(std::shared_ptr<UIColor> color);
 
-    // A picture drawn as the thumb at its own size instead of the round knob;
-    // the normal state's stands in for states without one.
-    std::shared_ptr<UIImage> thumbImageForState(UIControlState state) const;
-    void setThumbImage(std::shared_ptr<UIImage> image, UIControlState state);
-    std::shared_ptr<UIImage> currentThumbImage() const;
+    // An image drawn at its own size in place of the round thumb; a state
+    // without one uses the normal state's.
+    void setThumbImage(std::shared_ptr<UIImage> image, unsigned state);
+    std::shared_ptr<UIImage> thumbImageForState(unsigned state) const;
+    std::shared_ptr<UIImage> currentThumbImage() const { return thumbImageForState(state()); }
 
     // The drawn track within `bounds`: a 2-point line across the middle.
     virtual CGRect trackRectForBounds(const CGRect& bounds) const;

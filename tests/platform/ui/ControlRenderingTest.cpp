@@ -95,8 +95,8 @@ TEST(ControlRendering, SliderDrawsItsThumbImageAtItsOwnSizeAndFollowsAMovedThumb
     slider->setMinimumTrackTintColor(UIColor::clearColor());
     slider->setMaximumTrackTintColor(UIColor::clearColor());
     slider->setThumbImage(UIImage::imageWithColor(UIColor::redColor(), {20, 20}), UIControlStateNormal);
-    EXPECT_EQ(slider->thumbImageForState(UIControlStateHighlighted), nullptr);
-    EXPECT_EQ(slider->currentThumbImage(), slider->thumbImageForState(UIControlStateNormal));
+    EXPECT_EQ(slider->thumbImageForState(UIControlStateHighlighted), slider->thumbImageForState(UIControlStateNormal))
+        << "a state without a picture takes the normal one";
     slider->setValue(0.5f);
     const CGRect thumb = slider->thumbRectForValue(0.5f);
     EXPECT_EQ(thumb.size.width, 20);
