@@ -58,10 +58,11 @@ void EXCoinAddNewAddressVc::buildViews() {
     auto root = view();
     root->addSubview(addressScroll);
     root->addSubview(footerBar);
-    auto column = platform::UIStackView::create(
-        {linkNameBackView, emptyAddressView, emptyTagView, emptyRemarkView, trustView});
+    // The chain area sits above the stack of the form's rows.
+    auto column = platform::UIStackView::create({emptyAddressView, emptyTagView, emptyRemarkView, trustView});
     column->setAxis(platform::UILayoutConstraintAxis::vertical);
     column->setSpacing(8);
+    addressScroll->addSubview(linkNameBackView);
     addressScroll->addSubview(column);
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
     auto bar = navigation();
@@ -82,8 +83,14 @@ void EXCoinAddNewAddressVc::buildViews() {
         make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
         make.height().equalTo(90);
     });
+    constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.width().equalTo(width - 32);
+    });
     constraints::makeConstraints(column, [&](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
+        make.top().equalTo(constraints::of(linkNameBackView).bottom()).offset(8);
+        make.bottom().equalToSuperview();
         make.left().equalToSuperview().offset(16);
         make.width().equalTo(width - 32);
     });
@@ -156,7 +163,7 @@ void EXCoinAddNewAddressVc::setupChainSelector() {
     }
     std::erase_if(chains, [&](const CoinListPtr& c) { return !c || c->name != coinSymbol; });
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    chainSelector = EXFollowCoinListView::initWithSymbol(chains, coinSymbol, {0, 0, width, 0});
+    chainSelector = EXFollowCoinListView::initWithSymbol(chains, coinSymbol, {0, 0, width - 32, 0});
     std::weak_ptr<EXCoinAddNewAddressVc> weak = std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
     chainSelector->selectCoinBlock = [weak](const CoinListEntity& chain) {
         if (auto self = weak.lock()) self->coinSymbol = chain.name;
