@@ -8,6 +8,7 @@
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapLimitTransactionCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/positions/EXSwapPositionHistoryCell.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
 
@@ -42,7 +43,9 @@ void EXSTransactionListView::build() {
     contentTableView_->registerClass<EXSwapPlanTransactionCell>(planCellReUseID);
     contentTableView_->registerClass<EXSwapCurrentOrderTableViewCell>(currentOrderCellReUseID);
     // Closed positions in a plain row until their own cell is in.
-    contentTableView_->registerClass<platform::UITableViewCell>(profitRecordCellReUseID);
+    contentTableView_->registerCell(profitRecordCellReUseID, [](const std::string& id) -> platform::UITableViewCellPtr {
+        return EXBaseTableViewCell::create<EXSwapPositionHistoryCell>(id);
+    });
     exEmptyDataSet(*contentTableView_);
     addSubview(contentTableView_);
     constraints::makeConstraints(contentTableView_,
@@ -76,13 +79,10 @@ platform::UITableViewCellPtr EXSTransactionListView::cellForRowAtIndexPath(platf
         if (auto self = weak.lock()) self->showForceDetailAlert(order, type);
     };
     if (transactionPriceType == EXSwapTransactionPriceType::position) {
-        auto cell = table.dequeueReusableCell(profitRecordCellReUseID, indexPath);
-        if (row < positionArr.size()) {
-            const auto& position = positionArr[row];
-            const auto* contract = EXSwapPublicInfo::shared().contract(position.instrument_id);
-            cell->textLabel()->setText((contract ? contract->showName() : position.contractName) + "  " +
-                                       position.realizedAmount);
-        }
+        auto cell = std::dynamic_pointer_cast<EXSwapPositionHistoryCell>(
+            table.dequeueReusableCell(profitRecordCellReUseID, indexPath));
+        cell->type = EXSwapTransactionType::profitRecord;
+        if (row < positionArr.size()) cell->updateCell(positionArr[row]);
         return cell;
     }
     const auto& order = tableViewRowDatas.at(row);

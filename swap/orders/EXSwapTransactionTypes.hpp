@@ -3,14 +3,9 @@
 #include <optional>
 
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXSwapTransactionKinds.hpp"
 
 namespace Swap {
-
-// The kind of an order list or order cell.
-enum class EXSwapTransactionType { current, history, detail, profitRecord };
-
-// The kind of rows an order list shows.
-enum class EXSwapTransactionPriceType { limit, plan, position };
 
 // An order's type: its `orderType` code when that is a known one, else its
 // `type` code; none when neither is ("8" is no type).

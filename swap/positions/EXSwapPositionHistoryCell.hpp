@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "swap/models/EXSwapPositionModel.hpp"
-#include "swap/orders/EXSwapTransactionTypes.hpp"
+#include "swap/models/EXSwapTransactionKinds.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 

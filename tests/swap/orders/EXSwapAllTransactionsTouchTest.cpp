@@ -8,6 +8,7 @@
 
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "swap/positions/EXSwapPositionHistoryCell.hpp"
 #include "swap/orders/EXSwapAllTransactionsVC.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapDetailTransactionVC.hpp"
@@ -239,6 +240,12 @@ TEST_F(AllOrdersTouch, EveryContractShowsNoOrdersButItsClosedPositionsNarrowedBy
     EXPECT_TRUE(screen->cancelAllButton()->isHidden());
     const auto& positions = screen->profitRecordView()->positionArr;
     ASSERT_EQ(positions.size(), 1u);
+    // Each record is drawn by the closed-position cell.
+    const auto& records = screen->profitRecordView();
+    const auto row = std::dynamic_pointer_cast<Swap::EXSwapPositionHistoryCell>(records->cellForRowAtIndexPath(
+        *records->contentTableView(), platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->nameLabel->text().empty());
     chooseType("Short");
     EXPECT_TRUE(positions.empty());
     chooseType("Long");
