@@ -6,6 +6,8 @@
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/services/PhotoAlbum.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
@@ -15,6 +17,7 @@
 #include "swap/orderentry/EXSPriceTypeAlertView.hpp"
 #include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXPositionSheetParts.hpp"
+#include "swap/positions/EXSShareSheet.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -272,7 +275,39 @@ void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
 }
 
 void EXSwapPositionCell::clickShareButton() {
-    // The poster of the result is drawn by the share sheet; without a position there is nothing to share.
+    // Without a position there is nothing to share.
+    if (!positionModel) return;
+    auto sheet = EXSShareSheet::create({0, 0, EXSCREEN_WIDTH(), EXS_SCREEN_HEIGHT()});
+    sheet->position = positionModel;
+    sheet->updateShareSheetInfo(*positionModel);
+    std::weak_ptr<EXSwapPositionCell> weakCell = std::static_pointer_cast<EXSwapPositionCell>(shared_from_this());
+    std::weak_ptr<EXSShareSheet> weakSheet = sheet;
+    sheet->alertCallback = [weakCell, weakSheet](int choice, const std::shared_ptr<platform::UIImage>& poster) {
+        if (!poster) return;
+        if (choice == 1) {
+            platform::UIImageWriteToSavedPhotosAlbum(poster, [](const std::optional<platform::PhotoAlbumError>& error) {
+                if (error) {
+                    EXAlert::showFail(EXLanguageTools::getString("common_tip_saveImgFail"));
+                } else {
+                    EXAlert::showSuccess(EXLanguageTools::getString("common_tip_saveImgSuccess"));
+                }
+            });
+            return;
+        }
+        if (choice != 2) return;
+        auto cell = weakCell.lock();
+        const auto controller = cell ? ex_viewController(*cell) : nullptr;
+        if (!controller) return;
+        auto share = platform::UIActivityViewController::create({platform::UIActivityItem::makeImage(poster)});
+        share->excludedActivityTypes = {platform::UIActivityType::copyToPasteboard,
+                                        platform::UIActivityType::assignToContact};
+        share->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
+        share->completionWithItemsHandler = [weakSheet](const std::optional<std::string>&, bool) {
+            if (auto shown = weakSheet.lock()) EXSShareSheet::dismiss(shown);
+        };
+        controller->presentViewController(share, true, nullptr);
+    };
+    sheet->show();
 }
 
 void EXSwapPositionCell::clickAdjustDepositButton() {

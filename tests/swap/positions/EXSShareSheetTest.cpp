@@ -14,6 +14,7 @@
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/positions/EXSShareSheet.hpp"
@@ -98,26 +99,25 @@ TEST_F(PosterAgainstSimulator, APositionsPosterIsSharedWithAReadableCode) {
     ASSERT_TRUE(held);
     const auto& position = *held;
 
-    // What the position cell does with its share button.
-    std::shared_ptr<platform::UIActivityViewController> shared;
-    auto sheet = EXSShareSheet::create(window->bounds());
-    std::shared_ptr<platform::UIView> shownSheet = sheet;
-    sheet->position = position;
-    sheet->updateShareSheetInfo(position);
-    sheet->alertCallback = [&](int action, const std::shared_ptr<platform::UIImage>& poster) {
-        ASSERT_EQ(action, 2);
-        shared = platform::UIActivityViewController::create({platform::UIActivityItem::makeImage(poster)});
-        shared->completionWithItemsHandler = [&](const std::optional<std::string>&, bool) {
-            EXSShareSheet::dismiss(shownSheet);
-        };
-        window->rootViewController()->presentViewController(shared, false, nullptr);
-    };
-    sheet->show();
+    // The position cell's share button: the poster goes to the platform's share sheet.
+    auto cell = Swap::EXBaseTableViewCell::create<Swap::EXSwapPositionCell>("SLSwapPositionCell_ID");
+    cell->updateCell(position);
+    window->rootViewController()->view()->addSubview(cell);
+    cell->shareButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside, nullptr);
     EXPECT_TRUE(testsupport::shownView<EXSShareSheet>());
+    const auto presented = [&] {
+        return std::dynamic_pointer_cast<platform::UIActivityViewController>(
+            window->rootViewController()->presentedViewController());
+    };
+    std::shared_ptr<platform::UIActivityViewController> shared;
     RunLoop::advance(1.0);
-    EXPECT_FALSE(shared) << "the picture waits for the card to settle";
+    EXPECT_FALSE(presented()) << "the picture waits for the card to settle";
     RunLoop::advance(0.5);
+    shared = presented();
     ASSERT_TRUE(shared);
+    const std::vector<std::string> excluded{platform::UIActivityType::copyToPasteboard,
+                                            platform::UIActivityType::assignToContact};
+    EXPECT_EQ(shared->excludedActivityTypes, excluded);
     const auto& poster = shared->activityItems().front().image;
     ASSERT_TRUE(poster);
     EXPECT_GT(poster->size().width, 300);
