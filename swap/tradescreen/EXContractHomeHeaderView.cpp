@@ -9,6 +9,7 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -17,6 +18,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
+#include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
@@ -79,11 +81,17 @@ std::shared_ptr<EXContractHomeHeaderView> EXContractHomeHeaderView::self() {
 
 // --- sub-views ---
 
-const std::shared_ptr<platform::UIView>& EXContractHomeHeaderView::smallklineView() {
+const std::shared_ptr<EXKlineFolderView>& EXContractHomeHeaderView::smallklineView() {
     if (!smallklineView_) {
-        smallklineView_ = platform::UIView::create();
+        smallklineView_ = EXKlineFolderView::create(viewModel);
         smallklineView_->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+        smallklineView_->rightArrow->setImage(svg_themeImageNamed("public_icon_arrow_superior"),
+                                              platform::UIControlStateNormal);
         smallklineView_->setHidden(true);
+        std::weak_ptr<EXContractHomeHeaderView> weak = self();
+        smallklineView_->heightChangeBlock = [weak](bool open) {
+            if (auto header = weak.lock()) header->smallKlineFolded(open);
+        };
     }
     return smallklineView_;
 }
@@ -266,14 +274,14 @@ void EXContractHomeHeaderView::updateAssetView() {
 void EXContractHomeHeaderView::upateSmallKline() {
     const bool shown = EXStoreData::getSmallKlineShowTop();
     smallklineView()->setHidden(!shown);
-    klineHeight_->updateOffset(shown ? (smallKlineOpen ? kHdrKlineOpen : kHdrKlineFolded) : 0);
-    if (shown && smallKlineOpen && dealSmallKline) dealSmallKline(true);
+    const auto& folder = smallklineView();
+    klineHeight_->updateOffset(shown ? (folder->open ? kHdrKlineOpen : kHdrKlineFolded) : 0);
+    if (shown && folder->open) folder->dealKline(true);
     setNeedsLayout();
 }
 
 void EXContractHomeHeaderView::smallKlineFolded(bool open) {
-    smallKlineOpen = open;
-    smallklineView()->setUserInteractionEnabled(true);
+    smallklineView()->rightArrow->setUserInteractionEnabled(true);
     klineHeight_->updateOffset(open ? kHdrKlineOpen : kHdrKlineFolded);
     setNeedsLayout();
     if (headHightChangeBlock) headHightChangeBlock(getHeaderHeight(open) + depthPriceViewCurrentH);
@@ -304,7 +312,7 @@ void EXContractHomeHeaderView::updatePriceViewDataCount() {
 }
 
 void EXContractHomeHeaderView::reportHeight() {
-    if (headHightChangeBlock) headHightChangeBlock(getHeaderHeight(smallKlineOpen) + depthPriceViewCurrentH);
+    if (headHightChangeBlock) headHightChangeBlock(getHeaderHeight(smallklineView()->open) + depthPriceViewCurrentH);
 }
 
 // --- what the screen sets ---

@@ -14,6 +14,7 @@
 namespace Swap {
 
 class EXContractHomeViewModel;
+class EXKlineFolderView;
 class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class SLSwapVerDetailView;
@@ -51,13 +52,9 @@ public:
     const std::optional<EXSwapItemModel>& itemModel() const { return _itemModel; }
     void setItemModel(const std::optional<EXSwapItemModel>& item);
 
-    // The small K-line's place: the screen puts the fold-out K-line in it
-    // and reports its fold state through `smallKlineFolded`.
-    const std::shared_ptr<platform::UIView>& smallklineView();
-    // Whether the small K-line is unfolded (the screen keeps it current).
-    bool smallKlineOpen = false;
-    // Asked to load or drop the K-line's chart when it shows unfolded.
-    std::function<void(bool open)> dealSmallKline;
+    // The fold-out small K-line shown above the trading area; its fold
+    // callback is `smallKlineFolded`.
+    const std::shared_ptr<EXKlineFolderView>& smallklineView();
     // The small K-line's fold state changed: resize and report the height.
     void smallKlineFolded(bool open);
 
@@ -102,7 +99,7 @@ private:
 
     SLPositionMode positionType_ = SLPositionMode::both;
     std::optional<EXSwapItemModel> _itemModel;
-    std::shared_ptr<platform::UIView> smallklineView_;
+    std::shared_ptr<EXKlineFolderView> smallklineView_;
     std::shared_ptr<SLSwapVerDetailView> totalAssetView_;
     std::shared_ptr<SLSwapVerDetailView> availableAssetView_;
     std::shared_ptr<SLSwapVerDetailView> unrealisedView_;

@@ -22,6 +22,7 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/orders/EXSwapAllTransactionsVC.hpp"
 #include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
@@ -345,6 +346,9 @@ void EXNewContractVc::goContractInfo() {
 
 void EXNewContractVc::goAllTransactions() {
     if (!vm->passed()) return;
+    auto orders = EXSwapAllTransactionsVC::create();
+    orders->itemModel = vm->currentItemModel();
+    flowPush(shared_from_this(), orders);
 }
 
 void EXNewContractVc::goContractRecord() {

@@ -9,7 +9,9 @@
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/chart/COKLineChartView.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -18,6 +20,7 @@
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
@@ -126,29 +129,34 @@ TEST_F(HomeHeaderTest, HeightFollowsTheChartPreferenceAndItsFold) {
     for (const auto& c : cases) {
         setChart(c.open, c.top);
         show();
-        int dealt = 0;
-        header->dealSmallKline = [&](bool open) { dealt += open ? 1 : 0; };
-        header->smallKlineOpen = c.unfolded;
+        const auto& folder = header->smallklineView();
+        folder->open = c.unfolded;
         header->upateSmallKline();
         window->layoutIfNeeded();
         EXPECT_EQ(EXContractHomeHeaderView::getHeaderHeight(c.unfolded), c.above);
-        EXPECT_EQ(header->smallklineView()->frame().size.height, c.klineHeight);
-        EXPECT_EQ(header->smallklineView()->isHidden(), c.klineHeight == 0);
-        EXPECT_EQ(dealt, c.klineHeight == 205 ? 1 : 0) << "an unfolded chart loads";
+        EXPECT_EQ(folder->frame().size.height, c.klineHeight);
+        EXPECT_EQ(folder->isHidden(), c.klineHeight == 0);
+        EXPECT_EQ(!folder->klineView->isHidden(), c.klineHeight == 205) << "an unfolded chart loads";
         header->removeFromSuperview();
     }
 }
 
 TEST_F(HomeHeaderTest, FoldingTheChartResizesAndReportsTheWholeHeight) {
     show();
-    header->smallKlineFolded(true);
+    const auto& folder = header->smallklineView();
+    ASSERT_FALSE(folder->isHidden());
+    ASSERT_TRUE(folder->rightArrow->imageForState(platform::UIControlStateNormal)) << "the arrow is drawn";
+    tapCentre(*folder->rightArrow);
     window->layoutIfNeeded();
-    EXPECT_EQ(header->smallklineView()->frame().size.height, 205);
+    EXPECT_TRUE(folder->open);
+    EXPECT_EQ(folder->frame().size.height, 205);
+    EXPECT_TRUE(folder->rightArrow->isUserInteractionEnabled());
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.back(), 333 + 434);
-    header->smallKlineFolded(false);
+    tapCentre(*folder->rightArrow);
     window->layoutIfNeeded();
-    EXPECT_EQ(header->smallklineView()->frame().size.height, 40);
+    EXPECT_FALSE(folder->open);
+    EXPECT_EQ(folder->frame().size.height, 40);
     EXPECT_EQ(reported.back(), 168 + 434);
 }
 

@@ -15,12 +15,14 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/orders/EXSwapAllTransactionsVC.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/tradescreen/EXContractHomeView.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
@@ -138,6 +140,27 @@ TEST_F(TradeScreenActionsTest, MenuEntriesTransferGuideAndFavourite) {
     EXPECT_TRUE(Swap::EXStoreData::whetherCollectionCoinMap(id));
     sheet->addFavirateCallback(false);
     EXPECT_FALSE(Swap::EXStoreData::whetherCollectionCoinMap(id));
+}
+
+TEST_F(TradeScreenActionsTest, TheOrdersButtonOpensAllOrdersOfTheContractOnceSignedIn) {
+    int logins = 0;
+    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
+    show();
+    const auto& button = screen->newView()->secionHeader()->allTransactionButton();
+    // Signed out: the login is asked for and nothing opens.
+    tapIn(*button);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(nav->topViewController(), screen);
+
+    logInWithAccount(kActionsToken);
+    tapIn(*button);
+    RunLoop::advance(1);
+    settle();
+    auto orders = std::dynamic_pointer_cast<Swap::EXSwapAllTransactionsVC>(nav->topViewController());
+    ASSERT_TRUE(orders) << "the all-orders screen is on top";
+    ASSERT_TRUE(orders->itemModel);
+    EXPECT_EQ(orders->itemModel->instrument_id, shown());
+    EXPECT_EQ(logins, 1);
 }
 
 TEST_F(TradeScreenActionsTest, LeverageSheetAppliesTheLevel) {
