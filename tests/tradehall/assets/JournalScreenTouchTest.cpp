@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
-
 #include "libs/refresh/RefreshComponent.hpp"
-#include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/Json.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -55,17 +49,7 @@ protected:
 
 TEST_F(JournalScreenTouch, TheSpotJournalPagesToItsEndAndItsFilterNarrowsIt) {
     // The README's picture shows the shipped texts.
-    std::optional<testsupport::ScopedTexts> shipped;
-    if (const char* docs = std::getenv("TRADEHALL_DOCS_PICTURES"); docs && std::string(docs) == "1") {
-        std::ifstream in(*platform::Bundle::main()->localization("en")->path("Localizable", "json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        auto table = *platform::json::parse(text.str())->object();
-        shipped.emplace([table](const std::string& key) {
-            const auto* found = table.find(key);
-            return found && found->string() ? std::string(*found->string()) : key;
-        });
-    }
+    const auto shipped = testsupport::docsTexts();
     auto screen = openJournal(EXAccountType::coin);
     // The first scene of the catalogue ("deposit") lists 45 seeded records: 20, 20, 5.
     ASSERT_TRUE(waitFor([&] {

@@ -6,7 +6,9 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/orders/EXOrderPaging.hpp"
@@ -36,6 +38,17 @@ std::string rowTitleKeyOf(EXJournalListSceneKey scene) {
         case EXJournalListSceneKey::deposit: return "assets_action_chargeCoin";
         case EXJournalListSceneKey::internalTransfer:
         case EXJournalListSceneKey::otctransfer: return "assets_action_transfer";
+        case EXJournalListSceneKey::none: return "";
+    }
+    return "";
+}
+// The kind the detail screen shows for a record of this list.
+std::string detailSceneKeyOf(EXJournalListSceneKey scene) {
+    switch (scene) {
+        case EXJournalListSceneKey::withdraw: return "assets_action_withdraw";
+        case EXJournalListSceneKey::deposit: return "assets_action_chargeCoin";
+        case EXJournalListSceneKey::internalTransfer: return "assets_action_internalTransfer";
+        case EXJournalListSceneKey::otctransfer:
         case EXJournalListSceneKey::none: return "";
     }
     return "";
@@ -223,6 +236,23 @@ platform::UITableViewCellPtr EXChargeHistoryVc::cellForRowAtIndexPath(platform::
     const auto key = rowTitleKeyOf(historyScene);
     cell->titleLabel->setText(key.empty() ? std::string() : localized(key));
     return cell;
+}
+
+void EXChargeHistoryVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    if (indexPath.row >= 0) openDetail(static_cast<std::size_t>(indexPath.row));
+}
+
+void EXChargeHistoryVc::openDetail(std::size_t row) {
+    if (row >= financeLists.size()) return;
+    auto nav = navigationController();
+    if (!nav) return;
+    auto& item = financeLists[row];
+    const auto key = detailSceneKeyOf(historyScene);
+    item.transactionScene = key.empty() ? std::string() : localized(key);
+    auto detail = EXJournalAccountDetailVc::create();
+    detail->financeItem = item;
+    detail->sceneKey = std::string(rawValue(historyScene));
+    nav->pushViewController(detail, true);
 }
 
 }  // namespace Tradehall

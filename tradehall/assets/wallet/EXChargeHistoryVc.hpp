@@ -71,6 +71,8 @@ public:
     void showFilter();
     std::vector<EXFilterDataModelPtr> filterDataSource() override;
     void filterConfirmWithParams(const FilterParams& params) override;
+    // Pushes the detail of the record at `row`, labelled with this list's kind.
+    void openDetail(std::size_t row);
 
     // What the pager asks of its owner.
     EXOrderPager& pager() { return pager_; }
@@ -81,6 +83,7 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override { return 0.01; }
     std::optional<platform::CGFloat> heightForFooterInSection(platform::UITableView&, int) override { return 0.01; }
+    void didSelectRowAtIndexPath(platform::UITableView& table, const platform::NSIndexPath& indexPath) override;
 
 private:
     std::shared_ptr<EXNavigation> navigation_;

@@ -3,6 +3,8 @@
 #include "keelbase/ui/misc/QRCodeDetector.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/services/UIPasteboard.hpp"
+#include "tests/support/FakeTexts.hpp"
+#include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/assets/wallet/WalletTestSupport.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
@@ -48,6 +50,8 @@ protected:
 };
 
 TEST_F(DepositTouch, EveryChainShowsItsOwnAddressAndAQrCodeThatReadsBackToIt) {
+    // The README's picture shows the shipped texts.
+    const auto shipped = testsupport::docsTexts();
     auto screen = open("USDT");
     ASSERT_TRUE(settleUntil([&] { return !screen->shownAddress.addressStr.empty(); }));
     ASSERT_TRUE(screen->chainSelector);
@@ -66,6 +70,10 @@ TEST_F(DepositTouch, EveryChainShowsItsOwnAddressAndAQrCodeThatReadsBackToIt) {
             closeTagWarning();
         }
         EXPECT_EQ(screen->tipsText(), chains[i]->mainChainName + "_" + chain);
+        if (i == 0) {
+            settle(0.5);
+            testsupport::docsPicture(*window, "tradehall-deposit.png");
+        }
     }
     // Copying puts the address shown on the pasteboard.
     tap(*screen->addressView->copyBtn);
