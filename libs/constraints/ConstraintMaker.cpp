@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/Log.hpp"
+#include "platform/ui/LayoutEngine.hpp"
+
 namespace constraints {
 
 using platform::NSLayoutAttribute;
@@ -162,7 +165,9 @@ void Constraint::build() {
                 if (!isSize(a) || target_.kind == Target::Kind::none) second = from->superview();
                 if (isSize(a) && target_.kind != Target::Kind::none) second = nullptr;
                 if (!isSize(a) && !second) {
-                    std::fprintf(stderr, "constraints: a position relative to the superview needs one\n");
+                    platform::log(platform::LogLevel::Warning,
+                                  "constraints: a position relative to the superview needs one (" +
+                                      platform::viewTypeName(from.get()) + " has none)");
                     continue;
                 }
                 break;

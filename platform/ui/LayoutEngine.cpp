@@ -1,7 +1,12 @@
 #include "platform/ui/LayoutEngine.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "platform/core/Log.hpp"
 
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIView.hpp"
@@ -30,6 +35,60 @@ cw::Relation relationOf(NSLayoutRelation r) {
             break;
     }
     return cw::Relation::Equal;
+}
+
+const char* attributeName(NSLayoutAttribute a) {
+    switch (a) {
+        case NSLayoutAttribute::left: return "left";
+        case NSLayoutAttribute::right: return "right";
+        case NSLayoutAttribute::top: return "top";
+        case NSLayoutAttribute::bottom: return "bottom";
+        case NSLayoutAttribute::leading: return "leading";
+        case NSLayoutAttribute::trailing: return "trailing";
+        case NSLayoutAttribute::width: return "width";
+        case NSLayoutAttribute::height: return "height";
+        case NSLayoutAttribute::centerX: return "centerX";
+        case NSLayoutAttribute::centerY: return "centerY";
+        case NSLayoutAttribute::notAnAttribute: break;
+    }
+    return "-";
+}
+
+}  // namespace
+
+std::string viewTypeName(const UIView* view) {
+    if (!view) return "nothing";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*view).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*view).name();
+    std::free(name);
+    return out;
+}
+
+namespace {
+
+// "EXCell.height == UIView.height * 1 + 4" with the views' types, so a
+// conflict can be traced to the code that made it.
+// A plain platform view is named with the nearest view of the program around it.
+std::string placed(const UIView* view) {
+    std::string name = viewTypeName(view);
+    if (!view || !name.starts_with("platform::")) return name;
+    for (auto up = view->superview(); up; up = up->superview()) {
+        const std::string outer = viewTypeName(up.get());
+        if (!outer.starts_with("platform::")) return name + " in " + outer;
+    }
+    return name;
+}
+
+std::string describe(const NSLayoutConstraint& c) {
+    std::string out = c.identifier().empty() ? std::string() : c.identifier() + ": ";
+    out += placed(c.firstItem().get()) + "." + attributeName(c.firstAttribute());
+    out += c.relation() == NSLayoutRelation::equal ? " == " : c.relation() == NSLayoutRelation::lessThanOrEqual ? " <= " : " >= ";
+    if (c.secondItem() && c.secondAttribute() != NSLayoutAttribute::notAnAttribute)
+        out += placed(c.secondItem().get()) + "." + attributeName(c.secondAttribute()) + " * " +
+               std::to_string(c.multiplier()) + " + ";
+    out += std::to_string(c.constant()) + " @" + std::to_string(static_cast<int>(c.priority()));
+    return out;
 }
 
 }  // namespace
@@ -93,7 +152,7 @@ void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
 
 void LayoutEngine::add(const cw::Constraint& c) {
     if (solver_.addConstraint(c) != cw::SolverResult::Ok)
-        std::fprintf(stderr, "layout: a view's own size or frame conflicts with its constraints; ignoring it\n");
+        log(LogLevel::Warning, "layout: a view's own size or frame conflicts with its constraints; ignoring it");
     dirty_ = true;
 }
 
@@ -144,8 +203,8 @@ void LayoutEngine::addConstraint(NSLayoutConstraint* c) {
     if (r != cw::SolverResult::Ok) {
         if (fitting_) return;  // a trial solve leaves the tree's own state alone
         c->broken_ = true;
-        std::fprintf(stderr, "layout: unable to satisfy constraint %s together with the others; ignoring it\n",
-                     c->identifier().empty() ? "(no identifier)" : c->identifier().c_str());
+        log(LogLevel::Warning,
+            "layout: unable to satisfy constraint " + describe(*c) + " together with the others; ignoring it");
         return;
     }
     if (!fitting_) c->broken_ = false;
@@ -173,8 +232,7 @@ void LayoutEngine::updateConstant(NSLayoutConstraint* c) {
         solver_.removeConstraint(it->second);
         constraints_.erase(it);
         c->broken_ = true;
-        std::fprintf(stderr, "layout: new constant of constraint %s conflicts; ignoring it\n",
-                     c->identifier().empty() ? "(no identifier)" : c->identifier().c_str());
+        log(LogLevel::Warning, "layout: new constant of constraint " + describe(*c) + " conflicts; ignoring it");
     }
     dirty_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace platform {
 
 class UIView;
 class NSLayoutConstraint;
+
+// The dynamic type of a view, demangled, for layout warnings.
+std::string viewTypeName(const UIView* view);
 
 // The solver of one view tree. Each view that takes part has four unknowns
 // (left, top, width, height) in the root's bounds space. Views that

@@ -105,7 +105,12 @@ Reply HttpRouter::route(Request request) const {
         if (it != endpoints_.end()) handler = it->second;
     }
     if (!handler) return failure("404", "not found", 404);
+    Reply reply = dispatch(request, handler);
+    record(request, reply);
+    return reply;
+}
 
+Reply HttpRouter::dispatch(Request& request, const EndpointHandler& handler) const {
     if (request.method == "GET" || request.method == "HEAD") {
         request.params = parseQuery(request.query);
     } else if (request.method != "POST" || request.body.find_first_not_of(" \t\r\n") == std::string::npos) {
@@ -123,6 +128,26 @@ Reply HttpRouter::route(Request request) const {
     } catch (...) {
         return failure("500", "internal error", 500);
     }
+}
+
+void HttpRouter::record(const Request& request, const Reply& reply) const {
+    ReceivedRequest entry{request.method, request.path, request.params, request.header("exchange-token"),
+                          reply.status, {}};
+    if (reply.contentType == "application/json") {
+        boost::system::error_code ec;
+        const auto body = boost::json::parse(reply.body, ec);
+        if (!ec && body.is_object())
+            if (const auto* code = body.as_object().if_contains("code"); code && code->is_string())
+                entry.code = std::string(code->as_string());
+    }
+    std::lock_guard lock(journalMutex_);
+    journal_.push_back(std::move(entry));
+    if (journal_.size() > kJournalSize) journal_.pop_front();
+}
+
+std::vector<ReceivedRequest> HttpRouter::received() const {
+    std::lock_guard lock(journalMutex_);
+    return {journal_.begin(), journal_.end()};
 }
 
 std::string HttpRouter::normalisePath(std::string_view path) {

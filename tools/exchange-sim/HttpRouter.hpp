@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -44,6 +45,17 @@ Reply failure(std::string code, std::string msg, int httpStatus = 200);
 
 using EndpointHandler = std::function<Reply(const Request&)>;
 
+// A request that reached an endpoint, as tests read it back: what a user's
+// taps actually sent.
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    boost::json::value params;
+    std::string token;  // the "exchange-token" header, "" when none
+    int status = 0;     // the HTTP status answered
+    std::string code;   // the envelope's code, "" when the reply had none
+};
+
 // Routes requests by path to the endpoints that features register.
 class HttpRouter {
 public:
@@ -57,13 +69,23 @@ public:
     // each with an error envelope.
     Reply route(Request request) const;
 
+    // Requests routed to an endpoint so far, oldest first; the journal keeps
+    // the latest `kJournalSize`.
+    std::vector<ReceivedRequest> received() const;
+    static constexpr std::size_t kJournalSize = 20000;
+
     static std::string normalisePath(std::string_view path);
     // Decodes "a=1&b=x%20y" into an object of texts.
     static boost::json::value parseQuery(std::string_view query);
 
 private:
+    Reply dispatch(Request& request, const EndpointHandler& handler) const;
+    void record(const Request& request, const Reply& reply) const;
+
     mutable std::mutex mutex_;
     std::map<std::string, EndpointHandler, std::less<>> endpoints_;
+    mutable std::mutex journalMutex_;
+    mutable std::deque<ReceivedRequest> journal_;
 };
 
 }  // namespace ExchangeSim

@@ -1,0 +1,306 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <chrono>
+#include <sstream>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+namespace journey {
+
+using platform::CGPoint;
+using platform::CGRect;
+using platform::RunLoop;
+using platform::UIView;
+
+namespace {
+
+// A step of the clock, and the real time the exchange gets to answer in it.
+constexpr double kStep = 0.05;
+constexpr double kRealSlice = 0.004;
+// However far the clock runs, a journey waits no longer than this in real time.
+constexpr double kRealBound = 30;
+
+double shownAlpha(const UIView& view) {
+    double alpha = 1;
+    for (const UIView* v = &view; v; v = v->superview().get()) {
+        if (v->isHidden()) return 0;
+        alpha *= v->alpha();
+    }
+    return alpha;
+}
+
+CGRect screenRect(const UIView& view) {
+    const UIView* top = &view;
+    while (top->superview()) top = top->superview().get();
+    CGRect r = view.convertRectToView(view.bounds(), top);
+    for (const UIView* v = view.superview().get(); v; v = v->superview().get())
+        if (v->clipsToBounds()) r = r.intersection(v->convertRectToView(v->bounds(), top));
+    r = r.intersection(top->bounds());
+    const auto t = top->layer()->transformToSuperlayer();
+    const auto a = t.apply(r.origin), b = t.apply({r.maxX(), r.maxY()});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+// The text a view shows by itself, "" for none.
+std::string textOf(const UIView& view) {
+    if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) return label->text();
+    if (auto* field = dynamic_cast<const platform::UITextField*>(&view))
+        return field->text().empty() ? field->placeholder() : field->displayedText();
+    return {};
+}
+
+bool related(const UIView* a, const UIView* b) {
+    return a == b || a->isDescendantOfView(b) || b->isDescendantOfView(a);
+}
+
+// What a finger at the middle of the view would touch, in the window the host gives it.
+std::shared_ptr<UIView> touchedAt(CGPoint screenPoint) {
+    auto windows = platform::UIApplication::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto local = (*it)->layer()->transformToSuperlayer().inverted().apply(screenPoint);
+        if (auto hit = (*it)->hitTest(local)) return hit;
+    }
+    return nullptr;
+}
+
+CGPoint middle(const CGRect& r) {
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+}  // namespace
+
+Journey::Journey() = default;
+Journey::~Journey() = default;
+
+void Journey::SetUp() {
+    checks.listen();
+    exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+    std::string error;
+    ASSERT_TRUE(exchange_->start(&error)) << error;
+    dataDir_ = testsupport::makeTempDir("journey").string();
+    startProgram();
+}
+
+void Journey::startProgram() {
+    Tradehall::AppOptions options;
+    options.server = exchange_->httpUrl();
+    options.dataDir = dataDir_;
+    options.headless = true;
+    app = std::make_unique<Tradehall::Application>(options);
+    app->start();
+    // The launch screen, then the tab bar.
+    ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }, 10)) << "the root never came up";
+    settle(1);
+}
+
+void Journey::TearDown() {
+    if (app) app->stop();
+    app.reset();
+    if (exchange_) exchange_->stop();
+    checks.stopListening();
+    for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
+}
+
+void Journey::restartExchange() {
+    const auto port = exchange_->port();
+    exchange_->stop();
+    exchange_.reset();
+    exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.port = port, .seed = 7});
+    std::string error;
+    // The old socket may linger a moment in the kernel.
+    for (int i = 0; i < 100 && !exchange_->start(&error); ++i) RunLoop::runUntil([] { return false; }, 0.05);
+    ASSERT_EQ(exchange_->port(), port) << error;
+    mark_ = 0;
+}
+
+std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {
+    auto all = exchange_->server().router().received();
+    std::vector<ExchangeSim::ReceivedRequest> out;
+    for (std::size_t i = std::min(mark_, all.size()); i < all.size(); ++i)
+        if (path.empty() || all[i].path == path || all[i].path == "/" + std::string(path)) out.push_back(all[i]);
+    return out;
+}
+
+void Journey::mark() {
+    mark_ = exchange_->server().router().received().size();
+}
+
+void Journey::settle(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kStep) {
+        RunLoop::advance(kStep);
+        RunLoop::runUntil([] { return false; }, kRealSlice);
+        host_.takeDamage();
+    }
+}
+
+bool Journey::waitUntil(const std::function<bool()>& done, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (double t = 0; t <= seconds; t += kStep) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kRealBound)) break;
+        settle(kStep);
+    }
+    return done();
+}
+
+void Journey::visitShown(const std::function<void(const std::shared_ptr<UIView>&)>& visit) const {
+    auto windows = platform::UIApplication::shared().windows();
+    // Topmost window first.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            if (view->isHidden() || view->alpha() < 0.01) return;
+            visit(view);
+            const auto subs = view->subviews();
+            // Front-most subviews first.
+            for (auto s = subs.rbegin(); s != subs.rend(); ++s) walk(*s);
+        };
+        walk(*it);
+    }
+}
+
+std::vector<Shown> Journey::shown() const {
+    std::vector<Shown> out;
+    visitShown([&](const std::shared_ptr<UIView>& view) {
+        std::string text = textOf(*view);
+        if (text.empty() || shownAlpha(*view) < 0.05) return;
+        const CGRect r = screenRect(*view);
+        if (r.size.width < 1 || r.size.height < 1) return;
+        out.push_back({std::move(text), r, view});
+    });
+    return out;
+}
+
+std::vector<Shown> Journey::find(std::string_view text, bool part) const {
+    std::vector<Shown> reachable, covered;
+    for (auto& s : shown()) {
+        if (!(part ? s.text.find(text) != std::string::npos : s.text == text)) continue;
+        // A text under another view (a mask, a sheet) is not what a finger reaches first.
+        auto hit = touchedAt(middle(s.frame));
+        (hit && related(hit.get(), s.view.get()) ? reachable : covered).push_back(std::move(s));
+    }
+    reachable.insert(reachable.end(), covered.begin(), covered.end());
+    return reachable;
+}
+
+bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
+    return waitUntil([&] { return shows(text, part); }, seconds);
+}
+
+std::string Journey::screen() const {
+    std::ostringstream out;
+    for (const auto& s : shown())
+        out << "  \"" << s.text << "\" at (" << s.frame.origin.x << ", " << s.frame.origin.y << ") "
+            << s.frame.size.width << "x" << s.frame.size.height << "\n";
+    return out.str();
+}
+
+std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
+    auto delegate = app ? app->delegate() : nullptr;
+    if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<Tradehall::TabbarController>(delegate->navController->viewControllers().front());
+}
+
+ScreenPicture Journey::picture(double scale) const {
+    ScreenPicture p;
+    const auto size = platform::UIScreen::mainScreen().bounds().size;
+    p.scale = scale;
+    p.width = static_cast<int>(size.width * scale);
+    p.height = static_cast<int>(size.height * scale);
+    p.pixels.assign(static_cast<std::size_t>(p.width) * p.height, 0);
+    const_cast<platform::ApplicationHost&>(host_).paint(reinterpret_cast<std::uint8_t*>(p.pixels.data()), p.width,
+                                                        p.height, p.width * 4, scale);
+    return p;
+}
+
+void Journey::tap(std::string_view text, bool part) {
+    settle(0.1);
+    const auto found = find(text, part);
+    ASSERT_FALSE(found.empty()) << "\"" << text << "\" is not on screen; it shows:\n" << screen();
+    tap(*found.front().view);
+}
+
+void Journey::tap(const UIView& view) {
+    // What the person sees before touching it.
+    std::vector<std::shared_ptr<UIView>> texts;
+    for (const auto& s : shown()) texts.push_back(s.view);
+    checks.look(texts, picture());
+    const CGRect r = screenRect(view);
+    ASSERT_GT(r.size.width * r.size.height, 0) << "the view to tap is not on screen";
+    auto hit = touchedAt(middle(r));
+    ASSERT_TRUE(hit && related(hit.get(), &view))
+        << "a finger there touches " << (hit ? platform::viewTypeName(hit.get()) : "nothing") << ", not "
+        << platform::viewTypeName(&view) << " \"" << textOf(view) << "\"";
+    tapAt(middle(r));
+}
+
+void Journey::tapAt(CGPoint point) {
+    host_.touch({platform::HostTouch::Phase::Began, point});
+    settle(kStep);
+    host_.touch({platform::HostTouch::Phase::Ended, point});
+    settle(0.5);
+}
+
+void Journey::drag(CGPoint from, CGPoint to, double seconds) {
+    host_.touch({platform::HostTouch::Phase::Began, from});
+    const int steps = std::max(2, static_cast<int>(seconds / kStep));
+    for (int i = 1; i <= steps; ++i) {
+        settle(kStep);
+        host_.touch({platform::HostTouch::Phase::Moved,
+                     {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}});
+    }
+    host_.touch({platform::HostTouch::Phase::Ended, to});
+    settle(0.5);
+}
+
+void Journey::type(std::string_view text) {
+    for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
+    settle(0.2);
+}
+
+void Journey::press(platform::UIKey key) {
+    host_.key({platform::HostKey::Kind::Press, {}, 0, key});
+    settle(0.5);
+}
+
+void Journey::back() {
+    press({platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}});
+}
+
+void Journey::fill(std::string_view placeholder, std::string_view text) {
+    tap(placeholder);
+    type(text);
+}
+
+std::string Journey::codeFor(const std::string& account) const {
+    return exchange_->accounts().lastCode(account);
+}
+
+void Journey::logInAsDemo() {
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+    fill("Email address", mail);
+    fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    tap("Log in");
+    ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
+    settle(1);
+    type(codeFor(mail));
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    settle(2);
+}
+
+}  // namespace journey

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "platform/graphics/Geometry.hpp"
+#include "platform/host/ApplicationHost.hpp"
+#include "platform/ui/UIKey.hpp"
+#include "platform/ui/UIView.hpp"
+#include "tests/journeys/ScreenChecks.hpp"
+
+namespace Tradehall {
+class Application;
+class TabbarController;
+}  // namespace Tradehall
+
+namespace journey {
+
+// Something the screen shows: a text and where, in screen points.
+struct Shown {
+    std::string text;
+    platform::CGRect frame;
+    std::shared_ptr<platform::UIView> view;
+};
+
+// A person with the program: started as `main` starts it (the application
+// object, its start-up, launch screen, root and tab bar) against the whole
+// local exchange in this process, driven only by touches and keys through the
+// host at points taken from what the screen shows, on the virtual clock.
+// Every journey ends with the screen checks of what it saw.
+class Journey : public ::testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- The exchange ---
+    ExchangeSim::Exchange& exchange() { return *exchange_; }
+    // Stops the exchange and starts a fresh one (no sessions, no orders) on
+    // the same port, as an operator's restart would.
+    void restartExchange();
+    // Requests that reached the exchange since `mark()` (or the start), oldest first.
+    std::vector<ExchangeSim::ReceivedRequest> received(std::string_view path = {}) const;
+    void mark();
+
+    // --- Time ---
+    // Lets `seconds` of the clock pass, with the replies and frames that
+    // arrive meanwhile handled.
+    void settle(double seconds = 0.5);
+    // Lets time pass until `done` holds; false after `seconds` of the clock
+    // (and a real-time bound for a stuck exchange).
+    bool waitUntil(const std::function<bool()>& done, double seconds = 15);
+
+    // --- Reading the screen ---
+    // Every text on screen, top window first, then in drawing order.
+    std::vector<Shown> shown() const;
+    // The texts on screen that equal `text` (or contain it, with `part`), topmost first.
+    std::vector<Shown> find(std::string_view text, bool part = false) const;
+    bool shows(std::string_view text, bool part = false) const { return !find(text, part).empty(); }
+    bool showsSoon(std::string_view text, double seconds = 10, bool part = false);
+    // One line per shown text, for failure messages.
+    std::string screen() const;
+    // The first view of type T on screen that `match` takes.
+    template <typename T>
+    std::shared_ptr<T> onScreen(const std::function<bool(const T&)>& match = nullptr) const {
+        std::shared_ptr<T> found;
+        visitShown([&](const std::shared_ptr<platform::UIView>& view) {
+            if (found) return;
+            auto typed = std::dynamic_pointer_cast<T>(view);
+            if (typed && (!match || match(*typed))) found = typed;
+        });
+        return found;
+    }
+    // The tab bar under the root.
+    std::shared_ptr<Tradehall::TabbarController> tabs() const;
+
+    // --- Touches and keys, through the host ---
+    // Taps the topmost shown text; fails the test when it is not on screen.
+    void tap(std::string_view text, bool part = false);
+    // Taps the middle of a view as shown (it must take the touch there).
+    void tap(const platform::UIView& view);
+    void tapAt(platform::CGPoint screenPoint);
+    void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
+    void type(std::string_view text);
+    void press(platform::UIKey key);
+    // Escape: back from the screen in front.
+    void back();
+    // Taps the field showing `placeholder` (or text) and types into it.
+    void fill(std::string_view placeholder, std::string_view text);
+
+    // --- Pictures ---
+    // The screen as the window shows it, ARGB32 at `scale`.
+    ScreenPicture picture(double scale = 2) const;
+
+    // --- People ---
+    // From the login prompt on screen: the demo account's e-mail, password and mailed code.
+    void logInAsDemo();
+    // The account's latest mailed or texted code.
+    std::string codeFor(const std::string& account) const;
+
+    std::unique_ptr<Tradehall::Application> app;
+    ScreenChecks checks;
+
+private:
+    void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
+    void startProgram();
+    std::unique_ptr<ExchangeSim::Exchange> exchange_;
+    platform::ApplicationHost host_;
+    std::size_t mark_ = 0;
+    std::string dataDir_;
+};
+
+}  // namespace journey

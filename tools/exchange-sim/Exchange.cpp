@@ -1,0 +1,82 @@
+#include "exchange-sim/Exchange.hpp"
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/LineEndpoints.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/HotCoins.hpp"
+#include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/assets/Transfers.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractLanguageFile.hpp"
+#include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractMarketInfo.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/market/PairInfoEndpoints.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+
+namespace ExchangeSim {
+
+Exchange::Exchange(ExchangeOptions options)
+    : options_(std::move(options)), server_({.port = options_.port, .seed = options_.seed}) {}
+
+Exchange::~Exchange() {
+    stop();
+}
+
+bool Exchange::start(std::string* error) {
+    if (started_) return true;
+    api_ = ApiEndpoints::create();
+    api_->install(server_);
+    catalogue_ = Catalogue::install(server_, *api_, {.seed = options_.seed});
+    favourites_ = FavouriteEndpoints::install(server_, *api_);
+    PairInfoEndpoints::install(server_, *api_);
+    LineEndpoints::install(server_);
+    ContractEndpoints::install(server_, *api_);
+    shell_ = ShellEndpoints::install(server_, *api_);
+    accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
+    if (!server_.start(error)) return false;
+    started_ = true;
+    market_ = MarketStream::install(server_, {.seed = options_.seed}, catalogue_->pairQuotes());
+    market_->serveDepthMap(server_, *api_);
+    spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_);
+    spot_->tradeForAccounts(accounts_);
+    journals_ = Journals::install(server_, *api_, {});
+    journals_->setAccountOf(accountOfSession(accounts_));
+    // The contract framework's host: its own signature check, language file and stream.
+    contractApi_ = ContractApi::create();
+    contractApi_->install(server_);
+    ContractLanguageFile::install(server_);
+    ContractPublicEndpoints::install(server_, *contractApi_);
+    contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
+    contractUsers_ = ContractUserState::install(server_, *contractApi_);
+    assets_ = AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_),
+                                     accounts_);
+    Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
+    wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
+    HotCoins::install(server_, *api_);
+    ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
+    // The contracts trade at the stream's walks, which start from the contracts' own prices.
+    contractStream_ = ContractStream::install(server_, {.seed = options_.seed},
+                                              ContractPublicEndpoints::streamPrices());
+    contractUsers_->follow(*contractStream_, *contractMarket_);
+    return true;
+}
+
+void Exchange::stop() {
+    if (!started_ || stopped_) return;
+    stopped_ = true;
+    if (contractStream_) contractStream_->stop();
+    if (market_) market_->stop();
+    server_.stop();
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/Server.hpp"
+
+namespace ExchangeSim {
+
+class AccountEndpoints;
+class ApiEndpoints;
+class AssetBalances;
+class Catalogue;
+class ContractApi;
+class ContractMarketData;
+class ContractStream;
+class ContractUserState;
+class FavouriteEndpoints;
+class Journals;
+class MarketStream;
+class ShellEndpoints;
+class SpotExchange;
+class Wallet;
+
+struct ExchangeOptions {
+    std::uint16_t port = 0;  // 0 picks a free port
+    std::uint64_t seed = 1;
+    // Where the codes the exchange "sends" go; empty keeps them to itself.
+    std::function<void(const std::string&)> console;
+};
+
+// The whole local exchange, wired once: the program's run command and every
+// test that wants the exchange as a user meets it start this same object.
+class Exchange {
+public:
+    explicit Exchange(ExchangeOptions options);
+    ~Exchange();
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    // Listens and starts the streams; false, with the reason, when the port is taken.
+    bool start(std::string* error = nullptr);
+    // Stops the streams, then the server; also done on destruction.
+    void stop();
+
+    Server& server() { return server_; }
+    std::uint16_t port() const { return server_.port(); }
+    std::string httpUrl() const { return server_.httpUrl(); }
+
+    ApiEndpoints& api() { return *api_; }
+    Catalogue& catalogue() { return *catalogue_; }
+    AccountEndpoints& accounts() { return *accounts_; }
+    ShellEndpoints& shell() { return *shell_; }
+    MarketStream& market() { return *market_; }
+    SpotExchange& spot() { return *spot_; }
+    Journals& journals() { return *journals_; }
+    AssetBalances& assets() { return *assets_; }
+    Wallet& wallet() { return *wallet_; }
+    FavouriteEndpoints& favourites() { return *favourites_; }
+    ContractApi& contractApi() { return *contractApi_; }
+    ContractMarketData& contractMarket() { return *contractMarket_; }
+    ContractUserState& contractUsers() { return *contractUsers_; }
+    ContractStream& contractStream() { return *contractStream_; }
+
+private:
+    ExchangeOptions options_;
+    Server server_;
+    std::shared_ptr<ApiEndpoints> api_;
+    std::shared_ptr<Catalogue> catalogue_;
+    std::shared_ptr<FavouriteEndpoints> favourites_;
+    std::shared_ptr<ShellEndpoints> shell_;
+    std::shared_ptr<AccountEndpoints> accounts_;
+    std::shared_ptr<MarketStream> market_;
+    std::shared_ptr<SpotExchange> spot_;
+    std::shared_ptr<Journals> journals_;
+    std::shared_ptr<ContractApi> contractApi_;
+    std::shared_ptr<ContractMarketData> contractMarket_;
+    std::shared_ptr<ContractUserState> contractUsers_;
+    std::shared_ptr<AssetBalances> assets_;
+    std::shared_ptr<Wallet> wallet_;
+    std::shared_ptr<ContractStream> contractStream_;
+    bool started_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace ExchangeSim
