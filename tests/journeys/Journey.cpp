@@ -109,6 +109,7 @@ void Journey::startProgram() {
 }
 
 void Journey::TearDown() {
+    if (app) look();
     if (app) app->stop();
     app.reset();
     if (exchange_) exchange_->stop();
@@ -234,11 +235,15 @@ void Journey::tap(std::string_view text, bool part) {
     tap(*found.front().view);
 }
 
-void Journey::tap(const UIView& view) {
-    // What the person sees before touching it.
+void Journey::look() {
     std::vector<std::shared_ptr<UIView>> texts;
     for (const auto& s : shown()) texts.push_back(s.view);
     checks.look(texts, picture());
+}
+
+void Journey::tap(const UIView& view) {
+    // What the person sees before touching it.
+    look();
     const CGRect r = screenRect(view);
     ASSERT_GT(r.size.width * r.size.height, 0) << "the view to tap is not on screen";
     auto hit = touchedAt(middle(r));

@@ -97,6 +97,9 @@ protected:
     // Taps the field showing `placeholder` (or text) and types into it.
     void fill(std::string_view placeholder, std::string_view text);
 
+    // The screen checks on what shows now (every tap runs them first).
+    void look();
+
     // --- Pictures ---
     // The screen as the window shows it, ARGB32 at `scale`.
     ScreenPicture picture(double scale = 2) const;
