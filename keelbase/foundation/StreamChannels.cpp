@@ -106,7 +106,7 @@ std::string streamRecordKey(const std::string& channels, const std::string& even
 platform::ValueObject streamRecordMessage(const std::string& event, const std::string& channels,
                                           const std::string& cbid, const std::string& asks, const std::string& bids,
                                           const std::string& top, std::optional<int> pageSize,
-                                          std::optional<int> endIdx) {
+                                          std::optional<std::int64_t> endIdx) {
     platform::ValueObject params;
     params.set("channel", channels);
     if (!cbid.empty()) params.set("cb_id", cbid);
@@ -114,7 +114,7 @@ platform::ValueObject streamRecordMessage(const std::string& event, const std::s
     if (!bids.empty()) params.set("bids", bids);
     if (!top.empty()) params.set("top", top);
     if (pageSize && *pageSize >= 0) params.set("pageSize", *pageSize);
-    if (endIdx && *endIdx >= 0) params.set("endIdx", *endIdx);
+    if (endIdx && *endIdx >= 0) params.set("endIdx", static_cast<long long>(*endIdx));
     return platform::ValueObject{{"event", platform::Value(event)}, {"params", platform::Value(std::move(params))}};
 }
 

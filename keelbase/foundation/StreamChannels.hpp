@@ -51,7 +51,7 @@ std::string streamRecordKey(const std::string& channels, const std::string& even
 platform::ValueObject streamRecordMessage(const std::string& event, const std::string& channels,
                                           const std::string& cbid, const std::string& asks, const std::string& bids,
                                           const std::string& top, std::optional<int> pageSize,
-                                          std::optional<int> endIdx);
+                                          std::optional<std::int64_t> endIdx);
 
 // The channels part of a record key ("channels#event#cbid").
 inline std::string_view recordKeyChannels(std::string_view key) {

@@ -38,7 +38,7 @@ std::string pretty(const platform::ValueObject& object) {
 }  // namespace
 
 EXSWSRecordItem::EXSWSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
-                                 std::string bids, std::string top, int pageSize, int endIndex)
+                                 std::string bids, std::string top, int pageSize, std::int64_t endIndex)
     : event(std::move(event)),
       cbid(std::move(cbid)),
       channels(std::move(channels)),

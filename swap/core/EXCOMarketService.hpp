@@ -38,7 +38,7 @@ inline std::optional<EXCOMarketWsEvent> contractWsEventFromRaw(std::string_view 
 struct EXSWSRecordItem {
     // Empty texts and negative numbers mean "not sent".
     EXSWSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks, std::string bids,
-                    std::string top, int pageSize, int endIndex);
+                    std::string top, int pageSize, std::int64_t endIndex);
 
     std::string recordKey;
     std::string event;
@@ -48,7 +48,8 @@ struct EXSWSRecordItem {
     std::string bids;
     std::string top;
     int pageSize = -1;
-    int endIdx = -1;
+    // A bar id (a stamp in seconds): 64 bits, past 2038 too.
+    std::int64_t endIdx = -1;
 
     // The record's message object.
     platform::ValueObject getWsRecordInfo() const;

@@ -200,7 +200,7 @@ void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
     EXMarketService::shared()->sendRecord(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
-                                                       "", kPageSize, static_cast<int>(history.front().id())));
+                                                       "", kPageSize, history.front().id()));
 }
 
 void EXMarketKlineService::subscribeLiveDeals() {

@@ -101,7 +101,7 @@ private:
 };
 
 WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
-                           std::string bids, std::string top, std::optional<int> pageSize, std::optional<int> endIdx)
+                           std::string bids, std::string top, std::optional<int> pageSize, std::optional<std::int64_t> endIdx)
     : event(std::move(event)),
       cbid(std::move(cbid)),
       channels(std::move(channels)),

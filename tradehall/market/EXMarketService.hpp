@@ -35,7 +35,7 @@ inline std::optional<EXMarketWsEvent> marketWsEventFromRaw(std::string_view raw)
 struct WSRecordItem {
     // pageSize and endIdx below 0 mean "none".
     WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks, std::string bids,
-                 std::string top, std::optional<int> pageSize, std::optional<int> endIdx);
+                 std::string top, std::optional<int> pageSize, std::optional<std::int64_t> endIdx);
 
     std::string recordKey;
     std::string event;
@@ -45,7 +45,8 @@ struct WSRecordItem {
     std::string bids;
     std::string top;
     std::optional<int> pageSize;
-    std::optional<int> endIdx;
+    // A bar id (a stamp in seconds): 64 bits, past 2038 too.
+    std::optional<std::int64_t> endIdx;
 
     // The subscription message.
     platform::ValueObject toDict() const;

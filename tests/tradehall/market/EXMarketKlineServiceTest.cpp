@@ -95,6 +95,21 @@ TEST_F(KlineServiceMerge, OlderPagesGoInFrontAndRepeatedOrLatePagesAreDropped) {
     EXPECT_EQ(service->originHistoryModel.data.size(), 620u);
 }
 
+TEST_F(KlineServiceMerge, AnOlderPageIsAskedBeforeTheOldestBarPast32Bits) {
+    for (const std::int64_t first : {std::int64_t{2147483000}, std::int64_t{2200000000}, std::int64_t{4294967296}}) {
+        SCOPED_TRACE(first);
+        SetUp();
+        // A socket that never connects holds the records.
+        EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
+        service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(first, 300));
+        service->requestPreviousKlinePage();
+        std::optional<std::int64_t> asked;
+        for (const auto& [key, item] : EXMarketService::shared()->recordItemMap())
+            if (item.cbid == "KlinePrePagebtcusdt") asked = item.endIdx;
+        EXPECT_EQ(asked, first);
+    }
+}
+
 TEST_F(KlineServiceMerge, TickerCloseIsCutToThePairsDecimals) {
     std::vector<TickItem> ticks;
     service->tickPriceData.subscribe([&](const TickItem& t) { ticks.push_back(t); }).disposed(bag);

@@ -130,6 +130,13 @@ TEST(WSRecordItemTest, MessageCarriesOnlyTheGivenParameters) {
          R"({"event":"req","params":{"channel":"market_btcusdt_kline_1min","cb_id":"p","pageSize":0,"endIdx":1700000000}})"},
         {WSRecordItem("req", "market_btcusdt_kline_1min", "p", "", "", "", 300, -1),
          R"({"event":"req","params":{"channel":"market_btcusdt_kline_1min","cb_id":"p","pageSize":300}})"},
+        // Bar ids are stamps in seconds: past 2^31 (in 2038) and 2^32 they go out whole.
+        {WSRecordItem("req", "k", "p", "", "", "", 300, 2147483647),
+         R"({"event":"req","params":{"channel":"k","cb_id":"p","pageSize":300,"endIdx":2147483647}})"},
+        {WSRecordItem("req", "k", "p", "", "", "", 300, 2200000000),
+         R"({"event":"req","params":{"channel":"k","cb_id":"p","pageSize":300,"endIdx":2200000000}})"},
+        {WSRecordItem("req", "k", "p", "", "", "", 300, 4294967296),
+         R"({"event":"req","params":{"channel":"k","cb_id":"p","pageSize":300,"endIdx":4294967296}})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::json::serialize(platform::Value(c.item.toDict())), c.expected);
