@@ -46,8 +46,9 @@ rx::Error makeError(CustomNetworkError error);
 
 // The request's failure an error carries; null when it carries another.
 const NetError* netError(const rx::Error& error);
-// The Parts' own values, read at the edges that name them: the mapping's
-// failure, the server's failure, or a failure of the request layer itself.
+// The failure values the screens read by kind: the mapping's failure (a reply
+// that fills no record), the server's failure (an envelope code other than
+// "0"), or a failure of the request layer itself (transport, status, body).
 const CustomNetworkError* customError(const rx::Error& error);
 const NetError* serverError(const rx::Error& error);
 const NetError* requestLayerError(const rx::Error& error);
