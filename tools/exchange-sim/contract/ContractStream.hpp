@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct ContractStreamOptions {
     // pushes to subscribed channels; 0 stops either.
     double pingInterval = 5.0;
     double pushInterval = 1.0;
+    // A contract's index by its stream symbol, nothing for one without: its
+    // walk starts there and keeps near it. Called off the stream's lock.
+    std::function<std::optional<double>(const std::string& symbol)> index;
 };
 
 // The contract market stream: gzip-compressed JSON binary frames out, JSON
