@@ -29,8 +29,9 @@ struct ContractStreamOptions {
 // The contract market stream: gzip-compressed JSON binary frames out, JSON
 // text messages in ("sub", "unsub", "sub_batch", "unsub_batch", "req",
 // "pong"). Depth ("market_S_depth_stepN", asks and buys) and ticker
-// ("market_S_ticker") channels of a seeded price walk per contract, batches
-// of tickers, and the "review" request. Tests script its faults in process.
+// ("market_S_ticker") channels of a seeded price walk per contract, kept near
+// the contract's index when it has one, batches of tickers, and the "review"
+// request. Tests script its faults in process.
 //
 // Install it after starting the server and destroy it before the server.
 class ContractStream : public std::enable_shared_from_this<ContractStream> {
