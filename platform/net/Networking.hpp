@@ -6,5 +6,8 @@ namespace platform {
 // last at exit, once its clients are closed; a request or socket used after
 // that never completes.
 void stopNetworkThread();
+// Runs the thread again after a stop, for a program started anew in the same
+// process (the journeys' restart); nothing while it runs.
+void startNetworkThread();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/net/Networking.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -127,6 +128,15 @@ void Journey::restartExchange() {
     for (int i = 0; i < 100 && !exchange_->start(&error); ++i) RunLoop::runUntil([] { return false; }, 0.05);
     ASSERT_EQ(exchange_->port(), port) << error;
     mark_ = 0;
+}
+
+void Journey::restartProgram() {
+    look();
+    app->stop();
+    app.reset();
+    // The program stops the sockets' thread last; the one started anew needs it again.
+    platform::startNetworkThread();
+    startProgram();
 }
 
 std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {
@@ -269,6 +279,14 @@ void Journey::drag(CGPoint from, CGPoint to, double seconds) {
                      {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}});
     }
     host_.touch({platform::HostTouch::Phase::Ended, to});
+    settle(0.5);
+}
+
+void Journey::hold(CGPoint point, double seconds) {
+    look();
+    host_.touch({platform::HostTouch::Phase::Began, point});
+    settle(seconds);
+    host_.touch({platform::HostTouch::Phase::Ended, point});
     settle(0.5);
 }
 

@@ -48,6 +48,9 @@ protected:
     // Stops the exchange and starts a fresh one (no sessions, no orders) on
     // the same port, as an operator's restart would.
     void restartExchange();
+    // Stops the program and starts it again on the same data, as a person
+    // closing and reopening it would; the exchange keeps running.
+    void restartProgram();
     // Requests that reached the exchange since `mark()` (or the start), oldest first.
     std::vector<ExchangeSim::ReceivedRequest> received(std::string_view path = {}) const;
     void mark();
@@ -90,6 +93,8 @@ protected:
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
     void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
+    // A finger held still at a point for `seconds`, then lifted (a long press).
+    void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);
     void press(platform::UIKey key);
     // Escape: back from the screen in front.

@@ -25,6 +25,25 @@
 
 namespace ExchangeSim {
 
+namespace {
+
+// A contract's index: where its spot pair stands now, when the catalogue lists that pair.
+std::function<std::optional<double>(const std::string&)> spotIndex(const std::shared_ptr<MarketStream>& market,
+                                                                   const std::map<std::string, PairQuote>& pairs) {
+    std::map<std::string, std::string> pairOf;
+    for (const auto& row : ContractPublicEndpoints::contracts())
+        if (pairs.contains(row.indexPair)) pairOf[row.subSymbol] = row.indexPair;
+    std::weak_ptr<MarketStream> weak = market;
+    return [weak, pairOf = std::move(pairOf)](const std::string& symbol) -> std::optional<double> {
+        const auto pair = pairOf.find(symbol);
+        auto spot = weak.lock();
+        if (pair == pairOf.end() || !spot) return std::nullopt;
+        return spot->lastPrice(pair->second);
+    };
+}
+
+}  // namespace
+
 Exchange::Exchange(ExchangeOptions options)
     : options_(std::move(options)), server_({.port = options_.port, .seed = options_.seed}) {}
 
@@ -58,15 +77,16 @@ bool Exchange::start(std::string* error) {
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
     contractUsers_ = ContractUserState::install(server_, *contractApi_);
-    assets_ = AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_),
-                                     accounts_);
+    assets_ =
+        AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
     HotCoins::install(server_, *api_);
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
-    // The contracts trade at the stream's walks, which start from the contracts' own prices.
-    contractStream_ = ContractStream::install(server_, {.seed = options_.seed},
-                                              ContractPublicEndpoints::streamPrices());
+    // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
+    contractStream_ =
+        ContractStream::install(server_, {.seed = options_.seed, .index = spotIndex(market_, catalogue_->pairQuotes())},
+                                ContractPublicEndpoints::streamPrices());
     contractUsers_->follow(*contractStream_, *contractMarket_);
     return true;
 }

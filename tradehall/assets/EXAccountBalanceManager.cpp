@@ -70,9 +70,10 @@ void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIV
     const auto generation = generation_;
     auto finish = [weak, generation](const EXAccountBalanceModel* model) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self) return;
+        // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model) return;
+        if (!model || self->generation_ != generation) return;
         self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
         if (self->accountCallback) self->accountCallback(self->accountModel);
         self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
@@ -88,9 +89,10 @@ void EXAccountBalanceManager::loadOtcAccountList() {
     const auto generation = generation_;
     auto finish = [weak, generation](const EXOTCAccountListModel* model) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self) return;
+        // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model) return;
+        if (!model || self->generation_ != generation) return;
         self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
         if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
     };
@@ -105,9 +107,10 @@ void EXAccountBalanceManager::fetchLeverBalance() {
     const auto generation = generation_;
     auto finish = [weak, generation](const EXLeverageAccountListModel* model) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self) return;
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (model && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
+        if (model && self->generation_ == generation && self->leverAccountModelCallback)
+            self->leverAccountModelCallback(*model);
     };
     disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },

@@ -33,11 +33,19 @@ NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
 }
 
 void NetworkThread::stop() {
-    std::call_once(stopped_, [this] {
-        work_.reset();
-        context_.stop();
-        if (thread_.joinable()) thread_.join();
-    });
+    std::lock_guard lock(running_);
+    if (!thread_.joinable()) return;
+    work_.reset();
+    context_.stop();
+    thread_.join();
+}
+
+void NetworkThread::start() {
+    std::lock_guard lock(running_);
+    if (thread_.joinable()) return;
+    context_.restart();
+    work_.emplace(context_.get_executor());
+    thread_ = std::thread([this] { context_.run(); });
 }
 
 bool NetworkThread::addTrustedCertificateFile(const std::filesystem::path& pemFile) {
@@ -134,6 +142,10 @@ namespace platform {
 
 void stopNetworkThread() {
     net::NetworkThread::shared().stop();
+}
+
+void startNetworkThread() {
+    net::NetworkThread::shared().start();
 }
 
 }  // namespace platform

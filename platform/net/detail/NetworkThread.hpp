@@ -25,8 +25,11 @@ class NetworkThread {
 public:
     static NetworkThread& shared();
 
-    // Stops the I/O thread and joins it; work posted later never runs.
+    // Stops the I/O thread and joins it; work posted later never runs,
+    // unless the thread is started again.
     void stop();
+    // Runs the I/O thread again after a stop; nothing while it runs.
+    void start();
 
     boost::asio::io_context& context() { return context_; }
     // Verifies peers against the system's authorities (plus any test ones).
@@ -44,7 +47,7 @@ private:
     boost::asio::ssl::context tls_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;
-    std::once_flag stopped_;
+    std::mutex running_;
 };
 
 // What a request needs of its URL.

@@ -521,9 +521,13 @@ std::string AccountEndpoints::newCode(const std::string& account, const std::str
 
 std::string AccountEndpoints::newToken(std::string_view prefix) {
     static constexpr char kHex[] = "0123456789abcdef";
+    // Tokens stand for sessions: never guessable, and never one of an earlier run.
     std::string token(prefix);
     token += '-';
-    for (int i = 0; i < 24; ++i) token += kHex[random_() % 16];
+    for (int word = 0; word < 3; ++word) {
+        std::uint32_t bits = tokenSource_();
+        for (int i = 0; i < 8; ++i, bits >>= 4) token += kHex[bits & 0xF];
+    }
     return token;
 }
 

@@ -130,6 +130,7 @@ private:
     Options options_;
     mutable std::mutex mutex_;
     std::mt19937_64 random_;
+    std::random_device tokenSource_;
     ApiEndpoints* api_ = nullptr;
     std::map<std::string, Account> accounts_;  // by e-mail address or phone number
     std::map<std::string, Pending> pending_;

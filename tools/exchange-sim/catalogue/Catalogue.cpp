@@ -41,6 +41,22 @@ constexpr const char* kKnownCoins[] = {
     "ALGO", "VET",  "ICP",  "HBAR", "GRT",  "EOS",  "XTZ",   "THETA", "FLOW", "KAVA", "ZEC",  "DASH", "NEO",
     "QTUM", "ZIL",  "ONE",  "CHZ",  "ENJ",  "BAT",  "1INCH", "SUSHI", "YFI",  "LDO",  "RPL",  "DYDX", "GMX",
     "IMX",  "BLUR", "SUI",  "SEI",  "TIA",  "WLD",  "DAI",   "TUSD",  "EUR",  "TRY",  "BRL"};
+constexpr double kLowestPairPrice = 1e-8;
+
+// Where the well-known coins trade, in dollars, so that each pair's price is one its coin could have.
+const std::map<std::string, double> kKnownPrices = {
+    {"XRP", 0.62},       {"ADA", 0.52},       {"SOL", 98.4},  {"DOGE", 0.083}, {"DOT", 7.21},   {"TRX", 0.106},
+    {"LTC", 71.3},       {"LINK", 14.86},     {"AVAX", 35.2}, {"ATOM", 9.87},  {"XLM", 0.121},  {"ETC", 20.4},
+    {"BCH", 248.5},      {"FIL", 5.42},       {"NEAR", 3.37}, {"APT", 8.95},   {"ARB", 1.12},   {"OP", 2.61},
+    {"INJ", 24.3},       {"UNI", 6.18},       {"AAVE", 94.7}, {"MKR", 1512.0}, {"SNX", 3.42},   {"CRV", 0.56},
+    {"COMP", 54.8},      {"SAND", 0.46},      {"MANA", 0.43}, {"AXS", 7.12},   {"GALA", 0.027}, {"APE", 1.52},
+    {"SHIB", 0.0000098}, {"PEPE", 0.0000012}, {"FTM", 0.41},  {"EGLD", 46.2},  {"ALGO", 0.18},  {"VET", 0.029},
+    {"ICP", 9.35},       {"HBAR", 0.081},     {"GRT", 0.152}, {"EOS", 0.74},   {"XTZ", 0.91},   {"THETA", 1.02},
+    {"FLOW", 0.76},      {"KAVA", 0.71},      {"ZEC", 24.6},  {"DASH", 29.8},  {"NEO", 12.1},   {"QTUM", 3.12},
+    {"ZIL", 0.021},      {"ONE", 0.015},      {"CHZ", 0.079}, {"ENJ", 0.31},   {"BAT", 0.22},   {"1INCH", 0.41},
+    {"SUSHI", 1.18},     {"YFI", 7480.0},     {"LDO", 2.53},  {"RPL", 25.4},   {"DYDX", 2.84},  {"GMX", 45.6},
+    {"IMX", 1.83},       {"BLUR", 0.51},      {"SUI", 0.79},  {"SEI", 0.41},   {"TIA", 12.3},   {"WLD", 2.47}};
+
 struct Fiat {
     const char* code;
     const char* logo;
@@ -119,7 +135,12 @@ Catalogue::Catalogue(CatalogueOptions options) {
                                            {"DAI", 1.0},      {"TUSD", 1.0},    {"EUR", 1.087}, {"TRY", 0.0332},
                                            {"BRL", 0.202},    {"BNB", 312.6}};
     for (const auto& coin : coins) {
-        if (!usdPrice.contains(coin)) usdPrice[coin] = std::pow(10.0, -4.0 + rng.unit() * 7.0);
+        if (usdPrice.contains(coin)) continue;
+        // Drawn for every coin, so the rest of the catalogue is the same whichever coins have a known price.
+        const double draw = rng.unit();
+        const auto known = kKnownPrices.find(coin);
+        // Made-up coins are small ones: below a dollar.
+        usdPrice[coin] = known != kKnownPrices.end() ? known->second : std::pow(10.0, -4.0 + draw * 4.0);
     }
 
     json::object coinList;
@@ -191,6 +212,8 @@ Catalogue::Catalogue(CatalogueOptions options) {
             const auto& base = coins[(i + static_cast<std::size_t>(q) * 7) % coins.size()];
             if (base == quote) continue;
             const double price = usdPrice[base] / usdPrice[quote];
+            // No market quotes a coin below the smallest step its prices can show.
+            if (price < kLowestPairPrice) continue;
             const int precision = pricePrecision(price);
             const std::string symbol = lower(base + quote);
             const int volumePrecision = std::clamp(6 - precision / 2, 0, 8);

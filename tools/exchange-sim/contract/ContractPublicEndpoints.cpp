@@ -16,10 +16,11 @@ namespace json = boost::json;
 namespace ExchangeSim {
 
 const std::vector<ContractPublicEndpoints::Contract>& ContractPublicEndpoints::contracts() {
-    static const std::vector<Contract> rows = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT", "27000"},
-                                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT", "1600"},
-                                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT", "22"},
-                                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC", "27010"}};
+    // The coin-margined contract counts in dollars, which the tether pair stands for.
+    static const std::vector<Contract> rows = {{1, "BTC-USDT", "e_btcusdt", "USDT", "USDT", "27000", "btcusdt"},
+                                               {2, "ETH-USDT", "e_ethusdt", "USDT", "USDT", "1600", "ethusdt"},
+                                               {3, "SOL-USDT", "e_solusdt", "USDT", "USDT", "22", "solusdt"},
+                                               {4, "BTC-USD", "e_btcusd", "BTC", "BTC", "27010", "btcusdt"}};
     return rows;
 }
 

@@ -22,7 +22,8 @@ struct ContractPublicEndpoints {
         const char* subSymbol;
         const char* marginCoin;
         const char* originalCoin;
-        const char* startPrice;  // where its simulated prices begin
+        const char* startPrice;  // where its simulated prices begin on their own
+        const char* indexPair;   // the spot pair whose price is its index
     };
     static const std::vector<Contract>& contracts();
     // The contracts' stream symbols and the prices their walks start from.

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -33,13 +34,22 @@ std::string contractDecimals(double value, int decimals) {
     return buffer;
 }
 
-// "market_S_ticker" -> "S"; "" when the channel names no symbol.
+// "market_S_ticker" and "market_S_depth_stepN" -> "S"; "" for any other channel.
 std::string contractSymbolOf(std::string_view channel) {
     constexpr std::string_view prefix = "market_";
+    constexpr std::string_view depth = "_depth_step";
+    constexpr std::string_view ticker = "_ticker";
     if (!channel.starts_with(prefix)) return {};
-    const auto rest = channel.substr(prefix.size());
-    const auto end = rest.find('_');
-    return end == std::string_view::npos ? std::string() : std::string(rest.substr(0, end));
+    auto rest = channel.substr(prefix.size());
+    // The symbols hold "_" themselves ("e_btcusdt"), so the channel's kind is cut off its end.
+    if (const auto at = rest.rfind(depth); at != std::string_view::npos) {
+        rest = rest.substr(0, at);
+    } else if (rest.ends_with(ticker) && !rest.ends_with("_trade_ticker")) {
+        rest.remove_suffix(ticker.size());
+    } else {
+        return {};
+    }
+    return std::string(rest);
 }
 
 std::vector<std::string> contractChannelsOf(std::string_view text) {
@@ -67,6 +77,8 @@ public:
         double volume = 0;
         std::uint64_t rng = 0;
     };
+    static constexpr double kIndexPull = 0.1;
+
     ContractStreamOptions options;
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -77,10 +89,12 @@ public:
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
     std::thread timer;
 
-    double step(Walk& walk) {
+    double step(Walk& walk, std::optional<double> index) {
         walk.rng = walk.rng * 6364136223846793005ULL + 1442695040888963407ULL;
         const double unit = static_cast<double>((walk.rng >> 11) & 0xFFFF) / 65535.0 - 0.5;
         walk.price = std::max(walk.price * (1.0 + unit * 0.002), 0.0001);
+        // Pulled back toward its index each step: it wanders about it, and goes where it goes.
+        if (index && *index > 0) walk.price += (*index - walk.price) * kIndexPull;
         walk.high = std::max(walk.high, walk.price);
         walk.low = std::min(walk.low, walk.price);
         walk.volume += std::abs(unit) * 10;
@@ -100,6 +114,20 @@ public:
     void send(const WsSessionPtr& session, const json::object& frame) {
         session->sendBinary(MarketStream::gzip(json::serialize(frame)));
     }
+
+    // The index of each walk that has one, asked off the lock: the source takes its own.
+    std::map<std::string, double> indices() {
+        std::vector<std::string> symbols;
+        {
+            std::lock_guard lock(mutex);
+            if (!options.index) return {};
+            for (const auto& [symbol, walk] : walks) symbols.push_back(symbol);
+        }
+        std::map<std::string, double> out;
+        for (const auto& symbol : symbols)
+            if (auto value = options.index(symbol); value && *value > 0) out[symbol] = *value;
+        return out;
+    }
 };
 
 std::map<std::string, double> ContractStream::defaultContracts() {
@@ -108,16 +136,21 @@ std::map<std::string, double> ContractStream::defaultContracts() {
 
 ContractStream::ContractStream(ContractStreamOptions options, std::map<std::string, double> contracts)
     : impl_(std::make_shared<Impl>()) {
-    impl_->options = options;
+    impl_->options = std::move(options);
     for (const auto& [symbol, price] : contracts) {
         auto& walk = impl_->walkOf(symbol);
         walk.price = walk.open = walk.high = walk.low = price;
+    }
+    // A contract with an index starts at it.
+    for (const auto& [symbol, index] : impl_->indices()) {
+        auto& walk = impl_->walkOf(symbol);
+        walk.price = walk.open = walk.high = walk.low = index;
     }
 }
 
 std::shared_ptr<ContractStream> ContractStream::install(Server& server, ContractStreamOptions options,
                                                         std::map<std::string, double> contracts) {
-    auto stream = std::make_shared<ContractStream>(options, std::move(contracts));
+    auto stream = std::make_shared<ContractStream>(std::move(options), std::move(contracts));
     std::weak_ptr<ContractStream> weak = stream;
     WsHandler handler;
     handler.onOpen = [weak](const WsSessionPtr& session) {
@@ -319,9 +352,13 @@ void ContractStream::setBookOverlay(std::function<std::vector<BookLevel>(const s
 void ContractStream::pushNow() {
     std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
     std::function<void()> listener;
+    const auto indices = impl_->indices();
     {
         std::lock_guard lock(impl_->mutex);
-        for (auto& [symbol, walk] : impl_->walks) impl_->step(walk);
+        for (auto& [symbol, walk] : impl_->walks) {
+            const auto index = indices.find(symbol);
+            impl_->step(walk, index == indices.end() ? std::nullopt : std::optional<double>(index->second));
+        }
         for (const auto& [id, session] : impl_->roster.sessions) {
             targets.emplace_back(session.session,
                                  std::vector<std::string>(session.channels.begin(), session.channels.end()));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,17 @@ struct ContractStreamOptions {
     // pushes to subscribed channels; 0 stops either.
     double pingInterval = 5.0;
     double pushInterval = 1.0;
+    // A contract's index by its stream symbol, nothing for one without: its
+    // walk starts there and keeps near it. Called off the stream's lock.
+    std::function<std::optional<double>(const std::string& symbol)> index;
 };
 
 // The contract market stream: gzip-compressed JSON binary frames out, JSON
 // text messages in ("sub", "unsub", "sub_batch", "unsub_batch", "req",
 // "pong"). Depth ("market_S_depth_stepN", asks and buys) and ticker
-// ("market_S_ticker") channels of a seeded price walk per contract, batches
-// of tickers, and the "review" request. Tests script its faults in process.
+// ("market_S_ticker") channels of a seeded price walk per contract, kept near
+// the contract's index when it has one, batches of tickers, and the "review"
+// request. Tests script its faults in process.
 //
 // Install it after starting the server and destroy it before the server.
 class ContractStream : public std::enable_shared_from_this<ContractStream> {

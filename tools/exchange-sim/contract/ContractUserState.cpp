@@ -141,20 +141,25 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
         }
         return levels;
     });
+    // The walk is the stream's own; the exchange trades at it to the contract's price step.
+    const auto tradeAtWalks = [](ContractUserState& self, ContractStream& stream) {
+        for (const auto& row : ContractPublicEndpoints::contracts()) {
+            const auto& terms = *ContractTerms::find(row.id);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", terms.priceDecimals, stream.lastPrice(row.subSymbol));
+            self.setPrice(row.id, text);
+        }
+    };
+    // From the start, not only from the first step: no order fills at a price the stream never showed.
+    tradeAtWalks(*this, stream);
     std::weak_ptr<ContractStream> weakStream = stream.weak_from_this();
     std::weak_ptr<ContractMarketData> weakMarket = market.weak_from_this();
-    stream.setStepListener([weak, weakStream, weakMarket] {
+    stream.setStepListener([weak, weakStream, weakMarket, tradeAtWalks] {
         auto self = weak.lock();
         auto stream = weakStream.lock();
         auto market = weakMarket.lock();
         if (!self || !stream || !market) return;
-        for (const auto& row : ContractPublicEndpoints::contracts()) {
-            const auto& terms = *ContractTerms::find(row.id);
-            // The walk is the stream's own; the exchange trades at it to the contract's price step.
-            char text[64];
-            std::snprintf(text, sizeof text, "%.*f", terms.priceDecimals, stream->lastPrice(row.subSymbol));
-            self->setPrice(row.id, text);
-        }
+        tradeAtWalks(*self, *stream);
         const std::int64_t period = Impl::nowMs() / ContractMarketData::kFundingPeriodMs;
         for (const auto& terms : ContractTerms::all()) {
             std::int64_t last = 0;

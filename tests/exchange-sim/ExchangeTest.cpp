@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/net/WebSocket.hpp"
+
+namespace xjson = boost::json;
+
+namespace {
+
+// How far from its spot pair a contract's price may stray.
+constexpr double kNear = 0.01;
+
+bool nearTo(double value, double index) {
+    return index > 0 && std::abs(value - index) / index <= kNear;
+}
+
+double numberOf(const xjson::value& value) {
+    return std::stod(std::string(value.as_string()));
+}
+
+// Keeps every frame the contract stream sends, inflated.
+class ContractFrames : public platform::WebSocketDelegate {
+public:
+    std::vector<xjson::object> frames;
+    void webSocketDidReceiveData(platform::WebSocket&, const std::vector<std::uint8_t>& bytes) override {
+        auto text = platform::Compression::inflate(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+        if (!text) return;
+        auto parsed = xjson::parse(std::string(text.bytes.begin(), text.bytes.end()));
+        if (parsed.is_object() && parsed.as_object().contains("tick")) frames.push_back(parsed.as_object());
+    }
+};
+
+// The whole exchange, as the run command and the journeys start it.
+class ExchangeFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(exchange.start()); }
+    void TearDown() override { exchange.stop(); }
+
+    xjson::object contractCall(const std::string& path, xjson::object params, const std::string& token = "") {
+        if (!token.empty()) exchange.contractApi().setValidToken(token);
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ContractApi::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
+        request.body = xjson::serialize(params);
+        return xjson::parse(exchange.server().router().route(request).body).as_object();
+    }
+    double spot(const std::string& pair) { return exchange.market().lastPrice(pair); }
+
+    ExchangeSim::Exchange exchange{{.seed = 5}};
+};
+
+TEST_F(ExchangeFixture, EveryContractTradesNearItsSpotPair) {
+    for (const auto& row : ExchangeSim::ContractPublicEndpoints::contracts()) {
+        const double index = spot(row.indexPair);
+        EXPECT_TRUE(nearTo(exchange.contractStream().lastPrice(row.subSymbol), index)) << row.symbol;
+        EXPECT_TRUE(nearTo(std::stod(exchange.contractUsers().price(row.id)), index)) << row.symbol;
+        const auto info = contractCall("common/public_market_info", {{"contractId", row.id}});
+        EXPECT_TRUE(nearTo(numberOf(info.at("data").at("indexPrice")), index)) << row.symbol;
+        EXPECT_TRUE(nearTo(numberOf(info.at("data").at("tagPrice")), index)) << row.symbol;
+    }
+    const auto list = contractCall("common/price_list", {});
+    for (const auto& entry : list.at("data").as_array()) {
+        for (const auto& [symbol, prices] : entry.as_object()) {
+            const auto* row = [&]() -> const ExchangeSim::ContractPublicEndpoints::Contract* {
+                for (const auto& r : ExchangeSim::ContractPublicEndpoints::contracts())
+                    if (symbol == r.symbol) return &r;
+                return nullptr;
+            }();
+            ASSERT_NE(row, nullptr) << std::string(symbol);
+            EXPECT_TRUE(nearTo(numberOf(prices.at("lastPrice")), spot(row->indexPair))) << std::string(symbol);
+        }
+    }
+
+    // A market order fills there too.
+    exchange.contractUsers().openAccount("alice");
+    const auto placed = contractCall("order/order_create",
+                                     {{"contractId", 1},
+                                      {"side", "BUY"},
+                                      {"open", "OPEN"},
+                                      {"type", 2},
+                                      {"price", "0"},
+                                      {"volume", "500"},
+                                      {"leverageLevel", "20"},
+                                      {"isConditionOrder", false},
+                                      {"isCheckLiq", 1}},
+                                     "alice");
+    ASSERT_EQ(placed.at("code"), "0") << xjson::serialize(placed);
+    const auto held = contractCall("position/get_assets_list", {{"onlyAccount", "0"}}, "alice");
+    const auto& positions = held.at("data").at("positionList").as_array();
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_TRUE(nearTo(numberOf(positions.at(0).at("openAvgPrice")), spot("btcusdt")));
+}
+
+TEST_F(ExchangeFixture, TheContractBookSitsAtTheContractsPriceAndFollowsTheSpotPair) {
+    auto frames = std::make_shared<ContractFrames>();
+    auto socket = platform::WebSocket::create(exchange.server().wsUrl(ExchangeSim::ContractStream::kPath));
+    socket->setDelegate(frames);
+    socket->connect();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return socket->isConnected(); }, 10.0));
+    socket->sendText(R"({"event":"sub","params":{"channel":"market_e_btcusdt_depth_step0","cb_id":"book"}})");
+    socket->sendText(R"({"event":"sub","params":{"channel":"market_e_btcusd_ticker","cb_id":"ticker"}})");
+    const auto bookOf = [&](xjson::object& out) {
+        for (auto it = frames->frames.rbegin(); it != frames->frames.rend(); ++it)
+            if (it->at("channel") == "market_e_btcusdt_depth_step0") {
+                out = *it;
+                return true;
+            }
+        return false;
+    };
+    xjson::object book;
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return bookOf(book); }, 10.0));
+    const auto& tick = book.at("tick").as_object();
+    ASSERT_FALSE(tick.at("asks").as_array().empty());
+    ASSERT_FALSE(tick.at("buys").as_array().empty());
+    const double bestAsk = numberOf(tick.at("asks").as_array().front().as_array().front());
+    const double bestBid = numberOf(tick.at("buys").as_array().front().as_array().front());
+    EXPECT_LT(bestBid, bestAsk);
+    EXPECT_TRUE(nearTo(bestAsk, spot("btcusdt"))) << bestAsk << " beside " << spot("btcusdt");
+    EXPECT_TRUE(nearTo(bestBid, spot("btcusdt"))) << bestBid << " beside " << spot("btcusdt");
+    // The coin-margined contract's ticker names its own symbol, not a cut of it.
+    ASSERT_TRUE(platform::RunLoop::runUntil(
+        [&] {
+            for (const auto& frame : frames->frames)
+                if (frame.at("channel") == "market_e_btcusd_ticker")
+                    return nearTo(numberOf(frame.at("tick").at("close")), spot("btcusdt"));
+            return false;
+        },
+        10.0));
+
+    // The spot pair jumps; the contract goes after it.
+    exchange.market().addDeal("btcusdt", "BUY", "47000.00", "1");
+    ASSERT_NEAR(spot("btcusdt"), 47000, 1);
+    for (int i = 0; i < 60; ++i) exchange.contractStream().pushNow();
+    EXPECT_TRUE(nearTo(exchange.contractStream().lastPrice("e_btcusdt"), 47000));
+    EXPECT_TRUE(nearTo(std::stod(exchange.contractUsers().price(1)), 47000));
+    EXPECT_TRUE(nearTo(std::stod(exchange.contractUsers().price(4)), 47000));
+    socket->disconnect();
+}
+
+// The same seed and the same index walk the contracts alike; another seed walks them elsewhere.
+TEST(ContractStreamIndex, WalksKeepNearTheirIndexAndRepeatPerSeed) {
+    const auto walk = [](std::uint64_t seed) {
+        double index = 43000;
+        ExchangeSim::ContractStream stream({.seed = seed,
+                                            .pingInterval = 0,
+                                            .pushInterval = 0,
+                                            .index = [&index](const std::string& symbol) -> std::optional<double> {
+                                                if (symbol == "e_btcusdt") return index;
+                                                return std::nullopt;
+                                            }},
+                                           {{"e_btcusdt", 27000}, {"e_ethusdt", 1600}});
+        std::vector<double> prices;
+        EXPECT_EQ(stream.lastPrice("e_btcusdt"), 43000);
+        for (int i = 0; i < 200; ++i) {
+            index *= i % 2 ? 1.0005 : 0.9997;
+            stream.pushNow();
+            prices.push_back(stream.lastPrice("e_btcusdt"));
+            EXPECT_TRUE(nearTo(prices.back(), index)) << i << ": " << prices.back() << " beside " << index;
+        }
+        // Without an index a contract walks from its own price.
+        EXPECT_TRUE(std::abs(stream.lastPrice("e_ethusdt") - 1600) < 1600 * 0.5);
+        return prices;
+    };
+    const auto first = walk(3);
+    EXPECT_EQ(first, walk(3));
+    EXPECT_NE(first, walk(4));
+}
+
+// Each coin trades at a price a coin of its kind could have: the leaders in
+// thousands, stablecoins at a dollar, the made-up small coins below one.
+TEST(CataloguePrices, CoinsArePricedAsTheirKind) {
+    const ExchangeSim::Catalogue catalogue({.seed = 3});
+    const auto quotes = catalogue.pairQuotes();
+    struct Case {
+        const char* pair;
+        double low;
+        double high;
+    };
+    const Case cases[] = {{"btcusdt", 10'000, 100'000}, {"ethusdt", 1'000, 10'000}, {"solusdt", 10, 1'000},
+                          {"bnbusdt", 100, 1'000},      {"usdcusdt", 0.98, 1.02},   {"daiusdt", 0.98, 1.02},
+                          {"tusdusdt", 0.98, 1.02},     {"dogeusdt", 0.01, 1},      {"shibusdt", 1e-7, 1e-4},
+                          {"solbtc", 0.001, 0.01}};
+    for (const auto& c : cases) {
+        const auto it = quotes.find(c.pair);
+        ASSERT_NE(it, quotes.end()) << c.pair;
+        EXPECT_GE(it->second.price, c.low) << c.pair;
+        EXPECT_LE(it->second.price, c.high) << c.pair;
+    }
+    // The generated names follow the well-known ones in the coin list.
+    const auto usd = catalogue.rateReply("USD").at("rate").at("USD").as_object();
+    const auto market = catalogue.marketReply();
+    const auto& coins = market.at("coinList").as_object();
+    int madeUp = 0;
+    for (const auto& [key, coin] : coins) {
+        if (coin.at("sort").as_int64() <= 80) continue;
+        ++madeUp;
+        const std::string name(coin.at("name").as_string());
+        EXPECT_LT(numberOf(usd.at(name)), 1.0) << name;
+    }
+    EXPECT_GT(madeUp, 50);
+    // And no pair is quoted below a price its decimals can show.
+    for (const auto& [symbol, quote] : quotes) EXPECT_GE(quote.price, std::pow(10.0, -quote.precision)) << symbol;
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <algorithm>
+
+#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace journey {
+
+namespace {
+
+// Whether any of the requests was answered with the envelope code "0".
+bool favouriteAnsweredOk(const std::vector<ExchangeSim::ReceivedRequest>& requests) {
+    for (const auto& request : requests)
+        if (request.code == "0") return true;
+    return false;
+}
+
+}  // namespace
+
+class FavouriteJourney : public Journey {
+protected:
+    // The spot segment of the markets tab, past its first-visit hint.
+    void openSpotMarkets() {
+        tap("Markets");
+        tap("Spot");
+        // Each first-visit hint is one control: a finger on its "Got it" closes it, and the next may follow.
+        for (int hints = 0; hints < 5 && showsSoon("Got it", 2); ++hints) tapAt(middleOf("Got it"));
+        ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+    }
+    // The middle of the topmost shown text, or the screen's corner when it is not there.
+    platform::CGPoint middleOf(std::string_view text) {
+        const auto found = find(text);
+        EXPECT_FALSE(found.empty()) << "\"" << text << "\" is not on screen; it shows:\n" << screen();
+        if (found.empty()) return {};
+        const auto& frame = found.front().frame;
+        return {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
+    }
+};
+
+// A logged-in person stars BTC/USDT with a long press on the markets tab: the
+// exchange keeps it, and the program, started again, lists it among the
+// favourites it fetches from there.
+TEST_F(FavouriteJourney, AStarredPairIsKeptByTheExchangeAndListedAfterARestart) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto token = Tradehall::savedLoginToken();
+    ASSERT_TRUE(token.has_value());
+    openSpotMarkets();
+    ASSERT_FALSE(HasFatalFailure());
+
+    mark();
+    hold(middleOf("BTC/USDT"));
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Add to favorites");
+    ASSERT_TRUE(waitUntil([&] { return favouriteAnsweredOk(received("optional/update_symbol")); }))
+        << "the exchange never took the favourite";
+    const auto update = received("optional/update_symbol");
+    EXPECT_EQ(update.back().params.at("operationType").as_string(), "1");
+    EXPECT_EQ(update.back().params.at("symbols").as_string(), "btcusdt");
+    EXPECT_EQ(update.back().token, *token);
+    EXPECT_EQ(exchange().favourites().favourites(*token), std::vector<std::string>{"btcusdt"});
+
+    mark();
+    restartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Markets");
+    tap("Favorites");
+    // The favourites keep contracts and spot pairs on tabs of their own, under the hub's: the lower "Spot".
+    ASSERT_TRUE(waitUntil([&] { return find("Spot").size() == 2; })) << screen();
+    auto spotTabs = find("Spot");
+    std::sort(spotTabs.begin(), spotTabs.end(),
+              [](const Shown& a, const Shown& b) { return a.frame.origin.y > b.frame.origin.y; });
+    tap(*spotTabs.front().view);
+    ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+    EXPECT_FALSE(shows("ETH/USDT")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return favouriteAnsweredOk(received("optional/list_symbol")); }))
+        << "the restarted program never fetched the favourites";
+}
+
+}  // namespace journey
