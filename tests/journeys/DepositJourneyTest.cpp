@@ -51,36 +51,44 @@ std::string paramText(const ExchangeSim::ReceivedRequest& request, const char* k
     return value && value->is_string() ? std::string(value->as_string()) : std::string();
 }
 
+class DepositJourney : public Journey {
+protected:
+    // Logged in as the demo account, from the trading tab's more sheet to USDT's deposit screen.
+    void openUsdtDeposit() {
+        // A look at the markets loads the catalogue the coin picker lists.
+        tap("Markets");
+        settle(2);
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+        logInAsDemo();
+        ASSERT_FALSE(HasFatalFailure());
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Total balance")) << screen();
+        tap("Trade");
+        auto header = onScreen<Tradehall::EXTradeHeaderView>();
+        ASSERT_TRUE(header) << screen();
+        tap(*header->moreBtn());
+        auto deposit = onScreen<Tradehall::EXMenuItemView>(
+            [](const Tradehall::EXMenuItemView& item) { return item.nameLabel->text() == "Deposit"; });
+        ASSERT_TRUE(deposit) << screen();
+        tap(*deposit);
+        fill("Search", "USDT");
+        tap("USDT");
+        ASSERT_TRUE(showsSoon("Deposit address")) << screen();
+    }
+};
+
 }  // namespace
 
 // From the trading tab's more sheet to USDT's deposit screen: each chosen
 // chain's address reaches the screen as text and as a QR code that reads
 // back to it, and the history lists the deposits in rows that keep apart.
-TEST_F(Journey, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToIt) {
-    // A look at the markets loads the catalogue the coin picker lists.
-    tap("Markets");
-    settle(2);
-    tap("Assets");
-    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-    logInAsDemo();
-    ASSERT_FALSE(HasFatalFailure());
-    tap("Assets");
-    ASSERT_TRUE(showsSoon("Total balance")) << screen();
-
-    tap("Trade");
-    auto header = onScreen<Tradehall::EXTradeHeaderView>();
-    ASSERT_TRUE(header) << screen();
-    tap(*header->moreBtn());
-    auto deposit = onScreen<Tradehall::EXMenuItemView>(
-        [](const Tradehall::EXMenuItemView& item) { return item.nameLabel->text() == "Deposit"; });
-    ASSERT_TRUE(deposit) << screen();
+TEST_F(DepositJourney, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToIt) {
     mark();
-    tap(*deposit);
-    fill("Search", "USDT");
-    tap("USDT");
+    openUsdtDeposit();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The first chain is chosen: its address is asked for and shown.
-    ASSERT_TRUE(showsSoon("Deposit address")) << screen();
     ASSERT_TRUE(waitUntil([&] { return !received("finance/get_charge_address").empty(); })) << screen();
     const auto asked = received("finance/get_charge_address");
     ASSERT_EQ(paramText(asked.back(), "symbol"), "USDT");
@@ -160,6 +168,37 @@ TEST_F(Journey, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToIt) {
         EXPECT_LE(depositFrameOf(*row->titleLabel).maxY(), depositFrameOf(*row->leftTitleLabel).minY());
         EXPECT_LE(depositFrameOf(*row->leftTitleLabel).maxY(), depositFrameOf(*row->leftValueLabel).minY());
     }
+}
+
+// The identity allowance comes before any address. When the exchange fails
+// to give it, the screen shows its chains and no address; the next time the
+// screen shows, it asks again and the address follows.
+TEST_F(DepositJourney, AnAllowanceThatFailedIsAskedForAgainWhenTheScreenShowsAgain) {
+    int asked = 0;
+    exchange().server().router().registerEndpoint("sumsub/get_equity", [&asked](const ExchangeSim::Request&) {
+        if (asked++ == 0) return ExchangeSim::failure("500", "Service busy");
+        return ExchangeSim::success(boost::json::object{{"withdrawAmount", 100000},
+                                                        {"canUseAmount", "100000"},
+                                                        {"currentSymbolAmount", "0"},
+                                                        {"c2cStatus", "1"},
+                                                        {"depositStatus", "1"}});
+    });
+    mark();
+    openUsdtDeposit();
+    ASSERT_FALSE(HasFatalFailure());
+    settle(2);
+    EXPECT_EQ(received("sumsub/get_equity").size(), 1u);
+    EXPECT_TRUE(received("finance/get_charge_address").empty());
+    EXPECT_TRUE(shows("ERC20")) << screen();
+
+    tap("Deposit history");
+    ASSERT_TRUE(showsSoon("Completed")) << screen();
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !received("finance/get_charge_address").empty(); })) << screen();
+    EXPECT_EQ(received("sumsub/get_equity").size(), 2u);
+    const auto address =
+        exchange().wallet().depositAddress(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "USDT");
+    EXPECT_TRUE(showsSoon(address.first)) << screen();
 }
 
 }  // namespace journey

@@ -284,6 +284,11 @@ void EXCoinRechageVc::setupNavigation() {
 
 void EXCoinRechageVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
+    // The first appearance follows the load, which has just asked. Later,
+    // an allowance that never came (its request failed) is asked for again:
+    // without it the screen would never ask for an address.
+    if (appeared_ && !UserAuthInfo::shared().kycRight) fetchAddress();
+    appeared_ = true;
     checkDepositRight();
 }
 
