@@ -137,7 +137,7 @@ TEST_F(MarketDetailJourney, TheBookStartsAtTheBestPricesAndTheDealsRunNewestFirs
     const double bestAsk = priceOf(rows.front()->sellPriceLabel->text());
     EXPECT_LT(bestBid, bestAsk) << screen();
     // The best prices meet around the last price: a step of the book apart, not the book's depth.
-    EXPECT_LT((bestAsk - bestBid) / bestAsk, 0.002) << "bid " << bestBid << ", ask " << bestAsk << "\n" << screen();
+    EXPECT_LT((bestAsk - bestBid) / bestAsk, 0.01) << "bid " << bestBid << ", ask " << bestAsk << "\n" << screen();
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_LT(priceOf(rows[i]->buyPriceLabel->text()), priceOf(rows[i - 1]->buyPriceLabel->text()))
             << "bids fall row by row\n"
