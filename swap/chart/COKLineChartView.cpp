@@ -543,7 +543,19 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         }
         ++position;
     }
-    return labels;
+    // A short pane cannot hold all its labels apart: the larger values keep
+    // theirs, a label that would run into one of them is left out.
+    std::vector<bool> kept(labels.size(), false);
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        bool clear = true;
+        for (std::size_t j = i + 1; j < labels.size() && clear; ++j)
+            clear = !kept[j] || !labels[i].first.intersects(labels[j].first);
+        kept[i] = clear;
+    }
+    XLabels apart;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (kept[i]) apart.push_back(std::move(labels[i]));
+    return apart;
 }
 
 void COKLineChartView::drawYAxisLabel(const XLabels& labels) {

@@ -1,5 +1,8 @@
 #include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -11,6 +14,21 @@ namespace Tradehall {
 
 namespace E = EXKlineSocketEvents;
 using platform::NSTextAlignment;
+
+namespace {
+
+// When a deal happened, in milliseconds; a deal without its time counts as oldest.
+long long klineDealMoment(const EXTickDataItem& deal) {
+    if (deal.ts.empty() || deal.ts.size() > 18) return std::numeric_limits<long long>::min();
+    long long moment = 0;
+    for (const char c : deal.ts) {
+        if (c < '0' || c > '9') return std::numeric_limits<long long>::min();
+        moment = moment * 10 + (c - '0');
+    }
+    return moment;
+}
+
+}  // namespace
 
 EXMarketDetailRecordCell::EXMarketDetailRecordCell(platform::UITableViewCellStyle style,
                                                    const std::string& reuseIdentifier)
@@ -92,7 +110,7 @@ void EXKlineDetailDealView::onBind() {
         .subscribe([weak](const EXKlineSocketEvent& event) {
             auto self = weak.lock();
             if (!self) return;
-            if (const auto* history = std::get_if<E::OrderHistory>(&event)) self->updateDeals(history->items);
+            if (const auto* history = std::get_if<E::OrderHistory>(&event)) self->updateDeals(history->items, true);
             if (const auto* live = std::get_if<E::OrderData>(&event)) self->updateDeals(live->item);
         })
         .disposed(disposeBag_);
@@ -118,10 +136,14 @@ platform::UITableViewCellPtr EXKlineDetailDealView::cellForRowAtIndexPath(platfo
     return cell;
 }
 
-void EXKlineDetailDealView::updateDeals(const std::vector<EXTickDataItem>& batch) {
+void EXKlineDetailDealView::updateDeals(const std::vector<EXTickDataItem>& batch, bool snapshot) {
     if (!viewModel || !viewModel->entity) return;
     std::vector<EXTickDataItem> rows = batch;
-    rows.insert(rows.end(), tableViewRowDatas.begin(), tableViewRowDatas.end());
+    if (!snapshot) rows.insert(rows.end(), tableViewRowDatas.begin(), tableViewRowDatas.end());
+    // The stream lists a batch oldest first; the pane shows the newest on top.
+    std::stable_sort(rows.begin(), rows.end(), [](const EXTickDataItem& a, const EXTickDataItem& b) {
+        return klineDealMoment(a) > klineDealMoment(b);
+    });
     if (rows.size() > kMaxDeals) rows.resize(kMaxDeals);
     tableViewRowDatas = std::move(rows);
     const auto& pair = *viewModel->entity;

@@ -45,7 +45,10 @@ public:
     std::vector<EXTickDataItem> tableViewRowDatas;
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
 
-    void updateDeals(const std::vector<EXTickDataItem>& batch);
+    // A live batch joins the deals shown; a history page (`snapshot`) is the
+    // latest deals as a whole and takes their place. Either way the rows run
+    // newest first, whatever order the batch came in.
+    void updateDeals(const std::vector<EXTickDataItem>& batch, bool snapshot = false);
     void listWillAppear() override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return 21; }

@@ -1,5 +1,7 @@
 #include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -66,6 +68,11 @@ TransactionDepthTC::TransactionDepthTC(platform::UITableViewCellStyle style, con
 
 void TransactionDepthTC::layoutSubviews() {
     platform::UITableViewCell::layoutSubviews();
+    // The content view joins the cell only once it is placed; the bars go back over it.
+    if (layer()->sublayers().empty() || layer()->sublayers().back() != sellLayer) {
+        layer()->addSublayer(buyLayer);
+        layer()->addSublayer(sellLayer);
+    }
     const auto size = contentView()->bounds().size;
     const double mid = size.width / 2;
     buyNumLabel->setFrame({15, 0, mid - 20, size.height});
@@ -135,6 +142,10 @@ void EXKlineDetailDepthView::applyDepth(const std::vector<COKDepthChartItem>& it
         if (item.type == COKDepthChartItemType::ask) asks.push_back(&item);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (it->type == COKDepthChartItemType::bid) bids.push_back(&*it);
+    // Each side starts at the best price, the lowest ask and the highest bid,
+    // whichever way the frame listed its levels.
+    std::stable_sort(asks.begin(), asks.end(), [](const auto* a, const auto* b) { return a->value < b->value; });
+    std::stable_sort(bids.begin(), bids.end(), [](const auto* a, const auto* b) { return a->value > b->value; });
     asksAlllength = "0";
     buysAlllength = "0";
     resetRows();

@@ -157,6 +157,8 @@ void EXKlineDetailHeader::applyLandscapeMenu() {
     kline()->restoreIndicators();
     const auto current = EXMenuSelectionModel::currentKlineScale();
     kline_->menuBar()->selectScale(current);
+    // The bar now names an interval, so its K-line shows, not the depth chart.
+    kline_->showKlinePane();
     applyScale(current);
 }
 

@@ -148,6 +148,12 @@ void EXKlineDetailTableHeader::updateEntity() {
     klineView_->volumeDecimal = coinEntity.volume;
 }
 
+void EXKlineDetailTableHeader::showKlinePane() {
+    klineView_->clearSelection();
+    klineView_->setHidden(false);
+    klineDepthView_->setHidden(true);
+}
+
 void EXKlineDetailTableHeader::restoreIndicators() {
     klineView_->setMasterIndicator(storedMaster());
     klineView_->setAssistantIndicator(storedAssistant());
@@ -158,10 +164,8 @@ void EXKlineDetailTableHeader::handleMenuAction(KLineFilterMenuAction action, pl
     auto shared = std::static_pointer_cast<platform::UIButton>(sender.shared_from_this());
     switch (action) {
         case KLineFilterMenuAction::changeScale:
-            klineView_->clearSelection();
             closeDropDown();
-            klineView_->setHidden(false);
-            klineDepthView_->setHidden(true);
+            showKlinePane();
             break;
         case KLineFilterMenuAction::moreScale:
             dropDownSender = shared;

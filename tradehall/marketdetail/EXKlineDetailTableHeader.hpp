@@ -58,6 +58,8 @@ public:
     // Collapses the ETF bar for good.
     void collapseEtfBar();
     void restoreIndicators();
+    // The K-line in the chart's place, the depth chart hidden.
+    void showKlinePane();
     void handleMenuAction(KLineFilterMenuAction action, platform::UIButton& sender, const std::string& text);
     void toggleDropDown(int index);
     void closeDropDown(std::function<void()> completion = {});

@@ -112,6 +112,8 @@ void EXMarketDetailHolzontalVc::viewDidLoad() {
     const auto current = EXMenuSelectionModel::currentKlineScale();
     wsService->candleScale.accept(current);
     klineView->setTimeLineMode(current == "Line");
+    // The mode switch brings MA back; the chosen main indicator goes on top of it.
+    klineView->setMasterIndicator(storedMaster());
 }
 
 namespace {
@@ -236,6 +238,7 @@ void EXMarketDetailHolzontalVc::changeScale(const std::string& interval) {
     (void)XUserDefault::setObject(platform::Value(interval), EXMenuSelectionModel::kScaleKey);
     wsService->candleScale.accept(interval);
     klineView->setTimeLineMode(interval == "Line");
+    klineView->setMasterIndicator(storedMaster());
     klineView->clearSelection();
     hasLoadedAllKline = false;
     klineView->startLoading();

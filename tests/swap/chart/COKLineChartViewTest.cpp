@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -271,4 +272,34 @@ TEST_F(COKLineChartViewTest, APaneWithALogoGetsAWatermarkLayerOverIt) {
     EXPECT_EQ(watermark->frame(), style->sections[0]->frame);
     EXPECT_EQ(watermark->zPosition(), 100);
     EXPECT_FALSE(watermark->contents) << "the contract framework's charts name no watermark image";
+}
+
+TEST_F(COKLineChartViewTest, AShortPaneKeepsItsLargestLabelAndDropsOnesThatWouldRunIntoIt) {
+    for (const double height : {500.0, 220.0, 160.0}) {
+        SCOPED_TRACE(height);
+        host->items = charttest::makeWalk(80);
+        chart = Swap::COKLineChartView::create({0, 0, 375, height});
+        chart->delegate = host;
+        chart->setStyle(COKLineChartStyle::darkPreset());
+        chart->reloadData(COChartViewScrollPosition::end, true);
+        std::vector<std::pair<platform::CGRect, std::string>> axis;
+        for (const auto& layer : texts())
+            if (layer->zPosition() == 101 && layer->frame().minX() > 375 - 70)
+                axis.push_back({layer->frame(), textOf(*layer)});
+        for (std::size_t i = 0; i < axis.size(); ++i)
+            for (std::size_t j = i + 1; j < axis.size(); ++j)
+                EXPECT_FALSE(axis[i].first.intersects(axis[j].first))
+                    << axis[i].second << " runs into " << axis[j].second;
+        // Each pane keeps the figure of its largest tick.
+        for (const auto& section : chart->sections) {
+            if (section->hidden) continue;
+            const auto& y = section->yAxis;
+            const double step = (y.max - y.min) / y.tickInterval;
+            double largest = y.baseValue;
+            while (largest + step <= y.max) largest += step;
+            const auto text = Swap::chartFixed(largest, section->decimal);
+            EXPECT_TRUE(std::any_of(axis.begin(), axis.end(), [&](const auto& a) { return a.second == text; }))
+                << section->key << " lost " << text;
+        }
+    }
 }

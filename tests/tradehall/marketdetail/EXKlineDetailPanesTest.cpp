@@ -89,6 +89,40 @@ TEST_F(DetailPanesTest, DealsKeepTheTwentyNewestWithEachBatchOnTop) {
     EXPECT_EQ(title->rightLabel->text(), LanguageTools::getString("charge_text_volume") + "(BTC)");
 }
 
+TEST_F(DetailPanesTest, DealsRunNewestFirstWhateverOrderTheirBatchesCameIn) {
+    // Deals stamped in milliseconds, listed in the order given.
+    const auto stamped = [](std::initializer_list<long long> moments) {
+        std::vector<EXTickDataItem> out;
+        for (const long long ms : moments) {
+            EXTickDataItem deal;
+            deal.ts = std::to_string(ms);
+            deal.time = std::to_string(ms % 100);
+            out.push_back(deal);
+        }
+        return out;
+    };
+    auto page = EXKlineDetailDealView::initViewModel(model);
+    show(page, 21 * 30);
+    // History oldest first.
+    model->wsEventSubject.onNext(E::OrderHistory{stamped({1000, 2000, 3000})});
+    EXPECT_EQ(page->tableViewRowDatas.front().ts, "3000");
+    EXPECT_EQ(page->tableViewRowDatas.back().ts, "1000");
+    // A live batch, oldest first, goes on top in the same order.
+    model->wsEventSubject.onNext(E::OrderData{stamped({4001, 4002})});
+    ASSERT_EQ(page->tableViewRowDatas.size(), 5u);
+    EXPECT_EQ(page->tableViewRowDatas[0].ts, "4002");
+    EXPECT_EQ(page->tableViewRowDatas[1].ts, "4001");
+    EXPECT_EQ(page->tableViewRowDatas[2].ts, "3000");
+    auto top = row<EXKlineDealCell>(*page, 1);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->timeLabel->text(), "2");
+    // The history asked again on a return is the latest deals as a whole: no deal twice.
+    model->wsEventSubject.onNext(E::OrderHistory{stamped({2000, 3000, 4001, 4002, 5000})});
+    ASSERT_EQ(page->tableViewRowDatas.size(), 5u);
+    EXPECT_EQ(page->tableViewRowDatas[0].ts, "5000");
+    EXPECT_EQ(page->tableViewRowDatas[4].ts, "2000");
+}
+
 TEST_F(DetailPanesTest, ARowScrolledIntoViewShowsItsOwnDeal) {
     auto page = EXKlineDetailDealView::initViewModel(model);
     // Only the first rows are on screen when the deals arrive.
@@ -110,6 +144,35 @@ TEST_F(DetailPanesTest, ShowingTheDealsAgainOnceTheyArrivedSendsNothing) {
     model->wsEventSubject.onNext(E::OrderHistory{deals("a", 2)});
     page->listWillAppear();
     EXPECT_FALSE(model->isTrackTimerRunning());
+}
+
+TEST_F(DetailPanesTest, DepthRowsFillBestFirstWhicheverWayTheFrameListsTheLevels) {
+    struct Row {
+        const char* name;
+        bool bidsBestFirst, asksBestFirst;
+    };
+    for (const auto& row : std::vector<Row>{{"bids worst first", false, true},
+                                            {"bids as the stream sends them", true, true},
+                                            {"asks from the far end", true, false}}) {
+        SCOPED_TRACE(row.name);
+        auto page = EXKlineDetailDepthView::create(model);
+        show(page, 21 * 30);
+        std::vector<COKDepthChartItem> frame;
+        for (int i = 0; i < 25; ++i) {
+            const int k = row.asksBestFirst ? i : 24 - i;
+            frame.push_back(level(10 + k * 0.01, 1, COKDepthChartItemType::ask));
+        }
+        for (int i = 0; i < 25; ++i) {
+            const int k = row.bidsBestFirst ? i + 1 : 25 - i;
+            frame.push_back(level(10 - k * 0.01, 1, COKDepthChartItemType::bid));
+        }
+        model->wsEventSubject.onNext(E::KLineDepth{frame, 25, model->entity});
+        EXPECT_EQ(page->depthDatas[0].asks, "10.00");
+        EXPECT_EQ(page->depthDatas[19].asks, "10.19");
+        EXPECT_EQ(page->depthDatas[0].buys, "9.99");
+        EXPECT_EQ(page->depthDatas[19].buys, "9.80");
+        EXPECT_EQ(page->depthDatas[19].buyslength, "20");
+    }
 }
 
 TEST_F(DetailPanesTest, DepthRowsFillBestFirstWithCumulativeBars) {

@@ -23,33 +23,46 @@ using Keelbase::localized;
 
 std::string titleKeyOf(EXJournalListSceneKey scene) {
     switch (scene) {
-        case EXJournalListSceneKey::deposit: return "charge_action_chargeHistory";
-        case EXJournalListSceneKey::otctransfer: return "transfer_text_record";
-        case EXJournalListSceneKey::withdraw: return "withdraw_action_withdrawHistory";
-        case EXJournalListSceneKey::internalTransfer: return "internalTransfer_action_History";
-        case EXJournalListSceneKey::none: return "";
+        case EXJournalListSceneKey::deposit:
+            return "charge_action_chargeHistory";
+        case EXJournalListSceneKey::otctransfer:
+            return "transfer_text_record";
+        case EXJournalListSceneKey::withdraw:
+            return "withdraw_action_withdrawHistory";
+        case EXJournalListSceneKey::internalTransfer:
+            return "internalTransfer_action_History";
+        case EXJournalListSceneKey::none:
+            return "";
     }
     return "";
 }
 
 std::string rowTitleKeyOf(EXJournalListSceneKey scene) {
     switch (scene) {
-        case EXJournalListSceneKey::withdraw: return "assets_action_withdraw";
-        case EXJournalListSceneKey::deposit: return "assets_action_chargeCoin";
+        case EXJournalListSceneKey::withdraw:
+            return "assets_action_withdraw";
+        case EXJournalListSceneKey::deposit:
+            return "assets_action_chargeCoin";
         case EXJournalListSceneKey::internalTransfer:
-        case EXJournalListSceneKey::otctransfer: return "assets_action_transfer";
-        case EXJournalListSceneKey::none: return "";
+        case EXJournalListSceneKey::otctransfer:
+            return "assets_action_transfer";
+        case EXJournalListSceneKey::none:
+            return "";
     }
     return "";
 }
 // The kind the detail screen shows for a record of this list.
 std::string detailSceneKeyOf(EXJournalListSceneKey scene) {
     switch (scene) {
-        case EXJournalListSceneKey::withdraw: return "assets_action_withdraw";
-        case EXJournalListSceneKey::deposit: return "assets_action_chargeCoin";
-        case EXJournalListSceneKey::internalTransfer: return "assets_action_internalTransfer";
+        case EXJournalListSceneKey::withdraw:
+            return "assets_action_withdraw";
+        case EXJournalListSceneKey::deposit:
+            return "assets_action_chargeCoin";
+        case EXJournalListSceneKey::internalTransfer:
+            return "assets_action_internalTransfer";
         case EXJournalListSceneKey::otctransfer:
-        case EXJournalListSceneKey::none: return "";
+        case EXJournalListSceneKey::none:
+            return "";
     }
     return "";
 }
@@ -77,14 +90,13 @@ EXChargeHistoryCell::EXChargeHistoryCell(const std::string& identifier)
     rightTitleLabel->setText(localized("contract_text_type"));
     line->setBackgroundColor(Keelbase::UIColorEx().named("fill4"));
     auto root = contentView();
-    for (const auto& v : std::initializer_list<platform::UIViewPtr>{titleLabel, arrowImg, leftTitleLabel, leftValueLabel,
-                                                                    middleTitleLabel, middleValueLabel, rightTitleLabel,
-                                                                    rightValueLabel, line})
+    for (const auto& v : std::initializer_list<platform::UIViewPtr>{titleLabel, arrowImg, leftTitleLabel,
+                                                                    leftValueLabel, middleTitleLabel, middleValueLabel,
+                                                                    rightTitleLabel, rightValueLabel, line})
         root->addSubview(v);
     const auto a = platform::UIScreen::mainScreen().bounds().size.width - 42;
-    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
-        make.top().left().equalToSuperview().offset(16);
-    });
+    constraints::makeConstraints(titleLabel,
+                                 [&](ConstraintMaker& make) { make.top().left().equalToSuperview().offset(16); });
     constraints::makeConstraints(arrowImg, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-16);
         make.centerY().equalTo(constraints::of(titleLabel).centerY());
@@ -102,6 +114,8 @@ EXChargeHistoryCell::EXChargeHistoryCell(const std::string& identifier)
         c.title->setTextAlignment(c.align);
         c.value->setTextAlignment(c.align);
         c.value->setNumberOfLines(0);
+        // The row is measured before it is laid out: wrap at the column's width.
+        c.value->setPreferredMaxLayoutWidth(c.width);
         constraints::makeConstraints(c.title, [&](ConstraintMaker& make) {
             make.top().equalTo(constraints::of(titleLabel).bottom()).offset(10);
             make.left().equalToSuperview().offset(c.left);
@@ -110,7 +124,9 @@ EXChargeHistoryCell::EXChargeHistoryCell(const std::string& identifier)
         constraints::makeConstraints(c.value, [&](ConstraintMaker& make) {
             make.top().equalTo(constraints::of(c.title).bottom()).offset(5);
             make.left().right().equalTo(c.title);
-            make.bottom().equalToSuperview().offset(-16).priority(750);
+            // Every value keeps 16 points above the bottom; the tallest sets
+            // the row, the others stay at their own height under their titles.
+            make.bottom().lessThanOrEqualTo(root).offset(-16);
         });
     }
     constraints::makeConstraints(line, [&](ConstraintMaker& make) {
@@ -121,8 +137,8 @@ EXChargeHistoryCell::EXChargeHistoryCell(const std::string& identifier)
 
 void EXChargeHistoryCell::configure(const FinanceItem& item) {
     leftValueLabel->setText(item.createdAtTime);
-    middleValueLabel->setText(item.amount.empty() ? std::string()
-                                                  : formatCoinAmount(item.coinSymbol, true, false, 0, false, item.amount));
+    middleValueLabel->setText(
+        item.amount.empty() ? std::string() : formatCoinAmount(item.coinSymbol, true, false, 0, false, item.amount));
     rightValueLabel->setText(item.status_text);
 }
 
@@ -156,10 +172,13 @@ void EXChargeHistoryVc::viewDidLoad() {
     };
     bar->filter = filter;
     historyTable->setBackgroundColor(Keelbase::ThemeView::bg());
+    // Rows size themselves: a date that wraps makes its row taller.
+    historyTable->rowHeight = platform::UITableViewAutomaticDimension;
     historyTable->estimatedRowHeight = 90;
-    historyTable->registerCell(EXChargeHistoryCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
-        return std::make_shared<EXChargeHistoryCell>(id);
-    });
+    historyTable->registerCell(EXChargeHistoryCell::kIdentifier,
+                               [](const std::string& id) -> platform::UITableViewCellPtr {
+                                   return std::make_shared<EXChargeHistoryCell>(id);
+                               });
     historyTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     historyTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     view()->addSubview(historyTable);
@@ -171,9 +190,10 @@ void EXChargeHistoryVc::viewDidLoad() {
     topConstraint_ = constraints::makeConstraints(historyTable, [&](ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(bar->fullHeight());
                      }).front();
-    constraints::makeConstraints(historyTable, [&](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-    });
+    constraints::makeConstraints(historyTable,
+                                 [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    // Large title while the list rests at its top; the bar sizes itself.
+    bar->setNavtype(NavType::list);
     pager_.attach(
         *historyTable,
         [weak] {
@@ -200,12 +220,11 @@ void EXChargeHistoryVc::viewWillAppear(bool animated) {
 void EXChargeHistoryVc::loadPage(int asked) {
     const auto start = filterParam.find("startTime");
     const auto end = filterParam.find("endTime");
-    const bool dated = start != filterParam.end() && end != filterParam.end() && !start->second.empty() &&
-                       !end->second.empty();
-    auto endpoint = AppAPIEndPoint::transferList(symbol, std::string(rawValue(historyScene)),
-                                                 dated ? std::optional(start->second) : std::nullopt,
-                                                 dated ? std::optional(end->second) : std::nullopt,
-                                                 std::to_string(asked));
+    const bool dated =
+        start != filterParam.end() && end != filterParam.end() && !start->second.empty() && !end->second.empty();
+    auto endpoint = AppAPIEndPoint::transferList(
+        symbol, std::string(rawValue(historyScene)), dated ? std::optional(start->second) : std::nullopt,
+        dated ? std::optional(end->second) : std::nullopt, std::to_string(asked));
     pager_.load<EXJournalListModel>(std::static_pointer_cast<EXChargeHistoryVc>(shared_from_this()), endpoint, asked,
                                     &EXChargeHistoryVc::financeLists, &EXJournalListModel::financeList,
                                     &EXChargeHistoryVc::page);
@@ -228,7 +247,7 @@ void EXChargeHistoryVc::filterConfirmWithParams(const FilterParams& params) {
 }
 
 platform::UITableViewCellPtr EXChargeHistoryVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                     const platform::NSIndexPath& indexPath) {
+                                                                      const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXChargeHistoryCell>(
         table.dequeueReusableCell(EXChargeHistoryCell::kIdentifier, indexPath));
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= financeLists.size()) return cell;

@@ -1,5 +1,7 @@
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
+#include <cmath>
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
@@ -67,10 +69,12 @@ void EXQRAddressView::setup() {
     copyBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
     copyBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     tipIcon = platform::UIImageView::create();
-    if (auto hint = Keelbase::UIImageTheme::themeImageNamed("public_hint")) tipIcon->setImage(Keelbase::reSizeImage(*hint, {12, 12}));
+    if (auto hint = Keelbase::UIImageTheme::themeImageNamed("public_hint"))
+        tipIcon->setImage(Keelbase::reSizeImage(*hint, {12, 12}));
     tipIcon->setHidden(true);
     tipIcon->setUserInteractionEnabled(true);
-    for (const auto& v : std::initializer_list<platform::UIViewPtr>{titleLabel, tipIcon, addressLabel, copyBtn}) addSubview(v);
+    for (const auto& v : std::initializer_list<platform::UIViewPtr>{titleLabel, tipIcon, addressLabel, copyBtn})
+        addSubview(v);
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
     constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
     constraints::makeConstraints(tipIcon, [&](ConstraintMaker& make) {
@@ -93,10 +97,11 @@ void EXQRAddressView::setup() {
     addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
         if (auto self = weak.lock()) self->copyAddress();
     }));
-    tipIcon->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        auto self = weak.lock();
-        if (self && !self->tipIcon->isHidden() && self->onTip) self->onTip();
-    }));
+    tipIcon->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            auto self = weak.lock();
+            if (self && !self->tipIcon->isHidden() && self->onTip) self->onTip();
+        }));
     disposeBag_.insert(rx::ui::tap(copyBtn).throttle(3.0, true).subscribe([weak](const rx::Unit&) {
         if (auto self = weak.lock()) self->copyAddress();
     }));
@@ -162,7 +167,8 @@ EXCoinRechageVc::EXCoinRechageVc() = default;
 
 std::shared_ptr<EXNavigation> EXCoinRechageVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, chargeScroll, shared_from_this(), true);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, chargeScroll, shared_from_this(), true);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -188,7 +194,7 @@ void EXCoinRechageVc::buildViews() {
     tagTipsView = walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeState::fail());
     tagTipsView->setNumberOfLines(0);
     tagTipsView->setText(localized("charge_tip_tagWarning"));
-    tipTitleLabel = walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorDark());
+    tipTitleLabel = walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorLite());
     tipContentLabel = walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium());
     tipContentLabel->setNumberOfLines(0);
     auto bar = navigation();
@@ -201,13 +207,15 @@ void EXCoinRechageVc::buildViews() {
     topConstraint_ = constraints::makeConstraints(chargeScroll, [&](ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(bar->fullHeight());
                      }).front();
-    constraints::makeConstraints(chargeScroll, [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    constraints::makeConstraints(chargeScroll,
+                                 [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    const std::vector<platform::UIViewPtr> column{coinSelector, linkNameBackView, qrCodeView, addressView,
-                                                  tagView,      tagTipsView,      tipTitleLabel, tipContentLabel};
+    auto column = walletScrollColumn(chargeScroll, width);
+    const std::vector<platform::UIViewPtr> parts{coinSelector, linkNameBackView, qrCodeView,    addressView,
+                                                 tagView,      tagTipsView,      tipTitleLabel, tipContentLabel};
     platform::UIViewPtr above;
-    for (const auto& part : column) {
-        chargeScroll->addSubview(part);
+    for (const auto& part : parts) {
+        column->addSubview(part);
         constraints::makeConstraints(part, [&](ConstraintMaker& make) {
             if (above) {
                 make.top().equalTo(constraints::of(above).bottom()).offset(part == linkNameBackView ? 0 : 16);
@@ -219,12 +227,21 @@ void EXCoinRechageVc::buildViews() {
         });
         above = part;
     }
-    constraints::makeConstraints(tipContentLabel, [&](ConstraintMaker& make) { make.bottom().equalToSuperview().offset(-24); });
+    constraints::makeConstraints(tipContentLabel,
+                                 [&](ConstraintMaker& make) { make.bottom().equalToSuperview().offset(-24); });
+    // The notes are measured before they are laid out: wrap them at the column's width.
+    tagTipsView->setPreferredMaxLayoutWidth(width - 30);
+    tipContentLabel->setPreferredMaxLayoutWidth(width - 30);
     constraints::makeConstraints(coinSelector, [&](ConstraintMaker& make) { make.height().equalTo(52); });
-    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
-    addressHeight_ = constraints::makeConstraints(addressView, [&](ConstraintMaker& make) { make.height().equalTo(90); }).front();
-    tagHeight_ = constraints::makeConstraints(tagView, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
-    tagTipsHeight_ = constraints::makeConstraints(tagTipsView, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
+    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
+                       make.height().equalTo(0);
+                   }).front();
+    addressHeight_ =
+        constraints::makeConstraints(addressView, [&](ConstraintMaker& make) { make.height().equalTo(90); }).front();
+    tagHeight_ =
+        constraints::makeConstraints(tagView, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
+    tagTipsHeight_ =
+        constraints::makeConstraints(tagTipsView, [&](ConstraintMaker& make) { make.height().equalTo(0); }).front();
 }
 
 void EXCoinRechageVc::viewDidLoad() {
@@ -267,6 +284,11 @@ void EXCoinRechageVc::setupNavigation() {
 
 void EXCoinRechageVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
+    // The first appearance follows the load, which has just asked. Later,
+    // an allowance that never came (its request failed) is asked for again:
+    // without it the screen would never ask for an address.
+    if (appeared_ && !UserAuthInfo::shared().kycRight) fetchAddress();
+    appeared_ = true;
     checkDepositRight();
 }
 
@@ -333,21 +355,20 @@ void EXCoinRechageVc::fetchAddress() {
     if (!right->allowsDeposit()) return;
     clearAddress();
     const std::string asked = followCoinName;
-    disposeBag_.insert(
-        mapModel<EXChargeAddressModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                          AppAPIEndPoint::getChargeAddress(asked)),
-                                                      shared_from_this()))
-            .subscribe(
-                [weak, asked](const EXChargeAddressModel& model) {
-                    auto self = weak.lock();
-                    // The address of a chain no longer chosen must never show.
-                    if (!self || self->followCoinName != asked) return;
-                    self->showAddress(model);
-                },
-                [weak, asked](const rx::Error&) {
-                    auto self = weak.lock();
-                    if (self && self->followCoinName == asked) self->clearAddress();
-                }));
+    disposeBag_.insert(mapModel<EXChargeAddressModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                                         AppAPIEndPoint::getChargeAddress(asked)),
+                                                                     shared_from_this()))
+                           .subscribe(
+                               [weak, asked](const EXChargeAddressModel& model) {
+                                   auto self = weak.lock();
+                                   // The address of a chain no longer chosen must never show.
+                                   if (!self || self->followCoinName != asked) return;
+                                   self->showAddress(model);
+                               },
+                               [weak, asked](const rx::Error&) {
+                                   auto self = weak.lock();
+                                   if (self && self->followCoinName == asked) self->clearAddress();
+                               }));
 }
 
 void EXCoinRechageVc::clearAddress() {
@@ -377,7 +398,8 @@ void EXCoinRechageVc::showAddress(const EXChargeAddressModel& model) {
         tagView->titleLabel->setText(localized("charge_text_tagAddress"));
         tagView->copyBtn->setTitle(localized("charge_action_copyTag"), platform::UIControlStateNormal);
         tagHeight_->updateOffset(boxHeight(model.tagAddress));
-        tagTipsHeight_->updateOffset(40);
+        tagTipsHeight_->updateOffset(
+            std::ceil(tagTipsView->sizeThatFits({tagTipsView->preferredMaxLayoutWidth(), 0}).height));
         tagView->setHidden(false);
         tagTipsView->setHidden(false);
         tagView->tipIcon->setHidden(false);
@@ -399,7 +421,8 @@ void EXCoinRechageVc::showAddress(const EXChargeAddressModel& model) {
     tipContentLabel->setHidden(false);
     tipContentLabel->setAttributedText(Keelbase::lineSpacingString(
         Keelbase::formatWithArguments(localized("recharge_warning_tips"), {tipsText(), model.depositConfirm}),
-        Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium(), 8, platform::NSTextAlignment::left));
+        Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium(), 8,
+        platform::NSTextAlignment::left));
 }
 
 std::string EXCoinRechageVc::tipsText() const {
@@ -408,7 +431,8 @@ std::string EXCoinRechageVc::tipsText() const {
 
 void EXCoinRechageVc::showTagWarning() {
     auto alert = EXNormalAlert::create();
-    alert->configAlert(localized("common_text_tip"), localized("charge_tip_tagWarning"), localized("alert_common_iknow"), 2);
+    alert->configAlert(localized("common_text_tip"), localized("charge_tip_tagWarning"),
+                       localized("alert_common_iknow"), 2);
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 

@@ -115,6 +115,7 @@ private:
     std::shared_ptr<constraints::Constraint> addressHeight_;
     std::shared_ptr<constraints::Constraint> tagHeight_;
     std::shared_ptr<constraints::Constraint> tagTipsHeight_;
+    bool appeared_ = false;
     rx::DisposeBag disposeBag_;
 };
 

@@ -1,13 +1,30 @@
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 
-#include "platform/ui/UINavigationController.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// Constraints place a scroll view's parts but do not size what it scrolls:
+// the column hands its own size over whenever it changes.
+class WalletScrollColumn : public platform::UIView {
+public:
+    void layoutSubviews() override {
+        platform::UIView::layoutSubviews();
+        if (auto scroll = std::dynamic_pointer_cast<platform::UIScrollView>(superview()))
+            scroll->setContentSize(bounds().size);
+    }
+};
+
+}  // namespace
 
 std::string walletCoinName(const std::string& code) {
     return EXAppMarketManager::shared()->marketVm->coinDisplayName(code);
@@ -36,6 +53,17 @@ std::shared_ptr<EXInputSheetModel> emailCodeRow() {
     return EXInputSheetModel::make(UserInfoEntity::sharedInstance()->email, "emailValidCode", "",
                                    Keelbase::localized("personal_text_mailCode"), SheetFieldItemlStyle::sms, false,
                                    platform::UIKeyboardType::numberPad, "", "");
+}
+
+std::shared_ptr<platform::UIView> walletScrollColumn(const std::shared_ptr<platform::UIScrollView>& scroll,
+                                                     platform::CGFloat width) {
+    auto column = std::make_shared<WalletScrollColumn>();
+    scroll->addSubview(column);
+    constraints::makeConstraints(column, [&](constraints::ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(width);
+    });
+    return column;
 }
 
 void popToAssetsOrRoot(platform::UINavigationController* nav) {

@@ -11,6 +11,8 @@
 namespace platform {
 class UINavigationController;
 class UIColor;
+class UIScrollView;
+class UIView;
 }  // namespace platform
 
 namespace Tradehall {
@@ -26,6 +28,11 @@ std::optional<std::string> walletCode(const std::map<std::string, std::string>& 
 // The code rows of the signed-in user's phone and e-mail, each with its send button.
 std::shared_ptr<EXInputSheetModel> smsCodeRow();
 std::shared_ptr<EXInputSheetModel> emailCodeRow();
+// A column for a scroll view's content, pinned to its top and left and
+// `width` wide: its parts, tied to its top and bottom, decide its height,
+// and the scroll view scrolls as far as the column reaches.
+std::shared_ptr<platform::UIView> walletScrollColumn(const std::shared_ptr<platform::UIScrollView>& scroll,
+                                                     platform::CGFloat width);
 // Pops to the assets tab screen in the stack, or to the root without one.
 void popToAssetsOrRoot(platform::UINavigationController* nav);
 
