@@ -79,6 +79,21 @@ std::shared_ptr<UIView> touchedAt(CGPoint screenPoint) {
     return nullptr;
 }
 
+// True when `over` lies in another window than `text`, or in a translucent
+// layer (an alert's or a sheet's dimming) that is no ancestor of `text`.
+bool dims(const UIView& over, const UIView& text) {
+    const UIView* textRoot = &text;
+    while (textRoot->superview()) textRoot = textRoot->superview().get();
+    for (const UIView* v = &over; v; v = v->superview().get()) {
+        if (!v->superview() && v != textRoot) return true;
+        if (text.isDescendantOfView(v)) return false;
+        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+        if (v->backgroundColor() && v->backgroundColor()->getRed(&r, &g, &b, &a) && a > 0.01 && a * v->alpha() < 0.99)
+            return true;
+    }
+    return false;
+}
+
 CGPoint middle(const CGRect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
 }
@@ -247,7 +262,13 @@ void Journey::tap(std::string_view text, bool part) {
 
 void Journey::look() {
     std::vector<std::shared_ptr<UIView>> texts;
-    for (const auto& s : shown()) texts.push_back(s.view);
+    for (const auto& s : shown()) {
+        // A text under an alert's dimming or a sheet is not read there: what
+        // a finger at its middle meets is another view of another layer.
+        auto hit = touchedAt(middle(s.frame));
+        if (hit && !related(hit.get(), s.view.get()) && dims(*hit, *s.view)) continue;
+        texts.push_back(s.view);
+    }
     checks.look(texts, picture());
 }
 
