@@ -72,6 +72,8 @@ std::shared_ptr<EXAssetSearchHeader> EXAssetSearchHeader::create(const platform:
 }
 
 void EXAssetSearchHeader::onCreate() {
+    // It stays pinned over the rows that scroll under it.
+    setBackgroundColor(Keelbase::ThemeView::bg());
     Keelbase::setPlaceHolderAtt(*searchBar, Keelbase::localized("assets_action_search"),
                                 Keelbase::ThemeLabel::colorDark(), 14);
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"));

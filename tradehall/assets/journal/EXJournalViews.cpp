@@ -83,9 +83,12 @@ void EXJournalAccountListCell::onCreate() {
     content->addSubview(titleLabel);
     content->addSubview(attentionButton);
     content->addSubview(containerView);
+    // Title 12 + 22, a gap of 10, then the grid: two lines fit the 152 of a
+    // coin row, three its 203, with the bottom inset giving way by a point or two.
     constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
-        make.top().equalToSuperview().offset(15);
+        make.top().equalToSuperview().offset(12);
+        make.height().equalTo(22);
     });
     constraints::makeConstraints(attentionButton, [&](ConstraintMaker& make) {
         make.left().equalTo(constraints::of(titleLabel).right()).offset(6);
@@ -93,12 +96,14 @@ void EXJournalAccountListCell::onCreate() {
         make.width().height().equalTo(12);
     });
     constraints::makeConstraints(containerView, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(15);
+        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(10);
         make.left().equalToSuperview().offset(15);
-        make.right().bottom().equalToSuperview().offset(-15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview().offset(-15).priority(750);
     });
     gridHeight_ = constraints::makeConstraints(containerView, [&](ConstraintMaker& make) {
-                      make.height().equalTo(38);
+                      // The offset is the whole height: `setGridLines` sets it.
+                      make.height().equalTo(0);
                   }).front();
     std::weak_ptr<EXJournalAccountListCell> weak = std::static_pointer_cast<EXJournalAccountListCell>(shared_from_this());
     attentionButton->addTarget(
@@ -159,7 +164,9 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     const bool hidden = XUserDefault::isAssetsHidden();
     const int places = displayPrecision(item.coinName);
     auto balance = [&](const std::string& value) {
-        return hidden ? std::string(kHidden) : formatCoinAmount(item.coinName, true, false, places, false, value);
+        if (hidden) return std::string(kHidden);
+        // A balance the reply leaves out is none of the coin: zero, not a blank.
+        return formatCoinAmount(item.coinName, true, false, places, false, value.empty() ? "0" : value);
     };
     std::string fiat;
     if (const auto* code = EXAppMarketManager::shared()->marketVm->currentRateMap.find("lang_coin");
