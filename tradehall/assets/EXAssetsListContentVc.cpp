@@ -65,6 +65,13 @@ void EXAssetsListContentVc::reloadAssets() {
     coinAssetTable->reloadData();
 }
 
+void EXAssetsListContentVc::forgetUser() {
+    assetVm->clearRows();
+    accountModel.totalBalance.clear();
+    accountModel.totalBalanceSymbol.clear();
+    reloadAssets();
+}
+
 void EXAssetsListContentVc::setupToolBarHeader() {
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
     toolbarHeader->toolBar->setItems(EXAssetsVm::spotToolBarItems());

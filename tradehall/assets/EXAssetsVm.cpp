@@ -79,6 +79,15 @@ std::vector<EXAccountCoinMapItem> EXAssetsVm::originCoinRecords() const {
     return out;
 }
 
+void EXAssetsVm::clearRows() {
+    spotRows_.setRows({});
+    otcRows_.setRows({});
+    searchRstModels.clear();
+    searchotcRstModels.clear();
+    coinAssetsList.accept({});
+    otcAssetsList.accept({});
+}
+
 void EXAssetsVm::bindCallbacks() {
     auto store = EXAccountBalanceManager::shared();
     store->requestBalance();

@@ -57,6 +57,13 @@ void EXOTCAssetsListVc::reloadAssets() {
     otcAssetTable->reloadData();
 }
 
+void EXOTCAssetsListVc::forgetUser() {
+    assetVm->clearRows();
+    accountModel.totalBalance.clear();
+    accountModel.totalBalanceSymbol.clear();
+    reloadAssets();
+}
+
 void EXOTCAssetsListVc::setupToolBarHeader() {
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
     toolbarHeader->toolBar->setItems(EXAssetsVm::otcToolBarItems());
