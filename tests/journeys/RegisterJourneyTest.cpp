@@ -4,13 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace journey {
 
 namespace {
+
+// A text shown whole: its label is as wide as the text needs, not cut to "…".
+bool whole(const Shown& shown) {
+    const auto* label = dynamic_cast<const platform::UILabel*>(shown.view.get());
+    return label && shown.frame.size.width + 0.5 >= Keelbase::textSizeWithFont(label->text(), label->font(), 10000, 0).width;
+}
 
 platform::CGPoint middleOf(const std::vector<Shown>& found) {
     const auto& r = found.front().frame;
@@ -65,10 +73,17 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     ASSERT_TRUE(waitUntil([&] { return onScreen<progresshud::ProgressHUD>() == nullptr; }, 5)) << screen();
     tap("Register");
     ASSERT_TRUE(showsSoon("Create your account👋", 3)) << screen();
+    // The switch back to the login reads whole.
+    ASSERT_FALSE(find("Log in").empty()) << screen();
+    EXPECT_TRUE(whole(find("Log in").front())) << screen();
     fill("Email address", mail);
     tap("Next");
     ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
-    settle(1);
+    // The countdown keeps reading its seconds as they tick.
+    settle(20);
+    const auto seconds = find("70 s");
+    ASSERT_FALSE(seconds.empty()) << screen();
+    EXPECT_TRUE(whole(seconds.front())) << screen();
     type(codeFor(mail));
     ASSERT_TRUE(showsSoon("Set a password🔐", 5)) << screen();
     fill("Password", "Trader2024");
