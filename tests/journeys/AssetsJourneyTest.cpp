@@ -1,5 +1,7 @@
 #include "tests/journeys/Journey.hpp"
 
+#include <algorithm>
+#include "swap/models/EXStoreData.hpp"
 #include <memory>
 #include <string>
 
@@ -172,6 +174,51 @@ TEST_F(Journey, MarketBuyShowsOnTheAssetsTabWithoutAPull) {
     // The tab asked for the balances as it appeared, and shows them.
     EXPECT_FALSE(received("finance/v5/account_balance").empty());
     EXPECT_TRUE(showsSoon("9000.", 3, true)) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// Spot to contract through the transfer screen; its records list the transfer.
+TEST_F(Journey, TransferFromSpotToContractAndSeeItInItsRecords) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    tap("Transfer");
+    ASSERT_TRUE(showsSoon("Spot account", 3)) << screen();
+    // The counter account: the contract one.
+    auto to = onScreen<Tradehall::EXAccountTransferSelectorView>(
+        [](const Tradehall::EXAccountTransferSelectorView& v) { return v.enableTap; });
+    ASSERT_TRUE(to) << screen();
+    tap(*to);
+    ASSERT_TRUE(showsSoon("Futures account", 2)) << "the contract account is not offered:\n" << screen();
+    tap("Futures account");
+    fill("Enter the amount to transfer", "25");
+    mark();
+    // The confirm button, under the form (the bar's title reads the same).
+    const auto confirm = find("Transfer");
+    ASSERT_FALSE(confirm.empty());
+    tap(*std::max_element(confirm.begin(), confirm.end(), [](const Shown& a, const Shown& b) {
+             return a.frame.minY() < b.frame.minY();
+         })->view);
+    ASSERT_TRUE(waitUntil([&] { return !received("app/co_transfer").empty(); }, 5)) << screen();
+    const auto transfer = received("app/co_transfer").back();
+    EXPECT_EQ(transfer.params.at("transferType").as_string(), "wallet_to_contract");
+    EXPECT_EQ(transfer.params.at("amount").as_string(), "25");
+    EXPECT_EQ(transfer.code, "0");
+    // The offer to trade now: not this time.
+    ASSERT_TRUE(showsSoon("Close", 3)) << screen();
+    tap("Close");
+
+    // Its records, from the transfer screen.
+    tap("Records");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXSwapTransferRecordVc>(*app) != nullptr; }, 3)) << screen();
+
+    EXPECT_TRUE(showsSoon("25", 5, true)) << screen();
 }
 
 }  // namespace journey

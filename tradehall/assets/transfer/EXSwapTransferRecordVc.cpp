@@ -136,10 +136,8 @@ void EXSwapTransferRecordVc::handNavigationBar() {
     };
     bar->filter = filter;
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
 }
 
 void EXSwapTransferRecordVc::bindCell() {
