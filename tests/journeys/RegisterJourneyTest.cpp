@@ -88,8 +88,9 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     ASSERT_TRUE(showsSoon("Set a password🔐", 5)) << screen();
     fill("Password", "Trader2024");
 
-    // The exchange takes its time to answer: the screen shows it is working.
-    exchange().server().setDelay(0.5, "/user/confirm_pwd");
+    // The exchange takes its time over the new user's profile: the screen
+    // shows it is working until then, and closes as soon as it is in.
+    exchange().server().setDelay(0.5, "/common/user_info");
     // The new account's balances come late, so what shows before they come is seen.
     for (const char* path : {"/finance/v5/account_balance", "/finance/v4/otc_account_list",
                              "/finance/features/total_account_balance"})
@@ -97,19 +98,23 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     mark();
     tap("Confirm");
     EXPECT_TRUE(onScreen<platform::UIActivityIndicatorView>() != nullptr) << screen();
-    double sinceReply = -1;
+    ASSERT_TRUE(waitUntil([&] { return !received("user/confirm_pwd").empty(); }, 10)) << screen();
+    settle(0.5);
+    // Registered, the profile still on its way: the progress is still shown.
+    EXPECT_TRUE(shows("Set a password🔐")) << screen();
+    EXPECT_TRUE(onScreen<platform::UIActivityIndicatorView>() != nullptr) << screen();
+    double afterProfile = -1;
     const bool done = waitUntil(
         [&] {
-            const bool answered = !received("user/info").empty() || !received("common/user_info").empty();
-            if (answered && sinceReply < 0) sinceReply = 0;
-            if (sinceReply >= 0) sinceReply += 0.05;
+            if (afterProfile >= 0) afterProfile += 0.05;
+            if (afterProfile < 0 && !received("common/user_info").empty()) afterProfile = 0;
             return !shows("Set a password🔐");
         },
-        20);
+        60);
     ASSERT_TRUE(done) << screen();
     // Closed with the answer, not after a wait of its own.
-    EXPECT_GE(sinceReply, 0);
-    EXPECT_LE(sinceReply, 1.0);
+    EXPECT_GE(afterProfile, 0);
+    EXPECT_LE(afterProfile, 1.0);
     ASSERT_TRUE(Tradehall::savedLoginToken().has_value());
 
     // The new account's assets: while its balances load, nothing of the demo account shows.
