@@ -1,11 +1,12 @@
 #include "tests/journeys/Journey.hpp"
 
 #include <algorithm>
-#include "swap/models/EXStoreData.hpp"
 #include <memory>
 #include <string>
+#include "swap/models/EXStoreData.hpp"
 
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
@@ -18,7 +19,6 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
-#include "platform/ui/UILabel.hpp"
 
 namespace journey {
 
@@ -85,8 +85,7 @@ TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
             EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXAccountTransferVc>(*app) != nullptr; }, 3))
                 << screen();
         } else {
-            EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXCoinRechageVc>(*app) != nullptr; }, 3))
-                << screen();
+            EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXCoinRechageVc>(*app) != nullptr; }, 3)) << screen();
         }
         backToAssets();
     }
@@ -121,9 +120,8 @@ TEST_F(Journey, SpotRowsShowTheirCoinAndEveryBalance) {
     ASSERT_FALSE(available.empty());
     EXPECT_LT(name.frame.maxY(), available.front().frame.minY()) << screen();
     // The locked amount has its value under its title.
-    const auto line = onScreen<Tradehall::EXTwoByTwoView>([](const Tradehall::EXTwoByTwoView& v) {
-        return v.leftTopLabel && v.leftTopLabel->text() == "Locked";
-    });
+    const auto line = onScreen<Tradehall::EXTwoByTwoView>(
+        [](const Tradehall::EXTwoByTwoView& v) { return v.leftTopLabel && v.leftTopLabel->text() == "Locked"; });
     ASSERT_TRUE(line) << screen();
     EXPECT_FALSE(line->leftBottomLabel->text().empty()) << screen();
 }

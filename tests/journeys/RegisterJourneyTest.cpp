@@ -17,7 +17,8 @@ namespace {
 // A text shown whole: its label is as wide as the text needs, not cut to "…".
 bool whole(const Shown& shown) {
     const auto* label = dynamic_cast<const platform::UILabel*>(shown.view.get());
-    return label && shown.frame.size.width + 0.5 >= Keelbase::textSizeWithFont(label->text(), label->font(), 10000, 0).width;
+    return label &&
+           shown.frame.size.width + 0.5 >= Keelbase::textSizeWithFont(label->text(), label->font(), 10000, 0).width;
 }
 
 platform::CGPoint middleOf(const std::vector<Shown>& found) {
@@ -92,8 +93,8 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     // shows it is working until then, and closes as soon as it is in.
     exchange().server().setDelay(0.5, "/common/user_info");
     // The new account's balances come late, so what shows before they come is seen.
-    for (const char* path : {"/finance/v5/account_balance", "/finance/v4/otc_account_list",
-                             "/finance/features/total_account_balance"})
+    for (const char* path :
+         {"/finance/v5/account_balance", "/finance/v4/otc_account_list", "/finance/features/total_account_balance"})
         exchange().server().setDelay(1.5, path);
     mark();
     tap("Confirm");

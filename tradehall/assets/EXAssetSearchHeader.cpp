@@ -85,9 +85,7 @@ void EXAssetSearchHeader::onCreate() {
     checkBox->text = privacy;
     checkBox->setNeedsDisplay();
 
-    const auto width = Keelbase::textSizeWithFont(privacy, Keelbase::ThemeFont::SecondaryRegular(),
-                                                  10000, 0)
-                           .width;
+    const auto width = Keelbase::textSizeWithFont(privacy, Keelbase::ThemeFont::SecondaryRegular(), 10000, 0).width;
     constraints::makeConstraints(checkBox, [&](constraints::ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-25);
         make.centerY().equalToSuperview();

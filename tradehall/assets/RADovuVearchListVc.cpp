@@ -11,14 +11,14 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "tradehall/assets/EXPickerSearchBar.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 
@@ -67,7 +67,8 @@ RADovuVearchListVc::RADovuVearchListVc()
 
 std::shared_ptr<EXNavigation> RADovuVearchListVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
     }
     return navigation_;
 }
@@ -194,8 +195,8 @@ void RADovuVearchListVc::cancelBtnAction() {
 
 platform::UITableViewCellPtr RADovuVearchListVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                        const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<RADovuVearchCell>(
-        table.dequeueReusableCell(RADovuVearchCell::kIdentifier, indexPath));
+    auto cell =
+        std::static_pointer_cast<RADovuVearchCell>(table.dequeueReusableCell(RADovuVearchCell::kIdentifier, indexPath));
     if (auto coin = list_.entry(indexPath.section, indexPath.row))
         cell->coinName->setText(EXAppMarketManager::shared()->marketVm->coinDisplayName(coin->name));
     return cell;
