@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
@@ -34,7 +35,13 @@ bool isOpen(const std::string& flag) {
 
 std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::shared() {
     auto& slot = balanceManagerSlot();
-    if (!slot) slot = create();
+    if (!slot) {
+        slot = create();
+        // A new login is a change of user: nothing of the one before may show.
+        platform::NotificationCenter::defaultCenter().addObserver<EXAccountBalanceManager>(
+            slot, "loginSuccessNotification",
+            [](EXAccountBalanceManager& store, const platform::Notification&) { store.clearUserData(); });
+    }
     return slot;
 }
 
@@ -182,6 +189,7 @@ void EXAccountBalanceManager::clearUserData() {
     accountModel = std::make_shared<EXAccountBalanceModel>();
     otcAccountModel = std::make_shared<EXOTCAccountListModel>();
     swapAccountModels.clear();
+    onUserDataCleared.onNext(rx::Unit{});
 }
 
 }  // namespace Tradehall

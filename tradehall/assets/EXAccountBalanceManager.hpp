@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "libs/rx/Unit.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/assets/EXContractAccountModel.hpp"
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
@@ -55,8 +57,10 @@ public:
     void rebuildSwapAccounts();
 
     // Forgets every balance of the user, and drops the replies of loads that
-    // were running, so the next user never sees them. Callbacks stay.
+    // were running, so the next user never sees them. Callbacks stay;
+    // `onUserDataCleared` tells the screens that show balances to forget theirs.
     void clearUserData();
+    rx::PublishSubject<rx::Unit> onUserDataCleared;
 
 private:
     // Keeps the contract accounts whose margin coin is a spot coin, when the

@@ -25,9 +25,22 @@ public:
 
     // Redraws the summary and the list (after the hide switch changed).
     virtual void reloadAssets() {}
+    // Loads the balances again, when a login is saved (after a login).
+    virtual void refreshAssets() {}
+    // Forgets the figures of the user who left (at a logout or a change of user).
+    virtual void forgetUser() {}
 
     void viewWillDisappear(bool animated) override;
     std::shared_ptr<platform::UIView> listView() override { return view(); }
+    // Paging to or from the page is its appearing and disappearing, while
+    // the hosting screen itself is on screen.
+    void listWillAppear() override;
+    void listDidAppear() override;
+    void listWillDisappear() override;
+    void listDidDisappear() override;
+
+private:
+    bool hostShown() const;
 };
 
 }  // namespace Tradehall

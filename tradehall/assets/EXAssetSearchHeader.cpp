@@ -72,6 +72,8 @@ std::shared_ptr<EXAssetSearchHeader> EXAssetSearchHeader::create(const platform:
 }
 
 void EXAssetSearchHeader::onCreate() {
+    // It stays pinned over the rows that scroll under it.
+    setBackgroundColor(Keelbase::ThemeView::bg());
     Keelbase::setPlaceHolderAtt(*searchBar, Keelbase::localized("assets_action_search"),
                                 Keelbase::ThemeLabel::colorDark(), 14);
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"));
@@ -83,14 +85,13 @@ void EXAssetSearchHeader::onCreate() {
     checkBox->text = privacy;
     checkBox->setNeedsDisplay();
 
-    const auto width = Keelbase::textSizeWithFont(privacy, Keelbase::ThemeFont::SecondaryRegular(),
-                                                  10000, 0)
-                           .width;
+    const auto width = Keelbase::textSizeWithFont(privacy, Keelbase::ThemeFont::SecondaryRegular(), 10000, 0).width;
     constraints::makeConstraints(checkBox, [&](constraints::ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-25);
         make.centerY().equalToSuperview();
         make.width().equalTo(width + 25);
-        make.height().equalTo(20);
+        // The box is as tall as its label, which it holds at 14.
+        make.height().equalTo(14);
     });
     constraints::makeConstraints(searchBar, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(constraints::of(searchIcon).right()).offset(8);

@@ -65,6 +65,13 @@ void EXAssetsListContentVc::reloadAssets() {
     coinAssetTable->reloadData();
 }
 
+void EXAssetsListContentVc::forgetUser() {
+    assetVm->clearRows();
+    accountModel.totalBalance.clear();
+    accountModel.totalBalanceSymbol.clear();
+    reloadAssets();
+}
+
 void EXAssetsListContentVc::setupToolBarHeader() {
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
     toolbarHeader->toolBar->setItems(EXAssetsVm::spotToolBarItems());
@@ -120,9 +127,10 @@ void EXAssetsListContentVc::applyAssetSummary(const EXCommonAssetModel& summary)
     if (summary.assetType != EXAccountType::coin) return;
     accountModel = summary;
     if (onAssetupdate) onAssetupdate(accountModel);
-    accountModel.title = EXHomeIndexViewModel::homeViewStatus() == EXHomeIndexViewModel::kContractVariant
-                             ? Keelbase::localized("onlyCo_assets_text_exchange") + Keelbase::localized("assets_text_total")
-                             : Keelbase::localized("assets_crypto_asset_value");
+    accountModel.title =
+        EXHomeIndexViewModel::homeViewStatus() == EXHomeIndexViewModel::kContractVariant
+            ? Keelbase::localized("onlyCo_assets_text_exchange") + Keelbase::localized("assets_text_total")
+            : Keelbase::localized("assets_crypto_asset_value");
     toolbarHeader->assetsInfoView->configure(accountModel);
 }
 
@@ -135,10 +143,11 @@ platform::UITableViewCellPtr EXAssetsListContentVc::cellForRowAtIndexPath(platfo
     return cell;
 }
 
-std::optional<platform::CGFloat> EXAssetsListContentVc::heightForRowAtIndexPath(platform::UITableView&,
-                                                                               const platform::NSIndexPath& indexPath) {
+std::optional<platform::CGFloat> EXAssetsListContentVc::heightForRowAtIndexPath(
+    platform::UITableView&, const platform::NSIndexPath& indexPath) {
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows_.size()) return 152;
-    const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(rows_[static_cast<std::size_t>(indexPath.row)]->coinName);
+    const auto* entry =
+        EXAppMarketManager::shared()->marketVm->coinNamed(rows_[static_cast<std::size_t>(indexPath.row)]->coinName);
     return entry && entry->coin && entry->coin->isOvercharge == "1" ? 203 : 152;
 }
 

@@ -37,10 +37,11 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void reloadAssets() override;
+    void forgetUser() override;
 
     void setupToolBarHeader();
     void startAssetUpdates();
-    void refreshAssets();
+    void refreshAssets() override;
     void bindTable();
     void applyAssetSummary(const EXCommonAssetModel& summary);
     void showCoinActions(const EXAccountCoinMapItem& coin);

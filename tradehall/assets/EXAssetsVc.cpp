@@ -68,6 +68,18 @@ void EXAccountSummaryPage::viewDidLoad() {
     reloadAssets();
 }
 
+void EXAccountSummaryPage::viewWillAppear(bool animated) {
+    EXAssetBaseVc::viewWillAppear(animated);
+    reloadAssets();
+}
+
+void EXAccountSummaryPage::forgetUser() {
+    ++generation_;
+    summary_.totalBalance.clear();
+    summary_.totalBalanceSymbol.clear();
+    redraw();
+}
+
 void EXAccountSummaryPage::redraw() {
     if (header && header->assetsInfoView) header->assetsInfoView->configure(summary_);
 }
@@ -217,6 +229,9 @@ void EXAssetsVc::viewDidLoad() {
         std::static_pointer_cast<EXAssetsVc>(shared_from_this()), "EXLoginSuccess",
         [](EXAssetsVc& self, const platform::Notification&) { self.loginSuccess(); });
     configAssets();
+    bag_.insert(EXAccountBalanceManager::shared()->onUserDataCleared.subscribe([weak](const rx::Unit&) {
+        if (auto self = weak.lock()) self->forgetUser();
+    }));
 
     const auto root = view();
     const double width = platform::UIScreen::mainScreen().bounds().size.width;
@@ -421,7 +436,18 @@ void EXAssetsVc::onSafetyAdviceClosed(bool ticked) {
 void EXAssetsVc::loginSuccess() {
     if (selectIndex < 0 || selectIndex >= static_cast<int>(controllers.size())) return;
     if (assetModels[static_cast<std::size_t>(selectIndex)].assetType != EXAccountType::coin) return;
-    controllers[static_cast<std::size_t>(selectIndex)]->reloadAssets();
+    // The spot page loads the new user's balances, or empties its list without a login.
+    controllers[static_cast<std::size_t>(selectIndex)]->refreshAssets();
+}
+
+void EXAssetsVc::forgetUser() {
+    // A header reply still on its way belongs to the user who left.
+    ++balanceGeneration_;
+    if (assetsHeaderView) {
+        assetsHeaderView->assetsModel.reset();
+        assetsHeaderView->refreshAmount();
+    }
+    for (const auto& page : controllers) page->forgetUser();
 }
 
 void EXAssetsVc::openTransfer() {
@@ -451,7 +477,19 @@ int EXAssetsVc::numberOfListsInPagingView(segmentedtitle::PagingView&) {
 
 std::shared_ptr<segmentedtitle::ListContainerList> EXAssetsVc::initListAtIndex(segmentedtitle::PagingView&, int index) {
     if (index < 0 || index >= static_cast<int>(controllers.size())) return nullptr;
-    return controllers[static_cast<std::size_t>(index)];
+    const auto& page = controllers[static_cast<std::size_t>(index)];
+    // A child finds the tab's navigation stack: its actions push onto it.
+    addChildViewController(page);
+    return page;
+}
+
+std::vector<std::shared_ptr<platform::UIViewController>> EXAssetsVc::childrenForAppearanceForwarding() const {
+    if (!pagingView) return {};
+    const int index = pagingView->listContainerView()->currentIndex();
+    if (index < 0 || index >= static_cast<int>(controllers.size())) return {};
+    const auto& page = controllers[static_cast<std::size_t>(index)];
+    if (page->parentViewController().get() != this || !page->isViewLoaded()) return {};
+    return {page};
 }
 
 }  // namespace Tradehall

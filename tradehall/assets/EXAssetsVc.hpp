@@ -42,6 +42,9 @@ public:
     void viewDidLoad() override;
     // Loads the account's totals again and redraws.
     void reloadAssets() override;
+    void refreshAssets() override { reloadAssets(); }
+    void forgetUser() override;
+    void viewWillAppear(bool animated) override;
     // Draws what the page holds, without loading.
     void redraw();
 
@@ -102,6 +105,8 @@ public:
     void showSafetyAdviceAlert();
     void onSafetyAdviceClosed(bool ticked);
     void loginSuccess();
+    // Forgets every figure of the user who left.
+    void forgetUser();
     void openTransfer();
     // Whether the screen is the root of its tab (a stack of one screen).
     bool isTabRoot() const;
@@ -116,6 +121,10 @@ public:
     platform::CGFloat heightForPinSectionHeaderInPagingView(segmentedtitle::PagingView&) override;
     int numberOfListsInPagingView(segmentedtitle::PagingView&) override;
     std::shared_ptr<segmentedtitle::ListContainerList> initListAtIndex(segmentedtitle::PagingView&, int index) override;
+
+protected:
+    // Only the page in view appears and disappears with the screen.
+    std::vector<std::shared_ptr<platform::UIViewController>> childrenForAppearanceForwarding() const override;
 
 private:
     void showSafeAdvice();

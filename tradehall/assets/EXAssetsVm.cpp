@@ -13,10 +13,11 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
@@ -24,7 +25,6 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 
@@ -68,15 +68,22 @@ void pushOn(const std::shared_ptr<platform::UIViewController>& presenter,
 }  // namespace
 
 EXAssetsVm::EXAssetsVm()
-    : safetyCheckVm(EXOTCSafetyCheckVm::shared()),
-      spotRows_(spotCode, spotValue),
-      otcRows_(otcCode, otcValue) {}
+    : safetyCheckVm(EXOTCSafetyCheckVm::shared()), spotRows_(spotCode, spotValue), otcRows_(otcCode, otcValue) {}
 
 std::vector<EXAccountCoinMapItem> EXAssetsVm::originCoinRecords() const {
     std::vector<EXAccountCoinMapItem> out;
     out.reserve(originCoinModels().size());
     for (const auto& row : originCoinModels()) out.push_back(*row);
     return out;
+}
+
+void EXAssetsVm::clearRows() {
+    spotRows_.setRows({});
+    otcRows_.setRows({});
+    searchRstModels.clear();
+    searchotcRstModels.clear();
+    coinAssetsList.accept({});
+    otcAssetsList.accept({});
 }
 
 void EXAssetsVm::bindCallbacks() {
@@ -211,7 +218,8 @@ std::vector<EXAssetsPieChartData> EXAssetsVm::pieChartData() const {
             rest += value;
         }
     }
-    if (rest > 0) slices.push_back(EXAssetsPieChartData{Keelbase::localized("appeal_action_reasonOther"), rest / total, ""});
+    if (rest > 0)
+        slices.push_back(EXAssetsPieChartData{Keelbase::localized("appeal_action_reasonOther"), rest / total, ""});
     for (std::size_t i = 0; i < slices.size(); ++i) slices[i].colorHexString = pieColorForIndex(static_cast<int>(i));
     return slices;
 }
@@ -302,7 +310,8 @@ bool EXAssetsVm::isActionEnabled(EXAssetToolBarAction action, const std::string&
         }
         case EXAssetToolBarAction::transaction:
             return !EXAppMarketManager::shared()->pairForCoin(coinName)->name.empty();
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -397,7 +406,8 @@ void EXAssetsVm::handleCoinAction(EXAssetToolBarAction action, const EXAccountCo
             if (!safetyCheckVm.checkSecurity(presenter)) return;
             pushOn(presenter, EXSendRedPacketVC::create());
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -421,9 +431,14 @@ void EXAssetsVm::handleOtcAction(EXAssetToolBarAction action, const CoinMapItem&
             pushOn(presenter, journal);
             return;
         }
-        case EXAssetToolBarAction::paymentTerm: pushOn(presenter, EXOTCAvailablePaymentVc::create()); return;
-        case EXAssetToolBarAction::transaction: EXScreenNavigator::shared().openOtcTrade(coin.coinSymbol, "buy"); return;
-        default: return;
+        case EXAssetToolBarAction::paymentTerm:
+            pushOn(presenter, EXOTCAvailablePaymentVc::create());
+            return;
+        case EXAssetToolBarAction::transaction:
+            EXScreenNavigator::shared().openOtcTrade(coin.coinSymbol, "buy");
+            return;
+        default:
+            return;
     }
 }
 

@@ -59,6 +59,9 @@ public:
     // The spot rows as plain records, for screens that take a list of them.
     std::vector<EXAccountCoinMapItem> originCoinRecords() const;
 
+    // Forgets the rows of the user who left: nothing of theirs stays on show.
+    void clearRows();
+
     // Loading and summaries.
     void bindCallbacks();
     std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcBalanceHandler();

@@ -6,8 +6,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
-#include "tradehall/assets/EXAssetPageBinding.hpp"
 #include "tradehall/assets/EXAssetInfoCell.hpp"
+#include "tradehall/assets/EXAssetPageBinding.hpp"
 #include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -57,6 +57,13 @@ void EXOTCAssetsListVc::reloadAssets() {
     otcAssetTable->reloadData();
 }
 
+void EXOTCAssetsListVc::forgetUser() {
+    assetVm->clearRows();
+    accountModel.totalBalance.clear();
+    accountModel.totalBalanceSymbol.clear();
+    reloadAssets();
+}
+
 void EXOTCAssetsListVc::setupToolBarHeader() {
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
     toolbarHeader->toolBar->setItems(EXAssetsVm::otcToolBarItems());
@@ -79,9 +86,9 @@ void EXOTCAssetsListVc::loadOtcAssets() {
 }
 
 void EXOTCAssetsListVc::bindTable() {
-    otcAssetTable->registerCell(EXAssetInfoCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
-        return std::make_shared<EXAssetInfoCell>(id);
-    });
+    otcAssetTable->registerCell(
+        EXAssetInfoCell::kIdentifier,
+        [](const std::string& id) -> platform::UITableViewCellPtr { return std::make_shared<EXAssetInfoCell>(id); });
     auto self = std::static_pointer_cast<EXOTCAssetsListVc>(shared_from_this());
     otcAssetTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     otcAssetTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -107,7 +114,8 @@ void EXOTCAssetsListVc::applyAssetSummary(const EXCommonAssetModel& summary) {
 
 platform::UITableViewCellPtr EXOTCAssetsListVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                       const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXAssetInfoCell>(table.dequeueReusableCell(EXAssetInfoCell::kIdentifier, indexPath));
+    auto cell =
+        std::static_pointer_cast<EXAssetInfoCell>(table.dequeueReusableCell(EXAssetInfoCell::kIdentifier, indexPath));
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < rows_.size())
         cell->configureSpot(*rows_[static_cast<std::size_t>(indexPath.row)], accountModel.totalBalanceSymbol);
     return cell;

@@ -34,6 +34,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void reloadAssets() override;
+    void refreshAssets() override { loadOtcAssets(); }
+    void forgetUser() override;
 
     void setupToolBarHeader();
     void bindTable();

@@ -11,14 +11,14 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "tradehall/assets/EXPickerSearchBar.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 
@@ -44,12 +44,17 @@ RADovuVearchCell::RADovuVearchCell(const std::string& identifier)
 }
 
 EXSearchSectionTitle::EXSearchSectionTitle(const platform::CGRect& frame)
-    : platform::UIView(frame), titleLabel(platform::UILabel::create()) {
-    addSubview(titleLabel);
-    constraints::makeConstraints(titleLabel, [&](constraints::ConstraintMaker& make) {
+    : platform::UIView(frame), titleLabel(platform::UILabel::create()) {}
+
+std::shared_ptr<EXSearchSectionTitle> EXSearchSectionTitle::create(const platform::CGRect& frame) {
+    // The label is placed once the header is shared: a view under construction has no self to hang it from.
+    auto header = std::make_shared<EXSearchSectionTitle>(frame);
+    header->addSubview(header->titleLabel);
+    constraints::makeConstraints(header->titleLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.centerY().equalToSuperview();
     });
+    return header;
 }
 
 RADovuVearchListVc::RADovuVearchListVc()
@@ -62,7 +67,8 @@ RADovuVearchListVc::RADovuVearchListVc()
 
 std::shared_ptr<EXNavigation> RADovuVearchListVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
     }
     return navigation_;
 }
@@ -189,15 +195,15 @@ void RADovuVearchListVc::cancelBtnAction() {
 
 platform::UITableViewCellPtr RADovuVearchListVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                        const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<RADovuVearchCell>(
-        table.dequeueReusableCell(RADovuVearchCell::kIdentifier, indexPath));
+    auto cell =
+        std::static_pointer_cast<RADovuVearchCell>(table.dequeueReusableCell(RADovuVearchCell::kIdentifier, indexPath));
     if (auto coin = list_.entry(indexPath.section, indexPath.row))
         cell->coinName->setText(EXAppMarketManager::shared()->marketVm->coinDisplayName(coin->name));
     return cell;
 }
 
 std::shared_ptr<platform::UIView> RADovuVearchListVc::viewForHeaderInSection(platform::UITableView&, int section) {
-    auto header = std::make_shared<EXSearchSectionTitle>(platform::CGRect{0, 0, view()->bounds().size.width, 32});
+    auto header = EXSearchSectionTitle::create(platform::CGRect{0, 0, view()->bounds().size.width, 32});
     header->setBackgroundColor(Keelbase::ThemeNav::bg());
     header->titleLabel->setFont(Keelbase::ThemeFont::HeadRegular());
     header->titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());

@@ -298,7 +298,8 @@ void EXLoginAndRegisterVC::viewDidLoad() {
 
 void EXLoginAndRegisterVC::setNavCustomV() {
     navCustomView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
-    setRightModule({channelBtn()});
+    // The switch is a titled button at its own 90 x 32, not an icon's 19 x 19.
+    navCustomView()->setRightModule({channelBtn()}, 90, 32, false);
 }
 
 void EXLoginAndRegisterVC::toggleMode() {

@@ -132,20 +132,26 @@ void EXRegisterPasswordVC::submit() {
     const std::string registered = trimmedPassword(*account);
     auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
         AppAPIEndPoint::registerThree(*account, sent, sent, referralCodeTF()->text())));
-    withLoadingHud(reply,
-                   std::shared_ptr<LoadingHudHost>(std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this())))
-        .subscribe(
-            [weak, registered](const EXUserConfirmPwdDataModel& d) {
-                if (auto s = weak.lock()) s->submitting_ = false;
-                // The reply's own quick token, when it has one, is the one quick login takes.
-                completeLogin(d.token, d.quicktoken.empty() ? d.token : d.quicktoken, registered);
-            },
-            [weak](const rx::Error&) {
+    // The progress stays from the tap until the new user's profile is in: the
+    // registration's reply alone does not close the flow.
+    showLoadingHud();
+    bag_.insert(reply.subscribe(
+        [weak, registered](const EXUserConfirmPwdDataModel& d) {
+            // The reply's own quick token, when it has one, is the one quick login takes.
+            completeLogin(d.token, d.quicktoken.empty() ? d.token : d.quicktoken, registered, [weak](bool) {
                 auto s = weak.lock();
                 if (!s) return;
                 s->submitting_ = false;
-                s->passwordChanged();
+                s->hideLoadingHud();
             });
+        },
+        [weak](const rx::Error&) {
+            auto s = weak.lock();
+            if (!s) return;
+            s->submitting_ = false;
+            s->hideLoadingHud();
+            s->passwordChanged();
+        }));
 }
 
 void EXRegisterPasswordVC::showLoadingHud() {

@@ -48,6 +48,7 @@ private:
     std::shared_ptr<EXPasswordRuleView> rule1V_, rule2V_;
     std::shared_ptr<EXButton> submitBtn_;
     bool submitting_ = false;
+    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

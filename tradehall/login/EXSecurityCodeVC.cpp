@@ -54,7 +54,12 @@ const EXPinCodeFieldPtr& EXSecurityCodeVC::pinCodeField() {
 }
 
 const std::shared_ptr<platform::UILabel>& EXSecurityCodeVC::timerL() {
-    if (!timerL_) timerL_ = loginui::label(Keelbase::UIFontEx::medium(14), "bText1");
+    if (!timerL_) {
+        timerL_ = loginui::label(Keelbase::UIFontEx::medium(14), "bText1");
+        // One line: a wrapping label measured at its last width narrows with
+        // each tick until the seconds read "…".
+        timerL_->setNumberOfLines(1);
+    }
     return timerL_;
 }
 

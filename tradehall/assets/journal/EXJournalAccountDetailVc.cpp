@@ -10,10 +10,10 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -39,11 +39,11 @@ std::vector<std::string> EXJournalAccountDetailVc::rowsFor(const std::string& sc
     const bool otc = scene == "otc_transfer";
     if (!otc) rows.push_back(financeRowStatus);
     if (scene == "withdraw") {
-        rows.insert(rows.end(), {financeRowAddress, financeRowRemark, financeRowFee, financeRowTXID,
-                                 financeRowProcessTime});
+        rows.insert(rows.end(),
+                    {financeRowAddress, financeRowRemark, financeRowFee, financeRowTXID, financeRowProcessTime});
     } else if (scene == "deposit") {
-        rows.insert(rows.end(), {financeRowConfirmNumber, financeRowDepositAddress, financeRowTXID,
-                                 financeRowProcessTime});
+        rows.insert(rows.end(),
+                    {financeRowConfirmNumber, financeRowDepositAddress, financeRowTXID, financeRowProcessTime});
     } else if (scene == "inner_withdraw") {
         rows.insert(rows.end(), {financeRowInternalTransferAccount, financeRowAmountStatus, financeRowFee});
     }
@@ -67,8 +67,7 @@ EXJournalAccountDetailVc::RowContent EXJournalAccountDetailVc::contentFor(const 
     if (row == financeRowFee) return {L("withdraw_text_fee"), coinAmount(item.coinSymbol, item.fee, true)};
     if (row == financeRowProcessTime) return {L("common_text_walletProcessTime"), item.walletTime};
     if (row == financeRowInternalTransferAccount) return {L("internalTransfer_text_address"), item.addressTo};
-    if (row == financeRowAmountStatus)
-        return {L("charge_text_volume") + "(" + item.coinSymbol + ")", item.amount};
+    if (row == financeRowAmountStatus) return {L("charge_text_volume") + "(" + item.coinSymbol + ")", item.amount};
     return {};
 }
 
@@ -145,10 +144,8 @@ void EXJournalAccountDetailVc::viewDidLoad() {
     bar->setNavtype(NavType::listtitle);
     bar->middleTitle()->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
     EXBaseCell::registerIn<EXJournalDetailCell>(*journalTable);
     rowDatas = rowsFor(sceneKey);
     bar->middleTitle()->setText(largeTitle());
@@ -159,7 +156,7 @@ void EXJournalAccountDetailVc::viewDidLoad() {
 }
 
 platform::UITableViewCellPtr EXJournalAccountDetailVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                            const platform::NSIndexPath& indexPath) {
+                                                                             const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXJournalDetailCell>(
         table.dequeueReusableCell(EXJournalDetailCell::kIdentifier, indexPath));
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < rowDatas.size()) {
@@ -181,10 +178,11 @@ void EXJournalAccountDetailVc::cancelTapped() {
     if (cancelling_) return;
     cancelling_ = true;
     auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(Keelbase::localized("common_text_tip"),
-                            Keelbase::localized("withdraw_tip_confirmCancelWithdraw"),
-                            Keelbase::localized("common_text_btnCancel"), Keelbase::localized("common_text_btnConfirm"));
-    std::weak_ptr<EXJournalAccountDetailVc> weak = std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
+    alert->configTwoButtons(
+        Keelbase::localized("common_text_tip"), Keelbase::localized("withdraw_tip_confirmCancelWithdraw"),
+        Keelbase::localized("common_text_btnCancel"), Keelbase::localized("common_text_btnConfirm"));
+    std::weak_ptr<EXJournalAccountDetailVc> weak =
+        std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
     alert->alertCallback = [weak](int index) {
         auto self = weak.lock();
         if (!self) return;
@@ -200,24 +198,25 @@ void EXJournalAccountDetailVc::cancelTapped() {
 void EXJournalAccountDetailVc::sendCancel() {
     cancelling_ = true;
     confirmBtn->setEnabled(false);
-    std::weak_ptr<EXJournalAccountDetailVc> weak = std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
-    disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::cancelWithDraw(financeItem.id)))
-                           .subscribe(
-                               [weak](const EXVoidModel&) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-                                   NetworkUI::shared().showSuccess(
-                                       Keelbase::localized("withdraw_tip_didCancelWithdraw"));
-                                   if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-                               },
-                               [weak](const rx::Error&) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   self->cancelling_ = false;
-                                   self->confirmBtn->setEnabled(true);
-                               }));
+    std::weak_ptr<EXJournalAccountDetailVc> weak =
+        std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
+    disposeBag_.insert(
+        mapModel<EXVoidModel>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(financeItem.id)))
+            .subscribe(
+                [weak](const EXVoidModel&) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
+                    NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
+                    if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+                },
+                [weak](const rx::Error&) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->cancelling_ = false;
+                    self->confirmBtn->setEnabled(true);
+                }));
 }
 
 }  // namespace Tradehall

@@ -84,9 +84,8 @@ void EXJournalAccountVc::buildTable() {
     journalTable->setBackgroundColor(Keelbase::ThemeView::bg());
     journalTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     view()->addSubview(journalTable);
-    constraints::makeConstraints(journalTable, [&](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-    });
+    constraints::makeConstraints(journalTable,
+                                 [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     topConstraint_ = constraints::makeConstraints(journalTable, [&](ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
                      }).front();
@@ -97,10 +96,12 @@ void EXJournalAccountVc::buildTable() {
         journalTable->rowHeight = platform::UITableViewAutomaticDimension;
     }
     std::weak_ptr<EXJournalAccountVc> weak = std::static_pointer_cast<EXJournalAccountVc>(shared_from_this());
-    refresh::setHeader(*journalTable, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+    refresh::setHeader(*journalTable,
+                       refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
                            if (auto self = weak.lock()) self->refresh();
                        }));
-    refresh::setFooter(*journalTable, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+    refresh::setFooter(*journalTable,
+                       refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
                            if (auto self = weak.lock()) self->loadMore();
                        }));
     journalVm->bindTable = journalTable;
@@ -122,10 +123,8 @@ void EXJournalAccountVc::viewDidLoad() {
         if (auto self = weak.lock()) self->toggleFilter();
     };
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
     bindAccount();
     bar->filter = filter;
     exEmptyDataSet(*journalTable);
@@ -174,7 +173,8 @@ void EXJournalAccountVc::bindAccount() {
             disposeBag_.insert(journalVm->b2cjournalList.subscribe(show));
             journalVm->requestFiatJournal(EXJournalListSceneKey::deposit, "", true, std::nullopt, std::nullopt);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -185,9 +185,9 @@ void EXJournalAccountVc::fetchFiat(bool restart) {
         start = journalVm->commonSearchModel->startTime;
         end = journalVm->commonSearchModel->endTime;
     }
-    journalVm->requestFiatJournal(sceneKey == "withdraw" ? EXJournalListSceneKey::withdraw
-                                                         : EXJournalListSceneKey::deposit,
-                                  symbol, restart, start, end);
+    journalVm->requestFiatJournal(
+        sceneKey == "withdraw" ? EXJournalListSceneKey::withdraw : EXJournalListSceneKey::deposit, symbol, restart,
+        start, end);
 }
 
 void EXJournalAccountVc::refresh() {
@@ -231,8 +231,7 @@ void EXJournalAccountVc::toggleFilter() {
 std::vector<EXFilterDataModelPtr> EXJournalAccountVc::filterDataSource() {
     if (!assetType) return {};
     auto coin = EXFilterDataModel::inputFilter("coinSymbol", Keelbase::localized("common_text_coinsymbol"),
-                                               "market_search_ex", std::nullopt,
-                                               platform::UIKeyboardType::defaultType);
+                                               "market_search_ex", std::nullopt, platform::UIKeyboardType::defaultType);
     auto type = EXFilterDataModel::create();
     type->leftKey = "transactionScene";
     type->title = Keelbase::localized("common_type");
@@ -240,14 +239,18 @@ std::vector<EXFilterDataModelPtr> EXJournalAccountVc::filterDataSource() {
     switch (*assetType) {
         case EXAccountType::coin:
             if (sceneModel)
-                for (const auto& scene : sceneModel->sceneList) type->items.push_back(choice(scene.key_text, scene.key));
+                for (const auto& scene : sceneModel->sceneList)
+                    type->items.push_back(choice(scene.key_text, scene.key));
             break;
-        case EXAccountType::otc: type->items = {choice(Keelbase::localized("transfer_text_otc"), "otc_transfer")}; break;
+        case EXAccountType::otc:
+            type->items = {choice(Keelbase::localized("transfer_text_otc"), "otc_transfer")};
+            break;
         case EXAccountType::b2c:
             type->items = {choice(Keelbase::localized("assets_action_chargeCoin"), "deposit"),
                            choice(Keelbase::localized("assets_action_withdraw"), "withdraw")};
             break;
-        default: return {};
+        default:
+            return {};
     }
     return {coin, type, EXFilterDataModel::dateRange("startTime", "endTime", Keelbase::localized("charge_text_date"))};
 }
@@ -287,12 +290,13 @@ void EXJournalAccountVc::filterConfirmWithParams(const FilterParams& params) {
             journalVm->commonSearchModel = search;
             fetchFiat(true);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
 platform::UITableViewCellPtr EXJournalAccountVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                      const platform::NSIndexPath& indexPath) {
+                                                                       const platform::NSIndexPath& indexPath) {
     const auto index = static_cast<std::size_t>(std::max(0, indexPath.row));
     FinanceItem item = index < rows_.size() ? rows_[index] : FinanceItem{};
     if (assetType == EXAccountType::coin) {
@@ -314,7 +318,7 @@ platform::UITableViewCellPtr EXJournalAccountVc::cellForRowAtIndexPath(platform:
 }
 
 std::optional<platform::CGFloat> EXJournalAccountVc::heightForRowAtIndexPath(platform::UITableView&,
-                                                                            const platform::NSIndexPath&) {
+                                                                             const platform::NSIndexPath&) {
     if (assetType == EXAccountType::coin) return platform::UITableViewAutomaticDimension;
     return 106;
 }

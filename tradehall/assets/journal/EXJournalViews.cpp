@@ -43,9 +43,12 @@ std::shared_ptr<EXTwoByTwoItemModel> gridLine(const std::string& ltitle, const s
 std::string journalTitle(const FinanceItem& item, EXAccountType type, const std::optional<std::string>& scene) {
     switch (type) {
         case EXAccountType::coin:
-        case EXAccountType::b2c: return scene ? *scene : item.transactionScene;
-        case EXAccountType::otc: return item.status_text;
-        default: return {};
+        case EXAccountType::b2c:
+            return scene ? *scene : item.transactionScene;
+        case EXAccountType::otc:
+            return item.status_text;
+        default:
+            return {};
     }
 }
 
@@ -59,7 +62,9 @@ void fillGrid(EXTwoByTwoContainer& grid, const std::vector<std::shared_ptr<EXTwo
     }
 }
 
-int displayPrecision(const std::string& coin) { return EXAppMarketManager::shared()->coinShowPrecision(coin); }
+int displayPrecision(const std::string& coin) {
+    return EXAppMarketManager::shared()->coinShowPrecision(coin);
+}
 
 std::shared_ptr<platform::UILabel> makeLabel(std::shared_ptr<platform::UIFont> font,
                                              std::shared_ptr<platform::UIColor> color) {
@@ -83,9 +88,12 @@ void EXJournalAccountListCell::onCreate() {
     content->addSubview(titleLabel);
     content->addSubview(attentionButton);
     content->addSubview(containerView);
+    // Title 12 + 22, a gap of 10, then the grid: two lines fit the 152 of a
+    // coin row, three its 203, with the bottom inset giving way by a point or two.
     constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
-        make.top().equalToSuperview().offset(15);
+        make.top().equalToSuperview().offset(12);
+        make.height().equalTo(22);
     });
     constraints::makeConstraints(attentionButton, [&](ConstraintMaker& make) {
         make.left().equalTo(constraints::of(titleLabel).right()).offset(6);
@@ -93,14 +101,17 @@ void EXJournalAccountListCell::onCreate() {
         make.width().height().equalTo(12);
     });
     constraints::makeConstraints(containerView, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(15);
+        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(10);
         make.left().equalToSuperview().offset(15);
-        make.right().bottom().equalToSuperview().offset(-15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview().offset(-15).priority(750);
     });
     gridHeight_ = constraints::makeConstraints(containerView, [&](ConstraintMaker& make) {
-                      make.height().equalTo(38);
+                      // The offset is the whole height: `setGridLines` sets it.
+                      make.height().equalTo(0);
                   }).front();
-    std::weak_ptr<EXJournalAccountListCell> weak = std::static_pointer_cast<EXJournalAccountListCell>(shared_from_this());
+    std::weak_ptr<EXJournalAccountListCell> weak =
+        std::static_pointer_cast<EXJournalAccountListCell>(shared_from_this());
     attentionButton->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto self = weak.lock()) self->onAttectionAction();
@@ -121,9 +132,9 @@ void EXJournalAccountListCell::onAttectionAction() {
 void EXJournalAccountListCell::configure(const FinanceItem& item, EXAccountType type,
                                          const std::optional<std::string>& scene) {
     titleLabel->setText(journalTitle(item, type, scene));
-    auto line = gridLine(Keelbase::localized("charge_text_date"), item.createdAtTime,
-                         Keelbase::localized("charge_text_volume"),
-                         item.amount + " " + coinDisplayName(item.coinSymbol));
+    auto line =
+        gridLine(Keelbase::localized("charge_text_date"), item.createdAtTime, Keelbase::localized("charge_text_volume"),
+                 item.amount + " " + coinDisplayName(item.coinSymbol));
     line->lcontentFont = Keelbase::themeHNFont(14);
     line->lcontentColor = Keelbase::ThemeLabel::colorMedium();
     line->rcontentFont = Keelbase::themeHNMediumFont(14);
@@ -134,9 +145,9 @@ void EXJournalAccountListCell::configure(const FinanceItem& item, EXAccountType 
 
 void EXJournalAccountListCell::configureContract(const ContractTransactionItem& item) {
     titleLabel->setText(item.sceneStr);
-    auto first = gridLine(Keelbase::localized("charge_text_date"),
-                          Keelbase::fmtTimeStr(item.ctimeL, "yyyy-MM-dd HH:mm:ss"),
-                          Keelbase::localized("charge_text_volume"), item.fmtAmountStr() + " " + item.quoteSymbol);
+    auto first =
+        gridLine(Keelbase::localized("charge_text_date"), Keelbase::fmtTimeStr(item.ctimeL, "yyyy-MM-dd HH:mm:ss"),
+                 Keelbase::localized("charge_text_volume"), item.fmtAmountStr() + " " + item.quoteSymbol);
     first->rcontentColor = Keelbase::ThemeLabel::colorLite();
     auto second = gridLine(Keelbase::localized("journalAccount_text_contract"), item.address,
                            Keelbase::localized("journalAccount_text_contractBalance"),
@@ -159,7 +170,9 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     const bool hidden = XUserDefault::isAssetsHidden();
     const int places = displayPrecision(item.coinName);
     auto balance = [&](const std::string& value) {
-        return hidden ? std::string(kHidden) : formatCoinAmount(item.coinName, true, false, places, false, value);
+        if (hidden) return std::string(kHidden);
+        // A balance the reply leaves out is none of the coin: zero, not a blank.
+        return formatCoinAmount(item.coinName, true, false, places, false, value.empty() ? "0" : value);
     };
     std::string fiat;
     if (const auto* code = EXAppMarketManager::shared()->marketVm->currentRateMap.find("lang_coin");
@@ -211,9 +224,9 @@ void EXAssetsHistoryCell::onCreate() {
     lineView = platform::UIView::create();
     lineView->setBackgroundColor(Keelbase::ThemeView::seperator());
     auto content = contentView();
-    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{
-             titleLabel, leftTitleLabel, middleTitleLabel, rightTitleLabel, leftValueLabel, middleValueLabel,
-             rightValueLabel, lineView})
+    for (const auto& view :
+         std::vector<std::shared_ptr<platform::UIView>>{titleLabel, leftTitleLabel, middleTitleLabel, rightTitleLabel,
+                                                        leftValueLabel, middleValueLabel, rightValueLabel, lineView})
         content->addSubview(view);
     constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -329,7 +342,8 @@ std::shared_ptr<EXJournalDetailHeader> EXJournalDetailHeader::create(const platf
 }
 
 EXJournalDetailHeader::EXJournalDetailHeader(const platform::CGRect& frame)
-    : platform::UIView(frame), headerTitle(makeLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite())) {
+    : platform::UIView(frame),
+      headerTitle(makeLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite())) {
     setBackgroundColor(Keelbase::ThemeView::bg());
 }
 

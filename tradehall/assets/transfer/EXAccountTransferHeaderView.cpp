@@ -5,8 +5,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -44,8 +44,8 @@ std::shared_ptr<platform::UIView> buildTransferSelector(NibBaseView& owner) {
         make.centerY().equalTo(content);
         make.size().equalTo(platform::CGSize{12, 12});
     });
+    // The row's height is the stack's share: two rows fill the header's column.
     constraints::makeConstraints(row.tapBtn, [&](ConstraintMaker& make) { make.edges().equalTo(content); });
-    constraints::makeConstraints(content, [&](ConstraintMaker& make) { make.height().equalTo(kTransferRowHeight); });
     return content;
 }
 
@@ -158,7 +158,8 @@ void EXAccountTransferHeaderView::onCreate() {
     setBackgroundColor(platform::UIColor::clearColor());
     transferIcon->setImage(svgIconImage("assets_indicationpoint", true));
     exchangeBtn->setImage(svgIconImage("assets_accounttransfer", false), platform::UIControlStateNormal);
-    for (const auto& [label, key] : {std::pair{fromTitle, "transfer_text_from"}, std::pair{toTitle, "transfer_text_to"}}) {
+    for (const auto& [label, key] :
+         {std::pair{fromTitle, "transfer_text_from"}, std::pair{toTitle, "transfer_text_to"}}) {
         label->setFont(Keelbase::ThemeFont::BodyRegular());
         label->setTextColor(Keelbase::ThemeLabel::colorMedium());
         label->setText(Keelbase::localized(key));
@@ -188,7 +189,9 @@ void EXAccountTransferHeaderView::setAccountCount(bool upperChoosable) {
     fixed->iconView->setHidden(true);
 }
 
-void EXAccountTransferHeaderView::exchangeBtnAction() { swapAccounts(); }
+void EXAccountTransferHeaderView::exchangeBtnAction() {
+    swapAccounts();
+}
 
 void EXAccountTransferHeaderView::swapAccounts() {
     const bool backOnTop = upsideDown;

@@ -7,9 +7,9 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -23,10 +23,10 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
+#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -35,6 +35,7 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -65,7 +66,9 @@ std::string lowerTransferText(std::string text) {
     return text;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) { return lowerTransferText(a) == lowerTransferText(b); }
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return lowerTransferText(a) == lowerTransferText(b);
+}
 
 // The pair's display name from the market list, else the pair itself.
 std::string pairDisplayName(const std::string& pair) {
@@ -102,8 +105,8 @@ EXAccountTransferVc::EXAccountTransferVc() = default;
 
 std::shared_ptr<EXNavigation> EXAccountTransferVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, transferScroll, shared_from_this(),
-                                           isPopRoot);
+        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, transferScroll,
+                                           shared_from_this(), isPopRoot);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -201,9 +204,10 @@ void EXAccountTransferVc::viewDidLoad() {
     setupCoinFields();
     bindConfirmButton();
     loadBalances();
-    transferNoticeContentLabel->setAttributedText(Keelbase::lineSpacingString(
-        Keelbase::localized("content_transfer_notice"), Keelbase::ThemeFont::getFont(12, platform::UIFontWeight::medium),
-        Keelbase::ThemeLabel::colorMedium(), 8, platform::NSTextAlignment::left));
+    transferNoticeContentLabel->setAttributedText(
+        Keelbase::lineSpacingString(Keelbase::localized("content_transfer_notice"),
+                                    Keelbase::ThemeFont::getFont(12, platform::UIFontWeight::medium),
+                                    Keelbase::ThemeLabel::colorMedium(), 8, platform::NSTextAlignment::left));
 }
 
 void EXAccountTransferVc::setupNavigation() {
@@ -255,9 +259,8 @@ void EXAccountTransferVc::setupFlowState() {
     auto& from = *accountTransferHeader->fromAccountView;
     auto& to = *accountTransferHeader->toAccountView;
     from.accountType = EXAccountType::coin;
-    from.titleLabel->setText(Keelbase::localized(NetworkUI::shared().homeViewStatus() == 3
-                                                     ? "onlyCo_assets_text_exchange"
-                                                     : "assets_text_exchange"));
+    from.titleLabel->setText(Keelbase::localized(
+        NetworkUI::shared().homeViewStatus() == 3 ? "onlyCo_assets_text_exchange" : "assets_text_exchange"));
     switch (transferFlow) {
         case EXTransferFlow::exchangeToOther: {
             canTransferType = defaultTransferTarget();
@@ -309,12 +312,13 @@ void EXAccountTransferVc::setupCoinFields() {
     amountView->titleLabel->setText(Keelbase::localized("charge_text_volume"));
     amountView->rightSendAllLabel->setText(Keelbase::localized("common_action_sendall"));
     amountView->setPlaceholderText(Keelbase::localized("transfer_tip_emptyVolume"), 14);
-    disposeBag_.insert(rx::ui::text(amountView->input()).distinctUntilChanged().subscribe([weak](const std::string& text) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->amount = text;
-        self->updateConfirmButton();
-    }));
+    disposeBag_.insert(
+        rx::ui::text(amountView->input()).distinctUntilChanged().subscribe([weak](const std::string& text) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->amount = text;
+            self->updateConfirmButton();
+        }));
 }
 
 void EXAccountTransferVc::bindConfirmButton() {
@@ -414,7 +418,7 @@ void EXAccountTransferVc::fetchMarginPairBalance() {
     std::transform(pair.begin(), pair.end(), pair.begin(), [](unsigned char c) { return std::toupper(c); });
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
     disposeBag_.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                              AppAPIEndPoint::leverFinanceSymbolInfo(pair)))
+                                                             AppAPIEndPoint::leverFinanceSymbolInfo(pair)))
                            .subscribe(
                                [weak](const EXLeverCoinBorrowRecord& record) {
                                    auto self = weak.lock();
@@ -494,10 +498,17 @@ void EXAccountTransferVc::reloadSourceBalance() {
         return;
     }
     switch (canTransferType) {
-        case EXAccountType::leverage: fetchMarginPairBalance(); break;
-        case EXAccountType::contract: reloadContractAccounts(); break;
-        case EXAccountType::otc: store->loadOtcAccountList(); break;
-        default: break;
+        case EXAccountType::leverage:
+            fetchMarginPairBalance();
+            break;
+        case EXAccountType::contract:
+            reloadContractAccounts();
+            break;
+        case EXAccountType::otc:
+            store->loadOtcAccountList();
+            break;
+        default:
+            break;
     }
 }
 
@@ -663,7 +674,8 @@ void EXAccountTransferVc::selectTargetAccount(EXAccountType kind) {
             selectCoin(coin, coin, false);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -727,7 +739,8 @@ void EXAccountTransferVc::onDirectionSwapped() {
 void EXAccountTransferVc::showTradeGuide(EXAccountType destination) {
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(Keelbase::localized("transfer_text_guideTransaction"), "",
-                            Keelbase::localized("common_text_close"), Keelbase::localized("transfer_action_goTransaction"));
+                            Keelbase::localized("common_text_close"),
+                            Keelbase::localized("transfer_action_goTransaction"));
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
     alert->alertCallback = [weak, destination](int index) {
         auto self = weak.lock();
@@ -746,7 +759,9 @@ void EXAccountTransferVc::goToTrade(EXAccountType destination) {
         case EXAccountType::leverage:
             navigator.openSpotTrade(lowerTransferText(withoutSlash(coinMapName)), "leverBuy");
             return;
-        case EXAccountType::otc: navigator.openOtcTrade(symbol, ""); return;
+        case EXAccountType::otc:
+            navigator.openOtcTrade(symbol, "");
+            return;
         case EXAccountType::coin: {
             const auto vm = EXAppMarketManager::shared()->marketVm;
             CoinMapPtr pair;
@@ -764,7 +779,9 @@ void EXAccountTransferVc::goToTrade(EXAccountType destination) {
             }
             return;
         }
-        default: navigator.openContractTrade(symbol, ""); return;
+        default:
+            navigator.openContractTrade(symbol, "");
+            return;
     }
 }
 
@@ -775,8 +792,15 @@ void EXAccountTransferVc::openTransferRecords() {
         if (auto nav = navigationController()) nav->pushViewController(records, true);
         return;
     }
-    // The records of the other counter accounts are built elsewhere.
-    EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+    if (canTransferType == EXAccountType::leverage) {
+        // The margin records are the margin screens' own, not built yet.
+        EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+        return;
+    }
+    auto history = EXChargeHistoryVc::create();
+    history->historyScene = EXJournalListSceneKey::otctransfer;
+    history->symbol = symbol;
+    if (auto nav = navigationController()) nav->pushViewController(history, true);
 }
 
 void EXAccountTransferVc::showGiftNotice() {

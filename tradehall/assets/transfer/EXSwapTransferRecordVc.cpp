@@ -106,9 +106,8 @@ void EXSwapTransferRecordVc::viewDidLoad() {
     tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
     view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-    });
+    constraints::makeConstraints(tableView,
+                                 [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     topConstraint_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
                      }).front();
@@ -136,10 +135,8 @@ void EXSwapTransferRecordVc::handNavigationBar() {
     };
     bar->filter = filter;
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
 }
 
 void EXSwapTransferRecordVc::bindCell() {
@@ -151,11 +148,11 @@ void EXSwapTransferRecordVc::bindCell() {
         platform::UIView::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 0.001}));
     std::weak_ptr<EXSwapTransferRecordVc> weak = std::static_pointer_cast<EXSwapTransferRecordVc>(shared_from_this());
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto self = weak.lock()) self->records->loadData(true);
-                       }));
+        if (auto self = weak.lock()) self->records->loadData(true);
+    }));
     refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto self = weak.lock()) self->records->loadData(false);
-                       }));
+        if (auto self = weak.lock()) self->records->loadData(false);
+    }));
     records->symbol = symbol;
     records->onChanged = [weak] {
         if (auto self = weak.lock()) self->tableView->reloadData();
@@ -206,7 +203,7 @@ void EXSwapTransferRecordVc::filterConfirmWithParams(const FilterParams& params)
 }
 
 platform::UITableViewCellPtr EXSwapTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                          const platform::NSIndexPath& indexPath) {
+                                                                           const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
         table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < records->modelsArr.size())

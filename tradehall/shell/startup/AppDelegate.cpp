@@ -142,9 +142,19 @@ std::shared_ptr<platform::UIViewController> makeLoginScreen(EXLoginForm form) {
     return EXLoginAndRegisterVC::create();
 }
 
+// True when the screen shown is already a login prompt (several expired
+// replies ask for one each; the person needs one).
+bool showsLoginPrompt(const std::shared_ptr<platform::UIViewController>& top) {
+    auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(top);
+    if (!nav || nav->viewControllers().empty()) return false;
+    const auto& root = nav->viewControllers().front();
+    return std::dynamic_pointer_cast<EXLoginAndRegisterVC>(root) || std::dynamic_pointer_cast<EXReLoginVC>(root) ||
+           std::dynamic_pointer_cast<GestureValidationVC>(root);
+}
+
 void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
     auto presenter = innermostPresenter();
-    if (!presenter) {
+    if (!presenter || showsLoginPrompt(presenter)) {
         // Nothing to present over: the prompt must not stay marked as under way.
         presented();
         return;

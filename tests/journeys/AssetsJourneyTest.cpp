@@ -1,0 +1,222 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include "swap/models/EXStoreData.hpp"
+
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/journal/EXJournalAccountVc.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
+
+namespace journey {
+
+namespace {
+
+// The screen in front of the root navigation stack, as type T (null when it is another).
+template <typename T>
+std::shared_ptr<T> frontAs(const Tradehall::Application& app) {
+    auto delegate = app.delegate();
+    if (!delegate || !delegate->navController) return nullptr;
+    return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
+}
+
+std::size_t stackDepth(const Tradehall::Application& app) {
+    return app.delegate()->navController->viewControllers().size();
+}
+
+}  // namespace
+
+// Every action of the assets tab opens its screen on the tab's stack: the
+// spot page's tool bar, a row's sheet, the P2P page's tool bar, and the
+// transfer screen's records.
+TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    const auto rootDepth = stackDepth(*app);
+    const auto backToAssets = [&] {
+        for (int i = 0; i < 4 && stackDepth(*app) > rootDepth; ++i) back();
+        ASSERT_EQ(stackDepth(*app), rootDepth) << screen();
+    };
+
+    // Deposit: the coin picker, then the coin's deposit screen.
+    tap("Deposit");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::RADovuVearchListVc>(*app) != nullptr; }, 3)) << screen();
+    fill("Search", "USDT");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    tap("USDT");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXCoinRechageVc>(*app) != nullptr; }, 3)) << screen();
+    backToAssets();
+
+    // Transfer, and the transfer screen's records.
+    tap("Transfer");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXAccountTransferVc>(*app) != nullptr; }, 3)) << screen();
+    EXPECT_TRUE(shows("Spot account")) << screen();
+    tap("Records");
+    EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXChargeHistoryVc>(*app) != nullptr; }, 3)) << screen();
+    backToAssets();
+
+    // The account journal.
+    tap("Records");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXJournalAccountVc>(*app) != nullptr; }, 3)) << screen();
+    backToAssets();
+
+    // A row's sheet: transfer, then deposit, for that coin.
+    for (const char* action : {"Transfer", "Deposit"}) {
+        tap("USDT");
+        ASSERT_TRUE(showsSoon("Withdraw", 2)) << screen();
+        tap(action);
+        if (std::string(action) == "Transfer") {
+            EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXAccountTransferVc>(*app) != nullptr; }, 3))
+                << screen();
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXCoinRechageVc>(*app) != nullptr; }, 3)) << screen();
+        }
+        backToAssets();
+    }
+
+    // The P2P page's transfer and journal.
+    tap("P2P");
+    ASSERT_TRUE(showsSoon("Payment methods")) << screen();
+    tap("Transfer");
+    EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXAccountTransferVc>(*app) != nullptr; }, 3)) << screen();
+    EXPECT_TRUE(shows("OTC account")) << screen();
+    backToAssets();
+    tap("Records");
+    EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXJournalAccountVc>(*app) != nullptr; }, 3)) << screen();
+    backToAssets();
+}
+
+// The spot rows carry their coin's name over its balances, the locked
+// amount included, as the P2P rows do.
+TEST_F(Journey, SpotRowsShowTheirCoinAndEveryBalance) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Available")) << screen();
+    settle(1);
+    // The name is on top of the row: a finger on it reaches it, nothing covers it.
+    const auto names = find("USDT");
+    ASSERT_FALSE(names.empty()) << screen();
+    const auto& name = names.front();
+    const auto available = find("Available");
+    ASSERT_FALSE(available.empty());
+    EXPECT_LT(name.frame.maxY(), available.front().frame.minY()) << screen();
+    // The locked amount has its value under its title.
+    const auto line = onScreen<Tradehall::EXTwoByTwoView>(
+        [](const Tradehall::EXTwoByTwoView& v) { return v.leftTopLabel && v.leftTopLabel->text() == "Locked"; });
+    ASSERT_TRUE(line) << screen();
+    EXPECT_FALSE(line->leftBottomLabel->text().empty()) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// The middle of the topmost text `text` on screen; for texts whose row takes the touch.
+platform::CGPoint middleOf(const std::vector<Shown>& found) {
+    const auto& r = found.front().frame;
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+}  // namespace
+
+// A market buy on the spot trading screen shows on the assets tab as soon as
+// the tab appears: no pull to refresh.
+TEST_F(Journey, MarketBuyShowsOnTheAssetsTabWithoutAPull) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    ASSERT_TRUE(showsSoon("10000.", 5, true)) << screen();
+    EXPECT_FALSE(shows("9000.", true)) << screen();
+
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Buy BTC")) << screen();
+    tap("Limit");
+    ASSERT_TRUE(showsSoon("Market", 2)) << screen();
+    // The menu row takes the touch over its title.
+    tapAt(middleOf(find("Market")));
+    ASSERT_TRUE(showsSoon("Amount(USDT)", 2)) << screen();
+    fill("Amount(USDT)", "1000");
+    mark();
+    tap("Buy BTC");
+    ASSERT_TRUE(waitUntil([&] { return !received("order/create").empty(); }, 5)) << screen();
+    ASSERT_EQ(received("order/create").back().code, "0");
+    // The order's toast goes before the next touch.
+    ASSERT_TRUE(waitUntil([&] { return onScreen<progresshud::ProgressHUD>() == nullptr; }, 5)) << screen();
+
+    mark();
+    tap("Assets");
+    // The tab asked for the balances as it appeared, and shows them.
+    EXPECT_FALSE(received("finance/v5/account_balance").empty());
+    EXPECT_TRUE(showsSoon("9000.", 3, true)) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// Spot to contract through the transfer screen; its records list the transfer.
+TEST_F(Journey, TransferFromSpotToContractAndSeeItInItsRecords) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    tap("Transfer");
+    ASSERT_TRUE(showsSoon("Spot account", 3)) << screen();
+    // The counter account: the contract one.
+    auto to = onScreen<Tradehall::EXAccountTransferSelectorView>(
+        [](const Tradehall::EXAccountTransferSelectorView& v) { return v.enableTap; });
+    ASSERT_TRUE(to) << screen();
+    tap(*to);
+    ASSERT_TRUE(showsSoon("Futures account", 2)) << "the contract account is not offered:\n" << screen();
+    tap("Futures account");
+    fill("Enter the amount to transfer", "25");
+    mark();
+    // The confirm button, under the form (the bar's title reads the same).
+    const auto confirm = find("Transfer");
+    ASSERT_FALSE(confirm.empty());
+    tap(*std::max_element(confirm.begin(), confirm.end(), [](const Shown& a, const Shown& b) {
+             return a.frame.minY() < b.frame.minY();
+         })->view);
+    ASSERT_TRUE(waitUntil([&] { return !received("app/co_transfer").empty(); }, 5)) << screen();
+    const auto transfer = received("app/co_transfer").back();
+    EXPECT_EQ(transfer.params.at("transferType").as_string(), "wallet_to_contract");
+    EXPECT_EQ(transfer.params.at("amount").as_string(), "25");
+    EXPECT_EQ(transfer.code, "0");
+    // The offer to trade now: not this time.
+    ASSERT_TRUE(showsSoon("Close", 3)) << screen();
+    tap("Close");
+
+    // Its records, from the transfer screen.
+    tap("Records");
+    ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXSwapTransferRecordVc>(*app) != nullptr; }, 3)) << screen();
+
+    EXPECT_TRUE(showsSoon("25", 5, true)) << screen();
+}
+
+}  // namespace journey
