@@ -78,6 +78,12 @@ std::shared_ptr<UIView> touchedAt(CGPoint screenPoint) {
     return nullptr;
 }
 
+const UIView* rootOf(const UIView& view) {
+    const UIView* top = &view;
+    while (top->superview()) top = top->superview().get();
+    return top;
+}
+
 CGPoint middle(const CGRect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
 }
@@ -237,7 +243,13 @@ void Journey::tap(std::string_view text, bool part) {
 
 void Journey::look() {
     std::vector<std::shared_ptr<UIView>> texts;
-    for (const auto& s : shown()) texts.push_back(s.view);
+    for (const auto& s : shown()) {
+        // A text that a window above covers (an alert's dimmed backdrop) is
+        // not read against what it is drawn on but through that window.
+        auto hit = touchedAt(middle(s.frame));
+        if (hit && rootOf(*hit) != rootOf(*s.view)) continue;
+        texts.push_back(s.view);
+    }
     checks.look(texts, picture());
 }
 

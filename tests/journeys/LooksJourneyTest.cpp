@@ -57,6 +57,12 @@ TEST_F(Journey, EveryTabReadsLoggedOutAndLoggedIn) {
 
     tap("Assets");
     EXPECT_TRUE(showsSoon("Total balance")) << screen();
+    // The demo account has no second factor: withdrawing asks for one in
+    // the application's alert, whose button is a filled brand-yellow face.
+    tap("Withdraw");
+    ASSERT_TRUE(showsSoon("I know")) << screen();
+    tap("I know");
+    EXPECT_TRUE(waitUntil([&] { return !shows("I know"); })) << screen();
     tap("Futures");
     EXPECT_TRUE(showsSoon("Positions")) << screen();
     tap("Trade");
