@@ -93,13 +93,14 @@ EmptyDataSetView::EmptyDataSetView() {
 
     titleLabel_ = platform::UILabel::create();
     titleLabel_->setFont(platform::UIFont::systemFontOfSize(27));
-    titleLabel_->setTextColor(UIColor::colorWithWhite(0.6));
+    // Greys dark enough to read on a white list (4.5:1 and more).
+    titleLabel_->setTextColor(UIColor::colorWithWhite(0.4));
     titleLabel_->setTextAlignment(platform::NSTextAlignment::center);
     titleLabel_->setNumberOfLines(0);
 
     detailLabel_ = platform::UILabel::create();
     detailLabel_->setFont(platform::UIFont::systemFontOfSize(17));
-    detailLabel_->setTextColor(UIColor::colorWithWhite(0.6));
+    detailLabel_->setTextColor(UIColor::colorWithWhite(0.4));
     detailLabel_->setTextAlignment(platform::NSTextAlignment::center);
     detailLabel_->setNumberOfLines(0);
 

@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutEngine.hpp"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
@@ -39,17 +39,28 @@ cw::Relation relationOf(NSLayoutRelation r) {
 
 const char* attributeName(NSLayoutAttribute a) {
     switch (a) {
-        case NSLayoutAttribute::left: return "left";
-        case NSLayoutAttribute::right: return "right";
-        case NSLayoutAttribute::top: return "top";
-        case NSLayoutAttribute::bottom: return "bottom";
-        case NSLayoutAttribute::leading: return "leading";
-        case NSLayoutAttribute::trailing: return "trailing";
-        case NSLayoutAttribute::width: return "width";
-        case NSLayoutAttribute::height: return "height";
-        case NSLayoutAttribute::centerX: return "centerX";
-        case NSLayoutAttribute::centerY: return "centerY";
-        case NSLayoutAttribute::notAnAttribute: break;
+        case NSLayoutAttribute::left:
+            return "left";
+        case NSLayoutAttribute::right:
+            return "right";
+        case NSLayoutAttribute::top:
+            return "top";
+        case NSLayoutAttribute::bottom:
+            return "bottom";
+        case NSLayoutAttribute::leading:
+            return "leading";
+        case NSLayoutAttribute::trailing:
+            return "trailing";
+        case NSLayoutAttribute::width:
+            return "width";
+        case NSLayoutAttribute::height:
+            return "height";
+        case NSLayoutAttribute::centerX:
+            return "centerX";
+        case NSLayoutAttribute::centerY:
+            return "centerY";
+        case NSLayoutAttribute::notAnAttribute:
+            break;
     }
     return "-";
 }
@@ -83,7 +94,9 @@ std::string placed(const UIView* view) {
 std::string describe(const NSLayoutConstraint& c) {
     std::string out = c.identifier().empty() ? std::string() : c.identifier() + ": ";
     out += placed(c.firstItem().get()) + "." + attributeName(c.firstAttribute());
-    out += c.relation() == NSLayoutRelation::equal ? " == " : c.relation() == NSLayoutRelation::lessThanOrEqual ? " <= " : " >= ";
+    out += c.relation() == NSLayoutRelation::equal             ? " == "
+           : c.relation() == NSLayoutRelation::lessThanOrEqual ? " <= "
+                                                               : " >= ";
     if (c.secondItem() && c.secondAttribute() != NSLayoutAttribute::notAnAttribute)
         out += placed(c.secondItem().get()) + "." + attributeName(c.secondAttribute()) + " * " +
                std::to_string(c.multiplier()) + " + ";
@@ -92,6 +105,10 @@ std::string describe(const NSLayoutConstraint& c) {
 }
 
 }  // namespace
+
+std::string describeConstraint(const NSLayoutConstraint& constraint) {
+    return describe(constraint);
+}
 
 LayoutEngine::LayoutEngine(UIView* root, bool fitting) : root_(root), fitting_(fitting) {
     ensureItem(root);

@@ -15,6 +15,8 @@ class NSLayoutConstraint;
 
 // The dynamic type of a view, demangled, for layout warnings.
 std::string viewTypeName(const UIView* view);
+// "EXCell.height == UIView.height * 1 + 4 @1000" with the views' types, for layout warnings.
+std::string describeConstraint(const NSLayoutConstraint& constraint);
 
 // The solver of one view tree. Each view that takes part has four unknowns
 // (left, top, width, height) in the root's bounds space. Views that

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/core/Log.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIView.hpp"
 
@@ -68,8 +68,9 @@ void NSLayoutConstraint::setActive(bool active) {
     const auto second = secondItem();
     const auto ancestor = first ? commonAncestor(first, second) : nullptr;
     if (!ancestor || attr1_ == NSLayoutAttribute::notAnAttribute) {
-        std::fprintf(stderr, "layout: constraint %s has no common ancestor for its items; not activated\n",
-                     identifier_.empty() ? "(no identifier)" : identifier_.c_str());
+        // A warning like every other layout fault, naming the views, so it can be found and mended.
+        log(LogLevel::Warning,
+            "layout: constraint " + describeConstraint(*this) + " has no common ancestor for its items; not activated");
         return;
     }
     active_ = true;

@@ -41,7 +41,11 @@ void UITabBarController::show(std::size_t index) {
     }
     if (index < tabs_.size()) {
         auto content = tabs_[index]->view();
-        content->setFrame(view()->bounds());
+        // The bar is opaque: the screen ends where the bar begins, so nothing
+        // it shows lies under the bar.
+        CGRect frame = view()->bounds();
+        if (tabBar_ && !tabBar_->isHidden()) frame.size.height = std::max<CGFloat>(0, tabBar_->frame().origin.y);
+        content->setFrame(frame);
         // The screen keeps filling the container when the window turns.
         content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         view()->insertSubview(content, 0);

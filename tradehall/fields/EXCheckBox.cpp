@@ -43,7 +43,8 @@ void EXCheckBox::layoutLabel(platform::CGFloat spacing) {
     labelConstraints_ = constraints::remakeConstraints(checkLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(constraints::of(checkIcon).right()).offset(spacing);
         make.right().top().bottom().equalTo(self);
-        make.height().equalTo(14);
+        // The box's own height, when its owner gives one, wins over the label's.
+        make.height().equalTo(14).priority(platform::UILayoutPriorityDefaultHigh);
     });
 }
 

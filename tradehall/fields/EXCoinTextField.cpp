@@ -1,6 +1,7 @@
 #include "tradehall/fields/EXCoinTextField.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -32,7 +33,7 @@ const std::shared_ptr<platform::UIButton>& EXCoinTextField::allButton() {
         allButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
         allButton_->setTitle(Keelbase::localized("common_action_sendall"), platform::UIControlStateNormal);
         allButton_->titleLabel()->setFont(Keelbase::UIFontEx::medium(12));
-        allButton_->setTitleColor(Keelbase::UIColorEx().main4(), platform::UIControlStateNormal);
+        allButton_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
         Keelbase::setEnlargeEdgeWithTop(*allButton_, 10, 10, 10, 10);
         std::weak_ptr<EXCoinTextField> weakSelf = std::static_pointer_cast<EXCoinTextField>(shared_from_this());
         rx::ui::tap(allButton_)

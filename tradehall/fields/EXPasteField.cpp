@@ -91,8 +91,8 @@ void EXPasteField::onCreate() {
     pasteBtn->setTitle(Keelbase::localized("common_action_paste"), platform::UIControlStateNormal);
     titleLabel->setFont(Keelbase::ThemeFont::BodyBold());
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
-    pasteBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
-    pasteBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateSelected);
+    pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+    pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateSelected);
     std::weak_ptr<EXPasteField> weakSelf = self;
     pasteBtn->addTarget(
         [weakSelf](platform::UIControl&, const platform::UIEvent*) {
@@ -169,7 +169,7 @@ void EXNaviSearchBar::onCreate() {
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"), platform::UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     cancelBtn->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
-    cancelBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     Keelbase::setEnlargeEdgeWithTop(*cancelBtn, 10, 10, 10, 10);
 }
 

@@ -80,7 +80,7 @@ void EXWithDrawAmountField::onCreate() {
     auto self = std::static_pointer_cast<EXWithDrawAmountField>(shared_from_this());
     input_->setDelegate(self);
     presenter()->configWithTextField(input_);
-    rightSendAllLabel->setTextColor(Keelbase::UIColorEx().main4());
+    rightSendAllLabel->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     rightSendAllLabel->setUserInteractionEnabled(true);
     std::weak_ptr<EXWithDrawAmountField> weakSelf = self;
     rightSendAllLabel->addGestureRecognizer(

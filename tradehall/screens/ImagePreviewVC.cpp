@@ -52,7 +52,7 @@ const std::shared_ptr<platform::UIButton>& ImagePreviewVC::copyBtn() {
         copyBtn_ = std::make_shared<platform::UIButton>(platform::CGRect{});
         Keelbase::extUseAutoLayout(*copyBtn_);
         copyBtn_->setTitle(Keelbase::localized("sl_str_save_image"), platform::UIControlStateNormal);
-        copyBtn_->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+        copyBtn_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
         copyBtn_->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
         copyBtn_->layer()->setCornerRadius(2);
         copyBtn_->setBackgroundColor(Keelbase::ThemeView::bg());

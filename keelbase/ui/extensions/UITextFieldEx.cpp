@@ -88,6 +88,8 @@ void setModifyClearButton(platform::UITextField& field, bool) {
     container->addSubview(button);
     field.setRightView(container);
     field.setRightViewMode(platform::UITextFieldViewMode::whileEditing);
+    // This button stands in for the field's own clear button, never beside it.
+    field.setClearButtonMode(platform::UITextFieldViewMode::never);
 }
 
 void setPlaceHolderAtt(platform::UITextField& field, const std::string& placeholder,

@@ -59,7 +59,7 @@ void EXEmptyNetworkView::build() {
     const auto found = nsRanges(hint, texts.check_network);
     const platform::NSRange highlight = found.empty() ? platform::NSRange{0, text->length()} : found.front();
     platform::NSTextAttributes accent;
-    accent.foregroundColor = themeColor("main1");
+    accent.foregroundColor = themeColor("label.colorHighlight");
     text->addAttributes(accent, highlight);
     std::weak_ptr<platform::UIView> weak = weak_from_this();
     highLightTap(*text, highlight,
@@ -83,7 +83,7 @@ void EXEmptyNetworkView::build() {
     refreshBtn->titleLabel()->setFont(ThemeFont::BodyRegular());
     refreshBtn->titleLabel()->setAdjustsFontSizeToFitWidth(true);
     Keelbase::setBackgroundColor(*refreshBtn, themeColor("view.bgGap"), platform::UIControlStateNormal);
-    refreshBtn->setTitleColor(themeColor("main1"), platform::UIControlStateNormal);
+    refreshBtn->setTitleColor(themeColor("label.colorHighlight"), platform::UIControlStateNormal);
     refreshBtn->layer()->setBorderColor(themeColor("main1"));
     refreshBtn->layer()->setBorderWidth(1);
     setCorneradius(*refreshBtn, 4);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,6 +27,25 @@ inline std::array<double, 4> rgba(const platform::UIColorPtr& color) {
 
 inline std::array<double, 4> rgba(double r, double g, double b, double a = 1) {
     return {r, g, b, a};
+}
+
+// The contrast ratio (1 to 21) of a text colour over a background colour,
+// each laid over the opaque `page` by its own alpha as the screen shows them.
+inline double contrast(const platform::UIColorPtr& text, const platform::UIColorPtr& background,
+                       const platform::UIColorPtr& page) {
+    const auto p = rgba(page);
+    const auto over = [](const std::array<double, 4>& c, const std::array<double, 4>& under) {
+        return std::array<double, 4>{c[0] * c[3] + under[0] * (1 - c[3]), c[1] * c[3] + under[1] * (1 - c[3]),
+                                     c[2] * c[3] + under[2] * (1 - c[3]), 1};
+    };
+    const auto bg = over(rgba(background), p);
+    const auto fg = over(rgba(text), bg);
+    const auto luminance = [](const std::array<double, 4>& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c[0]) + 0.7152 * channel(c[1]) + 0.0722 * channel(c[2]);
+    };
+    const double a = luminance(fg), b = luminance(bg);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 // A fresh process for the theme: empty settings, a light device, nothing

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/support/GeometryExpect.hpp"
@@ -177,9 +181,19 @@ TEST_F(AutoLayout, ActivationNeedsACommonAncestor) {
     root->addSubview(inTree);
     auto stranger = autoLayoutView();
     auto c = inTree->widthAnchor().constraintEqualToAnchor(stranger->widthAnchor());
+    // The refusal is a layout warning of the log, naming the constraint.
+    std::vector<std::string> warnings;
+    const auto previous = setLogSink([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) warnings.emplace_back(line);
+    });
     c->setActive(true);
+    setLogSink(previous);
     EXPECT_FALSE(c->isActive());
     EXPECT_EQ(c->installedView(), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "layout: constraint platform::UIView.width == platform::UIView.width * 1.000000 + 0.000000 @1000 has no "
+              "common ancestor for its items; not activated");
 
     // Installed on the nearest common ancestor.
     auto a = autoLayoutView(), b = autoLayoutView(), a1 = autoLayoutView();

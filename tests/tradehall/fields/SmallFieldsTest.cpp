@@ -64,7 +64,10 @@ TEST_F(SmallFields, SearchBarStylesItsParts) {
     EXPECT_EQ(bar->borderBg->layer()->cornerRadius(), 16);
     EXPECT_TRUE(bar->borderBg->clipsToBounds());
     EXPECT_EQ(bar->searchField->placeholder(), "assets_action_search");
-    EXPECT_EQ(bar->searchField->clearButtonMode(), platform::UITextFieldViewMode::whileEditing);
+    // One clear button while editing: the kit's, in place of the field's own.
+    EXPECT_EQ(bar->searchField->rightViewMode(), platform::UITextFieldViewMode::whileEditing);
+    EXPECT_NE(bar->searchField->rightView(), nullptr);
+    EXPECT_EQ(bar->searchField->clearButtonMode(), platform::UITextFieldViewMode::never);
     EXPECT_EQ(bar->cancelBtn->titleForState(platform::UIControlStateNormal), "common_text_btnCancel");
     const auto hit = Keelbase::enlargedRect(*bar->cancelBtn);
     const auto bounds = bar->cancelBtn->bounds();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -141,6 +144,36 @@ TEST_F(TwoStateControls, CheckBoxLaysOutIconAndLabelAndMovesTheLabelOnNewSpacing
     window->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(box->checkLabel->frame().origin.x, 26);
     EXPECT_DOUBLE_EQ(box->checkLabel->frame().size.width, 174);
+}
+
+// Owners size the box (the asset list's is 20 high): the label takes the
+// box's height without a layout conflict; a box left to itself is as high
+// as its 14-point label.
+TEST_F(TwoStateControls, CheckBoxTakesItsOwnersHeightWithoutALayoutConflict) {
+    std::vector<std::string> warnings;
+    const auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) {
+        if (line.starts_with("layout:") || line.starts_with("constraints:")) warnings.emplace_back(line);
+    });
+    auto sized = EXCheckBox::create();
+    auto free = EXCheckBox::create();
+    window->addSubview(sized);
+    window->addSubview(free);
+    constraints::makeConstraints(sized, [&](constraints::ConstraintMaker& make) {
+        make.left().top().equalTo(window).offset(20);
+        make.width().equalTo(200);
+        make.height().equalTo(20);
+    });
+    constraints::makeConstraints(free, [&](constraints::ConstraintMaker& make) {
+        make.left().equalTo(window).offset(20);
+        make.top().equalTo(window).offset(100);
+        make.width().equalTo(200);
+    });
+    window->layoutIfNeeded();
+    platform::setLogSink(previous);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_DOUBLE_EQ(sized->checkLabel->frame().size.height, 20);
+    EXPECT_DOUBLE_EQ(free->frame().size.height, 14);
+    EXPECT_DOUBLE_EQ(free->checkLabel->frame().size.height, 14);
 }
 
 namespace {

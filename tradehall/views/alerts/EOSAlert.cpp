@@ -30,7 +30,7 @@ void EOSAlert::build() {
 
     auto button = CMLocalizedButton::create();
     button->setTitle("common_text_btnCancel", platform::UIControlStateNormal);
-    button->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    button->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     button->titleLabel()->setFont(Keelbase::ThemeFont::getFont(16, platform::UIFontWeight::medium));
     std::weak_ptr<platform::UIView> weak = shared_from_this();
     button->addTarget(
@@ -58,8 +58,12 @@ void EOSAlert::build() {
     cancel = button;
 }
 
-void EOSAlert::clickCancel() { removeFromSuperview(); }
+void EOSAlert::clickCancel() {
+    removeFromSuperview();
+}
 
-void EOSAlert::touchesBegan(const platform::UITouchSet&, const platform::UIEvent*) { removeFromSuperview(); }
+void EOSAlert::touchesBegan(const platform::UITouchSet&, const platform::UIEvent*) {
+    removeFromSuperview();
+}
 
 }  // namespace Tradehall

@@ -118,7 +118,7 @@ void EXConfirmPayAlert::onCreate() {
     setBackgroundColor(Keelbase::ThemeView::alertBg());
     positiveBtn->clearColors();
     passiveBtn->clearColors();
-    positiveBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    positiveBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     passiveBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
 }
 

@@ -45,7 +45,7 @@ void PopUpView::build() {
     contentLabel->setNumberOfLines(0);
     commitBtn = std::make_shared<platform::UIButton>(platform::CGRect{});
     commitBtn->setTitle(Keelbase::localized("know"), platform::UIControlStateNormal);
-    commitBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    commitBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     commitBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
     commitBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     std::weak_ptr<platform::UIView> weak = shared_from_this();

@@ -21,7 +21,8 @@ struct StyleColors {
     UIColorPtr background, pressed, title, pressedTitle;
 };
 
-// The rise and fall colours do not follow the theme: made once.
+// The rise and fall colours do not follow the theme: made once, dark enough
+// for their white titles.
 const UIColorPtr& hex(const char* which) {
     static std::map<std::string, UIColorPtr> made;
     auto& slot = made[which];
@@ -29,6 +30,9 @@ const UIColorPtr& hex(const char* which) {
     return slot;
 }
 
+// Titles read against what they are drawn on: "bText4" on the filled brand
+// colour, the highlight text colour for a link on the page, the page's text
+// colour on a card.
 StyleColors colorsOf(EXButtonStyles style) {
     using namespace Keelbase;
     const bool green = EXKLineManager::isGreen();
@@ -38,21 +42,21 @@ StyleColors colorsOf(EXButtonStyles style) {
         case EXButtonStyles::defultColor:
             return {ThemeView::bg(), ThemeView::bg(), ThemeBtn::title(), ThemeBtn::title()};
         case EXButtonStyles::up:
-            return {hex(green ? "00B595" : "FA6474"), hex(green ? "26C0A4" : "D75E75"), white, white};
+            return {hex(green ? "00735C" : "BE2B42"), hex(green ? "008066" : "A82539"), white, white};
         case EXButtonStyles::down:
-            return {hex(green ? "FA6474" : "00B595"), hex(green ? "D75E75" : "26C0A4"), white, white};
+            return {hex(green ? "BE2B42" : "00735C"), hex(green ? "A82539" : "008066"), white, white};
         case EXButtonStyles::blueColor:
             return {themeColor("main2"), themeColor("bButton"), themeColor("bText4"), themeColor("bText4")};
         case EXButtonStyles::defultColorBlueLine:
-            return {ThemeView::card2(), ThemeView::bgTab(), white, white};
+            return {ThemeView::card2(), ThemeView::bgTab(), ThemeLabel::colorLite(), ThemeLabel::colorLite()};
         case EXButtonStyles::lightColor:
-            return {ThemeBtn::normal(), ThemeBtn::touch(), ThemeBtn::title(), ThemeBtn::title()};
+            return {ThemeBtn::normal(), ThemeBtn::touch(), themeColor("bText4"), themeColor("bText4")};
         case EXButtonStyles::lightBlueColor:
-            return {ThemeBtn::normal(), ThemeBtn::highlight(), themeColor("main2"), themeColor("main2")};
+            return {ThemeBtn::normal(), ThemeBtn::highlight(), themeColor("bText4"), themeColor("bText4")};
         case EXButtonStyles::clearBlueColor:
             return {clear, clear, ThemeBtn::title(), ThemeLabel::colorHighlight()};
         case EXButtonStyles::blueTextColor:
-            return {clear, clear, themeColor("main2"), themeColor("main2")};
+            return {clear, clear, ThemeLabel::colorHighlight(), ThemeLabel::colorHighlight()};
     }
     return colorsOf(EXButtonStyles::defultColor);
 }

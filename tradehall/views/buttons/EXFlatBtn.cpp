@@ -1,5 +1,6 @@
 #include "tradehall/views/buttons/EXFlatBtn.hpp"
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 
@@ -9,7 +10,8 @@ EXFlatBtn::EXFlatBtn(const platform::CGRect& frame) : EXButton(frame) {
     setCornerRadius(0);
     setNeedsDisplay();
     setBgColor(Keelbase::ThemeView::highlight());
-    setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // The title colour for text on the brand colour: white would not read on it.
+    setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
     setAdjustsImageWhenHighlighted(false);
     setNeedsDisplay();
 }

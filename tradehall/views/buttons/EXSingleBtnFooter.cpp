@@ -2,13 +2,15 @@
 
 #include <mutex>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 
 namespace Tradehall {
 
+// The title on the brand colour is the theme's text for a filled button.
 SingleFooterBtnStyle::SingleFooterBtnStyle()
-    : bg(Keelbase::ThemeView::highlight()), titleColor(Keelbase::ThemeLabel::white()) {}
+    : bg(Keelbase::ThemeView::highlight()), titleColor(Keelbase::themeColor("bText4")) {}
 
 std::shared_ptr<EXSingleBtnFooter> EXSingleBtnFooter::create(const platform::CGRect& frame) {
     static std::once_flag once;

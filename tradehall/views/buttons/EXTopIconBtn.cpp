@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
@@ -50,9 +51,9 @@ const std::shared_ptr<platform::UILabel>& EXTopIconBtn::newLabel() {
         newLabel_ = platform::UILabel::create();
         newLabel_->setText("NEW");
         newLabel_->setFont(Keelbase::ThemeFont::MinimumRegular());
-        newLabel_->setTextColor(Keelbase::ThemeLabel::white());
+        newLabel_->setTextColor(Keelbase::themeColor("bText4"));
         newLabel_->setTextAlignment(platform::NSTextAlignment::center);
-        newLabel_->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
+        newLabel_->setBackgroundColor(Keelbase::themeColor("bButton"));
         newLabel_->setHidden(true);
         Keelbase::setCorneradius(*newLabel_, 1.5);
     }

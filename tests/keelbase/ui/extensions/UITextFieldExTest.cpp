@@ -69,6 +69,21 @@ TEST(TextFieldClearButton, TappingItEmptiesTheFieldOnceAndItShowsOnlyWhileEditin
     EXPECT_TRUE(field->rightView()->isHidden() || field->rightView()->superview() == nullptr);
 }
 
+TEST(TextFieldClearButton, TheKitsButtonReplacesTheFieldsOwnSoOnlyOneShows) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto field = UITextField::create({20, 100, 300, 40});
+    window->addSubview(field);
+    window->makeKeyAndVisible();
+    field->setClearButtonMode(UITextFieldViewMode::whileEditing);
+    kb::setModifyClearButton(*field, false);
+    field->becomeFirstResponder();
+    field->setText("btc");
+    field->layoutIfNeeded();
+    EXPECT_FALSE(field->rightView()->isHidden());
+    EXPECT_FALSE(field->isClearButtonVisible());
+    EXPECT_TRUE(field->clearButton()->isHidden() || field->clearButton()->superview() == nullptr);
+}
+
 TEST(TextFieldPlaceholder, PlaceholderTakesTheColourAndTheThemeFaceOfTheWeight) {
     auto field = UITextField::create();
     const auto grey = UIColor::grayColor();

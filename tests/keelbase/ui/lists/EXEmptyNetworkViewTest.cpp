@@ -105,7 +105,7 @@ TEST_F(NetworkViewFixture, PageHighlightsTheSettingsPartOrTheWholeHint) {
             const bool inside = i >= c.from && i < c.from + c.length;
             EXPECT_EQ(Keelbase::EXTextHighlight::at(*text, i) != nullptr, inside) << i;
             const auto colour = text->attributesAtIndex(i).foregroundColor;
-            EXPECT_EQ(*colour, *Keelbase::themeColor(inside ? "main1" : "label.colorMedium")) << i;
+            EXPECT_EQ(*colour, *Keelbase::themeColor(inside ? "label.colorHighlight" : "label.colorMedium")) << i;
         }
     }
 }

@@ -59,15 +59,15 @@ TEST_F(ButtonControlsTest, FlatButtonIsSquareOneColourAndLightensWhenPressed) {
     EXPECT_DOUBLE_EQ(normal->size().width, 1) << "square corners need only a one-point image";
     EXPECT_EQ(rgba(button->color()), rgba(Keelbase::ThemeView::highlight()));
     EXPECT_EQ(rgba(button->highlightedColor()), rgba(Keelbase::overlayWhite(*Keelbase::ThemeView::highlight())));
-    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(platform::UIColor::whiteColor()));
+    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(Keelbase::themeColor("bText4")));
 
     button->setBgColor(red());
     EXPECT_EQ(rgba(button->color()), rgba(red()));
     EXPECT_EQ(rgba(button->highlightedColor()), rgba(Keelbase::overlayWhite(*red())));
     EXPECT_NE(rgba(button->highlightedColor()), rgba(red()));
-    // White stays the remembered title colour: a later style keeps it.
-    button->setSelectStyle(EXButtonStyles::blueColor);
-    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(platform::UIColor::whiteColor()));
+    // The first title colour stays the remembered one: a later style keeps it.
+    button->setSelectStyle(EXButtonStyles::up);
+    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(Keelbase::themeColor("bText4")));
 }
 
 TEST_F(ButtonControlsTest, FooterButtonTakesTheDefaultStyleThenAnyStyleItIsGiven) {
@@ -76,7 +76,7 @@ TEST_F(ButtonControlsTest, FooterButtonTakesTheDefaultStyleThenAnyStyleItIsGiven
     ASSERT_TRUE(button);
     EXPECT_EQ(button->superview()->superview(), footer) << "the interface file's content holds the button";
     EXPECT_EQ(rgba(button->color()), rgba(Keelbase::ThemeView::highlight()));
-    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(Keelbase::ThemeLabel::white()));
+    EXPECT_EQ(rgba(button->titleColorForState(UIControlStateNormal)), rgba(Keelbase::themeColor("bText4")));
     // The footer clears the button's colours before styling it.
     EXPECT_EQ(rgba(button->selectedColor()), rgba(platform::UIColor::clearColor()));
     EXPECT_EQ(rgba(button->disabledColor()), rgba(platform::UIColor::clearColor()));

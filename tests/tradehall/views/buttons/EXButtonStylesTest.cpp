@@ -69,23 +69,24 @@ TEST_F(EXButtonStylesTest, EveryRawStyleGivesItsColoursAndUnknownOnesTheDefault)
     const std::vector<Case> cases = {
         {0, Mode::day, Trend::green, def, theme("view.bg"), theme("view.bg"), theme("btn.title"), theme("btn.title")},
         {0, Mode::night, Trend::green, def, theme("view.bg"), theme("view.bg"), theme("btn.title"), theme("btn.title")},
-        {1, Mode::day, Trend::green, EXButtonStyles::up, hex("00B595"), hex("26C0A4"), white(), white()},
-        {1, Mode::day, Trend::red, EXButtonStyles::up, hex("FA6474"), hex("D75E75"), white(), white()},
-        {2, Mode::day, Trend::green, EXButtonStyles::down, hex("FA6474"), hex("D75E75"), white(), white()},
-        {2, Mode::night, Trend::red, EXButtonStyles::down, hex("00B595"), hex("26C0A4"), white(), white()},
+        {1, Mode::day, Trend::green, EXButtonStyles::up, hex("00735C"), hex("008066"), white(), white()},
+        {1, Mode::day, Trend::red, EXButtonStyles::up, hex("BE2B42"), hex("A82539"), white(), white()},
+        {2, Mode::day, Trend::green, EXButtonStyles::down, hex("BE2B42"), hex("A82539"), white(), white()},
+        {2, Mode::night, Trend::red, EXButtonStyles::down, hex("00735C"), hex("008066"), white(), white()},
         {3, Mode::day, Trend::green, EXButtonStyles::blueColor, theme("main2"), theme("bButton"), theme("bText4"),
          theme("bText4")},
         {3, Mode::night, Trend::green, EXButtonStyles::blueColor, theme("main2"), theme("bButton"), theme("bText4"),
          theme("bText4")},
         {4, Mode::day, Trend::green, EXButtonStyles::defultColorBlueLine, theme("view.card2"), theme("view.bgTab"),
-         white(), white()},
+         theme("label.colorLite"), theme("label.colorLite")},
         {5, Mode::day, Trend::green, EXButtonStyles::lightColor, theme("btn.normal"), theme("btn.touch"),
-         theme("btn.title"), theme("btn.title")},
+         theme("bText4"), theme("bText4")},
         {6, Mode::night, Trend::green, EXButtonStyles::lightBlueColor, theme("btn.normal"), theme("btn.highlight"),
-         theme("main2"), theme("main2")},
+         theme("bText4"), theme("bText4")},
         {7, Mode::day, Trend::green, EXButtonStyles::clearBlueColor, clear(), clear(), theme("btn.title"),
          theme("label.colorHighlight")},
-        {8, Mode::day, Trend::green, EXButtonStyles::blueTextColor, clear(), clear(), theme("main2"), theme("main2")},
+        {8, Mode::day, Trend::green, EXButtonStyles::blueTextColor, clear(), clear(), theme("label.colorHighlight"),
+         theme("label.colorHighlight")},
         {9, Mode::day, Trend::green, def, theme("view.bg"), theme("view.bg"), theme("btn.title"), theme("btn.title")},
         {100, Mode::night, Trend::green, def, theme("view.bg"), theme("view.bg"), theme("btn.title"),
          theme("btn.title")},
@@ -124,6 +125,28 @@ TEST_F(EXButtonStylesTest, ApplyingTheStyleAgainFollowsAChangedMode) {
     EXPECT_EQ(rgba(button->color()), day) << "nothing changes until the style is applied again";
     button->setSelectStyle(EXButtonStyles::defultColor);
     EXPECT_EQ(rgba(button->color()), night);
+}
+
+// Whatever the style, mode and trend, the title reads against the button's
+// face (a clear face shows the page behind it), normal and pressed.
+TEST_F(EXButtonStylesTest, EveryStyleTitleReadsOnItsFaceInDayAndNight) {
+    for (const Mode mode : {Mode::day, Mode::night}) {
+        for (const Trend trend : {Trend::green, Trend::red}) {
+            use(mode, trend);
+            for (int raw = 0; raw <= 8; ++raw) {
+                SCOPED_TRACE("style " + std::to_string(raw) + (mode == Mode::day ? " day" : " night") +
+                             (trend == Trend::green ? " green" : " red"));
+                auto button = EXButton::create({0, 0, 100, 40});
+                button->setSelectStyleRaw(raw);
+                const auto& page = Keelbase::ThemeView::bg();
+                EXPECT_GE(themetest::contrast(button->titleColorForState(UIControlStateNormal), button->color(), page),
+                          4.5);
+                EXPECT_GE(themetest::contrast(button->titleColorForState(UIControlStateHighlighted),
+                                              button->highlightedColor(), page),
+                          4.5);
+            }
+        }
+    }
 }
 
 }  // namespace

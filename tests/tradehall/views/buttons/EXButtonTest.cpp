@@ -38,10 +38,10 @@ TEST(EXButtonTest, RiseAndFallStylesFollowTheTrendSetting) {
     auto button = EXButton::create({0, 0, 100, 40});
     button->setSelectStyle(EXButtonStyles::up);
     const bool green = Keelbase::EXKLineManager::isGreen();
-    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "00B595" : "FA6474")));
-    EXPECT_TRUE(sameColor(button->selectedColor(), Keelbase::extColorWithHex(green ? "26C0A4" : "D75E75")));
+    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "00735C" : "BE2B42")));
+    EXPECT_TRUE(sameColor(button->selectedColor(), Keelbase::extColorWithHex(green ? "008066" : "A82539")));
     button->setSelectStyle(EXButtonStyles::down);
-    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "FA6474" : "00B595")));
+    EXPECT_TRUE(sameColor(button->color(), Keelbase::extColorWithHex(green ? "BE2B42" : "00735C")));
     EXPECT_TRUE(sameColor(button->titleColorForState(UIControlStateNormal), platform::UIColor::whiteColor()));
 }
 
