@@ -30,8 +30,9 @@ namespace Tradehall {
 #undef TRADEHALL_TAB_SCREEN
 
 // The home tab until the home page is built; like the home page, it asks for
-// a fresh application configuration when it loads, which also starts the
-// contract framework when the configuration switches it on.
+// a fresh application configuration and the market catalogue when it loads
+// (the configuration also starts the contract framework when it switches it
+// on; the catalogue gives the trading hub its pairs).
 class EXHomepageVc : public EXTabScreen {
 public:
     using EXTabScreen::EXTabScreen;
