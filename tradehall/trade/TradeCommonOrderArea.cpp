@@ -100,7 +100,8 @@ void TradeCommonOrderArea::onCreate() {
     priceMask->icon()->setHidden(true);
     priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
     priceField->addSubview(priceMask);
-    constraints::makeConstraints(priceMask, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
+    constraints::makeConstraints(priceMask,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              priceField, rmbLabel, volumeField, slider, availableTitle, availableValue, transferBtn, totalTitle,
              totalValue, orderCreateBtn}) {
@@ -190,6 +191,9 @@ void TradeCommonOrderArea::configurePriceField() {
     priceField->input()->setText(suggestion);  // not an edit: no change report
     priceField->inputText = suggestion;
     priceField->updateMinusButton(suggestion);
+    // The fiat line follows the price it stands under, also when the price is
+    // reset after an order rather than typed.
+    updateFiatValue(suggestion);
     priceField->highLightColor = isBuy() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
     priceField->setPlaceholderText(Keelbase::localized(isBuy() ? "common_text_buyPrice" : "common_text_sellPrice"), 14);
 }
