@@ -1,7 +1,11 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 
@@ -48,6 +52,42 @@ TEST_F(Journey, EachTradeHubTabOpensTitledAndComesBack) {
     tap("Spot");
     EXPECT_TRUE(showsSoon("Open orders")) << screen();
     EXPECT_EQ(find("Margin").size(), 1u) << screen();
+}
+
+// The pair header's "⋯" sheet shows each entry's icon over its name, the
+// names side by side without running into each other.
+TEST_F(Journey, MoreSheetShowsEachEntryApartWithItsIcon) {
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+    auto header = onScreen<Tradehall::EXTradeHeaderView>();
+    ASSERT_TRUE(header);
+    tap(*header->moreBtn());
+    ASSERT_TRUE(showsSoon("More")) << screen();
+
+    auto sheet = onScreen<Tradehall::EXSpotMenuSheet>();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->items().size(), 4u);
+    std::vector<platform::CGRect> names;
+    for (const char* name : {"Deposit", "Transfer", "Landscape layout", "Add favorites"}) {
+        const auto found = find(name);
+        ASSERT_FALSE(found.empty()) << name << " is not shown:\n" << screen();
+        names.push_back(found.front().frame);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_TRUE(names[i].intersection(names[j]).isEmpty()) << "names " << i << " and " << j << " overlap";
+    }
+    for (const auto& item : sheet->items()) {
+        ASSERT_TRUE(item->imgV->image()) << item->nameLabel->text() << " has no icon";
+        EXPECT_GT(item->imgV->image()->size().width, 0);
+        EXPECT_GT(item->imgV->frame().size.width, 0);
+        // The whole name fits the room its column gives it.
+        const auto room = item->nameLabel->frame().size;
+        EXPECT_LE(item->nameLabel->sizeThatFits({room.width, 0}).height, room.height + 0.5) << item->nameLabel->text();
+    }
+
+    tap(*sheet->closeBtn);
+    EXPECT_TRUE(waitUntil([&] { return !shows("Landscape layout"); })) << screen();
 }
 
 }  // namespace journey
