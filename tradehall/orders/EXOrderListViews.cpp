@@ -69,13 +69,14 @@ EXEntrustFooterView::EXEntrustFooterView()
     // The note keeps its own height; the list above takes the rest.
     titleLabel->setContentHuggingPriority(999, platform::UILayoutConstraintAxis::vertical);
     infoLabel->setContentHuggingPriority(999, platform::UILayoutConstraintAxis::vertical);
-    addSubview(line);
-    addSubview(titleLabel);
-    addSubview(infoLabel);
 }
 
 std::shared_ptr<EXEntrustFooterView> EXEntrustFooterView::create() {
     auto view = std::make_shared<EXEntrustFooterView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->line);
+    view->addSubview(view->titleLabel);
+    view->addSubview(view->infoLabel);
     constraints::makeConstraints(view->line, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalTo(view);
         make.height().equalTo(0.5);
