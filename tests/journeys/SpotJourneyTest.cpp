@@ -16,16 +16,16 @@ std::string text(const boost::json::value& params, const char* key) {
 
 }  // namespace
 
-// Logged in from the spot screen, a limit buy typed below the market rests:
+// Logged in, on the spot screen a limit buy typed below the market rests:
 // the order reaches the exchange as typed, shows in the open orders with its
 // price and amount, and its cancel takes it off the list and frees the funds.
 TEST_F(Journey, SpotLimitOrderIsPlacedListedAndCancelled) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
     tap("Trade");
     ASSERT_TRUE(showsSoon("Open orders")) << screen();
     ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
-    tap("Log in");
-    logInAsDemo();
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Buy BTC")) << screen();
     ASSERT_TRUE(showsSoon("10000 USDT")) << "the balance is not shown:\n" << screen();
 
@@ -68,8 +68,9 @@ TEST_F(Journey, SpotLimitOrderIsPlacedListedAndCancelled) {
         EXPECT_TRUE(shows("≈$" + newPrice)) << screen();
     }
 
-    // The loading indicator of the create goes before the list can be touched.
+    // The loading indicator and the message of the create go before the list is touched.
     ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); })) << "the loading indicator stays";
+    ASSERT_TRUE(waitUntil([&] { return !shows("Order placed"); })) << screen();
     mark();
     tap("Cancel");
     const auto cancelled = received("order/cancel");
@@ -83,6 +84,7 @@ TEST_F(Journey, SpotLimitOrderIsPlacedListedAndCancelled) {
     EXPECT_TRUE(showsSoon("10000 USDT")) << screen();
     // The screen is looked at once more as its message has gone.
     EXPECT_TRUE(waitUntil([&] { return !shows("Order cancelled"); })) << screen();
+    settle(1);
 }
 
 }  // namespace journey

@@ -79,9 +79,9 @@ void TradeCommonOrderArea::onCreate() {
         },
         platform::UIControlEventValueChanged);
     rmbLabel = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), "");
-    availableTitle = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), Keelbase::localized("assets_text_available"));
+    availableTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("assets_text_available"));
     availableValue = orderAreaLabel(Keelbase::ThemeLabel::colorMedium(), "--");
-    totalTitle = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), Keelbase::localized("transaction_text_tradeSum"));
+    totalTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("transaction_text_tradeSum"));
     totalValue = orderAreaLabel(Keelbase::ThemeLabel::colorLite(), "--");
     for (const auto& value : {availableValue, totalValue}) {
         value->setTextAlignment(platform::NSTextAlignment::right);
