@@ -3,11 +3,19 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 
 namespace journey {
 
 namespace {
+
+// Where a view is drawn in its window.
+platform::CGRect inWindow(const platform::UIView& view) {
+    const platform::UIView* top = &view;
+    while (top->superview()) top = top->superview().get();
+    return view.convertRectToView(view.bounds(), top);
+}
 
 std::string text(const boost::json::value& params, const char* key) {
     const auto* found = params.as_object().if_contains(key);
@@ -85,6 +93,29 @@ TEST_F(Journey, SpotLimitOrderIsPlacedListedAndCancelled) {
     // The screen is looked at once more as its message has gone.
     EXPECT_TRUE(waitUntil([&] { return !shows("Order cancelled"); })) << screen();
     settle(1);
+}
+
+// The spot screen runs on under the tab bar: its empty order list shows its
+// text clear of the raised centre button, and the list scrolls clear of the
+// bar.
+TEST_F(Journey, SpotOrderListStaysClearOfTheCentreButton) {
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("No records")) << screen();
+    // The raised centre button draws above the bar's top edge: the text ends above it.
+    platform::CGFloat buttonTop = inWindow(*tabs()->plusButton()).origin.y;
+    for (const auto& part : tabs()->plusButton()->subviews())
+        if (!part->isHidden()) buttonTop = std::min(buttonTop, inWindow(*part).origin.y);
+    EXPECT_LE(find("No records").front().frame.maxY(), buttonTop) << screen();
+    // A finger reaches the text itself, not the tab bar over it.
+    tap("No records");
+    const auto before = find("No records").front().frame;
+    drag({200, 545}, {200, 245});
+    settle(1);
+    const auto after = find("No records");
+    ASSERT_FALSE(after.empty()) << screen();
+    EXPECT_LE(after.front().frame.origin.y, before.origin.y) << screen();
+    tap("No records");
+    EXPECT_TRUE(shows("Home") && shows("Assets")) << screen();
 }
 
 }  // namespace journey

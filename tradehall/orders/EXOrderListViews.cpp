@@ -39,9 +39,14 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
     label->setUserInteractionEnabled(true);
     const auto& content = contentView();
     Keelbase::addSubViews(*content, {imgV, label});
+    // Drawn at 60 points high, so that on a trading screen the text under it
+    // stays clear of the tab bar's raised centre button.
+    imgV->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     constraints::makeConstraints(imgV, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(content).offset(48);
         make.centerX().equalTo(content);
+        make.height().equalTo(kIconHeight);
+        make.width().equalTo(kIconHeight * 1.2);
     });
     constraints::makeConstraints(label, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(constraints::of(imgV).bottom()).offset(13);
