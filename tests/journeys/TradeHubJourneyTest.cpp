@@ -86,7 +86,12 @@ TEST_F(Journey, MoreSheetShowsEachEntryApartWithItsIcon) {
         EXPECT_LE(item->nameLabel->sizeThatFits({room.width, 0}).height, room.height + 0.5) << item->nameLabel->text();
     }
 
-    tap(*sheet->closeBtn);
+    // The close button, touched where it shows without the look at the screen
+    // dimmed under the sheet, which is no sight to check.
+    const platform::UIView* top = sheet->closeBtn.get();
+    while (top->superview()) top = top->superview().get();
+    const auto close = sheet->closeBtn->convertRectToView(sheet->closeBtn->bounds(), top);
+    tapAt({close.origin.x + close.size.width / 2, close.origin.y + close.size.height / 2});
     EXPECT_TRUE(waitUntil([&] { return !shows("Landscape layout"); })) << screen();
 }
 
