@@ -75,7 +75,11 @@ std::string drawerZoneTitle(const std::string& zone) {
 // --- Search bar ---
 
 std::shared_ptr<EXDrawerSearchBar> EXDrawerSearchBar::create() {
-    return std::make_shared<EXDrawerSearchBar>();
+    auto bar = std::make_shared<EXDrawerSearchBar>();
+    // Added once the bar is shared, so that they know it as their superview.
+    bar->addSubview(bar->searchIcon_);
+    bar->addSubview(bar->searchField_);
+    return bar;
 }
 
 EXDrawerSearchBar::EXDrawerSearchBar() {
@@ -85,8 +89,6 @@ EXDrawerSearchBar::EXDrawerSearchBar() {
     setBackgroundColor(Keelbase::UIColorEx().bCard());
     layer()->setCornerRadius(17);
     setClipsToBounds(true);
-    addSubview(searchIcon_);
-    addSubview(searchField_);
 }
 
 void EXDrawerSearchBar::layoutSubviews() {

@@ -156,6 +156,7 @@ void EXTradeHeaderView::setTicker(const std::string& title, const std::string& t
     }
     tagBtn_->setHidden(tag.empty());
     if (!tag.empty()) tagBtn_->setTitle(tag, platform::UIControlStateNormal);
+    fitLeftContainer();
 }
 
 void EXTradeHeaderView::setTitleAndRate(const std::string& title, const std::optional<std::string>& tag,
@@ -168,6 +169,14 @@ void EXTradeHeaderView::setTitleAndRate(const std::string& title, const std::opt
     }
     tagBtn_->setHidden(!tag);
     if (tag) tagBtn_->setTitle(*tag, platform::UIControlStateNormal);
+    fitLeftContainer();
+}
+
+void EXTradeHeaderView::fitLeftContainer() {
+    // The row is as wide as its buttons were when last measured; a longer
+    // change must widen it, or its text is cut short.
+    leftContainer_->invalidateIntrinsicContentSize();
+    leftContainer_->setNeedsLayout();
 }
 
 platform::CGSize EXTradeHeaderView::intrinsicContentSize() const {

@@ -50,6 +50,7 @@ public:
 
 private:
     void setTitle(const std::string& title);
+    void fitLeftContainer();
 
     std::shared_ptr<platform::UIButton> marketBtn_;
     std::shared_ptr<platform::UIButton> rateBtn_;

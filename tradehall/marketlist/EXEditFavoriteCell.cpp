@@ -91,9 +91,15 @@ EXEditFavoriteSectionHeader::EXEditFavoriteSectionHeader(const platform::CGRect&
     symbolLabel_ = headerLabel("common_text_coinsymbol", platform::NSTextAlignment::left);
     topLabel_ = headerLabel("market_edit_like_type_top", platform::NSTextAlignment::center);
     rightLabel_ = headerLabel("market_edit_like_type_drag", platform::NSTextAlignment::right);
-    addSubview(symbolLabel_);
-    addSubview(topLabel_);
-    addSubview(rightLabel_);
+}
+
+std::shared_ptr<EXEditFavoriteSectionHeader> EXEditFavoriteSectionHeader::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXEditFavoriteSectionHeader>(frame);
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->symbolLabel_);
+    view->addSubview(view->topLabel_);
+    view->addSubview(view->rightLabel_);
+    return view;
 }
 
 void EXEditFavoriteSectionHeader::layoutSubviews() {
@@ -130,10 +136,16 @@ EXEditFavoritesFooter::EXEditFavoritesFooter(const platform::CGRect& frame) : pl
     deleteBtn_->setTitleColor(Keelbase::UIColorEx().named("bFall"), platform::UIControlStateDisabled);
     deleteBtn_->setTitleEdgeInsets({0, 10, 0, -10});
     deleteBtn_->setContentEdgeInsets({0, 0, 0, 10});
-    addSubview(container_);
     container_->addSubview(topLine_);
     container_->addSubview(selectedAllBtn_);
     container_->addSubview(deleteBtn_);
+}
+
+std::shared_ptr<EXEditFavoritesFooter> EXEditFavoritesFooter::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXEditFavoritesFooter>(frame);
+    // Added once the view is shared, so that the bar knows it as its superview.
+    view->addSubview(view->container_);
+    return view;
 }
 
 void EXEditFavoritesFooter::layoutSubviews() {

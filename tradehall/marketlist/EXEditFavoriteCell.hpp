@@ -39,6 +39,7 @@ private:
 // The column titles above the editor's rows.
 class EXEditFavoriteSectionHeader : public platform::UIView {
 public:
+    static std::shared_ptr<EXEditFavoriteSectionHeader> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXEditFavoriteSectionHeader(const platform::CGRect& frame = platform::CGRect{});
     const std::shared_ptr<platform::UILabel>& symbolLabel() const { return symbolLabel_; }
     const std::shared_ptr<platform::UILabel>& topLabel() const { return topLabel_; }
@@ -54,6 +55,7 @@ private:
 // The editor's bottom bar: select all and delete.
 class EXEditFavoritesFooter : public platform::UIView {
 public:
+    static std::shared_ptr<EXEditFavoritesFooter> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXEditFavoritesFooter(const platform::CGRect& frame = platform::CGRect{});
     const std::shared_ptr<EXCheckBox>& selectedAllBtn() const { return selectedAllBtn_; }
     const std::shared_ptr<platform::UIButton>& deleteBtn() const { return deleteBtn_; }

@@ -54,13 +54,13 @@ const std::shared_ptr<platform::UITableView>& EXEditFavoritesVC::marketListTable
 }
 
 const std::shared_ptr<EXEditFavoritesFooter>& EXEditFavoritesVC::editFooter() {
-    if (!footer_) footer_ = std::make_shared<EXEditFavoritesFooter>();
+    if (!footer_) footer_ = EXEditFavoritesFooter::create();
     return footer_;
 }
 
 const std::shared_ptr<EXFavoritesEmptyView>& EXEditFavoritesVC::emptyView() {
     if (!emptyView_) {
-        emptyView_ = std::make_shared<EXFavoritesEmptyView>();
+        emptyView_ = EXFavoritesEmptyView::create();
         emptyView_->iconImgView()->setImage(svgIconImage("public_nocontentyet", true));
         const auto& button = emptyView_->actionBtn();
         button->setTitle(Keelbase::localized("common_tip_nodata"), platform::UIControlStateNormal);
@@ -300,8 +300,7 @@ platform::UITableViewCellPtr EXEditFavoritesVC::cellForRowAtIndexPath(platform::
 
 std::shared_ptr<platform::UIView> EXEditFavoritesVC::viewForHeaderInSection(platform::UITableView&, int) {
     if (marketCoins.empty()) return platform::UIView::create();
-    return std::make_shared<EXEditFavoriteSectionHeader>(
-        platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), editBarHeight});
+    return EXEditFavoriteSectionHeader::create(platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), editBarHeight});
 }
 
 std::optional<platform::CGFloat> EXEditFavoritesVC::heightForHeaderInSection(platform::UITableView&, int) {

@@ -51,8 +51,14 @@ EXFavoritesEmptyView::EXFavoritesEmptyView(const platform::CGRect& frame) : plat
     iconImgView_ = platform::UIImageView::create();
     iconImgView_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     actionBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    addSubview(iconImgView_);
-    addSubview(actionBtn_);
+}
+
+std::shared_ptr<EXFavoritesEmptyView> EXFavoritesEmptyView::create() {
+    auto view = std::make_shared<EXFavoritesEmptyView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->iconImgView_);
+    view->addSubview(view->actionBtn_);
+    return view;
 }
 
 void EXFavoritesEmptyView::layoutSubviews() {
@@ -103,7 +109,7 @@ const std::shared_ptr<Keelbase::EXRecommendView>& EXFavoritesMarketVC::remmondVi
 
 const std::shared_ptr<EXFavoritesEmptyView>& EXFavoritesMarketVC::emptyView() {
     if (!emptyView_) {
-        emptyView_ = std::make_shared<EXFavoritesEmptyView>();
+        emptyView_ = EXFavoritesEmptyView::create();
         emptyView_->iconImgView()->setImage(svgIconImage("public_nocontentyet", true));
         const auto& button = emptyView_->actionBtn();
         button->setTitle(Keelbase::localized("market_text_customZoneAdd"), platform::UIControlStateNormal);

@@ -31,6 +31,7 @@ class HomePageTC;
 // The picture and button a favourites list shows when it has no row.
 class EXFavoritesEmptyView : public platform::UIView {
 public:
+    static std::shared_ptr<EXFavoritesEmptyView> create();
     explicit EXFavoritesEmptyView(const platform::CGRect& frame = platform::CGRect{0, 0, 375, 116});
     const std::shared_ptr<platform::UIImageView>& iconImgView() const { return iconImgView_; }
     const std::shared_ptr<platform::UIButton>& actionBtn() const { return actionBtn_; }

@@ -36,8 +36,14 @@ EXPopGuidItemView::EXPopGuidItemView(const platform::CGRect& frame) : platform::
     subTitleLabel_->setFont(Keelbase::ThemeFont::SecondaryBold());
     subTitleLabel_->setTextColor(Keelbase::ThemeLabel::colorMedium());
     subTitleLabel_->setTextAlignment(platform::NSTextAlignment::right);
-    addSubview(titleLabel_);
-    addSubview(subTitleLabel_);
+}
+
+std::shared_ptr<EXPopGuidItemView> EXPopGuidItemView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXPopGuidItemView>(frame);
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->titleLabel_);
+    view->addSubview(view->subTitleLabel_);
+    return view;
 }
 
 platform::CGSize EXPopGuidItemView::bubbleSize(const PopGuideItem& item) {
@@ -102,7 +108,7 @@ void EXPopGuidManger::showGuide() {
     isShowing = true;
     const auto& item = guideItems.front();
     const auto size = EXPopGuidItemView::bubbleSize(item);
-    auto bubble = std::make_shared<EXPopGuidItemView>(platform::CGRect{0, 0, size.width, size.height});
+    auto bubble = EXPopGuidItemView::create(platform::CGRect{0, 0, size.width, size.height});
     bubble->item = item;
     bubble->applyItem();
     std::weak_ptr<EXPopGuidManger> weak = weak_from_this();

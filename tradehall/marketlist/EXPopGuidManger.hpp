@@ -37,6 +37,7 @@ public:
     static constexpr platform::CGFloat marginTopBottom = 12;
     static constexpr platform::CGFloat itemsSpacing = 8;
 
+    static std::shared_ptr<EXPopGuidItemView> create(const platform::CGRect& frame);
     explicit EXPopGuidItemView(const platform::CGRect& frame = platform::CGRect{});
 
     std::function<void()> tapCallBack;

@@ -1,13 +1,14 @@
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
 
 #include "platform/core/NoDestructor.hpp"
+#include "tradehall/marketsearch/EXSwapSearchContracts.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXSearchContracts, EXSearchContracts>& searchContractsSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXSearchContracts, EXSearchContracts>> slot;
+platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>& searchContractsSlot() {
+    static platform::NoDestructor<platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>> slot;
     return *slot;
 }
 

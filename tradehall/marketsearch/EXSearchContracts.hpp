@@ -40,9 +40,9 @@ struct EXSearchContractTicker {
     EXTickerModel tick;
 };
 
-// What the pair search asks of the contract framework. Until the framework
-// hands one in, no contract information is loaded: no contract matches, no
-// subscriptions, no favourites.
+// What the pair search asks of the contract framework. The program's is the
+// framework's own (`EXSwapSearchContracts`); this base, which tests build on,
+// has no contract information: no matches, no subscriptions, no favourites.
 class EXSearchContracts {
 public:
     virtual ~EXSearchContracts() = default;

@@ -25,7 +25,9 @@ public:
 
     // A table of these rows as both search pages show them.
     static std::shared_ptr<platform::UITableView> makeTable();
-    static constexpr const char* kTopRankColour = "#CE5449";
+    // The top three's red, a shade darker than "#CE5449" so that it reads at
+    // 4.5:1 on the rows' white.
+    static constexpr const char* kTopRankColour = "#C84B40";
     explicit EXTopSearchCell(const std::string& reuseIdentifier = kReuseIdentifier);
 
     EXMarketSegmentType vcType = EXMarketSegmentType::exchange;

@@ -11,14 +11,15 @@
 namespace Tradehall {
 
 std::shared_ptr<EXTopSearchHistoryV> EXTopSearchHistoryV::create(const platform::CGRect& frame) {
-    return std::make_shared<EXTopSearchHistoryV>(frame);
+    auto header = std::make_shared<EXTopSearchHistoryV>(frame);
+    // Added once the header is shared, so its parts know it as their superview.
+    header->addSubview(header->titleLabel());
+    header->addSubview(header->removeBtn());
+    header->addSubview(header->historyContainer());
+    return header;
 }
 
-EXTopSearchHistoryV::EXTopSearchHistoryV(const platform::CGRect& frame) : platform::UIView(frame) {
-    addSubview(titleLabel());
-    addSubview(removeBtn());
-    addSubview(historyContainer());
-}
+EXTopSearchHistoryV::EXTopSearchHistoryV(const platform::CGRect& frame) : platform::UIView(frame) {}
 
 const std::shared_ptr<platform::UILabel>& EXTopSearchHistoryV::titleLabel() {
     if (!titleLabel_) {

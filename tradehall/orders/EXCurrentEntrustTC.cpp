@@ -31,9 +31,14 @@ std::shared_ptr<platform::UILabel> entrustRowLabel(const platform::UIFontPtr& fo
 
 EXCurrentEntrustDetailView::EXCurrentEntrustDetailView()
     : titleLabel(entrustRowLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium())),
-      volumLabel(entrustRowLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {
-    addSubview(titleLabel);
-    addSubview(volumLabel);
+      volumLabel(entrustRowLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {}
+
+std::shared_ptr<EXCurrentEntrustDetailView> EXCurrentEntrustDetailView::create() {
+    auto view = std::make_shared<EXCurrentEntrustDetailView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->titleLabel);
+    view->addSubview(view->volumLabel);
+    return view;
 }
 
 void EXCurrentEntrustDetailView::layoutSubviews() {
@@ -54,9 +59,9 @@ EXCurrentEntrustTC::EXCurrentEntrustTC(platform::UITableViewCellStyle style, con
       nameLabel(entrustRowLabel(Keelbase::themeHNBoldFont(16), Keelbase::ThemeLabel::colorLite())),
       timeLabel(entrustRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
       cancelBtn(Keelbase::RepeatButton::create()),
-      priceView(std::make_shared<EXCurrentEntrustDetailView>()),
-      volumView(std::make_shared<EXCurrentEntrustDetailView>()),
-      actualView(std::make_shared<EXCurrentEntrustDetailView>()),
+      priceView(EXCurrentEntrustDetailView::create()),
+      volumView(EXCurrentEntrustDetailView::create()),
+      actualView(EXCurrentEntrustDetailView::create()),
       lineV(std::make_shared<platform::UIView>()) {
     Keelbase::extSetCell(*this, Keelbase::UIColorEx().bBg1(), platform::UITableViewCellSelectionStyle::none);
     actualView->setRightAligned();

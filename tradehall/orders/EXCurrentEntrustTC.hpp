@@ -21,6 +21,7 @@ class EXNormalAlert;
 // A small title over a value: three of them form an order row's figures.
 class EXCurrentEntrustDetailView : public platform::UIView {
 public:
+    static std::shared_ptr<EXCurrentEntrustDetailView> create();
     EXCurrentEntrustDetailView();
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> volumLabel;

@@ -38,8 +38,14 @@ EXHistoryDetailTCView::EXHistoryDetailTCView()
     : leftLabel(detailLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
       rightLabel(detailLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite())) {
     rightLabel->setTextAlignment(platform::NSTextAlignment::right);
-    addSubview(leftLabel);
-    addSubview(rightLabel);
+}
+
+std::shared_ptr<EXHistoryDetailTCView> EXHistoryDetailTCView::create() {
+    auto view = std::make_shared<EXHistoryDetailTCView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->leftLabel);
+    view->addSubview(view->rightLabel);
+    return view;
 }
 
 void EXHistoryDetailTCView::layoutSubviews() {
@@ -52,10 +58,10 @@ void EXHistoryDetailTCView::layoutSubviews() {
 
 EXHistoryDetailTC::EXHistoryDetailTC(platform::UITableViewCellStyle style, const std::string& identifier)
     : platform::UITableViewCell(style, identifier),
-      dealTimeView(std::make_shared<EXHistoryDetailTCView>()),
-      dealPriceView(std::make_shared<EXHistoryDetailTCView>()),
-      dealNumView(std::make_shared<EXHistoryDetailTCView>()),
-      poundageView(std::make_shared<EXHistoryDetailTCView>()),
+      dealTimeView(EXHistoryDetailTCView::create()),
+      dealPriceView(EXHistoryDetailTCView::create()),
+      dealNumView(EXHistoryDetailTCView::create()),
+      poundageView(EXHistoryDetailTCView::create()),
       lineV(std::make_shared<platform::UIView>()) {
     Keelbase::extSetCell(*this, Keelbase::UIColorEx().bBg1(), platform::UITableViewCellSelectionStyle::none);
     dealTimeView->leftLabel->setText(Keelbase::localized("charge_text_date"));
@@ -94,9 +100,9 @@ void EXHistoryDetailTC::bindFill(const EXHistoryDetailEntity& fill, const std::s
 EXHistoryDetailHeadView::EXHistoryDetailHeadView()
     : typeLabel(detailLabel(Keelbase::ThemeFont::HeadRegular(), Keelbase::ThemekLine::up())),
       nameLabel(platform::UILabel::create()),
-      priceView(std::make_shared<EXCurrentEntrustDetailView>()),
-      volumView(std::make_shared<EXCurrentEntrustDetailView>()),
-      actualView(std::make_shared<EXCurrentEntrustDetailView>()),
+      priceView(EXCurrentEntrustDetailView::create()),
+      volumView(EXCurrentEntrustDetailView::create()),
+      actualView(EXCurrentEntrustDetailView::create()),
       lineV(std::make_shared<platform::UIView>()) {
     actualView->setRightAligned();
     lineV->setBackgroundColor(Keelbase::ThemeNav::bg());

@@ -22,6 +22,7 @@ enum class EXHistoryDetailType { coin, lever };
 // A title on the left, its value on the right.
 class EXHistoryDetailTCView : public platform::UIView {
 public:
+    static std::shared_ptr<EXHistoryDetailTCView> create();
     EXHistoryDetailTCView();
     std::shared_ptr<platform::UILabel> leftLabel;
     std::shared_ptr<platform::UILabel> rightLabel;

@@ -39,9 +39,14 @@ std::string historyFilterValue(const std::map<std::string, std::string>& filter,
 
 EXHistoryEntrustDetailView::EXHistoryEntrustDetailView()
     : nameLabel(historyLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium())),
-      volumLabel(historyLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {
-    addSubview(nameLabel);
-    addSubview(volumLabel);
+      volumLabel(historyLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {}
+
+std::shared_ptr<EXHistoryEntrustDetailView> EXHistoryEntrustDetailView::create() {
+    auto view = std::make_shared<EXHistoryEntrustDetailView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->nameLabel);
+    view->addSubview(view->volumLabel);
+    return view;
 }
 
 void EXHistoryEntrustDetailView::setAlignment(platform::NSTextAlignment alignment) {
@@ -62,11 +67,11 @@ EXHistoryEntrustTC::EXHistoryEntrustTC(platform::UITableViewCellStyle style, con
       nameLabel(historyLabel(Keelbase::themeHNBoldFont(16), Keelbase::ThemeLabel::colorLite())),
       typeLabel(historyLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
       timeLabel(historyLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium())),
-      volumView(std::make_shared<EXHistoryEntrustDetailView>()),
-      priceView(std::make_shared<EXHistoryEntrustDetailView>()),
-      dealTotalAmountView(std::make_shared<EXHistoryEntrustDetailView>()),
-      dealView(std::make_shared<EXHistoryEntrustDetailView>()),
-      averageView(std::make_shared<EXHistoryEntrustDetailView>()),
+      volumView(EXHistoryEntrustDetailView::create()),
+      priceView(EXHistoryEntrustDetailView::create()),
+      dealTotalAmountView(EXHistoryEntrustDetailView::create()),
+      dealView(EXHistoryEntrustDetailView::create()),
+      averageView(EXHistoryEntrustDetailView::create()),
       lineV(std::make_shared<platform::UIView>()) {
     Keelbase::extSetCell(*this, Keelbase::UIColorEx().bBg1(), platform::UITableViewCellSelectionStyle::none);
     typeLabel->setNumberOfLines(0);

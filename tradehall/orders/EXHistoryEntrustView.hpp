@@ -21,6 +21,7 @@ class EXEntrustFooterView;
 // A small title over a value of a history row.
 class EXHistoryEntrustDetailView : public platform::UIView {
 public:
+    static std::shared_ptr<EXHistoryEntrustDetailView> create();
     EXHistoryEntrustDetailView();
     std::shared_ptr<platform::UILabel> nameLabel;
     std::shared_ptr<platform::UILabel> volumLabel;

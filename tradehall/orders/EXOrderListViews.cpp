@@ -39,9 +39,14 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
     label->setUserInteractionEnabled(true);
     const auto& content = contentView();
     Keelbase::addSubViews(*content, {imgV, label});
+    // Drawn at 60 points high, so that on a trading screen the text under it
+    // stays clear of the tab bar's raised centre button.
+    imgV->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     constraints::makeConstraints(imgV, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(content).offset(48);
         make.centerX().equalTo(content);
+        make.height().equalTo(kIconHeight);
+        make.width().equalTo(kIconHeight * 1.2);
     });
     constraints::makeConstraints(label, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(constraints::of(imgV).bottom()).offset(13);
@@ -69,13 +74,14 @@ EXEntrustFooterView::EXEntrustFooterView()
     // The note keeps its own height; the list above takes the rest.
     titleLabel->setContentHuggingPriority(999, platform::UILayoutConstraintAxis::vertical);
     infoLabel->setContentHuggingPriority(999, platform::UILayoutConstraintAxis::vertical);
-    addSubview(line);
-    addSubview(titleLabel);
-    addSubview(infoLabel);
 }
 
 std::shared_ptr<EXEntrustFooterView> EXEntrustFooterView::create() {
     auto view = std::make_shared<EXEntrustFooterView>();
+    // Added once the view is shared, so that they know it as their superview.
+    view->addSubview(view->line);
+    view->addSubview(view->titleLabel);
+    view->addSubview(view->infoLabel);
     constraints::makeConstraints(view->line, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalTo(view);
         make.height().equalTo(0.5);

@@ -19,6 +19,7 @@ namespace Tradehall {
 class EXTradeEmptyCell : public platform::UITableViewCell {
 public:
     static constexpr const char* kIdentifier = "EXTradeEmptyCell";
+    static constexpr double kIconHeight = 60;
     EXTradeEmptyCell(platform::UITableViewCellStyle style, const std::string& identifier);
     std::shared_ptr<platform::UIImageView> imgV;
     std::shared_ptr<platform::UILabel> label;

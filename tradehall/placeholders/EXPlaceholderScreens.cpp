@@ -24,7 +24,10 @@ std::string placeholderText(const std::string& key, const std::string& builtIn =
 }  // namespace
 
 void WebVC::loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies) {
-    if (!customTitle.empty()) setTitle(customTitle);
+    if (!customTitle.empty()) {
+        setTitle(customTitle);
+        if (isViewLoaded()) setTitle(customTitle, nullptr, nullptr);
+    }
     loadedUrl = address;
     loadedCookies = customCookies;
     auto url = platform::URL::parse(address);
@@ -98,7 +101,8 @@ bool enforcesGoogle() {
 bool EXOTCSafetyCheckVm::checkGoogleForWithdraw(const std::shared_ptr<platform::UIViewController>& screen) {
     const bool enforce = enforcesGoogle();
     if (googleOrPhoneBound(enforce)) return true;
-    return safetyPrompt(*this, screen, enforce ? "withdraw_tip_bindGoogleFirst" : "otcSafeAlert_action_bindphoneOrGoogle");
+    return safetyPrompt(*this, screen,
+                        enforce ? "withdraw_tip_bindGoogleFirst" : "otcSafeAlert_action_bindphoneOrGoogle");
 }
 
 bool EXOTCSafetyCheckVm::checkGoogleBinding(const std::shared_ptr<platform::UIViewController>& screen) {

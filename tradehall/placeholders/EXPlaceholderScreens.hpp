@@ -12,52 +12,52 @@
 #include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
+#include "tradehall/placeholders/EXStandInVC.hpp"
 
 namespace Tradehall {
 
-// Screens of features that are not built yet: each a titled empty screen of
-// the class the shell opens, holding only the fields its callers set, so that
-// where a jump landed can be seen. Those made "from a storyboard" are plain
-// constructions.
+// Screens of features that are not built yet: each an empty screen of the
+// class the shell opens, under its translated title and a back button,
+// holding only the fields its callers set, so that where a jump landed can be
+// seen and left. Those made "from a storyboard" are plain constructions.
 
-#define TRADEHALL_PLACEHOLDER(Name, Fields)                                        \
-    class Name : public EXTabScreen {                                              \
+#define TRADEHALL_PLACEHOLDER(Name, TitleKey, Fields)                              \
+    class Name : public EXStandInVC {                                              \
     public:                                                                        \
-        Name() : EXTabScreen(#Name) {}                                             \
+        Name() : EXStandInVC(TitleKey) {}                                          \
         static std::shared_ptr<Name> create() { return std::make_shared<Name>(); } \
         Fields                                                                     \
     };
 
 #define TRADEHALL_NO_FIELDS
 
-TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMEVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMyInfoVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXPosHomeVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, bool isBouns = false;)
+TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, "menus_rewardCenter", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, "common_action_inviteFriend", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXMEVC, "personal_text_mine", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, "otcSafeAlert_text_otcPwd", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXMyInfoVC, "personal_text_personalInfo", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, "otcSafeAlert_action_bindGoogle", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXPosHomeVC, "account_freeStaking", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, "assets_action_journalaccount", bool isBouns = false;)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
-TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, int type = 0;)
+TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, "market_search_ex", int type = 0;)
 
 // A web page: `customTitle` titles it; `loadUrl` loads an address with,
 // when given, extra cookies, and with the login cookies only when the page is
 // an https page of the exchange's own hosts.
-class WebVC : public EXTabScreen {
+class WebVC : public EXStandInVC {
 public:
-    WebVC() : EXTabScreen("WebVC") {}
+    WebVC() : EXStandInVC("") {}
     static std::shared_ptr<WebVC> create() { return std::make_shared<WebVC>(); }
 
     std::string customTitle;
@@ -69,9 +69,9 @@ public:
 };
 
 // The OTC market: page 0 buys, page 1 sells.
-class EXOTCHomeContainerVc : public EXTabScreen, public EXTradeCmdProtocal {
+class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {
 public:
-    EXOTCHomeContainerVc() : EXTabScreen("EXOTCHomeContainerVc") {}
+    EXOTCHomeContainerVc() : EXStandInVC("mainTab_text_otc") {}
     static std::shared_ptr<EXOTCHomeContainerVc> create() { return std::make_shared<EXOTCHomeContainerVc>(); }
 
     int jumpIndex = 0;
@@ -96,9 +96,9 @@ public:
     void refresh() { ++refreshCount; }
 };
 
-class EXRealNameOneVC : public EXTabScreen {
+class EXRealNameOneVC : public EXStandInVC {
 public:
-    EXRealNameOneVC() : EXTabScreen("EXRealNameOneVC") {}
+    EXRealNameOneVC() : EXStandInVC("kyc_common_title") {}
     static std::shared_ptr<EXRealNameOneVC> create() { return std::make_shared<EXRealNameOneVC>(); }
     const std::shared_ptr<EXRealNameOneView> mainView = std::make_shared<EXRealNameOneView>();
 };

@@ -9,6 +9,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -24,12 +25,24 @@ namespace {
 constexpr platform::CGFloat kMenuItemHeight = 70;
 constexpr platform::CGFloat kMenuRowGap = 20;
 constexpr platform::CGFloat kMenuSideInset = 16;
-constexpr platform::CGFloat kMenuGridTop = 45;  // below the title strip
+// The title strip's bottom, the grid's 5 below it and its 20 of section inset.
+constexpr platform::CGFloat kMenuGridTop = 40 + 5 + 20;
+// Room for a name of two lines of 15.
+constexpr platform::CGFloat kMenuNameHeight = 30;
 constexpr int kMenuColumns = 4;
 
 }  // namespace
 
-EXMenuItemView::EXMenuItemView() : platform::UIView(platform::CGRect{}) {
+std::shared_ptr<EXMenuItemView> EXMenuItemView::create() {
+    auto item = std::make_shared<EXMenuItemView>();
+    item->build();
+    return item;
+}
+
+EXMenuItemView::EXMenuItemView() : platform::UIView(platform::CGRect{}) {}
+
+// Built once the entry is shared, so that its parts know it as their superview.
+void EXMenuItemView::build() {
     setBackgroundColor(Keelbase::ThemeView::alertBg());
     auto card = std::make_shared<platform::UIView>();
     card->layer()->setCornerRadius(8);
@@ -52,11 +65,13 @@ EXMenuItemView::EXMenuItemView() : platform::UIView(platform::CGRect{}) {
         make.center().equalTo(imgV);
         make.width().height().equalTo(40);
     });
+    // Two lines where a name is wider than its column, rather than running
+    // into its neighbour's.
     constraints::makeConstraints(nameLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(5);
         make.right().equalToSuperview().offset(-5);
         make.top().equalTo(constraints::of(card).bottom()).offset(10);
-        make.height().equalTo(14);
+        make.height().equalTo(kMenuNameHeight);
     });
 }
 
@@ -70,7 +85,16 @@ void EXMenuItemView::configure(const std::shared_ptr<EXBouncedModel>& entry) {
     } else {
         imgV->setImage(nullptr);
     }
-    nameLabel->setText(model->name);
+    // Lines of 15 points, so that a long name fits its two lines.
+    platform::NSParagraphStyle style;
+    style.alignment = platform::NSTextAlignment::center;
+    style.minimumLineHeight = 15;
+    style.maximumLineHeight = 15;
+    platform::NSTextAttributes attributes;
+    attributes.paragraphStyle = style;
+    attributes.foregroundColor = Keelbase::ThemeLabel::colorLite();
+    attributes.font = Keelbase::ThemeFont::SecondaryRegular();
+    nameLabel->setAttributedText(platform::NSAttributedString::create(model->name, attributes));
 }
 
 std::shared_ptr<EXSpotMenuSheet> EXSpotMenuSheet::create(const platform::CGRect& frame) {
@@ -124,15 +148,15 @@ void EXSpotMenuSheet::reloadData() {
     const platform::CGFloat width = (frame().size.width - 2 * kMenuSideInset) / kMenuColumns;
     std::weak_ptr<EXSpotMenuSheet> weak = std::static_pointer_cast<EXSpotMenuSheet>(shared_from_this());
     for (std::size_t i = 0; i < sudokudatas.size(); ++i) {
-        auto item = std::make_shared<EXMenuItemView>();
+        auto item = EXMenuItemView::create();
         item->configure(sudokudatas[i]);
         item->setTag(static_cast<int>(1000 + i));
         const auto row = static_cast<platform::CGFloat>(i / kMenuColumns);
         const auto column = static_cast<platform::CGFloat>(i % kMenuColumns);
         item->setFrame({kMenuSideInset + column * width, kMenuGridTop + row * (kMenuItemHeight + kMenuRowGap), width,
                         kMenuItemHeight});
-        item->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>(
-            [weak, i](platform::UIGestureRecognizer&) {
+        item->addGestureRecognizer(
+            std::make_shared<platform::UITapGestureRecognizer>([weak, i](platform::UIGestureRecognizer&) {
                 if (auto sheet = weak.lock()) sheet->choose(i);
             }));
         addSubview(item);

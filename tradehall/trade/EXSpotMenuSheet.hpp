@@ -20,11 +20,15 @@ namespace Tradehall {
 // One entry of the sheet: a card with the icon over the entry's name.
 class EXMenuItemView : public platform::UIView {
 public:
+    static std::shared_ptr<EXMenuItemView> create();
     EXMenuItemView();
     std::shared_ptr<EXBouncedModel> model = EXBouncedModel::create();
     std::shared_ptr<platform::UIImageView> imgV;
     std::shared_ptr<platform::UILabel> nameLabel;
     void configure(const std::shared_ptr<EXBouncedModel>& entry);
+
+private:
+    void build();
 };
 
 // The bottom sheet of the trading hub's more button: a title strip with a

@@ -1,5 +1,5 @@
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/fields/EXStepField.hpp"
@@ -38,7 +39,22 @@
 
 namespace Tradehall {
 
-namespace {}  // namespace
+namespace {
+
+// The highest point, in the window, of the tab bar or anything on it.
+std::optional<platform::CGFloat> tabBarTop(platform::UIView& bar, const platform::UIView& window) {
+    std::optional<platform::CGFloat> top;
+    const auto consider = [&](const platform::UIView& view) {
+        if (view.isHidden()) return;
+        const auto y = view.convertRectToView(view.bounds(), &window).origin.y;
+        if (!top || y < *top) top = y;
+    };
+    consider(bar);
+    for (const auto& item : bar.subviews()) consider(*item);
+    return top;
+}
+
+}  // namespace
 
 void endTradeEditing() {
     if (auto key = platform::UIApplication::shared().keyWindow()) key->endEditing(true);
@@ -175,11 +191,30 @@ void EXTradeBaseVc::showHeader() {
 
 void EXTradeBaseVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
+    keepRowsClearOfTabBar();
     refreshLoginState();
     subscribeDepth();
     subscribeTickers();
     startTracking();
     startOrderPolling();
+}
+
+void EXTradeBaseVc::keepRowsClearOfTabBar() {
+    const auto& table = transactionTable();
+    auto tabs = tabBarController();
+    auto window = this->window();
+    if (!tabs || !window || !tabs->isViewLoaded()) return;
+    const auto& bar = tabs->tabBar();
+    if (!bar || bar->isHidden()) return;
+    view()->layoutIfNeeded();
+    const auto top = tabBarTop(*bar, *window);
+    if (!top) return;
+    const auto frame = table->convertRectToView(table->bounds(), window.get());
+    auto inset = table->contentInset();
+    const platform::CGFloat covered = std::max<platform::CGFloat>(0, frame.maxY() - *top);
+    if (inset.bottom == covered) return;
+    inset.bottom = covered;
+    table->setContentInset(inset);
 }
 
 void EXTradeBaseVc::viewWillDisappear(bool animated) {

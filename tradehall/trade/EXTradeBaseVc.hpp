@@ -114,6 +114,9 @@ public:
     void handleInterfaceData();
     void startOrderPolling();
     void stopOrderPolling();
+    // Lets the last rows scroll clear of the tab bar (and its raised centre
+    // button) that the screen's lower edge runs under.
+    void keepRowsClearOfTabBar();
 
     std::string depthChannel() const;
     std::string tickerChannels() const;

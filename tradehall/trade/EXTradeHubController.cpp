@@ -1,5 +1,5 @@
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +21,7 @@
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/hubnav/EXTradeHeaderView.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -65,6 +66,10 @@ CoinMapEntity hubFirstSpotPair() {
 }
 
 }  // namespace
+
+EXLeverTradeVC::EXLeverTradeVC() : EXTabScreen(LanguageTools::getString("contract_action_lever")) {}
+
+EXQuantTradeVC::EXQuantTradeVC() : EXTabScreen(LanguageTools::getString("quant_grid_title")) {}
 
 EXTradeHubController::EXTradeHubController(std::string title) {
     setTitle(std::move(title));

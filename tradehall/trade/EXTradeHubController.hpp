@@ -26,11 +26,11 @@ class EXSpotMenuSheet;
 class EXTransactionTradeVC;
 class UserSymbolsVM;
 
-// The margin tab's screen until margin trading is built: a titled stand-in
-// holding the pair and the side the hub hands it.
+// The margin tab's screen until margin trading is built: a stand-in under
+// the tab's translated title, holding the pair and the side the hub hands it.
 class EXLeverTradeVC : public EXTabScreen {
 public:
-    EXLeverTradeVC() : EXTabScreen("EXLeverTradeVC") {}
+    EXLeverTradeVC();
     CoinMapEntity entity;
     bool leverHeaderLayout = false;
     std::string selectedSide;
@@ -38,10 +38,11 @@ public:
     void selectTradeSide(const std::string& action) { selectedSide = action; }
 };
 
-// The grid-bot tab's screen until the bots are built: a titled stand-in.
+// The grid-bot tab's screen until the bots are built: a stand-in under the
+// tab's translated title.
 class EXQuantTradeVC : public EXTabScreen {
 public:
-    EXQuantTradeVC() : EXTabScreen("EXQuantTradeVC") {}
+    EXQuantTradeVC();
     CoinMapEntity entity;
     void switchSymbol(const CoinMapEntity& pair) { entity = pair; }
 };

@@ -79,9 +79,9 @@ void TradeCommonOrderArea::onCreate() {
         },
         platform::UIControlEventValueChanged);
     rmbLabel = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), "");
-    availableTitle = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), Keelbase::localized("assets_text_available"));
+    availableTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("assets_text_available"));
     availableValue = orderAreaLabel(Keelbase::ThemeLabel::colorMedium(), "--");
-    totalTitle = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), Keelbase::localized("transaction_text_tradeSum"));
+    totalTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("transaction_text_tradeSum"));
     totalValue = orderAreaLabel(Keelbase::ThemeLabel::colorLite(), "--");
     for (const auto& value : {availableValue, totalValue}) {
         value->setTextAlignment(platform::NSTextAlignment::right);
@@ -100,7 +100,8 @@ void TradeCommonOrderArea::onCreate() {
     priceMask->icon()->setHidden(true);
     priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
     priceField->addSubview(priceMask);
-    constraints::makeConstraints(priceMask, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
+    constraints::makeConstraints(priceMask,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              priceField, rmbLabel, volumeField, slider, availableTitle, availableValue, transferBtn, totalTitle,
              totalValue, orderCreateBtn}) {
@@ -190,6 +191,9 @@ void TradeCommonOrderArea::configurePriceField() {
     priceField->input()->setText(suggestion);  // not an edit: no change report
     priceField->inputText = suggestion;
     priceField->updateMinusButton(suggestion);
+    // The fiat line follows the price it stands under, also when the price is
+    // reset after an order rather than typed.
+    updateFiatValue(suggestion);
     priceField->highLightColor = isBuy() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
     priceField->setPlaceholderText(Keelbase::localized(isBuy() ? "common_text_buyPrice" : "common_text_sellPrice"), 14);
 }

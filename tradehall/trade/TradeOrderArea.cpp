@@ -9,6 +9,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -27,14 +28,19 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<platform::UIButton> sideButton(const std::string& titleKey, const char* selectedImage) {
+// The selected side takes its shape from its image and its colour from the
+// theme's rise or fall colour, the one the order button under it is drawn in,
+// so that the white title reads on it whatever the artwork's own green or red.
+std::shared_ptr<platform::UIButton> sideButton(const std::string& titleKey, const char* selectedImage,
+                                               const Keelbase::ThemeColor& sideColour) {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     button->setTitle(Keelbase::localized(titleKey), platform::UIControlStateNormal);
     button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateSelected);
-    button->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed(selectedImage),
-                               platform::UIControlStateSelected);
+    auto image = Keelbase::UIImageTheme::themeImageNamed(selectedImage);
+    if (image && !image->isEmpty()) image = image->withTintColor(sideColour);
+    button->setBackgroundImage(image, platform::UIControlStateSelected);
     return button;
 }
 
@@ -89,11 +95,13 @@ void TradeOrderArea::onCreate() {
     auto self = std::static_pointer_cast<TradeOrderArea>(shared_from_this());
     std::weak_ptr<TradeOrderArea> weak = self;
     const bool green = Keelbase::EXKLineManager::isGreen();
-    orderBuyBtn = sideButton("contract_action_buy", green ? "coins_exchange_buy_green" : "coins_exchange_buy_red");
+    orderBuyBtn = sideButton("contract_action_buy", green ? "coins_exchange_buy_green" : "coins_exchange_buy_red",
+                             Keelbase::ThemekLine::up());
     orderBuyBtn->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed("coins_exchange_buy_grey"),
                                     platform::UIControlStateNormal);
     orderBuyBtn->setSelected(true);
-    orderSellBtn = sideButton("contract_action_sell", green ? "coins_exchange_sell_red" : "coins_exchange_sell_green");
+    orderSellBtn = sideButton("contract_action_sell", green ? "coins_exchange_sell_red" : "coins_exchange_sell_green",
+                              Keelbase::ThemekLine::down());
     orderSellBtn->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed("coins_exchange_sell_grey"),
                                      platform::UIControlStateNormal);
     for (const auto& button : {orderBuyBtn, orderSellBtn}) {

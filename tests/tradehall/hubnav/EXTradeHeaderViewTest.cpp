@@ -151,3 +151,18 @@ TEST_F(TradeHeaderTest, TopCornersStayRoundAfterTheRowIsResized) {
         EXPECT_EQ(image->pixelAt(p.x, p.y).a > 128, p.painted);
     }
 }
+
+TEST_F(TradeHeaderTest, ChangeRateWidensForALongerChangeAfterAShortOne) {
+    const auto& rate = header->rateBtn();
+    for (const auto& [rose, riseorfail] :
+         std::vector<std::pair<std::string, int>>{{"0.1", 1}, {"-0.05", 0}, {"-12.34", 0}, {"3", 1}, {"-100.25", 0}}) {
+        header->setTicker("BTC/USDT", "", TickItem{rose, riseorfail});
+        window->layoutIfNeeded();
+        const auto& label = rate->titleLabel();
+        // The whole change is drawn: its label is as wide as its text.
+        const CGFloat needed =
+            Keelbase::textSizeWithFont(label->text(), label->font(), 375, NSStringDrawingUsesLineFragmentOrigin).width;
+        EXPECT_GE(label->frame().size.width + 0.5, needed) << rose;
+        EXPECT_GE(rate->frame().size.width + 0.5, needed + 8) << rose;
+    }
+}

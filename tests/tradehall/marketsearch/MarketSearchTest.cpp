@@ -259,7 +259,9 @@ TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
         cell.configure(ticker, false, rank);
         EXPECT_FALSE(cell.rankingLabel()->isHidden());
         EXPECT_EQ(cell.rankingLabel()->text(), std::to_string(rank));
-        EXPECT_EQ(cell.rankingLabel()->textColor()->isEqual(*Keelbase::extColorWithHex("#CE5449")), top) << rank;
+        EXPECT_EQ(
+            cell.rankingLabel()->textColor()->isEqual(*Keelbase::extColorWithHex(EXTopSearchCell::kTopRankColour)), top)
+            << rank;
     }
     cell.configure(ticker, true, -1);
     cell.setFrame({0, 0, 375, 56});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -94,4 +95,25 @@ TEST_F(OrderAreaTest, SliderKeepsASmallBalanceAtThePairsVolumeDecimals) {
     EXPECT_EQ(area->volumeField->input()->text(), "0.005");
     slide(*area, 50);
     EXPECT_EQ(area->volumeField->input()->text(), "0.0025");
+}
+
+TEST_F(OrderAreaTest, FiatLineFollowsThePriceTheFormIsResetTo) {
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("t"), "token"));
+    EXAppMarketManager::shared()->marketVm->currentRateMap =
+        *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": 1})")->object();
+    auto area = form(EXTradeOrderAction::buy, pair("2", "3"));
+    type(area->priceField, "20");
+    const std::string typed = area->rmbLabel->text();
+    ASSERT_EQ(typed, "≈$20");
+
+    // Reset to a price from the book, as after an order.
+    area->suggestBuyStr = "30";
+    area->configurePriceField();
+    EXPECT_EQ(area->rmbLabel->text(), "≈$30");
+    EXPECT_FALSE(area->rmbLabel->isHidden());
+
+    // Reset to no price: a limit form shows no fiat line.
+    area->suggestBuyStr.clear();
+    area->configurePriceField();
+    EXPECT_TRUE(area->rmbLabel->isHidden());
 }
