@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -76,7 +77,8 @@ void EXAssetsHeaherView::onCreate() {
     if (assetsDescriptionLable) {
         assetsDescriptionLable->setText(LanguageTools::getString("assets_total_balances"));
         assetsDescriptionLable->setFont(Keelbase::ThemeFont::SecondaryRegular());
-        assetsDescriptionLable->setTextColor(Keelbase::ThemeLabel::white()->withAlphaComponent(0.6));
+        // On the brand colour, where white reads at 1.8:1: the theme's text on it.
+        assetsDescriptionLable->setTextColor(Keelbase::UIColorEx().named("bText4")->withAlphaComponent(0.75));
     }
     if (assetsInfoViewTop) assetsInfoViewTop->updateOffset(Keelbase::getStatusHeight2() + 10);
     if (eyesButton) {
@@ -93,7 +95,7 @@ void EXAssetsHeaherView::refreshAmount() {
         assetsLabel->setAttributedText(nullptr);
         assetsLabel->setText("*****");
         assetsLabel->setFont(Keelbase::ThemeFont::H1Medium());
-        assetsLabel->setTextColor(Keelbase::ThemeLabel::white());
+        assetsLabel->setTextColor(Keelbase::UIColorEx().named("bText4"));
         return;
     }
     assetsLabel->setAttributedText(assetsModel ? assetsModel->makeAssetsAttr() : nullptr);

@@ -245,15 +245,17 @@ void EXAssetsVc::viewDidLoad() {
     segmentdContainerView = platform::UIView::create();
     segmentedDataSource = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
     segmentedDataSource->titles = segmentedTitles;
-    segmentedDataSource->titleNormalColor = platform::UIColor::whiteColor()->withAlphaComponent(0.5);
-    segmentedDataSource->titleSelectedColor = platform::UIColor::whiteColor();
+    // The bar lies on the brand colour, where white reads at 1.8:1: the theme's text on it.
+    const auto ink = Keelbase::UIColorEx().named("bText4");
+    segmentedDataSource->titleNormalColor = ink->withAlphaComponent(0.75);
+    segmentedDataSource->titleSelectedColor = ink;
     segmentedDataSource->titleNormalFont = Keelbase::ThemeFont::BodyMedium();
     segmentedDataSource->titleSelectedFont = Keelbase::ThemeFont::BodyMedium();
     segmentedDataSource->isItemSpacingAverageEnabled = false;
     indicatorLienView = segmentedtitle::SegmentedIndicatorLineView::make<segmentedtitle::SegmentedIndicatorLineView>();
     indicatorLienView->indicatorWidth = 20;
     indicatorLienView->indicatorHeight = 2;
-    indicatorLienView->indicatorColor = platform::UIColor::whiteColor();
+    indicatorLienView->indicatorColor = ink;
     segmentedView = segmentedtitle::SegmentedTitleView::create({0, 0, width, segmentedHeight});
     segmentedView->setBackgroundColor(platform::UIColor::clearColor());
     segmentedView->contentEdgeInsetLeft = 16;
@@ -317,7 +319,7 @@ void EXAssetsVc::viewDidLoad() {
     navTitleLabel = platform::UILabel::create();
     navTitleLabel->setText(text("mainTab_text_assets"));
     navTitleLabel->setFont(platform::UIFont::systemFontOfSize(18, platform::UIFontWeight::semibold));
-    navTitleLabel->setTextColor(Keelbase::ThemeLabel::white());
+    navTitleLabel->setTextColor(Keelbase::UIColorEx().named("bText4"));
     navTitleLabel->setAlpha(0);
     root->addSubview(navTitleLabel);
     constraints::makeConstraints(navTitleLabel, [&](ConstraintMaker& make) {
@@ -334,7 +336,8 @@ void EXAssetsVc::showSafeAdvice() {
     auto label = platform::UILabel::create();
     label->setText(text("assets_security_advice"));
     const auto font = platform::UIFont::systemFontOfSize(12, platform::UIFontWeight::medium);
-    const auto color = Keelbase::UIColorEx().named("main1");
+    // The brand yellow reads at 1.7:1 as text on this grey; its text shade does not.
+    const auto color = Keelbase::ThemeLabel::colorHighlight();
     label->setFont(font);
     label->setTextColor(color);
     safeAdviceButton = platform::UIButton::create();

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -47,11 +48,12 @@ void EXHomeAssetModel::updateTotalBalanceWithCoBalance(const std::string& coBala
 }
 
 std::shared_ptr<platform::NSAttributedString> EXHomeAssetModel::makeAssetsAttr() const {
-    const auto white = Keelbase::ThemeLabel::white();
+    // Drawn on the brand colour, where white reads at 1.8:1: the theme's text on it.
+    const auto ink = Keelbase::UIColorEx().named("bText4");
     auto text = platform::NSMutableAttributedString::create();
-    Keelbase::append(*text, totalBalance_, {.font = Keelbase::UIFontEx::medium(28), .foregroundColor = white});
+    Keelbase::append(*text, totalBalance_, {.font = Keelbase::UIFontEx::medium(28), .foregroundColor = ink});
     Keelbase::append(*text, " " + rmb,
-                     {.font = Keelbase::UIFontEx::medium(12), .foregroundColor = white->withAlphaComponent(0.6)});
+                     {.font = Keelbase::UIFontEx::medium(12), .foregroundColor = ink->withAlphaComponent(0.75)});
     return text;
 }
 

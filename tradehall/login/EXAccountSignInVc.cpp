@@ -62,7 +62,8 @@ void EXAccountSignInVc::viewDidLoad() {
     passwordInputView->inputTextField->setSecureTextEntry(true);
     passwordInputView->eyebutton->setHidden(false);
     passwordInputView->showClearButton = true;
-    const auto main1 = Keelbase::UIColorEx().named("main1");
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+    const auto main1 = Keelbase::ThemeLabel::colorHighlight();
     forgetBtn->setTitleColor(main1, platform::UIControlStateNormal);
     forgetBtn->setTitleColor(main1, platform::UIControlStateHighlighted);
     submitButton->setTitle(signInText("login_action_login"), platform::UIControlStateNormal);

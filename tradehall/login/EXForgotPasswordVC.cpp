@@ -85,7 +85,8 @@ void EXForgotPasswordVC::viewDidLoad() {
     codeTF->setPlaceholder(resetText("personal_tip_inputMailCode"));
     googleTF->setPlaceholder(resetText("safety_text_googleAuth"));
     sendCodeBtn->setTitle(resetText("login_action_resendCode"), platform::UIControlStateNormal);
-    sendCodeBtn->setTitleColor(Keelbase::UIColorEx().named("bMain"), platform::UIControlStateNormal);
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+    sendCodeBtn->setTitleColor(Keelbase::UIColorEx().named("label.colorHighlight"), platform::UIControlStateNormal);
     for (const auto& b : {submitBtn, verifyBtn}) {
         b->setSelectStyle(EXButtonStyles::blueColor);
         b->setCornerRadius(24);

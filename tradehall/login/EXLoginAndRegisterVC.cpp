@@ -68,8 +68,10 @@ void EXLoginView::build() {
     auto line = segmentedtitle::SegmentedIndicatorView::make<segmentedtitle::SegmentedIndicatorLineView>();
     line->indicatorColor = Keelbase::UIColorEx().named("bButton");
     threeV->setIndicators({line});
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
     forgetPwdBtn =
-        loginui::textButton(text("login_action_fogotPassword") + "?", "bMain", Keelbase::UIFontEx::regular(14));
+        loginui::textButton(text("login_action_fogotPassword") + "?", "label.colorHighlight",
+                            Keelbase::UIFontEx::regular(14));
     forgetPwdBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
     loginBtn = EXButton::create();
     loginBtn->setSelectStyle(EXButtonStyles::blueColor);

@@ -75,7 +75,8 @@ const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::resendBtn() {
 const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::pasteBtn() {
     if (!pasteBtn_)
         pasteBtn_ =
-            loginui::textButton(Keelbase::localized("common_action_paste"), "bMain", Keelbase::UIFontEx::regular(14));
+            loginui::textButton(Keelbase::localized("common_action_paste"), "label.colorHighlight",
+                                Keelbase::UIFontEx::regular(14));
     return pasteBtn_;
 }
 
