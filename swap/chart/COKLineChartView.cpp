@@ -94,7 +94,8 @@ const std::shared_ptr<platform::UILabel>& COKLineChartView::nowValueLabel() {
     if (!nowValueLabel_) {
         nowValueLabel_ = platform::UILabel::create();
         nowValueLabel_->setFont(labelFont);
-        nowValueLabel_->setTextColor(UIColor::whiteColor());
+        // On the highlight colour white reads at 1.8:1: the theme's text on it.
+        nowValueLabel_->setTextColor(chartThemeColor("bText4"));
         nowValueLabel_->setBackgroundColor(chartThemeColor("kline.viewhighlight"));
         nowValueLabel_->setTextAlignment(platform::NSTextAlignment::center);
         nowValueLabel_->layer()->setCornerRadius(2);

@@ -1,14 +1,18 @@
 #include "tests/journeys/Journey.hpp"
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/host/ScreenRenderer.hpp"
 #include "platform/net/Networking.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIControl.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -79,17 +83,19 @@ std::shared_ptr<UIView> touchedAt(CGPoint screenPoint) {
     return nullptr;
 }
 
-// True when `over` lies in another window than `text`, or in a translucent
-// layer (an alert's or a sheet's dimming) that is no ancestor of `text`.
-bool dims(const UIView& over, const UIView& text) {
+// True when `over` lies in another window than `text`, or in a layer that
+// is no ancestor of `text` and paints over it: an alert's or a sheet's
+// dimming, a pop-up's face. A clear button laid over a row hides nothing.
+bool covers(const UIView& over, const UIView& text) {
     const UIView* textRoot = &text;
     while (textRoot->superview()) textRoot = textRoot->superview().get();
+    if (!dynamic_cast<const platform::UIControl*>(&over)) return true;
     for (const UIView* v = &over; v; v = v->superview().get()) {
         if (!v->superview() && v != textRoot) return true;
-        if (text.isDescendantOfView(v)) return false;
+        // Laid on the window itself over the screen: a pop-up or a menu.
+        if (text.isDescendantOfView(v)) return dynamic_cast<const platform::UIWindow*>(v) != nullptr;
         platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-        if (v->backgroundColor() && v->backgroundColor()->getRed(&r, &g, &b, &a) && a > 0.01 && a * v->alpha() < 0.99)
-            return true;
+        if (v->backgroundColor() && v->backgroundColor()->getRed(&r, &g, &b, &a) && a * v->alpha() > 0.01) return true;
     }
     return false;
 }
@@ -263,11 +269,21 @@ void Journey::tap(std::string_view text, bool part) {
 void Journey::look() {
     std::vector<std::shared_ptr<UIView>> texts;
     for (const auto& s : shown()) {
-        // A text under an alert's dimming or a sheet is not read there: what
-        // a finger at its middle meets is another view of another layer.
-        auto hit = touchedAt(middle(s.frame));
-        if (hit && !related(hit.get(), s.view.get()) && dims(*hit, *s.view)) continue;
-        texts.push_back(s.view);
+        // A text under an alert's dimming, a sheet or a pop-up is not read
+        // there: what a finger at its middle meets is a view painted over it.
+        bool covered = false;
+        const auto& f = s.frame;
+        for (const CGPoint p : {middle(f), CGPoint{f.origin.x + f.size.width * 0.2, f.origin.y + f.size.height / 2},
+                                CGPoint{f.origin.x + f.size.width * 0.8, f.origin.y + f.size.height / 2}}) {
+            auto hit = touchedAt(p);
+            covered = covered || (hit && !related(hit.get(), s.view.get()) && covers(*hit, *s.view));
+        }
+        if (!covered) texts.push_back(s.view);
+    }
+    // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
+    if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
+        static int shot = 0;
+        platform::ScreenRenderer::writeScreenPNG(std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
     checks.look(texts, picture());
 }

@@ -11,6 +11,7 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -81,6 +82,16 @@ bool insideDisabledControl(const platform::UIView& view) {
     for (const platform::UIView* v = &view; v; v = v->superview().get())
         if (auto* control = dynamic_cast<const platform::UIControl*>(v); control && !control->isEnabled()) return true;
     return false;
+}
+
+// The view's type and the nearest type of the program around it, to find the code that drew it.
+std::string where(const platform::UIView& view) {
+    std::string out = platform::viewTypeName(&view);
+    for (auto up = view.superview(); up; up = up->superview()) {
+        const std::string outer = platform::viewTypeName(up.get());
+        if (!outer.starts_with("platform::")) return out + " in " + outer;
+    }
+    return out;
 }
 
 platform::CGRect onScreen(const platform::UIView& view) {
@@ -204,7 +215,8 @@ void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& te
                         })->first;
         const std::uint32_t ink = blend(fg, shown, bg);
         if (distance(ink, bg) < 6) {
-            note("a text is invisible on its background: \"" + text + "\" " + hex(ink) + " on " + hex(bg));
+            note("a text is invisible on its background: \"" + text + "\" " + hex(ink) + " on " + hex(bg) + " (" +
+                 where(*view) + ")");
             continue;
         }
         // Only where the text really is drawn in its colour: a screen dimmed
@@ -218,7 +230,8 @@ void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& te
         if (ratio + 1e-9 < needed) {
             char figure[16];
             std::snprintf(figure, sizeof figure, "%.2f", ratio);
-            note("a text is too faint: \"" + text + "\" " + hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
+            note("a text is too faint: \"" + text + "\" " + hex(ink) + " on " + hex(bg) + " is " + figure + ":1 (" +
+                 where(*view) + ")");
         }
     }
 }

@@ -43,7 +43,8 @@ EXKlineFooter::EXKlineFooter(KLineAccountType type) : footerType(type) {
     lineV->setBackgroundColor(klineColor("kline.viewseperator"));
     buyBtn = platform::UIButton::create();
     buyBtn->setTitle(Keelbase::localized("trade_title"), UIControlStateNormal);
-    buyBtn->setTitleColor(platform::UIColor::whiteColor(), UIControlStateNormal);
+    // On the button colour white reads at 1.8:1: the theme's text on it.
+    buyBtn->setTitleColor(klineColor("bText4"), UIControlStateNormal);
     buyBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
     buyBtn->setBackgroundColor(klineColor("btn.normal"));
     buyBtn->layer()->setCornerRadius(21);

@@ -29,6 +29,7 @@ std::vector<TextOn> textsOnTheirSurfaces() {
                              "label.colorMedium",
                              "label.colorDark",
                              "label.colorHighlight",
+                             "main4",
                              "label.share",
                              "btn.title",
                              "btn.cancelTitleColor",
@@ -49,9 +50,11 @@ std::vector<TextOn> textsOnTheirSurfaces() {
             rows.push_back({text, surface});
     // Titles of filled brand buttons and sheets.
     for (const char* text : {"bText4", "text4"})
-        for (const char* surface : {"bButton", "bMain", "main", "main1", "main2", "main4", "btn.normal", "btn.touch",
+        for (const char* surface : {"bButton", "bMain", "main", "main1", "main2", "btn.normal", "btn.touch",
                                     "btn.highlight", "view.highlight", "view.yellow"})
             rows.push_back({text, surface});
+    // Strong text on the light brand face of tags and chosen options.
+    for (const char* text : {"bText1", "text1", "label.colorLite", "label.colorMedium"}) rows.push_back({text, "main3"});
     // Prices over the depth bars of their own side.
     rows.push_back({"rise1", "rise3"});
     rows.push_back({"fall1", "fall3"});

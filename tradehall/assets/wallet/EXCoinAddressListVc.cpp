@@ -126,7 +126,7 @@ void EXCoinAddressListVc::largeTitleValueChanged(platform::CGFloat height) {
 void EXCoinAddressListVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     addNewAddressButton->setTitle(localized("address_action_addnewaddress"), platform::UIControlStateNormal);
-    addNewAddressButton->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    addNewAddressButton->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     addressTable->setBackgroundColor(Keelbase::ThemeView::bg());
     addressTable->registerCell(EXAddressListCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
         return std::make_shared<EXAddressListCell>(id);
