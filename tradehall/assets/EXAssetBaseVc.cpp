@@ -10,4 +10,27 @@ void EXAssetBaseVc::viewWillDisappear(bool animated) {
     Keelbase::KeelbaseAlert::resignFirstResponder();
 }
 
+bool EXAssetBaseVc::hostShown() const {
+    const auto host = parentViewController();
+    if (!host) return false;
+    const auto state = host->appearance();
+    return state == Appearance::appeared || state == Appearance::appearing;
+}
+
+void EXAssetBaseVc::listWillAppear() {
+    if (hostShown()) beginAppearanceTransition(true, false);
+}
+
+void EXAssetBaseVc::listDidAppear() {
+    endAppearanceTransition();
+}
+
+void EXAssetBaseVc::listWillDisappear() {
+    if (appearance() != Appearance::disappeared) beginAppearanceTransition(false, false);
+}
+
+void EXAssetBaseVc::listDidDisappear() {
+    endAppearanceTransition();
+}
+
 }  // namespace Tradehall

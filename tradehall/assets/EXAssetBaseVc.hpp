@@ -28,6 +28,15 @@ public:
 
     void viewWillDisappear(bool animated) override;
     std::shared_ptr<platform::UIView> listView() override { return view(); }
+    // Paging to or from the page is its appearing and disappearing, while
+    // the hosting screen itself is on screen.
+    void listWillAppear() override;
+    void listDidAppear() override;
+    void listWillDisappear() override;
+    void listDidDisappear() override;
+
+private:
+    bool hostShown() const;
 };
 
 }  // namespace Tradehall

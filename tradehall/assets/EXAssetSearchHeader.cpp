@@ -90,7 +90,8 @@ void EXAssetSearchHeader::onCreate() {
         make.right().equalToSuperview().offset(-25);
         make.centerY().equalToSuperview();
         make.width().equalTo(width + 25);
-        make.height().equalTo(20);
+        // The box is as tall as its label, which it holds at 14.
+        make.height().equalTo(14);
     });
     constraints::makeConstraints(searchBar, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(constraints::of(searchIcon).right()).offset(8);

@@ -451,7 +451,19 @@ int EXAssetsVc::numberOfListsInPagingView(segmentedtitle::PagingView&) {
 
 std::shared_ptr<segmentedtitle::ListContainerList> EXAssetsVc::initListAtIndex(segmentedtitle::PagingView&, int index) {
     if (index < 0 || index >= static_cast<int>(controllers.size())) return nullptr;
-    return controllers[static_cast<std::size_t>(index)];
+    const auto& page = controllers[static_cast<std::size_t>(index)];
+    // A child finds the tab's navigation stack: its actions push onto it.
+    addChildViewController(page);
+    return page;
+}
+
+std::vector<std::shared_ptr<platform::UIViewController>> EXAssetsVc::childrenForAppearanceForwarding() const {
+    if (!pagingView) return {};
+    const int index = pagingView->listContainerView()->currentIndex();
+    if (index < 0 || index >= static_cast<int>(controllers.size())) return {};
+    const auto& page = controllers[static_cast<std::size_t>(index)];
+    if (page->parentViewController().get() != this || !page->isViewLoaded()) return {};
+    return {page};
 }
 
 }  // namespace Tradehall

@@ -117,6 +117,10 @@ public:
     int numberOfListsInPagingView(segmentedtitle::PagingView&) override;
     std::shared_ptr<segmentedtitle::ListContainerList> initListAtIndex(segmentedtitle::PagingView&, int index) override;
 
+protected:
+    // Only the page in view appears and disappears with the screen.
+    std::vector<std::shared_ptr<platform::UIViewController>> childrenForAppearanceForwarding() const override;
+
 private:
     void showSafeAdvice();
     void buildPagesView();

@@ -15,7 +15,8 @@ void embedPickerSearchBar(platform::UIView& root, const std::shared_ptr<EXNaviga
                                     platform::UIControlEventTouchUpInside);
     rx::ui::text(searchbar->searchField).distinctUntilChanged().subscribe(std::move(onText)).disposed(bag);
     root.addSubview(navigation);
-    constraints::makeConstraints(navigation, [&](constraints::ConstraintMaker& make) {
+    // Tall enough for the search field under the bar: this replaces the bar's own height.
+    constraints::remakeConstraints(navigation, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();
         make.height().equalTo(navigation->fullHeight());
     });

@@ -44,12 +44,17 @@ RADovuVearchCell::RADovuVearchCell(const std::string& identifier)
 }
 
 EXSearchSectionTitle::EXSearchSectionTitle(const platform::CGRect& frame)
-    : platform::UIView(frame), titleLabel(platform::UILabel::create()) {
-    addSubview(titleLabel);
-    constraints::makeConstraints(titleLabel, [&](constraints::ConstraintMaker& make) {
+    : platform::UIView(frame), titleLabel(platform::UILabel::create()) {}
+
+std::shared_ptr<EXSearchSectionTitle> EXSearchSectionTitle::create(const platform::CGRect& frame) {
+    // The label is placed once the header is shared: a view under construction has no self to hang it from.
+    auto header = std::make_shared<EXSearchSectionTitle>(frame);
+    header->addSubview(header->titleLabel);
+    constraints::makeConstraints(header->titleLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.centerY().equalToSuperview();
     });
+    return header;
 }
 
 RADovuVearchListVc::RADovuVearchListVc()
@@ -197,7 +202,7 @@ platform::UITableViewCellPtr RADovuVearchListVc::cellForRowAtIndexPath(platform:
 }
 
 std::shared_ptr<platform::UIView> RADovuVearchListVc::viewForHeaderInSection(platform::UITableView&, int section) {
-    auto header = std::make_shared<EXSearchSectionTitle>(platform::CGRect{0, 0, view()->bounds().size.width, 32});
+    auto header = EXSearchSectionTitle::create(platform::CGRect{0, 0, view()->bounds().size.width, 32});
     header->setBackgroundColor(Keelbase::ThemeNav::bg());
     header->titleLabel->setFont(Keelbase::ThemeFont::HeadRegular());
     header->titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());

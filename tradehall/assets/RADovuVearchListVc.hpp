@@ -38,6 +38,7 @@ public:
 // The letter over a section of the coin picker.
 class EXSearchSectionTitle : public platform::UIView {
 public:
+    static std::shared_ptr<EXSearchSectionTitle> create(const platform::CGRect& frame);
     explicit EXSearchSectionTitle(const platform::CGRect& frame);
     std::shared_ptr<platform::UILabel> titleLabel;
 };

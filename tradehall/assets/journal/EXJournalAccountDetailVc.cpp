@@ -145,10 +145,8 @@ void EXJournalAccountDetailVc::viewDidLoad() {
     bar->setNavtype(NavType::listtitle);
     bar->middleTitle()->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
     EXBaseCell::registerIn<EXJournalDetailCell>(*journalTable);
     rowDatas = rowsFor(sceneKey);
     bar->middleTitle()->setText(largeTitle());

@@ -122,10 +122,8 @@ void EXJournalAccountVc::viewDidLoad() {
         if (auto self = weak.lock()) self->toggleFilter();
     };
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the list scrolls.
+    bar->setNavtype(NavType::listtitle);
     bindAccount();
     bar->filter = filter;
     exEmptyDataSet(*journalTable);

@@ -44,8 +44,8 @@ std::shared_ptr<platform::UIView> buildTransferSelector(NibBaseView& owner) {
         make.centerY().equalTo(content);
         make.size().equalTo(platform::CGSize{12, 12});
     });
+    // The row's height is the stack's share: two rows fill the header's column.
     constraints::makeConstraints(row.tapBtn, [&](ConstraintMaker& make) { make.edges().equalTo(content); });
-    constraints::makeConstraints(content, [&](ConstraintMaker& make) { make.height().equalTo(kTransferRowHeight); });
     return content;
 }
 

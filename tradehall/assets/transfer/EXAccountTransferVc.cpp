@@ -26,6 +26,7 @@
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
@@ -775,8 +776,15 @@ void EXAccountTransferVc::openTransferRecords() {
         if (auto nav = navigationController()) nav->pushViewController(records, true);
         return;
     }
-    // The records of the other counter accounts are built elsewhere.
-    EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+    if (canTransferType == EXAccountType::leverage) {
+        // The margin records are the margin screens' own, not built yet.
+        EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+        return;
+    }
+    auto history = EXChargeHistoryVc::create();
+    history->historyScene = EXJournalListSceneKey::otctransfer;
+    history->symbol = symbol;
+    if (auto nav = navigationController()) nav->pushViewController(history, true);
 }
 
 void EXAccountTransferVc::showGiftNotice() {

@@ -31,7 +31,8 @@ namespace Tradehall {
 
 // The home tab until the home page is built; like the home page, it asks for
 // a fresh application configuration when it loads, which also starts the
-// contract framework when the configuration switches it on.
+// contract framework when the configuration switches it on, and for the
+// market catalogue.
 class EXHomepageVc : public EXTabScreen {
 public:
     using EXTabScreen::EXTabScreen;
