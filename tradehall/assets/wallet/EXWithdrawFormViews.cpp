@@ -127,7 +127,9 @@ void EXCoinWithdrawFooter::setup() {
     setBackgroundColor(Keelbase::ThemeView::bg());
     footerTitle->setText(localized("withdraw_text_moneyWithoutFee"));
     confirmBtn->setTitle(localized("common_text_btnConfirm"), platform::UIControlStateNormal);
-    // The theme's text colour for the filled brand colour.
+    // Filled with the brand colour, a view's colour, and titled in the
+    // theme's text colour for it.
+    confirmBtn->setColor(Keelbase::ThemeView::highlight());
     confirmBtn->setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
     for (const auto& view : std::initializer_list<platform::UIViewPtr>{footerTitle, amountLabel, confirmBtn})
         addSubview(view);
