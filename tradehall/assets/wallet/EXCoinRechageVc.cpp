@@ -129,7 +129,7 @@ void EXQRCodeView::setup() {
     qrImage = platform::UIImageView::create();
     saveBtn = EXButton::create();
     saveBtn->setColor(platform::UIColor::clearColor());
-    saveBtn->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+    saveBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     saveBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     saveBtn->setTitle(localized("charge_action_saveQR"), platform::UIControlStateNormal);
     addSubview(qrImage);
