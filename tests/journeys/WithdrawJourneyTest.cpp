@@ -21,13 +21,13 @@
 namespace journey {
 namespace {
 
-const std::string kMail(ExchangeSim::AccountEndpoints::kDemoEmail);
-const std::string kGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
+const std::string kWithdrawMail(ExchangeSim::AccountEndpoints::kDemoEmail);
+const std::string kWithdrawGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
 // The withdrawal's authenticator row carries the placeholder as its only text.
 constexpr const char* kWithdrawGoogleRow = "Google Authenticator";
 constexpr const char* kAddressGoogleRow = "Enter the Google Authenticator code";
 
-std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) {
+std::string withdrawParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
     const auto* value = object ? object->if_contains(key) : nullptr;
     if (!value) return "<none>";
@@ -36,17 +36,12 @@ std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) 
     return "<other>";
 }
 
-platform::CGRect frameOf(const platform::UIView& view) {
+platform::CGRect withdrawFrameOf(const platform::UIView& view) {
     return view.convertRectToView(view.bounds(), nullptr);
 }
 
-// The part of a scroll view's content that shows, in screen points.
-platform::CGRect visibleOf(const platform::UIScrollView& scroll) {
-    return frameOf(scroll);
-}
-
 // A label is whole when it is as tall as its lines at its width.
-bool whole(const platform::UILabel& label) {
+bool wholeLabel(const platform::UILabel& label) {
     const auto size = label.bounds().size;
     return size.height + 0.5 >= label.sizeThatFits({size.width, 0}).height;
 }
@@ -57,17 +52,17 @@ protected:
     // tab with its e-mail, password and the authenticator's code; then the
     // tab's Withdraw, the coin picked from the withdrawable coins.
     void openWithdrawal(const std::string& coin) {
-        exchange().accounts().setGoogleAuth(kMail, true);
+        exchange().accounts().setGoogleAuth(kWithdrawMail, true);
         // A look at the markets loads the catalogue the chains come from.
         tap("Markets");
         settle(2);
         tap("Assets");
         ASSERT_TRUE(showsSoon("Log in")) << screen();
-        fill("Email address", kMail);
+        fill("Email address", kWithdrawMail);
         fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
         tap("Log in");
         ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
-        type(kGoogle);
+        type(kWithdrawGoogle);
         ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
         settle(2);
         tap("Assets");
@@ -90,13 +85,13 @@ protected:
     // authenticator's code, and confirms.
     void enterCodes(const char* googleRow) {
         ASSERT_TRUE(showsSoon("Security verification")) << screen();
-        const auto before = codeFor(kMail);
+        const auto before = codeFor(kWithdrawMail);
         auto send = onScreen<Tradehall::EXCountField>();
         ASSERT_TRUE(send) << screen();
         tap(*send->tapAction);
-        ASSERT_TRUE(waitUntil([&] { return codeFor(kMail) != before; })) << screen();
-        fill("Enter the e-mail code", codeFor(kMail));
-        fill(googleRow, kGoogle);
+        ASSERT_TRUE(waitUntil([&] { return codeFor(kWithdrawMail) != before; })) << screen();
+        fill("Enter the e-mail code", codeFor(kWithdrawMail));
+        fill(googleRow, kWithdrawGoogle);
         tap("Confirm");
         settle(1);
     }
@@ -125,7 +120,7 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     mark();
     openWithdrawal("USDT");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(param(received("cost/Getcost").back(), "symbol"), "USDT");
+    EXPECT_EQ(withdrawParam(received("cost/Getcost").back(), "symbol"), "USDT");
     const auto token = received("cost/Getcost").back().token;
     const auto before = spotUsdt(token);
 
@@ -135,22 +130,22 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     ASSERT_TRUE(showsSoon("Never withdraw to an address you do not control or trust.", 5, true)) << screen();
     drag({187, 600}, {187, 200});
     settle(1);
-    EXPECT_TRUE(whole(*withdraw->hintContent)) << screen();
-    EXPECT_LE(frameOf(*withdraw->hintContent).maxY(), visibleOf(*withdraw->withdrawScroll).maxY() + 0.5)
+    EXPECT_TRUE(wholeLabel(*withdraw->hintContent)) << screen();
+    EXPECT_LE(withdrawFrameOf(*withdraw->hintContent).maxY(), withdrawFrameOf(*withdraw->withdrawScroll).maxY() + 0.5)
         << "the notes stay out of reach\n"
         << screen();
 
     // A chain with a tag: its row shows between the address and the amount.
     tap("TRC20");
     ASSERT_TRUE(showsSoon("Enter the tag (memo)")) << screen();
-    EXPECT_GE(frameOf(*withdraw->amountView).minY(), frameOf(*withdraw->emptyTagView).maxY());
-    EXPECT_GE(frameOf(*withdraw->emptyTagView).minY(), frameOf(*withdraw->emptyAddress).maxY());
+    EXPECT_GE(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyTagView).maxY());
+    EXPECT_GE(withdrawFrameOf(*withdraw->emptyTagView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY());
     // Back to the chain without one: the amount takes the tag row's place.
     tap("ERC20");
     settle(1);
     EXPECT_FALSE(shows("Enter the tag (memo)")) << screen();
-    EXPECT_GE(frameOf(*withdraw->amountView).minY(), frameOf(*withdraw->emptyAddress).maxY());
-    EXPECT_LT(frameOf(*withdraw->amountView).minY(), frameOf(*withdraw->emptyAddress).maxY() + 40);
+    EXPECT_GE(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY());
+    EXPECT_LT(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY() + 40);
 
     // The address book, and a new address saved from it.
     tap(*withdraw->emptyAddress->withdrawAddress->addressBtn);
@@ -163,8 +158,9 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     fill("Enter or paste the address", address);
     fill("Enter a remark", "Cold wallet");
     // The trust note under the rows is whole where the form shows it.
-    EXPECT_TRUE(whole(*adding->trustView->contentLabel)) << screen();
-    EXPECT_LE(frameOf(*adding->trustView->contentLabel).maxY(), visibleOf(*adding->addressScroll).maxY() + 0.5);
+    EXPECT_TRUE(wholeLabel(*adding->trustView->contentLabel)) << screen();
+    EXPECT_LE(withdrawFrameOf(*adding->trustView->contentLabel).maxY(),
+              withdrawFrameOf(*adding->addressScroll).maxY() + 0.5);
     mark();
     tap("Confirm");
     enterCodes(kAddressGoogleRow);
@@ -173,13 +169,13 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     const auto saved = received("addr/add_withdraw_addr_v5");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].code, "0");
-    EXPECT_EQ(param(saved[0], "address"), address);
-    EXPECT_EQ(param(saved[0], "label"), "Cold wallet");
-    EXPECT_EQ(param(saved[0], "coinSymbol"), "USDT");
-    EXPECT_EQ(param(saved[0], "trustType"), "0");
-    EXPECT_EQ(param(saved[0], "emailValidCode"), codeFor(kMail));
-    EXPECT_EQ(param(saved[0], "googleValidCode"), kGoogle);
-    const auto book = exchange().wallet().addressBook(kMail);
+    EXPECT_EQ(withdrawParam(saved[0], "address"), address);
+    EXPECT_EQ(withdrawParam(saved[0], "label"), "Cold wallet");
+    EXPECT_EQ(withdrawParam(saved[0], "coinSymbol"), "USDT");
+    EXPECT_EQ(withdrawParam(saved[0], "trustType"), "0");
+    EXPECT_EQ(withdrawParam(saved[0], "emailValidCode"), codeFor(kWithdrawMail));
+    EXPECT_EQ(withdrawParam(saved[0], "googleValidCode"), kWithdrawGoogle);
+    const auto book = exchange().wallet().addressBook(kWithdrawMail);
     ASSERT_EQ(book.size(), 1u);
 
     // Back in the book, the new address is chosen for the withdrawal.
@@ -195,8 +191,8 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
     const auto checked = received("addr/add_withdraw_addr_validate_v4");
     ASSERT_EQ(checked.size(), 1u);
-    EXPECT_EQ(param(checked[0], "address"), address);
-    EXPECT_EQ(param(checked[0], "coinSymbol"), "USDT");
+    EXPECT_EQ(withdrawParam(checked[0], "address"), address);
+    EXPECT_EQ(withdrawParam(checked[0], "coinSymbol"), "USDT");
     // The sheet repeats what goes out, every row on screen in full.
     for (const char* text : {"95 USDT", "Cold wallet", "ERC20", "100 USDT", "5 USDT"})
         EXPECT_TRUE(shows(text)) << text << "\n" << screen();
@@ -204,7 +200,7 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     ASSERT_TRUE(sheet);
     for (const auto& row : sheet->stacker->arrangedSubviews()) {
         if (auto item = std::dynamic_pointer_cast<Tradehall::ConfirmItemV>(row)) {
-            EXPECT_TRUE(whole(*item->descLabel)) << "\"" << item->descLabel->text() << "\" is cut\n" << screen();
+            EXPECT_TRUE(wholeLabel(*item->descLabel)) << "\"" << item->descLabel->text() << "\" is cut\n" << screen();
         }
     }
     tap("Confirm");
@@ -215,19 +211,19 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     const auto sent = received("finance/do_withdraw_v5");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, "0");
-    EXPECT_EQ(param(sent[0], "address"), address);
-    EXPECT_EQ(param(sent[0], "label"), "Cold wallet");
-    EXPECT_EQ(param(sent[0], "symbol"), "USDT");
-    EXPECT_EQ(param(sent[0], "fee"), "5");
-    EXPECT_EQ(param(sent[0], "amount"), "95");
-    EXPECT_EQ(param(sent[0], "trustType"), "0");
-    EXPECT_EQ(param(sent[0], "addressId"), book[0].id);
-    EXPECT_EQ(param(sent[0], "emailAuthCode"), codeFor(kMail));
-    EXPECT_EQ(param(sent[0], "googleCode"), kGoogle);
+    EXPECT_EQ(withdrawParam(sent[0], "address"), address);
+    EXPECT_EQ(withdrawParam(sent[0], "label"), "Cold wallet");
+    EXPECT_EQ(withdrawParam(sent[0], "symbol"), "USDT");
+    EXPECT_EQ(withdrawParam(sent[0], "fee"), "5");
+    EXPECT_EQ(withdrawParam(sent[0], "amount"), "95");
+    EXPECT_EQ(withdrawParam(sent[0], "trustType"), "0");
+    EXPECT_EQ(withdrawParam(sent[0], "addressId"), book[0].id);
+    EXPECT_EQ(withdrawParam(sent[0], "emailAuthCode"), codeFor(kWithdrawMail));
+    EXPECT_EQ(withdrawParam(sent[0], "googleCode"), kWithdrawGoogle);
     // The amount with the fee left the spot account.
     EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), Keelbase::stringBySubtracting(before, "100", 8)))
         << before << " then " << spotUsdt(token);
-    const auto out = exchange().wallet().withdrawals(kMail);
+    const auto out = exchange().wallet().withdrawals(kWithdrawMail);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].amount, "95");
 
@@ -265,11 +261,11 @@ TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
     const auto sent = received("finance/do_withdraw_v5");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].code, "0");
-    EXPECT_EQ(param(sent[0], "address"), address);
-    EXPECT_EQ(param(sent[0], "amount"), "15");
-    EXPECT_EQ(param(sent[0], "addressId"), "<none>");
+    EXPECT_EQ(withdrawParam(sent[0], "address"), address);
+    EXPECT_EQ(withdrawParam(sent[0], "amount"), "15");
+    EXPECT_EQ(withdrawParam(sent[0], "addressId"), "<none>");
     EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), Keelbase::stringBySubtracting(before, "20", 8)));
-    EXPECT_EQ(exchange().wallet().withdrawals(kMail).size(), 1u);
+    EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
 }
 
 }  // namespace journey
