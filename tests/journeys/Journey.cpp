@@ -307,6 +307,24 @@ void Journey::tapAt(CGPoint point) {
     settle(0.5);
 }
 
+void Journey::tapTwice(const UIView& view, double gap) {
+    look();
+    const CGRect r = screenRect(view);
+    ASSERT_GT(r.size.width * r.size.height, 0) << "the view to tap is not on screen";
+    auto hit = touchedAt(middle(r));
+    ASSERT_TRUE(hit && related(hit.get(), &view))
+        << "a finger there touches " << (hit ? platform::viewTypeName(hit.get()) : "nothing") << ", not "
+        << platform::viewTypeName(&view) << " \"" << textOf(view) << "\"";
+    const CGPoint at = middle(r);
+    for (int i = 0; i < 2; ++i) {
+        host_.touch({platform::HostTouch::Phase::Began, at});
+        settle(kStep);
+        host_.touch({platform::HostTouch::Phase::Ended, at});
+        if (i == 0 && gap > 0) settle(std::max(kStep, gap - kStep));
+    }
+    settle(0.5);
+}
+
 void Journey::drag(CGPoint from, CGPoint to, double seconds) {
     host_.touch({platform::HostTouch::Phase::Began, from});
     const int steps = std::max(2, static_cast<int>(seconds / kStep));

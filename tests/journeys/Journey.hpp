@@ -92,6 +92,9 @@ protected:
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // Two quick taps at the middle of a view as shown, `gap` seconds apart
+    // (a double tap, or an impatient second press).
+    void tapTwice(const platform::UIView& view, double gap = 0.1);
     void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);

@@ -1,5 +1,6 @@
 #include "tradehall/sheets/EXActionSheetView.hpp"
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -181,7 +182,8 @@ void EXActionSheetView::configFooterButtons(bool isConfirm) {
         sheetFooterHeight->setConstant(104);
         footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
         footerCancelBtn->setColor(Keelbase::ThemeView::highlight());
-        footerCancelBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+        // The theme's text colour for the filled brand colour: white does not read on it.
+        footerCancelBtn->setTitleColor(Keelbase::themeColor("bText4"), UIControlStateNormal);
     }
     setNeedsLayout();
 }

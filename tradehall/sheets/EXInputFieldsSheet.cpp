@@ -53,11 +53,14 @@ std::vector<EXInputSheetModelPtr> EXInputSheetModel::securityCodeFields() {
 }
 
 std::shared_ptr<EXInputFieldsSheet> EXInputFieldsSheet::create() {
-    return std::make_shared<EXInputFieldsSheet>();
+    auto row = std::make_shared<EXInputFieldsSheet>();
+    // A view under construction is not yet anyone's superview: the container
+    // joins once the row exists, or it would never be placed or touched.
+    row->addSubview(row->container);
+    return row;
 }
 
 EXInputFieldsSheet::EXInputFieldsSheet() : UIView(CGRect{0, 0, 375, 52}), container(UIView::create()) {
-    addSubview(container);
     errorTipLabel = UILabel::create();
     errorTipLabel->setTextColor(Keelbase::ThemeState::fail());
     errorTipLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());

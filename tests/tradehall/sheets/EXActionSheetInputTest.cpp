@@ -118,7 +118,7 @@ TEST_F(InputSheet, FooterButtonTurnsFromSeeThroughCancelIntoFilledConfirm) {
     show({row("name")});
     EXPECT_EQ(*button->color(), *Keelbase::ThemeView::highlight());
     EXPECT_EQ(button->titleForState(UIControlStateNormal), "common_text_btnConfirm");
-    EXPECT_EQ(*button->titleColorForState(UIControlStateNormal), *UIColor::whiteColor());
+    EXPECT_EQ(*button->titleColorForState(UIControlStateNormal), *Keelbase::themeColor("bText4"));
     ASSERT_FALSE(button->isEnabled());
     EXPECT_EQ(button->currentBackgroundImage(), button->backgroundImageForState(UIControlStateDisabled));
     EXPECT_EQ(*button->disabledColor(), *Keelbase::themeColor("bButtonDisabled"));
@@ -191,6 +191,28 @@ TEST_F(InputSheet, CodeRowSendButtonReportsItsKey) {
     RunLoop::advance(0.5);
     presenter.tap(field->tapAction);
     EXPECT_EQ(presenter.log, std::vector<std::string>{"send:emailValidCode"});
+}
+
+// Each row shows inside the sheet under the one before, where a finger reaches its input.
+TEST_F(InputSheet, RowsShowInsideTheSheetWhereAFingerReachesThem) {
+    auto email = EXInputSheetModel::make("me@example.com", "emailValidCode", "", "code", SheetFieldItemlStyle::sms,
+                                         false, UIKeyboardType::numberPad, "", "");
+    auto google = EXInputSheetModel::make("Google", "googleCode", "", "code", SheetFieldItemlStyle::paste, false,
+                                          UIKeyboardType::numberPad, "", "");
+    show({email, google, row("plain")});
+    const CGRect sheetArea = sheet->convertRectToView(sheet->bounds(), nullptr);
+    CGFloat above = sheetArea.minY();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& input = rowAt(i)->rxField;
+        ASSERT_EQ(rowAt(i)->container->superview().get(), rowAt(i).get()) << i;
+        const CGRect r = input->convertRectToView(input->bounds(), nullptr);
+        EXPECT_GE(r.minY(), above) << i;
+        EXPECT_LE(r.maxY(), sheetArea.maxY()) << i;
+        above = r.maxY();
+        const CGPoint middle{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+        auto hit = presenter.window->hitTest(middle);
+        EXPECT_TRUE(hit && (hit == input || hit->isDescendantOfView(input.get()))) << i;
+    }
 }
 
 TEST(InputSheetModel, MakeTakesTheTitleModeFromTheTitle) {

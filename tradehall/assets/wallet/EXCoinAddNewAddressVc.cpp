@@ -58,21 +58,24 @@ void EXCoinAddNewAddressVc::buildViews() {
     auto root = view();
     root->addSubview(addressScroll);
     root->addSubview(footerBar);
-    // The chain area sits above the stack of the form's rows.
-    auto column = platform::UIStackView::create({emptyAddressView, emptyTagView, emptyRemarkView, trustView});
-    column->setAxis(platform::UILayoutConstraintAxis::vertical);
-    column->setSpacing(8);
-    addressScroll->addSubview(linkNameBackView);
-    addressScroll->addSubview(column);
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    auto bar = navigation();
-    root->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The trust note is measured before it is laid out: wrap it at the column's width less its margins.
+    trustView->contentLabel->setPreferredMaxLayoutWidth(width - 32);
+    // The parts run down a column that tells the scroll view how far the form reaches.
+    auto column = walletScrollColumn(addressScroll, width);
+    const auto tops = walletColumnParts(
+        column, {linkNameBackView, emptyAddressView, emptyTagView, emptyRemarkView, trustView}, 0, 8, 16, 16);
+    remarkUnderTag_ = tops[3];
+    remarkUnderAddress_ = constraints::makeConstraints(emptyRemarkView, [&](ConstraintMaker& make) {
+                              make.top().equalTo(constraints::of(emptyAddressView).bottom()).offset(8);
+                          }).front();
+    remarkUnderAddress_->deactivate();
+    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
+                       make.height().equalTo(0);
+                   }).front();
+    root->addSubview(navigation());
     topConstraint_ = constraints::makeConstraints(addressScroll, [&](ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(bar->fullHeight());
+                         make.top().equalToSuperview().offset(navigation()->fullHeight());
                      }).front();
     constraints::makeConstraints(addressScroll, [&](ConstraintMaker& make) {
         make.left().right().equalToSuperview();
@@ -83,20 +86,13 @@ void EXCoinAddNewAddressVc::buildViews() {
         make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
         make.height().equalTo(90);
     });
-    constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
-        make.top().equalToSuperview();
-        make.left().equalToSuperview().offset(16);
-        make.width().equalTo(width - 32);
-    });
-    constraints::makeConstraints(column, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(linkNameBackView).bottom()).offset(8);
-        make.bottom().equalToSuperview();
-        make.left().equalToSuperview().offset(16);
-        make.width().equalTo(width - 32);
-    });
-    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
-                       make.height().equalTo(0);
-                   }).front();
+}
+
+void EXCoinAddNewAddressVc::showTagRow(bool shown) {
+    emptyTagView->setHidden(!shown);
+    // A hidden tag row gives its place to the remark row.
+    (shown ? remarkUnderAddress_ : remarkUnderTag_)->deactivate();
+    (shown ? remarkUnderTag_ : remarkUnderAddress_)->activate();
 }
 
 void EXCoinAddNewAddressVc::viewDidLoad() {
@@ -104,12 +100,13 @@ void EXCoinAddNewAddressVc::viewDidLoad() {
     buildViews();
     auto bar = navigation();
     bar->middleTitle()->setText(Keelbase::formatWithArguments(localized("add_address_title"), {coinSymbol}));
+    // Large title while the form rests at its top; the bar sizes itself.
+    bar->setNavtype(NavType::list);
     if (!coinSymbol.empty()) {
         emptyAddressView->withdrawAddress->addressBtn->setHidden(true);
         emptyAddressView->withdrawAddress->seperatorLine->setHidden(true);
-        emptyTagView->setHidden(!coinNeedsTag(coinSymbol));
-        std::weak_ptr<EXCoinAddNewAddressVc> weak =
-            std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
+        showTagRow(coinNeedsTag(coinSymbol));
+        std::weak_ptr<EXCoinAddNewAddressVc> weak = std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
         emptyAddressView->onQRScanCallback = [weak] {
             if (auto self = weak.lock()) self->openScanner();
         };
@@ -222,8 +219,8 @@ void EXCoinAddNewAddressVc::sendCode(const std::string& key) {
     platform::DispatchQueue::main().asyncAfter(0.4, [weak, sms] {
         auto self = weak.lock();
         if (!self) return;
-        auto request = sms ? AppAPIEndPoint::getsmsValidCode("", "11", "", "")
-                           : AppAPIEndPoint::getemailVallidCode("", "13", "");
+        auto request =
+            sms ? AppAPIEndPoint::getsmsValidCode("", "11", "", "") : AppAPIEndPoint::getemailVallidCode("", "13", "");
         self->disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(request))
                                      .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
     });
@@ -250,20 +247,20 @@ void EXCoinAddNewAddressVc::submitWithCodes(const std::map<std::string, std::str
         self->saving = false;
         self->updateConfirm();
     };
-    disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::addWithdrawAddress(
-                                                     address, *addressRemark, walletCode(codes, "smsValidCode"),
-                                                     walletCode(codes, "emailValidCode"), walletCode(codes, "googleCode"),
-                                                     coinSymbol, trustView->trustSwitch->isOn)))
-                           .subscribe(
-                               [weak, finish](const EXVoidModel&) {
-                                   finish();
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   if (self->onAddressSuccessed) self->onAddressSuccessed();
-                                   if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-                               },
-                               [finish](const rx::Error&) { finish(); }));
+    disposeBag_.insert(
+        mapModel<EXVoidModel>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::addWithdrawAddress(
+                address, *addressRemark, walletCode(codes, "smsValidCode"), walletCode(codes, "emailValidCode"),
+                walletCode(codes, "googleCode"), coinSymbol, trustView->trustSwitch->isOn)))
+            .subscribe(
+                [weak, finish](const EXVoidModel&) {
+                    finish();
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (self->onAddressSuccessed) self->onAddressSuccessed();
+                    if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+                },
+                [finish](const rx::Error&) { finish(); }));
 }
 
 void EXCoinAddNewAddressVc::openScanner() {

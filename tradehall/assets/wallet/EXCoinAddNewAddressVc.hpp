@@ -62,10 +62,14 @@ private:
     void bindInputs();
     void setupChainSelector();
     void updateConfirm();
+    void showTagRow(bool shown);
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
     std::shared_ptr<constraints::Constraint> chainHeight_;
+    // The remark row sits under the tag row, or under the address row while the tag row is hidden.
+    std::shared_ptr<constraints::Constraint> remarkUnderTag_;
+    std::shared_ptr<constraints::Constraint> remarkUnderAddress_;
     rx::DisposeBag disposeBag_;
 };
 

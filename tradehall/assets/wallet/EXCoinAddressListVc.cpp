@@ -10,9 +10,9 @@
 #include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -47,7 +47,8 @@ void EXAddressVerticalView::setup() {
     trustLabel->setText(localized("common_text_already_trust"));
     trustView->addSubview(trustLabel);
     constraints::makeConstraints(trustLabel, [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(2); });
-    for (const auto& view : std::initializer_list<platform::UIViewPtr>{remarkLabel, trustView, addressContainer, checkIcon})
+    for (const auto& view :
+         std::initializer_list<platform::UIViewPtr>{remarkLabel, trustView, addressContainer, checkIcon})
         addSubview(view);
     constraints::makeConstraints(remarkLabel, [&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
     constraints::makeConstraints(trustView, [&](ConstraintMaker& make) {
@@ -128,9 +129,9 @@ void EXCoinAddressListVc::viewDidLoad() {
     addNewAddressButton->setTitle(localized("address_action_addnewaddress"), platform::UIControlStateNormal);
     addNewAddressButton->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     addressTable->setBackgroundColor(Keelbase::ThemeView::bg());
-    addressTable->registerCell(EXAddressListCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
-        return std::make_shared<EXAddressListCell>(id);
-    });
+    addressTable->registerCell(
+        EXAddressListCell::kIdentifier,
+        [](const std::string& id) -> platform::UITableViewCellPtr { return std::make_shared<EXAddressListCell>(id); });
     auto self = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
     addressTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     addressTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -139,10 +140,8 @@ void EXCoinAddressListVc::viewDidLoad() {
     view()->addSubview(addressTable);
     view()->addSubview(addNewAddressButton);
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // Large title while the list rests at its top; the bar sizes itself.
+    bar->setNavtype(NavType::list);
     topConstraint_ = constraints::makeConstraints(addressTable, [&](ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(bar->fullHeight());
                      }).front();
@@ -171,8 +170,8 @@ void EXCoinAddressListVc::viewDidLoad() {
 void EXCoinAddressListVc::loadAddressList() {
     if (coinSymbol.empty()) return;
     std::weak_ptr<EXCoinAddressListVc> weak = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
-    disposeBag_.insert(mapModel<EXAddressListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                        AppAPIEndPoint::addressList(coinSymbol)))
+    disposeBag_.insert(mapModel<EXAddressListModel>(
+                           NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::addressList(coinSymbol)))
                            .subscribe(
                                [weak](const EXAddressListModel& reply) {
                                    auto self = weak.lock();
@@ -184,12 +183,12 @@ void EXCoinAddressListVc::loadAddressList() {
 }
 
 std::optional<platform::CGFloat> EXCoinAddressListVc::heightForRowAtIndexPath(platform::UITableView&,
-                                                                             const platform::NSIndexPath&) {
+                                                                              const platform::NSIndexPath&) {
     return coinNeedsTag(coinSymbol) ? 99 : 77;
 }
 
 platform::UITableViewCellPtr EXCoinAddressListVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                       const platform::NSIndexPath& indexPath) {
+                                                                        const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXAddressListCell>(
         table.dequeueReusableCell(EXAddressListCell::kIdentifier, indexPath));
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= addressDatasource.size()) return cell;
@@ -240,15 +239,15 @@ void EXCoinAddressListVc::deleteAddress(const std::map<std::string, std::string>
         return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     std::weak_ptr<EXCoinAddressListVc> weak = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
-    disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::deleteWithDrawAddr(id, code("googleCode"),
-                                                                                    code("smsAuthCode"))))
-                           .subscribe(
-                               [weak, id](const EXVoidModel&) {
-                                   if (auto self = weak.lock()) self->removeDeletedAddress(id);
-                                   NetworkUI::shared().showSuccess(localized("address_tip_deleteSuccess"));
-                               },
-                               [](const rx::Error&) {}));
+    disposeBag_.insert(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                  AppAPIEndPoint::deleteWithDrawAddr(id, code("googleCode"), code("smsAuthCode"))))
+            .subscribe(
+                [weak, id](const EXVoidModel&) {
+                    if (auto self = weak.lock()) self->removeDeletedAddress(id);
+                    NetworkUI::shared().showSuccess(localized("address_tip_deleteSuccess"));
+                },
+                [](const rx::Error&) {}));
 }
 
 void EXCoinAddressListVc::removeDeletedAddress(const std::string& id) {

@@ -26,10 +26,10 @@
 #include "tradehall/assets/wallet/EXConfirmOrderSheet.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -45,9 +45,12 @@ namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
 
-int precisionOf(const std::string& coin) { return EXAppMarketManager::shared()->coinShowPrecision(coin); }
-std::string zeroIfEmpty(const std::string& text) { return text.empty() ? "0" : text; }
-
+int precisionOf(const std::string& coin) {
+    return EXAppMarketManager::shared()->coinShowPrecision(coin);
+}
+std::string zeroIfEmpty(const std::string& text) {
+    return text.empty() ? "0" : text;
+}
 
 // amount - fee cut to the coin's precision; none when it cannot be worked out.
 std::optional<std::string> arrival(const std::string& amount, const std::string& fee, int decimals) {
@@ -87,22 +90,27 @@ void EXCoinWithdrawVc::buildViews() {
     auto root = view();
     root->addSubview(withdrawScroll);
     root->addSubview(footerView);
-    // The coin row and the chain area sit above the stack of the form's rows.
-    auto column = platform::UIStackView::create(
-        {emptyAddress, emptyTagView, amountView, feeView, hintTitle, hintContent});
-    column->setAxis(platform::UILayoutConstraintAxis::vertical);
-    column->setSpacing(12);
-    for (const auto& part : std::initializer_list<platform::UIViewPtr>{coinSelector, linkNameBackView, column})
-        withdrawScroll->addSubview(part);
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    auto bar = navigation();
-    root->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The hints are measured before they are laid out: wrap them at the column's width less its margins.
+    hintContent->setPreferredMaxLayoutWidth(width - 32);
+    // The parts run down a column that tells the scroll view how far the form reaches.
+    auto column = walletScrollColumn(withdrawScroll, width);
+    const auto tops = walletColumnParts(
+        column,
+        {coinSelector, linkNameBackView, emptyAddress, emptyTagView, amountView, feeView, hintTitle, hintContent}, 8,
+        12, 16, 16);
+    amountUnderTag_ = tops[4];
+    amountUnderAddress_ = constraints::makeConstraints(amountView, [&](ConstraintMaker& make) {
+                              make.top().equalTo(constraints::of(emptyAddress).bottom()).offset(12);
+                          }).front();
+    amountUnderAddress_->deactivate();
+    constraints::makeConstraints(coinSelector, [&](ConstraintMaker& make) { make.height().equalTo(52); });
+    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
+                       make.height().equalTo(0);
+                   }).front();
+    root->addSubview(navigation());
     topConstraint_ = constraints::makeConstraints(withdrawScroll, [&](ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(bar->fullHeight());
+                         make.top().equalToSuperview().offset(navigation()->fullHeight());
                      }).front();
     constraints::makeConstraints(withdrawScroll, [&](ConstraintMaker& make) {
         make.left().right().equalToSuperview();
@@ -113,26 +121,15 @@ void EXCoinWithdrawVc::buildViews() {
         make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
         make.height().equalTo(90);
     });
-    constraints::makeConstraints(coinSelector, [&](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(8);
-        make.left().equalToSuperview().offset(16);
-        make.width().equalTo(width - 32);
-        make.height().equalTo(52);
-    });
-    constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(coinSelector).bottom()).offset(12);
-        make.left().equalToSuperview().offset(16);
-        make.width().equalTo(width - 32);
-    });
-    chainHeight_ = constraints::makeConstraints(linkNameBackView, [&](ConstraintMaker& make) {
-                       make.height().equalTo(0);
-                   }).front();
-    constraints::makeConstraints(column, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(linkNameBackView).bottom()).offset(12);
-        make.bottom().equalToSuperview().offset(-16);
-        make.left().equalToSuperview().offset(16);
-        make.width().equalTo(width - 32);
-    });
+    // No chain is chosen yet, so none asks for a tag.
+    showTagRow(false);
+}
+
+void EXCoinWithdrawVc::showTagRow(bool shown) {
+    emptyTagView->setHidden(!shown);
+    // A hidden tag row gives its place to the amount row.
+    (shown ? amountUnderAddress_ : amountUnderTag_)->deactivate();
+    (shown ? amountUnderTag_ : amountUnderAddress_)->activate();
 }
 
 void EXCoinWithdrawVc::viewDidLoad() {
@@ -157,7 +154,10 @@ void EXCoinWithdrawVc::viewDidLoad() {
 void EXCoinWithdrawVc::setupNavigation() {
     auto bar = navigation();
     bar->middleTitle()->setText(localized("assets_action_withdraw"));
-    bar->setRightItems({localized("withdraw_action_withdrawHistory")}, false, Keelbase::ThemeLabel::colorMedium(), false);
+    // Large title while the form rests at its top; the bar sizes itself.
+    bar->setNavtype(NavType::list);
+    bar->setRightItems({localized("withdraw_action_withdrawHistory")}, false, Keelbase::ThemeLabel::colorMedium(),
+                       false);
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
     bar->rightItemCallback = [weak](int) {
         if (auto self = weak.lock()) self->openWithdrawHistory();
@@ -174,7 +174,9 @@ void EXCoinWithdrawVc::openWithdrawHistory() {
     if (auto nav = navigationController()) nav->pushViewController(history, true);
 }
 
-void EXCoinWithdrawVc::goBack() { popToAssetsOrRoot(navigationController().get()); }
+void EXCoinWithdrawVc::goBack() {
+    popToAssetsOrRoot(navigationController().get());
+}
 
 void EXCoinWithdrawVc::bindCoin() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
@@ -239,7 +241,9 @@ void EXCoinWithdrawVc::onWithdrawConfigLoaded(const std::optional<EXFollowCoinMo
     applyWithdrawConfig();
 }
 
-void EXCoinWithdrawVc::updateConfirmEnabled() { footerView->confirmBtn->setEnabled(configLoaded_ && !requestInFlight); }
+void EXCoinWithdrawVc::updateConfirmEnabled() {
+    footerView->confirmBtn->setEnabled(configLoaded_ && !requestInFlight);
+}
 
 void EXCoinWithdrawVc::applyWithdrawConfig() {
     const auto coinTitle = walletCoinName(coinModel.coinName);
@@ -257,8 +261,9 @@ void EXCoinWithdrawVc::applyWithdrawConfig() {
     const auto decimal = std::to_string(decimalOfMainCoin);
     feeView->feeInputView->decimal = decimal;
     amountView->amountInputView->decimal = decimal;
-    const auto feeText = followCoinModel.showErr ? followCoinModel.defaultFee
-                                                 : Keelbase::formatAmountUseDecimal(followCoinModel.defaultFee, decimal, false);
+    const auto feeText = followCoinModel.showErr
+                             ? followCoinModel.defaultFee
+                             : Keelbase::formatAmountUseDecimal(followCoinModel.defaultFee, decimal, false);
     feeView->feeInputView->configText(feeText);
     const int places = precisionOf(coinModel.coinName);
     amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true),
@@ -316,7 +321,7 @@ void EXCoinWithdrawVc::updateHints() {
 
 void EXCoinWithdrawVc::setEmptyAddressStyle(bool flag) {
     emptyAddressStyle = flag;
-    emptyTagView->setHidden(!coinNeedsTag(followCoinName));
+    showTagRow(coinNeedsTag(followCoinName));
     emptyAddress->withdrawAddress->input()->sendActionsForControlEvents(platform::UIControlEventEditingChanged);
 }
 
@@ -410,31 +415,33 @@ void EXCoinWithdrawVc::openAddressBook() {
 
 void EXCoinWithdrawVc::bindInputs() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    disposeBag_.insert(rx::ui::text(feeView->feeInputView->input()).distinctUntilChanged().subscribe(
-        [weak](const std::string& text) {
+    disposeBag_.insert(
+        rx::ui::text(feeView->feeInputView->input()).distinctUntilChanged().subscribe([weak](const std::string& text) {
             if (auto self = weak.lock()) self->fee = text;
         }));
-    disposeBag_.insert(rx::ui::text(amountView->amountInputView->input()).distinctUntilChanged().subscribe(
-        [weak](const std::string& text) {
-            if (auto self = weak.lock()) self->amount = text;
-        }));
-    disposeBag_.insert(rx::combineLatest(rx::Observable<std::string>(rx::ui::text(emptyAddress->withdrawAddress->input())),
-                                         rx::Observable<std::string>(rx::ui::text(emptyTagView->tagView->input())))
-                           .subscribe([weak](const std::tuple<std::string, std::string>& pair) {
-                               if (auto self = weak.lock()) self->onAddressInput(std::get<0>(pair), std::get<1>(pair));
+    disposeBag_.insert(rx::ui::text(amountView->amountInputView->input())
+                           .distinctUntilChanged()
+                           .subscribe([weak](const std::string& text) {
+                               if (auto self = weak.lock()) self->amount = text;
                            }));
+    disposeBag_.insert(
+        rx::combineLatest(rx::Observable<std::string>(rx::ui::text(emptyAddress->withdrawAddress->input())),
+                          rx::Observable<std::string>(rx::ui::text(emptyTagView->tagView->input())))
+            .subscribe([weak](const std::tuple<std::string, std::string>& pair) {
+                if (auto self = weak.lock()) self->onAddressInput(std::get<0>(pair), std::get<1>(pair));
+            }));
 }
 
 void EXCoinWithdrawVc::bindFooter() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    disposeBag_.insert(rx::combineLatest(rx::Observable<std::string>(rx::ui::text(amountView->amountInputView->input())),
-                                         rx::Observable<std::string>(rx::ui::text(feeView->feeInputView->input())))
-                           .subscribe([weak](const std::tuple<std::string, std::string>& pair) {
-                               auto self = weak.lock();
-                               if (!self) return;
-                               self->footerView->amountLabel->setText(
-                                   self->receivedAmountText(std::get<0>(pair), std::get<1>(pair)));
-                           }));
+    disposeBag_.insert(
+        rx::combineLatest(rx::Observable<std::string>(rx::ui::text(amountView->amountInputView->input())),
+                          rx::Observable<std::string>(rx::ui::text(feeView->feeInputView->input())))
+            .subscribe([weak](const std::tuple<std::string, std::string>& pair) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->footerView->amountLabel->setText(self->receivedAmountText(std::get<0>(pair), std::get<1>(pair)));
+            }));
     // The first tap of a burst goes at once; the rest of the second is dropped,
     // and a request of the attempt in flight holds the button.
     disposeBag_.insert(rx::ui::tap(footerView->confirmBtn).throttle(1.0, false).subscribe([weak](const rx::Unit&) {
@@ -489,15 +496,17 @@ void EXCoinWithdrawVc::checkAndConfirm() {
     const auto item = rx_addressItem.value();
     if (!item) return;
     bool failed = false;
-    const auto big = [](const std::string& a, const std::string& b) { return Keelbase::isBig(zeroIfEmpty(a), zeroIfEmpty(b)); };
+    const auto big = [](const std::string& a, const std::string& b) {
+        return Keelbase::isBig(zeroIfEmpty(a), zeroIfEmpty(b));
+    };
     if (big(amount, followCoinModel.withdraw_max)) {
-        NetworkUI::shared().showFail(Keelbase::formatWithArguments(
-            localized("withdraw_tip_withdrawMaxValueError"), {followCoinModel.withdraw_max}));
+        NetworkUI::shared().showFail(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMaxValueError"),
+                                                                   {followCoinModel.withdraw_max}));
         failed = true;
     }
     if (big(followCoinModel.withdraw_min, amount)) {
-        NetworkUI::shared().showFail(Keelbase::formatWithArguments(
-            localized("withdraw_tip_withdrawMinValueError"), {followCoinModel.withdraw_min}));
+        NetworkUI::shared().showFail(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMinValueError"),
+                                                                   {followCoinModel.withdraw_min}));
         failed = true;
     }
     if (big(amount, coinModel.normal_balance)) {
@@ -523,21 +532,21 @@ void EXCoinWithdrawVc::validateAddress(const std::string& address, const std::st
         self->requestInFlight = false;
         self->updateConfirmEnabled();
     };
-    disposeBag_.insert(
-        mapModel<EXVoidModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::validateWithDrawAddr(address, coin)),
-                                             shared_from_this()))
-            .subscribe(
-                [weak, done](const EXVoidModel&) {
-                    done();
-                    auto self = weak.lock();
-                    if (!self) return;
-                    const auto item = self->rx_addressItem.value();
-                    if (!item) return;
-                    self->confirmAddressItem = EXWithDrawConfirmModel{*item, self->fee, self->amount, self->followCoinName};
-                    self->showConfirmSheet();
-                },
-                [done](const rx::Error&) { done(); }));
+    disposeBag_.insert(mapModel<EXVoidModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                                AppAPIEndPoint::validateWithDrawAddr(address, coin)),
+                                                            shared_from_this()))
+                           .subscribe(
+                               [weak, done](const EXVoidModel&) {
+                                   done();
+                                   auto self = weak.lock();
+                                   if (!self) return;
+                                   const auto item = self->rx_addressItem.value();
+                                   if (!item) return;
+                                   self->confirmAddressItem =
+                                       EXWithDrawConfirmModel{*item, self->fee, self->amount, self->followCoinName};
+                                   self->showConfirmSheet();
+                               },
+                               [done](const rx::Error&) { done(); }));
 }
 
 void EXCoinWithdrawVc::showConfirmSheet() {
@@ -561,8 +570,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXCoinWithdrawVc::codeRows() {
     if (!user->email.empty()) rows.push_back(emailCodeRow());
     if (user->googleStatus == "1")
         rows.push_back(EXInputSheetModel::make(user->mobileNumber, "googleValidCode", "",
-                                               localized("personal_text_googleCode"), SheetFieldItemlStyle::paste, false,
-                                               platform::UIKeyboardType::numberPad, "", ""));
+                                               localized("personal_text_googleCode"), SheetFieldItemlStyle::paste,
+                                               false, platform::UIKeyboardType::numberPad, "", ""));
     return rows;
 }
 
@@ -595,8 +604,8 @@ void EXCoinWithdrawVc::sendCodeForRow(const std::string& key) {
         if (!self) return;
         auto service = NetWorkService<AppAPIEndPoint>::shared();
         service->plugin->needLoading = false;
-        auto request = sms ? AppAPIEndPoint::getsmsValidCode("", "13", "", "")
-                           : AppAPIEndPoint::getemailVallidCode("", "17", "");
+        auto request =
+            sms ? AppAPIEndPoint::getsmsValidCode("", "13", "", "") : AppAPIEndPoint::getemailVallidCode("", "17", "");
         self->disposeBag_.insert(mapModel<EXVoidModel>(service->request(request))
                                      .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
     });
@@ -613,28 +622,28 @@ void EXCoinWithdrawVc::submitWithdraw(const std::map<std::string, std::string>& 
     updateConfirmEnabled();
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
     const auto& item = model.addreeItem;
-    disposeBag_.insert(
-        mapModel<EXWithdrawSuccessModel>(
-            withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithDraw(
-                               item.address, trustType, item.label, symbol, model.fee, *left,
-                               walletCode(codes, "smsValidCode"), walletCode(codes, "googleValidCode"),
-                               walletCode(codes, "emailValidCode"), item.id.empty() ? std::nullopt : std::optional(item.id))),
-                           shared_from_this()))
-            .subscribe(
-                [weak](const EXWithdrawSuccessModel& reply) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->requestInFlight = false;
-                    self->updateConfirmEnabled();
-                    self->handleSubmitResult(reply);
-                },
-                [weak](const rx::Error&) {
-                    // The mapper has shown the server's message; codes are never logged.
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->requestInFlight = false;
-                    self->updateConfirmEnabled();
-                }));
+    disposeBag_.insert(mapModel<EXWithdrawSuccessModel>(
+                           withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithDraw(
+                                              item.address, trustType, item.label, symbol, model.fee, *left,
+                                              walletCode(codes, "smsValidCode"), walletCode(codes, "googleValidCode"),
+                                              walletCode(codes, "emailValidCode"),
+                                              item.id.empty() ? std::nullopt : std::optional(item.id))),
+                                          shared_from_this()))
+                           .subscribe(
+                               [weak](const EXWithdrawSuccessModel& reply) {
+                                   auto self = weak.lock();
+                                   if (!self) return;
+                                   self->requestInFlight = false;
+                                   self->updateConfirmEnabled();
+                                   self->handleSubmitResult(reply);
+                               },
+                               [weak](const rx::Error&) {
+                                   // The mapper has shown the server's message; codes are never logged.
+                                   auto self = weak.lock();
+                                   if (!self) return;
+                                   self->requestInFlight = false;
+                                   self->updateConfirmEnabled();
+                               }));
 }
 
 void EXCoinWithdrawVc::handleSubmitResult(const EXWithdrawSuccessModel& reply) {

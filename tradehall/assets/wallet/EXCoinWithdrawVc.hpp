@@ -112,10 +112,14 @@ private:
     void bindInputs();
     void bindFooter();
     void updateConfirmEnabled();
+    void showTagRow(bool shown);
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
     std::shared_ptr<constraints::Constraint> chainHeight_;
+    // The amount row sits under the tag row, or under the address row while the tag row is hidden.
+    std::shared_ptr<constraints::Constraint> amountUnderTag_;
+    std::shared_ptr<constraints::Constraint> amountUnderAddress_;
     bool configLoaded_ = false;
     rx::DisposeBag disposeBag_;
 };

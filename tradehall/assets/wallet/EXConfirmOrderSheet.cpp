@@ -1,5 +1,9 @@
 #include "tradehall/assets/wallet/EXConfirmOrderSheet.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -25,10 +29,9 @@ ConfirmWithDrawModel makeConfirmRecord(const EXWithDrawConfirmModel& composed, c
     record.totalAmount = composed.amount;
     record.symbol = composed.symbol;
     record.fee = composed.fee;
-    record.withDrawAmount =
-        Keelbase::stringBySubtracting(composed.amount.empty() ? "0" : composed.amount,
-                                      composed.fee.empty() ? "0" : composed.fee,
-                                      EXAppMarketManager::shared()->coinShowPrecision(composed.symbol));
+    record.withDrawAmount = Keelbase::stringBySubtracting(
+        composed.amount.empty() ? "0" : composed.amount, composed.fee.empty() ? "0" : composed.fee,
+        EXAppMarketManager::shared()->coinShowPrecision(composed.symbol));
     record.mainNet = mainNet;
     record.isTrusted = composed.addreeItem.isTrust();
     record.memo = composed.addreeItem.label;
@@ -112,8 +115,10 @@ void EXConfirmOrderSheet::setupViews() {
     confirmBtn = EXButton::create();
     confirmBtn->setColor(Keelbase::ThemeView::highlight());
     confirmBtn->setTitle(localized("common_text_btnConfirm"), platform::UIControlStateNormal);
-    confirmBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
-    for (const auto& v : std::initializer_list<platform::UIViewPtr>{confirmTitle, cancelBtn, stacker, tipLabel, confirmBtn})
+    // The theme's text colour for the filled brand colour: white does not read on it.
+    confirmBtn->setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
+    for (const auto& v :
+         std::initializer_list<platform::UIViewPtr>{confirmTitle, cancelBtn, stacker, tipLabel, confirmBtn})
         addSubview(v);
     constraints::makeConstraints(confirmTitle, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
@@ -156,15 +161,19 @@ void EXConfirmOrderSheet::setupViews() {
 void EXConfirmOrderSheet::configureWithdraw(const ConfirmWithDrawModel& model) {
     confirmModel = model;
     if (!stacker->arrangedSubviews().empty()) return;
+    const auto width = frame().size.width;
     auto header = ConfirmHeaderV::create();
     header->titleLabel->setText(localized("withdraw_text_moneyWithoutFee"));
     header->descLabel->setText(model.withDrawAmount + " " + model.symbol);
-    constraints::makeConstraints(header, [&](ConstraintMaker& make) { make.height().equalTo(70); });
     stacker->addArrangedSubview(header);
     auto row = [&](const char* key, const std::string& value, bool trusted = false) {
         auto item = ConfirmItemV::create();
         item->titleLabel->setText(localized(key));
         item->descLabel->setText(value);
+        // The value wraps in what the title leaves of the row, so the row is
+        // measured as tall as its lines.
+        const auto title = item->titleLabel->sizeThatFits({0, 0}).width;
+        item->descLabel->setPreferredMaxLayoutWidth(std::max<platform::CGFloat>(40, width - 32 - 45 - title));
         item->trustedV->setHidden(!trusted);
         stacker->addArrangedSubview(item);
     };
@@ -174,18 +183,27 @@ void EXConfirmOrderSheet::configureWithdraw(const ConfirmWithDrawModel& model) {
     row("common_text_coinsymbol", model.symbol);
     row("charge_text_volume", model.totalAmount + " " + model.symbol);
     row("withdraw_text_fee", model.fee + " " + model.symbol);
-    // Title, rows of about 40 points (the address wraps), tip, button and the bottom inset.
-    const auto rows = static_cast<platform::CGFloat>(stacker->arrangedSubviews().size() - 1);
+    // Title area, rows, tip, button and the bottom inset, as the constraints place them.
+    tipLabel->setPreferredMaxLayoutWidth(width - 32);
+    const auto rows = stacker->intrinsicContentSize().height;
+    const auto tip = std::ceil(tipLabel->sizeThatFits({width - 32, 0}).height);
     auto f = frame();
-    f.size.height = 56 + 70 + rows * 40 + 20 + 60 + 44 + 16 + EXAppUIDefines::bottomSafeAreaInset();
+    f.size.height = 56 + rows + 12 + tip + 16 + 44 + 16 + EXAppUIDefines::bottomSafeAreaInset();
     setFrame(f);
-    constraints::makeConstraints(shared_from_this(), [&](ConstraintMaker& make) { make.height().equalTo(f.size.height); });
+    // A height of its own that leaves the presenter to place it.
+    if (!sheetHeight) {
+        sheetHeight = heightAnchor().constraintEqualToConstant(f.size.height);
+        sheetHeight->setActive(true);
+    }
+    sheetHeight->setConstant(f.size.height);
 }
 
 void EXConfirmOrderSheet::confirmBtnAction() {
     if (confirmCallback) confirmCallback();
 }
 
-void EXConfirmOrderSheet::dismiss() { Keelbase::KeelbaseAlert::dismiss(); }
+void EXConfirmOrderSheet::dismiss() {
+    Keelbase::KeelbaseAlert::dismiss();
+}
 
 }  // namespace Tradehall

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -11,12 +12,15 @@
 
 namespace Tradehall {
 
-// The amount that arrives, large.
+// The amount that arrives, large, in a row of a fixed height.
 class ConfirmHeaderV : public platform::UIView {
 public:
+    static constexpr platform::CGFloat kHeight = 70;
     static std::shared_ptr<ConfirmHeaderV> create();
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> descLabel;
+    // The stack that holds the row places it by its frame: its height is its own.
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, kHeight}; }
 };
 
 // One labelled value, with the trusted mark beside it when asked.
@@ -43,6 +47,8 @@ public:
 
     // Stores the record; the rows are built by the first call only.
     void configureWithdraw(const ConfirmWithDrawModel& model);
+    // The sheet's own height, kept as a constraint for the presenter that measures it.
+    platform::NSLayoutConstraintPtr sheetHeight;
     void confirmBtnAction();
     void dismiss();
 

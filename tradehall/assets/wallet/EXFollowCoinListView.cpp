@@ -68,9 +68,10 @@ void EXFollowCoinListView::layoutButtons() {
     labelFrame.origin = {15, 0};
     linkNameLab->setFrame(labelFrame);
     linkNameLab->setUserInteractionEnabled(true);
-    linkNameLab->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto self = weak.lock()) self->describleDetail();
-    }));
+    linkNameLab->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto self = weak.lock()) self->describleDetail();
+        }));
     addSubview(linkNameLab);
     questionBtn = platform::UIButton::create();
     if (auto hint = Keelbase::UIImageTheme::themeImageNamed("public_hint"))
@@ -94,7 +95,10 @@ void EXFollowCoinListView::layoutButtons() {
         button->supportCheckHighlight = true;
         button->setSelected(i == 0);
         button->setColor(Keelbase::ThemeView::bgTab());
-        button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+        // The check-highlight paints the brand tint behind every chain, chosen
+        // or not: only the page's main text colour reads on it; the border
+        // tells the chosen one.
+        button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateSelected);
         button->setTitle(followCoinListArr[i] ? chainDisplayName(*followCoinListArr[i]) : std::string(),
                          platform::UIControlStateNormal);
@@ -126,14 +130,16 @@ void EXFollowCoinListView::itemDidTapActionWithSender(EXTextButton& sender) {
     if (currentBtn) currentBtn->setSelected(false);
     currentBtn = chainButtons[static_cast<std::size_t>(index)];
     currentBtn->setSelected(true);
-    if (followCoinListArr[static_cast<std::size_t>(index)]) selectFollowCoinEntity = *followCoinListArr[static_cast<std::size_t>(index)];
+    if (followCoinListArr[static_cast<std::size_t>(index)])
+        selectFollowCoinEntity = *followCoinListArr[static_cast<std::size_t>(index)];
     if (selectCoinBlock) selectCoinBlock(selectFollowCoinEntity);
 }
 
 void EXFollowCoinListView::describleDetail() {
     if (mainChainNameTip.empty()) return;
     auto alert = EXNormalAlert::create();
-    alert->configAlert(Keelbase::localized("link_name"), mainChainNameTip, Keelbase::localized("alert_common_iknow"), 2);
+    alert->configAlert(Keelbase::localized("link_name"), mainChainNameTip, Keelbase::localized("alert_common_iknow"),
+                       2);
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 

@@ -66,6 +66,31 @@ std::shared_ptr<platform::UIView> walletScrollColumn(const std::shared_ptr<platf
     return column;
 }
 
+std::vector<std::shared_ptr<constraints::Constraint>> walletColumnParts(
+    const std::shared_ptr<platform::UIView>& column, const std::vector<std::shared_ptr<platform::UIView>>& parts,
+    platform::CGFloat top, platform::CGFloat gap, platform::CGFloat inset, platform::CGFloat bottom) {
+    std::vector<std::shared_ptr<constraints::Constraint>> tops;
+    std::shared_ptr<platform::UIView> above;
+    for (const auto& part : parts) {
+        column->addSubview(part);
+        constraints::makeConstraints(part, [&](constraints::ConstraintMaker& make) {
+            make.left().equalToSuperview().offset(inset);
+            make.right().equalToSuperview().offset(-inset);
+        });
+        tops.push_back(constraints::makeConstraints(part, [&](constraints::ConstraintMaker& make) {
+                           if (above)
+                               make.top().equalTo(constraints::of(above).bottom()).offset(gap);
+                           else
+                               make.top().equalToSuperview().offset(top);
+                       }).front());
+        above = part;
+    }
+    if (above)
+        constraints::makeConstraints(
+            above, [&](constraints::ConstraintMaker& make) { make.bottom().equalToSuperview().offset(-bottom); });
+    return tops;
+}
+
 void popToAssetsOrRoot(platform::UINavigationController* nav) {
     if (!nav) return;
     for (const auto& screen : nav->viewControllers()) {

@@ -4,9 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
+
+namespace constraints {
+class Constraint;
+}
 
 namespace platform {
 class UINavigationController;
@@ -33,6 +38,13 @@ std::shared_ptr<EXInputSheetModel> emailCodeRow();
 // and the scroll view scrolls as far as the column reaches.
 std::shared_ptr<platform::UIView> walletScrollColumn(const std::shared_ptr<platform::UIScrollView>& scroll,
                                                      platform::CGFloat width);
+// Chains `parts` down a column made by `walletScrollColumn`: the first
+// `top` below its top, each next one `gap` below the one above, all `inset`
+// from its sides, the last one `bottom` above its end. Answers each part's
+// constraint to what is above it, in the order of `parts`.
+std::vector<std::shared_ptr<constraints::Constraint>> walletColumnParts(
+    const std::shared_ptr<platform::UIView>& column, const std::vector<std::shared_ptr<platform::UIView>>& parts,
+    platform::CGFloat top, platform::CGFloat gap, platform::CGFloat inset, platform::CGFloat bottom);
 // Pops to the assets tab screen in the stack, or to the root without one.
 void popToAssetsOrRoot(platform::UINavigationController* nav);
 

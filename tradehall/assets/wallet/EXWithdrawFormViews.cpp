@@ -1,5 +1,6 @@
 #include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -126,6 +127,10 @@ void EXCoinWithdrawFooter::setup() {
     setBackgroundColor(Keelbase::ThemeView::bg());
     footerTitle->setText(localized("withdraw_text_moneyWithoutFee"));
     confirmBtn->setTitle(localized("common_text_btnConfirm"), platform::UIControlStateNormal);
+    // Filled with the brand colour, a view's colour, and titled in the
+    // theme's text colour for it.
+    confirmBtn->setColor(Keelbase::ThemeView::highlight());
+    confirmBtn->setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
     for (const auto& view : std::initializer_list<platform::UIViewPtr>{footerTitle, amountLabel, confirmBtn})
         addSubview(view);
     constraints::makeConstraints(footerTitle, [&](ConstraintMaker& make) {
@@ -169,7 +174,9 @@ void EXCoinWithDrawEmptyAddress::setup() {
         platform::UIControlEventTouchUpInside);
 }
 
-void EXCoinWithDrawEmptyAddress::setAddress(const std::string& text) { withdrawAddress->configText(text); }
+void EXCoinWithDrawEmptyAddress::setAddress(const std::string& text) {
+    withdrawAddress->configText(text);
+}
 
 std::shared_ptr<EXCoinWithDrawEmptyTagView> EXCoinWithDrawEmptyTagView::create() {
     auto view = std::make_shared<EXCoinWithDrawEmptyTagView>();
@@ -214,9 +221,7 @@ void EXCoinWithdrawTrustView::setup() {
     contentLabel->setNumberOfLines(0);
     for (const auto& view : std::initializer_list<platform::UIViewPtr>{titleLabel, trustSwitch, contentLabel})
         addSubview(view);
-    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
-        make.left().top().equalToSuperview();
-    });
+    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
     constraints::makeConstraints(trustSwitch, [&](ConstraintMaker& make) {
         make.right().equalToSuperview();
         make.centerY().equalTo(constraints::of(titleLabel).centerY());
@@ -246,9 +251,7 @@ void RADovuVelectorView::setup() {
     selectDescLabel->setText(localized("charge_action_selectCoin"));
     for (const auto& view : std::initializer_list<platform::UIViewPtr>{coinName, selectDescLabel, arrowicon, tapBtn})
         addSubview(view);
-    constraints::makeConstraints(selectDescLabel, [&](ConstraintMaker& make) {
-        make.left().top().equalToSuperview();
-    });
+    constraints::makeConstraints(selectDescLabel, [&](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
     constraints::makeConstraints(coinName, [&](ConstraintMaker& make) {
         make.left().equalToSuperview();
         make.top().equalTo(constraints::of(selectDescLabel).bottom()).offset(10);

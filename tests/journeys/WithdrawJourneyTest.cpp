@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScrollView.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/wallet/EXConfirmOrderSheet.hpp"
+#include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+
+namespace journey {
+namespace {
+
+const std::string kWithdrawMail(ExchangeSim::AccountEndpoints::kDemoEmail);
+const std::string kWithdrawGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
+// The withdrawal's authenticator row carries the placeholder as its only text.
+constexpr const char* kWithdrawGoogleRow = "Google Authenticator";
+constexpr const char* kAddressGoogleRow = "Enter the Google Authenticator code";
+
+std::string withdrawParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    if (!value) return "<none>";
+    if (value->is_string()) return std::string(value->as_string());
+    if (value->is_int64()) return std::to_string(value->as_int64());
+    return "<other>";
+}
+
+platform::CGRect withdrawFrameOf(const platform::UIView& view) {
+    return view.convertRectToView(view.bounds(), nullptr);
+}
+
+// A label is whole when it is as tall as its lines at its width.
+bool wholeLabel(const platform::UILabel& label) {
+    const auto size = label.bounds().size;
+    return size.height + 0.5 >= label.sizeThatFits({size.width, 0}).height;
+}
+
+class WithdrawJourney : public Journey {
+protected:
+    // The demo account with an authenticator bound, logged in from the assets
+    // tab with its e-mail, password and the authenticator's code; then the
+    // tab's Withdraw, the coin picked from the withdrawable coins.
+    void openWithdrawal(const std::string& coin) {
+        exchange().accounts().setGoogleAuth(kWithdrawMail, true);
+        // A look at the markets loads the catalogue the chains come from.
+        tap("Markets");
+        settle(2);
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Log in")) << screen();
+        fill("Email address", kWithdrawMail);
+        fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        tap("Log in");
+        ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
+        type(kWithdrawGoogle);
+        ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+        settle(2);
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Total balance")) << screen();
+        tap("Withdraw");
+        ASSERT_TRUE(showsSoon("Search")) << screen();
+        fill("Search", coin);
+        settle(0.5);
+        // The coin's row, below the search bar that shows the same text.
+        const auto rows = find(coin);
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const Shown& s) { return s.frame.minY() > 120; });
+        ASSERT_NE(row, rows.end()) << screen();
+        tap(*row->view);
+        ASSERT_TRUE(showsSoon("Withdrawal address")) << screen();
+        ASSERT_TRUE(waitUntil([&] { return !received("cost/Getcost").empty(); })) << screen();
+        settle(1);
+    }
+
+    // The code sheet on screen: asks for the mailed code, types it and the
+    // authenticator's code, and confirms.
+    void enterCodes(const char* googleRow) {
+        ASSERT_TRUE(showsSoon("Security verification")) << screen();
+        const auto before = codeFor(kWithdrawMail);
+        auto send = onScreen<Tradehall::EXCountField>();
+        ASSERT_TRUE(send) << screen();
+        tap(*send->tapAction);
+        ASSERT_TRUE(waitUntil([&] { return codeFor(kWithdrawMail) != before; })) << screen();
+        fill("Enter the e-mail code", codeFor(kWithdrawMail));
+        fill(googleRow, kWithdrawGoogle);
+        tap("Confirm");
+        settle(1);
+    }
+
+    // The screen on top of the program's navigation stack, when it is a T.
+    template <typename T>
+    std::shared_ptr<T> topScreen() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<T>(delegate->navController->viewControllers().back());
+    }
+
+    std::string spotUsdt(const std::string& token) {
+        return exchange().assets().available(token, ExchangeSim::AssetAccount::spot, "USDT");
+    }
+};
+
+}  // namespace
+
+// From the assets tab to a USDT withdrawal: the form scrolls to its notes,
+// a chain with a tag shows its tag row above the amount, a new address is
+// saved through the address book's add screen with the mailed and the
+// authenticator's codes, chosen, confirmed in the sheet with the codes
+// again, and the exchange pays it out of the spot account.
+TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPays) {
+    mark();
+    openWithdrawal("USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(withdrawParam(received("cost/Getcost").back(), "symbol"), "USDT");
+    const auto token = received("cost/Getcost").back().token;
+    const auto before = spotUsdt(token);
+
+    // The notes under the fee are whole, and a finger scrolls down to them.
+    auto withdraw = topScreen<Tradehall::EXCoinWithdrawVc>();
+    ASSERT_TRUE(withdraw);
+    ASSERT_TRUE(showsSoon("Never withdraw to an address you do not control or trust.", 5, true)) << screen();
+    drag({187, 600}, {187, 200});
+    settle(1);
+    EXPECT_TRUE(wholeLabel(*withdraw->hintContent)) << screen();
+    EXPECT_LE(withdrawFrameOf(*withdraw->hintContent).maxY(), withdrawFrameOf(*withdraw->withdrawScroll).maxY() + 0.5)
+        << "the notes stay out of reach\n"
+        << screen();
+
+    // A chain with a tag: its row shows between the address and the amount.
+    tap("TRC20");
+    ASSERT_TRUE(showsSoon("Enter the tag (memo)")) << screen();
+    EXPECT_GE(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyTagView).maxY());
+    EXPECT_GE(withdrawFrameOf(*withdraw->emptyTagView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY());
+    // Back to the chain without one: the amount takes the tag row's place.
+    tap("ERC20");
+    settle(1);
+    EXPECT_FALSE(shows("Enter the tag (memo)")) << screen();
+    EXPECT_GE(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY());
+    EXPECT_LT(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY() + 40);
+
+    // The address book, and a new address saved from it.
+    tap(*withdraw->emptyAddress->withdrawAddress->addressBtn);
+    ASSERT_TRUE(showsSoon("Add new address")) << screen();
+    tap("Add new address");
+    ASSERT_TRUE(showsSoon("Add USDT address")) << screen();
+    auto adding = topScreen<Tradehall::EXCoinAddNewAddressVc>();
+    ASSERT_TRUE(adding);
+    const std::string address = "0x1111222233334444555566667777888899990000";
+    fill("Enter or paste the address", address);
+    fill("Enter a remark", "Cold wallet");
+    // The trust note under the rows is whole where the form shows it.
+    EXPECT_TRUE(wholeLabel(*adding->trustView->contentLabel)) << screen();
+    EXPECT_LE(withdrawFrameOf(*adding->trustView->contentLabel).maxY(),
+              withdrawFrameOf(*adding->addressScroll).maxY() + 0.5);
+    mark();
+    tap("Confirm");
+    enterCodes(kAddressGoogleRow);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return !received("addr/add_withdraw_addr_v5").empty(); })) << screen();
+    const auto saved = received("addr/add_withdraw_addr_v5");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].code, "0");
+    EXPECT_EQ(withdrawParam(saved[0], "address"), address);
+    EXPECT_EQ(withdrawParam(saved[0], "label"), "Cold wallet");
+    EXPECT_EQ(withdrawParam(saved[0], "coinSymbol"), "USDT");
+    EXPECT_EQ(withdrawParam(saved[0], "trustType"), "0");
+    EXPECT_EQ(withdrawParam(saved[0], "emailValidCode"), codeFor(kWithdrawMail));
+    EXPECT_EQ(withdrawParam(saved[0], "googleValidCode"), kWithdrawGoogle);
+    const auto book = exchange().wallet().addressBook(kWithdrawMail);
+    ASSERT_EQ(book.size(), 1u);
+
+    // Back in the book, the new address is chosen for the withdrawal.
+    ASSERT_TRUE(showsSoon("Cold wallet")) << screen();
+    tap("Cold wallet");
+    ASSERT_TRUE(showsSoon("Withdrawal history")) << screen();
+    EXPECT_TRUE(shows(address)) << screen();
+    fill("Minimum 1.0000", "100");
+    EXPECT_TRUE(shows("95 USDT")) << screen();
+
+    mark();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
+    const auto checked = received("addr/add_withdraw_addr_validate_v4");
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(withdrawParam(checked[0], "address"), address);
+    EXPECT_EQ(withdrawParam(checked[0], "coinSymbol"), "USDT");
+    // The sheet repeats what goes out, every row on screen in full.
+    for (const char* text : {"95 USDT", "Cold wallet", "ERC20", "100 USDT", "5 USDT"})
+        EXPECT_TRUE(shows(text)) << text << "\n" << screen();
+    auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
+    ASSERT_TRUE(sheet);
+    for (const auto& row : sheet->stacker->arrangedSubviews()) {
+        if (auto item = std::dynamic_pointer_cast<Tradehall::ConfirmItemV>(row)) {
+            EXPECT_TRUE(wholeLabel(*item->descLabel)) << "\"" << item->descLabel->text() << "\" is cut\n" << screen();
+        }
+    }
+    tap("Confirm");
+    enterCodes(kWithdrawGoogleRow);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
+
+    const auto sent = received("finance/do_withdraw_v5");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, "0");
+    EXPECT_EQ(withdrawParam(sent[0], "address"), address);
+    EXPECT_EQ(withdrawParam(sent[0], "label"), "Cold wallet");
+    EXPECT_EQ(withdrawParam(sent[0], "symbol"), "USDT");
+    EXPECT_EQ(withdrawParam(sent[0], "fee"), "5");
+    EXPECT_EQ(withdrawParam(sent[0], "amount"), "95");
+    EXPECT_EQ(withdrawParam(sent[0], "trustType"), "0");
+    EXPECT_EQ(withdrawParam(sent[0], "addressId"), book[0].id);
+    EXPECT_EQ(withdrawParam(sent[0], "emailAuthCode"), codeFor(kWithdrawMail));
+    EXPECT_EQ(withdrawParam(sent[0], "googleCode"), kWithdrawGoogle);
+    // The amount with the fee left the spot account.
+    EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), Keelbase::stringBySubtracting(before, "100", 8)))
+        << before << " then " << spotUsdt(token);
+    const auto out = exchange().wallet().withdrawals(kWithdrawMail);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].amount, "95");
+
+    // The alert's button goes back to the assets tab.
+    tap("Confirm");
+    EXPECT_TRUE(showsSoon("Total balance")) << screen();
+}
+
+// Two quick taps on the confirmation sheet's confirm: the first goes on to
+// the code sheet, the second is lost on it, and the withdrawal goes once.
+TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
+    openWithdrawal("USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto token = received("cost/Getcost").back().token;
+    const auto before = spotUsdt(token);
+    const std::string address = "0x2222333344445555666677778888999900001111";
+    fill("Enter or paste the address", address);
+    fill("Minimum 1.0000", "20");
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
+    auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
+    ASSERT_TRUE(sheet);
+
+    mark();
+    tapTwice(*sheet->confirmBtn);
+    settle(1);
+    EXPECT_TRUE(onScreen<Tradehall::EXActionSheetView>([](const Tradehall::EXActionSheetView& s) {
+        return s.inputSheetMode;
+    })) << "no code sheet after a double tap\n"
+        << screen();
+    enterCodes(kWithdrawGoogleRow);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
+    settle(2);
+    const auto sent = received("finance/do_withdraw_v5");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, "0");
+    EXPECT_EQ(withdrawParam(sent[0], "address"), address);
+    EXPECT_EQ(withdrawParam(sent[0], "amount"), "15");
+    EXPECT_EQ(withdrawParam(sent[0], "addressId"), "<none>");
+    EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), Keelbase::stringBySubtracting(before, "20", 8)));
+    EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
+}
+
+}  // namespace journey
