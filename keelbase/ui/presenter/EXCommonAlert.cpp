@@ -66,7 +66,8 @@ EXCommonAlert::EXCommonAlert(const platform::CGRect& frame)
       contentLabel_(platform::UILabel::create()),
       bottomBtnView_(platform::UIView::create()),
       btn1_(makeButton(0, platform::UIColor::whiteColor())),
-      btn2_(makeButton(1, ThemeView::highlight())) {
+      // The brand yellow reads at 1.7:1 as text on the alert; its text shade does not.
+      btn2_(makeButton(1, ThemeLabel::colorHighlight())) {
     container_->setAxis(platform::UILayoutConstraintAxis::vertical);
     container_->setDistribution(platform::UIStackViewDistribution::fill);
     container_->setAlignment(platform::UIStackViewAlignment::fill);
