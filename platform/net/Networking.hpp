@@ -6,5 +6,8 @@ namespace platform {
 // last at exit, once its clients are closed; a request or socket used after
 // that never completes.
 void stopNetworkThread();
+// Runs the stopped thread again, for a program started anew in the same
+// process (tests); nothing while it runs.
+void restartNetworkThread();
 
 }  // namespace platform

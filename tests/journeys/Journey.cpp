@@ -6,6 +6,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/net/Networking.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -127,6 +128,14 @@ void Journey::restartExchange() {
     for (int i = 0; i < 100 && !exchange_->start(&error); ++i) RunLoop::runUntil([] { return false; }, 0.05);
     ASSERT_EQ(exchange_->port(), port) << error;
     mark_ = 0;
+}
+
+void Journey::restartProgram() {
+    look();
+    app->stop();
+    app.reset();
+    platform::restartNetworkThread();
+    startProgram();
 }
 
 std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {

@@ -48,6 +48,9 @@ protected:
     // Stops the exchange and starts a fresh one (no sessions, no orders) on
     // the same port, as an operator's restart would.
     void restartExchange();
+    // Stops the program and starts it again on the same data folder and
+    // exchange, as a person closing and reopening it would.
+    void restartProgram();
     // Requests that reached the exchange since `mark()` (or the start), oldest first.
     std::vector<ExchangeSim::ReceivedRequest> received(std::string_view path = {}) const;
     void mark();

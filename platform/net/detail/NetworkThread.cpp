@@ -28,16 +28,25 @@ NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
     tls_.set_verify_mode(asio::ssl::verify_peer);
     tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
-    work_.emplace(context_.get_executor());
-    thread_ = std::thread([this] { context_.run(); });
+    restart();
 }
 
 void NetworkThread::stop() {
-    std::call_once(stopped_, [this] {
-        work_.reset();
-        context_.stop();
-        if (thread_.joinable()) thread_.join();
-    });
+    std::lock_guard lock(mutex_);
+    if (!running_) return;
+    running_ = false;
+    work_.reset();
+    context_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void NetworkThread::restart() {
+    std::lock_guard lock(mutex_);
+    if (running_) return;
+    running_ = true;
+    context_.restart();
+    work_.emplace(context_.get_executor());
+    thread_ = std::thread([this] { context_.run(); });
 }
 
 bool NetworkThread::addTrustedCertificateFile(const std::filesystem::path& pemFile) {
@@ -134,6 +143,10 @@ namespace platform {
 
 void stopNetworkThread() {
     net::NetworkThread::shared().stop();
+}
+
+void restartNetworkThread() {
+    net::NetworkThread::shared().restart();
 }
 
 }  // namespace platform

@@ -27,6 +27,9 @@ public:
 
     // Stops the I/O thread and joins it; work posted later never runs.
     void stop();
+    // Runs a stopped thread again, for a program started anew in the same
+    // process; nothing while it runs.
+    void restart();
 
     boost::asio::io_context& context() { return context_; }
     // Verifies peers against the system's authorities (plus any test ones).
@@ -44,7 +47,8 @@ private:
     boost::asio::ssl::context tls_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;
-    std::once_flag stopped_;
+    std::mutex mutex_;
+    bool running_ = false;
 };
 
 // What a request needs of its URL.

@@ -343,7 +343,7 @@ ContractHostState& ContractHostState::shared() {
     return *state;
 }
 
-void ContractHostState::resetForTesting() {
+void ContractHostState::reset() {
     shared() = ContractHostState{};
     Swap::RERorezezuVAZ::resetForTesting();
     Swap::EXSwapSocketManager::resetShared();
