@@ -1,5 +1,7 @@
 #include "tests/journeys/ContractJourney.hpp"
 
+#include "platform/ui/UILabel.hpp"
+#include "swap/ui/EXSBouncedView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -27,6 +29,13 @@ void ContractJourney::openContractAccount() {
     ASSERT_TRUE(showsSoon("Contract account opened")) << screen();
     tap("Cancel");
     settle(1);
+}
+
+void ContractJourney::tapMenuRow(const std::string& title) {
+    auto row = onScreen<Swap::EXSBouncedDetailView>(
+        [&](const Swap::EXSBouncedDetailView& candidate) { return candidate.label->text() == title; });
+    ASSERT_TRUE(row) << "no menu row \"" << title << "\": " << screen();
+    tap(*row);
 }
 
 bool ContractJourney::showsLogin() const {

@@ -14,6 +14,9 @@ protected:
     // From a contract screen asking for one: the agreement, then the
     // success card closed. Fails the test when the screen does not ask.
     void openContractAccount();
+    // Taps the row of a contract menu or sheet whose title is `title`: the
+    // row's button lies over its title.
+    void tapMenuRow(const std::string& title);
     // Whether what shows is the login prompt.
     bool showsLogin() const;
     // The token the program keeps for its login; "" when logged out.
