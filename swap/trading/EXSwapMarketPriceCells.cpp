@@ -157,12 +157,21 @@ void EXSwapMarketPriceHeaderView::build() {
                         EXLanguageTools::getString("cp_overview_text9") + ")");
     addSubview(priceLabel);
     addSubview(volumLabel);
+    // Long units ("Quantity(Contracts)") would run into the price title: the
+    // quantity title gives way, first by a smaller font, then by its end.
+    volumLabel->setAdjustsFontSizeToFitWidth(true);
+    volumLabel->setMinimumScaleFactor(0.75);
+    volumLabel->setLineBreakMode(platform::NSLineBreakMode::byTruncatingTail);
+    volumLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
+                                                        platform::UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(priceLabel, [](constraints::ConstraintMaker& make) {
         make.left().top().equalToSuperview();
         make.height().equalTo(14);
     });
-    constraints::makeConstraints(volumLabel, [](constraints::ConstraintMaker& make) {
+    auto price = priceLabel;
+    constraints::makeConstraints(volumLabel, [&](constraints::ConstraintMaker& make) {
         make.right().top().equalToSuperview();
+        make.left().greaterThanOrEqualTo(constraints::of(price).right()).offset(4);
         make.height().equalTo(14);
     });
 }

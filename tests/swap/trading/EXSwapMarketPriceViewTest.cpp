@@ -320,4 +320,21 @@ TEST_F(SwapMarketPriceViewTest, FundingRateDialogShowsItsRowsAndCloses) {
     EXPECT_EQ(dialog->secondView->rightLabel()->text(), "0.01000%");
 }
 
+// However long the units, the two column titles never run into each other.
+TEST_F(SwapMarketPriceViewTest, ColumnTitlesKeepApartWithLongUnits) {
+    // As wide as the book stands beside the order form.
+    auto frame = book->frame();
+    frame.size.width = 142;
+    book->setFrame(frame);
+    const auto& head = book->headView();
+    head->priceLabel->setText("Price(USDT)");
+    head->volumLabel->setText("Quantity(Contracts)");
+    window->layoutIfNeeded();
+    const auto price = head->priceLabel->frame();
+    const auto volume = head->volumLabel->frame();
+    EXPECT_LE(price.maxX() + 4, volume.minX() + 0.01);
+    EXPECT_LE(volume.maxX(), head->bounds().size.width + 0.01);
+    EXPECT_GT(volume.size.width, 0);
+}
+
 }  // namespace bookview
