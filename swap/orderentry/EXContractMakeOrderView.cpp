@@ -415,21 +415,23 @@ void EXContractMakeOrderView::setUpUI() {
                  }).front();
     constraints::makeConstraints(stopPLModuleContainerView,
                                  [&](ConstraintMaker& make) { make.left().right().equalTo(priceTextField); });
+    // The stack folds a hidden row to nothing: the heights inside give way then.
+    constexpr platform::UILayoutPriority kFoldable = platform::UILayoutPriorityRequired - 1;
     constraints::makeConstraints(stopPLButton, [&](ConstraintMaker& make) {
         make.top().bottom().equalTo(stopPLButtonContentView);
         make.left().equalTo(stopPLButtonContentView).offset(2);
-        make.height().equalTo(18);
+        make.height().equalTo(18).priority(kFoldable);
     });
     constraints::makeConstraints(stopProfitPriceField, [&](ConstraintMaker& make) {
         make.top().equalTo(of(stopLossPriceField).top());
-        make.bottom().equalTo(stopPLFieldContentView).offset(-13);
+        make.bottom().equalTo(stopPLFieldContentView).offset(-13).priority(kFoldable);
         make.left().equalTo(stopPLFieldContentView);
-        make.height().equalTo(36);
+        make.height().equalTo(36).priority(kFoldable);
         make.width().equalTo(of(stopPLFieldContentView).width()).multipliedBy(0.49);
     });
     constraints::makeConstraints(stopLossPriceField, [&](ConstraintMaker& make) {
         make.top().right().equalTo(stopPLFieldContentView);
-        make.height().equalTo(35);
+        make.height().equalTo(35).priority(kFoldable);
         make.width().equalTo(stopProfitPriceField);
     });
     constraints::makeConstraints(entrustLabel, [&](ConstraintMaker& make) {

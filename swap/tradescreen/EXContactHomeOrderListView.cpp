@@ -88,7 +88,13 @@ void EXContactHomeOrderListView::handleEvent(const EXContractEvent& event) {
     using Kind = EXContractEvent::Kind;
     switch (event.kind) {
         case Kind::positionData: {
-            if (transactionPriceType == EXSwapTransactionPriceType::position) tableView()->reloadData();
+            if (transactionPriceType == EXSwapTransactionPriceType::position) {
+                // Positions move with every price; none stays none.
+                if (viewModel && viewModel->positionDatas.empty())
+                    reloadOrders({});
+                else
+                    reloadAll();
+            }
             if (!closeAlert || !alertModel_ || !viewModel) return;
             for (const auto& position : viewModel->positionDatas) {
                 if (position.instrument_id == alertModel_->instrument_id && position.side == alertModel_->side) {
@@ -99,10 +105,12 @@ void EXContactHomeOrderListView::handleEvent(const EXContractEvent& event) {
             return;
         }
         case Kind::currentEntrustmentData:
-            if (transactionPriceType == EXSwapTransactionPriceType::limit) tableView()->reloadData();
+            if (transactionPriceType == EXSwapTransactionPriceType::limit && viewModel)
+                reloadOrders(viewModel->currentEntrustmentData);
             return;
         case Kind::planEntrustmentData:
-            if (transactionPriceType == EXSwapTransactionPriceType::plan) tableView()->reloadData();
+            if (transactionPriceType == EXSwapTransactionPriceType::plan && viewModel)
+                reloadOrders(viewModel->planEntrustmentData);
             return;
         default:
             return;
@@ -123,8 +131,22 @@ void EXContactHomeOrderListView::listWillAppear() {
     std::weak_ptr<EXContactHomeOrderListView> weak =
         std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
     platform::DispatchQueue::main().async([weak] {
-        if (auto self = weak.lock()) self->tableView()->reloadData();
+        if (auto self = weak.lock()) self->reloadAll();
     });
+}
+
+void EXContactHomeOrderListView::reloadOrders(const std::vector<EXContractOrderModel>& orders) {
+    std::vector<platform::ValueObject> records;
+    records.reserve(orders.size());
+    for (const auto& order : orders) records.push_back(order.raw);
+    if (shownOrders_ && *shownOrders_ == records) return;
+    tableView()->reloadData();
+    shownOrders_ = std::move(records);
+}
+
+void EXContactHomeOrderListView::reloadAll() {
+    shownOrders_.reset();
+    tableView()->reloadData();
 }
 
 void EXContactHomeOrderListView::listDidDisappear() {

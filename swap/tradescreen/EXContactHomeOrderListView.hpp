@@ -97,9 +97,15 @@ private:
     const std::vector<EXContractOrderModel>* orders() const;
     std::size_t dataCount() const;
     void handleEvent(const EXContractEvent& event);
+    // Reloads the rows unless the orders are the ones on show: a poll that
+    // brings nothing new repaints nothing.
+    void reloadOrders(const std::vector<EXContractOrderModel>& orders);
+    void reloadAll();
     void closeSheet();
 
     std::optional<EXSwapPositionModel> alertModel_;
+    // The server's records of the orders on show, once a reload showed them.
+    std::optional<std::vector<platform::ValueObject>> shownOrders_;
     std::shared_ptr<platform::UIView> emptyHeader_;
     std::shared_ptr<EXSPositionShowAllView> showAllView_;
     rx::DisposeBag disposeBag_;

@@ -277,6 +277,8 @@ void EXContractHomeHeaderView::upateSmallKline() {
     const auto& folder = smallklineView();
     klineHeight_->updateOffset(shown ? (folder->open ? kHdrKlineOpen : kHdrKlineFolded) : 0);
     if (shown && folder->open) folder->dealKline(true);
+    // Folded, the row still names the contract on show.
+    if (shown && !folder->open) folder->upateEntity();
     setNeedsLayout();
 }
 
@@ -329,6 +331,7 @@ void EXContractHomeHeaderView::setItemModel(const std::optional<EXSwapItemModel>
     }
     _itemModel = item;
     marketPriceView()->setItemModel(item);
+    if (other && smallklineView_ && !smallklineView_->isHidden()) smallklineView_->upateEntity();
 }
 
 void EXContractHomeHeaderView::setPositionType(SLPositionMode mode) {

@@ -164,8 +164,11 @@ void EXContractHomeView::reloadPagingLayout() {
 void EXContractHomeView::reloadHeaderWith(platform::CGFloat height) {
     const auto& header = pagingHeader();
     const auto frame = header->frame();
+    const auto& table = pagingView()->mainTableView();
+    // Installing the header again lays its whole tree out anew: only a new height needs it.
+    if (table->tableHeaderView() == header && frame.height() == height) return;
     header->setFrame({frame.minX(), frame.minY(), frame.width(), height});
-    pagingView()->mainTableView()->setTableHeaderView(header);
+    table->setTableHeaderView(header);
 }
 
 void EXContractHomeView::bindViewModel() {
@@ -210,6 +213,8 @@ void EXContractHomeView::updateTitleNumber(int index) {
     }
     std::string title = titles[static_cast<std::size_t>(index)];
     if (EXSwapPlatformSDK::shared().isLoggedIn()) title += " (" + std::to_string(count) + ")";
+    // The same count again leaves the bar as it is.
+    if (newTitles[static_cast<std::size_t>(index)] == title && dataSource()->titles == newTitles) return;
     newTitles[static_cast<std::size_t>(index)] = title;
     dataSource()->titles = newTitles;
     // The items only: the lists keep their pages.

@@ -75,7 +75,7 @@ void EXKlineFolderView::upateEntity() {
     const auto& item = vm ? vm->currentItemModel() : std::optional<EXSwapItemModel>{};
     const auto info = item ? item->ex_contractInfo() : std::optional<EXContractsModel>{};
     titleLabel->setText(info ? info->showName() : "--");
-    klineView->setNeedsDisplay();
+    if (open) klineView->setNeedsDisplay();
 }
 
 void EXKlineFolderView::dealKline(bool unfold) {

@@ -388,11 +388,17 @@ void EXNewContractVc::eventSubscribe() {
 
 void EXNewContractVc::viewWillAppear(bool animated) {
     EXSNavCustomVC::viewWillAppear(animated);
-    vm->reloadData();
-    vm->startWs();
-    vm->startChangeRateCountdownTimer();
-    vm->startQueryPublicMarketInfoTimer();
-    vm->requestPositionData(false, true);
+    if (vm->isCurrent()) {
+        // Back from another tab or screen with nothing changed: what the page
+        // shows is current, and the timers fetch again when due.
+        vm->resume();
+    } else {
+        vm->reloadData();
+        vm->startWs();
+        vm->startChangeRateCountdownTimer();
+        vm->startQueryPublicMarketInfoTimer();
+        vm->requestPositionData(false, true);
+    }
     updateSmallKline();
     swapTransactionView()->upateSmallKline();
     marketPriceView()->updateHeadUnit();
@@ -551,7 +557,9 @@ void EXNewContractVc::updateRateData(const std::string& rateText) {
     const auto& label = rateLabel();
     label->setTextColor(color);
     auto background = color ? color->withAlphaComponent(0.15) : nullptr;
-    label->setBackgroundColor(background);
+    // A new colour object of the same colour every tick would repaint the whole screen.
+    const auto& shown = label->backgroundColor();
+    if (!shown || !background || !(*shown == *background)) label->setBackgroundColor(background);
     label->setText(rising ? "+" + rateText : rateText);
     if (onChangedCoinValue) onChangedCoinValue(vm->currentItemModel(), label->text(), color, background);
     if (label->text().size() != lastRate.size()) {

@@ -9,6 +9,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXContractNetwork.hpp"
@@ -124,6 +125,9 @@ void EXContractHomeViewModel::getFirstItemModel() {
 // MARK: reloads
 
 void EXContractHomeViewModel::reloadData() {
+    loaded_ = true;
+    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
+    loadedAccount_ = account ? std::optional<std::string>(account->token) : std::nullopt;
     resetData();
     getFirstItemModel();
     if (shouldUpdateUserConfig) {
@@ -175,7 +179,39 @@ void EXContractHomeViewModel::stopWs() {
     stopTimers();
 }
 
+bool EXContractHomeViewModel::isCurrent() const {
+    if (!loaded_ || !currentItemModel_) return false;
+    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
+    if ((account ? std::optional<std::string>(account->token) : std::nullopt) != loadedAccount_) return false;
+    return parseContractId(EXStoreData::stirngObject(kContractIdKey)) == currentItemModel_->instrument_id;
+}
+
+void EXContractHomeViewModel::resume() {
+    isScrolling = false;
+    isNeedUpdateSubscribeTickerUI = true;
+    isNeedUpdateSubscribeDepthData = true;
+    startWs();
+    resumeTimer(lastTickAt_, kTickInterval, &EXContractHomeViewModel::startChangeRateCountdownTimer);
+    resumeTimer(lastPollAt_, kPollInterval, &EXContractHomeViewModel::startQueryPublicMarketInfoTimer);
+}
+
+void EXContractHomeViewModel::resumeTimer(const std::optional<double>& lastFired, double interval,
+                                          void (EXContractHomeViewModel::*start)()) {
+    const double since = lastFired ? platform::RunLoop::now() - *lastFired : interval;
+    if (since >= interval) {
+        (this->*start)();
+        return;
+    }
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(interval - since, [weak, start, generation = timerGeneration_] {
+        auto self = weak.lock();
+        // Gone out of sight again meanwhile: the next appearance decides.
+        if (self && self->timerGeneration_ == generation) ((*self).*start)();
+    });
+}
+
 void EXContractHomeViewModel::stopTimers() {
+    ++timerGeneration_;
     if (updateRateCountdownTimer) updateRateCountdownTimer->invalidate();
     if (queryPublicMarketInfoTimer) queryPublicMarketInfoTimer->invalidate();
     updateRateCountdownTimer.reset();
@@ -218,12 +254,14 @@ void EXContractHomeViewModel::startChangeRateCountdownTimer() {
     // One tick at a time, however often the screen appears.
     if (updateRateCountdownTimer) updateRateCountdownTimer->invalidate();
     updateRateCountdownTimer = platform::Timer::scheduledTimer<EXContractHomeViewModel>(
-        1.0, shared_from_this(), [](EXContractHomeViewModel& self, platform::Timer&) { self.rateTick(); }, true);
+        kTickInterval, shared_from_this(), [](EXContractHomeViewModel& self, platform::Timer&) { self.rateTick(); },
+        true);
     updateRateCountdownTimer->fire();
 }
 
 void EXContractHomeViewModel::rateTick() {
     if (!currentItemModel_) return;
+    lastTickAt_ = platform::RunLoop::now();
     if (const auto info = currentItemModel_->ex_contractInfo()) {
         const auto interval = info->intervalForNextRateTime();
         if (interval && std::trunc(*interval) == 0) startQueryPublicMarketInfoTimer();
@@ -240,9 +278,10 @@ void EXContractHomeViewModel::rateTick() {
 void EXContractHomeViewModel::startQueryPublicMarketInfoTimer() {
     if (queryPublicMarketInfoTimer) queryPublicMarketInfoTimer->invalidate();
     queryPublicMarketInfoTimer = platform::Timer::scheduledTimer<EXContractHomeViewModel>(
-        3.0, shared_from_this(),
+        kPollInterval, shared_from_this(),
         [](EXContractHomeViewModel& self, platform::Timer&) {
             if (self.isScrolling) return;
+            self.lastPollAt_ = platform::RunLoop::now();
             self.p_queryPublicMarketInfo();
             self.queryData();
         },

@@ -98,6 +98,17 @@ public:
     // screens' subscriptions stay.
     void stopWs();
     void stopTimers();
+    // Whether what the page loaded is still what it would load now: the same
+    // account and contract as at its last full reload. An account opened
+    // since needs no reload: the poll asks for its positions and orders.
+    bool isCurrent() const;
+    // The page back in sight with its data current: the stream again, and
+    // each timer from its own next due time, so nothing fetched a moment ago
+    // is fetched again.
+    void resume();
+
+    static constexpr double kTickInterval = 1.0;
+    static constexpr double kPollInterval = 3.0;
     void webSocketUpdateContractTicker();
     void updatePrice();
     void p_queryPublicMarketInfo();
@@ -136,6 +147,7 @@ public:
 private:
     // One beat of the one-second tick.
     void rateTick();
+    void resumeTimer(const std::optional<double>& lastFired, double interval, void (EXContractHomeViewModel::*start)());
     void publish(EXContractEvent::Kind kind) { wsEventSubject.onNext(EXContractEvent::plain(kind)); }
     // Whether a reply asked for `contractId` still belongs to the contract on show.
     bool isShown(std::int64_t contractId) const;
@@ -143,6 +155,12 @@ private:
 
     std::optional<EXSwapItemModel> currentItemModel_;
     bool notesSet_ = false;
+    // What the last full reload was for, and when the timers last fetched.
+    bool loaded_ = false;
+    std::optional<std::string> loadedAccount_;
+    std::optional<double> lastTickAt_;
+    std::optional<double> lastPollAt_;
+    std::uint64_t timerGeneration_ = 0;
 };
 
 }  // namespace Swap

@@ -199,7 +199,9 @@ void EXContractOpenSuccessedView::layViews(platform::CGFloat titleTop, platform:
         make.width().equalTo(surebtn());
         make.centerX().equalTo(bottomContainer());
         make.height().equalTo(18);
-        make.bottom().equalTo(bottomContainer()).offset(-bottomBottom);
+        // The card is first laid out at a height measured before its message
+        // wrapped: the margin below gives way then, not the button.
+        make.bottom().equalTo(bottomContainer()).offset(-bottomBottom).priority(platform::UILayoutPriorityRequired - 1);
     });
 }
 

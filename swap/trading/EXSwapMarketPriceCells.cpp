@@ -1,5 +1,8 @@
 #include "swap/trading/EXSwapMarketPriceCells.hpp"
 
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+
 #include <algorithm>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -59,7 +62,7 @@ EXSwapMarketPriceTC::EXSwapMarketPriceTC(platform::UITableViewCellStyle style, c
     tipView->setHidden(true);
     volumLabel = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite(),
                            platform::NSTextAlignment::right);
-    progressView = platform::UIView::create();
+    progressView = EXSwapDepthBarView::create();
     const auto& content = contentView();
     content->addSubview(priceLabel);
     content->addSubview(volumLabel);
@@ -72,12 +75,17 @@ void EXSwapMarketPriceTC::layoutSubviews() {
     // Placed by hand: a row is laid out on every frame of a busy book.
     const auto b = contentView()->bounds();
     const CGFloat y = (b.size.height - 14) / 2;
-    const CGFloat volumeWidth = std::min(volumLabel->intrinsicContentSize().width, b.size.width / 2);
-    volumLabel->setFrame({b.size.width - 2 - volumeWidth, y, volumeWidth, 14});
-    const CGFloat priceWidth =
-        std::min(priceLabel->intrinsicContentSize().width, std::max<CGFloat>(0, b.size.width - 2 - volumeWidth - 6));
-    priceLabel->setFrame({0, y, priceWidth, 14});
-    tipView->setFrame({priceWidth + 2, (b.size.height - 4) / 2, 4, 4});
+    // The labels keep their frames whatever they show: a new figure then
+    // repaints its own row, where a frame fitted to the text moved each tick.
+    progressView->setFrame({b.size.width - exs_proportion_width1(), 0, exs_proportion_width1(), 20});
+    const CGFloat half = std::floor(b.size.width / 2);
+    volumLabel->setFrame({b.size.width - 2 - half, y, half, 14});
+    const CGFloat priceRoom = std::max<CGFloat>(0, b.size.width - 2 - half - 6);
+    priceLabel->setFrame({0, y, priceRoom, 14});
+    if (!tipView->isHidden()) {
+        const CGFloat priceWidth = std::min(priceLabel->intrinsicContentSize().width, priceRoom);
+        tipView->setFrame({priceWidth + 2, (b.size.height - 4) / 2, 4, 4});
+    }
 }
 
 void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision) {
@@ -86,7 +94,6 @@ void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision)
     priceLabel->setTextColor(color);
     priceLabel->setText(m.px.empty() ? std::string(kNoValue)
                                      : exs_formatAmountUseDecimal(m.px, std::to_string(pricePrecision), true));
-    progressView->setBackgroundColor(color->withAlphaComponent(0.1));
     const CGFloat full = exs_proportion_width1();
     CGFloat w = 0;
     if (m.max_volume != "0" && !m.qty.empty()) {
@@ -94,12 +101,40 @@ void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision)
         const auto qty = exsStrictDouble(m.qty);
         if (max && qty && *max > 0) w = *qty / *max * full;
     }
-    const CGFloat x = full - w;
-    progressView->setFrame({x < 0 ? full : x, 0, w, 20});
+    // A fill wider than the bar shows nothing, as a bar moved past its row's edge would.
+    progressView->setFill(w > full ? 0 : w, color->withAlphaComponent(0.1));
     volumLabel->setText(m.qty.empty() ? std::string(kNoValue) : EXSTools::dealDataFormate(m.qty));
     tipView->setHidden(!m.shouldTip);
     tipView->setBackgroundColor(color);
     setNeedsLayout();
+}
+
+// --- Volume bar ---
+
+std::shared_ptr<EXSwapDepthBarView> EXSwapDepthBarView::create() {
+    return std::make_shared<EXSwapDepthBarView>();
+}
+
+EXSwapDepthBarView::EXSwapDepthBarView() {
+    setBackgroundColor(platform::UIColor::clearColor());
+    setOpaque(false);
+    setUserInteractionEnabled(false);
+}
+
+void EXSwapDepthBarView::setFill(platform::CGFloat width, const std::shared_ptr<platform::UIColor>& color) {
+    const bool sameColor = color_ == color || (color_ && color && *color_ == *color);
+    if (width == width_ && sameColor) return;
+    width_ = width;
+    color_ = color;
+    setNeedsDisplay();
+}
+
+void EXSwapDepthBarView::draw(const platform::CGRect&) {
+    auto context = platform::UIGraphicsGetCurrentContext();
+    if (!context || !color_ || width_ <= 0) return;
+    const auto b = bounds();
+    context->setFillColor(color_);
+    context->fill({b.size.width - width_, 0, width_, b.size.height});
 }
 
 // --- Header ---
@@ -122,12 +157,21 @@ void EXSwapMarketPriceHeaderView::build() {
                         EXLanguageTools::getString("cp_overview_text9") + ")");
     addSubview(priceLabel);
     addSubview(volumLabel);
+    // Long units ("Quantity(Contracts)") would run into the price title: the
+    // quantity title gives way, first by a smaller font, then by its end.
+    volumLabel->setAdjustsFontSizeToFitWidth(true);
+    volumLabel->setMinimumScaleFactor(0.75);
+    volumLabel->setLineBreakMode(platform::NSLineBreakMode::byTruncatingTail);
+    volumLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
+                                                        platform::UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(priceLabel, [](constraints::ConstraintMaker& make) {
         make.left().top().equalToSuperview();
         make.height().equalTo(14);
     });
-    constraints::makeConstraints(volumLabel, [](constraints::ConstraintMaker& make) {
+    auto price = priceLabel;
+    constraints::makeConstraints(volumLabel, [&](constraints::ConstraintMaker& make) {
         make.right().top().equalToSuperview();
+        make.left().greaterThanOrEqualTo(constraints::of(price).right()).offset(4);
         make.height().equalTo(14);
     });
 }

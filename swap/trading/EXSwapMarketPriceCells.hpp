@@ -27,6 +27,24 @@ enum class EXSwapMarketPriceShowType { defaultPan = 0, buy = 1, sell = 2 };
 // The bar that a full level fills: 36% of the screen width.
 platform::CGFloat exs_proportion_width1();
 
+// A row's volume bar: it fills `width` points from its right edge. It keeps
+// its frame and draws the fill, so a new volume repaints the row alone.
+class EXSwapDepthBarView : public platform::UIView {
+public:
+    static std::shared_ptr<EXSwapDepthBarView> create();
+    EXSwapDepthBarView();
+
+    // The fill's width and colour; a change repaints the bar, the same values nothing.
+    void setFill(platform::CGFloat width, const std::shared_ptr<platform::UIColor>& color);
+    platform::CGFloat barWidth() const { return width_; }
+    const std::shared_ptr<platform::UIColor>& fillColor() const { return color_; }
+    void draw(const platform::CGRect& rect) override;
+
+private:
+    platform::CGFloat width_ = 0;
+    std::shared_ptr<platform::UIColor> color_;
+};
+
 // One price row: price, volume, a volume bar growing from the right and the
 // dot marking one of the user's orders.
 class EXSwapMarketPriceTC : public platform::UITableViewCell {
@@ -36,7 +54,7 @@ public:
     std::shared_ptr<platform::UILabel> priceLabel;
     std::shared_ptr<platform::UIView> tipView;
     std::shared_ptr<platform::UILabel> volumLabel;
-    std::shared_ptr<platform::UIView> progressView;
+    std::shared_ptr<EXSwapDepthBarView> progressView;
 
     // Rewrites every view from one row.
     void setCell(const EXOrderBookModel& model, int pricePrecision);

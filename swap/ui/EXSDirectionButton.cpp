@@ -103,12 +103,16 @@ CGFloat EXSDirectionButton::updateSubView() {
     const CGFloat w = Keelbase::textSizeWithFont(titleLabel->text(), titleLabel->font(), Keelbase::Device_W(),
                                                  NSStringDrawingUsesLineFragmentOrigin)
                           .width;
-    const CGFloat W = w + 2 * paddingleftRight + lableRightmargin + imageW;
+    // The information button takes the title's left padding when shown.
+    const CGFloat titleX = showIndcator_ ? kIndicatorTitleInset : paddingleftRight;
+    const CGFloat W = w + titleX + paddingleftRight + lableRightmargin + imageW;
     containerWidth_ = W;
     if (widthConstraint_) {
         widthConstraint_->setConstant(W);
     } else {
         widthConstraint_ = widthAnchor().constraintEqualToConstant(W);
+        // An owner that pins both edges keeps its width; the title then sits centred in it.
+        widthConstraint_->setPriority(UILayoutPriorityRequired - 1);
         widthConstraint_->setActive(true);
     }
     setNeedsLayout();
@@ -124,7 +128,7 @@ void EXSDirectionButton::setAlighment(EXSHorizontalMargin margin) {
 void EXSDirectionButton::layoutSubviews() {
     UIControl::layoutSubviews();
     const CGSize size = bounds().size;
-    const CGFloat titleX = showIndcator_ ? 20 : paddingleftRight;
+    const CGFloat titleX = showIndcator_ ? kIndicatorTitleInset : paddingleftRight;
     const CGFloat titleH = titleLabel->intrinsicContentSize().height;
     const CGFloat titleW = titleLabel->intrinsicContentSize().width;
     CGRect box{0, 0, size.width, size.height};

@@ -72,6 +72,8 @@ public:
     const platform::NSLayoutConstraintPtr& widthConstraint() const { return widthConstraint_; }
 
     static constexpr double kArrowAnimation = 0.2;
+    // Where the title starts while the information button shows.
+    static constexpr platform::CGFloat kIndicatorTitleInset = 20;
 
 private:
     void config();

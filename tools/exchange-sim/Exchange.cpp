@@ -73,6 +73,11 @@ bool Exchange::start(std::string* error) {
     // The contract framework's host: its own signature check, language file and stream.
     contractApi_ = ContractApi::create();
     contractApi_->install(server_);
+    // One login for both hosts, as the exchange's own servers share it.
+    contractApi_->setSessionCheck([weak = std::weak_ptr<AccountEndpoints>(accounts_)](const std::string& token) {
+        auto accounts = weak.lock();
+        return accounts && accounts->accountOfToken(token).has_value();
+    });
     ContractLanguageFile::install(server_);
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);

@@ -14,8 +14,6 @@
 #include "platform/net/Networking.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/core/RERorezezuVAZ.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -85,10 +83,7 @@ AppDelegate::Services Application::services() {
         connect(url);
         if (contractStreamOwned_) return;
         contractStreamOwned_ = true;
-        own([] {
-            Swap::RERorezezuVAZ::resetForTesting();
-            Swap::EXSwapSocketManager::shared()->close();
-        });
+        own([] { ContractHostState::reset(); });
     };
     services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
         start();

@@ -7,16 +7,20 @@
 #include <vector>
 
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/info/EXSLoginView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
@@ -24,17 +28,14 @@
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
-#include "swap/trading/EXAvailableView.hpp"
-#include "swap/info/EXSLoginView.hpp"
-#include "platform/ui/UIStackView.hpp"
-#include "swap/ui/SLSwapDetailViews.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
+#include "swap/trading/EXAvailableView.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/swap/core/ContractTouchFixture.hpp"
 
@@ -178,8 +179,8 @@ TEST_F(ContractOrderFormTouchTest, ConfirmationCardShowsWhatTheSimulatorThenUses
 struct Refusal {
     const char* what;
     const char* typeKey;
-    std::string price;   // "" leaves the price input empty
-    std::string volume;  // typed into the quantity input
+    std::string price;    // "" leaves the price input empty
+    std::string volume;   // typed into the quantity input
     std::string message;  // the toast; "" when another path answers
     bool focusesPrice = false;
     bool moneyShort = false;
@@ -419,14 +420,15 @@ TEST_F(ContractOrderFormTouchTest, PriceDeviationTable) {
         {"buy 6% above", limit, true, "106", "100", "", "", "0.05", true},
         {"sell at the same price", limit, false, "106", "100", "", "", "0.05", false},
         {"no range", limit, true, "106", "100", "", "", "", false},
-        {"sell 6% below", Swap::EXSwapMarketOrderType{Swap::EXSwapMarketOrderType::Kind::immediateOrCance}, false, "94", "100", "", "", "0.05", true},
+        {"sell 6% below", Swap::EXSwapMarketOrderType{Swap::EXSwapMarketOrderType::Kind::immediateOrCance}, false, "94",
+         "100", "", "", "0.05", true},
         {"no last price: nothing to measure", limit, true, "106", "0", "", "", "0.05", false},
         {"plan within range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "104", "0.05",
          false},
         {"plan beyond range", Swap::EXSwapMarketOrderType::planOrder(false), true, "", "100", "100", "106", "0.05",
          true},
-        {"market plan is never measured", Swap::EXSwapMarketOrderType::planOrder(true), true, "", "100", "100",
-         "200", "0.05", false},
+        {"market plan is never measured", Swap::EXSwapMarketOrderType::planOrder(true), true, "", "100", "100", "200",
+         "0.05", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -445,3 +447,26 @@ TEST_F(ContractOrderFormTouchTest, PriceDeviationTable) {
 }
 
 }  // namespace
+
+// The form lays out without giving up any of its constraints, whether the
+// take-profit/stop-loss row is folded away or open and whatever the type.
+TEST_F(ContractOrderFormTouchTest, FormLaysOutWithoutConflictsInEveryStateOfItsRows) {
+    std::vector<std::string> warnings;
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) {
+        if (line.find("unable to satisfy") != std::string_view::npos) warnings.emplace_back(line);
+    });
+    auto fresh = Swap::EXContractMakeOrderView::create({0, 120, Swap::exs_proportion_width(), 520});
+    window->rootViewController()->view()->addSubview(fresh);
+    fresh->layoutIfNeeded();
+    for (const int type : {0, 2, 0}) {
+        fresh->updateUI(type);
+        fresh->clickedStopPLBtn(*fresh->stopPLButton);
+        fresh->layoutIfNeeded();
+        fresh->clickedStopPLBtn(*fresh->stopPLButton);
+        fresh->layoutIfNeeded();
+    }
+    settle();
+    platform::setLogSink(previous);
+    fresh->removeFromSuperview();
+    EXPECT_TRUE(warnings.empty()) << warnings.size() << " warnings, the first: " << warnings.front();
+}

@@ -253,4 +253,23 @@ TEST_F(HomeHeaderTest, DownloadedWarningTextIsNeverAFormat) {
     Swap::EXLanguageTools::resetShared();
 }
 
+// Folded, the chart's row names the contract on show rather than a dash.
+TEST_F(HomeHeaderTest, TheFoldedChartRowNamesTheContractOnShow) {
+    Swap::EXContractsModel contract;
+    contract.instrument_id = 7;
+    contract.symbol = "ETH-USDT";
+    contract.base_coin = "ETH";
+    contract.quote_coin = "USDT";
+    Swap::EXSwapPublicInfo::shared().setSwapInfo({contract});
+    auto model = Swap::EXContractHomeViewModel::create();
+    header = EXContractHomeHeaderView::create(model);
+    window->rootViewController()->view()->addSubview(header);
+    model->setCurrentItemModel(Swap::EXSwapItemModel{7, "ETH-USDT"});
+    header->smallklineView()->open = false;
+    header->upateSmallKline();
+    window->layoutIfNeeded();
+    EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName());
+    Swap::EXSwapPublicInfo::resetShared();
+}
+
 }  // namespace homeheadertest

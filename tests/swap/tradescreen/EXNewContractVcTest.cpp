@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -53,12 +54,13 @@ TEST_F(TradeScreenTest, ShowsTheSimulatorsContractAndWorksOnlyWhileVisible) {
     EXPECT_FALSE(screen->vm->queryPublicMarketInfoTimer);
     EXPECT_EQ(held(), 0u);
 
-    // Back again: everything restarts from a reload.
+    // Back again with nothing changed: the stream at once, each timer when it falls due.
     nav->popViewControllerAnimated(false);
     settle();
+    EXPECT_GT(held(), 0u);
+    RunLoop::advance(Swap::EXContractHomeViewModel::kPollInterval);
     EXPECT_TRUE(screen->vm->updateRateCountdownTimer);
     EXPECT_TRUE(screen->vm->queryPublicMarketInfoTimer);
-    EXPECT_GT(held(), 0u);
 }
 
 TEST_F(TradeScreenTest, ACoveringScreensSubscriptionsSurviveThisScreensTeardown) {
@@ -216,6 +218,51 @@ TEST_F(TradeScreenTest, ABookRowFillsTheLimitPriceOrAPlansExecutionPrice) {
     screen->swapTransactionView()->clickTakeOrderBlock(row);
     EXPECT_EQ(form->performTextField->input->text(), "22222.2");
     EXPECT_EQ(form->triggerTextField->input->text(), "") << "never the trigger";
+}
+
+// Left alone, the page repaints only what new data changes: a poll that
+// brings the same figures paints nothing, and a new book repaints the book's
+// rows, not the whole screen.
+TEST_F(TradeScreenTest, AnIdlePageRepaintsOnlyWhatNewDataChanges) {
+    logInWithAccount("idle-token");
+    Swap::EXSwapSocketManager::shared()->connectServer("ws://placeholder.invalid/contract-ws");
+    show();
+    RunLoop::advance(2 * Swap::EXContractHomeViewModel::kPollInterval);
+    settle();
+    const auto layOutAndTake = [&] {
+        window->layoutIfNeeded();
+        return platform::ScreenDamage::take();
+    };
+    layOutAndTake();
+
+    RunLoop::advance(Swap::EXContractHomeViewModel::kPollInterval);
+    settle();
+    const auto quiet = layOutAndTake();
+    EXPECT_FALSE(quiet.full);
+    EXPECT_TRUE(quiet.rect.isEmpty()) << "an unchanged poll repainted " << quiet.rect.origin.x << ","
+                                      << quiet.rect.origin.y << " " << quiet.rect.size.width << "x"
+                                      << quiet.rect.size.height;
+
+    // A book with other volumes arrives and the next tick draws it.
+    const auto& item = screen->vm->currentItemModel();
+    ASSERT_TRUE(item);
+    auto& book = Swap::EXSwapPublicInfo::shared().orderBooks;
+    book = Swap::EXDepthModel{};
+    for (int i = 0; i < 3; ++i) {
+        Swap::EXOrderBookModel ask, bid;
+        ask.px = std::to_string(101 + i);
+        ask.qty = std::to_string(3 + i);
+        bid.px = std::to_string(99 - i);
+        bid.qty = std::to_string(7 - i);
+        book.sells.push_back(ask);
+        book.buys.push_back(bid);
+    }
+    Swap::EXSwapSocketDataManager::manager().depthData.onNext({});
+    RunLoop::advance(Swap::EXContractHomeViewModel::kTickInterval);
+    settle();
+    const auto ticked = layOutAndTake();
+    EXPECT_TRUE(ticked.any);
+    EXPECT_FALSE(ticked.full) << "a new book repainted the whole screen";
 }
 
 }  // namespace tradescreenviews

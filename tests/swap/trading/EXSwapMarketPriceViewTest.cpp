@@ -143,7 +143,7 @@ TEST_F(SwapMarketPriceViewTest, ShortSidesAndEmptyStoreShowPlaceholders) {
     ASSERT_TRUE(placeholder);
     EXPECT_EQ(placeholder->priceLabel->text(), "--");
     EXPECT_EQ(placeholder->volumLabel->text(), "--");
-    EXPECT_EQ(placeholder->progressView->frame().size.width, 0);
+    EXPECT_EQ(placeholder->progressView->barWidth(), 0);
 
     // Another contract's frame changes nothing; clearing empties every row.
     frame(9, 9);
@@ -166,7 +166,7 @@ TEST_F(SwapMarketPriceViewTest, VolumesInContractsOrCoinWithTheBarScale) {
     auto bid = cellAt(10);
     ASSERT_TRUE(bid);
     EXPECT_EQ(bid->volumLabel->text(), "12.5K");
-    EXPECT_GT(bid->progressView->frame().size.width, 0.99 * exs_proportion_width1());
+    EXPECT_GT(bid->progressView->barWidth(), 0.99 * exs_proportion_width1());
 
     platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", true);
     book->updateHeadUnit();
@@ -179,7 +179,7 @@ TEST_F(SwapMarketPriceViewTest, VolumesInContractsOrCoinWithTheBarScale) {
     auto ask = cellAt(8);
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->volumLabel->text(), "2.50");
-    EXPECT_NEAR(ask->progressView->frame().size.width, 2.5 / 125.007 * exs_proportion_width1(), 0.01);
+    EXPECT_NEAR(ask->progressView->barWidth(), 2.5 / 125.007 * exs_proportion_width1(), 0.01);
 }
 
 TEST_F(SwapMarketPriceViewTest, OwnOrdersMarkTheRowOfTheirPriceAtTheBooksDecimals) {
@@ -318,6 +318,23 @@ TEST_F(SwapMarketPriceViewTest, FundingRateDialogShowsItsRowsAndCloses) {
         EXPECT_FALSE(windowOf(*dialog)) << (confirm ? "confirm" : "close icon");
     }
     EXPECT_EQ(dialog->secondView->rightLabel()->text(), "0.01000%");
+}
+
+// However long the units, the two column titles never run into each other.
+TEST_F(SwapMarketPriceViewTest, ColumnTitlesKeepApartWithLongUnits) {
+    // As wide as the book stands beside the order form.
+    auto frame = book->frame();
+    frame.size.width = 142;
+    book->setFrame(frame);
+    const auto& head = book->headView();
+    head->priceLabel->setText("Price(USDT)");
+    head->volumLabel->setText("Quantity(Contracts)");
+    window->layoutIfNeeded();
+    const auto price = head->priceLabel->frame();
+    const auto volume = head->volumLabel->frame();
+    EXPECT_LE(price.maxX() + 4, volume.minX() + 0.01);
+    EXPECT_LE(volume.maxX(), head->bounds().size.width + 0.01);
+    EXPECT_GT(volume.size.width, 0);
 }
 
 }  // namespace bookview

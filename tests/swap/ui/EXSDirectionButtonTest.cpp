@@ -5,6 +5,8 @@
 
 #include "keelbase/ui/misc/DirectionTriangles.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
@@ -121,4 +123,35 @@ TEST(EXSDirectionShapes, RawSortValuesAndTriangleHighlights) {
     shape.isChecked = true;
     const auto up = Keelbase::directionTriangles(shape, {20, 15});
     EXPECT_EQ(up[0].corners[0], (platform::CGPoint{16, 5})) << "the apex hugs the right edge";
+}
+
+// A form that pins a centred selector between its edges keeps that width: the
+// title's own width gives way without a layout warning, and the title still
+// sits clear of the information button.
+TEST_F(EXSDirectionButtonTest, PinnedEdgesWinOverTheTitleWidthAndTheTitleClearsTheIndicator) {
+    std::vector<std::string> warnings;
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view text) {
+        if (text.find("unable to satisfy") != std::string_view::npos) warnings.emplace_back(text);
+    });
+    auto host = platform::UIView::create(platform::CGRect{0, 0, 224, 100});
+    window->addSubview(host);
+    auto button = EXSDirectionButton::create();
+    host->addSubview(button);
+    constraints::makeConstraints(button, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(host);
+        make.left().right().equalTo(host).inset(15);
+        make.height().equalTo(26);
+    });
+    button->setShowIndcator(true);
+    button->setAlighment(EXSHorizontalMargin::marginCenter);
+    const auto wanted = button->text("Market order");
+    host->layoutIfNeeded();
+    platform::setLogSink(previous);
+
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(button->frame().size.width, 194);
+    const auto title = button->titleLabel->frame();
+    EXPECT_GE(title.origin.x, EXSDirectionButton::kIndicatorTitleInset);
+    EXPECT_LE(title.maxX() + button->lableRightmargin + button->imageW, button->container->frame().size.width + 0.5)
+        << "title and arrow fit the container of width " << wanted;
 }

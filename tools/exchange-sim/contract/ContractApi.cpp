@@ -34,6 +34,11 @@ void ContractApi::setValidToken(std::string token) {
     token_ = std::move(token);
 }
 
+void ContractApi::setSessionCheck(SessionCheck check) {
+    std::lock_guard lock(mutex_);
+    sessionCheck_ = std::move(check);
+}
+
 std::string ContractApi::validToken() const {
     std::lock_guard lock(mutex_);
     return token_;
@@ -62,7 +67,7 @@ std::uint64_t ContractApi::acceptedCount() const {
 }
 
 std::optional<Reply> ContractApi::check(const Request& request, bool needsLogin) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     last_[HttpRouter::normalisePath(request.path)] = request;
     if (!request.params.is_object()) {
         ++refused_;
@@ -85,10 +90,14 @@ std::optional<Reply> ContractApi::check(const Request& request, bool needsLogin)
         if (it->second.status != 0) return Reply{it->second.status, "text/plain", "unavailable", {}};
         return failure(it->second.code, it->second.msg);
     }
-    if (needsLogin && (token_.empty() || request.header("exchange-token") != token_)) {
-        return failure("10002", "login expired");
-    }
-    return std::nullopt;
+    if (!needsLogin) return std::nullopt;
+    const std::string token = request.header("exchange-token");
+    if (!token_.empty() && token == token_) return std::nullopt;
+    // The accounts lock their own state: ask them unlocked.
+    auto sessionCheck = sessionCheck_;
+    lock.unlock();
+    if (!token.empty() && sessionCheck && sessionCheck(token)) return std::nullopt;
+    return failure("10002", "login expired");
 }
 
 void ContractApi::add(Server& server, std::string path, Handler handler, bool needsLogin) {

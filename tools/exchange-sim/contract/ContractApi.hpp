@@ -40,6 +40,9 @@ public:
     void forceStatus(int status, std::string path = {}, int count = 1);
     void setValidToken(std::string token);
     std::string validToken() const;
+    // Takes a login of the accounts as well as the one token set above.
+    using SessionCheck = std::function<bool(const std::string& token)>;
+    void setSessionCheck(SessionCheck check);
     void resetFaults();
 
     std::optional<Request> lastRequest(std::string_view path) const;
@@ -64,6 +67,7 @@ private:
     std::map<std::string, Scripted> scripted_;
     std::map<std::string, Request> last_;
     std::string token_;
+    SessionCheck sessionCheck_;
     std::uint64_t refused_ = 0;
     std::uint64_t accepted_ = 0;
 };

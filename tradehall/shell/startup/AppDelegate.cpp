@@ -353,7 +353,7 @@ ContractHostState& ContractHostState::shared() {
     return *state;
 }
 
-void ContractHostState::resetForTesting() {
+void ContractHostState::reset() {
     shared() = ContractHostState{};
     Swap::RERorezezuVAZ::resetForTesting();
     Swap::EXSwapSocketManager::resetShared();

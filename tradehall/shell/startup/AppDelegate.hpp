@@ -49,7 +49,10 @@ struct ContractHostState {
     std::map<std::string, int> coinPrecision;
 
     static ContractHostState& shared();
-    static void resetForTesting();
+    // Forgets the start, hosts and account and closes the framework's stream,
+    // as the end of the program does: a program started again in the same
+    // process starts the framework afresh.
+    static void reset();
     // Records the account (none at logout) and hands it to the framework's bridge.
     static void handOverAccount(const std::optional<std::string>& token, const std::string& inviteUrl);
     // Writes the recorded hosts and icon into the framework's private configuration.

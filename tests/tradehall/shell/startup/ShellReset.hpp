@@ -49,7 +49,7 @@ inline void resetShell() {
     EXIPLimitManger::shared().resetForTesting();
     EXMarketService::resetShared();
     EXNetworkDoctor::resetShared();
-    ContractHostState::resetForTesting();
+    ContractHostState::reset();
     ExWalletManager::shared().resetForTesting();
 }
 

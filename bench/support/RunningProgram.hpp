@@ -1,0 +1,196 @@
+#pragma once
+
+// The whole program as `main` starts it (headless) against the whole local
+// exchange in this process, on the real clock, with the host's own loop:
+// due work, then the damage laid out and painted, as the window host does
+// each turn. Benchmarks drive it through the host's touches and keys.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/host/ApplicationHost.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace benchprogram {
+
+using platform::CGPoint;
+using platform::CGRect;
+using platform::UIView;
+
+class RunningProgram {
+public:
+    static constexpr double kScale = 2;
+
+    RunningProgram() {
+        platform::RunLoop::adoptCurrentThread();
+        exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+        std::string error;
+        if (!exchange_->start(&error)) throw std::runtime_error("the exchange did not start: " + error);
+        char folder[] = "/tmp/bench-program-XXXXXX";
+        dataDir_ = mkdtemp(folder);
+        Tradehall::AppOptions options;
+        options.server = exchange_->httpUrl();
+        options.dataDir = dataDir_;
+        options.headless = true;
+        app_ = std::make_unique<Tradehall::Application>(options);
+        app_->start();
+        const auto size = platform::UIScreen::mainScreen().bounds().size;
+        width_ = static_cast<int>(size.width * kScale);
+        height_ = static_cast<int>(size.height * kScale);
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        if (!pumpUntil([&] { return tabs() != nullptr; }, 20)) throw std::runtime_error("the root never came up");
+        pump(1.5);
+    }
+
+    ~RunningProgram() {
+        if (app_) app_->stop();
+        app_.reset();
+        if (exchange_) exchange_->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    ExchangeSim::Exchange& exchange() { return *exchange_; }
+    platform::ApplicationHost& host() { return host_; }
+
+    // One turn of the window host: due work, then the damage painted.
+    // True when it painted a picture.
+    bool turn() {
+        platform::RunLoop::runPending();
+        const auto damage = host_.takeDamage();
+        if (!damage.full && damage.rect.isEmpty()) return false;
+        if (damage.full) {
+            host_.paint(pixels_.data(), width_, height_, width_ * 4, kScale);
+        } else {
+            host_.paintRect(pixels_.data(), width_, height_, width_ * 4, kScale, damage.rect);
+        }
+        ++pictures_;
+        return true;
+    }
+
+    // The whole screen laid out and painted, changed or not.
+    void paintAll() {
+        platform::RunLoop::runPending();
+        host_.takeDamage();
+        host_.paint(pixels_.data(), width_, height_, width_ * 4, kScale);
+    }
+
+    // Runs the program's loop for `seconds` of real time, painting as the host does.
+    void pump(double seconds) {
+        pumpUntil([] { return false; }, seconds);
+    }
+
+    bool pumpUntil(const std::function<bool()>& done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            // Waits for posted work (replies, frames) or the next due task.
+            platform::RunLoop::runUntil([] { return false; }, 0.004);
+            turn();
+        }
+        return true;
+    }
+
+    std::size_t pictures() const { return pictures_; }
+
+    std::shared_ptr<Tradehall::TabbarController> tabs() const {
+        auto delegate = app_ ? app_->delegate() : nullptr;
+        if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<Tradehall::TabbarController>(
+            delegate->navController->viewControllers().front());
+    }
+
+    // A press and release at the view's middle, through the host.
+    void touch(const UIView& view) {
+        const CGRect r = view.convertRectToView(view.bounds(), nullptr);
+        const CGPoint at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+        host_.touch({platform::HostTouch::Phase::Began, at});
+        host_.touch({platform::HostTouch::Phase::Ended, at});
+    }
+
+    void type(const std::string& text) {
+        for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
+    }
+
+    // The topmost shown view whose own text (or a field's placeholder) is `text`.
+    std::shared_ptr<UIView> findText(const std::string& text) const {
+        std::shared_ptr<UIView> found;
+        auto windows = platform::UIApplication::shared().windows();
+        for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
+            std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+                if (found || view->isHidden() || view->alpha() < 0.01) return;
+                if (auto* label = dynamic_cast<platform::UILabel*>(view.get()); label && label->text() == text)
+                    found = view;
+                if (auto* field = dynamic_cast<platform::UITextField*>(view.get());
+                    field && (field->text() == text || field->placeholder() == text))
+                    found = view;
+                const auto subs = view->subviews();
+                for (auto s = subs.rbegin(); s != subs.rend(); ++s) walk(*s);
+            };
+            walk(*it);
+        }
+        return found;
+    }
+
+    bool tapText(const std::string& text, double wait = 10) {
+        std::shared_ptr<UIView> view;
+        if (!pumpUntil([&] { return (view = findText(text)) != nullptr; }, wait)) return false;
+        touch(*view);
+        pump(0.6);
+        return true;
+    }
+
+    // The demo account's e-mail, password and mailed code, from the assets tab.
+    void logInAsDemo() {
+        auto bar = tabs();
+        touch(*bar->itemButtons()[4]);
+        pump(1);
+        const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+        if (!tapText("Email address")) throw std::runtime_error("no login screen");
+        type(mail);
+        tapText("Password");
+        type(std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        tapText("Log in");
+        if (!pumpUntil([&] { return !exchange_->accounts().lastCode(mail).empty(); }, 15))
+            throw std::runtime_error("no code was mailed");
+        pump(1);
+        type(exchange_->accounts().lastCode(mail));
+        if (!pumpUntil([] { return Tradehall::savedLoginToken().has_value(); }, 15))
+            throw std::runtime_error("the login did not finish");
+        pump(2.5);
+    }
+
+private:
+    std::unique_ptr<ExchangeSim::Exchange> exchange_;
+    std::unique_ptr<Tradehall::Application> app_;
+    platform::ApplicationHost host_;
+    std::string dataDir_;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    std::size_t pictures_ = 0;
+};
+
+}  // namespace benchprogram

@@ -1,0 +1,71 @@
+// A tap on each of the five tabs of the bar to its new picture (the host's
+// next turn: due work, layout of the damage, its paint), beside the floor:
+// the same screen laid out and painted whole without a change. The program
+// runs as `main` starts it, logged in with a contract account, against the
+// whole local exchange in this process. Aim: a tap within 3x its floor.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "bench/support/RunningProgram.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+
+constexpr std::array<const char*, 5> kTabNames{"home", "markets", "trade", "contracts", "assets"};
+constexpr std::size_t kContracts = 3;
+constexpr double kSettle = 0.8;
+
+RunningProgram& program() {
+    static RunningProgram* running = [] {
+        auto* p = new RunningProgram;
+        p->logInAsDemo();
+        p->touch(*p->tabs()->itemButtons()[kContracts]);
+        p->pump(2);
+        // The agreement's button, then its own: a logged-in trader's screen.
+        p->tapText("Open contract account");
+        p->tapText("Open contract account");
+        p->tapText("Cancel");
+        p->pump(2);
+        return p;
+    }();
+    return *running;
+}
+
+void selectTab(RunningProgram& p, std::size_t slot) {
+    p.touch(*p.tabs()->itemButtons()[slot]);
+    p.pump(kSettle);
+}
+
+void TabTapToPicture(benchmark::State& state) {
+    auto& p = program();
+    const auto slot = static_cast<std::size_t>(state.range(0));
+    const std::size_t away = slot == 1 ? 0 : 1;
+    state.SetLabel(kTabNames[slot]);
+    for (auto _ : state) {
+        selectTab(p, away);
+        const auto start = std::chrono::steady_clock::now();
+        p.touch(*p.tabs()->itemButtons()[slot]);
+        p.turn();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        p.pump(kSettle);
+    }
+}
+BENCHMARK(TabTapToPicture)->DenseRange(0, 4)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FloorFullRepaint(benchmark::State& state) {
+    auto& p = program();
+    const auto slot = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(kTabNames[slot]);
+    selectTab(p, slot);
+    p.pump(kSettle);
+    for (auto _ : state) p.paintAll();
+}
+BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(12)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

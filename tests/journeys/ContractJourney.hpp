@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "tests/journeys/Journey.hpp"
+
+namespace journey {
+
+// A journey on the contracts tab, with the steps every such journey takes.
+class ContractJourney : public Journey {
+protected:
+    // Taps the contracts tab in the bar.
+    void openContractsTab();
+    // From a contract screen asking for one: the agreement, then the
+    // success card closed. Fails the test when the screen does not ask.
+    void openContractAccount();
+    // Taps the row of a contract menu or sheet whose title is `title`: the
+    // row's button lies over its title.
+    void tapMenuRow(const std::string& title);
+    // Whether what shows is the login prompt.
+    bool showsLogin() const;
+    // The token the program keeps for its login; "" when logged out.
+    std::string savedToken() const;
+};
+
+}  // namespace journey

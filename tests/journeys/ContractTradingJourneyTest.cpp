@@ -1,0 +1,187 @@
+#include <cmath>
+#include <string>
+
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/positions/EXSChangeLevelSheet.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/ui/EXSDirectionButton.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+
+namespace journey {
+
+namespace {
+
+double number(const std::string& text) {
+    std::string digits;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') digits += c;
+    return digits.empty() ? 0 : std::stod(digits);
+}
+
+std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* value = request.params.as_object().if_contains(key);
+    if (!value) return "(none)";
+    if (value->is_string()) return std::string(value->as_string());
+    if (value->is_int64()) return std::to_string(value->as_int64());
+    return "(not text)";
+}
+
+// A price `fraction` of `shown`, with as many decimals as the shown price.
+std::string priceBelow(const std::string& shown, double fraction) {
+    const auto dot = shown.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+    const double scale = std::pow(10.0, decimals);
+    const double price = std::floor(number(shown) * fraction * scale) / scale;
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", decimals, price);
+    return out;
+}
+
+}  // namespace
+
+// A trader's whole round on the contracts tab, reached from the root: the
+// leverage set through its sheet, a resting limit order, a market order that
+// opens a position whose return follows the price, and that position closed.
+// Prices are read from the screen, never assumed.
+class ContractTradingJourney : public ContractJourney {
+protected:
+    std::shared_ptr<Swap::EXContractMakeOrderView> form() const { return onScreen<Swap::EXContractMakeOrderView>(); }
+
+    void chooseOrderType(const std::string& type) {
+        auto shown = form();
+        ASSERT_TRUE(shown) << screen();
+        // The arrow opens the menu; the title's left part explains the types.
+        tap(*shown->orderTypeBtn->imageView);
+        ASSERT_TRUE(showsSoon(type)) << screen();
+        tapMenuRow(type);
+        ASSERT_TRUE(waitUntil([&] { return form()->orderTypeBtn->titleLabel->text() == type; })) << screen();
+    }
+
+    // Scrolls the page until the lists under the form are in sight.
+    void scrollToTheLists() {
+        drag({300, 650}, {300, 250}, 0.5);
+        settle(1);
+    }
+
+    std::shared_ptr<Swap::EXSwapPositionCell> positionRow() const { return onScreen<Swap::EXSwapPositionCell>(); }
+};
+
+TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+
+    // The leverage, five steps up through its sheet.
+    mark();
+    tap("20X");
+    ASSERT_TRUE(showsSoon("Adjust leverage")) << screen();
+    auto sheet = onScreen<Swap::EXSChangeLevelSheet>();
+    ASSERT_TRUE(sheet);
+    for (int i = 0; i < 5; ++i) tap(*sheet->leverageInput->plusBtn());
+    EXPECT_EQ(sheet->leverageInput->input()->text(), "25");
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("25X")) << screen();
+    const auto levers = received("user/level_edit");
+    ASSERT_EQ(levers.size(), 1u);
+    EXPECT_EQ(param(levers[0], "nowLevel"), "25");
+    EXPECT_EQ(levers[0].code, "0");
+
+    // A limit buy below the last price rests as an open order.
+    chooseOrderType("Limit order");
+    ASSERT_FALSE(HasFatalFailure());
+    auto priceInput = form()->priceTextField->input();
+    const std::string lastPrice = priceInput->text();
+    ASSERT_GT(number(lastPrice), 0) << "the form takes the last price: " << screen();
+    const std::string limitPrice = priceBelow(lastPrice, 0.95);
+    tap(*priceInput);
+    press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+    for (std::size_t i = 0; i < lastPrice.size(); ++i)
+        press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    type(limitPrice);
+    fill("Quantity", "1");
+    mark();
+    tap("Long");
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    EXPECT_TRUE(shows(limitPrice + " USDT")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Open orders (1)")) << screen();
+    auto orders = received("order/order_create");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(param(orders[0], "side"), "BUY");
+    EXPECT_EQ(param(orders[0], "open"), "OPEN");
+    EXPECT_EQ(param(orders[0], "type"), "1");
+    EXPECT_EQ(param(orders[0], "price"), limitPrice);
+    EXPECT_EQ(param(orders[0], "volume"), "1000");  // 1 BTC in contracts of 0.001 BTC
+    EXPECT_EQ(param(orders[0], "leverageLevel"), "25");
+    EXPECT_EQ(orders[0].code, "0");
+
+    // A market buy for 500 USDT opens a position.
+    chooseOrderType("Market order");
+    ASSERT_FALSE(HasFatalFailure());
+    fill("Amount(USDT)", "500");
+    mark();
+    tap("Long");
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Positions (1)")) << screen();
+    orders = received("order/order_create");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(param(orders[0], "side"), "BUY");
+    EXPECT_EQ(param(orders[0], "type"), "2");
+    EXPECT_EQ(param(orders[0], "price"), "0");
+    EXPECT_EQ(param(orders[0], "volume"), "500");
+    EXPECT_EQ(orders[0].code, "0");
+
+    // The position's return follows the mark price it shows.
+    scrollToTheLists();
+    tap("Positions (1)");
+    ASSERT_TRUE(waitUntil([&] { return positionRow() != nullptr; })) << screen();
+    auto row = positionRow();
+    const auto figure = [&](const std::shared_ptr<Swap::SLSwapVerDetailView>& view) {
+        return number(view->bottomLabel()->text());
+    };
+    const double average = figure(row->openAverageView);
+    const double held = number(row->holdingVolumeView->bottomLabel()->text());
+    const double margin = figure(row->depositView);
+    ASSERT_GT(average, 0) << screen();
+    ASSERT_GT(held, 0) << screen();
+    ASSERT_GT(margin, 0) << screen();
+    const std::string firstMark = row->targetPriceView->bottomLabel()->text();
+    const std::string firstRate = row->PLNRate->bottomLabel()->text();
+    ASSERT_TRUE(waitUntil([&] { return row->targetPriceView->bottomLabel()->text() != firstMark; }, 30))
+        << "the mark price never moved: " << screen();
+    settle(1);
+    const double markNow = figure(row->targetPriceView);
+    const double expectedRate = (markNow - average) * held / margin * 100;
+    EXPECT_NEAR(figure(row->PLNRate), expectedRate, 0.02 + std::abs(expectedRate) * 0.01)
+        << "mark " << markNow << ", average " << average << ": " << screen();
+    EXPECT_NE(row->PLNRate->bottomLabel()->text(), firstRate) << screen();
+
+    // Closed at the market: the whole position goes, and the list says so.
+    mark();
+    tap("Close");
+    ASSERT_TRUE(showsSoon("Close position")) << screen();
+    tap("Market");
+    tap("Close position");
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Positions (0)")) << screen();
+    EXPECT_TRUE(showsSoon("No records yet")) << screen();
+    const auto closes = received("order/order_create");
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(param(closes[0], "open"), "CLOSE");
+    EXPECT_EQ(param(closes[0], "side"), "SELL");
+    EXPECT_EQ(param(closes[0], "type"), "2");
+    EXPECT_EQ(number(param(closes[0], "volume")), std::round(held * 1000));
+    EXPECT_EQ(closes[0].code, "0");
+}
+
+}  // namespace journey
