@@ -65,8 +65,9 @@ EXCommonAlert::EXCommonAlert(const platform::CGRect& frame)
       contentView_(platform::UIView::create()),
       contentLabel_(platform::UILabel::create()),
       bottomBtnView_(platform::UIView::create()),
-      btn1_(makeButton(0, platform::UIColor::whiteColor())),
-      // The brand yellow reads at 1.7:1 as text on the alert; its text shade does not.
+      // Without a style the buttons lie on the alert itself: white would not show
+      // there, and the brand yellow reads at 1.7:1; the text shades read.
+      btn1_(makeButton(0, ThemeLabel::colorMedium())),
       btn2_(makeButton(1, ThemeLabel::colorHighlight())) {
     container_->setAxis(platform::UILayoutConstraintAxis::vertical);
     container_->setDistribution(platform::UIStackViewDistribution::fill);

@@ -28,7 +28,7 @@ NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
     tls_.set_verify_mode(asio::ssl::verify_peer);
     tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
-    restart();
+    start();
 }
 
 void NetworkThread::stop() {

@@ -229,9 +229,11 @@ TEST_F(EXCommonAlertTest, StylesColourTheButtonWhateverItsRole) {
                        std::nullopt, std::nullopt, {});
     EXPECT_FALSE(plain->btn1()->backgroundImageForState(UIControlStateNormal));
     EXPECT_FALSE(plain->btn2()->backgroundImageForState(UIControlStateNormal));
-    EXPECT_EQ(themetest::rgba(plain->btn1()->titleColorForState(UIControlStateNormal)), themetest::rgba(1, 1, 1));
+    // Unstyled, both titles lie on the alert: white would not show, the brand yellow reads at 1.7:1.
+    EXPECT_EQ(themetest::rgba(plain->btn1()->titleColorForState(UIControlStateNormal)),
+              themetest::rgba(Keelbase::ThemeLabel::colorMedium()));
     EXPECT_EQ(themetest::rgba(plain->btn2()->titleColorForState(UIControlStateNormal)),
-              themetest::rgba(Keelbase::ThemeView::highlight()));
+              themetest::rgba(Keelbase::ThemeLabel::colorHighlight()));
     EXPECT_EQ(plain->btn1()->layer()->cornerRadius(), 4);
 }
 
