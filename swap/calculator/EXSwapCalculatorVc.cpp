@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -116,7 +117,8 @@ void EXCalculatorBaseVc::buildRows() {
     startCarculateBtn_->setTitle(text("cp_calculator_text11"), platform::UIControlStateNormal);
     startCarculateBtn_->setDisabledColor(Keelbase::ThemeBtn::disable());
     startCarculateBtn_->setColor(Keelbase::ThemeBtn::highlight());
-    startCarculateBtn_->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    startCarculateBtn_->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     startCarculateBtn_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
     startCarculateBtn_->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {

@@ -88,7 +88,9 @@ std::shared_ptr<SLSwapHorDetailView> formMakeRow(const std::string& title, bool 
 std::shared_ptr<platform::UILabel> formMarketCover(const std::string& content) {
     auto label = platform::UILabel::create();
     label->setText(content);
-    label->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    // It says what price the order takes, so it must read: the medium grey
+    // reads at 3.1:1 on the disabled grey, the strong text colour does.
+    label->setTextColor(Keelbase::ThemeLabel::colorLite());
     label->setFont(Keelbase::ThemeFont::BodyRegular());
     label->setBackgroundColor(Keelbase::ThemeBtn::disable());
     label->layer()->setCornerRadius(4);
@@ -545,7 +547,7 @@ std::vector<std::shared_ptr<EXSBouncedModel>> EXContractMakeOrderView::orderWays
         row->name = type.display();
         const bool current = type.kind == defineOrderType.kind;  // either plan payload
         row->selectedColor = current ? Keelbase::ThemeView::bgTab() : Keelbase::ThemeView::alertBg();
-        row->titleColor = current ? Keelbase::ThemeView::highlight() : Keelbase::ThemeLabel::colorLite();
+        row->titleColor = current ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorLite();
         rows.push_back(std::move(row));
     }
     return rows;
@@ -665,7 +667,7 @@ std::vector<std::shared_ptr<EXSBouncedModel>> EXContractMakeOrderView::planMarke
         row->name = orderform::text(i == 0 ? "cp_overview_text53" : "cp_overview_text54");
         if (i == current) {
             row->selectedColor = Keelbase::ThemeView::bgTab();
-            row->titleColor = Keelbase::ThemeView::highlight();
+            row->titleColor = Keelbase::ThemeLabel::colorHighlight();
             row->bgColor = Keelbase::ThemeView::bgIconh();
         } else {
             row->selectedColor = Keelbase::ThemeView::newbg();

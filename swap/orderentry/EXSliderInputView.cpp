@@ -147,7 +147,7 @@ void EXSliderInputView::clicktypeButton(EXSDirectionButton&) {
         const bool current = row->openType == openOrderType;
         row->selectedColor = current ? platform::UIColorPtr(Keelbase::ThemeView::bgTab())
                                      : platform::UIColorPtr(Keelbase::ThemeView::alertBg());
-        row->titleColor = current ? platform::UIColorPtr(Keelbase::ThemeView::highlight())
+        row->titleColor = current ? platform::UIColorPtr(Keelbase::ThemeLabel::colorHighlight())
                                   : platform::UIColorPtr(Keelbase::ThemeLabel::colorLite());
     }
     auto menu = EXSBouncedView::create({0, 0, bounds().width(), kMenuRowHeight * openTypeUnit_.size()});

@@ -177,7 +177,8 @@ const std::shared_ptr<EXSButton>& EXSwapDoubleComfirmAlertView::confirmButton() 
         confirmButton_ = EXSButton::create();
         confirmButton_->setTitle(cardText("cp_calculator_text16"), platform::UIControlStateNormal);
         confirmButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-        confirmButton_->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+        // On the brand face white reads at 1.8:1: the theme's text on it.
+        confirmButton_->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
         confirmButton_->setBackgroundColor(Keelbase::ThemeBtn::highlight());
         confirmButton_->layer()->setCornerRadius(4);
         std::weak_ptr<EXSwapDoubleComfirmAlertView> weak =

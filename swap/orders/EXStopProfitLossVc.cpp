@@ -325,7 +325,8 @@ void EXStopProfitLossVc::buildViews() {
     canCloseLabel->setText(tpslText("cp_order_text35") + " - -");
     confirmButton = EXSButton::create();
     confirmButton->setTitle(tpslText("cp_calculator_text16"), platform::UIControlStateNormal);
-    confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    confirmButton->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     confirmButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
     confirmButton->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -502,7 +503,7 @@ void EXStopProfitLossVc::clickPriceTypeBtn() {
         const bool current = type == currentPriceType;
         row->selectedColor = current ? platform::UIColorPtr(Keelbase::ThemeView::bgTab())
                                      : platform::UIColorPtr(Keelbase::ThemeView::newbg());
-        row->titleColor = current ? platform::UIColorPtr(Keelbase::ThemeView::highlight())
+        row->titleColor = current ? platform::UIColorPtr(Keelbase::ThemeLabel::colorHighlight())
                                   : platform::UIColorPtr(Keelbase::ThemeLabel::colorLite());
         row->bgColor = current ? platform::UIColorPtr(Keelbase::ThemeView::bgIconh())
                                : platform::UIColorPtr(Keelbase::ThemeView::newbg());

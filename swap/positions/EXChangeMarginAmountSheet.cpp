@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -129,7 +130,8 @@ void EXChangeMarginAmountSheet::configSubView() {
 
     confirmButton = platform::UIButton::create();
     confirmButton->setTitle(marginSheetText("cp_calculator_text16"), platform::UIControlStateNormal);
-    confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    confirmButton->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     confirmButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
     confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     confirmButton->setBackgroundImage(platform::UIImage::imageWithColor(Keelbase::ThemeBtn::highlight()),

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -105,7 +106,8 @@ void EXContractEranMoneyAlertView::setUpViews(EXContractEranMoneyAlertType type)
     confirmButton = platform::UIButton::create();
     confirmButton->setTitle(earnText("cp_extra_text28"), platform::UIControlStateNormal);
     confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    confirmButton->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     confirmButton->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     confirmButton->layer()->setCornerRadius(4);
     confirmButton->setClipsToBounds(true);

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -119,7 +120,8 @@ void EXSChangeLevelSheet::build() {
 
     confirmButton = EXSButton::create();
     confirmButton->setTitle(levelSheetText("cp_calculator_text16"), platform::UIControlStateNormal);
-    confirmButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    confirmButton->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     confirmButton->setColor(Keelbase::ThemeBtn::highlight());
     confirmButton->setCornerRadius(4);

@@ -284,10 +284,11 @@ namespace {
 
 // The side's text on its colour, as both close sheets show it.
 void styleSideLabel(platform::UILabel& label, BTPositionType side) {
-    const auto color = side == BTPositionType::openMore ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    const bool more = side == BTPositionType::openMore;
     label.setText(positionSideText(side));
-    label.setTextColor(color);
-    label.setBackgroundColor(color->withAlphaComponent(0.15));
+    label.setTextColor(more ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    // The theme's tint of the side: on the sheets' grey a 15% tint leaves the text at 4.4:1.
+    label.setBackgroundColor(more ? Keelbase::ThemekLine::up15() : Keelbase::ThemekLine::down15());
     titleResizeSize(label, 1, 4);
 }
 

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -200,7 +201,7 @@ void EXChangeMarginView::setMarginModeCanChange(bool canChange) {
     if (canChange) {
         unableTipContainerView->setHidden(true);
         setRowHeight(*showTipTopMagrin, 32);
-        surebtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+        surebtn->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
         return;
     }
     unableTipContainerView->setHidden(false);

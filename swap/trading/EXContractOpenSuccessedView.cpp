@@ -98,7 +98,8 @@ const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::surebtn() {
         surebtn_ = button(1);
         surebtn_->layer()->setCornerRadius(4);
         surebtn_->setBackgroundColor(Keelbase::ThemeView::bg());
-        surebtn_->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+        // Its face is the brand's (the button's own colour): white reads at 1.8:1 there.
+        surebtn_->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
         surebtn_->setTitle(EXLanguageTools::getString("cp_contract_opened_dialog_btn1"),
                            platform::UIControlStateNormal);
     }
@@ -125,7 +126,8 @@ const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::cancelbtn() {
         cancelbtn_->clearColors();
         cancelbtn_->setBackgroundColor(Keelbase::ThemeView::bg());
         cancelbtn_->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
-        cancelbtn_->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+        // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+        cancelbtn_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     }
     return cancelbtn_;
 }

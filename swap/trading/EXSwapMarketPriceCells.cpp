@@ -10,6 +10,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewDashLine.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -294,8 +295,9 @@ void EXSwapFairPriceAlert::setSubView() {
     secondline->setBackgroundColor(Keelbase::ThemeView::seperator());
     positiveBtn = EXSButton::create();
     positiveBtn->layer()->setCornerRadius(4);
-    positiveBtn->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
-    positiveBtn->setTitleColor(platform::UIColor::colorWithWhite(1), platform::UIControlStateNormal);
+    // The brand face with the theme's text on it: white reads at 1.8:1 there.
+    positiveBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
+    positiveBtn->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     positiveBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     positiveBtn->setTitle(std::string(), platform::UIControlStateNormal);
     std::weak_ptr<EXSwapFairPriceAlert> weak = std::static_pointer_cast<EXSwapFairPriceAlert>(shared_from_this());

@@ -81,7 +81,8 @@ const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
         marketPriceLabel_ = platform::UILabel::create();
         marketPriceLabel_->setBackgroundColor(Keelbase::ThemeBtn::disable());
         marketPriceLabel_->setText("   " + EXLanguageTools::getString("cp_overview_text36"));
-        marketPriceLabel_->setTextColor(Keelbase::ThemeLabel::colorMedium());
+        // It says what price the order takes: the medium grey reads at 3.1:1 here.
+        marketPriceLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
         marketPriceLabel_->setFont(Keelbase::ThemeFont::BodyRegular());
         marketPriceLabel_->setTextAlignment(platform::NSTextAlignment::left);
         marketPriceLabel_->layer()->setCornerRadius(4);

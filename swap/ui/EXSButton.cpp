@@ -3,6 +3,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/RoundedStateImage.hpp"
@@ -135,11 +136,15 @@ UIColorPtr styleSelectedColor(EXSButtonStyles style) {
 
 EXSButton::EXSButton(const platform::CGRect& frame)
     : Keelbase::RepeatButton(frame),
-      color_(Keelbase::ThemeLabel::colorHighlight()),
-      highlightedColor_(Keelbase::overlayWhite(*Keelbase::ThemeLabel::colorHighlight())),
-      selectedColor_(Keelbase::ThemeLabel::colorHighlight()),
+      // The brand face; the accent text shade is too dark to be one.
+      color_(Keelbase::ThemeBtn::highlight()),
+      highlightedColor_(Keelbase::overlayWhite(*Keelbase::ThemeBtn::highlight())),
+      selectedColor_(Keelbase::ThemeBtn::highlight()),
       disabledColor_(Keelbase::ThemeBtn::disable()) {
     titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    // The theme's text on the brand face until an owner says otherwise: the
+    // platform's white reads at 1.8:1 there.
+    platform::UIButton::setTitleColor(Keelbase::UIColorEx().bText4(), kNormal);
     setAdjustsImageWhenHighlighted(false);
     updateBackgroundImages();
     setNeedsDisplay();

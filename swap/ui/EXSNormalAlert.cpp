@@ -10,6 +10,7 @@
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
@@ -153,8 +154,9 @@ void EXSNormalAlert::onCreate() {
     passiveBtn->layer()->setBorderColor(Keelbase::ThemeLabel::colorHighlight());
     passiveBtn->layer()->setCornerRadius(4);
     passiveBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
-    positiveBtn->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
-    positiveBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // The brand face with the theme's text on it: white reads at 1.8:1 there.
+    positiveBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
+    positiveBtn->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     positiveBtn->layer()->setCornerRadius(4);
     positiveBtn->setClipsToBounds(true);
 }

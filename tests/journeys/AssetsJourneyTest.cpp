@@ -1,3 +1,4 @@
+#include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/Journey.hpp"
 
 #include <algorithm>
@@ -179,10 +180,15 @@ TEST_F(Journey, MarketBuyShowsOnTheAssetsTabWithoutAPull) {
 namespace journey {
 
 // Spot to contract through the transfer screen; its records list the transfer.
-TEST_F(Journey, TransferFromSpotToContractAndSeeItInItsRecords) {
+// The contract account is opened first, on the contracts tab, as a person must
+// before the transfer screen offers it.
+TEST_F(ContractJourney, TransferFromSpotToContractAndSeeItInItsRecords) {
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    openContractAccount();
     ASSERT_FALSE(HasFatalFailure());
     tap("Assets");
     ASSERT_TRUE(showsSoon("USDT")) << screen();

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/host/ScreenRenderer.hpp"
@@ -13,6 +15,7 @@
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -266,9 +269,60 @@ void Journey::tap(std::string_view text, bool part) {
     tap(*found.front().view);
 }
 
+namespace {
+
+// Views in the order the screen paints them (lowest window first, a view
+// before its subviews), each with what of it shows and whether it paints a
+// face: a background of some opacity, or an image.
+struct Painted {
+    const UIView* view;
+    CGRect frame;
+    bool face;
+};
+
+std::vector<Painted> paintOrder() {
+    std::vector<Painted> out;
+    std::function<void(const std::shared_ptr<UIView>&, double)> walk = [&](const std::shared_ptr<UIView>& view,
+                                                                         double alpha) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        alpha *= view->alpha();
+        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+        const bool filled =
+            view->backgroundColor() && view->backgroundColor()->getRed(&r, &g, &b, &a) && a * alpha >= 0.3;
+        const auto* image = dynamic_cast<const platform::UIImageView*>(view.get());
+        out.push_back({view.get(), screenRect(*view), filled || (image && image->image() && alpha >= 0.3)});
+        for (const auto& sub : view->subviews()) walk(sub, alpha);
+    };
+    for (const auto& window : platform::UIApplication::shared().windows()) walk(window, 1);
+    return out;
+}
+
+// True when a view painted after `text` lays a face over most of it.
+bool paintedOver(const std::vector<Painted>& order, const UIView& text, const CGRect& frame) {
+    const double area = frame.size.width * frame.size.height;
+    bool after = false;
+    for (const auto& p : order) {
+        if (p.view == &text) {
+            after = true;
+            continue;
+        }
+        if (!after || !p.face || p.view->isDescendantOfView(&text)) continue;
+        const CGRect both = p.frame.intersection(frame);
+        if (both.size.width * both.size.height >= 0.5 * area) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Journey::look() {
+    // A person reads a screen once it has come to rest, not halfway through
+    // an alert's fade; a spinner that never stops is waited for a moment only.
+    waitUntil([] { return platform::AnimationDriver::shared().runningSets() == 0; }, 1);
     std::vector<std::shared_ptr<UIView>> texts;
+    const auto order = paintOrder();
     for (const auto& s : shown()) {
+        if (paintedOver(order, *s.view, s.frame)) continue;
         // A text under an alert's dimming, a sheet or a pop-up is not read
         // there: what a finger at its middle meets is a view painted over it.
         bool covered = false;

@@ -64,7 +64,7 @@ TEST_F(Journey, EveryTabReadsLoggedOutAndLoggedIn) {
     tap("I know");
     EXPECT_TRUE(waitUntil([&] { return !shows("I know"); })) << screen();
     tap("Futures");
-    EXPECT_TRUE(showsSoon("Positions")) << screen();
+    EXPECT_TRUE(showsSoon("Positions", 10, true)) << screen();
     tap("Trade");
     EXPECT_TRUE(showsSoon("Open orders")) << screen();
     tap("Markets");

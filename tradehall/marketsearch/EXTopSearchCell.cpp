@@ -38,7 +38,8 @@ std::shared_ptr<platform::UILabel> searchRowLabel(std::shared_ptr<platform::UIFo
 EXContractChangeText contractChangeText(const std::string& changeRate) {
     const std::string made = Keelbase::stringByMultiplyingBy(changeRate, "100", 2, true) + "%";
     const auto value = marketFloatOf(changeRate);
-    if (!value) return {made, platform::UIColor::whiteColor()};
+    // No change known yet: drawn on the row itself, where white would not show.
+    if (!value) return {made, Keelbase::ThemeLabel::colorMedium()};
     if (*value == 0) return {"0.00%", Keelbase::ThemekLine::up()};
     if (*value < 0) return {made, Keelbase::ThemekLine::down()};
     return {"+" + made, Keelbase::ThemekLine::up()};

@@ -106,7 +106,7 @@ TEST_F(EXSliderInputViewTest, PickingAUnitReportsItEvenWhenUnchanged) {
     EXPECT_EQ(rows[0]->tag, 1000);
     EXPECT_EQ(rows[1]->tag, 1001);
     EXPECT_TRUE(rows[1]->titleColor->isEqual(*Keelbase::ThemeLabel::colorLite()));
-    EXPECT_TRUE(rows[0]->titleColor->isEqual(*Keelbase::ThemeView::highlight()));
+    EXPECT_TRUE(rows[0]->titleColor->isEqual(*Keelbase::ThemeLabel::colorHighlight()));
 
     auto valueRow = findSliderPart<EXSBouncedDetailView>(menu->struckView->arrangedSubviews().at(1));
     ASSERT_TRUE(valueRow);
@@ -121,7 +121,7 @@ TEST_F(EXSliderInputViewTest, PickingAUnitReportsItEvenWhenUnchanged) {
     events.clear();
     menu = openMenu();
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(rows[1]->titleColor->isEqual(*Keelbase::ThemeView::highlight()));
+    EXPECT_TRUE(rows[1]->titleColor->isEqual(*Keelbase::ThemeLabel::colorHighlight()));
     tapCentre(*menu->struckView->arrangedSubviews().at(1));
     platform::RunLoop::advance(1);
     EXPECT_EQ(events, (std::vector<std::string>{"show", "dismiss", "picked value"}));

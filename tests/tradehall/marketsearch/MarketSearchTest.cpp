@@ -278,7 +278,9 @@ TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
         {"0", "0.00%", Keelbase::ThemekLine::up()},
         {"-1.2", "-120.00%", Keelbase::ThemekLine::down()},
         {"3", "+300.00%", Keelbase::ThemekLine::up()},
-        {"abc", contractChangeText("abc").text, platform::UIColor::whiteColor()},
+        // Unknown yet: a colour that shows on the row (white did not).
+        {"abc", contractChangeText("abc").text, Keelbase::ThemeLabel::colorMedium()},
+        {"", contractChangeText("").text, Keelbase::ThemeLabel::colorMedium()},
     };
     for (const auto& c : cases) {
         const auto change = contractChangeText(c.rate);

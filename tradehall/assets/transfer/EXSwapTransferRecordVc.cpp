@@ -61,7 +61,8 @@ void EXLeverageTransferRecordCell::onCreate() {
     contentView()->addSubview(row);
     constraints::makeConstraints(row, [&](ConstraintMaker& make) {
         make.edges().equalToSuperview();
-        make.height().equalTo(48);
+        // Gives way while the table still holds the row at its estimated height.
+        make.height().equalTo(48).priority(999);
     });
     placeColumns(*row, timeLab, amountLab, typeLab);
 }
