@@ -49,6 +49,7 @@ TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
     ASSERT_FALSE(HasFatalFailure());
     tap("Assets");
     ASSERT_TRUE(showsSoon("USDT")) << screen();
+    docsPicture("tradehall-assets.png");
     const auto rootDepth = stackDepth(*app);
     const auto backToAssets = [&] {
         for (int i = 0; i < 4 && stackDepth(*app) > rootDepth; ++i) back();
@@ -75,6 +76,7 @@ TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
     // The account journal.
     tap("Records");
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXJournalAccountVc>(*app) != nullptr; }, 3)) << screen();
+    docsPicture("tradehall-journal.png");
     backToAssets();
 
     // A row's sheet: transfer, then deposit, for that coin.

@@ -106,6 +106,7 @@ TEST_F(DepositJourney, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToI
     ASSERT_TRUE(screenView && screenView->qrImage->image()) << "no QR code on screen";
     auto codeFrame = grown(depositFrameOf(*screenView->qrImage), 12);
     EXPECT_EQ(readQrCodes(picture(), codeFrame), std::vector<std::string>{erc20});
+    docsPicture("tradehall-deposit.png");
 
     // A chain with a tag: its own address, the tag and the warning about it.
     mark();

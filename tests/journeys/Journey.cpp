@@ -250,6 +250,13 @@ std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
     return std::dynamic_pointer_cast<Tradehall::TabbarController>(delegate->navController->viewControllers().front());
 }
 
+void Journey::docsPicture(const std::string& name) {
+    const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
+    if (!wanted || std::string(wanted) != "1") return;
+    settle(0.5);
+    platform::ScreenRenderer::writeScreenPNG(testsupport::resourcesDir().parent_path() / "docs" / name, 2);
+}
+
 ScreenPicture Journey::picture(double scale) const {
     ScreenPicture p;
     const auto size = platform::UIScreen::mainScreen().bounds().size;

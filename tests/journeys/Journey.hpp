@@ -109,6 +109,9 @@ protected:
     void look();
 
     // --- Pictures ---
+    // With TRADEHALL_DOCS_PICTURES=1, writes the screen as the README's
+    // picture docs/<name> (twice the point size).
+    void docsPicture(const std::string& name);
     // The screen as the window shows it, ARGB32 at `scale`.
     ScreenPicture picture(double scale = 2) const;
 

@@ -84,17 +84,4 @@ inline void expectMatchesGolden(const std::shared_ptr<platform::UIImage>& actual
     std::filesystem::remove(actualPath, ec);
 }
 
-// With TRADEHALL_DOCS_PICTURES=1, the window as it stands goes to
-// docs/`fileName`: the README's pictures of screens that need a login (the
-// headless program runs logged out).
-inline void docsPicture(platform::UIWindow& window, const std::string& fileName) {
-    const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
-    if (!wanted || std::string(wanted) != "1") return;
-    window.layoutIfNeeded();
-    const auto b = window.bounds();
-    platform::UIGraphicsImageRenderer renderer(b.size, {2, false});
-    const auto image = renderer.image([&](platform::CGContext&) { window.drawViewHierarchyInRect(b, true); });
-    writeBytes(resourcesDir().parent_path() / "docs" / fileName, image->pngData());
-}
-
 }  // namespace testsupport

@@ -51,8 +51,6 @@ protected:
         return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false,
                                 amount);
     }
-    // The README's picture (the headless program runs logged out).
-    void pictureForTheReadme() { testsupport::docsPicture(*window, "tradehall-assets.png"); }
     std::shared_ptr<ExchangeSim::AssetBalances> balances;
 };
 
@@ -86,8 +84,6 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     })) << pageTotal.text()
         << " vs " << spotTotal;
     EXPECT_EQ(page->toolbarHeader->assetsInfoView->titleLabel->text(), page->accountModel.title + " (BTC)");
-
-    pictureForTheReadme();
 
     // A trade in the simulator shows after the next refresh.
     ASSERT_TRUE(spot->transfer(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "BTC", "1.5"));

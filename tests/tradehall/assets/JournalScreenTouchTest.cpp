@@ -63,7 +63,6 @@ TEST_F(JournalScreenTouch, TheSpotJournalPagesToItsEndAndItsFilterNarrowsIt) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->titleLabel->text(), screen->selectScene.key_text);
     EXPECT_EQ(first->rightValueLabel->text(), "Completed");
-    testsupport::docsPicture(*window, "tradehall-journal.png");
 
     pullUp(*screen, 20);
     EXPECT_EQ(screen->rows().size(), 40u);

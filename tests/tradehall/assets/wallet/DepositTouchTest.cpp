@@ -70,10 +70,6 @@ TEST_F(DepositTouch, EveryChainShowsItsOwnAddressAndAQrCodeThatReadsBackToIt) {
             closeTagWarning();
         }
         EXPECT_EQ(screen->tipsText(), chains[i]->mainChainName + "_" + chain);
-        if (i == 0) {
-            settle(0.5);
-            testsupport::docsPicture(*window, "tradehall-deposit.png");
-        }
     }
     // Copying puts the address shown on the pasteboard.
     tap(*screen->addressView->copyBtn);
