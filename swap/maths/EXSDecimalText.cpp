@@ -118,9 +118,9 @@ std::optional<double> exsStrictDouble(std::string_view text) {
     if (text.empty()) return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size()) return std::nullopt;
-    // An out-of-range literal still reads, as strtod gives it.
-    if (ec != std::errc() && ec != std::errc::result_out_of_range) return std::nullopt;
+    // A literal beyond the double's range is refused: from_chars leaves the
+    // value untouched then, and a huge amount must never read as 0.
+    if (end != text.data() + text.size() || ec != std::errc()) return std::nullopt;
     return value;
 }
 

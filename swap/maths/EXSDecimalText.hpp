@@ -42,7 +42,8 @@ bool greaterThanOrEqual(std::string_view self, std::string_view other);
 // Not true for an empty or non-numeric text.
 bool isZero(std::string_view self);
 
-// The whole text as a C-locale floating-point literal; none otherwise.
+// The whole text as a C-locale floating-point literal within the double's
+// range; none otherwise.
 std::optional<double> exsStrictDouble(std::string_view text);
 // The whole text as an optionally signed 64-bit integer; none otherwise.
 std::optional<std::int64_t> exsStrictInt(std::string_view text);

@@ -126,4 +126,27 @@ TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {
     EXPECT_FALSE(exsStrictInt("99999999999999999999"));
 }
 
+// Texts beyond the double's range are numbers all the same: never read as 0.
+TEST(EXSDecimalText, OutOfRangeTextsAreRefusedAsDoublesAndOrderByTheirValue) {
+    const std::string hugeDigits = "1" + std::string(400, '0');
+    const std::string tinyDigits = "0." + std::string(400, '0') + "1";
+    struct Case {
+        std::string text;
+        int sign;  // of the value
+    };
+    for (const Case& c : std::vector<Case>{{"1e400", 1}, {"-1e400", -1}, {hugeDigits, 1}, {"1e-400", 1},
+                                           {tinyDigits, 1}, {"-1e-400", -1}}) {
+        EXPECT_FALSE(exsStrictDouble(c.text)) << c.text;
+        EXPECT_FALSE(isZero(c.text)) << c.text;
+        EXPECT_EQ(greaterThan(c.text, "0"), c.sign > 0) << c.text;
+        EXPECT_EQ(lessThan(c.text, "0"), c.sign < 0) << c.text;
+        EXPECT_FALSE(lessThanOrEqual(c.text, "0") && greaterThanOrEqual(c.text, "0")) << c.text;
+    }
+    EXPECT_TRUE(greaterThan("1e400", "99999999"));
+    EXPECT_TRUE(lessThan("-1e400", "-99999999"));
+    EXPECT_TRUE(greaterThan("1e-400", "1e-401"));
+    EXPECT_EQ(bigMul("1e400", "2", 0, false), "2" + std::string(400, '0'));
+    EXPECT_EQ(bigDiv("2", "1e400", 2, false), "0");
+}
+
 }  // namespace
