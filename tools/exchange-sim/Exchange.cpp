@@ -17,6 +17,7 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
@@ -45,7 +46,11 @@ std::function<std::optional<double>(const std::string&)> spotIndex(const std::sh
 }  // namespace
 
 Exchange::Exchange(ExchangeOptions options)
-    : options_(std::move(options)), server_({.port = options_.port, .seed = options_.seed}) {}
+    : options_(std::move(options)),
+      server_({.port = options_.port, .seed = options_.seed}),
+      ledger_(std::make_shared<Ledger>()) {
+    ledger_->setCheckAfterRequests(options_.checkLedger);
+}
 
 Exchange::~Exchange() {
     stop();
@@ -66,7 +71,7 @@ bool Exchange::start(std::string* error) {
     started_ = true;
     market_ = MarketStream::install(server_, {.seed = options_.seed}, catalogue_->pairQuotes());
     market_->serveDepthMap(server_, *api_);
-    spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_);
+    spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
     journals_ = Journals::install(server_, *api_, {});
     journals_->setAccountOf(accountOfSession(accounts_));
@@ -81,7 +86,7 @@ bool Exchange::start(std::string* error) {
     ContractLanguageFile::install(server_);
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
-    contractUsers_ = ContractUserState::install(server_, *contractApi_);
+    contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);

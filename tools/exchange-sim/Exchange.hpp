@@ -19,6 +19,7 @@ class ContractStream;
 class ContractUserState;
 class FavouriteEndpoints;
 class Journals;
+class Ledger;
 class MarketStream;
 class ShellEndpoints;
 class SpotExchange;
@@ -29,6 +30,9 @@ struct ExchangeOptions {
     std::uint64_t seed = 1;
     // Where the codes the exchange "sends" go; empty keeps them to itself.
     std::function<void(const std::string&)> console;
+    // Checks the ledger after every request that can move money, keeping what
+    // it finds in `ledger().violations()` for tests to assert empty.
+    bool checkLedger = true;
 };
 
 // The whole local exchange, wired once: the program's run command and every
@@ -63,10 +67,13 @@ public:
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
     ContractStream& contractStream() { return *contractStream_; }
+    // Every account's money, of every area.
+    Ledger& ledger() { return *ledger_; }
 
 private:
     ExchangeOptions options_;
     Server server_;
+    std::shared_ptr<Ledger> ledger_;
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
     std::shared_ptr<FavouriteEndpoints> favourites_;

@@ -1,5 +1,7 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 
+#include "exchange-sim/assets/AssetRoutes.hpp"
+
 #include <algorithm>
 
 #include <boost/json.hpp>
@@ -34,6 +36,10 @@ public:
     bool transfer(const std::string& token, const std::string& coin, std::string_view amount) override {
         return state_->transfer(token, coin, amount);
     }
+    bool moveWith(const std::string& token, const std::string& coin, const Decimal& amount, Ledger& books,
+                  Ledger::AccountId counterpart) override {
+        return state_->moveWith(token, coin, amount, books, counterpart);
+    }
 
 private:
     std::shared_ptr<ContractUserState> state_;
@@ -44,10 +50,6 @@ std::optional<Decimal> positiveAmount(const std::string& text) {
     auto value = ContractMoney::read(text);
     if (!value || value->sign() <= 0) return std::nullopt;
     return value;
-}
-
-std::string tokenOf(const Request& request) {
-    return request.header("exchange-token");
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ AssetBalances::AssetBalances(std::map<std::string, std::string> usdRates, Margin
       marginPairs_(std::move(marginPairs)),
       spot_(std::move(spot)),
       contract_(std::move(contract)),
-      accounts_(accounts) {}
+      accounts_(accounts),
+      ledger_(spot_->sharedLedger()) {}
 
 std::shared_ptr<AssetBalances> AssetBalances::install(Server& server, ApiEndpoints& api, const Catalogue& catalogue,
                                                       std::shared_ptr<SpotExchange> spot,
@@ -84,21 +87,7 @@ std::shared_ptr<AssetBalances> AssetBalances::install(Server& server, ApiEndpoin
         margin[it->first] = {it->second.base, it->second.quote};
     auto self = std::make_shared<AssetBalances>(std::move(rates), std::move(margin), std::move(spot),
                                                 std::move(contract), std::move(accounts));
-    std::weak_ptr<AssetBalances> weak = self;
-    const auto route = [&](const char* path, json::object (AssetBalances::*reply)(const std::string&)) {
-        api.add(
-            server, path,
-            [weak, reply](const Request& request) {
-                auto balances = weak.lock();
-                if (!balances) return failure("500", "assets stopped", 500);
-                return success(((*balances).*reply)(tokenOf(request)));
-            },
-            true);
-    };
-    route("finance/v5/account_balance", &AssetBalances::spotReply);
-    route("finance/v4/otc_account_list", &AssetBalances::otcReply);
-    route("lever/finance/balance", &AssetBalances::marginReply);
-    route("finance/features/total_account_balance", &AssetBalances::summaryReply);
+    AssetRoutes::install(server, api, self);
     return self;
 }
 
@@ -108,16 +97,21 @@ std::string AssetBalances::accountOf(const std::string& token) {
     return token;
 }
 
-AssetBalances::Holder& AssetBalances::holder(const std::string& account) {
-    auto [it, fresh] = holders_.try_emplace(account);
-    if (fresh) {
-        it->second.otc["USDT"] = std::string(kStartingOtcUsdt);
-        for (const auto& [symbol, coins] : marginPairs_) {
-            it->second.margin[symbol] = {coins.first, coins.second, std::string(kStartingMarginBase),
-                                         std::string(kStartingMarginQuote)};
-        }
+void AssetBalances::checkAfter(std::string_view what) {
+    ledger_->checkAfter(what);
+}
+
+void AssetBalances::open(const std::string& account) {
+    if (!opened_.insert(account).second) return;
+    const auto payIn = [&](AccountKind kind, const std::string& coin, const std::string& sub, std::string_view amount) {
+        const auto id = ledger_->account(account, kind, coin, sub);
+        (void)ledger_->transfer(ledger_->house(HouseAccount::deposits, coin), id, Decimal::parse(amount));
+    };
+    payIn(AccountKind::otc, "USDT", {}, kStartingOtcUsdt);
+    for (const auto& [symbol, coins] : marginPairs_) {
+        payIn(AccountKind::margin, coins.first, symbol, kStartingMarginBase);
+        payIn(AccountKind::margin, coins.second, symbol, kStartingMarginQuote);
     }
-    return it->second;
 }
 
 static Decimal valueIn(const std::map<std::string, std::string>& usdRates, const std::string& coin,
@@ -171,10 +165,12 @@ json::object AssetBalances::spotReply(const std::string& token) {
 json::object AssetBalances::otcReply(const std::string& token) {
     const auto account = accountOf(token);
     std::lock_guard lock(mutex_);
+    open(account);
     json::array coins;
     Decimal total;
-    for (const auto& [coin, text] : holder(account).otc) {
-        const auto amount = Decimal::parse(text);
+    for (const auto& [key, held] : ledger_->accountsOf(account, AccountKind::otc)) {
+        const auto& coin = key.coin;
+        const auto amount = held.available;
         const auto worth = valueIn(usdRates_, coin, amount);
         total = total.add(worth);
         coins.push_back(json::object{{"coinSymbol", coin},
@@ -197,16 +193,19 @@ json::object AssetBalances::marginReply(const std::string& token) {
     std::lock_guard lock(mutex_);
     json::object pairs;
     Decimal total;
-    for (const auto& [symbol, pair] : holder(account).margin) {
-        const auto worth = valueIn(usdRates_, pair.base, Decimal::parse(pair.baseBalance))
-                               .add(valueIn(usdRates_, pair.quote, Decimal::parse(pair.quoteBalance)));
+    open(account);
+    for (const auto& [symbol, coins] : marginPairs_) {
+        const auto baseHeld = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol));
+        const auto quoteHeld = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol));
+        const auto worth = valueIn(usdRates_, coins.first, baseHeld.available)
+                               .add(valueIn(usdRates_, coins.second, quoteHeld.available));
         total = total.add(worth);
-        const auto& base = pair.baseBalance;
-        const auto& quote = pair.quoteBalance;
+        const auto base = ContractMoney::plain(baseHeld.available);
+        const auto quote = ContractMoney::plain(quoteHeld.available);
         pairs[symbol] = json::object{{"symbol", symbol},
-                                     {"name", pair.base + "/" + pair.quote},
-                                     {"baseCoin", pair.base},
-                                     {"quoteCoin", pair.quote},
+                                     {"name", coins.first + "/" + coins.second},
+                                     {"baseCoin", coins.first},
+                                     {"quoteCoin", coins.second},
                                      {"multiple", "5"},
                                      {"riskRate", "999"},
                                      {"symbolBalance", ContractMoney::plain(worth)},
@@ -240,89 +239,54 @@ json::object AssetBalances::summaryReply(const std::string& token) {
                         {"futuresTotalBalance", ContractMoney::plain(futures)}};
 }
 
-std::string* AssetBalances::slot(const std::string& token, AssetAccount account, const std::string& coin,
-                                 const std::string& pair) {
-    auto& held = holder(accountOf(token));
-    if (account == AssetAccount::otc) return &held.otc[coin];
-    if (account != AssetAccount::margin) return nullptr;
-    const auto it = held.margin.find(pair);
-    if (it == held.margin.end()) return nullptr;
-    if (coin == it->second.base) return &it->second.baseBalance;
-    if (coin == it->second.quote) return &it->second.quoteBalance;
-    return nullptr;
+std::optional<Ledger::AccountId> AssetBalances::ledgerAccount(const std::string& token, AssetAccount account,
+                                                               const std::string& coin, const std::string& pair) {
+    const auto user = accountOf(token);
+    switch (account) {
+        case AssetAccount::spot:
+            return spot_->ledgerAccount(user, coin);
+        case AssetAccount::otc: {
+            std::lock_guard lock(mutex_);
+            open(user);
+            return ledger_->account(user, AccountKind::otc, coin);
+        }
+        case AssetAccount::margin: {
+            const auto it = marginPairs_.find(pair);
+            if (it == marginPairs_.end() || (coin != it->second.first && coin != it->second.second))
+                return std::nullopt;
+            std::lock_guard lock(mutex_);
+            open(user);
+            return ledger_->account(user, AccountKind::margin, coin, pair);
+        }
+        case AssetAccount::contract:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::string AssetBalances::available(const std::string& token, AssetAccount account, const std::string& coin,
                                      const std::string& pair) {
-    switch (account) {
-        case AssetAccount::spot: {
-            const auto holdings = spot_->holdings(accountOf(token));
-            const auto it = holdings.find(coin);
-            return it == holdings.end() ? "0" : it->second.available;
-        }
-        case AssetAccount::contract:
-            return contract_->available(token, coin);
-        default: {
-            std::lock_guard lock(mutex_);
-            const auto* held = slot(token, account, coin, pair);
-            return held && !held->empty() ? *held : "0";
-        }
-    }
-}
-
-bool AssetBalances::takeOut(const std::string& token, AssetAccount account, const std::string& coin,
-                            const std::string& amount, const std::string& pair) {
-    switch (account) {
-        case AssetAccount::spot:
-            return spot_->transfer(accountOf(token), coin, "-" + amount);
-        case AssetAccount::contract:
-            return contract_->transfer(token, coin, "-" + amount);
-        default: {
-            std::lock_guard lock(mutex_);
-            auto* held = slot(token, account, coin, pair);
-            const auto want = Decimal::parse(amount);
-            if (!held || Decimal::parse(held->empty() ? "0" : *held) < want) return false;
-            *held = ContractMoney::plain(Decimal::parse(*held).subtract(want));
-            return true;
-        }
-    }
-}
-
-void AssetBalances::payIn(const std::string& token, AssetAccount account, const std::string& coin,
-                          const std::string& amount, const std::string& pair) {
-    switch (account) {
-        case AssetAccount::spot:
-            spot_->transfer(accountOf(token), coin, amount);
-            return;
-        case AssetAccount::contract:
-            contract_->transfer(token, coin, amount);
-            return;
-        default: {
-            std::lock_guard lock(mutex_);
-            if (auto* held = slot(token, account, coin, pair))
-                *held = ContractMoney::plain(Decimal::parse(held->empty() ? "0" : *held).add(Decimal::parse(amount)));
-            return;
-        }
-    }
+    if (account == AssetAccount::contract) return contract_->available(token, coin);
+    const auto id = ledgerAccount(token, account, coin, pair);
+    return id ? ContractMoney::plain(ledger_->balance(*id).available) : "0";
 }
 
 bool AssetBalances::move(const std::string& token, AssetAccount from, AssetAccount to, const std::string& coin,
                          const std::string& amount, const std::string& pair) {
     const auto moved = positiveAmount(amount);
     if (!moved || from == to) return false;
-    // The destination must take the coin before anything leaves the source.
-    if (to == AssetAccount::margin) {
-        std::lock_guard lock(mutex_);
-        if (!slot(token, to, coin, pair)) return false;
-    }
-    if (to == AssetAccount::contract) {
+    if (to == AssetAccount::contract || from == AssetAccount::contract) {
         const auto coins = contract_->marginCoins();
         if (std::find(coins.begin(), coins.end(), coin) == coins.end()) return false;
+        const auto other = ledgerAccount(token, to == AssetAccount::contract ? from : to, coin, pair);
+        if (!other) return false;
+        // The contract side holds its margin back from what may leave it.
+        return contract_->moveWith(token, coin, to == AssetAccount::contract ? *moved : moved->negated(), *ledger_,
+                                   *other);
     }
-    const auto text = ContractMoney::plain(*moved);
-    if (!takeOut(token, from, coin, text, pair)) return false;
-    payIn(token, to, coin, text, pair);
-    return true;
+    const auto source = ledgerAccount(token, from, coin, pair);
+    const auto destination = ledgerAccount(token, to, coin, pair);
+    return source && destination && ledger_->transfer(*source, *destination, *moved) == LedgerError::none;
 }
 
 bool AssetBalances::moveToUser(const std::string& token, const std::string& recipient, const std::string& coin,
@@ -332,15 +296,14 @@ bool AssetBalances::moveToUser(const std::string& token, const std::string& reci
     if (!moved || !accounts || !accounts->hasAccount(recipient)) return false;
     const auto sender = accountOf(token);
     if (sender == recipient) return false;
-    const auto text = ContractMoney::plain(*moved);
-    if (!spot_->transfer(sender, coin, "-" + text)) return false;
-    spot_->transfer(recipient, coin, text);
-    return true;
+    return ledger_->transfer(spot_->ledgerAccount(sender, coin), spot_->ledgerAccount(recipient, coin), *moved) ==
+           LedgerError::none;
 }
 
 bool AssetBalances::sendOut(const std::string& token, const std::string& coin, const std::string& amount) {
     const auto moved = positiveAmount(amount);
-    return moved && spot_->transfer(accountOf(token), coin, "-" + ContractMoney::plain(*moved));
+    return moved && ledger_->transfer(spot_->ledgerAccount(accountOf(token), coin),
+                                      ledger_->house(HouseAccount::withdrawals, coin), *moved) == LedgerError::none;
 }
 
 }  // namespace ExchangeSim

@@ -3,11 +3,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <boost/json/object.hpp>
+
+#include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
 
@@ -28,8 +32,15 @@ public:
     virtual std::vector<std::string> marginCoins() const = 0;
     virtual std::string balance(const std::string& token, const std::string& coin) const = 0;
     virtual std::string available(const std::string& token, const std::string& coin) const = 0;
-    // Pays `amount` in (a leading "-" takes out); false when refused.
+    // Pays `amount` in from outside the exchange (a leading "-" takes out); false when refused.
     virtual bool transfer(const std::string& token, const std::string& coin, std::string_view amount) = 0;
+    // Moves `amount` in from the account `counterpart` of `books` (below zero: out
+    // to it); false, and nothing moved, when refused. Accounts that keep no
+    // money in the ledger refuse.
+    virtual bool moveWith(const std::string& /*token*/, const std::string& /*coin*/,
+                          const Keelbase::Decimal& /*amount*/, Ledger& /*books*/, Ledger::AccountId /*counterpart*/) {
+        return false;
+    }
 
     // The contract exchange's own accounts.
     static std::shared_ptr<ContractBalances> of(std::shared_ptr<ContractUserState> state);
@@ -61,14 +72,17 @@ public:
     virtual bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) = 0;
     // The spot account a request's token acts for.
     virtual std::string accountOf(const std::string& token) = 0;
+    // Has the books checked after a request that moved money (see `Ledger::checkAfter`).
+    virtual void checkAfter(std::string_view /*what*/) {}
 };
 
 // The assets endpoints: spot ("finance/v5/account_balance"), OTC
 // ("finance/v4/otc_account_list") and margin ("lever/finance/balance")
 // balances, and the summary of all accounts valued in BTC
-// ("finance/features/total_account_balance"). The spot balances are the spot
-// exchange's, the contract ones the contract exchange's; the OTC and margin
-// accounts live here. Values convert through the catalogue's USD rates.
+// ("finance/features/total_account_balance"), registered by `AssetRoutes`.
+// Every account is the ledger's: the spot ones the spot exchange opens, the
+// contract ones the contract exchange's; the OTC and margin accounts are
+// opened here. Values convert through the catalogue's USD rates.
 class AssetBalances : public AssetLedger, public std::enable_shared_from_this<AssetBalances> {
 public:
     // What a new OTC account holds, and each new margin pair account.
@@ -100,6 +114,7 @@ public:
                     const std::string& amount) override;
     bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) override;
     std::string accountOf(const std::string& token) override;
+    void checkAfter(std::string_view what) override;
 
     // Margin pairs by symbol: their base and quote coins.
     using MarginPairs = std::map<std::string, std::pair<std::string, std::string>>;
@@ -108,23 +123,11 @@ public:
                   std::shared_ptr<AccountEndpoints> accounts);
 
 private:
-    // Amounts are kept as exact decimal text.
-    struct MarginPair {
-        std::string base;
-        std::string quote;
-        std::string baseBalance;
-        std::string quoteBalance;
-    };
-    struct Holder {
-        std::map<std::string, std::string> otc;
-        std::map<std::string, MarginPair> margin;  // by pair symbol
-    };
-    Holder& holder(const std::string& account);
-    std::string* slot(const std::string& token, AssetAccount account, const std::string& coin, const std::string& pair);
-    bool takeOut(const std::string& token, AssetAccount account, const std::string& coin, const std::string& amount,
-                 const std::string& pair);
-    void payIn(const std::string& token, AssetAccount account, const std::string& coin, const std::string& amount,
-               const std::string& pair);
+    // The ledger account of a user's account; none where the kind does not take the coin.
+    std::optional<Ledger::AccountId> ledgerAccount(const std::string& token, AssetAccount account,
+                                                   const std::string& coin, const std::string& pair);
+    // Opens a user's OTC and margin accounts with what new ones hold.
+    void open(const std::string& account);
 
     std::mutex mutex_;
     std::map<std::string, std::string> usdRates_;  // coin -> USD price text
@@ -132,7 +135,8 @@ private:
     std::shared_ptr<SpotExchange> spot_;
     std::shared_ptr<ContractBalances> contract_;
     std::weak_ptr<AccountEndpoints> accounts_;
-    std::map<std::string, Holder> holders_;  // by account
+    std::shared_ptr<Ledger> ledger_;
+    std::set<std::string> opened_;  // accounts whose OTC and margin accounts are open
 };
 
 }  // namespace ExchangeSim

@@ -39,8 +39,9 @@ Reply moveAndRecord(const TransferContext& c, const Request& request, AssetAccou
     const std::string token = transferTokenOf(request);
     const std::string coin = request.textParam("coinSymbol");
     const std::string amount = request.textParam("amount");
-    if (!c.ledger->move(token, from, to, coin, amount, pair))
-        return failure(Transfers::kRefused, "Insufficient balance or unknown account");
+    const bool moved = c.ledger->move(token, from, to, coin, amount, pair);
+    c.ledger->checkAfter(scene);
+    if (!moved) return failure(Transfers::kRefused, "Insufficient balance or unknown account");
     Journals::Entry entry;
     entry.scene = scene;
     entry.coin = coin;
@@ -135,8 +136,9 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
             const std::string recipient = r.textParam("transferUid");
             const std::string coin = r.textParam("symbol");
             const std::string amount = r.textParam("amount");
-            if (!c.ledger->moveToUser(token, recipient, coin, amount))
-                return failure(kRefused, "Insufficient balance or unknown account");
+            const bool moved = c.ledger->moveToUser(token, recipient, coin, amount);
+            c.ledger->checkAfter("inner_transfer/do_withdraw");
+            if (!moved) return failure(kRefused, "Insufficient balance or unknown account");
             Journals::Entry sent;
             sent.scene = "inner_withdraw";
             sent.coin = coin;

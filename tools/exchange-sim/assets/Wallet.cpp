@@ -99,9 +99,12 @@ std::shared_ptr<Wallet> Wallet::install(Server& server, ApiEndpoints& api, const
     auto route = [&](const char* path, std::function<Reply(Wallet&, const Request&)> handler) {
         api.add(
             server, path,
-            [weak, handler](const Request& r) {
+            [weak, handler, path](const Request& r) {
                 auto s = weak.lock();
-                return s ? handler(*s, r) : failure("500", "gone");
+                if (!s) return failure("500", "gone");
+                auto reply = handler(*s, r);
+                s->ledger_->checkAfter(path);
+                return reply;
             },
             true);
     };

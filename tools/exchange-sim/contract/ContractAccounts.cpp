@@ -27,8 +27,11 @@ bool accountsOneOf(const std::string& value, std::initializer_list<const char*> 
 Impl::User& Impl::user(const std::string& token) {
     auto [it, added] = users.try_emplace(token);
     if (added) {
-        it->second.balances["USDT"] = ContractMoney::number(kStartingUsdt);
-        it->second.balances["BTC"] = ContractMoney::number(kStartingBtc);
+        it->second.token = token;
+        for (const auto& [coin, amount] : {std::pair{"USDT", kStartingUsdt}, std::pair{"BTC", kStartingBtc}}) {
+            (void)ledger->transfer(ledger->house(HouseAccount::deposits, coin),
+                                   ledger->account(token, AccountKind::contract, coin), ContractMoney::number(amount));
+        }
     }
     return it->second;
 }
@@ -48,9 +51,13 @@ int Impl::marginModeOf(const User& user, std::int64_t contractId) const {
     return it == user.marginMode.end() ? kCross : it->second;
 }
 
+Ledger::AccountId Impl::accountOf(const User& user, const std::string& coin) const {
+    return ledger->account(user.token, AccountKind::contract, coin);
+}
+
 Decimal Impl::balanceOf(const User& user, const std::string& coin) const {
-    auto it = user.balances.find(coin);
-    return it == user.balances.end() ? Decimal() : it->second;
+    const auto id = ledger->find(user.token, AccountKind::contract, coin);
+    return id ? ledger->balance(*id).total() : Decimal();
 }
 
 Decimal Impl::lockedOf(const std::string& token, const User& user, const std::string& coin) const {
@@ -88,8 +95,28 @@ Decimal Impl::availableOf(const std::string& token, const User& user, const std:
 
 void Impl::credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
                   const std::string& contractName) {
-    user.balances[coin] = balanceOf(user, coin).add(amount);
-    user.records.push_back({nowMs(), type, amount, coin, contractName});
+    const std::string_view kind = type;
+    const HouseAccount role = kind == kOpenFeeRecord || kind == kCloseFeeRecord ? HouseAccount::fees
+                              : kind == kTransferInRecord                       ? HouseAccount::deposits
+                              : kind == kTransferOutRecord                      ? HouseAccount::withdrawals
+                                                                                : HouseAccount::market;
+    const auto account = accountOf(user, coin);
+    const auto counterpart = ledger->house(role, coin);
+    using Part = Ledger::Part;
+    Decimal moved = amount;
+    const Decimal held = ledger->balance(account).available;
+    if (amount.sign() >= 0) {
+        (void)ledger->transfer(counterpart, account, amount);
+    } else if (amount.negated() <= held) {
+        (void)ledger->transfer(account, counterpart, amount.negated());
+    } else {
+        // The account pays what it holds; the rest of the loss is the exchange's.
+        moved = held.negated();
+        (void)ledger->apply({{account, Part::available, held.negated()},
+                             {ledger->house(HouseAccount::insurance, coin), Part::available, amount.add(held)},
+                             {counterpart, Part::available, amount.negated()}});
+    }
+    user.records.push_back({nowMs(), type, moved, coin, contractName});
 }
 
 json::object Impl::configReply(const User& user, std::int64_t contractId) const {
@@ -149,7 +176,9 @@ json::object Impl::configReply(const User& user, std::int64_t contractId) const 
 json::object Impl::assetsReply(const std::string& token, const User& user, const std::string& coin,
                                bool onlyAccount) const {
     json::array accounts;
-    for (const auto& [symbol, balance] : user.balances) {
+    for (const auto& [key, held] : ledger->accountsOf(user.token, AccountKind::contract)) {
+        const auto& symbol = key.coin;
+        const Decimal balance = held.total();
         if (!coin.empty() && symbol != coin) continue;
         const int decimals = symbol == "USDT" ? 4 : 8;
         const Decimal unrealized = unrealizedOf(user, symbol);

@@ -19,6 +19,7 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
 
@@ -141,6 +142,7 @@ public:
         std::string contractName;
     };
     struct User {
+        std::string token;
         bool opened = false;
         std::string positionModel = "1";
         std::string coUnit = "1";
@@ -152,7 +154,6 @@ public:
         std::string futuresLocalLimit = "0";
         std::map<std::int64_t, int> marginMode;
         std::map<std::int64_t, int> lever;
-        std::map<std::string, Decimal> balances;
         std::vector<Position> positions;
         std::vector<Position> closedPositions;
         std::vector<Order> planOrders;
@@ -166,6 +167,8 @@ public:
     Impl();
 
     mutable std::mutex mutex;
+    // Every margin account's money; a user's account is (token, contract, coin).
+    std::shared_ptr<Ledger> ledger;
     std::map<std::string, User> users;
     // Resting orders of every user, in arrival order.
     std::vector<Order> book;
@@ -189,6 +192,9 @@ public:
     Decimal lockedOf(const std::string& token, const User& user, const std::string& coin) const;
     Decimal unrealizedOf(const User& user, const std::string& coin) const;
     Decimal availableOf(const std::string& token, const User& user, const std::string& coin) const;
+    Ledger::AccountId accountOf(const User& user, const std::string& coin) const;
+    // Pays `amount` in (below zero: out) against the exchange's account of that
+    // kind of record; a loss beyond what the account holds is the insurance's.
     void credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
                 const std::string& contractName);
     boost::json::object configReply(const User& user, std::int64_t contractId) const;
@@ -247,12 +253,14 @@ public:
         std::weak_ptr<Impl> self = weak;
         api.add(
             server, path,
-            [self, body](const Request& request) {
+            [self, body, path](const Request& request) {
                 auto impl = self.lock();
                 if (!impl) return failure("500", "server stopping", 500);
                 std::lock_guard lock(impl->mutex);
                 const std::string token = request.header("exchange-token");
-                return body(*impl, token, impl->user(token), request);
+                auto reply = body(*impl, token, impl->user(token), request);
+                impl->ledger->checkAfter(path);
+                return reply;
             },
             true);
     }

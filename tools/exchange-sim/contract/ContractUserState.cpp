@@ -71,9 +71,11 @@ ContractMoney::Decimal Impl::priceOf(std::int64_t contractId) const {
 
 ContractUserState::ContractUserState(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, ContractApi& api) {
+std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, ContractApi& api,
+                                                             std::shared_ptr<Ledger> ledger) {
     auto impl = std::make_shared<Impl>();
     impl->weak = impl;
+    impl->ledger = ledger ? std::move(ledger) : std::make_shared<Ledger>();
     impl->installAccounts(server, api);
     impl->installOrders(server, api);
     impl->installPositions(server, api);
@@ -95,6 +97,7 @@ std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, Co
             self->openAccount(requestParamText(request, "token"));
             done = true;
         }
+        self->ledger().checkAfter(kControlPath);
         return done ? success() : failure("400", "bad request", 400);
     });
     return state;
@@ -174,6 +177,8 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
                 self->settleFunding(terms.id,
                                     market->fundingRate(terms.id, last * ContractMarketData::kFundingPeriodMs));
         }
+        // Fills, liquidations and funding of the step moved money outside any request.
+        self->ledger().checkAfter("contract price step");
     });
 }
 
@@ -205,6 +210,40 @@ bool ContractUserState::transfer(const std::string& token, const std::string& co
     if (value->sign() < 0 && value->negated() > impl_->availableOf(token, user, coin)) return false;
     impl_->credit(user, coin, *value, value->sign() < 0 ? Impl::kTransferOutRecord : Impl::kTransferInRecord, "");
     return true;
+}
+
+bool ContractUserState::moveWith(const std::string& token, const std::string& coin, const Keelbase::Decimal& amount,
+                                 Ledger& books, Ledger::AccountId counterpart) {
+    if (amount.isNaN() || amount.isZero() || coin.empty()) return false;
+    std::lock_guard lock(impl_->mutex);
+    auto& user = impl_->user(token);
+    auto& own = *impl_->ledger;
+    const auto account = impl_->accountOf(user, coin);
+    const bool in = amount.sign() > 0;
+    const auto size = in ? amount : amount.negated();
+    if (!in && size > impl_->availableOf(token, user, coin)) return false;
+    if (&books == &own) {
+        const auto moved = in ? own.transfer(counterpart, account, size) : own.transfer(account, counterpart, size);
+        if (moved != LedgerError::none) return false;
+    } else {
+        // Separate books: the money leaves one through its outside account and enters the other through its own.
+        const auto otherOut = books.house(in ? HouseAccount::withdrawals : HouseAccount::deposits, coin);
+        const auto ownOut = own.house(in ? HouseAccount::deposits : HouseAccount::withdrawals, coin);
+        if (in) {
+            if (books.transfer(counterpart, otherOut, size) != LedgerError::none) return false;
+            (void)own.transfer(ownOut, account, size);
+        } else {
+            if (own.transfer(account, ownOut, size) != LedgerError::none) return false;
+            (void)books.transfer(otherOut, counterpart, size);
+        }
+    }
+    user.records.push_back(
+        {Impl::nowMs(), in ? Impl::kTransferInRecord : Impl::kTransferOutRecord, amount, coin, std::string()});
+    return true;
+}
+
+Ledger& ContractUserState::ledger() const {
+    return *impl_->ledger;
 }
 
 std::size_t ContractUserState::openOrderCount(const std::string& token, std::int64_t contractId) const {

@@ -7,6 +7,8 @@
 
 #include <boost/json/object.hpp>
 
+#include "exchange-sim/ledger/Ledger.hpp"
+
 namespace ExchangeSim {
 
 class Server;
@@ -62,7 +64,9 @@ public:
     // "transfer", "token": T, "coin": C, "amount": A} pays into an account.
     static constexpr std::string_view kControlPath = "/__control/contract-exchange";
 
-    static std::shared_ptr<ContractUserState> install(Server& server, ContractApi& api);
+    // The margin accounts live in `ledger`; without one the exchange keeps its own.
+    static std::shared_ptr<ContractUserState> install(Server& server, ContractApi& api,
+                                                      std::shared_ptr<Ledger> ledger = nullptr);
 
     // The contract's price as the exchange trades at it.
     std::string price(std::int64_t contractId) const;
@@ -93,6 +97,12 @@ public:
     // Pays `amount` (exact text; negative takes out) into the account. A
     // take-out beyond what is available, or a text that is no number, is refused.
     bool transfer(const std::string& token, const std::string& coin, std::string_view amount);
+    // Moves `amount` in from the account `counterpart` of `books` (below zero:
+    // out to it, within what is available), as a transfer of the journal.
+    // Books other than this exchange's own meet them through their outside accounts.
+    bool moveWith(const std::string& token, const std::string& coin, const Keelbase::Decimal& amount, Ledger& books,
+                  Ledger::AccountId counterpart);
+    Ledger& ledger() const;
 
     // Test hooks: a user's open orders of a contract (0: all), and a plan
     // order placed as the server's own.

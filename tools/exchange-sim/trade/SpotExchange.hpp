@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <boost/json/object.hpp>
+#include <vector>
 
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/trade/SpotModel.hpp"
 
 namespace ExchangeSim {
 
@@ -16,15 +17,13 @@ class AccountEndpoints;
 class ApiEndpoints;
 class MarketStream;
 class Server;
+class SpotLedgerFunds;
 struct Request;
 
-// The spot exchange: balances per account, and orders matched against the
-// pair's book. The book is the users' resting orders on top of the market
-// stream's own levels around its price: a market order or a crossing limit
-// order fills at once (resting orders of the other side first, best price
-// first, then the stream's best level), any other limit order rests until it
-// is cancelled or the price walks through it. Fills show in later replies,
-// as deals of the stream and on its book frames.
+// The spot area: its model, its accounts in the ledger, which account a
+// request acts for, and the market stream it trades against (its price makes
+// the best levels; fills show there as deals and on its book frames). The
+// routes live in `SpotRoutes`.
 class SpotExchange : public std::enable_shared_from_this<SpotExchange> {
 public:
     // Refusals besides the API's own.
@@ -36,30 +35,32 @@ public:
 
     // What every new account holds of every coin.
     static constexpr std::string_view kStartingBalance = "10000";
-    // Taken from what a fill brings in.
+    // Taken from what a fill brings in; the model's exact rate, for tests that estimate.
     static constexpr double kFeeRate = 0.001;
 
     // Which account a request acts for. By default the request's token: any
     // token is an account of its own.
     using AccountOf = std::function<std::string(const Request&)>;
 
-    // Registers "order/create", "order/cancel", "order/list/new",
-    // "v4/order/entrust_history", "trade/list_by_order", their margin twins
-    // "lever/order/cancel" and "lever/trade/list_by_order" (the same books) and
-    // "order/trade_limit_info" behind the API's login check, and lays the
-    // resting orders onto the stream's books. Lists page by 20 unless asked
-    // otherwise; an empty symbol lists every pair.
+    SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_ptr<MarketStream> market,
+                 std::shared_ptr<Ledger> ledger);
+
+    // The area with its routes (see `SpotRoutes`); without a ledger it keeps one of its own.
     static std::shared_ptr<SpotExchange> install(Server& server, ApiEndpoints& api,
                                                  std::map<std::string, PairQuote> pairs,
-                                                 std::shared_ptr<MarketStream> market);
+                                                 std::shared_ptr<MarketStream> market,
+                                                 std::shared_ptr<Ledger> ledger = nullptr);
 
     void setAccountOf(AccountOf accountOf);
     // Requests act for the account whose login session their token is, so each
     // account trades its own balances; a token no login opened stays an account of its own.
     void tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts);
+    // The account a request acts for.
+    std::string accountOf(const Request& request);
 
     // An account's available (not locked by resting orders) amount of a coin.
     std::string available(const std::string& account, const std::string& coin);
+    // Test hook: brings what is available to `amount`, to or from outside the exchange.
     void setBalance(const std::string& account, const std::string& coin, const std::string& amount);
 
     // What an account holds of every coin of the pairs: available and locked
@@ -69,17 +70,37 @@ public:
         std::string locked;
     };
     std::map<std::string, Holding> holdings(const std::string& account);
-    // Adds `amount` (decimal text; a leading "-" takes out) to what is
-    // available. A take-out beyond it, or a text that is no number, is refused.
+    // Test hook: pays `amount` (decimal text; a leading "-" takes out) in from
+    // outside the exchange. A take-out beyond what is available, or a text
+    // that is no number, is refused.
     bool transfer(const std::string& account, const std::string& coin, const std::string& amount);
-    // The account a request acts for.
-    std::string accountOf(const Request& request);
+    // The ledger account of an account's coin (opened with the starting amount).
+    Ledger::AccountId ledgerAccount(const std::string& account, const std::string& coin);
 
-    class Impl;
-    explicit SpotExchange(std::shared_ptr<Impl> impl);
+    // The market's best levels of a pair now: its price and the spread, at the pair's precision.
+    SpotModel::Levels levels(const std::string& symbol) const;
+    // Shows the deals on the market stream.
+    void publish(const std::vector<SpotModel::Deal>& deals) const;
+    // Settles the resting orders of a pair, or of every pair with open orders
+    // when the symbol is empty, against the market's levels now.
+    void settleNow(const std::string& symbol);
+
+    SpotModel& model() { return *model_; }
+    Ledger& ledger() { return *ledger_; }
+    const std::shared_ptr<Ledger>& sharedLedger() const { return ledger_; }
+    std::shared_ptr<MarketStream> market() const { return market_.lock(); }
+
+    // Amount texts as the replies write them: at most `decimals`, no trailing zeros.
+    static std::string plain(const Keelbase::Decimal& value, int decimals = SpotModel::kAmountDecimals);
+    static std::string fixed(const Keelbase::Decimal& value, int decimals);
 
 private:
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<Ledger> ledger_;
+    std::shared_ptr<SpotLedgerFunds> funds_;
+    std::unique_ptr<SpotModel> model_;
+    std::weak_ptr<MarketStream> market_;
+    mutable std::mutex accountMutex_;
+    AccountOf accountOf_;
 };
 
 }  // namespace ExchangeSim

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace ExchangeSim {
+
+class ApiEndpoints;
+class AssetBalances;
+class Server;
+
+// The balances' requests, behind the API's login check: spot
+// ("finance/v5/account_balance"), OTC ("finance/v4/otc_account_list"), margin
+// ("lever/finance/balance") and the summary of all accounts
+// ("finance/features/total_account_balance").
+class AssetRoutes {
+public:
+    static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<AssetBalances>& balances);
+};
+
+}  // namespace ExchangeSim
