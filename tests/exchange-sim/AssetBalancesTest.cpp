@@ -29,13 +29,18 @@ protected:
         accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
         market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0},
                                                     catalogue->pairQuotes());
-        spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
+        ledger->setCheckAfterRequests(true);
+        spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market, ledger);
         contractApi->install(server);
-        contract = ExchangeSim::ContractUserState::install(server, *contractApi);
+        contract = ExchangeSim::ContractUserState::install(server, *contractApi, ledger);
         assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
                                                      ExchangeSim::ContractBalances::of(contract), accounts);
     }
-    void TearDown() override { market->stop(); }
+    void TearDown() override {
+        market->stop();
+        EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
+        EXPECT_EQ(ledger->check(), std::vector<std::string>{});
+    }
 
     ajson::object call(const std::string& path, const std::string& token = "alice") {
         api->setValidToken(token);
@@ -59,6 +64,7 @@ protected:
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
     std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
     std::shared_ptr<ExchangeSim::SpotExchange> spot;
     std::shared_ptr<ExchangeSim::ContractUserState> contract;
     std::shared_ptr<ExchangeSim::AssetBalances> assets;

@@ -25,7 +25,12 @@ protected:
     void SetUp() override {
         api->install(server);
         ExchangeSim::ContractPublicEndpoints::install(server, *api);
-        exchange = ContractUserState::install(server, *api);
+        ledger->setCheckAfterRequests(true);
+        exchange = ContractUserState::install(server, *api, ledger);
+    }
+    void TearDown() override {
+        EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
+        EXPECT_EQ(ledger->check(), std::vector<std::string>{});
     }
 
     cjson::object call(const std::string& path, cjson::object params, const std::string& token = "alice") {
@@ -78,6 +83,7 @@ protected:
 
     ExchangeSim::Server server;
     std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
     std::shared_ptr<ContractUserState> exchange;
 };
 
@@ -739,3 +745,27 @@ TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTh
 }
 
 }  // namespace
+
+TEST_F(ContractExchangeFixture, FeesFundingAndLiquidationSettleAgainstTheExchangesOwnAccounts) {
+    using ExchangeSim::AccountKind;
+    const auto held = [&](const std::string& user, AccountKind kind) {
+        const auto id = ledger->find(user, kind, "USDT");
+        return id ? ledger->balance(*id).total().toString() : std::string("none");
+    };
+    open();
+    isolated(1);
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
+    // 270 of value at the taker's 0.05%.
+    EXPECT_EQ(held("fees", AccountKind::house), "0.135");
+    ASSERT_TRUE(exchange->settleFunding(1, "0.0001"));
+    EXPECT_EQ(held("market", AccountKind::house), "0.027");
+    ASSERT_TRUE(exchange->setPrice(1, "25798.3"));
+    ASSERT_TRUE(positions().empty());
+    // The forced close's fee, and the long's loss to the market that took the other side.
+    EXPECT_EQ(held("fees", AccountKind::house), "0.263991702288");
+    EXPECT_EQ(held("market", AccountKind::house), "12.043595423687");
+    EXPECT_EQ(held("alice", AccountKind::contract), exchange->balance("alice", "USDT"));
+    // 10000 less both fees, the funding and the loss, to the last digit.
+    EXPECT_EQ(held("alice", AccountKind::contract), "9987.692412874025");
+    EXPECT_EQ(held("insurance", AccountKind::house), "none");
+}

@@ -35,10 +35,15 @@ protected:
         api->install(server);
         quotes = ExchangeSim::Catalogue({.seed = 1}).pairQuotes();
         market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
-        spot = SpotExchange::install(server, *api, quotes, market);
+        ledger->setCheckAfterRequests(true);
+        spot = SpotExchange::install(server, *api, quotes, market, ledger);
         mid = market->lastPrice("btcusdt");
     }
-    void TearDown() override { market->stop(); }
+    void TearDown() override {
+        market->stop();
+        EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
+        EXPECT_EQ(ledger->check(), std::vector<std::string>{});
+    }
 
     sjson::object call(const std::string& path, sjson::object params, const std::string& token = "alice") {
         api->setValidToken(token);
@@ -79,6 +84,7 @@ protected:
     std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
     std::map<std::string, ExchangeSim::PairQuote> quotes;
     std::shared_ptr<ExchangeSim::MarketStream> market;
+    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
     std::shared_ptr<SpotExchange> spot;
     double mid = 0;
 };

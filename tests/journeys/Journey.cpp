@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -138,13 +139,20 @@ void Journey::TearDown() {
     if (app) app->stop();
     app.reset();
     if (exchange_) exchange_->stop();
+    if (exchange_) expectSoundBooks();
     checks.stopListening();
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
+}
+
+// Every request that moved money left the exchange's books adding up.
+void Journey::expectSoundBooks() {
+    for (const auto& violation : exchange_->ledger().violations()) ADD_FAILURE() << "ledger: " << violation;
 }
 
 void Journey::restartExchange() {
     const auto port = exchange_->port();
     exchange_->stop();
+    expectSoundBooks();
     exchange_.reset();
     exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.port = port, .seed = 7});
     std::string error;

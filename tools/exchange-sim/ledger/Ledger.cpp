@@ -172,4 +172,9 @@ std::vector<std::string> Ledger::violations() const {
     return violations_;
 }
 
+void Ledger::overwriteForTest(AccountId id, Balance balance) {
+    std::lock_guard lock(mutex_);
+    if (id < slots_.size()) slots_[id].balance = balance;
+}
+
 }  // namespace ExchangeSim

@@ -85,6 +85,8 @@ public:
     void setCheckAfterRequests(bool on);
     void checkAfter(std::string_view what);
     std::vector<std::string> violations() const;
+    // Test hook: writes a balance past every rule, as a fault of a model would.
+    void overwriteForTest(AccountId id, Balance balance);
 
 private:
     using CoinId = std::uint32_t;
