@@ -61,16 +61,23 @@ void SpotModel::release(Order& order) {
 
 void SpotModel::settleLocked(const std::string& symbol, const Levels& levels, std::vector<Deal>& deals) {
     if (levels.bestAsk.sign() <= 0 || levels.bestBid.sign() <= 0) return;  // no market to walk through them
-    for (auto& [id, order] : orders_) {
-        if (order.symbol != symbol || !order.isOpen()) continue;
+    const auto book = open_.find(symbol);
+    if (book == open_.end()) return;
+    std::vector<Order*> passed;
+    for (auto& [id, resting] : book->second) {
+        Order& order = *resting;
         const bool crossed = order.buys() ? order.price >= levels.bestAsk : order.price <= levels.bestBid;
-        if (!crossed) continue;
+        if (crossed) passed.push_back(&order);
+    }
+    for (Order* each : passed) {
+        Order& order = *each;
         const Decimal left = order.remaining();
         fill(order, left, order.price, deals, false);
         // The market's side of the deal.
         deals.push_back({symbol, order.buys() ? "SELL" : "BUY", order.price, left});
         order.status = Status::filled;
         release(order);
+        closed(order);
     }
 }
 
@@ -84,8 +91,9 @@ void SpotModel::match(Order& taker, const Levels& levels, std::vector<Deal>& dea
     const bool buy = taker.buys();
     const bool market = taker.isMarket();
     std::vector<Order*> makers;
-    for (auto& [id, order] : orders_) {
-        if (order.symbol == taker.symbol && order.side != taker.side && order.isOpen()) makers.push_back(&order);
+    if (const auto book = open_.find(taker.symbol); book != open_.end()) {
+        for (const auto& [id, order] : book->second)
+            if (order->side != taker.side) makers.push_back(order);
     }
     std::stable_sort(makers.begin(), makers.end(),
                      [buy](const Order* a, const Order* b) { return buy ? a->price < b->price : a->price > b->price; });
@@ -106,7 +114,10 @@ void SpotModel::match(Order& taker, const Levels& levels, std::vector<Deal>& dea
         fill(*maker, quantity, maker->price, deals, false);
         fill(taker, quantity, maker->price, deals, true);
         maker->status = maker->remaining().sign() > 0 ? Status::partlyFilled : Status::filled;
-        if (maker->status == Status::filled) release(*maker);
+        if (maker->status == Status::filled) {
+            release(*maker);
+            closed(*maker);
+        }
     }
     const Decimal& best = buy ? levels.bestAsk : levels.bestBid;
     if (best.sign() > 0 && acceptable(best)) {
@@ -148,7 +159,8 @@ SpotModel::Placed SpotModel::place(const std::string& account, const NewOrder& r
     order.lockedLeft = need;
     order.created = clock_();
     match(order, levels, deals);
-    orders_.emplace(order.id, order);
+    auto& kept = orders_.emplace(order.id, order).first->second;
+    if (kept.isOpen()) open_[kept.symbol][kept.id] = &kept;
     return {Refusal::none, std::move(order)};
 }
 
@@ -159,16 +171,19 @@ SpotModel::Refusal SpotModel::cancel(const std::string& account, const std::stri
         return Refusal::unknownOrder;
     it->second.status = Status::cancelled;
     release(it->second);
+    closed(it->second);
     return Refusal::none;
+}
+
+void SpotModel::closed(const Order& order) {
+    if (const auto book = open_.find(order.symbol); book != open_.end()) book->second.erase(order.id);
 }
 
 std::vector<std::string> SpotModel::symbolsWithOpenOrders() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> symbols;
-    for (const auto& [id, order] : orders_) {
-        if (order.isOpen() && std::find(symbols.begin(), symbols.end(), order.symbol) == symbols.end())
-            symbols.push_back(order.symbol);
-    }
+    for (const auto& [symbol, book] : open_)
+        if (!book.empty()) symbols.push_back(symbol);
     return symbols;
 }
 
@@ -197,8 +212,8 @@ std::vector<SpotModel::Fill> SpotModel::fills(std::int64_t orderId) const {
 std::vector<SpotModel::Order> SpotModel::openOrders(const std::string& symbol) const {
     std::lock_guard lock(mutex_);
     std::vector<Order> out;
-    for (const auto& [id, order] : orders_)
-        if (order.symbol == symbol && order.isOpen()) out.push_back(order);
+    if (const auto book = open_.find(symbol); book != open_.end())
+        for (const auto& [id, order] : book->second) out.push_back(*order);
     return out;
 }
 

@@ -119,7 +119,12 @@ private:
     std::shared_ptr<SpotFunds> funds_;
     Clock clock_;
     Decimal feeRate_;
+    // Takes a finished order out of its pair's open orders.
+    void closed(const Order& order);
+
     std::map<std::int64_t, Order> orders_;
+    // The open orders of each pair, by id, so that matching looks at the book and not at the history.
+    std::map<std::string, std::map<std::int64_t, Order*>> open_;
     std::map<std::int64_t, std::vector<Fill>> fills_;  // by order id, oldest first
     std::int64_t nextId_ = 1000;
     std::int64_t nextFillId_ = 5000;
