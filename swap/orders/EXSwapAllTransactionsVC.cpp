@@ -2,7 +2,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
