@@ -15,8 +15,8 @@
 
 namespace {
 
-using Keelbase::Decimal;
 using ExchangeSim::SpotModel;
+using Keelbase::Decimal;
 
 constexpr int kLevels = 150;
 constexpr int kOrders = 10000;
@@ -90,8 +90,8 @@ const MatchingOrders& matchingOrders() {
         for (int i = 0; i < kLevels; ++i) {
             out.makers.push_back("maker-" + std::to_string(i));
             // Asks from 100.00 up by 0.01, one BTC each: 10,000 buys of 0.0125 eat through 125 of them.
-            out.asks.push_back({"btcusdt", "SELL", "1", Decimal::fromInt64(10000 + i).multiplyByPowerOf10(-2),
-                                Decimal::fromInt64(1)});
+            out.asks.push_back(
+                {"btcusdt", "SELL", "1", Decimal::fromInt64(10000 + i).multiplyByPowerOf10(-2), Decimal::fromInt64(1)});
         }
         for (int i = 0; i < kTakers; ++i) out.takers.push_back("taker-" + std::to_string(i));
         for (int i = 0; i < kOrders; ++i)

@@ -197,8 +197,8 @@ protected:
         pair.limitVolumeMin = "0.0001";
         pair.marketBuyMin = "5";
         pair.marketSellMin = "0.0001";
-        model = std::make_unique<ExchangeSim::SpotModel>(std::map<std::string, ExchangeSim::PairQuote>{{"btcusdt", pair}},
-                                                         funds, [] { return 1; });
+        model = std::make_unique<ExchangeSim::SpotModel>(
+            std::map<std::string, ExchangeSim::PairQuote>{{"btcusdt", pair}}, funds, [] { return 1; });
     }
     ExchangeSim::SpotModel::Placed place(const std::string& account, const char* side, const char* type,
                                          const char* price, const char* volume) {

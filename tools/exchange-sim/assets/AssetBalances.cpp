@@ -240,7 +240,7 @@ json::object AssetBalances::summaryReply(const std::string& token) {
 }
 
 std::optional<Ledger::AccountId> AssetBalances::ledgerAccount(const std::string& token, AssetAccount account,
-                                                               const std::string& coin, const std::string& pair) {
+                                                              const std::string& coin, const std::string& pair) {
     const auto user = accountOf(token);
     switch (account) {
         case AssetAccount::spot:

@@ -72,7 +72,7 @@ ContractMoney::Decimal Impl::priceOf(std::int64_t contractId) const {
 ContractUserState::ContractUserState(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::shared_ptr<ContractUserState> ContractUserState::install(Server& server, ContractApi& api,
-                                                             std::shared_ptr<Ledger> ledger) {
+                                                              std::shared_ptr<Ledger> ledger) {
     auto impl = std::make_shared<Impl>();
     impl->weak = impl;
     impl->ledger = ledger ? std::move(ledger) : std::make_shared<Ledger>();

@@ -60,8 +60,7 @@ Ledger::Balance Ledger::balance(AccountId id) const {
     return id < slots_.size() ? slots_[id].balance : Balance{};
 }
 
-std::vector<std::pair<AccountKey, Ledger::Balance>> Ledger::accountsOf(std::string_view user,
-                                                                     AccountKind kind) const {
+std::vector<std::pair<AccountKey, Ledger::Balance>> Ledger::accountsOf(std::string_view user, AccountKind kind) const {
     std::lock_guard lock(mutex_);
     std::vector<std::pair<AccountKey, Balance>> out;
     const KeyView from{user, kind, {}, {}};

@@ -108,9 +108,10 @@ SpotModel::Levels SpotExchange::levels(const std::string& symbol) const {
     const Decimal mid = Decimal::parse(text);
     const Decimal spread = Decimal::parse(kSpotSpread);
     const auto scale = static_cast<std::int16_t>(pair->precision);
-    return {mid.multiply(Decimal::fromInt64(1).add(spread), Keelbase::DecimalRounding{scale, Keelbase::RoundingMode::Up}),
-            mid.multiply(Decimal::fromInt64(1).subtract(spread),
-                         Keelbase::DecimalRounding{scale, Keelbase::RoundingMode::Down})};
+    return {
+        mid.multiply(Decimal::fromInt64(1).add(spread), Keelbase::DecimalRounding{scale, Keelbase::RoundingMode::Up}),
+        mid.multiply(Decimal::fromInt64(1).subtract(spread),
+                     Keelbase::DecimalRounding{scale, Keelbase::RoundingMode::Down})};
 }
 
 void SpotExchange::publish(const std::vector<SpotModel::Deal>& deals) const {

@@ -137,11 +137,10 @@ SpotModel::Placed SpotModel::place(const std::string& account, const NewOrder& r
     if (!rules) return {Refusal::unknownPair, {}};
     const bool buy = request.side == "BUY";
     const bool limit = request.type == "1";
-    const auto below = [](const Decimal& value, const std::string& minimum) {
-        return value < Decimal::parse(minimum);
-    };
-    const bool tooSmall = limit ? below(request.price, rules->limitPriceMin) || below(request.volume, rules->limitVolumeMin)
-                                : below(request.volume, buy ? rules->marketBuyMin : rules->marketSellMin);
+    const auto below = [](const Decimal& value, const std::string& minimum) { return value < Decimal::parse(minimum); };
+    const bool tooSmall =
+        limit ? below(request.price, rules->limitPriceMin) || below(request.volume, rules->limitVolumeMin)
+              : below(request.volume, buy ? rules->marketBuyMin : rules->marketSellMin);
     if (tooSmall || request.volume.sign() <= 0) return {Refusal::tooSmall, {}};
 
     std::lock_guard lock(mutex_);

@@ -102,10 +102,10 @@ json::object spotOrderObject(const PairQuote& pair, const Order& order) {
         {"deal_volume", SpotExchange::plain(order.dealVolume, pair.volumePrecision)},
         {"deal_money", SpotExchange::plain(order.dealMoney)},
         {"remain_volume", marketBuy ? "0" : SpotExchange::plain(order.remaining(), pair.volumePrecision)},
-        {"avg_price", order.dealVolume.sign() > 0
-                          ? SpotExchange::fixed(order.dealMoney.divide(order.dealVolume, spotScale(pair.precision)),
-                                                pair.precision)
-                          : "0"},
+        {"avg_price",
+         order.dealVolume.sign() > 0
+             ? SpotExchange::fixed(order.dealMoney.divide(order.dealVolume, spotScale(pair.precision)), pair.precision)
+             : "0"},
         {"total_price", SpotExchange::plain(order.isMarket() ? order.dealMoney : order.price.multiply(order.volume))},
         {"baseCoin", pair.base},
         {"countCoin", pair.quote},
@@ -185,7 +185,8 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         if (!self->model().pair(order.symbol))
             return failure(std::string(SpotExchange::kUnknownPairCode), "unknown trading pair");
         const auto volume = spotNumber(request.textParam("volume"));
-        const auto price = order.type == "1" ? spotNumber(request.textParam("price")) : std::optional<Decimal>(Decimal());
+        const auto price =
+            order.type == "1" ? spotNumber(request.textParam("price")) : std::optional<Decimal>(Decimal());
         if (!volume || !price)
             return failure(std::string(SpotExchange::kMissingCode), "volume and price must be numbers");
         order.volume = *volume;
@@ -194,9 +195,9 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         const auto placed = self->model().place(self->accountOf(request), order, self->levels(order.symbol), deals);
         self->publish(deals);
         if (placed.refusal != SpotModel::Refusal::none) {
-            const char* message = placed.refusal == SpotModel::Refusal::tooSmall ? "order below the minimum"
+            const char* message = placed.refusal == SpotModel::Refusal::tooSmall       ? "order below the minimum"
                                   : placed.refusal == SpotModel::Refusal::insufficient ? "insufficient balance"
-                                                                                     : "unknown trading pair";
+                                                                                       : "unknown trading pair";
             return failure(spotCodeOf(placed.refusal), message);
         }
         return success(spotOrderObject(*self->model().pair(order.symbol), placed.order));
@@ -221,7 +222,8 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         // An empty symbol asks for every pair.
         const std::string symbol = spotLower(request.textParam("symbol"));
         const auto* pair = self->model().pair(symbol);
-        if (!symbol.empty() && !pair) return failure(std::string(SpotExchange::kUnknownPairCode), "unknown trading pair");
+        if (!symbol.empty() && !pair)
+            return failure(std::string(SpotExchange::kUnknownPairCode), "unknown trading pair");
         const SpotPage page = spotPageOf(request);
         const std::string side = request.textParam("side");
         const std::string type = request.textParam("type");

@@ -1,0 +1,92 @@
+// The requests of orders: placing, cancelling, plan orders and the order
+// lists and fills, mapped onto the contract exchange's rules.
+
+#include <algorithm>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractExchange.hpp"
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+using Impl = ContractUserState::Impl;
+using ContractMoney::Decimal;
+using ContractMoney::kStep;
+namespace req = ContractRequests;
+
+void Impl::installOrders(Server& server, ContractApi& api) {
+    add(server, api, "order/order_create",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.placeOrder(token, user, request);
+        });
+    add(server, api, "order/order_cancel",
+        [](Impl& self, const std::string& token, User& user, const Request& request) {
+            return self.cancelOrder(token, user, request);
+        });
+    // The lists, newest first; "type" narrows them to one order type.
+    auto lists = [](bool plans, bool history) {
+        return [plans, history](Impl& self, const std::string& token, User& user, const Request& request) {
+            const std::int64_t contractId = req::id(request, "contractId");
+            if (auto refusal = req::unknownContract(contractId)) return *refusal;
+            const std::string type = req::text(request, "type");
+            std::vector<const Order*> items;
+            auto take = [&](const Order& order) {
+                if (contractId > 0 && order.contractId != contractId) return;
+                if (!type.empty() && std::to_string(order.type) != type) return;
+                items.push_back(&order);
+            };
+            if (plans) {
+                const auto& source = history ? user.finishedPlans : user.planOrders;
+                for (auto it = source.rbegin(); it != source.rend(); ++it) take(*it);
+            } else if (history) {
+                for (auto it = user.finished.rbegin(); it != user.finished.rend(); ++it) take(*it);
+            } else {
+                for (auto it = self.book.rbegin(); it != self.book.rend(); ++it)
+                    if (it->token == token) take(*it);
+            }
+            const auto page = req::page(request);
+            json::array list;
+            for (std::size_t k = 0; k < items.size(); ++k)
+                if (page.holds(static_cast<std::int64_t>(k))) list.push_back(self.orderReply(*items[k]));
+            json::object reply{{plans ? "trigOrderList" : "orderList", std::move(list)}, {"count", items.size()}};
+            reply[plans ? "orderList" : "trigOrderList"] = json::array{};
+            return success(std::move(reply));
+        };
+    };
+    add(server, api, "order/current_order_list", lists(false, false));
+    add(server, api, "order/history_order_list", lists(false, true));
+    add(server, api, "order/trigger_order_list", lists(true, false));
+    add(server, api, "order/history_trigger_order_list", lists(true, true));
+    // The fills of one order, or without an order id those of the contract; newest first.
+    add(server, api, "order/get_trade_info", [](Impl&, const std::string&, User& user, const Request& request) {
+        const std::int64_t contractId = req::id(request, "contractId");
+        if (auto refusal = req::unknownContract(contractId)) return *refusal;
+        const bool oneOrder = !req::text(request, "orderId").empty();
+        const std::int64_t orderId = req::id(request, "orderId");
+        json::array list;
+        for (auto fill = user.fills.rbegin(); fill != user.fills.rend(); ++fill) {
+            if (oneOrder ? fill->orderId != orderId : contractId > 0 && fill->contractId != contractId) continue;
+            const auto& terms = *ContractTerms::find(fill->contractId);
+            list.push_back(json::object{{"id", std::to_string(fill->id)},
+                                        {"orderId", fill->orderId},
+                                        {"contractId", fill->contractId},
+                                        {"symbol", terms.symbol},
+                                        {"pricePrecision", std::to_string(terms.priceDecimals)},
+                                        {"price", terms.priceText(fill->price)},
+                                        {"volume", ContractMoney::plain(fill->volume)},
+                                        {"fee", ContractMoney::fixed(fill->fee, 6)},
+                                        {"feeCoin", terms.marginCoin},
+                                        {"feeCoinPrecision", 6},
+                                        {"side", fill->buy ? "BUY" : "SELL"},
+                                        {"open", fill->open ? "OPEN" : "CLOSE"},
+                                        {"role", fill->maker ? "MAKER" : "TAKER"},
+                                        {"ctime", std::to_string(fill->ctime)}});
+        }
+        return success(json::object{{"tradeList", std::move(list)}});
+    });
+}
+
+}  // namespace ExchangeSim
