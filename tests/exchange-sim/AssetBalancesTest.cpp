@@ -162,3 +162,26 @@ TEST_F(AssetBalancesFixture, MoneyGoesToAnotherUserOnlyWhenThatUserExists) {
     EXPECT_EQ(Keelbase::Decimal::parse(spot->available(demo, "ETH")),
               Keelbase::Decimal::parse(demoBefore).add(Keelbase::Decimal::parse("1.25")));
 }
+
+TEST_F(AssetBalancesFixture, AContractExchangeOnBooksOfItsOwnMeetsTheSpotThroughEachBooksOutside) {
+    ExchangeSim::Server elsewhere;
+    auto elsewhereApi = ExchangeSim::ContractApi::create();
+    elsewhereApi->install(elsewhere);
+    auto separate = ExchangeSim::ContractUserState::install(elsewhere, *elsewhereApi);
+    const auto spotUsdt = spot->ledgerAccount("alice", "USDT");
+    const auto amount = [](const char* text) { return Keelbase::Decimal::parse(text); };
+
+    ASSERT_TRUE(separate->moveWith("alice", "USDT", amount("100"), *ledger, spotUsdt));
+    EXPECT_EQ(spot->available("alice", "USDT"), "9900");
+    EXPECT_EQ(separate->balance("alice", "USDT"), "10100");
+    // Neither side's refusal moves anything on the other.
+    EXPECT_FALSE(separate->moveWith("alice", "USDT", amount("-10100.01"), *ledger, spotUsdt));
+    EXPECT_FALSE(separate->moveWith("alice", "USDT", amount("9900.01"), *ledger, spotUsdt));
+    EXPECT_EQ(spot->available("alice", "USDT"), "9900");
+    EXPECT_EQ(separate->balance("alice", "USDT"), "10100");
+    ASSERT_TRUE(separate->moveWith("alice", "USDT", amount("-100"), *ledger, spotUsdt));
+    EXPECT_EQ(spot->available("alice", "USDT"), "10000");
+    EXPECT_EQ(separate->balance("alice", "USDT"), "10000");
+    EXPECT_EQ(separate->ledger().check(), std::vector<std::string>{});
+    EXPECT_EQ(ledger->check(), std::vector<std::string>{});
+}

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
@@ -273,21 +273,21 @@ TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLo
         return sjson::parse(server.router().route(request).body).as_object();
     };
     const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
-    const auto step = send("v6/user/login_in",
-                           {{"mobileNumber", demo}, {"loginPword", std::string(ExchangeSim::AccountEndpoints::kDemoPassword)}},
-                           "");
+    const auto step =
+        send("v6/user/login_in",
+             {{"mobileNumber", demo}, {"loginPword", std::string(ExchangeSim::AccountEndpoints::kDemoPassword)}}, "");
     const std::string token(step.at("data").at("token").as_string());
     ASSERT_EQ(send("v4/common/emailValidCode", {{"operationType", "4"}, {"token", token}}, "").at("code"), "0");
-    ASSERT_EQ(send("user/confirm_login", {{"token", token}, {"checkType", "3"}, {"authCode", accounts->lastCode(demo)}},
-                   "")
-                  .at("code"),
-              "0");
+    ASSERT_EQ(
+        send("user/confirm_login", {{"token", token}, {"checkType", "3"}, {"authCode", accounts->lastCode(demo)}}, "")
+            .at("code"),
+        "0");
     // Someone else logs in after the demo: both sessions stay open.
     api->setValidToken("alice");
 
-    const auto placed = send("order/create",
-                             {{"side", "BUY"}, {"type", "1"}, {"volume", "0.1"}, {"price", px(mid * 0.9)}, {"symbol", "btcusdt"}},
-                             token);
+    const auto placed = send(
+        "order/create",
+        {{"side", "BUY"}, {"type", "1"}, {"volume", "0.1"}, {"price", px(mid * 0.9)}, {"symbol", "btcusdt"}}, token);
     ASSERT_EQ(placed.at("code"), "0") << sjson::serialize(placed);
     EXPECT_NE(spot->available(demo, "USDT"), "10000");
     EXPECT_EQ(spot->available(token, "USDT"), "10000");

@@ -1,5 +1,5 @@
-// Margin accounts, the account's opening and the user's configuration:
-// leverage and margin mode per contract, position mode, units and defaults.
+// Margin accounts, whose money is the ledger's, and the replies of the
+// account and the user's configuration. Their requests are in ContractAccountRoutes.
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Orders: placing and its checks, matching against the simulator's price,
-// plan orders, cancelling, and the order lists and fills.
+// plan orders and cancelling. Their requests map onto these in ContractOrderRoutes.
 
 #include <algorithm>
 
