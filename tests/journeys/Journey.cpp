@@ -298,7 +298,7 @@ struct Painted {
 std::vector<Painted> paintOrder() {
     std::vector<Painted> out;
     std::function<void(const std::shared_ptr<UIView>&, double)> walk = [&](const std::shared_ptr<UIView>& view,
-                                                                           double alpha) {
+                                                                         double alpha) {
         if (view->isHidden() || view->alpha() < 0.01) return;
         alpha *= view->alpha();
         platform::CGFloat r = 0, g = 0, b = 0, a = 0;
@@ -352,8 +352,7 @@ void Journey::look() {
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
         static int shot = 0;
-        platform::ScreenRenderer::writeScreenPNG(
-            std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
+        platform::ScreenRenderer::writeScreenPNG(std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
     checks.look(texts, picture());
 }
