@@ -794,11 +794,15 @@ TEST_F(ContractExchangeFixture, FeesFundingAndLiquidationSettleAgainstTheExchang
         const auto id = ledger->find(user, kind, "USDT");
         return id ? ledger->balance(*id).total().toString() : std::string("none");
     };
+    const auto frozen = [&] {
+        return ledger->balance(*ledger->find("alice", AccountKind::contract, "USDT")).frozen.toString();
+    };
     open();
     isolated(1);
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
-    // 270 of value at the taker's 0.05%.
+    // 270 of value at the taker's 0.05%, and its margin at 20x held in the account.
     EXPECT_EQ(held("fees", AccountKind::house), "0.135");
+    EXPECT_EQ(frozen(), "13.5");
     ASSERT_TRUE(exchange->settleFunding(1, "0.0001"));
     EXPECT_EQ(held("market", AccountKind::house), "0.027");
     ASSERT_TRUE(exchange->setPrice(1, "25798.3"));
@@ -810,4 +814,5 @@ TEST_F(ContractExchangeFixture, FeesFundingAndLiquidationSettleAgainstTheExchang
     // 10000 less both fees, the funding and the loss, to the last digit.
     EXPECT_EQ(held("alice", AccountKind::contract), "9987.692412874025");
     EXPECT_EQ(held("insurance", AccountKind::house), "none");
+    EXPECT_EQ(frozen(), "0");
 }

@@ -100,6 +100,10 @@ void Impl::credit(User& user, const std::string& coin, const Decimal& amount, co
     const auto counterpart = ledger->house(role, coin);
     using Part = Ledger::Part;
     Decimal moved = amount;
+    // What is held as margin pays too; the hold is laid again once the change is through.
+    if (const auto before = ledger->balance(account);
+        amount.sign() < 0 && before.available < amount.negated() && before.frozen.sign() > 0)
+        (void)ledger->unfreeze(account, before.frozen);
     const Decimal held = ledger->balance(account).available;
     if (amount.sign() >= 0) {
         (void)ledger->transfer(counterpart, account, amount);
@@ -113,6 +117,23 @@ void Impl::credit(User& user, const std::string& coin, const Decimal& amount, co
                              {counterpart, Part::available, amount.negated()}});
     }
     user.records.push_back({nowMs(), type, moved, coin, contractName});
+}
+
+void Impl::holdMargin(const User& user) {
+    for (const auto& [key, held] : ledger->accountsOf(user.token, AccountKind::contract)) {
+        const Decimal total = held.total();
+        Decimal target = lockedOf(user.token, user, key.coin);
+        if (target.sign() < 0) target = Decimal();
+        if (target > total) target = total;
+        const Decimal change = target.subtract(held.frozen);
+        if (change.isZero()) continue;
+        const auto id = accountOf(user, key.coin);
+        (void)(change.sign() > 0 ? ledger->freeze(id, change) : ledger->unfreeze(id, change.negated()));
+    }
+}
+
+void Impl::holdMargins() {
+    for (const auto& [token, user] : users) holdMargin(user);
 }
 
 json::object Impl::configReply(const User& user, std::int64_t contractId) const {

@@ -193,6 +193,10 @@ public:
     Decimal unrealizedOf(const User& user, const std::string& coin) const;
     Decimal availableOf(const std::string& token, const User& user, const std::string& coin) const;
     Ledger::AccountId accountOf(const User& user, const std::string& coin) const;
+    // Holds the margin of positions and resting orders in the ledger's frozen
+    // part of each margin account (never more than the account holds).
+    void holdMargin(const User& user);
+    void holdMargins();
     // Pays `amount` in (below zero: out) against the exchange's account of that
     // kind of record; a loss beyond what the account holds is the insurance's.
     void credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
@@ -260,6 +264,8 @@ public:
                 std::lock_guard lock(impl->mutex);
                 const std::string token = request.header("exchange-token");
                 auto reply = body(*impl, token, impl->user(token), request);
+                // A fill can reach other users' resting orders too.
+                impl->holdMargins();
                 impl->ledger->checkAfter(path);
                 return reply;
             },

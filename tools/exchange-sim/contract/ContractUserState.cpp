@@ -115,6 +115,7 @@ bool ContractUserState::setPrice(std::int64_t contractId, std::string_view price
     std::lock_guard lock(impl_->mutex);
     impl_->prices[contractId] = *value;
     impl_->priceMoved(contractId);
+    impl_->holdMargins();
     return true;
 }
 
@@ -187,6 +188,7 @@ bool ContractUserState::settleFunding(std::int64_t contractId, std::string_view 
     if (!value || !ContractTerms::find(contractId)) return false;
     std::lock_guard lock(impl_->mutex);
     impl_->settleFunding(contractId, *value);
+    impl_->holdMargins();
     return true;
 }
 
@@ -209,6 +211,7 @@ bool ContractUserState::transfer(const std::string& token, const std::string& co
     auto& user = impl_->user(token);
     if (value->sign() < 0 && value->negated() > impl_->availableOf(token, user, coin)) return false;
     impl_->credit(user, coin, *value, value->sign() < 0 ? Impl::kTransferOutRecord : Impl::kTransferInRecord, "");
+    impl_->holdMargin(user);
     return true;
 }
 
@@ -239,6 +242,7 @@ bool ContractUserState::moveWith(const std::string& token, const std::string& co
     }
     user.records.push_back(
         {Impl::nowMs(), in ? Impl::kTransferInRecord : Impl::kTransferOutRecord, amount, coin, std::string()});
+    impl_->holdMargin(user);
     return true;
 }
 
