@@ -78,6 +78,9 @@ void EXSwapDataViewModel::updateSelf(const EXContractsModel& model, const EXCont
     leverAndMaxCoinDic = EXSTools::generateLeverAndMaxCoinDic(model.maxLever, model.minLever, info.leverCeiling);
     if (contractModel && contractModel->instrument_id == model.instrument_id)
         contractModel->ladderList = info.ladderList.ladderList;
+    // The stored contract too, so the trading screen's estimates walk the same tiers.
+    if (auto* stored = EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id))
+        stored->ladderList = info.ladderList.ladderList;
     if (updateData) updateData();
 }
 

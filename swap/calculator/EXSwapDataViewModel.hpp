@@ -53,6 +53,7 @@ public:
     // Asks for the contract's ladder; a reply for a contract that is no longer
     // the chosen one is dropped, so it never lends its tiers to another.
     void fetchLadderInfo();
+    // Applies a ladder reply here and to the stored contract of the same id.
     void updateSelf(const EXContractsModel& model, const EXContractLadderInfo& info);
 
     // The largest position at the current leverage with its unit; "" without one.

@@ -165,9 +165,10 @@ EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::opt
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelAllOrders(ID contractId, bool isConditionOrder) {
-    EXRequestParams params{{"contractId", id(contractId)}};
-    params.set("isConditionOrder", isConditionOrder);
-    return {"cancelAllOrders", "order/order_cancel_all", std::move(params), {}, S};
+    // On the wire this is the cancel without an order id; the server has no path of its own for it.
+    auto endpoint = cancelOrder(contractId, std::nullopt, isConditionOrder);
+    endpoint.name_ = "cancelAllOrders";
+    return endpoint;
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(

@@ -42,7 +42,8 @@ public:
                                                       const std::string& type);
     static EXContractApiEndPoint creatOrder(const EXContractCreatOrder& model);
     static EXContractApiEndPoint cancelOrder(ID contractId, std::optional<ID> orderId, bool isConditionOrder);
-    // Every open order (or plan order) of the contract, by its own request.
+    // Every open order (or plan order) of the contract: its own operation
+    // here, sent as the cancel without an order id.
     static EXContractApiEndPoint cancelAllOrders(ID contractId, bool isConditionOrder);
     static EXContractApiEndPoint creatOrderForStopProfitOrStopLoss(
         const SLContractCreatStopProfitOrStopLossOrder& model);

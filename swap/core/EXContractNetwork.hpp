@@ -87,7 +87,8 @@ public:
     static void closeAllOrder(std::optional<std::int64_t> contractId, Done success, Failure failure);
     static void cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
                             Done success, Failure failure);
-    // Cancelling all is its own request, never a cancel without an order id.
+    // Cancelling all is its own operation, so cancelling one order can never
+    // go out without its id; on the wire it is the cancel without an id.
     static void cancelAllOrders(std::int64_t contractId, bool isConditionOrder, Done success, Failure failure);
     // Plan orders when `needTrigger`, else ordinary ones, with their display
     // texts. Only a query of open ordinary orders of one contract writes that

@@ -5,13 +5,9 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/ui/EXShorizontalThreeLabelView.hpp"
 
 namespace Swap {
-
-void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight) {
-    for (std::size_t i = 0; i < 3; ++i)
-        if (highlight[i]) labels[i]->setTextColor(Keelbase::ThemeLabel::colorLite());
-}
 
 std::shared_ptr<EXCOhorizontalThreeLabelView> EXCOhorizontalThreeLabelView::create(Style style,
                                                                                    const platform::CGRect& frame) {

@@ -12,9 +12,6 @@ class UILabel;
 
 namespace Swap {
 
-// Labels whose flag is set take the light label colour; the others keep theirs.
-void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight);
-
 // Three texts in a row: left-aligned, centred and right-aligned. A row may
 // hide its middle label, which then stays as a 1-wide spacer.
 class EXCOhorizontalThreeLabelView : public platform::UIView {

@@ -2,7 +2,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
@@ -105,7 +104,8 @@ const std::shared_ptr<platform::UIButton>& EXSwapAllTransactionsVC::cancelAllBut
         cancelAllButton_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
         cancelAllButton_->setTitle(ex_localized("cp_order_text52"), platform::UIControlStateNormal);
         cancelAllButton_->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-        cancelAllButton_->setTitleColor(Keelbase::UIColorEx().bButton(), platform::UIControlStateNormal);
+        // A link in the brand's text shade: the brand colour itself reads at 1.7:1 on the light bar.
+        cancelAllButton_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
         std::weak_ptr<EXSwapAllTransactionsVC> weak =
             std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
         cancelAllButton_->addTarget(

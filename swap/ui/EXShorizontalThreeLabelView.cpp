@@ -4,13 +4,17 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "swap/info/EXCOhorizontalThreeLabelView.hpp"
 
 namespace Swap {
 
 using namespace platform;
 using constraints::ConstraintMaker;
 using constraints::of;
+
+void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight) {
+    for (std::size_t i = 0; i < 3; ++i)
+        if (highlight[i]) labels[i]->setTextColor(Keelbase::ThemeLabel::colorLite());
+}
 
 std::shared_ptr<EXShorizontalThreeLabelView> EXShorizontalThreeLabelView::create(EXShorizontalThreeLabelViewUser user) {
     auto row = std::make_shared<EXShorizontalThreeLabelView>(user);

@@ -10,6 +10,9 @@ namespace Swap {
 
 enum class EXShorizontalThreeLabelViewUser { header, cell };
 
+// Labels whose flag is set take the light label colour; the others keep theirs.
+void highlightLabels(const std::array<platform::UILabel*, 3>& labels, std::array<bool, 3> highlight);
+
 // Three equally wide labels in a row between 15-point insets: left-, left-
 // and right-aligned, in the header or the cell font. The program's payment
 // history rows use it too.

@@ -155,7 +155,7 @@ TEST_F(ContractExchangeFixture, MarginAndPositionModesAreLockedWhileAnythingRest
               ContractUserState::kBadNumberCode);
     EXPECT_EQ(text(exchange->config("alice").at("coUnit")), "1");
 
-    ASSERT_EQ(code(call("order/order_cancel_all", {{"contractId", 1}, {"isConditionOrder", false}})), "0");
+    ASSERT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", false}})), "0");
     EXPECT_EQ(code(call("user/margin_model_edit", {{"contractId", 1}, {"marginModel", "2"}})), "0");
     EXPECT_EQ(call("user/get_user_config", {{"contractId", 1}}).at("data").at("marginModel").as_int64(), 2);
     EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})), "0");
@@ -263,15 +263,28 @@ TEST_F(ContractExchangeFixture, AnOrderThatWouldBeLiquidatedAtOnceIsPlacedOnlyWi
     EXPECT_EQ(text(positions().at(0).at("positionVolume")), "20");
 }
 
-TEST_F(ContractExchangeFixture, OneOrderIsCancelledOnlyByItsIdAndAllByTheirOwnRequest) {
+TEST_F(ContractExchangeFixture, OneOrderIsCancelledByItsIdAndAllOfAKindWithoutOne) {
     open();
+    open("bob");
     for (const char* price : {"26000", "25000", "24500"}) ASSERT_EQ(code(order("BUY", "OPEN", 1, price, "1")), "0");
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, "1500", "10", 2)), "0");
+    ASSERT_EQ(code(call("order/order_create",
+                        {{"contractId", 1},
+                         {"side", "BUY"},
+                         {"open", "OPEN"},
+                         {"type", 1},
+                         {"price", "26000"},
+                         {"volume", "1"},
+                         {"leverageLevel", "20"},
+                         {"isConditionOrder", false}},
+                        "bob")),
+              "0");
+    const cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, "27600", "1", 1, plan)), "0");
     const std::int64_t id = list("order/current_order_list").at(0).at("id").as_int64();
+    const std::string availableBefore = exchange->available("alice", "USDT");
 
-    EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", false}})),
-              ContractUserState::kMissingCode);
-    EXPECT_EQ(exchange->openOrderCount("alice", 1), 3u);
-    EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", 5}, {"isConditionOrder", false}})),
+    EXPECT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"orderId", 5000}, {"isConditionOrder", false}})),
               ContractUserState::kUnknownOrderCode);
     // Nobody else may cancel it.
     EXPECT_EQ(
@@ -283,11 +296,40 @@ TEST_F(ContractExchangeFixture, OneOrderIsCancelledOnlyByItsIdAndAllByTheirOwnRe
     EXPECT_EQ(cancelled.at("id").as_int64(), id);
     EXPECT_EQ(cancelled.at("status").as_int64(), 4);
 
-    const auto all = call("order/order_cancel_all", {{"contractId", 1}, {"isConditionOrder", false}});
+    // Without an id: every open order of that contract and kind, and only those.
+    const auto all = call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", false}});
     ASSERT_EQ(code(all), "0");
     EXPECT_EQ(all.at("data").at("count").as_int64(), 2);
     EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
-    EXPECT_EQ(exchange->available("alice", "USDT"), "10000");
+    EXPECT_EQ(exchange->openOrderCount("alice", 2), 1u);
+    EXPECT_EQ(exchange->openOrderCount("bob", 1), 1u);
+    EXPECT_EQ(list("order/trigger_order_list", 1, "trigOrderList").size(), 1u);
+    EXPECT_EQ(list("order/history_order_list").size(), 3u);
+    // Their frozen margin is free again; contract 2's order still holds its own.
+    EXPECT_NE(exchange->available("alice", "USDT"), availableBefore);
+    ASSERT_EQ(code(call("order/order_cancel", {{"contractId", 2}, {"isConditionOrder", false}})), "0");
+    EXPECT_EQ(exchange->available("alice", "USDT"), ContractUserState::kStartingUsdt);
+
+    const auto plans = call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", true}});
+    ASSERT_EQ(code(plans), "0");
+    EXPECT_EQ(plans.at("data").at("count").as_int64(), 1);
+    EXPECT_TRUE(list("order/trigger_order_list", 1, "trigOrderList").empty());
+    EXPECT_EQ(list("order/history_trigger_order_list", 1, "trigOrderList").size(), 1u);
+    EXPECT_EQ(exchange->openOrderCount("bob", 1), 1u);
+}
+
+TEST_F(ContractExchangeFixture, CancellingAllHasNoPathOfItsOwn) {
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 1, "26000", "1")), "0");
+    api->setValidToken("alice");
+    ExchangeSim::Request request;
+    request.method = "POST";
+    request.path = "/order/order_cancel_all";
+    request.headers = {{"exchange-token", "alice"}, {"Content-Type", "application/json"}};
+    request.body = R"({"contractId":1,"isConditionOrder":false})";
+    const auto reply = server.router().route(request);
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(exchange->openOrderCount("alice", 1), 1u);
 }
 
 TEST_F(ContractExchangeFixture, RestingOrdersFillAtTheirPriceWhenThePriceReachesThem) {

@@ -6,6 +6,7 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
@@ -27,6 +28,7 @@ std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) 
     if (!value) return "(none)";
     if (value->is_string()) return std::string(value->as_string());
     if (value->is_int64()) return std::to_string(value->as_int64());
+    if (value->is_bool()) return value->as_bool() ? "true" : "false";
     return "(not text)";
 }
 
@@ -68,6 +70,16 @@ protected:
     }
 
     std::shared_ptr<Swap::EXSwapPositionCell> positionRow() const { return onScreen<Swap::EXSwapPositionCell>(); }
+
+    // Types `price` over the price the form shows.
+    void replacePrice(const std::string& price) {
+        auto input = form()->priceTextField->input();
+        const std::size_t shown = input->text().size();
+        tap(*input);
+        press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+        for (std::size_t i = 0; i < shown; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(price);
+    }
 };
 
 TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
@@ -182,6 +194,58 @@ TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
     EXPECT_EQ(param(closes[0], "type"), "2");
     EXPECT_EQ(number(param(closes[0], "volume")), std::round(held * 1000));
     EXPECT_EQ(closes[0].code, "0");
+}
+
+// Every open order of the contract cancelled at once from the order
+// history: one cancel without an order id, and the lists empty.
+TEST_F(ContractTradingJourney, CancelsAllOpenOrdersOfTheContract) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+
+    chooseOrderType("Limit order");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string lastPrice = form()->priceTextField->input()->text();
+    ASSERT_GT(number(lastPrice), 0) << screen();
+    mark();
+    for (const double share : {0.95, 0.9}) {
+        replacePrice(priceBelow(lastPrice, share));
+        fill("Quantity", "1");
+        tap("Long");
+        ASSERT_TRUE(showsSoon("Confirm")) << screen();
+        tap("Confirm");
+        settle(1);
+    }
+    ASSERT_TRUE(showsSoon("Open orders (2)")) << screen();
+    const auto placed = received("order/order_create");
+    ASSERT_EQ(placed.size(), 2u);
+    const std::string contractId = param(placed[0], "contractId");
+
+    scrollToTheLists();
+    auto header = onScreen<Swap::EXContractNewSectionHeaderView>();
+    ASSERT_TRUE(header) << screen();
+    tap(*header->allTransactionButton());
+    ASSERT_TRUE(showsSoon("Cancel all")) << screen();
+    mark();
+    tap("Cancel all");
+    ASSERT_TRUE(showsSoon("Cancel all orders of this contract?")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Order cancelled")) << screen();
+    const auto cancels = received("order/order_cancel");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(param(cancels[0], "contractId"), contractId);
+    EXPECT_EQ(param(cancels[0], "isConditionOrder"), "false");
+    EXPECT_EQ(param(cancels[0], "orderId"), "(none)");
+    EXPECT_EQ(cancels[0].code, "0");
+    EXPECT_TRUE(received("order/order_cancel_all").empty());
+    EXPECT_TRUE(waitUntil([&] { return !shows("Cancel all"); })) << "nothing left to cancel: " << screen();
+
+    back();
+    EXPECT_TRUE(showsSoon("Open orders (0)")) << screen();
 }
 
 }  // namespace journey

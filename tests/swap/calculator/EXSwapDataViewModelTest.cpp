@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "swap/formula/EXFormula.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
@@ -43,6 +44,34 @@ TEST_F(EXSwapDataViewModelTest, LadderReplyAppliesTiersAndLeverTableAfterTheCall
     EXPECT_EQ(viewModel->contractModel->ladderList.size(), 5u);
     EXPECT_EQ(viewModel->leverAndMaxCoinDic.size(), 100u);
     EXPECT_EQ(viewModel->leverAndMaxCoinDic["100"], "100000");
+}
+
+TEST_F(EXSwapDataViewModelTest, LoadedLadderIsTheStoredContractsSoTradingEstimatesUseIt) {
+    // What an estimate on the trading side reads: the contract as the store holds it.
+    const auto estimate = [] {
+        const auto contract = EXSwapItemModel{1, "BTC-USDT"}.ex_contractInfo();
+        EXContractOrderModel order;
+        order.side = BTContractOrderWay::buy_OpenLong;
+        order.px = "27000", order.qty = "6", order.im = "16200";
+        return std::pair{EXFormula::calculateIMR("162000", contract ? &*contract : nullptr),
+                         EXFormula::newCalculateOrderLiquidatePrice(order, contract ? &*contract : nullptr)};
+    };
+    EXPECT_EQ(estimate().first, "");
+    EXPECT_EQ(estimate().second, "--");
+
+    viewModel->setItemModel(EXSwapItemModel{1, "BTC-USDT"});
+    viewModel->fetchLadderInfo();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return updates > 0; }, testsupport::kWait));
+    const auto* stored = EXSwapPublicInfo::shared().getSwapInfo(1);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->ladderList.size(), 5u);
+    EXPECT_EQ(stored->ladderList[1].minMarginRate, viewModel->contractModel->ladderList[1].minMarginRate);
+    // 162000 lies in the second tier.
+    EXPECT_EQ(estimate().first, "0.010");
+    EXPECT_NE(estimate().second, "--");
+    EXPECT_NE(estimate().second, "");
+    // Only the asked contract's.
+    EXPECT_TRUE(EXSwapPublicInfo::shared().getSwapInfo(2)->ladderList.empty());
 }
 
 TEST_F(EXSwapDataViewModelTest, ReplyForAContractNoLongerChosenIsDropped) {

@@ -59,8 +59,11 @@ TEST(ContractApiEndPointTest, EachCaseHasItsPathParametersAndIndicator) {
          R"({"contractId":5,"isConditionOrder":false})", EXLoadingIndicator::screen},
         {EXContractApiEndPoint::cancelOrder(5, 1234567890123, true), "order/order_cancel",
          R"({"contractId":5,"orderId":1234567890123,"isConditionOrder":true})", EXLoadingIndicator::screen},
-        {EXContractApiEndPoint::cancelAllOrders(5, true), "order/order_cancel_all",
+        // Cancelling all is the cancel without an order id.
+        {EXContractApiEndPoint::cancelAllOrders(5, true), "order/order_cancel",
          R"({"contractId":5,"isConditionOrder":true})", EXLoadingIndicator::screen},
+        {EXContractApiEndPoint::cancelAllOrders(1234567890123, false), "order/order_cancel",
+         R"({"contractId":1234567890123,"isConditionOrder":false})", EXLoadingIndicator::screen},
         {EXContractApiEndPoint::closeAllOrder(std::nullopt), "order/close_all_position", "{}",
          EXLoadingIndicator::screen},
         {EXContractApiEndPoint::currentOrderList(query), "order/current_order_list",

@@ -25,7 +25,7 @@
 #include "tradehall/fields/EXStepField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXChangeHostVC.hpp"
+#include "tradehall/lines/EXChangeHostVC.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"

@@ -199,6 +199,7 @@ public:
     // Orders and matching.
     Reply placeOrder(const std::string& token, User& user, const Request& request);
     Reply cancelOrder(const std::string& token, User& user, const Request& request);
+    // A cancel without an order id: every open order of the contract and kind.
     Reply cancelAll(const std::string& token, User& user, const Request& request);
     // Refuses an order the user cannot place now (balance, position, leverage step, liquidation risk).
     std::optional<Reply> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;

@@ -380,8 +380,8 @@ Reply Impl::placeOrder(const std::string& token, User& user, const Request& requ
 Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
     const std::int64_t contractId = req::id(request, "contractId");
     if (auto refusal = req::unknownContract(contractId)) return *refusal;
-    // One order is cancelled by its id; cancelling all is its own request.
-    if (req::text(request, "orderId").empty()) return req::refuse(kMissingCode, "orderId is required");
+    // Without an order id the cancel takes every open order of the contract and kind.
+    if (req::text(request, "orderId").empty()) return cancelAll(token, user, request);
     const std::int64_t orderId = req::id(request, "orderId");
     if (req::flag(request, "isConditionOrder")) {
         auto it = std::find_if(user.planOrders.begin(), user.planOrders.end(),
@@ -444,10 +444,6 @@ void Impl::installOrders(Server& server, ContractApi& api) {
     add(server, api, "order/order_cancel",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
             return self.cancelOrder(token, user, request);
-        });
-    add(server, api, "order/order_cancel_all",
-        [](Impl& self, const std::string& token, User& user, const Request& request) {
-            return self.cancelAll(token, user, request);
         });
     // The lists, newest first; "type" narrows them to one order type.
     auto lists = [](bool plans, bool history) {

@@ -1,4 +1,4 @@
-#include "tradehall/network/EXChangeHostVC.hpp"
+#include "tradehall/lines/EXChangeHostVC.hpp"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/network/EXChangeHostTableViewCell.hpp"
+#include "tradehall/lines/EXChangeHostTableViewCell.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/settings/XUserDefault.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/network/EXChangeHostTableViewCell.hpp"
+#include "tradehall/lines/EXChangeHostTableViewCell.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
