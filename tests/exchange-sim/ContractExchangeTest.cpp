@@ -269,14 +269,14 @@ TEST_F(ContractExchangeFixture, OneOrderIsCancelledByItsIdAndAllOfAKindWithoutOn
     for (const char* price : {"26000", "25000", "24500"}) ASSERT_EQ(code(order("BUY", "OPEN", 1, price, "1")), "0");
     ASSERT_EQ(code(order("BUY", "OPEN", 1, "1500", "10", 2)), "0");
     ASSERT_EQ(code(call("order/order_create",
-                        {{"contractId", 1},
-                         {"side", "BUY"},
-                         {"open", "OPEN"},
-                         {"type", 1},
-                         {"price", "26000"},
-                         {"volume", "1"},
-                         {"leverageLevel", "20"},
-                         {"isConditionOrder", false}},
+                        orderForm({{"contractId", 1},
+                                   {"side", "BUY"},
+                                   {"open", "OPEN"},
+                                   {"type", 1},
+                                   {"price", "26000"},
+                                   {"volume", "1"},
+                                   {"leverageLevel", "20"},
+                                   {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
