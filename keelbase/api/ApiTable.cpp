@@ -333,8 +333,16 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "receiveCoupon", ApiHost::ContractSdk, "user/receive_coupon", ApiMethod::Post, "", kLogin, kCalled},
     {"EXContractApiEndPoint", "symbol_rate_list", ApiHost::ContractSdk, "common/symbol_rate_list", ApiMethod::Post, "", kOpen, kCalled},
     {"EXContractApiEndPoint", "contract_optional_list", ApiHost::ContractSdk, "contract_optional_list", ApiMethod::Post, "", kLogin, kLater},
-    // Direct requests of the network manager and the line probes
+    // Requests sent directly by the network manager, and the line probes
+    {"NetManager", "getVersion", ApiHost::App, "common/getVersion", ApiMethod::Get, "", kOpen, kCalled},
+    {"NetManager", "helpAddress", ApiHost::App, "common/kv", ApiMethod::Get, "key", kOpen, kLater},
+    {"NetManager", "noticeDetail", ApiHost::App, "notice/detail", ApiMethod::Get, "id dayType lan", kOpen, kLater},
     {"NetManager", "gesturePwd", ApiHost::App, "common/gesturePwd", ApiMethod::Post, "uid gesturePwd", kOpen, kCalled},
+    {"NetManager", "cleanHandPwd", ApiHost::App, "user/clean_handPwd", ApiMethod::Post, "uid", kLogin, kLater},
+    {"NetManager", "detailsProblem", ApiHost::App, "question/details_problem", ApiMethod::Post, "id", kLogin, kLater},
+    {"NetManager", "replyCreate", ApiHost::App, "question/reply_create", ApiMethod::Post, "rqId rqReplyContent contentType", kLogin, kLater},
+    {"NetManager", "chatMessage", ApiHost::Otc, "chatMsg/message", ApiMethod::Post, "fromId toId orderId uaTime", kLogin, kLater},
+    {"EXImageUploader", "getImageToken", ApiHost::App, "common/get_image_token", ApiMethod::Post, "operate_type", kLogin, kLater},
     {"EXDomainSpeedTestEndPoint", "health", ApiHost::Line, "health_check", ApiMethod::Get, "", kOpen, kCalled},
 };
 // clang-format on
