@@ -28,7 +28,8 @@ constexpr bool kLater = false;
 
 // clang-format off
 constexpr WrittenRow kWrittenRows[] = {
-    // AppAPIEndPoint
+    // The main API host. The four captcha cases also carry the captcha
+    // choice's fields, whichever of them the configured check gives.
     {"AppAPIEndPoint", "loginOne", ApiHost::App, "/v6/user/login_in", ApiMethod::Post, "countryCode? mobileNumber loginPword web3BindCode? verificationType? geetest_challenge? geetest_seccode? geetest_validate? token? sig? scene? csessionid?", kOpen, kCalled},
     {"AppAPIEndPoint", "loginTwo", ApiHost::App, "user/confirm_login", ApiMethod::Post, "token checkType authCode googleCode? smsCode? emailCode? idCardCode? web3BindCode?", kOpen, kCalled},
     {"AppAPIEndPoint", "quickLogin", ApiHost::App, "app-auth/user/quick_login", ApiMethod::Post, "quicktoken", kOpen, kCalled},
@@ -210,7 +211,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kLogin, kLater},
     {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin, kLater},
     {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, kLater},
-    // OTCAPIEndPoint
+    // The OTC API host: the OTC desk is still to come.
     {"OTCAPIEndPoint", "otcSearch", ApiHost::Otc, "otc/search", ApiMethod::Post, "side symbol #page pageSize payCoin price? payments? numberCode? isBlockTrade", kOpen, kLater},
     {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, kLater},
     {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, kLater},
@@ -240,7 +241,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"OTCAPIEndPoint", "userContacts", ApiHost::Otc, "otc/user_contacts", ApiMethod::Post, "otherUid relationType", kLogin, kLater},
     {"OTCAPIEndPoint", "userContactsRemove", ApiHost::Otc, "otc/user_contacts_remove", ApiMethod::Post, "friendId", kLogin, kLater},
     {"OTCAPIEndPoint", "otcchangepw", ApiHost::Otc, "otc/v4/capital_password/reset", ApiMethod::Post, "newCapitalPwd smsAuthCode googleCode", kLogin, kLater},
-    // ContractAPIEndPoint
+    // The application's own cases on the contract host.
     {"ContractAPIEndPoint", "orderList", ApiHost::Contract, "order_list", ApiMethod::Post, "order_type", kLogin, kLater},
     {"ContractAPIEndPoint", "changeLevel", ApiHost::Contract, "change_level", ApiMethod::Post, "contractId leverageLevel", kLogin, kLater},
     {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin, kLater},
@@ -259,7 +260,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"ContractAPIEndPoint", "holdContractList", ApiHost::Contract, "hold_contract_list", ApiMethod::Post, "", kLogin, kLater},
     {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
     {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
-    // RedPacketAPIEndPoint
+    // The red-packet host; a payment goes to the address its creation names.
     {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, kLater},
     {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin, kLater},
     {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin, kLater},
@@ -270,7 +271,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kLater},
     {"RedPacketAPIEndPoint", "grantRecord", ApiHost::RedPacket, "red_packet/grant_record", ApiMethod::Post, "", kLogin, kLater},
     {"RedPacketAPIEndPoint", "receiveRecord", ApiHost::RedPacket, "red_packet/receive_record", ApiMethod::Post, "", kLogin, kLater},
-    // EXTaskCenterApiEndpoint
+    // The task centre, on the main API host, its paths beginning with "/".
     {"EXTaskCenterApiEndpoint", "taskHome", ApiHost::App, "/task_center_index", ApiMethod::Post, "", kLogin, kLater},
     {"EXTaskCenterApiEndpoint", "taskList", ApiHost::App, "/user_task_info_list", ApiMethod::Post, "type?", kLogin, kLater},
     {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin, kLater},
@@ -283,7 +284,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXTaskCenterApiEndpoint", "rewardCenter", ApiHost::App, "/reward_center_info", ApiMethod::Post, "", kLogin, kLater},
     {"EXTaskCenterApiEndpoint", "withdrawInfo", ApiHost::App, "/do_withdraw_reward_info", ApiMethod::Post, "", kLogin, kLater},
     {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin, kLater},
-    // Web3APIEndpoint
+    // Wallet login and binding, on the main API host.
     {"Web3APIEndpoint", "wallet_register", ApiHost::App, "/web3/wallet/register", ApiMethod::Post, "web3BindCode", kOpen, kLater},
     {"Web3APIEndpoint", "wallet_login_step_one", ApiHost::App, "web3/wallet/login", ApiMethod::Post, "walletAddress nonce signature walletCategory chainId", kOpen, kCalled},
     {"Web3APIEndpoint", "wallet_login_step_two", ApiHost::App, "web3/wallet/confirm_login", ApiMethod::Post, "authCode? token", kOpen, kCalled},
