@@ -14,6 +14,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
@@ -221,7 +222,7 @@ void EXMarketListVc::viewDidAppear(bool animated) {
     std::weak_ptr<EXMarketListVc> weak = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
     platform::DispatchQueue::main().asyncAfter(kGuideDelay, [weak] {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self || !self->isUncovered()) return;
         // The visible first row serves as it is; reloading the table for it would re-lay every row.
         self->marketListTable()->layoutIfNeeded();
         auto cell = self->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0));
@@ -230,6 +231,15 @@ void EXMarketListVc::viewDidAppear(bool animated) {
         (*anchors)["cell"] = cell;
         platform::NotificationCenter::defaultCenter().post(AppNotification::bibiViewDidAppear, anchors);
     });
+}
+
+bool EXMarketListVc::isUncovered() {
+    if (!isViewLoaded() || !std::dynamic_pointer_cast<platform::UIWindow>(view()->rootView())) return false;
+    // A screen presented over the list or any screen holding it (a login
+    // over the tabs) would lie under the guide's overlay and lose its taps.
+    for (auto holder = shared_from_this(); holder; holder = holder->parentViewController())
+        if (holder->presentedViewController()) return false;
+    return true;
 }
 
 void EXMarketListVc::viewWillDisappear(bool animated) {

@@ -72,6 +72,8 @@ public:
     void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
 
 private:
+    // On screen with nothing presented over it or its holders.
+    bool isUncovered();
     void buildZoneBar();
     void layoutPage();
     void snapshotVisibleRows();

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketlist/EXMarketListVc.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -124,6 +128,35 @@ TEST_F(MarketListVcTest, SubscriptionIsOneRecordedBatchOfEveryRow) {
     // Its cancelling twin is recorded beside it.
     ASSERT_EQ(service->suspendTasks.size(), 1u);
     EXPECT_NE(service->suspendTasks.front().find("\"unsub_batch\""), std::string::npos);
+}
+
+// The guide's overlay takes every tap: it may only come up while the list is
+// what the user sees, never under a screen presented over the tabs (a login).
+TEST_F(MarketListVcTest, GuideComesUpOnlyWhileNothingIsPresentedOverTheList) {
+    int guides = 0;
+    auto token = platform::NotificationCenter::defaultCenter().addObserver(
+        AppNotification::bibiViewDidAppear, nullptr, [&](const platform::Notification&) { ++guides; });
+    auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    auto holder = platform::UIViewController::create();
+    window->setRootViewController(holder);
+    window->makeKeyAndVisible();
+    holder->addChildViewController(page);
+    holder->view()->addSubview(page->view());
+    page->marketListTable()->layoutIfNeeded();
+    platform::RunLoop::advance(EXMarketListVc::kGuideDelay + 0.1);
+    guides = 0;
+
+    page->viewDidAppear(false);
+    holder->presentViewController(platform::UIViewController::create(), false, nullptr);
+    platform::RunLoop::advance(EXMarketListVc::kGuideDelay + 0.1);
+    EXPECT_EQ(guides, 0) << "covered by a presented screen";
+
+    holder->dismissViewControllerAnimated(false);
+    platform::RunLoop::advance(0.1);
+    page->viewDidAppear(false);
+    platform::RunLoop::advance(EXMarketListVc::kGuideDelay + 0.1);
+    EXPECT_EQ(guides, 1) << "on screen and uncovered";
+    holder->view()->removeFromSuperview();
 }
 
 }  // namespace
