@@ -1,5 +1,6 @@
 #include "swap/core/EXContractApiEndPoint.hpp"
 
+#include "keelbase/api/ApiTable.hpp"
 #include "platform/foundation/URL.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
@@ -17,13 +18,17 @@ Value id(std::int64_t value) {
 
 }  // namespace
 
-EXContractApiEndPoint::EXContractApiEndPoint(std::string name, std::string path, EXRequestParams params,
-                                             std::optional<std::string> reuseKey, EXLoadingIndicator indicator)
-    : name_(std::move(name)),
-      path_(std::move(path)),
-      params_(std::move(params)),
-      reuseKey_(std::move(reuseKey)),
-      indicator_(indicator) {}
+EXContractApiEndPoint::EXContractApiEndPoint(std::string name, EXRequestParams params,
+                                             std::optional<std::string> reuseKey, EXLoadingIndicator indicator,
+                                             std::size_t variant)
+    : name_(std::move(name)), params_(std::move(params)), reuseKey_(std::move(reuseKey)), indicator_(indicator) {
+    // A case missing from the table goes nowhere: no path, and the shape test names it.
+    if (const auto* row = Keelbase::ApiTable::row("EXContractApiEndPoint", name_, variant)) {
+        path_ = row->path;
+        method_ = row->method == Keelbase::ApiMethod::Get ? "GET" : "POST";
+        host_ = row->host;
+    }
+}
 
 namespace {
 
@@ -65,42 +70,41 @@ std::optional<std::string> EXContractApiEndPoint::url() const {
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::leverMagrinInfo(ID contractId) {
-    return {"leverMagrinInfo", "common/public_futures_contract_info", {{"contractId", id(contractId)}}, {}, S};
+    return {"leverMagrinInfo", {{"contractId", id(contractId)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::publicMarketInfo(const std::string& symbol, ID contractId) {
     return {"publicMarketInfo",
-            "common/public_market_info",
+
             {{"symbol", Value(symbol)}, {"contractId", id(contractId)}},
             "publicMarketInfo" + std::to_string(contractId)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getLadderInfo(ID contractId) {
-    return {"getLadderInfo", "common/get_ladder_info", {{"contractId", id(contractId)}}, {}, S};
+    return {"getLadderInfo", {{"contractId", id(contractId)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::createContractAccount(const std::string& token) {
-    return {"createContractAccount", "user/create_co_id", {{"token", Value(token)}}, {}, S};
+    return {"createContractAccount", {{"token", Value(token)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserConfig(ID contractId) {
     return {"getUserConfig",
-            "user/get_user_config",
+
             {{"contractId", id(contractId)}},
             "getUserConfig" + std::to_string(contractId)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::changeMarginMode(const std::string& currentMode, ID contractId) {
     return {"changeMarginMode",
-            "user/margin_model_edit",
+
             {{"contractId", id(contractId)}, {"marginModel", Value(currentMode)}},
             {},
             S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::editLeverage(const std::string& currentValue, ID contractId) {
-    return {
-        "editLeverage", "user/level_edit", {{"contractId", id(contractId)}, {"nowLevel", Value(currentValue)}}, {}, S};
+    return {"editLeverage", {{"contractId", id(contractId)}, {"nowLevel", Value(currentValue)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId,
@@ -114,14 +118,14 @@ EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId,
     params.set("pcSecondConfirm", "1");
     if (expiredTime) params.set("expireTime", *expiredTime);
     if (priceBasis) params.set("priceBasis", *priceBasis);
-    return {"editUserConfig", "user/edit_user_page_config", std::move(params)};
+    return {"editUserConfig", std::move(params)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset_new(const std::string& onlyAccount,
                                                                         const std::optional<std::string>& marginCoin) {
     EXRequestParams params{{"onlyAccount", Value(onlyAccount)}};
     if (marginCoin) params.set("marginCoin", *marginCoin);
-    return {"getUserPositionOrAsset_new", "/position/close_or_open_position", std::move(params)};
+    return {"getUserPositionOrAsset_new", std::move(params)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset(const std::string& onlyAccount,
@@ -129,7 +133,7 @@ EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset(const std::s
     EXRequestParams params{{"onlyAccount", Value(onlyAccount)}};
     if (marginCoin) params.set("marginCoin", *marginCoin);
     // The key names every parameter, the margin coin included.
-    return {"getUserPositionOrAsset", "position/get_assets_list", std::move(params),
+    return {"getUserPositionOrAsset", std::move(params),
             "getUserPositionOrAsset" + onlyAccount + "#" + marginCoin.value_or("")};
 }
 
@@ -140,20 +144,20 @@ EXContractApiEndPoint EXContractApiEndPoint::getUserHistoryPosition(ID contractI
     params.set("page", page);
     params.set("limit", limit);
     params.set("side", side);
-    return {"getUserHistoryPosition", "position/history_position_list", std::move(params)};
+    return {"getUserHistoryPosition", std::move(params)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::changePositionMargin(ID contractId, ID positionId,
                                                                   const std::string& amount, const std::string& type) {
     return {"changePositionMargin",
-            "position/change_position_margin",
+
             {{"id", id(contractId)}, {"positionId", id(positionId)}, {"amount", Value(amount)}, {"type", Value(type)}},
             {},
             W};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrder(const EXContractCreatOrder& model) {
-    return {"creatOrder", "order/order_create", model.getParams(), {}, W};
+    return {"creatOrder", model.getParams(), {}, W};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::optional<ID> orderId,
@@ -161,25 +165,23 @@ EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::opt
     EXRequestParams params{{"contractId", id(contractId)}};
     if (orderId) params.set("orderId", id(*orderId));
     params.set("isConditionOrder", isConditionOrder);
-    return {"cancelOrder", "order/order_cancel", std::move(params), {}, S};
+    return {"cancelOrder", std::move(params), {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelAllOrders(ID contractId, bool isConditionOrder) {
     // On the wire this is the cancel without an order id; the server has no path of its own for it.
-    auto endpoint = cancelOrder(contractId, std::nullopt, isConditionOrder);
-    endpoint.name_ = "cancelAllOrders";
-    return endpoint;
+    return {"cancelAllOrders", {{"contractId", id(contractId)}, {"isConditionOrder", Value(isConditionOrder)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
     const SLContractCreatStopProfitOrStopLossOrder& model) {
-    return {"creatOrderForStopProfitOrStopLoss", "order/condition_create", model.getParams(), {}, S};
+    return {"creatOrderForStopProfitOrStopLoss", model.getParams(), {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(ID contractId,
                                                                                 const std::string& orderIds) {
     return {"revokeOrderForStopProfitOrStopLoss",
-            "order/order_tpsl_cancel",
+
             {{"contractId", id(contractId)}, {"orderIds", Value(orderIds)}},
             {},
             S};
@@ -188,7 +190,7 @@ EXContractApiEndPoint EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(
 EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, const std::string& open,
                                                              const std::string& side, const std::string& positionType) {
     return {"speedCloseOrder",
-            "order/light_close",
+
             {{"contractId", id(contractId)},
              {"open", Value(open)},
              {"side", Value(side)},
@@ -200,20 +202,20 @@ EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, cons
 EXContractApiEndPoint EXContractApiEndPoint::closeAllOrder(std::optional<ID> contractId) {
     EXRequestParams params;
     if (contractId) params.set("contractId", id(*contractId));
-    return {"closeAllOrder", "order/close_all_position", std::move(params), {}, S};
+    return {"closeAllOrder", std::move(params), {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::currentOrderList(const EXContractQueryCurrentOrderList& model) {
     const bool trigger = model.needTrigger.value_or(false);
     const bool history = model.isHistory.value_or(false);
-    const char* path = trigger ? (history ? "order/history_trigger_order_list" : "order/trigger_order_list")
-                               : (history ? "order/history_order_list" : "order/current_order_list");
-    return {"currentOrderList", path, model.getParams()};
+    // The table lists the four paths as current, history, trigger, history of triggers.
+    const std::size_t variant = (trigger ? 2 : 0) + (history ? 1 : 0);
+    return {"currentOrderList", model.getParams(), {}, EXLoadingIndicator::none, variant};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::queryProfitAndLossList(ID contractId, const std::string& orderSide) {
     return {"queryProfitAndLossList",
-            "order/take_profit_stop_loss",
+
             {{"contractId", id(contractId)}, {"orderSide", Value(orderSide)}},
             {},
             S};
@@ -222,21 +224,21 @@ EXContractApiEndPoint EXContractApiEndPoint::queryProfitAndLossList(ID contractI
 EXContractApiEndPoint EXContractApiEndPoint::queryTradeDetailList(ID contractId, std::optional<ID> orderId) {
     EXRequestParams params{{"contractId", id(contractId)}};
     if (orderId) params.set("orderId", id(*orderId));
-    return {"queryTradeDetailList", "order/get_trade_info", std::move(params), {}, S};
+    return {"queryTradeDetailList", std::move(params), {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getTransactionRecordList(const EXSQueryTransactionRecordList& model) {
-    return {"getTransactionRecordList", "record/get_transaction_list", model.getParams()};
+    return {"getTransactionRecordList", model.getParams()};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::depthChart(ID contractId) {
-    return {"depthChart", "common/depth_map", {{"contractId", id(contractId)}}};
+    return {"depthChart", {{"contractId", id(contractId)}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::transfer(const std::string& coinSymbol, const std::string& amount,
                                                       const std::string& type) {
     return {"transfer",
-            "assets/saas_trans/co_to_ex",
+
             {{"coinSymbol", Value(coinSymbol)}, {"amount", Value(amount)}, {"transferType", Value(type)}},
             {},
             S};
@@ -254,47 +256,47 @@ EXContractApiEndPoint EXContractApiEndPoint::transferList(const std::optional<st
         params.set("endTime", *endTime);
     }
     if (coinSymbol) params.set("coinSymbol", *coinSymbol);
-    return {"transferList", "record/get_transfer_record", std::move(params)};
+    return {"transferList", std::move(params)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::riskBalanceList(const std::string& coinSymbol, int page, int limit) {
     return {"riskBalanceList",
-            "common/risk_balance_list",
+
             {{"symbol", Value(coinSymbol)}, {"page", Value(page)}, {"limit", Value(limit)}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::fundingRateList(ID contractId, int page, int limit) {
     return {"fundingRateList",
-            "common/funding_rate_list",
+
             {{"contractId", id(contractId)}, {"page", Value(page)}, {"limit", Value(limit)}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::get_risk_account(const std::string& coinSymbol) {
-    return {"get_risk_account", "common/get_risk_account", {{"coinSymbol", Value(coinSymbol)}}, {}, S};
+    return {"get_risk_account", {{"coinSymbol", Value(coinSymbol)}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::contract_optional_set(const std::string& contractOptionalList) {
-    return {"contract_optional_set", "contract_optional_set", {{"contractOptionalList", Value(contractOptionalList)}}};
+    return {"contract_optional_set", {{"contractOptionalList", Value(contractOptionalList)}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::publicInfo() {
-    return {"publicInfo", "common/public_info", {}};
+    return {"publicInfo", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::price_list() {
-    return {"price_list", "common/price_list", {}, "price_list"};
+    return {"price_list", {}, "price_list"};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::receiveCoupon() {
-    return {"receiveCoupon", "user/receive_coupon", {}};
+    return {"receiveCoupon", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::symbol_rate_list() {
-    return {"symbol_rate_list", "common/symbol_rate_list", {}};
+    return {"symbol_rate_list", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::contract_optional_list() {
-    return {"contract_optional_list", "contract_optional_list", {}};
+    return {"contract_optional_list", {}};
 }
 
 }  // namespace Swap

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "keelbase/api/ApiTable.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "swap/core/EXNetParameterGenerator.hpp"
 #include "swap/models/EXContractRequestRecords.hpp"
@@ -14,8 +16,9 @@ namespace Swap {
 // What the loading plug-in shows while a request runs.
 enum class EXLoadingIndicator { none, window, screen };
 
-// Every operation of the contract API: its path and unsigned parameters. All
-// are POSTs of a signed JSON body to the private configuration's API host.
+// Every operation of the contract API: its unsigned parameters, with the path
+// and method the declared API table gives its case. All are POSTs of a signed
+// JSON body to the private configuration's API host.
 class EXContractApiEndPoint {
 public:
     using ID = std::int64_t;
@@ -74,7 +77,9 @@ public:
 
     const std::string& caseName() const { return name_; }
     const std::string& path() const { return path_; }
-    static constexpr const char* method() { return "POST"; }
+    const char* method() const { return method_; }
+    // Always the framework's own API host; the table says so.
+    Keelbase::ApiHost host() const { return host_; }
     // The case's parameters before signing.
     const EXRequestParams& parameters() const { return params_; }
     // The name the case's requests go by; every request is still signed afresh.
@@ -91,12 +96,14 @@ public:
     static platform::HTTPHeaders headers() { return EXNetParameterGenerator::getHeaderParams(); }
 
 private:
-    EXContractApiEndPoint(std::string name, std::string path, EXRequestParams params,
-                          std::optional<std::string> reuseKey = std::nullopt,
-                          EXLoadingIndicator indicator = EXLoadingIndicator::none);
+    // Path, method and host come from the declared table's row of that name.
+    EXContractApiEndPoint(std::string name, EXRequestParams params, std::optional<std::string> reuseKey = std::nullopt,
+                          EXLoadingIndicator indicator = EXLoadingIndicator::none, std::size_t variant = 0);
 
     std::string name_;
     std::string path_;
+    const char* method_ = "POST";
+    Keelbase::ApiHost host_ = Keelbase::ApiHost::ContractSdk;
     EXRequestParams params_;
     std::optional<std::string> reuseKey_;
     EXLoadingIndicator indicator_;

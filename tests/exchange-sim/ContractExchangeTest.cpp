@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "exchange-sim/ApiTableGate.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -45,7 +46,7 @@ protected:
         return cjson::parse(server.router().route(request).body).as_object();
     }
     static std::string code(const cjson::object& reply) { return std::string(reply.at("code").as_string()); }
-    void open(const std::string& token = "alice") { ASSERT_EQ(code(call("user/create_co_id", {}, token)), "0"); }
+    void open(const std::string& token = "alice") { ASSERT_EQ(code(call("user/create_co_id", {{"token", token}}, token)), "0"); }
     cjson::object order(const std::string& side, const std::string& open, int type, const std::string& price,
                         const std::string& volume, std::int64_t contract = 1, cjson::object extra = {}) {
         extra["contractId"] = contract;
@@ -54,10 +55,17 @@ protected:
         extra["type"] = type;
         extra["price"] = price;
         extra["volume"] = volume;
-        extra["leverageLevel"] = "20";
-        if (!extra.contains("isConditionOrder")) extra["isConditionOrder"] = false;
-        if (!extra.contains("isCheckLiq")) extra["isCheckLiq"] = 1;
-        return call("order/order_create", std::move(extra));
+        return call("order/order_create", orderForm(std::move(extra)));
+    }
+    // An order's fields completed as the client's order form sends them.
+    static cjson::object orderForm(cjson::object fields) {
+        const cjson::object form = {{"leverageLevel", "20"},   {"isConditionOrder", false}, {"isCheckLiq", 1},
+                                    {"positionType", 1},       {"isOto", false},            {"takerProfitTrigger", ""},
+                                    {"takerProfitPrice", "0"}, {"takerProfitType", "2"},    {"stopLossTrigger", ""},
+                                    {"stopLossPrice", "0"},    {"stopLossType", "2"},       {"priceType", ""}};
+        for (const auto& [key, value] : form)
+            if (!fields.contains(key)) fields[key] = value;
+        return fields;
     }
     cjson::array list(const char* path, std::int64_t contract = 1, const char* key = "orderList") {
         return call(path, {{"contractId", contract}, {"page", 1}, {"limit", 100}}).at("data").at(key).as_array();
@@ -72,7 +80,7 @@ protected:
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
     // Both sides of a contract held at once.
     void twoWay(const std::string& token = "alice") {
-        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}}, token)), "0");
+        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}}, token)), "0");
     }
     void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
         ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
@@ -146,17 +154,17 @@ TEST_F(ContractExchangeFixture, MarginAndPositionModesAreLockedWhileAnythingRest
               ContractUserState::kModeLockedCode);
     // Another contract is free, and the position mode is not.
     EXPECT_EQ(code(call("user/margin_model_edit", {{"contractId", 2}, {"marginModel", "2"}})), "0");
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})),
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
               ContractUserState::kModeLockedCode);
     // A refused edit changes nothing of what came with it.
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"coUnit", "2"}, {"expireTime", "9"}})),
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"coUnit", "2"}, {"expireTime", "9"}})),
               ContractUserState::kBadNumberCode);
     EXPECT_EQ(text(exchange->config("alice").at("coUnit")), "1");
 
     ASSERT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", false}})), "0");
     EXPECT_EQ(code(call("user/margin_model_edit", {{"contractId", 1}, {"marginModel", "2"}})), "0");
     EXPECT_EQ(call("user/get_user_config", {{"contractId", 1}}).at("data").at("marginModel").as_int64(), 2);
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})), "0");
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})), "0");
 }
 
 TEST_F(ContractExchangeFixture, OrdersAreCheckedAsTheServerChecksThem) {
@@ -267,14 +275,14 @@ TEST_F(ContractExchangeFixture, OneOrderIsCancelledByItsIdAndAllOfAKindWithoutOn
     for (const char* price : {"26000", "25000", "24500"}) ASSERT_EQ(code(order("BUY", "OPEN", 1, price, "1")), "0");
     ASSERT_EQ(code(order("BUY", "OPEN", 1, "1500", "10", 2)), "0");
     ASSERT_EQ(code(call("order/order_create",
-                        {{"contractId", 1},
-                         {"side", "BUY"},
-                         {"open", "OPEN"},
-                         {"type", 1},
-                         {"price", "26000"},
-                         {"volume", "1"},
-                         {"leverageLevel", "20"},
-                         {"isConditionOrder", false}},
+                        orderForm({{"contractId", 1},
+                                   {"side", "BUY"},
+                                   {"open", "OPEN"},
+                                   {"type", 1},
+                                   {"price", "26000"},
+                                   {"volume", "1"},
+                                   {"leverageLevel", "20"},
+                                   {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const cjson::object plan{{"isConditionOrder", true}, {"triggerPrice", "27500"}, {"expireTime", "7"}};
@@ -396,7 +404,7 @@ TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThere
     EXPECT_EQ(positions().size(), 4u);
     ASSERT_TRUE(exchange->setPrice(1, "25798.3"));
     ASSERT_EQ(positions().size(), 3u);
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", "BUY"}, {"page", 1}})
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", "BUY"}, {"page", 1}, {"limit", 20}})
                             .at("data")
                             .at("positionList")
                             .as_array();
@@ -421,14 +429,14 @@ TEST_F(ContractExchangeFixture, InTheOneWayModeAnOrderOfTheOtherSideReducesThePo
     EXPECT_EQ(text(held.at(0).at("orderSide")), "SELL");
     EXPECT_EQ(text(held.at(0).at("positionVolume")), "10");
     EXPECT_EQ(text(held.at(0).at("openAvgPrice")), "28000.0");
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"page", 1}})
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
                             .at("data")
                             .at("positionList")
                             .as_array();
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
     // The mode is locked while the short is held.
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"positionModel", "2"}})),
+    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
               ContractUserState::kModeLockedCode);
 }
 
@@ -438,13 +446,13 @@ TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenThe
     ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "270")), "0");
     api->setValidToken("bob");
     ASSERT_EQ(code(call("order/order_create",
-                        {{"contractId", 1},
+                        orderForm({{"contractId", 1},
                          {"side", "SELL"},
                          {"open", "OPEN"},
                          {"type", 2},
                          {"price", "0"},
                          {"volume", "270"},
-                         {"isConditionOrder", false}},
+                         {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const std::string aliceBefore = exchange->balance("alice", "USDT");
@@ -498,7 +506,7 @@ TEST_F(ContractExchangeFixture, PositionsCloseByLimitAndAtMarketIntoTheHistory) 
     EXPECT_TRUE(positions().empty());
     EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
     EXPECT_EQ(list("order/history_order_list").at(1).at("status").as_int64(), 4);
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}})
+    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
                             .at("data")
                             .at("positionList")
                             .as_array();
@@ -622,7 +630,12 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
     EXPECT_EQ(code(call("order/condition_create",
-                        {{"contractId", 1}, {"side", "SELL"}, {"positionId", 999}, {"orderListStr", "[]"}})),
+                        {{"contractId", 1},
+                         {"positionType", 1},
+                         {"side", "SELL"},
+                         {"positionId", 999},
+                         {"leverageLevel", "20"},
+                         {"orderListStr", "[]"}})),
               ContractUserState::kUnknownPositionCode);
 
     ASSERT_TRUE(exchange->setPrice(1, "27900"));
@@ -650,6 +663,8 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     const auto page = [&](int number, cjson::object extra = {}) {
         extra["contractId"] = 1;
         extra["page"] = number;
+        // A size of 0 leaves the page at the exchange's twenty.
+        if (!extra.contains("limit")) extra["limit"] = 0;
         return call("order/history_order_list", std::move(extra)).at("data").as_object();
     };
     EXPECT_EQ(page(1).at("orderList").as_array().size(), 20u);
@@ -657,7 +672,7 @@ TEST_F(ContractExchangeFixture, HistoriesPageByTwenty) {
     EXPECT_EQ(page(2).at("orderList").as_array().size(), 5u);
     EXPECT_TRUE(page(3).at("orderList").as_array().empty());
     EXPECT_EQ(page(2, {{"limit", 10}}).at("orderList").as_array().size(), 10u);
-    EXPECT_EQ(code(call("order/history_order_list", {{"contractId", 77}, {"page", 1}})),
+    EXPECT_EQ(code(call("order/history_order_list", {{"contractId", 77}, {"page", 1}, {"limit", 20}})),
               ContractUserState::kUnknownContractCode);
     // Newest first.
     EXPECT_GT(page(1).at("orderList").at(0).at("id").as_int64(), page(2).at("orderList").at(0).at("id").as_int64());
@@ -745,13 +760,13 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     ASSERT_EQ(code(order("BUY", "OPEN", 1, near, "2")), "0");
     api->setValidToken("bob");
     ASSERT_EQ(code(call("order/order_create",
-                        {{"contractId", 1},
+                        orderForm({{"contractId", 1},
                          {"side", "BUY"},
                          {"open", "OPEN"},
                          {"type", 1},
                          {"price", near},
                          {"volume", "3"},
-                         {"isConditionOrder", false}},
+                         {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const auto frame = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
@@ -779,8 +794,11 @@ TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTh
                 current == market->fundingRate(1, (period + 1) * ExchangeSim::ContractMarketData::kFundingPeriodMs));
     EXPECT_FALSE(text(data.at("nextFundRate")).empty());
 
-    EXPECT_EQ(code(call("common/public_market_info", {{"contractId", 999}})), ContractUserState::kUnknownContractCode);
-    EXPECT_EQ(code(call("common/public_market_info", {{"symbol", "E-BTC-USDT"}})), ContractUserState::kMissingCode);
+    EXPECT_EQ(code(call("common/public_market_info", {{"symbol", "E-BTC-USDT"}, {"contractId", 999}})),
+              ContractUserState::kUnknownContractCode);
+    // Without its contract the declared table refuses it before the market is asked.
+    EXPECT_EQ(code(call("common/public_market_info", {{"symbol", "E-BTC-USDT"}})),
+              ExchangeSim::ApiTableGate::kRefusedCode);
 
     EXPECT_EQ(code(call("user/receive_coupon", {}, "")), "10002");
     EXPECT_EQ(code(call("user/receive_coupon", {})), "0");

@@ -73,7 +73,7 @@ TEST_F(ExchangeFixture, EveryContractTradesNearItsSpotPair) {
         const double index = spot(row.indexPair);
         EXPECT_TRUE(nearTo(exchange.contractStream().lastPrice(row.subSymbol), index)) << row.symbol;
         EXPECT_TRUE(nearTo(std::stod(exchange.contractUsers().price(row.id)), index)) << row.symbol;
-        const auto info = contractCall("common/public_market_info", {{"contractId", row.id}});
+        const auto info = contractCall("common/public_market_info", {{"symbol", row.symbol}, {"contractId", row.id}});
         EXPECT_TRUE(nearTo(numberOf(info.at("data").at("indexPrice")), index)) << row.symbol;
         EXPECT_TRUE(nearTo(numberOf(info.at("data").at("tagPrice")), index)) << row.symbol;
     }
@@ -101,7 +101,16 @@ TEST_F(ExchangeFixture, EveryContractTradesNearItsSpotPair) {
                                       {"volume", "500"},
                                       {"leverageLevel", "20"},
                                       {"isConditionOrder", false},
-                                      {"isCheckLiq", 1}},
+                                      {"isCheckLiq", 1},
+                                      {"positionType", 1},
+                                      {"isOto", false},
+                                      {"takerProfitTrigger", ""},
+                                      {"takerProfitPrice", "0"},
+                                      {"takerProfitType", "2"},
+                                      {"stopLossTrigger", ""},
+                                      {"stopLossPrice", "0"},
+                                      {"stopLossType", "2"},
+                                      {"priceType", ""}},
                                      "alice");
     ASSERT_EQ(placed.at("code"), "0") << xjson::serialize(placed);
     const auto held = contractCall("position/get_assets_list", {{"onlyAccount", "0"}}, "alice");

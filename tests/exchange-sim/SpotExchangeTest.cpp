@@ -201,7 +201,8 @@ TEST_F(SpotExchangeFixture, RefusalsNameTheirReasonAndChangeNothing) {
     ExchangeSim::Request request;
     request.method = "POST";
     request.path = "/order/list/new";
-    sjson::object params{{"symbol", "btcusdt"}, {"time", std::to_string(std::time(nullptr))}};
+    sjson::object params{
+        {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}, {"time", std::to_string(std::time(nullptr))}};
     params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
     request.body = sjson::serialize(params);
     request.headers = {{"exchange-token", "mallory"}};
@@ -353,7 +354,14 @@ TEST_F(SpotExchangeFixture, FinishedOrdersMoveToHistoryNewestFirstAndItsFiltersN
 TEST_F(SpotExchangeFixture, HistoryAndOpenOrdersPageByTwentyAndOpenOrdersOfEveryPair) {
     for (int i = 0; i < 25; ++i) ASSERT_EQ(create("BUY", "2", "20", "").at("code").as_string(), "0");
     const auto page = [&](const std::string& number) {
-        const auto reply = call("v4/order/entrust_history", {{"symbol", "btcusdt"}, {"page", number}});
+        const auto reply = call("v4/order/entrust_history", {{"symbol", "btcusdt"},
+                                                          {"pageSize", "20"},
+                                                          {"page", number},
+                                                          {"isShowCanceled", "1"},
+                                                          {"side", ""},
+                                                          {"type", ""},
+                                                          {"startTime", ""},
+                                                          {"endTime", ""}});
         EXPECT_EQ(reply.at("data").at("count").as_string(), "25");
         return spotTestIds(reply.at("data").at("orderList"));
     };
@@ -382,10 +390,10 @@ TEST_F(SpotExchangeFixture, HistoryAndOpenOrdersPageByTwentyAndOpenOrdersOfEvery
     const auto all = call("order/list/new", {{"symbol", ""}, {"pageSize", "100"}, {"page", "1"}});
     ASSERT_EQ(all.at("code").as_string(), "0") << sjson::serialize(all);
     EXPECT_EQ(spotTestIds(all.at("data").at("orderList")).size(), 2u);
-    const auto sells = call("order/list/new", {{"symbol", ""}, {"side", "SELL"}});
+    const auto sells = call("order/list/new", {{"symbol", ""}, {"pageSize", "100"}, {"page", "1"}, {"side", "SELL"}});
     EXPECT_EQ(spotTestIds(sells.at("data").at("orderList")),
               (std::vector<std::string>{std::string(otherOrder.at("data").at("id").as_string())}));
-    const auto limits = call("order/list/new", {{"symbol", "btcusdt"}, {"type", "2"}});
+    const auto limits = call("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "100"}, {"page", "1"}, {"type", "2"}});
     EXPECT_TRUE(limits.at("data").at("orderList").as_array().empty());
 }
 
@@ -419,11 +427,11 @@ TEST_F(SpotExchangeFixture, FillsOfAnOrderCarryPriceVolumeAndTheFeeInTheCoinRece
     }
     // The maker's one fill pays its fee in the quote coin it received.
     const auto makerFills =
-        call("trade/list_by_order", {{"order_id", resting.at("data").at("id")}, {"symbol", "btcusdt"}, {"page", "1"}},
+        call("trade/list_by_order", {{"order_id", resting.at("data").at("id")}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}},
              "bob");
     ASSERT_EQ(makerFills.at("data").at("trade_list").as_array().size(), 1u);
     EXPECT_EQ(makerFills.at("data").at("trade_list").at(0).at("feeCoin").as_string(), "USDT");
-    EXPECT_TRUE(call("trade/list_by_order", {{"order_id", takerId}, {"symbol", "btcusdt"}, {"page", "2"}})
+    EXPECT_TRUE(call("trade/list_by_order", {{"order_id", takerId}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "2"}})
                     .at("data")
                     .at("trade_list")
                     .as_array()
@@ -432,7 +440,7 @@ TEST_F(SpotExchangeFixture, FillsOfAnOrderCarryPriceVolumeAndTheFeeInTheCoinRece
     // Another account's order, a wrong pair and a bad id name no order.
     for (const auto& [id, symbol, token] : std::vector<std::tuple<sjson::string, std::string, std::string>>{
              {takerId, "btcusdt", "bob"}, {takerId, "ethusdt", "alice"}, {"12x", "btcusdt", "alice"}}) {
-        EXPECT_EQ(call("trade/list_by_order", {{"order_id", id}, {"symbol", symbol}}, token).at("code").as_string(),
+        EXPECT_EQ(call("trade/list_by_order", {{"order_id", id}, {"symbol", symbol}, {"pageSize", "20"}, {"page", "1"}}, token).at("code").as_string(),
                   SpotExchange::kUnknownOrderCode);
     }
 }

@@ -7,6 +7,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include "exchange-sim/ApiTableGate.hpp"
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
 
@@ -101,6 +102,10 @@ std::optional<Reply> ApiEndpoints::check(const Request& request, bool needsLogin
     if (skew_ && std::fabs(std::stod(timeText) - nowSeconds()) > *skew_) {
         ++refused_;
         return failure(std::string(kBadSignCode), "request expired");
+    }
+    if (auto refused = ApiTableGate::check(ApiTableGate::Side::Api, request)) {
+        ++refused_;
+        return refused;
     }
     for (const std::string& key : {HttpRouter::normalisePath(request.path), std::string()}) {
         auto it = scripted_.find(key);

@@ -10,8 +10,8 @@
 
 namespace Tradehall {
 
-std::string AppAPIEndPoint::baseURL(const AppAPIEndPoint&) {
-    return EXNetworkDoctor::shared()->appApihost;
+std::string AppAPIEndPoint::baseURL(const AppAPIEndPoint& endpoint) {
+    return declaredHostAddress(endpoint.host);
 }
 
 bool AppAPIEndPoint::isQuiet(const std::string& caseName) {
@@ -24,9 +24,8 @@ bool AppAPIEndPoint::isQuiet(const std::string& caseName) {
     return false;
 }
 
-AppAPIEndPoint AppAPIEndPoint::make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                                    bool captcha) {
-    return AppAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
+AppAPIEndPoint AppAPIEndPoint::make(std::string name, RequestParams params, bool captcha, std::size_t variant) {
+    return AppAPIEndPoint(declaredCase("AppAPIEndPoint", std::move(name), std::move(params), captcha, variant));
 }
 
 void mergeCaptchaParams(RequestParams& params) {
@@ -48,7 +47,7 @@ AppAPIEndPoint AppAPIEndPoint::loginOne(const std::optional<std::string>& countr
     p.add("mobileNumber", mobileNumber);
     p.add("loginPword", loginPword);
     p.ifPresent("web3BindCode", web3BindCode);
-    return make("loginOne", "/v6/user/login_in", p.take(), HTTPMethod::POST, true);
+    return make("loginOne", p.take(), true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::string& checkType,
@@ -66,20 +65,20 @@ AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::str
     p.ifPresent("emailCode", emailCode);
     p.ifPresent("idCardCode", idCardCode);
     p.ifPresent("web3BindCode", web3BindCode);
-    return make("loginTwo", "user/confirm_login", p.take(), HTTPMethod::POST, false);
+    return make("loginTwo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quickLogin(const std::string& quickToken) {
     ParamBuilder p;
     p.add("quicktoken", quickToken);
-    return make("quickLogin", "app-auth/user/quick_login", p.take(), HTTPMethod::POST, false);
+    return make("quickLogin", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handLogin(const std::string& quickToken, const std::string& handPwd) {
     ParamBuilder p;
     p.add("quicktoken", quickToken);
     p.add("handPwd", handPwd);
-    return make("handLogin", "app-auth/user/hand_login", p.take(), HTTPMethod::POST, false);
+    return make("handLogin", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getsmsValidCode(const std::string& token, const std::string& operationType,
@@ -89,7 +88,7 @@ AppAPIEndPoint AppAPIEndPoint::getsmsValidCode(const std::string& token, const s
     p.ifNotEmpty("countryCode", countryCode);
     p.ifNotEmpty("mobile", mobile);
     p.add("operationType", operationType);
-    return make("getsmsValidCode", "v4/common/smsValidCode", p.take(), HTTPMethod::POST, false);
+    return make("getsmsValidCode", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getemailVallidCode(const std::string& email, const std::string& operationType,
@@ -98,7 +97,7 @@ AppAPIEndPoint AppAPIEndPoint::getemailVallidCode(const std::string& email, cons
     p.ifNotEmpty("email", email);
     p.add("operationType", operationType);
     p.ifNotEmpty("token", token);
-    return make("getemailVallidCode", "v4/common/emailValidCode", p.take(), HTTPMethod::POST, false);
+    return make("getemailVallidCode", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetsmsValidCode(const std::string& token, const std::string& operationType,
@@ -108,7 +107,7 @@ AppAPIEndPoint AppAPIEndPoint::registGetsmsValidCode(const std::string& token, c
     p.ifNotEmpty("countryCode", countryCode);
     p.ifNotEmpty("mobile", mobile);
     p.add("operationType", operationType);
-    return make("registGetsmsValidCode", "v4/common/smsValidCode", p.take(), HTTPMethod::POST, false);
+    return make("registGetsmsValidCode", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetemailVallidCode(const std::string& email, const std::string& operationType,
@@ -117,7 +116,7 @@ AppAPIEndPoint AppAPIEndPoint::registGetemailVallidCode(const std::string& email
     p.ifNotEmpty("email", email);
     p.add("operationType", operationType);
     p.ifNotEmpty("token", token);
-    return make("registGetemailVallidCode", "v4/common/emailValidCode", p.take(), HTTPMethod::POST, false);
+    return make("registGetemailVallidCode", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerOne(const std::string& email, const std::string& mobile,
@@ -127,14 +126,14 @@ AppAPIEndPoint AppAPIEndPoint::registerOne(const std::string& email, const std::
     p.ifNotEmpty("mobile", mobile);
     p.ifNotEmpty("country", country);
     p.ifGiven("web3BindCode", web3BindCode);
-    return make("registerOne", "user/register", p.take(), HTTPMethod::POST, true);
+    return make("registerOne", p.take(), true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerTwo(const std::string& registerCode, const std::string& numberCode) {
     ParamBuilder p;
     p.add("registerCode", registerCode);
     p.add("numberCode", numberCode);
-    return make("registerTwo", "user/valid_code", p.take(), HTTPMethod::POST, false);
+    return make("registerTwo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerThree(const std::string& registerCode, const std::string& loginPword,
@@ -144,20 +143,20 @@ AppAPIEndPoint AppAPIEndPoint::registerThree(const std::string& registerCode, co
     p.add("loginPword", loginPword);
     p.add("newPassword", newPassword);
     p.add("invitedCode", invitedCode);
-    return make("registerThree", "user/confirm_pwd", p.take(), HTTPMethod::POST, false);
+    return make("registerThree", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwOne(const std::string& registerCode) {
     ParamBuilder p;
     p.add("registerCode", registerCode);
-    return make("forgetPwOne", "user/search_step_one", p.take(), HTTPMethod::POST, true);
+    return make("forgetPwOne", p.take(), true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwTwo(const std::string& token, const std::string& numberCode) {
     ParamBuilder p;
     p.add("token", token);
     p.add("numberCode", numberCode);
-    return make("forgetPwTwo", "user/search_step_two", p.take(), HTTPMethod::POST, false);
+    return make("forgetPwTwo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwThree(const std::string& token, const std::string& certifcateNumber,
@@ -166,7 +165,7 @@ AppAPIEndPoint AppAPIEndPoint::forgetPwThree(const std::string& token, const std
     p.add("token", token);
     p.ifNotEmpty("certifcateNumber", certifcateNumber);
     p.ifNotEmpty("googleCode", googleCode);
-    return make("forgetPwThree", "user/search_step_three", p.take(), HTTPMethod::POST, false);
+    return make("forgetPwThree", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwFour(const std::string& token, const std::string& loginPword,
@@ -175,40 +174,40 @@ AppAPIEndPoint AppAPIEndPoint::forgetPwFour(const std::string& token, const std:
     p.add("token", token);
     p.add("loginPword", loginPword);
     p.add("newPassword", newPassword);
-    return make("forgetPwFour", "user/search_step_four", p.take(), HTTPMethod::POST, false);
+    return make("forgetPwFour", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::logOut() {
     ParamBuilder p;
-    return make("logOut", "user/login_out", p.take(), HTTPMethod::POST, false);
+    return make("logOut", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getRegisterInfo() {
     ParamBuilder p;
     p.add("fileName", "agreement");
-    return make("getRegisterInfo", "cms/info", p.take(), HTTPMethod::POST, false);
+    return make("getRegisterInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::limit_ip_login() {
     ParamBuilder p;
-    return make("limit_ip_login", "limit_ip_login", p.take(), HTTPMethod::POST, false);
+    return make("limit_ip_login", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::checkVisitStatus() {
     ParamBuilder p;
-    return make("checkVisitStatus", "common/checkVisitStatus", p.take(), HTTPMethod::POST, false);
+    return make("checkVisitStatus", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getIpByCode(const std::string& qrid) {
     ParamBuilder p;
     p.add("qrcodeId", qrid);
-    return make("getIpByCode", "get_ip_by_qrcode", p.take(), HTTPMethod::POST, false);
+    return make("getIpByCode", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::confirmPCLogin(const std::string& qrid) {
     ParamBuilder p;
     p.add("qrcodeId", qrid);
-    return make("confirmPCLogin", "confirm_pc_login", p.take(), HTTPMethod::POST, false);
+    return make("confirmPCLogin", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::changepassword(const std::string& loginPword, const std::string& newLoginPword,
@@ -220,7 +219,7 @@ AppAPIEndPoint AppAPIEndPoint::changepassword(const std::string& loginPword, con
     p.add("smsAuthCode", smsAuthCode);
     p.add("googleCode", googleCode);
     p.ifNotEmpty("IdentificationNumber", IdentificationNumber);
-    return make("changepassword", "user/password_update_v4", p.take(), HTTPMethod::POST, false);
+    return make("changepassword", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGoogle(const std::string& loginPwd, const std::string& googleCode,
@@ -229,21 +228,21 @@ AppAPIEndPoint AppAPIEndPoint::openGoogle(const std::string& loginPwd, const std
     p.add("loginPwd", loginPwd);
     p.add("googleCode", googleCode);
     p.add("googleKey", googleKey);
-    return make("openGoogle", "user/google_verify", p.take(), HTTPMethod::POST, false);
+    return make("openGoogle", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeGoogle(const std::string& smsValidCode, const std::string& googleCode) {
     ParamBuilder p;
     p.add("smsValidCode", smsValidCode);
     p.add("googleCode", googleCode);
-    return make("closeGoogle", "user/close_google_verify", p.take(), HTTPMethod::POST, false);
+    return make("closeGoogle", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeMoblie(const std::string& smsValidCode, const std::string& googleCode) {
     ParamBuilder p;
     p.add("smsValidCode", smsValidCode);
     p.add("googleCode", googleCode);
-    return make("closeMoblie", "user/close_mobile_verify", p.take(), HTTPMethod::POST, false);
+    return make("closeMoblie", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindEmail(const std::string& smsValidCode, const std::string& googleCode,
@@ -253,7 +252,7 @@ AppAPIEndPoint AppAPIEndPoint::bindEmail(const std::string& smsValidCode, const 
     p.add("googleCode", googleCode);
     p.add("emailValidCode", emailValidCode);
     p.add("email", email);
-    return make("bindEmail", "user/email_bind_save", p.take(), HTTPMethod::POST, false);
+    return make("bindEmail", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateEmail(const std::string& emailOldValidCode, const std::string& emailNewValidCode,
@@ -266,7 +265,7 @@ AppAPIEndPoint AppAPIEndPoint::updateEmail(const std::string& emailOldValidCode,
     p.add("googleCode", googleCode);
     p.add("emailValidCode", emailValidCode);
     p.add("email", email);
-    return make("updateEmail", "user/email_update", p.take(), HTTPMethod::POST, false);
+    return make("updateEmail", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindPhone(const std::string& googleCode, const std::string& countryCode,
@@ -276,7 +275,7 @@ AppAPIEndPoint AppAPIEndPoint::bindPhone(const std::string& googleCode, const st
     p.add("countryCode", countryCode);
     p.add("mobileNumber", mobileNumber);
     p.add("smsAuthCode", smsAuthCode);
-    return make("bindPhone", "user/mobile_bind_save", p.take(), HTTPMethod::POST, false);
+    return make("bindPhone", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePhone(const std::string& authenticationCode, const std::string& googleCode,
@@ -288,7 +287,7 @@ AppAPIEndPoint AppAPIEndPoint::updatePhone(const std::string& authenticationCode
     p.add("mobileNumber", mobileNumber);
     p.add("smsAuthCode", smsAuthCode);
     p.add("authenticationCode", authenticationCode);
-    return make("updatePhone", "user/mobile_update", p.take(), HTTPMethod::POST, false);
+    return make("updatePhone", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGesture(const std::string& loginPwd, const std::string& smsValidCode,
@@ -299,7 +298,7 @@ AppAPIEndPoint AppAPIEndPoint::openGesture(const std::string& loginPwd, const st
     p.ifNotEmpty("googleCode", googleCode);
     p.add("uid", uid);
     p.add("nativePwd", loginPwd);
-    return make("openGesture", "auth/app/user/open_hand_one", p.take(), HTTPMethod::POST, false);
+    return make("openGesture", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeGesture(const std::string& loginPwd, const std::string& smsValidCode,
@@ -308,7 +307,7 @@ AppAPIEndPoint AppAPIEndPoint::closeGesture(const std::string& loginPwd, const s
     p.add("loginPwd", loginPwd);
     p.add("smsValidCode", smsValidCode);
     p.add("googleCode", googleCode);
-    return make("closeGesture", "auth/app/user/close_hand", p.take(), HTTPMethod::POST, false);
+    return make("closeGesture", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openQuick(const std::string& loginPwd, const std::string& smsValidCode,
@@ -319,23 +318,23 @@ AppAPIEndPoint AppAPIEndPoint::openQuick(const std::string& loginPwd, const std:
     p.ifNotEmpty("googleCode", googleCode);
     p.add("uid", uid);
     p.add("nativePwd", loginPwd);
-    return make("openQuick", "common/check_native_pwd", p.take(), HTTPMethod::POST, false);
+    return make("openQuick", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getGoogle() {
     ParamBuilder p;
-    return make("getGoogle", "user/toopen_google_authenticator", p.take(), HTTPMethod::POST, false);
+    return make("getGoogle", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openMoblieValidation() {
     ParamBuilder p;
-    return make("openMoblieValidation", "user/open_mobile_verify", p.take(), HTTPMethod::POST, false);
+    return make("openMoblieValidation", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePcTradeFeeStatus(const std::string& status) {
     ParamBuilder p;
     p.add("status", status);
-    return make("updatePcTradeFeeStatus", "user/updatePcTradeFeeStatus", p.take(), HTTPMethod::POST, false);
+    return make("updatePcTradeFeeStatus", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityAuthCheck(const std::string& idNumber, const std::string& userName,
@@ -344,17 +343,17 @@ AppAPIEndPoint AppAPIEndPoint::securityAuthCheck(const std::string& idNumber, co
     p.add("idNumber", idNumber);
     p.add("userName", userName);
     p.add("withdrawId", withdrawId);
-    return make("securityAuthCheck", "security/identity_auth_info_check", p.take(), HTTPMethod::POST, false);
+    return make("securityAuthCheck", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityFaceToken() {
     ParamBuilder p;
-    return make("securityFaceToken", "security/get_face_token", p.take(), HTTPMethod::POST, false);
+    return make("securityFaceToken", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityAuthInfo() {
     ParamBuilder p;
-    return make("securityAuthInfo", "security/get_identity_auth_info", p.take(), HTTPMethod::POST, false);
+    return make("securityAuthInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteAccount(const std::optional<std::string>& smsAuthCode,
@@ -364,28 +363,28 @@ AppAPIEndPoint AppAPIEndPoint::deleteAccount(const std::optional<std::string>& s
     p.ifPresent("smsAuthCode", smsAuthCode);
     p.ifPresent("emailAuthCode", emailAuthCode);
     p.ifPresent("googleCode", googleCode);
-    return make("deleteAccount", "user/deleteAccount", p.take(), HTTPMethod::POST, false);
+    return make("deleteAccount", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancellationVerification() {
     ParamBuilder p;
-    return make("cancellationVerification", "cancellation/verification", p.take(), HTTPMethod::POST, false);
+    return make("cancellationVerification", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getDeleteAccountStatus() {
     ParamBuilder p;
-    return make("getDeleteAccountStatus", "getDeleteAccountStatus", p.take(), HTTPMethod::POST, false);
+    return make("getDeleteAccountStatus", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userInfo() {
     ParamBuilder p;
-    return make("userInfo", "common/user_info", p.take(), HTTPMethod::POST, false);
+    return make("userInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateNickname(const std::string& nickname) {
     ParamBuilder p;
     p.add("nickname", nickname);
-    return make("updateNickname", "user/nickname_update", p.take(), HTTPMethod::POST, false);
+    return make("updateNickname", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAppMail(const std::string& messageType, const std::string& pageSize,
@@ -394,31 +393,31 @@ AppAPIEndPoint AppAPIEndPoint::getAppMail(const std::string& messageType, const 
     p.add("messageType", messageType);
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("getAppMail", "message/user_message", p.take(), HTTPMethod::POST, false);
+    return make("getAppMail", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getmessageType(const std::string& messageType) {
     ParamBuilder p;
     p.add("messageType", messageType);
-    return make("getmessageType", "message/user_message", p.take(), HTTPMethod::POST, false);
+    return make("getmessageType", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::messageUpdateStatus(const std::string& id) {
     ParamBuilder p;
     p.add("id", id);
-    return make("messageUpdateStatus", "message/message_update_status", p.take(), HTTPMethod::POST, false);
+    return make("messageUpdateStatus", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNoReadMessageCount() {
     ParamBuilder p;
-    return make("getNoReadMessageCount", "message/get_no_read_message_count", p.take(), HTTPMethod::POST, false);
+    return make("getNoReadMessageCount", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNotice(const std::string& page, const std::string& pagesize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pagesize", pagesize);
-    return make("getNotice", "notice/notice_info_list", p.take(), HTTPMethod::POST, false);
+    return make("getNotice", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createProblem(const std::string& rqType, const std::string& rqDescribe,
@@ -431,39 +430,39 @@ AppAPIEndPoint AppAPIEndPoint::createProblem(const std::string& rqType, const st
     p.ifPresent("imageDataStr", imageDataStr);
     p.ifPresent("rqUnreleased", rqUnreleased);
     p.ifPresent("rqUnpaid", rqUnpaid);
-    return make("createProblem", "question/create_problem", p.take(), HTTPMethod::POST, false);
+    return make("createProblem", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHelp() {
     ParamBuilder p;
-    return make("getHelp", "cms/list", p.take(), HTTPMethod::POST, false);
+    return make("getHelp", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAbout() {
     ParamBuilder p;
-    return make("getAbout", "common/aboutUS", p.take(), HTTPMethod::GET, false);
+    return make("getAbout", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUpdateVersion() {
     ParamBuilder p;
-    return make("getUpdateVersion", "common/getUpdateVersion", p.take(), HTTPMethod::POST, false);
+    return make("getUpdateVersion", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushDeveice(const std::string& cid) {
     ParamBuilder p;
     p.add("cid", cid);
-    return make("saveAppPushDeveice", "appPush/saveAppPushDevice", p.take(), HTTPMethod::POST, false);
+    return make("saveAppPushDeveice", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushUser(const std::string& type) {
     ParamBuilder p;
     p.add("type", type);
-    return make("saveAppPushUser", "appPush/saveAppPushUser", p.take(), HTTPMethod::POST, false);
+    return make("saveAppPushUser", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userPushSwitch() {
     ParamBuilder p;
-    return make("userPushSwitch", "appPush/userPushSwitch", p.take(), HTTPMethod::POST, false);
+    return make("userPushSwitch", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::networkUpload(const std::string& oldLine, const std::string& newLine,
@@ -472,7 +471,7 @@ AppAPIEndPoint AppAPIEndPoint::networkUpload(const std::string& oldLine, const s
     p.add("oldLine", oldLine);
     p.add("newLine", newLine);
     p.add("network_line_json", netWorkJson);
-    return make("networkUpload", "appNetwork/upload", p.take(), HTTPMethod::POST, false);
+    return make("networkUpload", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveInterfaceData(const std::string& line, const std::string& duration,
@@ -484,13 +483,13 @@ AppAPIEndPoint AppAPIEndPoint::saveInterfaceData(const std::string& line, const 
     p.add("page", page);
     p.add("action", action);
     p.add("errorType", errorType);
-    return make("saveInterfaceData", "save_interface_data", p.take(), HTTPMethod::POST, false);
+    return make("saveInterfaceData", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getKycRightInfo(const std::optional<std::string>& symbol) {
     ParamBuilder p;
     p.ifPresent("symbol", symbol);
-    return make("getKycRightInfo", "sumsub/get_equity", p.take(), HTTPMethod::POST, false);
+    return make("getKycRightInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, const std::string& certificateType,
@@ -509,132 +508,132 @@ AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, cons
     p.add("secondPhoto", secondPhoto);
     p.add("thirdPhoto", thirdPhoto);
     p.add("numberCode", numberCode);
-    return make("authRealname", "user/v4/auth_realname", p.take(), HTTPMethod::POST, false);
+    return make("authRealname", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getkycList() {
     ParamBuilder p;
-    return make("getkycList", "sumsub/getAuthRecord", p.take(), HTTPMethod::POST, false);
+    return make("getkycList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getKycAuthCurrentLevel() {
     ParamBuilder p;
-    return make("getKycAuthCurrentLevel", "sumsub/get_max_level", p.take(), HTTPMethod::POST, false);
+    return make("getKycAuthCurrentLevel", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::kycGetToken() {
     ParamBuilder p;
-    return make("kycGetToken", "kyc/Api/getToken", p.take(), HTTPMethod::POST, false);
+    return make("kycGetToken", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::kycGetWriting() {
     ParamBuilder p;
-    return make("kycGetWriting", "kyc/Api/getUploadImgCopywriting", p.take(), HTTPMethod::POST, false);
+    return make("kycGetWriting", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::kycConfig() {
     ParamBuilder p;
-    return make("kycConfig", "kyc/config", p.take(), HTTPMethod::POST, false);
+    return make("kycConfig", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::publicInfo() {
     ParamBuilder p;
-    return make("publicInfo", "common/public_info_v5", p.take(), HTTPMethod::POST, false);
+    return make("publicInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::publicInfoMarket() {
     ParamBuilder p;
-    return make("publicInfoMarket", "common/public_info_market", p.take(), HTTPMethod::POST, false);
+    return make("publicInfoMarket", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::headerSymbol() {
     ParamBuilder p;
-    return make("headerSymbol", "common/header_symbol", p.take(), HTTPMethod::POST, false);
+    return make("headerSymbol", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::commonPublic() {
     ParamBuilder p;
-    return make("commonPublic", "app-increment-api/common/public", p.take(), HTTPMethod::POST, false);
+    return make("commonPublic", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::appHomeAd() {
     ParamBuilder p;
     p.add("terminalType", "2");
-    return make("appHomeAd", "homepage_Elastic_Layer", p.take(), HTTPMethod::POST, false);
+    return make("appHomeAd", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::commonHotCoin() {
     ParamBuilder p;
-    return make("commonHotCoin", "common/hot_coin", p.take(), HTTPMethod::POST, false);
+    return make("commonHotCoin", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::appRecommendCoin() {
     ParamBuilder p;
-    return make("appRecommendCoin", "common/recommend_coin", p.take(), HTTPMethod::POST, false);
+    return make("appRecommendCoin", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::recommendSearchSymbol() {
     ParamBuilder p;
-    return make("recommendSearchSymbol", "common/recommend_symbol", p.take(), HTTPMethod::POST, false);
+    return make("recommendSearchSymbol", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::publicRate(const std::string& fiat) {
     ParamBuilder p;
     p.ifNotEmpty("fiat", fiat);
-    return make("publicRate", "common/rate", p.take(), HTTPMethod::POST, false);
+    return make("publicRate", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getRateDiscout(const std::optional<std::string>& userId) {
     ParamBuilder p;
     p.ifPresent("userId", userId);
-    return make("getRateDiscout", "user/pc_banner", p.take(), HTTPMethod::POST, false);
+    return make("getRateDiscout", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coinIntroduce(const std::string& coinSymbol) {
     ParamBuilder p;
     p.add("coinSymbol", coinSymbol);
-    return make("coinIntroduce", "common/coinSymbol_introduce", p.take(), HTTPMethod::POST, false);
+    return make("coinIntroduce", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depthChart(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("depthChart", "common/depth_map", p.take(), HTTPMethod::POST, false);
+    return make("depthChart", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeListV4(const std::string& type) {
     ParamBuilder p;
     p.add("type", type);
-    return make("tradeListV4", "common/trade_list_v6", p.take(), HTTPMethod::POST, false);
+    return make("tradeListV4", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::listSymbal() {
     ParamBuilder p;
-    return make("listSymbal", "optional/list_symbol", p.take(), HTTPMethod::POST, false);
+    return make("listSymbal", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::update_symbol(const std::string& operationType, const std::string& symbols) {
     ParamBuilder p;
     p.add("operationType", operationType);
     p.add("symbols", symbols);
-    return make("update_symbol", "optional/update_symbol", p.take(), HTTPMethod::POST, false);
+    return make("update_symbol", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateAllSymbol(const std::string& symbols) {
     ParamBuilder p;
     p.add("symbols", symbols);
-    return make("updateAllSymbol", "optional/update_all_symbol", p.take(), HTTPMethod::POST, false);
+    return make("updateAllSymbol", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getInvitationImgs() {
     ParamBuilder p;
-    return make("getInvitationImgs", "common/getInvitationImgs", p.take(), HTTPMethod::POST, false);
+    return make("getInvitationImgs", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeLimitInfo(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("tradeLimitInfo", "order/trade_limit_info", p.take(), HTTPMethod::POST, false);
+    return make("tradeLimitInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createOrder(const std::string& side, const std::string& type, const std::string& volume,
@@ -645,14 +644,14 @@ AppAPIEndPoint AppAPIEndPoint::createOrder(const std::string& side, const std::s
     p.add("volume", volume);
     p.add("price", price);
     p.add("symbol", symbol);
-    return make("createOrder", "order/create", p.take(), HTTPMethod::POST, false);
+    return make("createOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelOrder(const std::string& orderId, const std::string& symbol) {
     ParamBuilder p;
     p.add("orderId", orderId);
     p.add("symbol", symbol);
-    return make("cancelOrder", "order/cancel", p.take(), HTTPMethod::POST, false);
+    return make("cancelOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNewEntrustList(const std::string& symbol, const std::string& pageSize,
@@ -664,7 +663,7 @@ AppAPIEndPoint AppAPIEndPoint::getNewEntrustList(const std::string& symbol, cons
     p.add("page", page);
     p.ifPresent("side", side);
     p.ifPresent("type", type);
-    return make("getNewEntrustList", "order/list/new", p.take(), HTTPMethod::POST, false);
+    return make("getNewEntrustList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, const std::string& pageSize,
@@ -682,7 +681,7 @@ AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, 
     p.add("startTime", startTime);
     p.add("endTime", endTime);
     p.ifPresent("status", status);
-    return make("getHistoryEntrustList", "v4/order/entrust_history", p.take(), HTTPMethod::POST, false);
+    return make("getHistoryEntrustList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getTradeListByOrder(const std::string& order_id, const std::string& symbol,
@@ -692,70 +691,69 @@ AppAPIEndPoint AppAPIEndPoint::getTradeListByOrder(const std::string& order_id, 
     p.add("symbol", symbol);
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("getTradeListByOrder", "trade/list_by_order", p.take(), HTTPMethod::POST, false);
+    return make("getTradeListByOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::create_overcharge_onekey(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("create_overcharge_onekey", "order/create_overcharge_onekey", p.take(), HTTPMethod::POST, false);
+    return make("create_overcharge_onekey", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCost(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("getCost", "cost/Getcost", p.take(), HTTPMethod::POST, false);
+    return make("getCost", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::accountBalance(const std::optional<std::string>& coinSymbols) {
     ParamBuilder p;
     p.ifPresent("coinSymbols", coinSymbols);
-    return make("accountBalance", "finance/v5/account_balance", p.take(), HTTPMethod::POST, false);
+    return make("accountBalance", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::totalAccountBalance() {
     ParamBuilder p;
-    return make("totalAccountBalance", "finance/total_account_balance", p.take(), HTTPMethod::POST, false);
+    return make("totalAccountBalance", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::totalAccountBalanceV5() {
     ParamBuilder p;
-    return make("totalAccountBalanceV5", "finance/v5/total_account_balance", p.take(), HTTPMethod::POST, false);
+    return make("totalAccountBalanceV5", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::totalAccountBalanceInduceFeatures() {
     ParamBuilder p;
-    return make("totalAccountBalanceInduceFeatures", "finance/features/total_account_balance", p.take(),
-                HTTPMethod::POST, false);
+    return make("totalAccountBalanceInduceFeatures", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::financeAccountList() {
     ParamBuilder p;
-    return make("financeAccountList", "finance/v4/otc_account_list", p.take(), HTTPMethod::POST, false);
+    return make("financeAccountList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::transferScene() {
     ParamBuilder p;
-    return make("transferScene", "record/ex_transfer_scene_v4", p.take(), HTTPMethod::POST, false);
+    return make("transferScene", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getChargeAddress(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("getChargeAddress", "finance/get_charge_address", p.take(), HTTPMethod::POST, false);
+    return make("getChargeAddress", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addressList(const std::string& coinSymbol) {
     ParamBuilder p;
     p.add("coinSymbol", coinSymbol);
-    return make("addressList", "addr/address_list", p.take(), HTTPMethod::POST, false);
+    return make("addressList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::validateWithDrawAddr(const std::string& address, const std::string& symbol) {
     ParamBuilder p;
     p.add("address", address);
     p.add("coinSymbol", symbol);
-    return make("validateWithDrawAddr", "addr/add_withdraw_addr_validate_v4", p.take(), HTTPMethod::POST, false);
+    return make("validateWithDrawAddr", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::doWithDraw(const std::string& address, std::optional<long long> trustType,
@@ -775,13 +773,13 @@ AppAPIEndPoint AppAPIEndPoint::doWithDraw(const std::string& address, std::optio
     p.ifPresent("emailAuthCode", emailValidCode);
     p.ifPresent("googleCode", googleValidCode);
     p.ifGiven("addressId", addressID);
-    return make("doWithDraw", "finance/do_withdraw_v5", p.take(), HTTPMethod::POST, false);
+    return make("doWithDraw", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelWithDraw(const std::string& withDrawId) {
     ParamBuilder p;
     p.add("withdrawId", withDrawId);
-    return make("cancelWithDraw", "finance/cancel_withdraw", p.take(), HTTPMethod::POST, false);
+    return make("cancelWithDraw", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteWithDrawAddr(const std::string& ids, const std::optional<std::string>& googleCode,
@@ -790,7 +788,7 @@ AppAPIEndPoint AppAPIEndPoint::deleteWithDrawAddr(const std::string& ids, const 
     p.add("ids", ids);
     p.ifPresent("smsValidCode", smsCode);
     p.ifPresent("googleCode", googleCode);
-    return make("deleteWithDrawAddr", "addr/delete_withdraw_addr", p.take(), HTTPMethod::POST, false);
+    return make("deleteWithDrawAddr", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::financeOtcTransfer(const std::string& fromAccount, const std::string& toAccount,
@@ -800,7 +798,7 @@ AppAPIEndPoint AppAPIEndPoint::financeOtcTransfer(const std::string& fromAccount
     p.add("toAccount", toAccount);
     p.add("amount", amount);
     p.add("coinSymbol", coinSymbol);
-    return make("financeOtcTransfer", "finance/otc_transfer", p.take(), HTTPMethod::POST, false);
+    return make("financeOtcTransfer", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::swapTransfer(const std::string& type, const std::string& amount,
@@ -809,7 +807,7 @@ AppAPIEndPoint AppAPIEndPoint::swapTransfer(const std::string& type, const std::
     p.add("transferType", type);
     p.add("amount", amount);
     p.add("coinSymbol", bound);
-    return make("swapTransfer", "app/co_transfer", p.take(), HTTPMethod::POST, false);
+    return make("swapTransfer", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coinToFuturesTransfer(const std::string& amount, const std::string& coinSymbol,
@@ -818,19 +816,19 @@ AppAPIEndPoint AppAPIEndPoint::coinToFuturesTransfer(const std::string& amount, 
     p.add("amount", amount);
     p.add("coinSymbol", coinSymbol);
     p.add("transferType", type);
-    return make("coinToFuturesTransfer", "app/co_transfer", p.take(), HTTPMethod::POST, false);
+    return make("coinToFuturesTransfer", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::validateWithInternalTransfer(const std::string& targetAccount) {
     ParamBuilder p;
     p.add("transferUid", targetAccount);
-    return make("validateWithInternalTransfer", "inner_transfer/user_auth", p.take(), HTTPMethod::POST, false);
+    return make("validateWithInternalTransfer", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::b2cBalance(const std::string& symbol) {
     ParamBuilder p;
     p.ifNotEmpty("symbol", symbol);
-    return make("b2cBalance", "fiat/balance", p.take(), HTTPMethod::POST, false);
+    return make("b2cBalance", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBankList(const std::string& symbol, const std::string& page,
@@ -839,7 +837,7 @@ AppAPIEndPoint AppAPIEndPoint::getUserBankList(const std::string& symbol, const 
     p.add("symbol", symbol);
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("getUserBankList", "user/bank/user_bank_list", p.take(), HTTPMethod::POST, false);
+    return make("getUserBankList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatWithdrawList(const std::string& symbol, const std::string& page,
@@ -852,7 +850,7 @@ AppAPIEndPoint AppAPIEndPoint::getFiatWithdrawList(const std::string& symbol, co
     p.add("pageSize", pageSize);
     p.ifGiven("startTime", startTime);
     p.ifGiven("endTime", endTime);
-    return make("getFiatWithdrawList", "fiat/withdraw/list", p.take(), HTTPMethod::POST, false);
+    return make("getFiatWithdrawList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatDepoistList(const std::string& symbol, const std::string& page,
@@ -865,7 +863,7 @@ AppAPIEndPoint AppAPIEndPoint::getFiatDepoistList(const std::string& symbol, con
     p.add("pageSize", pageSize);
     p.ifGiven("startTime", startTime);
     p.ifGiven("endTime", endTime);
-    return make("getFiatDepoistList", "fiat/deposit/list", p.take(), HTTPMethod::POST, false);
+    return make("getFiatDepoistList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatDeposit(const std::string& symbol, const std::string& transferVoucher,
@@ -874,19 +872,19 @@ AppAPIEndPoint AppAPIEndPoint::fiatDeposit(const std::string& symbol, const std:
     p.add("symbol", symbol);
     p.add("transferVoucher", transferVoucher);
     p.add("amount", amount);
-    return make("fiatDeposit", "fiat/deposit", p.take(), HTTPMethod::POST, false);
+    return make("fiatDeposit", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAllBank(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("getAllBank", "bank/all", p.take(), HTTPMethod::POST, false);
+    return make("getAllBank", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBank(const std::string& id) {
     ParamBuilder p;
     p.add("id", id);
-    return make("getUserBank", "user/bank/get", p.take(), HTTPMethod::POST, false);
+    return make("getUserBank", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatWithdraw(const std::string& symbol, const std::string& userWithdrawBankId,
@@ -898,13 +896,13 @@ AppAPIEndPoint AppAPIEndPoint::fiatWithdraw(const std::string& symbol, const std
     p.add("amount", amount);
     p.ifNotEmpty("smsAuthCode", smsAuthCode);
     p.ifNotEmpty("googleCode", googleCode);
-    return make("fiatWithdraw", "fiat/withdraw", p.take(), HTTPMethod::POST, false);
+    return make("fiatWithdraw", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCompanyBankInfo(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("getCompanyBankInfo", "company/bank/info", p.take(), HTTPMethod::POST, false);
+    return make("getCompanyBankInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addUserBank(const std::string& bankId, const std::string& bankSub,
@@ -919,7 +917,7 @@ AppAPIEndPoint AppAPIEndPoint::addUserBank(const std::string& bankId, const std:
     p.add("symbol", symbol);
     p.ifNotEmpty("smsAuthCode", smsAuthCode);
     p.ifNotEmpty("googleCode", googleCode);
-    return make("addUserBank", "user/bank/add", p.take(), HTTPMethod::POST, false);
+    return make("addUserBank", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::editUserBank(const std::string& id, const std::string& bankId,
@@ -935,42 +933,42 @@ AppAPIEndPoint AppAPIEndPoint::editUserBank(const std::string& id, const std::st
     p.add("symbol", symbol);
     p.ifNotEmpty("smsAuthCode", smsAuthCode);
     p.ifNotEmpty("googleCode", googleCode);
-    return make("editUserBank", "user/bank/edit", p.take(), HTTPMethod::POST, false);
+    return make("editUserBank", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteUserBank(const std::string& id) {
     ParamBuilder p;
     p.add("id", id);
-    return make("deleteUserBank", "user/bank/delete", p.take(), HTTPMethod::POST, false);
+    return make("deleteUserBank", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depositCancelWithDraw(const std::string& withDrawId) {
     ParamBuilder p;
     p.add("id", withDrawId);
-    return make("depositCancelWithDraw", "fiat/cancel_deposit", p.take(), HTTPMethod::POST, false);
+    return make("depositCancelWithDraw", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::withdrawCancelWithDraw(const std::string& withDrawId) {
     ParamBuilder p;
     p.add("id", withDrawId);
-    return make("withdrawCancelWithDraw", "fiat/cancel_withdraw", p.take(), HTTPMethod::POST, false);
+    return make("withdrawCancelWithDraw", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverageBalance() {
     ParamBuilder p;
-    return make("leverageBalance", "lever/finance/balance", p.take(), HTTPMethod::POST, false);
+    return make("leverageBalance", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverBalance(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("getLeverBalance", "lever/finance/symbol/balance", p.take(), HTTPMethod::POST, false);
+    return make("getLeverBalance", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceSymbolInfo(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("leverFinanceSymbolInfo", "lever/finance/symbol/balance", p.take(), HTTPMethod::POST, false);
+    return make("leverFinanceSymbolInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceBorrow(const std::string& symbol, const std::string& coin,
@@ -979,14 +977,14 @@ AppAPIEndPoint AppAPIEndPoint::leverFinanceBorrow(const std::string& symbol, con
     p.add("symbol", symbol);
     p.add("coin", coin);
     p.add("amount", amount);
-    return make("leverFinanceBorrow", "lever/finance/borrow", p.take(), HTTPMethod::POST, false);
+    return make("leverFinanceBorrow", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceReturn(const std::string& id, const std::string& amount) {
     ParamBuilder p;
     p.add("id", id);
     p.add("amount", amount);
-    return make("leverFinanceReturn", "lever/finance/return", p.take(), HTTPMethod::POST, false);
+    return make("leverFinanceReturn", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverReturnInfo(const std::string& id, const std::string& page,
@@ -995,7 +993,7 @@ AppAPIEndPoint AppAPIEndPoint::leverReturnInfo(const std::string& id, const std:
     p.add("id", id);
     p.add("page", page);
     p.ifPresent("pageSize", pageSize);
-    return make("leverReturnInfo", "lever/return/info", p.take(), HTTPMethod::POST, false);
+    return make("leverReturnInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverTransferRecord(const std::string& symbol, const std::string& coinSymbol,
@@ -1007,7 +1005,7 @@ AppAPIEndPoint AppAPIEndPoint::leverTransferRecord(const std::string& symbol, co
     p.add("transactionType", transactionType);
     p.add("page", page);
     p.ifPresent("pageSize", pageSize);
-    return make("leverTransferRecord", "lever/finance/transfer/list", p.take(), HTTPMethod::POST, false);
+    return make("leverTransferRecord", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceTransfer(const std::string& fromAccount, const std::string& toAccount,
@@ -1019,7 +1017,7 @@ AppAPIEndPoint AppAPIEndPoint::leverFinanceTransfer(const std::string& fromAccou
     p.add("amount", amount);
     p.add("coinSymbol", coinSymbol);
     p.add("symbol", symbol);
-    return make("leverFinanceTransfer", "lever/finance/transfer", p.take(), HTTPMethod::POST, false);
+    return make("leverFinanceTransfer", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::creatLeverOrder(const std::string& side, const std::string& type,
@@ -1031,14 +1029,14 @@ AppAPIEndPoint AppAPIEndPoint::creatLeverOrder(const std::string& side, const st
     p.add("volume", volume);
     p.add("price", price);
     p.add("symbol", symbol);
-    return make("creatLeverOrder", "lever/order/create", p.take(), HTTPMethod::POST, false);
+    return make("creatLeverOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelLeverOrder(const std::string& orderId, const std::string& symbol) {
     ParamBuilder p;
     p.add("orderId", orderId);
     p.add("symbol", symbol);
-    return make("cancelLeverOrder", "lever/order/cancel", p.take(), HTTPMethod::POST, false);
+    return make("cancelLeverOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderCurrent(const std::string& symbol, const std::string& pageSize,
@@ -1047,7 +1045,7 @@ AppAPIEndPoint AppAPIEndPoint::getLeverOrderCurrent(const std::string& symbol, c
     p.add("page", page);
     p.add("pageSize", pageSize);
     p.add("symbol", symbol);
-    return make("getLeverOrderCurrent", "lever/order/list/new", p.take(), HTTPMethod::POST, false);
+    return make("getLeverOrderCurrent", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderHistory(const std::string& page, const std::string& pageSize,
@@ -1062,7 +1060,7 @@ AppAPIEndPoint AppAPIEndPoint::getLeverOrderHistory(const std::string& page, con
     p.ifNotEmpty("side", side);
     p.ifNotEmpty("type", type);
     p.add("status", status);
-    return make("getLeverOrderHistory", "lever/order/history", p.take(), HTTPMethod::POST, false);
+    return make("getLeverOrderHistory", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getEntrustHistorySearch(const std::string& page, const std::string& pageSize,
@@ -1081,7 +1079,7 @@ AppAPIEndPoint AppAPIEndPoint::getEntrustHistorySearch(const std::string& page, 
     p.ifNotEmpty("isShowCanceled", isShowCanceled);
     p.ifNotEmpty("quote", quote);
     p.ifNotEmpty("type", type);
-    return make("getEntrustHistorySearch", "lever/order/list/new", p.take(), HTTPMethod::POST, false);
+    return make("getEntrustHistorySearch", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverTradeListByOrder(const std::string& order_id, const std::string& symbol,
@@ -1091,14 +1089,14 @@ AppAPIEndPoint AppAPIEndPoint::getLeverTradeListByOrder(const std::string& order
     p.add("symbol", symbol);
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("getLeverTradeListByOrder", "lever/trade/list_by_order", p.take(), HTTPMethod::POST, false);
+    return make("getLeverTradeListByOrder", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::credit_card_payList(const std::string& page, const std::string& pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("credit_card_payList", "order/otc/credit_card", p.take(), HTTPMethod::POST, false);
+    return make("credit_card_payList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::pay_submit(const std::string& quote_id, const std::string& name, const std::string& coin,
@@ -1115,14 +1113,14 @@ AppAPIEndPoint AppAPIEndPoint::pay_submit(const std::string& quote_id, const std
     p.add("amount", amount);
     p.add("fiat", fiat);
     p.add("rate", rate);
-    return make("pay_submit", "payment_submit", p.take(), HTTPMethod::POST, false);
+    return make("pay_submit", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_rate_list(const std::string& fiat, const std::string& coin) {
     ParamBuilder p;
     p.add("fiat", fiat);
     p.add("coin", coin);
-    return make("get_paycard_rate_list", "get_paycard_rate_list", p.take(), HTTPMethod::POST, false);
+    return make("get_paycard_rate_list", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_num(const std::string& fiat, const std::string& coin, const std::string& num,
@@ -1132,19 +1130,19 @@ AppAPIEndPoint AppAPIEndPoint::get_paycard_num(const std::string& fiat, const st
     p.add("coin", coin);
     p.add("num", num);
     p.add("name", name);
-    return make("get_paycard_num", "get_paycard_num", p.take(), HTTPMethod::POST, false);
+    return make("get_paycard_num", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_third_support_fiat() {
     ParamBuilder p;
-    return make("get_third_support_fiat", "get_third_support_fiat", p.take(), HTTPMethod::POST, false);
+    return make("get_third_support_fiat", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfNetValue(const std::string& base, const std::string& quote) {
     ParamBuilder p;
     p.add("base", base);
     p.add("quote", quote);
-    return make("etfNetValue", "etfAct/netValue", p.take(), HTTPMethod::POST, false);
+    return make("etfNetValue", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfActRecord(const std::string& symbol, long long pageSize, long long page) {
@@ -1152,74 +1150,73 @@ AppAPIEndPoint AppAPIEndPoint::etfActRecord(const std::string& symbol, long long
     p.add("symbol", symbol);
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("etfActRecord", "etfAct/positionRecordList", p.take(), HTTPMethod::POST, false);
+    return make("etfActRecord", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfFaqInfo() {
     ParamBuilder p;
-    return make("etfFaqInfo", "etfAct/faqInfo", p.take(), HTTPMethod::POST, false);
+    return make("etfFaqInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::checkEtfTrade() {
     ParamBuilder p;
-    return make("checkEtfTrade", "etfAct/checkEtfTrade", p.take(), HTTPMethod::POST, false);
+    return make("checkEtfTrade", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::readStatusEtfWarn() {
     ParamBuilder p;
-    return make("readStatusEtfWarn", "etfAct/readStatusEtfWarn", p.take(), HTTPMethod::POST, false);
+    return make("readStatusEtfWarn", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::contract_agent_role(long long uid) {
     ParamBuilder p;
     p.add("uid", uid);
-    return make("contract_agent_role", "co/agent/getAgentUser", p.take(), HTTPMethod::POST, false);
+    return make("contract_agent_role", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::inviteConfig() {
     ParamBuilder p;
-    return make("inviteConfig", "co/agent/getInviteConfig", p.take(), HTTPMethod::POST, false);
+    return make("inviteConfig", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::contract_AgentInfo() {
     ParamBuilder p;
-    return make("contract_AgentInfo", "co/agent/getAgentInfo", p.take(), HTTPMethod::POST, false);
+    return make("contract_AgentInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::contract_newAgentInfo() {
     ParamBuilder p;
-    return make("contract_newAgentInfo", "co/agent/getCoAgentInfo", p.take(), HTTPMethod::POST, false);
+    return make("contract_newAgentInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coAgentIndex() {
     ParamBuilder p;
-    return make("coAgentIndex", "app-increment-api/v2/co/agent/index", p.take(), HTTPMethod::POST, false);
+    return make("coAgentIndex", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::invitationPageData() {
     ParamBuilder p;
-    return make("invitationPageData", "app-increment-api/invitation/pageConfig", p.take(), HTTPMethod::POST, false);
+    return make("invitationPageData", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::spotAgentIndex() {
     ParamBuilder p;
     p.add("coinName", "USDT");
-    return make("spotAgentIndex", "agentV2/agent_data_query", p.take(), HTTPMethod::POST, false);
+    return make("spotAgentIndex", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationRewards(const std::string& page, const std::string& pageSize) {
     ParamBuilder p;
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("myInvitationRewards", "app-increment-api/invitation/myInvitationRewards", p.take(), HTTPMethod::POST,
-                false);
+    return make("myInvitationRewards", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationPersons(const std::string& page, const std::string& pageSize) {
     ParamBuilder p;
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("myInvitationPersons", "app-increment-api/invitation/myInvitations", p.take(), HTTPMethod::POST, false);
+    return make("myInvitationPersons", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, const std::string& total,
@@ -1240,27 +1237,27 @@ AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, 
     p.add("currency", currency);
     p.add("timestamp", timestamp);
     p.add("trade_currency", trade_currency);
-    return make("follow_set", "inner/follow/set", p.take(), HTTPMethod::POST, false);
+    return make("follow_set", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_stop(const std::string& follow_id, const std::string& timestamp) {
     ParamBuilder p;
     p.add("follow_id", follow_id);
     p.add("timestamp", timestamp);
-    return make("follow_stop", "inner/follow/stop", p.take(), HTTPMethod::POST, false);
+    return make("follow_stop", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::followliveInfo(const std::string& uid) {
     ParamBuilder p;
     p.add("uid", uid);
-    return make("followliveInfo", "app-increment-api/co/trade/income_info", p.take(), HTTPMethod::POST, false);
+    return make("followliveInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::gameOpenUrl(const std::string& gameId, const std::string& token) {
     ParamBuilder p;
     p.add("gameId", gameId);
     p.add("token", token);
-    return make("gameOpenUrl", "game/appplay", p.take(), HTTPMethod::POST, false);
+    return make("gameOpenUrl", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, const std::string& lowP,
@@ -1277,14 +1274,13 @@ AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, con
     p.add("totalQuoteAmount", totalQuoteAmount);
     p.add("currentPrice", currentPrice);
     p.add("fee", fee);
-    return make("quantCalBaseAmount", "app-quant-api/quant/calBaseAmount", p.take(), HTTPMethod::POST, false);
+    return make("quantCalBaseAmount", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetAIStrategyInfo(const std::string& symbol) {
     ParamBuilder p;
     p.add("symbol", symbol);
-    return make("quantGetAIStrategyInfo", "app-quant-api/noToken/quant/getAIStrategyInfo", p.take(), HTTPMethod::POST,
-                false);
+    return make("quantGetAIStrategyInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetStrategyList(const std::string& symbol, const std::string& page,
@@ -1294,20 +1290,19 @@ AppAPIEndPoint AppAPIEndPoint::quantGetStrategyList(const std::string& symbol, c
     p.add("page", page);
     p.add("pageSize", pageSize);
     p.add("status", status);
-    return make("quantGetStrategyList", "app-quant-api/quant/getStrategyList", p.take(), HTTPMethod::POST, false);
+    return make("quantGetStrategyList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantStopStrategy(const std::string& strategyId) {
     ParamBuilder p;
     p.add("strategyId", strategyId);
-    return make("quantStopStrategy", "app-quant-api/quant/stopStrategy", p.take(), HTTPMethod::POST, false);
+    return make("quantStopStrategy", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetOrderingGridList(const std::string& strategyId) {
     ParamBuilder p;
     p.add("strategyId", strategyId);
-    return make("quantGetOrderingGridList", "app-quant-api/quant/getOrderingGridList", p.take(), HTTPMethod::POST,
-                false);
+    return make("quantGetOrderingGridList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetFinishGridList(const std::string& strategyId, const std::string& page) {
@@ -1315,25 +1310,25 @@ AppAPIEndPoint AppAPIEndPoint::quantGetFinishGridList(const std::string& strateg
     p.add("strategyId", strategyId);
     p.add("page", page);
     p.add("pageSize", "20");
-    return make("quantGetFinishGridList", "app-quant-api/quant/getFinishGridList", p.take(), HTTPMethod::POST, false);
+    return make("quantGetFinishGridList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_index() {
     ParamBuilder p;
-    return make("freeStaking_index", "increment/index", p.take(), HTTPMethod::POST, false);
+    return make("freeStaking_index", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectlist(const std::string& configType, const std::string& status) {
     ParamBuilder p;
     p.add("configType", configType);
     p.add("status", status);
-    return make("freeStaking_projectlist", "increment/project_list", p.take(), HTTPMethod::POST, false);
+    return make("freeStaking_projectlist", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectInfo(const std::string& pojectId) {
     ParamBuilder p;
     p.add("id", pojectId);
-    return make("freeStaking_projectInfo", "increment/project_info", p.take(), HTTPMethod::POST, false);
+    return make("freeStaking_projectInfo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_myPos(const std::string& page, const std::string& pageSize,
@@ -1346,22 +1341,21 @@ AppAPIEndPoint AppAPIEndPoint::freeStaking_myPos(const std::string& page, const 
     p.add("baseCoin", baseCoin);
     p.add("strTime", strTime);
     p.add("entTime", entTime);
-    return make("freeStaking_myPos", "increment/my_pos", p.take(), HTTPMethod::POST, false);
+    return make("freeStaking_myPos", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_incrementapply(const std::string& amount, const std::string& projectId) {
     ParamBuilder p;
     p.add("amount", amount);
     p.add("projectId", projectId);
-    return make("freeStaking_incrementapply", "increment/project/apply", p.take(), HTTPMethod::POST, false);
+    return make("freeStaking_incrementapply", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handOpen(const std::string& quickToken, const std::string& handPwd, bool afterLogin) {
     ParamBuilder p;
     p.add(afterLogin ? "quicktoken" : "token", quickToken);
     p.add("handPwd", handPwd);
-    return make("handOpen", afterLogin ? "auth/app/user/open_hand" : "auth/app/user/open_hand_two", p.take(),
-                HTTPMethod::POST, false);
+    return make("handOpen", p.take(), false, afterLogin ? 0 : 1);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& accountContext) {
@@ -1372,7 +1366,7 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& 
         p.add("mobileNumber", accountContext.account);
         p.ifNotEmpty("countryCode", accountContext.countryCode);
     }
-    return make("userResetPasswordStepOne", "user/reset_password_step_one", p.take(), HTTPMethod::POST, true);
+    return make("userResetPasswordStepOne", p.take(), true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepTwo(const EXAccountContext& accountContext,
@@ -1390,7 +1384,7 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepTwo(const EXAccountContext& 
     p.ifGiven("certifcateNumber", certifcateCode);
     p.ifGiven("googleCode", googleCode);
     p.add("token", accountContext.token);
-    return make("userResetPasswordStepTwo", "user/reset_password_step_two", p.take(), HTTPMethod::POST, false);
+    return make("userResetPasswordStepTwo", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepThree(const EXAccountContext& accountContext,
@@ -1398,14 +1392,14 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepThree(const EXAccountContext
     ParamBuilder p;
     p.add("token", accountContext.token);
     p.add("loginPword", password);
-    return make("userResetPasswordStepThree", "user/reset_password_step_three", p.take(), HTTPMethod::POST, false);
+    return make("userResetPasswordStepThree", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userUpdatePhoneOrEmail(const std::string& keyWord, bool isPhone) {
     ParamBuilder p;
     p.add("keyWord", keyWord);
     p.add("isPhone", isPhone ? "1" : "0");
-    return make("userUpdatePhoneOrEmail", "user/verify_keyWord", p.take(), HTTPMethod::POST, false);
+    return make("userUpdatePhoneOrEmail", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHome() {
@@ -1416,7 +1410,7 @@ AppAPIEndPoint AppAPIEndPoint::getHome() {
     p.add("coVersion", "1");
     p.add("timeType", night ? "2" : "1");
     if (layout == 3) p.add("type", "2");
-    return make("getHome", "common/index_v6", p.take(), HTTPMethod::POST, false);
+    return make("getHome", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::transferList(const std::optional<std::string>& coinSymbol,
@@ -1432,7 +1426,7 @@ AppAPIEndPoint AppAPIEndPoint::transferList(const std::optional<std::string>& co
         p.add("endTime", *endTime);
     }
     p.ifPresent("coinSymbol", coinSymbol);
-    return make("transferList", "record/ex_transfer_list_v4", p.take(), HTTPMethod::POST, false);
+    return make("transferList", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addWithdrawAddress(const std::string& address, const std::string& label,
@@ -1448,7 +1442,7 @@ AppAPIEndPoint AppAPIEndPoint::addWithdrawAddress(const std::string& address, co
     p.ifPresent("smsValidCode", smsValidCode);
     p.ifPresent("emailValidCode", emailValidCode);
     p.ifPresent("googleValidCode", googleCode);
-    return make("addWithdrawAddress", "addr/add_withdraw_addr_v5", p.take(), HTTPMethod::POST, false);
+    return make("addWithdrawAddress", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::doWithInternalTransfer(const std::string& targetAccount, const std::string& amount,
@@ -1462,7 +1456,7 @@ AppAPIEndPoint AppAPIEndPoint::doWithInternalTransfer(const std::string& targetA
     p.add("symbol", symbol);
     p.add("smsAuthCode", smsAuthCode.value_or(""));
     p.add("googleCode", googleCode.value_or(""));
-    return make("doWithInternalTransfer", "/inner_transfer/do_withdraw", p.take(), HTTPMethod::POST, false);
+    return make("doWithInternalTransfer", p.take(), false);
 }
 
 namespace {
@@ -1487,16 +1481,14 @@ AppAPIEndPoint AppAPIEndPoint::leverBorrowHistory(const std::string& symbol,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime, const std::string& page,
                                                   const std::optional<std::string>& pageSize) {
-    return make("leverBorrowHistory", "lever/borrow/history",
-                leverHistoryParams(symbol, startTime, endTime, page, pageSize), HTTPMethod::POST, false);
+    return make("leverBorrowHistory", leverHistoryParams(symbol, startTime, endTime, page, pageSize), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverCurrentBorrow(const std::string& symbol,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime, const std::string& page,
                                                   const std::optional<std::string>& pageSize) {
-    return make("leverCurrentBorrow", "lever/borrow/new",
-                leverHistoryParams(symbol, startTime, endTime, page, pageSize), HTTPMethod::POST, false);
+    return make("leverCurrentBorrow", leverHistoryParams(symbol, startTime, endTime, page, pageSize), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::otcOrderHistory(const std::string& page, const std::optional<std::string>& type,
@@ -1519,7 +1511,7 @@ AppAPIEndPoint AppAPIEndPoint::otcOrderHistory(const std::string& page, const st
         p.add("startTime", *begin);
         p.add("endTime", *end);
     }
-    return make("otcOrderHistory", "order/otc/bystatus_v4", p.take(), HTTPMethod::POST, false);
+    return make("otcOrderHistory", p.take(), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantSaveStrategy(const std::string& symbol, const std::string& quantType,
@@ -1541,7 +1533,7 @@ AppAPIEndPoint AppAPIEndPoint::quantSaveStrategy(const std::string& symbol, cons
     p.add("totalBaseAmount", totalBaseAmount);
     p.add("stopHighPrice", stopHighPrice.empty() ? "0" : stopHighPrice);
     p.add("stopLowPrice", stopLowPrice.empty() ? "0" : stopLowPrice);
-    return make("quantSaveStrategy", "app-quant-api/quant/saveStrategy", p.take(), HTTPMethod::POST, false);
+    return make("quantSaveStrategy", p.take(), false);
 }
 
 }  // namespace Tradehall

@@ -354,8 +354,7 @@ public:
 
 private:
     explicit AppAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static AppAPIEndPoint make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                               bool captcha);
+    static AppAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
 };
 
 // Adds the captcha choice and result fields of the server's captcha configuration.

@@ -4,26 +4,27 @@
 
 namespace Tradehall {
 
-std::string ContractAPIEndPoint::baseURL(const ContractAPIEndPoint&) {
-    return EXNetworkDoctor::shared()->contractApiV2;
+std::string ContractAPIEndPoint::baseURL(const ContractAPIEndPoint& endpoint) {
+    return declaredHostAddress(endpoint.host);
 }
 
-ContractAPIEndPoint ContractAPIEndPoint::make(std::string name, std::string path, RequestParams params,
-                                              HTTPMethod method, bool captcha) {
-    return ContractAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
+ContractAPIEndPoint ContractAPIEndPoint::make(std::string name, RequestParams params, bool captcha,
+                                              std::size_t variant) {
+    return ContractAPIEndPoint(
+        declaredCase("ContractAPIEndPoint", std::move(name), std::move(params), captcha, variant));
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::orderList(const std::string& orderType) {
     ParamBuilder p;
     p.add("order_type", orderType);
-    return make("orderList", "order_list", p.take(), HTTPMethod::POST, false);
+    return make("orderList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::changeLevel(const std::string& contractId, const std::string& level) {
     ParamBuilder p;
     p.add("contractId", contractId);
     p.add("leverageLevel", level);
-    return make("changeLevel", "change_level", p.take(), HTTPMethod::POST, false);
+    return make("changeLevel", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::capitalTransfer(const std::string& fromType, const std::string& toType,
@@ -33,7 +34,7 @@ ContractAPIEndPoint ContractAPIEndPoint::capitalTransfer(const std::string& from
     p.add("toType", toType);
     p.add("amount", amount);
     p.add("bond", bound);
-    return make("capitalTransfer", "capital_transfer", p.take(), HTTPMethod::POST, false);
+    return make("capitalTransfer", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::getOrderList(const std::string& contractId, const std::string& pageSize,
@@ -43,14 +44,14 @@ ContractAPIEndPoint ContractAPIEndPoint::getOrderList(const std::string& contrac
     p.ifNotEmpty("pageSize", pageSize);
     p.ifNotEmpty("page", page);
     p.ifNotEmpty("side", side);
-    return make("getOrderList", "order_list_new", p.take(), HTTPMethod::POST, false);
+    return make("getOrderList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::cancelOrder(const std::string& orderId, const std::string& contractId) {
     ParamBuilder p;
     p.add("orderId", orderId);
     p.add("contractId", contractId);
-    return make("cancelOrder", "cancel_order", p.take(), HTTPMethod::POST, false);
+    return make("cancelOrder", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::getHistoryList(const std::string& symbol, const std::string& contractType,
@@ -69,7 +70,7 @@ ContractAPIEndPoint ContractAPIEndPoint::getHistoryList(const std::string& symbo
     p.ifNotEmpty("endTime", endTime);
     p.ifNotEmpty("orderType", orderType);
     p.ifNotEmpty("action", action);
-    return make("getHistoryList", "order_list_history", p.take(), HTTPMethod::POST, false);
+    return make("getHistoryList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::takeOrder(const std::string& contractId, const std::string& volume,
@@ -87,25 +88,25 @@ ContractAPIEndPoint ContractAPIEndPoint::takeOrder(const std::string& contractId
     p.add("level", level);
     p.add("price", price);
     p.add("positionId", positionId);
-    return make("takeOrder", "take_order", p.take(), HTTPMethod::POST, false);
+    return make("takeOrder", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::tagPrice(const std::string& contractId) {
     ParamBuilder p;
     p.add("contractId", contractId);
-    return make("tagPrice", "tag_price", p.take(), HTTPMethod::POST, false);
+    return make("tagPrice", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::userPosition(const std::string& contractId) {
     ParamBuilder p;
     p.add("contractId", contractId);
-    return make("userPosition", "user_position", p.take(), HTTPMethod::POST, false);
+    return make("userPosition", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::liquidationRate(const std::string& contractId) {
     ParamBuilder p;
     p.add("contractId", contractId);
-    return make("liquidationRate", "get_liquidation_rate", p.take(), HTTPMethod::POST, false);
+    return make("liquidationRate", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::transferMargin(const std::string& contractId, const std::string& amount,
@@ -114,7 +115,7 @@ ContractAPIEndPoint ContractAPIEndPoint::transferMargin(const std::string& contr
     p.add("contractId", contractId);
     p.add("amount", amount);
     p.add("positionId", positionId);
-    return make("transferMargin", "transfer_margin", p.take(), HTTPMethod::POST, false);
+    return make("transferMargin", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::swapTransfer(const std::string& type, const std::string& amount,
@@ -123,27 +124,27 @@ ContractAPIEndPoint ContractAPIEndPoint::swapTransfer(const std::string& type, c
     p.add("transferType", type);
     p.add("amount", amount);
     p.add("coinSymbol", bound);
-    return make("swapTransfer", "app/co_transfer", p.take(), HTTPMethod::POST, false);
+    return make("swapTransfer", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::contractPublicInfo() {
     ParamBuilder p;
-    return make("contractPublicInfo", "contract_public_info_v2", p.take(), HTTPMethod::POST, false);
+    return make("contractPublicInfo", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::holdContractList() {
     ParamBuilder p;
-    return make("holdContractList", "hold_contract_list", p.take(), HTTPMethod::POST, false);
+    return make("holdContractList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::accountBalance() {
     ParamBuilder p;
-    return make("accountBalance", "account_balance", p.take(), HTTPMethod::POST, false);
+    return make("accountBalance", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::contractAccountList() {
     ParamBuilder p;
-    return make("contractAccountList", "account_balance", p.take(), HTTPMethod::POST, false);
+    return make("contractAccountList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::businessTxList(const std::string& item, const std::string& childItem,
@@ -159,7 +160,7 @@ ContractAPIEndPoint ContractAPIEndPoint::businessTxList(const std::string& item,
         p.add("startTime", *start);
         p.add("endTime", *end);
     }
-    return make("businessTxList", "business_transaction_list_v2", p.take(), HTTPMethod::POST, false);
+    return make("businessTxList", p.take(), false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::initTakeOrder(const std::string& contractId,
@@ -173,7 +174,7 @@ ContractAPIEndPoint ContractAPIEndPoint::initTakeOrder(const std::string& contra
     p.add("volume", volume && !volume->empty() ? *volume : std::string("1"));
     p.ifGiven("level", level);
     p.ifGiven("price", price);
-    return make("initTakeOrder", "init_take_order", p.take(), HTTPMethod::POST, false);
+    return make("initTakeOrder", p.take(), false);
 }
 
 }  // namespace Tradehall

@@ -52,8 +52,7 @@ public:
 
 private:
     explicit ContractAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static ContractAPIEndPoint make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                                    bool captcha);
+    static ContractAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

@@ -43,11 +43,12 @@ std::string EXDomainSpeedTestEndPoint::baseURL(const std::string& host) {
 }
 
 std::optional<Endpoint> EXDomainSpeedTestEndPoint::endpoint(const EXDomainSpeedTestEndPoint& c) {
+    const auto declared = declaredCase("EXDomainSpeedTestEndPoint", "health", {}, false);
     Endpoint endpoint;
-    endpoint.caseName = "health";
+    endpoint.caseName = declared.name;
     endpoint.baseURL = baseURL(c.host);
-    endpoint.path = "health_check";
-    endpoint.method = HTTPMethod::GET;
+    endpoint.path = declared.path;
+    endpoint.method = declared.method;
     endpoint.encoding = ParameterEncoding::Plain;
     return endpoint;
 }

@@ -4,83 +4,84 @@
 
 namespace Tradehall {
 
-std::string EXTaskCenterApiEndpoint::baseURL(const EXTaskCenterApiEndpoint&) {
-    return EXNetworkDoctor::shared()->appApihost;
+std::string EXTaskCenterApiEndpoint::baseURL(const EXTaskCenterApiEndpoint& endpoint) {
+    return declaredHostAddress(endpoint.host);
 }
 
-EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, std::string path, RequestParams params,
-                                                      HTTPMethod method, bool captcha) {
-    return EXTaskCenterApiEndpoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
+EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, RequestParams params, bool captcha,
+                                                      std::size_t variant) {
+    return EXTaskCenterApiEndpoint(
+        declaredCase("EXTaskCenterApiEndpoint", std::move(name), std::move(params), captcha, variant));
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::overviewOfUserRewards(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("overviewOfUserRewards", "/user_reward_overall", p.take(), HTTPMethod::POST, false);
+    return make("overviewOfUserRewards", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardRecords(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userRewardRecords", "/user_reward_records", p.take(), HTTPMethod::POST, false);
+    return make("userRewardRecords", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardUnWithdraw(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userRewardUnWithdraw", "/user_reward_un_withdraw", p.take(), HTTPMethod::POST, false);
+    return make("userRewardUnWithdraw", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userWithdrawRecords(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userWithdrawRecords", "/user_withdraw_records", p.take(), HTTPMethod::POST, false);
+    return make("userWithdrawRecords", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::signDaily() {
     ParamBuilder p;
-    return make("signDaily", "/do_daily_sign_in", p.take(), HTTPMethod::POST, false);
+    return make("signDaily", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::unCollectTask() {
     ParamBuilder p;
-    return make("unCollectTask", "/task_complete_count", p.take(), HTTPMethod::POST, false);
+    return make("unCollectTask", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::rewardCenter() {
     ParamBuilder p;
-    return make("rewardCenter", "/reward_center_info", p.take(), HTTPMethod::POST, false);
+    return make("rewardCenter", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::withdrawInfo() {
     ParamBuilder p;
-    return make("withdrawInfo", "/do_withdraw_reward_info", p.take(), HTTPMethod::POST, false);
+    return make("withdrawInfo", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::doWithdraw() {
     ParamBuilder p;
-    return make("doWithdraw", "/do_withdraw_reward", p.take(), HTTPMethod::POST, false);
+    return make("doWithdraw", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskHome(bool) {
-    return make("taskHome", "/task_center_index", {}, HTTPMethod::POST, false);
+    return make("taskHome", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskList(TaskType task) {
     ParamBuilder p;
     if (task == TaskType::novice) p.add("type", "1");
     if (task == TaskType::daily) p.add("type", "0");
-    return make("taskList", "/user_task_info_list", p.take(), HTTPMethod::POST, false);
+    return make("taskList", p.take(), false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId, std::optional<bool>) {
     ParamBuilder p;
     p.add("taskId", taskId);
-    return make("collectTaskRewards", "/receive_reward", p.take(), HTTPMethod::POST, false);
+    return make("collectTaskRewards", p.take(), false);
 }
 
 }  // namespace Tradehall

@@ -1,6 +1,7 @@
 #include "tradehall/network/Endpoint.hpp"
 
 #include "platform/foundation/URL.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
 
@@ -9,6 +10,40 @@ std::optional<std::string> Endpoint::url() const {
     if (!base || base->scheme().empty() || !base->hasHost()) return std::nullopt;
     if (path.empty()) return base->string();
     return base->appendingPathComponent(path).string();
+}
+
+EndpointCase declaredCase(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+                          std::size_t variant) {
+    EndpointCase c;
+    // A case missing from the table goes nowhere: no path, and the shape test names it.
+    if (const auto* row = Keelbase::ApiTable::row(set, name, variant)) {
+        c.path = row->path;
+        c.method = row->method == Keelbase::ApiMethod::Get ? HTTPMethod::GET : HTTPMethod::POST;
+        c.host = row->host;
+    }
+    c.name = std::move(name);
+    c.params = std::move(params);
+    c.mergesCaptcha = mergesCaptcha;
+    return c;
+}
+
+std::string declaredHostAddress(Keelbase::ApiHost host) {
+    auto doctor = EXNetworkDoctor::shared();
+    switch (host) {
+        case Keelbase::ApiHost::App:
+            return doctor->appApihost;
+        case Keelbase::ApiHost::Otc:
+            return doctor->otcApi;
+        case Keelbase::ApiHost::Contract:
+            return doctor->contractApiV2;
+        case Keelbase::ApiHost::RedPacket:
+            return doctor->redpackApi;
+        case Keelbase::ApiHost::PayUrl:
+        case Keelbase::ApiHost::ContractSdk:
+        case Keelbase::ApiHost::Line:
+            break;
+    }
+    return {};
 }
 
 }  // namespace Tradehall

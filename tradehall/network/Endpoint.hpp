@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "keelbase/api/ApiTable.hpp"
 #include "tradehall/network/NetManager.hpp"
 
 namespace Tradehall {
@@ -42,9 +45,20 @@ struct EndpointCase {
     bool mergesCaptcha = false;
     // The case's own base address instead of the set's.
     std::optional<std::string> ownBaseURL;
+    // Which address of the selected line it goes to.
+    Keelbase::ApiHost host = Keelbase::ApiHost::App;
 
     bool operator==(const EndpointCase&) const = default;
 };
+
+// A case as the declared API table has it: path, method and host from the
+// set's row of that name (`variant` picks among rows of one case), the
+// parameters from the builder.
+EndpointCase declaredCase(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+                          std::size_t variant = 0);
+// The address of the selected line a declared host stands for, read now; ""
+// for a host the case names itself.
+std::string declaredHostAddress(Keelbase::ApiHost host);
 
 }  // namespace Tradehall
 

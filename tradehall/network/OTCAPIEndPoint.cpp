@@ -4,13 +4,12 @@
 
 namespace Tradehall {
 
-std::string OTCAPIEndPoint::baseURL(const OTCAPIEndPoint&) {
-    return EXNetworkDoctor::shared()->otcApi;
+std::string OTCAPIEndPoint::baseURL(const OTCAPIEndPoint& endpoint) {
+    return declaredHostAddress(endpoint.host);
 }
 
-OTCAPIEndPoint OTCAPIEndPoint::make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                                    bool captcha) {
-    return OTCAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
+OTCAPIEndPoint OTCAPIEndPoint::make(std::string name, RequestParams params, bool captcha, std::size_t variant) {
+    return OTCAPIEndPoint(declaredCase("OTCAPIEndPoint", std::move(name), std::move(params), captcha, variant));
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcWantedSave(const std::string& coin, const std::string& side,
@@ -37,101 +36,101 @@ OTCAPIEndPoint OTCAPIEndPoint::otcWantedSave(const std::string& coin, const std:
     p.ifNotEmpty("description", description);
     p.ifNotEmpty("autoReply", autoReply);
     p.add("payments", payments);
-    return make("otcWantedSave", "otc/wanted_save", p.take(), HTTPMethod::POST, false);
+    return make("otcWantedSave", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcCloseWanted(const std::string& advertId) {
     ParamBuilder p;
     p.add("advertId", advertId);
-    return make("otcCloseWanted", "otc/close_wanted", p.take(), HTTPMethod::POST, false);
+    return make("otcCloseWanted", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcWantedDetail(const std::string& advertId) {
     ParamBuilder p;
     p.add("advertId", advertId);
-    return make("otcWantedDetail", "otc/v4/wanted_detail", p.take(), HTTPMethod::POST, false);
+    return make("otcWantedDetail", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::wantedDetailCheck() {
     ParamBuilder p;
-    return make("wantedDetailCheck", "otc/v4/wanted_detail_check", p.take(), HTTPMethod::POST, false);
+    return make("wantedDetailCheck", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::validateAdvert(const std::string& advertId, const std::string& advertType) {
     ParamBuilder p;
     p.add("advertId", advertId);
     p.add("advertType", advertType);
-    return make("validateAdvert", "otc/validateAdvert_v4", p.take(), HTTPMethod::POST, false);
+    return make("validateAdvert", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::considerPrice(const std::string& baseSymbol, const std::string& coinSymbol) {
     ParamBuilder p;
     p.add("baseSymbol", baseSymbol);
     p.add("coinSymbol", coinSymbol);
-    return make("considerPrice", "otc/consider_price_v4", p.take(), HTTPMethod::POST, false);
+    return make("considerPrice", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::publicInfo() {
     ParamBuilder p;
-    return make("publicInfo", "otc/public_info", p.take(), HTTPMethod::POST, false);
+    return make("publicInfo", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcOrderDetail(const std::string& sequence) {
     ParamBuilder p;
     p.add("sequence", sequence);
-    return make("otcOrderDetail", "v4/otc/order_detail", p.take(), HTTPMethod::POST, false);
+    return make("otcOrderDetail", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcConfirmOrder(const std::string& sequence, const std::string& capitalPword) {
     ParamBuilder p;
     p.add("sequence", sequence);
     p.add("capitalPword", capitalPword);
-    return make("otcConfirmOrder", "otc/confirm_order", p.take(), HTTPMethod::POST, false);
+    return make("otcConfirmOrder", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderPayed(const std::string& sequence, const std::string& payment) {
     ParamBuilder p;
     p.add("sequence", sequence);
     p.add("payment", payment);
-    return make("orderPayed", "v4/otc/order_payed", p.take(), HTTPMethod::POST, false);
+    return make("orderPayed", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderCancel(const std::string& sequence) {
     ParamBuilder p;
     p.add("sequence", sequence);
-    return make("orderCancel", "otc/order_cancel", p.take(), HTTPMethod::POST, false);
+    return make("orderCancel", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderPaidCancel(const std::string& sequence) {
     ParamBuilder p;
     p.add("sequence", sequence);
-    return make("orderPaidCancel", "v4/otc/paid_order_cancel", p.take(), HTTPMethod::POST, false);
+    return make("orderPaidCancel", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcComplainOrder(const std::string& sequence, const std::string& complainId) {
     ParamBuilder p;
     p.add("sequence", sequence);
     p.add("complainId", complainId);
-    return make("otcComplainOrder", "otc/complain_order", p.take(), HTTPMethod::POST, false);
+    return make("otcComplainOrder", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcComplainCancel(const std::string& sequence) {
     ParamBuilder p;
     p.add("sequence", sequence);
-    return make("otcComplainCancel", "otc/complain_cancel", p.take(), HTTPMethod::POST, false);
+    return make("otcComplainCancel", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::paymentFind(const std::optional<std::string>& isOpen) {
     ParamBuilder p;
     p.ifPresent("isOpen", isOpen);
-    return make("paymentFind", "otc/payment/find", p.take(), HTTPMethod::POST, false);
+    return make("paymentFind", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentActive(const std::string& id, const std::string& isOpen) {
     ParamBuilder p;
     p.add("id", id);
     p.add("isOpen", isOpen);
-    return make("otcPaymentActive", "otc/payment/open", p.take(), HTTPMethod::POST, false);
+    return make("otcPaymentActive", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentDelete(const std::string& id, const std::optional<std::string>& smsAuthCode,
@@ -140,13 +139,13 @@ OTCAPIEndPoint OTCAPIEndPoint::otcPaymentDelete(const std::string& id, const std
     p.add("id", id);
     p.ifPresent("smsAuthCode", smsAuthCode);
     p.ifPresent("googleCode", googleCode);
-    return make("otcPaymentDelete", "otc/payment/delete", p.take(), HTTPMethod::POST, false);
+    return make("otcPaymentDelete", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personHomePage(const std::string& uid) {
     ParamBuilder p;
     p.add("uid", uid);
-    return make("personHomePage", "otc/person_home_page", p.take(), HTTPMethod::POST, false);
+    return make("personHomePage", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personAds(const std::string& uid, const std::string& pageSize, const std::string& page,
@@ -156,7 +155,7 @@ OTCAPIEndPoint OTCAPIEndPoint::personAds(const std::string& uid, const std::stri
     p.add("pageSize", pageSize);
     p.add("page", page);
     p.add("adType", adType);
-    return make("personAds", "otc/v4/person_ads", p.take(), HTTPMethod::POST, false);
+    return make("personAds", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::getPersonAds(const std::string& uid, const std::string& pageSize,
@@ -168,7 +167,7 @@ OTCAPIEndPoint OTCAPIEndPoint::getPersonAds(const std::string& uid, const std::s
     p.add("page", page);
     p.add("adType", adType);
     p.add("closeHide", closeHide);
-    return make("getPersonAds", "otc/v4/person_ads", p.take(), HTTPMethod::POST, false);
+    return make("getPersonAds", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personRelationship(const std::string& relationType, const std::string& pageSize,
@@ -177,20 +176,20 @@ OTCAPIEndPoint OTCAPIEndPoint::personRelationship(const std::string& relationTyp
     p.add("relationType", relationType);
     p.add("pageSize", pageSize);
     p.add("page", page);
-    return make("personRelationship", "otc/person_relationship", p.take(), HTTPMethod::POST, false);
+    return make("personRelationship", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::userContacts(const std::string& otherUid, const std::string& relationType) {
     ParamBuilder p;
     p.add("otherUid", otherUid);
     p.add("relationType", relationType);
-    return make("userContacts", "otc/user_contacts", p.take(), HTTPMethod::POST, false);
+    return make("userContacts", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::userContactsRemove(const std::string& friendId) {
     ParamBuilder p;
     p.add("friendId", friendId);
-    return make("userContactsRemove", "otc/user_contacts_remove", p.take(), HTTPMethod::POST, false);
+    return make("userContactsRemove", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcchangepw(const std::string& newCapitalPwd, const std::string& smsAuthCode,
@@ -199,7 +198,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcchangepw(const std::string& newCapitalPwd, con
     p.add("newCapitalPwd", newCapitalPwd);
     p.add("smsAuthCode", smsAuthCode);
     p.add("googleCode", googleCode);
-    return make("otcchangepw", "otc/v4/capital_password/reset", p.take(), HTTPMethod::POST, false);
+    return make("otcchangepw", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcSearch(const std::string& side, const std::string& symbol, long long page,
@@ -218,7 +217,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcSearch(const std::string& side, const std::str
     if (payments && *payments != "ALL") p.add("payments", *payments);
     if (numberCode && *numberCode != "ALL") p.add("numberCode", *numberCode);
     p.add("isBlockTrade", isBlockTrade.value_or("0"));
-    return make("otcSearch", "otc/search", p.take(), HTTPMethod::POST, false);
+    return make("otcSearch", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcBuyOrderSave(const std::string& advertId, const std::string& totalPrice,
@@ -231,7 +230,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcBuyOrderSave(const std::string& advertId, cons
     p.add("price", price);
     p.add("type", type);
     p.add("description", description.value_or(""));
-    return make("otcBuyOrderSave", "v4/otc/buy_order_save", p.take(), HTTPMethod::POST, false);
+    return make("otcBuyOrderSave", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcSellOrderSave(const std::string& advertId, const std::string& totalPrice,
@@ -246,7 +245,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcSellOrderSave(const std::string& advertId, con
     p.add("type", type);
     p.add("capitalPword", capitalPword);
     p.add("description", description.value_or(""));
-    return make("otcSellOrderSave", "v4/otc/sell_order_save", p.take(), HTTPMethod::POST, false);
+    return make("otcSellOrderSave", p.take(), false);
 }
 
 namespace {
@@ -284,7 +283,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcPaymentAdd(const std::string& payment, const s
     p.add("userName", userName);
     addAccount(p, payment, account);
     addPaymentExtras(p, extras);
-    return make("otcPaymentAdd", "otc/payment/add", p.take(), HTTPMethod::POST, false);
+    return make("otcPaymentAdd", p.take(), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentUpdate(const std::string& payment, const std::string& id,
@@ -296,7 +295,7 @@ OTCAPIEndPoint OTCAPIEndPoint::otcPaymentUpdate(const std::string& payment, cons
     p.add("userName", userName);
     addAccount(p, payment, account);
     addPaymentExtras(p, extras);
-    return make("otcPaymentUpdate", "otc/payment/update", p.take(), HTTPMethod::POST, false);
+    return make("otcPaymentUpdate", p.take(), false);
 }
 
 }  // namespace Tradehall

@@ -86,8 +86,7 @@ public:
 
 private:
     explicit OTCAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static OTCAPIEndPoint make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                               bool captcha);
+    static OTCAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

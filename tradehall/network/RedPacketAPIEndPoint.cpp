@@ -8,7 +8,7 @@ namespace Tradehall {
 
 std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) {
     auto doctor = EXNetworkDoctor::shared();
-    if (!endpoint.ownBaseURL) return doctor->redpackApi;
+    if (!endpoint.ownBaseURL) return declaredHostAddress(endpoint.host);
     // The payment address comes from a reply and the request carries the login
     // token, so it goes only to an https address of the exchange's own hosts.
     auto url = platform::URL::parse(*endpoint.ownBaseURL);
@@ -21,9 +21,10 @@ std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) 
     return doctor->isOwnHost(*endpoint.ownBaseURL) ? *endpoint.ownBaseURL : std::string();
 }
 
-RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, std::string path, RequestParams params,
-                                                HTTPMethod method, bool captcha) {
-    return RedPacketAPIEndPoint(EndpointCase{std::move(name), std::move(path), method, std::move(params), captcha, std::nullopt});
+RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, RequestParams params, bool captcha,
+                                                std::size_t variant) {
+    return RedPacketAPIEndPoint(
+        declaredCase("RedPacketAPIEndPoint", std::move(name), std::move(params), captcha, variant));
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& type, const std::string& coinSymbol,
@@ -36,33 +37,33 @@ RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& ty
     p.add("count", count);
     p.add("tip", tip);
     p.add("onlyNew", onlyNew);
-    return make("createRedpacket", "red_packet/create_new", p.take(), HTTPMethod::POST, false);
+    return make("createRedpacket", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordInfo(const std::string& packetSn) {
     ParamBuilder p;
     p.add("packetSn", packetSn);
-    return make("grantRecordInfo", "red_packet/grant_record_info", p.take(), HTTPMethod::POST, false);
+    return make("grantRecordInfo", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordList(const std::string& pageSize, const std::string& pageNum) {
     ParamBuilder p;
     p.add("pageSize", pageSize);
     p.add("pageNum", pageNum);
-    return make("grantRecordList", "red_packet/grant_record_list", p.take(), HTTPMethod::POST, false);
+    return make("grantRecordList", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecordList(const std::string& pageSize, const std::string& pageNum) {
     ParamBuilder p;
     p.add("pageSize", pageSize);
     p.add("pageNum", pageNum);
-    return make("receiveRecordList", "red_packet/receive_record_list", p.take(), HTTPMethod::POST, false);
+    return make("receiveRecordList", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::redPacketInfo(const std::string& packetSn) {
     ParamBuilder p;
     p.add("packetSn", packetSn);
-    return make("redPacketInfo", "red_packet/red_packet_info", p.take(), HTTPMethod::POST, false);
+    return make("redPacketInfo", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::newVersionToPay(const std::string& orderNum,
@@ -72,26 +73,26 @@ RedPacketAPIEndPoint RedPacketAPIEndPoint::newVersionToPay(const std::string& or
     p.add("orderNum", orderNum);
     p.ifPresent("smsAuthCode", smsAuthCode);
     p.ifPresent("googleCode", goolgeCode);
-    return make("newVersionToPay", "red_packet/toPay", p.take(), HTTPMethod::POST, false);
+    return make("newVersionToPay", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::index() {
     ParamBuilder p;
-    return make("index", "red_packet/index", p.take(), HTTPMethod::POST, false);
+    return make("index", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecord() {
     ParamBuilder p;
-    return make("grantRecord", "red_packet/grant_record", p.take(), HTTPMethod::POST, false);
+    return make("grantRecord", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecord() {
     ParamBuilder p;
-    return make("receiveRecord", "red_packet/receive_record", p.take(), HTTPMethod::POST, false);
+    return make("receiveRecord", p.take(), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::toPayUrl(const std::string& url, const RequestParams& params) {
-    auto c = make("toPayUrl", "toPay", params, HTTPMethod::POST, false);
+    auto c = make("toPayUrl", params, false);
     c.ownBaseURL = url;
     return c;
 }

@@ -25,8 +25,7 @@ public:
 
 private:
     explicit Web3APIEndpoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static Web3APIEndpoint make(std::string name, std::string path, RequestParams params, HTTPMethod method,
-                                bool captcha);
+    static Web3APIEndpoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

@@ -129,13 +129,13 @@ TEST_F(ContractSigningTest, SimulatorAcceptsSignedRequestsAndRefusesTamperedOnes
     ASSERT_TRUE(server.start());
     auto api = ExchangeSim::ContractApi::create();
     api->install(server);
-    api->add(server, "common/public_info", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    api->add(server, "order/order_cancel", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
 
     auto client = platform::HTTPClient::create();
     auto post = [&](const EXRequestParams& params) {
         std::optional<std::string> code;
         client->postJSON(
-            server.httpUrl("/common/public_info"), Value(params), {}, [&](const platform::HTTPResult& result) {
+            server.httpUrl("/order/order_cancel"), Value(params), {}, [&](const platform::HTTPResult& result) {
                 code =
                     result.ok() ? *platform::json::parse(result.response->body)->find("code")->string() : "transport";
             });
@@ -143,7 +143,7 @@ TEST_F(ContractSigningTest, SimulatorAcceptsSignedRequestsAndRefusesTamperedOnes
         return code.value_or("none");
     };
     EXRequestParams params = EXNetParameterGenerator::generateParamter(
-        {{"contractId", Value(7)}, {"isConditionOrder", Value(true)}, {"symbol", Value("E-BTC-USDT")}});
+        {{"contractId", Value(7)}, {"isConditionOrder", Value(true)}, {"orderId", Value(12)}});
     EXPECT_EQ(post(params), "0");
     params.set("contractId", Value(8));
     EXPECT_EQ(post(params), "10007");

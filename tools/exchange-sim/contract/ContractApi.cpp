@@ -4,6 +4,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "exchange-sim/ApiTableGate.hpp"
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
 
@@ -81,6 +82,10 @@ std::optional<Reply> ContractApi::check(const Request& request, bool needsLogin)
     if (!timeOk || !sign || !sign->is_string() || sign->as_string() != expectedSign(params)) {
         ++refused_;
         return failure(std::string(kBadSignCode), "signature invalid");
+    }
+    if (auto refused = ApiTableGate::check(ApiTableGate::Side::Contract, request)) {
+        ++refused_;
+        return refused;
     }
     ++accepted_;
     for (const std::string& key : {HttpRouter::normalisePath(request.path), std::string()}) {

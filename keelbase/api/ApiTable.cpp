@@ -1,0 +1,465 @@
+#include "keelbase/api/ApiTable.hpp"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+namespace Keelbase {
+
+namespace {
+
+// One row as written below. Parameters are one text: keys apart by spaces,
+// "#key" a number, "!key" a boolean, "key?" sent only in some cases.
+struct WrittenRow {
+    const char* set;
+    const char* name;
+    ApiHost host;
+    const char* path;
+    ApiMethod method;
+    const char* params;
+    bool needsLogin;
+    bool hasCaller;
+};
+
+constexpr bool kLogin = true;
+constexpr bool kOpen = false;
+constexpr bool kCalled = true;
+constexpr bool kLater = false;
+
+// clang-format off
+constexpr WrittenRow kWrittenRows[] = {
+    // The main API host. The four captcha cases also carry the captcha
+    // choice's fields, whichever of them the configured check gives.
+    {"AppAPIEndPoint", "loginOne", ApiHost::App, "/v6/user/login_in", ApiMethod::Post, "countryCode? mobileNumber loginPword web3BindCode? verificationType? geetest_challenge? geetest_seccode? geetest_validate? token? sig? scene? csessionid?", kOpen, kCalled},
+    {"AppAPIEndPoint", "loginTwo", ApiHost::App, "user/confirm_login", ApiMethod::Post, "token checkType authCode googleCode? smsCode? emailCode? idCardCode? web3BindCode?", kOpen, kCalled},
+    {"AppAPIEndPoint", "quickLogin", ApiHost::App, "app-auth/user/quick_login", ApiMethod::Post, "quicktoken", kOpen, kCalled},
+    {"AppAPIEndPoint", "handLogin", ApiHost::App, "app-auth/user/hand_login", ApiMethod::Post, "quicktoken handPwd", kOpen, kLater},
+    {"AppAPIEndPoint", "handOpen", ApiHost::App, "auth/app/user/open_hand", ApiMethod::Post, "quicktoken handPwd", kLogin, kLater},
+    {"AppAPIEndPoint", "handOpen", ApiHost::App, "auth/app/user/open_hand_two", ApiMethod::Post, "token handPwd", kLogin, kLater},
+    {"AppAPIEndPoint", "getsmsValidCode", ApiHost::App, "v4/common/smsValidCode", ApiMethod::Post, "token? countryCode? mobile? operationType", kOpen, kCalled},
+    {"AppAPIEndPoint", "getemailVallidCode", ApiHost::App, "v4/common/emailValidCode", ApiMethod::Post, "email? operationType token?", kOpen, kCalled},
+    {"AppAPIEndPoint", "registGetsmsValidCode", ApiHost::App, "v4/common/smsValidCode", ApiMethod::Post, "token? countryCode? mobile? operationType", kOpen, kCalled},
+    {"AppAPIEndPoint", "registGetemailVallidCode", ApiHost::App, "v4/common/emailValidCode", ApiMethod::Post, "email? operationType token?", kOpen, kCalled},
+    {"AppAPIEndPoint", "registerOne", ApiHost::App, "user/register", ApiMethod::Post, "email? mobile? country? web3BindCode? verificationType? geetest_challenge? geetest_seccode? geetest_validate? token? sig? scene? csessionid?", kOpen, kCalled},
+    {"AppAPIEndPoint", "registerTwo", ApiHost::App, "user/valid_code", ApiMethod::Post, "registerCode numberCode", kOpen, kCalled},
+    {"AppAPIEndPoint", "registerThree", ApiHost::App, "user/confirm_pwd", ApiMethod::Post, "registerCode loginPword newPassword invitedCode", kOpen, kCalled},
+    {"AppAPIEndPoint", "forgetPwOne", ApiHost::App, "user/search_step_one", ApiMethod::Post, "registerCode verificationType? geetest_challenge? geetest_seccode? geetest_validate? token? sig? scene? csessionid?", kOpen, kLater},
+    {"AppAPIEndPoint", "forgetPwTwo", ApiHost::App, "user/search_step_two", ApiMethod::Post, "token numberCode", kOpen, kLater},
+    {"AppAPIEndPoint", "forgetPwThree", ApiHost::App, "user/search_step_three", ApiMethod::Post, "token certifcateNumber? googleCode?", kOpen, kLater},
+    {"AppAPIEndPoint", "forgetPwFour", ApiHost::App, "user/search_step_four", ApiMethod::Post, "token loginPword newPassword", kOpen, kLater},
+    {"AppAPIEndPoint", "userResetPasswordStepOne", ApiHost::App, "user/reset_password_step_one", ApiMethod::Post, "email? mobileNumber? countryCode? verificationType? geetest_challenge? geetest_seccode? geetest_validate? token? sig? scene? csessionid?", kOpen, kCalled},
+    {"AppAPIEndPoint", "userResetPasswordStepTwo", ApiHost::App, "user/reset_password_step_two", ApiMethod::Post, "emailCode? email? certifcateNumber? googleCode? token mobileNumber? smsCode?", kOpen, kCalled},
+    {"AppAPIEndPoint", "userResetPasswordStepThree", ApiHost::App, "user/reset_password_step_three", ApiMethod::Post, "token loginPword", kOpen, kCalled},
+    {"AppAPIEndPoint", "userUpdatePhoneOrEmail", ApiHost::App, "user/verify_keyWord", ApiMethod::Post, "keyWord isPhone", kOpen, kLater},
+    {"AppAPIEndPoint", "logOut", ApiHost::App, "user/login_out", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "getRegisterInfo", ApiHost::App, "cms/info", ApiMethod::Post, "fileName", kOpen, kCalled},
+    {"AppAPIEndPoint", "limit_ip_login", ApiHost::App, "limit_ip_login", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "checkVisitStatus", ApiHost::App, "common/checkVisitStatus", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "getIpByCode", ApiHost::App, "get_ip_by_qrcode", ApiMethod::Post, "qrcodeId", kLogin, kCalled},
+    {"AppAPIEndPoint", "confirmPCLogin", ApiHost::App, "confirm_pc_login", ApiMethod::Post, "qrcodeId", kLogin, kCalled},
+    {"AppAPIEndPoint", "changepassword", ApiHost::App, "user/password_update_v4", ApiMethod::Post, "loginPword newLoginPword smsAuthCode googleCode IdentificationNumber?", kLogin, kLater},
+    {"AppAPIEndPoint", "openGoogle", ApiHost::App, "user/google_verify", ApiMethod::Post, "loginPwd googleCode googleKey", kLogin, kLater},
+    {"AppAPIEndPoint", "closeGoogle", ApiHost::App, "user/close_google_verify", ApiMethod::Post, "smsValidCode googleCode", kLogin, kLater},
+    {"AppAPIEndPoint", "closeMoblie", ApiHost::App, "user/close_mobile_verify", ApiMethod::Post, "smsValidCode googleCode", kLogin, kLater},
+    {"AppAPIEndPoint", "bindEmail", ApiHost::App, "user/email_bind_save", ApiMethod::Post, "smsValidCode googleCode emailValidCode email", kLogin, kLater},
+    {"AppAPIEndPoint", "updateEmail", ApiHost::App, "user/email_update", ApiMethod::Post, "emailOldValidCode emailNewValidCode smsValidCode googleCode emailValidCode email", kLogin, kLater},
+    {"AppAPIEndPoint", "bindPhone", ApiHost::App, "user/mobile_bind_save", ApiMethod::Post, "googleCode? countryCode mobileNumber smsAuthCode", kLogin, kLater},
+    {"AppAPIEndPoint", "updatePhone", ApiHost::App, "user/mobile_update", ApiMethod::Post, "googleCode countryCode mobileNumber smsAuthCode authenticationCode", kLogin, kLater},
+    {"AppAPIEndPoint", "openGesture", ApiHost::App, "auth/app/user/open_hand_one", ApiMethod::Post, "loginPwd smsValidCode? googleCode? uid nativePwd", kLogin, kLater},
+    {"AppAPIEndPoint", "closeGesture", ApiHost::App, "auth/app/user/close_hand", ApiMethod::Post, "loginPwd smsValidCode googleCode", kLogin, kLater},
+    {"AppAPIEndPoint", "openQuick", ApiHost::App, "common/check_native_pwd", ApiMethod::Post, "loginPwd smsValidCode? googleCode? uid nativePwd", kLogin, kLater},
+    {"AppAPIEndPoint", "getGoogle", ApiHost::App, "user/toopen_google_authenticator", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "openMoblieValidation", ApiHost::App, "user/open_mobile_verify", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "updatePcTradeFeeStatus", ApiHost::App, "user/updatePcTradeFeeStatus", ApiMethod::Post, "status", kLogin, kLater},
+    {"AppAPIEndPoint", "securityAuthCheck", ApiHost::App, "security/identity_auth_info_check", ApiMethod::Post, "idNumber userName withdrawId", kLogin, kCalled},
+    {"AppAPIEndPoint", "securityFaceToken", ApiHost::App, "security/get_face_token", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "securityAuthInfo", ApiHost::App, "security/get_identity_auth_info", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "deleteAccount", ApiHost::App, "user/deleteAccount", ApiMethod::Post, "smsAuthCode? emailAuthCode? googleCode?", kLogin, kLater},
+    {"AppAPIEndPoint", "cancellationVerification", ApiHost::App, "cancellation/verification", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "getDeleteAccountStatus", ApiHost::App, "getDeleteAccountStatus", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "userInfo", ApiHost::App, "common/user_info", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "updateNickname", ApiHost::App, "user/nickname_update", ApiMethod::Post, "nickname", kLogin, kLater},
+    {"AppAPIEndPoint", "getAppMail", ApiHost::App, "message/user_message", ApiMethod::Post, "messageType pageSize page", kLogin, kLater},
+    {"AppAPIEndPoint", "getmessageType", ApiHost::App, "message/user_message", ApiMethod::Post, "messageType", kLogin, kLater},
+    {"AppAPIEndPoint", "messageUpdateStatus", ApiHost::App, "message/message_update_status", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "getNoReadMessageCount", ApiHost::App, "message/get_no_read_message_count", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "getNotice", ApiHost::App, "notice/notice_info_list", ApiMethod::Post, "page pagesize", kOpen, kLater},
+    {"AppAPIEndPoint", "createProblem", ApiHost::App, "question/create_problem", ApiMethod::Post, "rqType rqDescribe imageDataStr? rqUnreleased? rqUnpaid?", kLogin, kLater},
+    {"AppAPIEndPoint", "getHelp", ApiHost::App, "cms/list", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "getAbout", ApiHost::App, "common/aboutUS", ApiMethod::Get, "", kOpen, kLater},
+    {"AppAPIEndPoint", "getUpdateVersion", ApiHost::App, "common/getUpdateVersion", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "saveAppPushDeveice", ApiHost::App, "appPush/saveAppPushDevice", ApiMethod::Post, "cid", kOpen, kLater},
+    {"AppAPIEndPoint", "saveAppPushUser", ApiHost::App, "appPush/saveAppPushUser", ApiMethod::Post, "type", kLogin, kLater},
+    {"AppAPIEndPoint", "userPushSwitch", ApiHost::App, "appPush/userPushSwitch", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "networkUpload", ApiHost::App, "appNetwork/upload", ApiMethod::Post, "oldLine newLine network_line_json", kOpen, kLater},
+    {"AppAPIEndPoint", "saveInterfaceData", ApiHost::App, "save_interface_data", ApiMethod::Post, "line duration page action errorType", kOpen, kCalled},
+    {"AppAPIEndPoint", "getKycRightInfo", ApiHost::App, "sumsub/get_equity", ApiMethod::Post, "symbol?", kLogin, kCalled},
+    {"AppAPIEndPoint", "authRealname", ApiHost::App, "user/v4/auth_realname", ApiMethod::Post, "countryCode certificateType userName? familyName? name? certificateNumber firstPhoto secondPhoto thirdPhoto numberCode", kLogin, kLater},
+    {"AppAPIEndPoint", "getkycList", ApiHost::App, "sumsub/getAuthRecord", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "getKycAuthCurrentLevel", ApiHost::App, "sumsub/get_max_level", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "kycGetToken", ApiHost::App, "kyc/Api/getToken", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "kycGetWriting", ApiHost::App, "kyc/Api/getUploadImgCopywriting", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "kycConfig", ApiHost::App, "kyc/config", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "publicInfo", ApiHost::App, "common/public_info_v5", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "publicInfoMarket", ApiHost::App, "common/public_info_market", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "headerSymbol", ApiHost::App, "common/header_symbol", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "commonPublic", ApiHost::App, "app-increment-api/common/public", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "getHome", ApiHost::App, "common/index_v6", ApiMethod::Post, "coVersion timeType type?", kOpen, kLater},
+    {"AppAPIEndPoint", "appHomeAd", ApiHost::App, "homepage_Elastic_Layer", ApiMethod::Post, "terminalType", kOpen, kLater},
+    {"AppAPIEndPoint", "commonHotCoin", ApiHost::App, "common/hot_coin", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "appRecommendCoin", ApiHost::App, "common/recommend_coin", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "recommendSearchSymbol", ApiHost::App, "common/recommend_symbol", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "publicRate", ApiHost::App, "common/rate", ApiMethod::Post, "fiat?", kOpen, kCalled},
+    {"AppAPIEndPoint", "getRateDiscout", ApiHost::App, "user/pc_banner", ApiMethod::Post, "userId?", kLogin, kLater},
+    {"AppAPIEndPoint", "coinIntroduce", ApiHost::App, "common/coinSymbol_introduce", ApiMethod::Post, "coinSymbol", kOpen, kCalled},
+    {"AppAPIEndPoint", "depthChart", ApiHost::App, "common/depth_map", ApiMethod::Post, "symbol", kOpen, kCalled},
+    {"AppAPIEndPoint", "tradeListV4", ApiHost::App, "common/trade_list_v6", ApiMethod::Post, "type", kOpen, kLater},
+    {"AppAPIEndPoint", "listSymbal", ApiHost::App, "optional/list_symbol", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "update_symbol", ApiHost::App, "optional/update_symbol", ApiMethod::Post, "operationType symbols", kLogin, kCalled},
+    {"AppAPIEndPoint", "updateAllSymbol", ApiHost::App, "optional/update_all_symbol", ApiMethod::Post, "symbols", kLogin, kCalled},
+    {"AppAPIEndPoint", "getInvitationImgs", ApiHost::App, "common/getInvitationImgs", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "tradeLimitInfo", ApiHost::App, "order/trade_limit_info", ApiMethod::Post, "symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "createOrder", ApiHost::App, "order/create", ApiMethod::Post, "side type volume price symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "cancelOrder", ApiHost::App, "order/cancel", ApiMethod::Post, "orderId symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "getNewEntrustList", ApiHost::App, "order/list/new", ApiMethod::Post, "symbol pageSize page side? type?", kLogin, kCalled},
+    {"AppAPIEndPoint", "getHistoryEntrustList", ApiHost::App, "v4/order/entrust_history", ApiMethod::Post, "symbol pageSize page isShowCanceled side type startTime endTime status?", kLogin, kCalled},
+    {"AppAPIEndPoint", "getTradeListByOrder", ApiHost::App, "trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin, kCalled},
+    {"AppAPIEndPoint", "create_overcharge_onekey", ApiHost::App, "order/create_overcharge_onekey", ApiMethod::Post, "symbol", kLogin, kLater},
+    {"AppAPIEndPoint", "getCost", ApiHost::App, "cost/Getcost", ApiMethod::Post, "symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "accountBalance", ApiHost::App, "finance/v5/account_balance", ApiMethod::Post, "coinSymbols?", kLogin, kCalled},
+    {"AppAPIEndPoint", "totalAccountBalance", ApiHost::App, "finance/total_account_balance", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "totalAccountBalanceV5", ApiHost::App, "finance/v5/total_account_balance", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "totalAccountBalanceInduceFeatures", ApiHost::App, "finance/features/total_account_balance", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "financeAccountList", ApiHost::App, "finance/v4/otc_account_list", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "transferScene", ApiHost::App, "record/ex_transfer_scene_v4", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "getChargeAddress", ApiHost::App, "finance/get_charge_address", ApiMethod::Post, "symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "transferList", ApiHost::App, "record/ex_transfer_list_v4", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin, kCalled},
+    {"AppAPIEndPoint", "addressList", ApiHost::App, "addr/address_list", ApiMethod::Post, "coinSymbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "addWithdrawAddress", ApiHost::App, "addr/add_withdraw_addr_v5", ApiMethod::Post, "address coinSymbol label trustType smsValidCode? emailValidCode? googleValidCode?", kLogin, kCalled},
+    {"AppAPIEndPoint", "validateWithDrawAddr", ApiHost::App, "addr/add_withdraw_addr_validate_v4", ApiMethod::Post, "address coinSymbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "doWithDraw", ApiHost::App, "finance/do_withdraw_v5", ApiMethod::Post, "address label symbol fee amount #trustType? smsAuthCode? emailAuthCode? googleCode? addressId?", kLogin, kCalled},
+    {"AppAPIEndPoint", "cancelWithDraw", ApiHost::App, "finance/cancel_withdraw", ApiMethod::Post, "withdrawId", kLogin, kCalled},
+    {"AppAPIEndPoint", "deleteWithDrawAddr", ApiHost::App, "addr/delete_withdraw_addr", ApiMethod::Post, "ids smsValidCode? googleCode?", kLogin, kCalled},
+    {"AppAPIEndPoint", "financeOtcTransfer", ApiHost::App, "finance/otc_transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "swapTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, kLater},
+    {"AppAPIEndPoint", "coinToFuturesTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "amount coinSymbol transferType", kLogin, kCalled},
+    {"AppAPIEndPoint", "validateWithInternalTransfer", ApiHost::App, "inner_transfer/user_auth", ApiMethod::Post, "transferUid", kLogin, kCalled},
+    {"AppAPIEndPoint", "doWithInternalTransfer", ApiHost::App, "/inner_transfer/do_withdraw", ApiMethod::Post, "transferUid amount fee symbol smsAuthCode googleCode", kLogin, kCalled},
+    {"AppAPIEndPoint", "b2cBalance", ApiHost::App, "fiat/balance", ApiMethod::Post, "symbol?", kLogin, kLater},
+    {"AppAPIEndPoint", "getUserBankList", ApiHost::App, "user/bank/user_bank_list", ApiMethod::Post, "symbol page pageSize", kLogin, kLater},
+    {"AppAPIEndPoint", "getFiatWithdrawList", ApiHost::App, "fiat/withdraw/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, kCalled},
+    {"AppAPIEndPoint", "getFiatDepoistList", ApiHost::App, "fiat/deposit/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, kCalled},
+    {"AppAPIEndPoint", "fiatDeposit", ApiHost::App, "fiat/deposit", ApiMethod::Post, "symbol transferVoucher amount", kLogin, kLater},
+    {"AppAPIEndPoint", "getAllBank", ApiHost::App, "bank/all", ApiMethod::Post, "symbol", kLogin, kLater},
+    {"AppAPIEndPoint", "getUserBank", ApiHost::App, "user/bank/get", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "fiatWithdraw", ApiHost::App, "fiat/withdraw", ApiMethod::Post, "symbol userWithdrawBankId amount smsAuthCode? googleCode?", kLogin, kLater},
+    {"AppAPIEndPoint", "getCompanyBankInfo", ApiHost::App, "company/bank/info", ApiMethod::Post, "symbol", kLogin, kLater},
+    {"AppAPIEndPoint", "addUserBank", ApiHost::App, "user/bank/add", ApiMethod::Post, "bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin, kLater},
+    {"AppAPIEndPoint", "editUserBank", ApiHost::App, "user/bank/edit", ApiMethod::Post, "id bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin, kLater},
+    {"AppAPIEndPoint", "deleteUserBank", ApiHost::App, "user/bank/delete", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "depositCancelWithDraw", ApiHost::App, "fiat/cancel_deposit", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "withdrawCancelWithDraw", ApiHost::App, "fiat/cancel_withdraw", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "leverageBalance", ApiHost::App, "lever/finance/balance", ApiMethod::Post, "", kLogin, kCalled},
+    {"AppAPIEndPoint", "getLeverBalance", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, kLater},
+    {"AppAPIEndPoint", "leverFinanceSymbolInfo", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, kLater},
+    {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin, kLater},
+    {"AppAPIEndPoint", "leverReturnInfo", ApiHost::App, "lever/return/info", ApiMethod::Post, "id page pageSize?", kLogin, kLater},
+    {"AppAPIEndPoint", "leverBorrowHistory", ApiHost::App, "lever/borrow/history", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin, kLater},
+    {"AppAPIEndPoint", "leverCurrentBorrow", ApiHost::App, "lever/borrow/new", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin, kLater},
+    {"AppAPIEndPoint", "leverTransferRecord", ApiHost::App, "lever/finance/transfer/list", ApiMethod::Post, "symbol coinSymbol transactionType page pageSize?", kLogin, kLater},
+    {"AppAPIEndPoint", "leverFinanceTransfer", ApiHost::App, "lever/finance/transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "creatLeverOrder", ApiHost::App, "lever/order/create", ApiMethod::Post, "side type volume price symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "cancelLeverOrder", ApiHost::App, "lever/order/cancel", ApiMethod::Post, "orderId symbol", kLogin, kCalled},
+    {"AppAPIEndPoint", "getLeverOrderCurrent", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize symbol", kLogin, kLater},
+    {"AppAPIEndPoint", "getLeverOrderHistory", ApiHost::App, "lever/order/history", ApiMethod::Post, "page pageSize symbol isShowCanceled? side? type? status", kLogin, kLater},
+    {"AppAPIEndPoint", "getEntrustHistorySearch", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize entrust orderType side? symbol? status? isShowCanceled? quote? type?", kLogin, kLater},
+    {"AppAPIEndPoint", "getLeverTradeListByOrder", ApiHost::App, "lever/trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin, kCalled},
+    {"AppAPIEndPoint", "otcOrderHistory", ApiHost::App, "order/otc/bystatus_v4", ApiMethod::Post, "page pageSize coinSymbol? payCoin? status? tradeType? startTime? endTime?", kLogin, kLater},
+    {"AppAPIEndPoint", "credit_card_payList", ApiHost::App, "order/otc/credit_card", ApiMethod::Post, "page pageSize", kLogin, kLater},
+    {"AppAPIEndPoint", "pay_submit", ApiHost::App, "payment_submit", ApiMethod::Post, "quote_id name coin num base_amount total_amount amount fiat rate", kLogin, kLater},
+    {"AppAPIEndPoint", "get_paycard_rate_list", ApiHost::App, "get_paycard_rate_list", ApiMethod::Post, "fiat coin", kLogin, kLater},
+    {"AppAPIEndPoint", "get_paycard_num", ApiHost::App, "get_paycard_num", ApiMethod::Post, "fiat coin num name", kLogin, kLater},
+    {"AppAPIEndPoint", "get_third_support_fiat", ApiHost::App, "get_third_support_fiat", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "etfNetValue", ApiHost::App, "etfAct/netValue", ApiMethod::Post, "base quote", kOpen, kCalled},
+    {"AppAPIEndPoint", "etfActRecord", ApiHost::App, "etfAct/positionRecordList", ApiMethod::Post, "symbol #pageSize #page", kLogin, kCalled},
+    {"AppAPIEndPoint", "etfFaqInfo", ApiHost::App, "etfAct/faqInfo", ApiMethod::Post, "", kOpen, kLater},
+    {"AppAPIEndPoint", "checkEtfTrade", ApiHost::App, "etfAct/checkEtfTrade", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "readStatusEtfWarn", ApiHost::App, "etfAct/readStatusEtfWarn", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "contract_agent_role", ApiHost::App, "co/agent/getAgentUser", ApiMethod::Post, "#uid", kLogin, kLater},
+    {"AppAPIEndPoint", "inviteConfig", ApiHost::App, "co/agent/getInviteConfig", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "contract_AgentInfo", ApiHost::App, "co/agent/getAgentInfo", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "contract_newAgentInfo", ApiHost::App, "co/agent/getCoAgentInfo", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "coAgentIndex", ApiHost::App, "app-increment-api/v2/co/agent/index", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "invitationPageData", ApiHost::App, "app-increment-api/invitation/pageConfig", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "spotAgentIndex", ApiHost::App, "agentV2/agent_data_query", ApiMethod::Post, "coinName", kLogin, kLater},
+    {"AppAPIEndPoint", "myInvitationRewards", ApiHost::App, "app-increment-api/invitation/myInvitationRewards", ApiMethod::Post, "pageSize page", kLogin, kLater},
+    {"AppAPIEndPoint", "myInvitationPersons", ApiHost::App, "app-increment-api/invitation/myInvitations", ApiMethod::Post, "pageSize page", kLogin, kLater},
+    {"AppAPIEndPoint", "follow_set", ApiHost::App, "inner/follow/set", ApiMethod::Post, "trade_currency_id total is_stop_deficit stop_deficit is_stop_profit stop_profit symbol follow_immediately currency timestamp trade_currency", kLogin, kLater},
+    {"AppAPIEndPoint", "follow_stop", ApiHost::App, "inner/follow/stop", ApiMethod::Post, "follow_id timestamp", kLogin, kLater},
+    {"AppAPIEndPoint", "followliveInfo", ApiHost::App, "app-increment-api/co/trade/income_info", ApiMethod::Post, "uid", kLogin, kLater},
+    {"AppAPIEndPoint", "gameOpenUrl", ApiHost::App, "game/appplay", ApiMethod::Post, "gameId token", kLogin, kLater},
+    {"AppAPIEndPoint", "quantCalBaseAmount", ApiHost::App, "app-quant-api/quant/calBaseAmount", ApiMethod::Post, "symbol gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount currentPrice fee", kLogin, kLater},
+    {"AppAPIEndPoint", "quantGetAIStrategyInfo", ApiHost::App, "app-quant-api/noToken/quant/getAIStrategyInfo", ApiMethod::Post, "symbol", kOpen, kLater},
+    {"AppAPIEndPoint", "quantSaveStrategy", ApiHost::App, "app-quant-api/quant/saveStrategy", ApiMethod::Post, "symbol quantType gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount useOwnBase fee totalBaseAmount stopHighPrice stopLowPrice", kLogin, kLater},
+    {"AppAPIEndPoint", "quantGetStrategyList", ApiHost::App, "app-quant-api/quant/getStrategyList", ApiMethod::Post, "symbol page pageSize status", kLogin, kLater},
+    {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin, kLater},
+    {"AppAPIEndPoint", "quantGetOrderingGridList", ApiHost::App, "app-quant-api/quant/getOrderingGridList", ApiMethod::Post, "strategyId", kLogin, kLater},
+    {"AppAPIEndPoint", "quantGetFinishGridList", ApiHost::App, "app-quant-api/quant/getFinishGridList", ApiMethod::Post, "strategyId page pageSize", kLogin, kLater},
+    {"AppAPIEndPoint", "freeStaking_index", ApiHost::App, "increment/index", ApiMethod::Post, "", kLogin, kLater},
+    {"AppAPIEndPoint", "freeStaking_projectlist", ApiHost::App, "increment/project_list", ApiMethod::Post, "configType status", kLogin, kLater},
+    {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kLogin, kLater},
+    {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin, kLater},
+    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, kLater},
+    // The OTC API host: the OTC desk is still to come.
+    {"OTCAPIEndPoint", "otcSearch", ApiHost::Otc, "otc/search", ApiMethod::Post, "side symbol #page pageSize payCoin price? payments? numberCode? isBlockTrade", kOpen, kLater},
+    {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcWantedDetail", ApiHost::Otc, "otc/v4/wanted_detail", ApiMethod::Post, "advertId", kLogin, kLater},
+    {"OTCAPIEndPoint", "wantedDetailCheck", ApiHost::Otc, "otc/v4/wanted_detail_check", ApiMethod::Post, "", kLogin, kLater},
+    {"OTCAPIEndPoint", "validateAdvert", ApiHost::Otc, "otc/validateAdvert_v4", ApiMethod::Post, "advertId advertType", kLogin, kLater},
+    {"OTCAPIEndPoint", "considerPrice", ApiHost::Otc, "otc/consider_price_v4", ApiMethod::Post, "baseSymbol coinSymbol", kOpen, kLater},
+    {"OTCAPIEndPoint", "publicInfo", ApiHost::Otc, "otc/public_info", ApiMethod::Post, "", kOpen, kLater},
+    {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcSellOrderSave", ApiHost::Otc, "v4/otc/sell_order_save", ApiMethod::Post, "advertId totalPrice volume price type capitalPword description", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcOrderDetail", ApiHost::Otc, "v4/otc/order_detail", ApiMethod::Post, "sequence", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcConfirmOrder", ApiHost::Otc, "otc/confirm_order", ApiMethod::Post, "sequence capitalPword", kLogin, kLater},
+    {"OTCAPIEndPoint", "orderPayed", ApiHost::Otc, "v4/otc/order_payed", ApiMethod::Post, "sequence payment", kLogin, kLater},
+    {"OTCAPIEndPoint", "orderCancel", ApiHost::Otc, "otc/order_cancel", ApiMethod::Post, "sequence", kLogin, kLater},
+    {"OTCAPIEndPoint", "orderPaidCancel", ApiHost::Otc, "v4/otc/paid_order_cancel", ApiMethod::Post, "sequence", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcComplainOrder", ApiHost::Otc, "otc/complain_order", ApiMethod::Post, "sequence complainId", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcComplainCancel", ApiHost::Otc, "otc/complain_cancel", ApiMethod::Post, "sequence", kLogin, kLater},
+    {"OTCAPIEndPoint", "paymentFind", ApiHost::Otc, "otc/payment/find", ApiMethod::Post, "isOpen?", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcPaymentAdd", ApiHost::Otc, "otc/payment/add", ApiMethod::Post, "payment userName account qrcodeImg? bankName? bankOfDeposit? smsAuthCode? googleCode? ifscCode? isOpen? icon? title? accountType? coinName? color? email? cid? idNumber? remittanceInformation?", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcPaymentActive", ApiHost::Otc, "otc/payment/open", ApiMethod::Post, "id isOpen", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcPaymentUpdate", ApiHost::Otc, "otc/payment/update", ApiMethod::Post, "payment id userName account qrcodeImg? bankName? bankOfDeposit? smsAuthCode? googleCode? ifscCode? isOpen? icon? title? accountType? coinName? color? email? cid? idNumber? remittanceInformation?", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcPaymentDelete", ApiHost::Otc, "otc/payment/delete", ApiMethod::Post, "id smsAuthCode? googleCode?", kLogin, kLater},
+    {"OTCAPIEndPoint", "personHomePage", ApiHost::Otc, "otc/person_home_page", ApiMethod::Post, "uid", kOpen, kLater},
+    {"OTCAPIEndPoint", "personAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType", kOpen, kLater},
+    {"OTCAPIEndPoint", "getPersonAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType closeHide", kOpen, kLater},
+    {"OTCAPIEndPoint", "personRelationship", ApiHost::Otc, "otc/person_relationship", ApiMethod::Post, "relationType pageSize page", kLogin, kLater},
+    {"OTCAPIEndPoint", "userContacts", ApiHost::Otc, "otc/user_contacts", ApiMethod::Post, "otherUid relationType", kLogin, kLater},
+    {"OTCAPIEndPoint", "userContactsRemove", ApiHost::Otc, "otc/user_contacts_remove", ApiMethod::Post, "friendId", kLogin, kLater},
+    {"OTCAPIEndPoint", "otcchangepw", ApiHost::Otc, "otc/v4/capital_password/reset", ApiMethod::Post, "newCapitalPwd smsAuthCode googleCode", kLogin, kLater},
+    // The application's own cases on the contract host.
+    {"ContractAPIEndPoint", "orderList", ApiHost::Contract, "order_list", ApiMethod::Post, "order_type", kLogin, kLater},
+    {"ContractAPIEndPoint", "changeLevel", ApiHost::Contract, "change_level", ApiMethod::Post, "contractId leverageLevel", kLogin, kLater},
+    {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin, kLater},
+    {"ContractAPIEndPoint", "businessTxList", ApiHost::Contract, "business_transaction_list_v2", ApiMethod::Post, "item childItem pageSize page startTime? endTime?", kLogin, kCalled},
+    {"ContractAPIEndPoint", "getOrderList", ApiHost::Contract, "order_list_new", ApiMethod::Post, "contractId pageSize? page? side?", kLogin, kLater},
+    {"ContractAPIEndPoint", "cancelOrder", ApiHost::Contract, "cancel_order", ApiMethod::Post, "orderId contractId", kLogin, kLater},
+    {"ContractAPIEndPoint", "getHistoryList", ApiHost::Contract, "order_list_history", ApiMethod::Post, "symbol contractType pageSize? page? side? isShowCanceled? startTime? endTime? orderType? action?", kLogin, kLater},
+    {"ContractAPIEndPoint", "takeOrder", ApiHost::Contract, "take_order", ApiMethod::Post, "contractId volume orderType copType side closeType level price positionId", kLogin, kLater},
+    {"ContractAPIEndPoint", "initTakeOrder", ApiHost::Contract, "init_take_order", ApiMethod::Post, "contractId orderType? volume level? price?", kLogin, kLater},
+    {"ContractAPIEndPoint", "tagPrice", ApiHost::Contract, "tag_price", ApiMethod::Post, "contractId", kOpen, kLater},
+    {"ContractAPIEndPoint", "userPosition", ApiHost::Contract, "user_position", ApiMethod::Post, "contractId", kLogin, kLater},
+    {"ContractAPIEndPoint", "liquidationRate", ApiHost::Contract, "get_liquidation_rate", ApiMethod::Post, "contractId", kLogin, kLater},
+    {"ContractAPIEndPoint", "transferMargin", ApiHost::Contract, "transfer_margin", ApiMethod::Post, "contractId amount positionId", kLogin, kLater},
+    {"ContractAPIEndPoint", "swapTransfer", ApiHost::Contract, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, kLater},
+    {"ContractAPIEndPoint", "contractPublicInfo", ApiHost::Contract, "contract_public_info_v2", ApiMethod::Post, "", kOpen, kLater},
+    {"ContractAPIEndPoint", "holdContractList", ApiHost::Contract, "hold_contract_list", ApiMethod::Post, "", kLogin, kLater},
+    {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
+    {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
+    // The red-packet host; a payment goes to the address its creation names.
+    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "receiveRecordList", ApiHost::RedPacket, "red_packet/receive_record_list", ApiMethod::Post, "pageSize pageNum", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "redPacketInfo", ApiHost::RedPacket, "red_packet/red_packet_info", ApiMethod::Post, "packetSn", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kLater},
+    {"RedPacketAPIEndPoint", "grantRecord", ApiHost::RedPacket, "red_packet/grant_record", ApiMethod::Post, "", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "receiveRecord", ApiHost::RedPacket, "red_packet/receive_record", ApiMethod::Post, "", kLogin, kLater},
+    // The task centre, on the main API host, its paths beginning with "/".
+    {"EXTaskCenterApiEndpoint", "taskHome", ApiHost::App, "/task_center_index", ApiMethod::Post, "", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "taskList", ApiHost::App, "/user_task_info_list", ApiMethod::Post, "type?", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "overviewOfUserRewards", ApiHost::App, "/user_reward_overall", ApiMethod::Post, "#page #pageSize", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "userRewardRecords", ApiHost::App, "/user_reward_records", ApiMethod::Post, "#page #pageSize", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "userRewardUnWithdraw", ApiHost::App, "/user_reward_un_withdraw", ApiMethod::Post, "#page #pageSize", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "userWithdrawRecords", ApiHost::App, "/user_withdraw_records", ApiMethod::Post, "#page #pageSize", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "signDaily", ApiHost::App, "/do_daily_sign_in", ApiMethod::Post, "", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "unCollectTask", ApiHost::App, "/task_complete_count", ApiMethod::Post, "", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "rewardCenter", ApiHost::App, "/reward_center_info", ApiMethod::Post, "", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "withdrawInfo", ApiHost::App, "/do_withdraw_reward_info", ApiMethod::Post, "", kLogin, kLater},
+    {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin, kLater},
+    // Wallet login and binding, on the main API host.
+    {"Web3APIEndpoint", "wallet_register", ApiHost::App, "/web3/wallet/register", ApiMethod::Post, "web3BindCode", kOpen, kLater},
+    {"Web3APIEndpoint", "wallet_login_step_one", ApiHost::App, "web3/wallet/login", ApiMethod::Post, "walletAddress nonce signature walletCategory chainId", kOpen, kCalled},
+    {"Web3APIEndpoint", "wallet_login_step_two", ApiHost::App, "web3/wallet/confirm_login", ApiMethod::Post, "authCode? token", kOpen, kCalled},
+    {"Web3APIEndpoint", "wallet_bind", ApiHost::App, "web3/wallet/bind", ApiMethod::Post, "authCode walletAddress walletCategory nonce? signature?", kLogin, kLater},
+    {"Web3APIEndpoint", "wallet_unbind", ApiHost::App, "web3/wallet/unbind", ApiMethod::Post, "authCode bindId", kLogin, kLater},
+    {"Web3APIEndpoint", "wallet_nonce", ApiHost::App, "web3/wallet/getNonce", ApiMethod::Post, "walletAddress", kOpen, kCalled},
+    {"Web3APIEndpoint", "wallet_login_protection_open", ApiHost::App, "three/party/login-protection/open", ApiMethod::Post, "", kLogin, kLater},
+    {"Web3APIEndpoint", "wallet_login_protection_close", ApiHost::App, "three/party/login-protection/close", ApiMethod::Post, "", kLogin, kLater},
+    {"Web3APIEndpoint", "wallet_bind_list", ApiHost::App, "web3/wallet/bind_list", ApiMethod::Get, "", kLogin, kLater},
+    // EXContractApiEndPoint: the contract framework's own host
+    {"EXContractApiEndPoint", "leverMagrinInfo", ApiHost::ContractSdk, "common/public_futures_contract_info", ApiMethod::Post, "#contractId", kOpen, kCalled},
+    {"EXContractApiEndPoint", "publicMarketInfo", ApiHost::ContractSdk, "common/public_market_info", ApiMethod::Post, "symbol #contractId", kOpen, kCalled},
+    {"EXContractApiEndPoint", "getLadderInfo", ApiHost::ContractSdk, "common/get_ladder_info", ApiMethod::Post, "#contractId", kOpen, kCalled},
+    {"EXContractApiEndPoint", "createContractAccount", ApiHost::ContractSdk, "user/create_co_id", ApiMethod::Post, "token", kLogin, kCalled},
+    {"EXContractApiEndPoint", "getUserConfig", ApiHost::ContractSdk, "user/get_user_config", ApiMethod::Post, "#contractId", kLogin, kCalled},
+    {"EXContractApiEndPoint", "changeMarginMode", ApiHost::ContractSdk, "user/margin_model_edit", ApiMethod::Post, "#contractId marginModel", kLogin, kCalled},
+    {"EXContractApiEndPoint", "editLeverage", ApiHost::ContractSdk, "user/level_edit", ApiMethod::Post, "#contractId nowLevel", kLogin, kCalled},
+    // Only the settings the user touched are sent, so one edit never resets another.
+    {"EXContractApiEndPoint", "editUserConfig", ApiHost::ContractSdk, "user/edit_user_page_config", ApiMethod::Post, "#contractId positionModel? coUnit? pcSecondConfirm expireTime? priceBasis?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "getUserPositionOrAsset", ApiHost::ContractSdk, "position/get_assets_list", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "getUserHistoryPosition", ApiHost::ContractSdk, "position/history_position_list", ApiMethod::Post, "#contractId? #page #limit side", kLogin, kCalled},
+    {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin, kCalled},
+    {"EXContractApiEndPoint", "creatOrder", ApiHost::ContractSdk, "order/order_create", ApiMethod::Post, "#isCheckLiq #contractId #positionType open side #type leverageLevel price volume !isConditionOrder !isOto takerProfitTrigger takerProfitPrice takerProfitType stopLossTrigger stopLossPrice stopLossType priceType triggerPrice? expireTime?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "cancelOrder", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId #orderId? !isConditionOrder", kLogin, kCalled},
+    {"EXContractApiEndPoint", "cancelAllOrders", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId !isConditionOrder", kLogin, kCalled},
+    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/condition_create", ApiMethod::Post, "#contractId #positionType side #positionId leverageLevel orderListStr", kLogin, kCalled},
+    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/order_tpsl_cancel", ApiMethod::Post, "#contractId orderIds", kLogin, kCalled},
+    {"EXContractApiEndPoint", "speedCloseOrder", ApiHost::ContractSdk, "order/light_close", ApiMethod::Post, "#contractId open side positionType", kLogin, kCalled},
+    {"EXContractApiEndPoint", "closeAllOrder", ApiHost::ContractSdk, "order/close_all_position", ApiMethod::Post, "#contractId?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/current_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/history_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/trigger_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/history_trigger_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "queryProfitAndLossList", ApiHost::ContractSdk, "order/take_profit_stop_loss", ApiMethod::Post, "#contractId orderSide", kLogin, kCalled},
+    {"EXContractApiEndPoint", "queryTradeDetailList", ApiHost::ContractSdk, "order/get_trade_info", ApiMethod::Post, "#contractId #orderId?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "getTransactionRecordList", ApiHost::ContractSdk, "record/get_transaction_list", ApiMethod::Post, "symbol #page #limit type? beginTime? endTime?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kLater},
+    {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, kCalled},
+    {"EXContractApiEndPoint", "transferList", ApiHost::ContractSdk, "record/get_transfer_record", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin, kCalled},
+    {"EXContractApiEndPoint", "riskBalanceList", ApiHost::ContractSdk, "common/risk_balance_list", ApiMethod::Post, "symbol #page #limit", kOpen, kCalled},
+    {"EXContractApiEndPoint", "fundingRateList", ApiHost::ContractSdk, "common/funding_rate_list", ApiMethod::Post, "#contractId #page #limit", kOpen, kCalled},
+    {"EXContractApiEndPoint", "get_risk_account", ApiHost::ContractSdk, "common/get_risk_account", ApiMethod::Post, "coinSymbol", kOpen, kCalled},
+    {"EXContractApiEndPoint", "contract_optional_set", ApiHost::ContractSdk, "contract_optional_set", ApiMethod::Post, "contractOptionalList", kLogin, kLater},
+    {"EXContractApiEndPoint", "publicInfo", ApiHost::ContractSdk, "common/public_info", ApiMethod::Post, "", kOpen, kCalled},
+    {"EXContractApiEndPoint", "price_list", ApiHost::ContractSdk, "common/price_list", ApiMethod::Post, "", kOpen, kCalled},
+    {"EXContractApiEndPoint", "receiveCoupon", ApiHost::ContractSdk, "user/receive_coupon", ApiMethod::Post, "", kLogin, kCalled},
+    {"EXContractApiEndPoint", "symbol_rate_list", ApiHost::ContractSdk, "common/symbol_rate_list", ApiMethod::Post, "", kOpen, kCalled},
+    {"EXContractApiEndPoint", "contract_optional_list", ApiHost::ContractSdk, "contract_optional_list", ApiMethod::Post, "", kLogin, kLater},
+    // Requests sent directly by the network manager, and the line probes
+    {"NetManager", "getVersion", ApiHost::App, "common/getVersion", ApiMethod::Get, "", kOpen, kCalled},
+    {"NetManager", "helpAddress", ApiHost::App, "common/kv", ApiMethod::Get, "key", kOpen, kLater},
+    {"NetManager", "noticeDetail", ApiHost::App, "notice/detail", ApiMethod::Get, "id dayType lan", kOpen, kLater},
+    {"NetManager", "gesturePwd", ApiHost::App, "common/gesturePwd", ApiMethod::Post, "uid gesturePwd", kOpen, kCalled},
+    {"NetManager", "cleanHandPwd", ApiHost::App, "user/clean_handPwd", ApiMethod::Post, "uid", kLogin, kLater},
+    {"NetManager", "detailsProblem", ApiHost::App, "question/details_problem", ApiMethod::Post, "id", kLogin, kLater},
+    {"NetManager", "replyCreate", ApiHost::App, "question/reply_create", ApiMethod::Post, "rqId rqReplyContent contentType", kLogin, kLater},
+    {"NetManager", "chatMessage", ApiHost::Otc, "chatMsg/message", ApiMethod::Post, "fromId toId orderId uaTime", kLogin, kLater},
+    {"EXImageUploader", "getImageToken", ApiHost::App, "common/get_image_token", ApiMethod::Post, "operate_type", kLogin, kLater},
+    {"EXDomainSpeedTestEndPoint", "health", ApiHost::Line, "health_check", ApiMethod::Get, "", kOpen, kCalled},
+};
+// clang-format on
+
+std::vector<ApiParam> parseParams(std::string_view text) {
+    std::vector<ApiParam> params;
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (word.empty()) continue;
+        ApiParam param;
+        if (word.front() == '#' || word.front() == '!') {
+            param.form = word.front() == '#' ? ApiForm::Number : ApiForm::Flag;
+            word.remove_prefix(1);
+        }
+        if (word.back() == '?') {
+            param.required = false;
+            word.remove_suffix(1);
+        }
+        param.key = std::string(word);
+        params.push_back(std::move(param));
+    }
+    return params;
+}
+
+std::vector<ApiRow> buildRows() {
+    std::vector<ApiRow> rows;
+    rows.reserve(std::size(kWrittenRows));
+    for (const auto& w : kWrittenRows)
+        rows.push_back({w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.hasCaller});
+    return rows;
+}
+
+}  // namespace
+
+const ApiParam* ApiRow::param(std::string_view key) const {
+    for (const auto& p : params)
+        if (p.key == key) return &p;
+    return nullptr;
+}
+
+const std::vector<ApiRow>& ApiTable::rows() {
+    static const std::vector<ApiRow> table = buildRows();
+    return table;
+}
+
+std::vector<const ApiRow*> ApiTable::rowsOf(std::string_view set, std::string_view name) {
+    std::vector<const ApiRow*> found;
+    for (const auto& row : rows())
+        if (row.set == set && row.name == name) found.push_back(&row);
+    return found;
+}
+
+const ApiRow* ApiTable::row(std::string_view set, std::string_view name, std::size_t variant) {
+    static const auto index = [] {
+        std::unordered_map<std::string, std::vector<const ApiRow*>> byCase;
+        for (const auto& r : rows()) byCase[r.set + '.' + r.name].push_back(&r);
+        return byCase;
+    }();
+    std::string key;
+    key.reserve(set.size() + 1 + name.size());
+    key.append(set).append(1, '.').append(name);
+    const auto found = index.find(key);
+    if (found == index.end() || variant >= found->second.size()) return nullptr;
+    return found->second[variant];
+}
+
+std::string ApiTable::normalisedPath(std::string_view path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '/' && (out.empty() || out.back() == '/')) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<const ApiRow*> ApiTable::rowsAt(const std::vector<ApiHost>& hosts, std::string_view path) {
+    const std::string wanted = normalisedPath(path);
+    std::vector<const ApiRow*> found;
+    for (const auto& row : rows())
+        if (std::find(hosts.begin(), hosts.end(), row.host) != hosts.end() && normalisedPath(row.path) == wanted)
+            found.push_back(&row);
+    return found;
+}
+
+bool ApiTable::isSigningKey(std::string_view key) {
+    return key == "time" || key == "sign";
+}
+
+std::optional<std::string> ApiTable::refusal(const std::vector<ApiHost>& hosts, std::string_view method,
+                                             std::string_view path, const std::vector<ApiSentParam>& sent) {
+    const auto atPath = rowsAt(hosts, path);
+    if (atPath.empty()) return "no such endpoint: " + normalisedPath(path);
+    const ApiMethod asked = method == "GET" ? ApiMethod::Get : ApiMethod::Post;
+    std::vector<const ApiRow*> candidates;
+    for (const auto* row : atPath)
+        if (row->method == asked) candidates.push_back(row);
+    if (candidates.empty()) return std::string(method) + " is not how " + normalisedPath(path) + " is sent";
+    std::set<std::string, std::less<>> keys;
+    for (const auto& p : sent) {
+        if (isSigningKey(p.key)) continue;
+        keys.insert(p.key);
+        const bool listed = std::any_of(candidates.begin(), candidates.end(),
+                                        [&](const ApiRow* row) { return row->param(p.key) != nullptr; });
+        if (!listed) return "unknown parameter: " + p.key;
+    }
+    for (const auto& p : candidates.front()->params) {
+        if (!p.required || keys.contains(p.key)) continue;
+        const bool requiredByAll = std::all_of(candidates.begin(), candidates.end(), [&](const ApiRow* row) {
+            const auto* q = row->param(p.key);
+            return q && q->required;
+        });
+        if (requiredByAll) return "missing parameter: " + p.key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,84 @@
+#pragma once
+
+// Every endpoint the program may send, declared once: the client's builders
+// take their paths from here, a test holds each builder to its row, and the
+// local exchange refuses what no row allows. Standard library only, so the
+// exchange compiles this file in without the rest of the kit.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Keelbase {
+
+// Which address of the selected line a request goes to.
+enum class ApiHost {
+    App,          // the main API host (`appApihost`)
+    Otc,          // the OTC API host (`otcApi`)
+    Contract,     // the application's contract host (`contractApiV2`)
+    RedPacket,    // the red-packet host (`redpackApi`)
+    PayUrl,       // the payment address a red packet's creation reply names
+    ContractSdk,  // the contract framework's API host (`base_host`)
+    Line,         // the probed line itself
+};
+
+enum class ApiMethod { Get, Post };
+
+// How a value travels in the JSON body or query.
+enum class ApiForm { Text, Number, Flag };
+
+struct ApiParam {
+    std::string key;
+    bool required = true;
+    ApiForm form = ApiForm::Text;
+};
+
+struct ApiRow {
+    std::string set;   // the endpoint set, e.g. "AppAPIEndPoint"
+    std::string name;  // the case
+    ApiHost host = ApiHost::App;
+    std::string path;  // exactly as appended, a leading "/" kept
+    ApiMethod method = ApiMethod::Post;
+    std::vector<ApiParam> params;  // besides "time" and "sign"
+    bool needsLogin = true;
+    // False: declared for a feature still to come; nothing in the program
+    // sends it yet.
+    bool hasCaller = true;
+
+    const ApiParam* param(std::string_view key) const;
+};
+
+// A key as it arrived, and its form.
+struct ApiSentParam {
+    std::string key;
+    ApiForm form = ApiForm::Text;
+};
+
+class ApiTable {
+public:
+    static const std::vector<ApiRow>& rows();
+    // The rows of one case, in table order; more than one when its path
+    // depends on its values.
+    static std::vector<const ApiRow*> rowsOf(std::string_view set, std::string_view name);
+    // One of them, by its place among them; none when the table lacks it.
+    // Builders ask for it on every request, so it is looked up, not scanned.
+    static const ApiRow* row(std::string_view set, std::string_view name, std::size_t variant = 0);
+    // The rows a request to that path of these hosts may be, whatever its
+    // leading or doubled "/".
+    static std::vector<const ApiRow*> rowsAt(const std::vector<ApiHost>& hosts, std::string_view path);
+    static std::string normalisedPath(std::string_view path);
+
+    // Keys the signing adds to every request; no row lists them.
+    static bool isSigningKey(std::string_view key);
+
+    // Why the table would refuse a request with these keys, or nothing when
+    // it is one it allows. Of the rows sharing the path and method, a key
+    // any of them lists may come, and a key all of them require must come.
+    static std::optional<std::string> refusal(const std::vector<ApiHost>& hosts, std::string_view method,
+                                              std::string_view path, const std::vector<ApiSentParam>& sent);
+};
+
+}  // namespace Keelbase
