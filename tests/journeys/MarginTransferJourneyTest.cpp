@@ -76,12 +76,15 @@ TEST_F(Journey, AMarginPairsLateBalanceIsNotTakenForTheNextPairs) {
     tap(fast);
     // Money out of the margin account: its balance is the maximum.
     tap(*header->exchangeBtn);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto answered = received("lever/finance/symbol/balance");
-        return std::any_of(answered.begin(), answered.end(), [&](const ExchangeSim::ReceivedRequest& q) {
-            return q.params.at("symbol").as_string() == marginSymbolOf(slow);
-        });
-    })) << screen();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto answered = received("lever/finance/symbol/balance");
+            return std::any_of(answered.begin(), answered.end(), [&](const ExchangeSim::ReceivedRequest& q) {
+                return q.params.at("symbol").as_string() == marginSymbolOf(slow);
+            });
+        },
+        120))
+        << screen();  // the delay runs on the real clock, the wait on the virtual one
     settle(1);
     EXPECT_TRUE(shows("Max transferable: 222", true)) << screen();
     EXPECT_FALSE(shows("1111", true)) << screen();
