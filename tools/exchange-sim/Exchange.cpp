@@ -55,7 +55,9 @@ bool Exchange::start(std::string* error) {
     if (started_) return true;
     api_ = ApiEndpoints::create();
     api_->install(server_);
-    catalogue_ = Catalogue::install(server_, *api_, {.seed = options_.seed});
+    CatalogueOptions listing = options_.catalogue;
+    listing.seed = options_.seed;
+    catalogue_ = Catalogue::install(server_, *api_, listing);
     favourites_ = FavouriteEndpoints::install(server_, *api_);
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
@@ -64,8 +66,12 @@ bool Exchange::start(std::string* error) {
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     if (!server_.start(error)) return false;
     started_ = true;
-    market_ = MarketStream::install(server_, {.seed = options_.seed}, catalogue_->pairQuotes());
-    market_->serveDepthMap(server_, *api_);
+    market_ = MarketStream::install(server_,
+                                    {.seed = options_.seed,
+                                     .pingInterval = options_.marketStream.pingInterval,
+                                     .pushInterval = options_.marketStream.pushInterval},
+                                    catalogue_->pairQuotes());
+    if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_);
     spot_->tradeForAccounts(accounts_);
     journals_ = Journals::install(server_, *api_, {});
@@ -89,11 +95,22 @@ bool Exchange::start(std::string* error) {
     HotCoins::install(server_, *api_);
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
-    contractStream_ =
-        ContractStream::install(server_, {.seed = options_.seed, .index = spotIndex(market_, catalogue_->pairQuotes())},
-                                ContractPublicEndpoints::streamPrices());
-    contractUsers_->follow(*contractStream_, *contractMarket_);
+    contractStream_ = ContractStream::install(server_,
+                                              {.seed = options_.seed,
+                                               .pingInterval = options_.contractStream.pingInterval,
+                                               .pushInterval = options_.contractStream.pushInterval,
+                                               .index = spotIndex(market_, catalogue_->pairQuotes())},
+                                              ContractPublicEndpoints::streamPrices());
+    if (options_.contractsFollowStream) contractUsers_->follow(*contractStream_, *contractMarket_);
     return true;
+}
+
+std::string Exchange::marketStreamUrl() const {
+    return server_.wsUrl(MarketStream::kPath);
+}
+
+std::string Exchange::contractStreamUrl() const {
+    return server_.wsUrl(ContractStream::kPath);
 }
 
 void Exchange::stop() {

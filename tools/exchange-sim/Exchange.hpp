@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {
 
@@ -24,12 +26,32 @@ class ShellEndpoints;
 class SpotExchange;
 class Wallet;
 
+// Seconds between a stream's {"ping": ms} frames and between its rounds of
+// pushes; 0 stops either, so a test sends frames only when it asks.
+struct StreamPace {
+    double pingInterval = 5.0;
+    double pushInterval = 1.0;
+};
+
 struct ExchangeOptions {
     std::uint16_t port = 0;  // 0 picks a free port
     std::uint64_t seed = 1;
     // Where the codes the exchange "sends" go; empty keeps them to itself.
     std::function<void(const std::string&)> console;
+    StreamPace marketStream;
+    StreamPace contractStream;
+    // The depth-chart snapshot ("common/depth_map"); off, it answers 404.
+    bool depthMap = true;
+    // How many coins, quotes and pairs the market lists; its seed is the exchange's.
+    CatalogueOptions catalogue;
+    // Contracts trade at their stream's walks (which keep near the spot
+    // pairs) and settle funding as it steps; off, they keep their listed
+    // prices, as a test of the contract side alone expects.
+    bool contractsFollowStream = true;
 };
+
+// Both streams still: no pings, no pushes until a test asks.
+constexpr StreamPace kStillStream{0, 0};
 
 // The whole local exchange, wired once: the program's run command and every
 // test that wants the exchange as a user meets it start this same object.
@@ -47,7 +69,10 @@ public:
 
     Server& server() { return server_; }
     std::uint16_t port() const { return server_.port(); }
-    std::string httpUrl() const { return server_.httpUrl(); }
+    std::string httpUrl(std::string_view path = "") const { return server_.httpUrl(path); }
+    // The addresses of the spot-market and contract streams.
+    std::string marketStreamUrl() const;
+    std::string contractStreamUrl() const;
 
     ApiEndpoints& api() { return *api_; }
     Catalogue& catalogue() { return *catalogue_; }

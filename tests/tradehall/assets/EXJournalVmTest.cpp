@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "keelbase/foundation/DateTools.hpp"
@@ -11,6 +12,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -32,21 +34,23 @@ protected:
         storetest::freshDataFolder("journalvm");
         ui.install();
         EXAppMarketManager::resetShared();
-        api->install(server);
-        journals = ExchangeSim::Journals::install(server, *api, {});
-        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        journals = simtest::held(exchange.journals());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
-        refresh::setHeader(*table, refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {}));
-        refresh::setFooter(*table, refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshFooterView>([] {}));
+        refresh::setHeader(*table,
+                           refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {}));
+        refresh::setFooter(*table,
+                           refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshFooterView>([] {}));
         vm->bindTable = table;
     }
     void TearDown() override {
         vm.reset();
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
         EXAppMarketManager::resetShared();
     }
@@ -59,8 +63,10 @@ protected:
     bool atEnd() const { return refresh::footer(*table)->state() == refresh::RefreshState::noMoreData; }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::Journals> journals;
     std::shared_ptr<platform::UITableView> table;
     std::shared_ptr<EXJournalVm> vm = EXJournalVm::create();
@@ -90,8 +96,8 @@ TEST_F(JournalVm, AFailedLoadMoreAsksForTheSamePageAgain) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 20; }, testsupport::kWait));
     api->forceCode("500", "busy", "record/ex_transfer_list_v4");
     vm->requestAccountJournal(EXAccountType::coin, false);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; },
-                                  testsupport::kWait));
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; }, testsupport::kWait));
     RunLoop::runUntil([] { return false; }, 0.2);
     EXPECT_EQ(vm->page, 1);
     EXPECT_TRUE(ui.toasts.empty());  // the spot journal fails quietly
@@ -107,8 +113,8 @@ TEST_F(JournalVm, ALoadMoreOvertakenByARefreshIsDroppedAndATwinLoadMoreIsNotSent
     vm->requestAccountJournal(EXAccountType::coin, false);
     vm->requestAccountJournal(EXAccountType::coin, false);  // a second pull while page 2 is on its way
     vm->requestAccountJournal(EXAccountType::coin, true);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 3; },
-                                  testsupport::kWait));
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 3; }, testsupport::kWait));
     RunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u);
     EXPECT_EQ(rows(), 20u);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -20,19 +22,21 @@ namespace logintest {
 // A running local exchange with its accounts, and the program pointed at it.
 struct AccountExchange {
     AccountExchange() {
-        server.start();
-        api->install(server);
-        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+        exchange.start();
+        api = simtest::held(exchange.api());
+        accounts = simtest::held(exchange.accounts());
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     ~AccountExchange() {
-        server.stop();
+        exchange.stop();
         Tradehall::EXNetworkDoctor::resetShared();
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
 };
 

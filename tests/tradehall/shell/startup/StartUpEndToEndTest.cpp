@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
@@ -17,6 +18,7 @@
 #include "platform/net/HTTPClient.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -51,10 +53,10 @@ protected:
     void SetUp() override {
         PresenterFixture::SetUp();
         startuptest::resetShell();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
-        market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
+        market = simtest::held(exchange.market());
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
@@ -67,7 +69,7 @@ protected:
         settle();
         startuptest::resetShell();
         market->stop();
-        server.stop();
+        exchange.stop();
         PresenterFixture::TearDown();
     }
 
@@ -94,8 +96,10 @@ protected:
         return findView<EXNormalAlert>(EntryKit::EntryDisplay::displayedView());
     }
 
-    ExchangeSim::Server server{{.seed = 9}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 9, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<platform::HTTPClient> http = platform::HTTPClient::create();
