@@ -47,7 +47,6 @@ protected:
         // The provider is shared: a silenced request that an earlier test left
         // in flight must not silence this test's first request.
         app()->plugin->resetForTesting();
-        api = ExchangeSim::ApiEndpoints::create();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();
@@ -127,16 +126,15 @@ TEST_F(Provider, BadSignatureIsRefusedWithAnErrorEnvelope) {
 }
 
 TEST_F(Provider, LineSwitchReachesTheNextRequest) {
-    ExchangeSim::Server second;
-    auto secondApi = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(second.start());
-    secondApi->install(second);
+    ExchangeSim::Exchange secondExchange{{.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ASSERT_TRUE(secondExchange.start());
+    ExchangeSim::Server& second = secondExchange.server();
     await(app()->request(AppAPIEndPoint::publicInfo()));
     EXNetworkDoctor::shared()->appApihost = second.httpUrl("/");
     await(app()->request(AppAPIEndPoint::publicInfo()));
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(second.requestCount(), 1u);
-    second.stop();
+    secondExchange.stop();
 }
 
 TEST_F(Provider, ExpiredTokenIsClearedAndLoginAskedFor) {
