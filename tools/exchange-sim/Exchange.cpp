@@ -105,6 +105,39 @@ bool Exchange::start(std::string* error) {
     return true;
 }
 
+void Exchange::script(const ScriptedFault& fault) {
+    if (fault.delay > 0) server_.setDelay(fault.delay, fault.path);
+    if (fault.drop) server_.dropRequests(fault.count, fault.path);
+    if (fault.code.empty() && fault.status == 0 && !fault.malformed) return;
+    for (RequestLayer* host :
+         {static_cast<RequestLayer*>(api_.get()), static_cast<RequestLayer*>(contractApi_.get())}) {
+        if (!host || (!fault.path.empty() && !host->serves(fault.path))) continue;
+        if (fault.malformed) {
+            host->sendMalformed(fault.path, fault.count);
+        } else if (fault.status != 0) {
+            host->forceStatus(fault.status, fault.path, fault.count);
+        } else {
+            host->forceCode(fault.code, fault.msg, fault.path, fault.count);
+        }
+    }
+}
+
+void Exchange::holdMarketFrames(double seconds) {
+    if (market_) market_->setDelay(seconds);
+}
+
+void Exchange::dropStreams() {
+    if (market_) market_->dropConnections();
+    if (contractStream_) contractStream_->dropConnections();
+}
+
+void Exchange::resetFaults() {
+    server_.resetFaults();
+    if (api_) api_->resetFaults();
+    if (contractApi_) contractApi_->resetFaults();
+    if (market_) market_->setDelay(0);
+}
+
 std::string Exchange::marketStreamUrl() const {
     return server_.wsUrl(MarketStream::kPath);
 }

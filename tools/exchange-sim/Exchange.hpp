@@ -53,6 +53,22 @@ struct ExchangeOptions {
 // Both streams still: no pings, no pushes until a test asks.
 constexpr StreamPace kStillStream{0, 0};
 
+// A fault a test scripts on the exchange: what the next `count` requests of
+// `path` (every path when empty) meet instead of their endpoint's answer.
+// One of: an envelope `code` (with `msg`), an HTTP `status`, a `malformed`
+// body, a `drop` of the connection; or, for every later reply of the path,
+// a `delay` in seconds (count aside).
+struct ScriptedFault {
+    std::string path;
+    int count = 1;
+    std::string code;
+    std::string msg;
+    int status = 0;
+    bool malformed = false;
+    bool drop = false;
+    double delay = 0;
+};
+
 // The whole local exchange, wired once: the program's run command and every
 // test that wants the exchange as a user meets it start this same object.
 class Exchange {
@@ -66,6 +82,15 @@ public:
     bool start(std::string* error = nullptr);
     // Stops the streams, then the server; also done on destruction.
     void stop();
+
+    // Scripts a fault on whichever host serves the path (both for every path).
+    void script(const ScriptedFault& fault);
+    // Holds every later spot-market frame for `seconds` (0 ends it).
+    void holdMarketFrames(double seconds);
+    // Ends every stream connection without a close frame.
+    void dropStreams();
+    // Ends every scripted fault of the hosts, the server and the market stream.
+    void resetFaults();
 
     Server& server() { return server_; }
     std::uint16_t port() const { return server_.port(); }

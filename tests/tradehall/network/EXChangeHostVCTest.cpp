@@ -111,7 +111,8 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{{.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create({0, 0, 375, 812});
     std::shared_ptr<platform::UINavigationController> nav;

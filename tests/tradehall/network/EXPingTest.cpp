@@ -97,7 +97,8 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{{.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     Heard heard;
     std::shared_ptr<PingRecorder> recorder;

@@ -126,7 +126,8 @@ TEST_F(Provider, BadSignatureIsRefusedWithAnErrorEnvelope) {
 }
 
 TEST_F(Provider, LineSwitchReachesTheNextRequest) {
-    ExchangeSim::Exchange secondExchange{{.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Exchange secondExchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ASSERT_TRUE(secondExchange.start());
     ExchangeSim::Server& second = secondExchange.server();
     await(app()->request(AppAPIEndPoint::publicInfo()));
