@@ -18,6 +18,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
@@ -58,7 +59,8 @@ bool Exchange::start(std::string* error) {
     CatalogueOptions listing = options_.catalogue;
     listing.seed = options_.seed;
     catalogue_ = Catalogue::install(server_, *api_, listing);
-    favourites_ = FavouriteEndpoints::install(server_, *api_);
+    favourites_ = std::make_shared<Favourites>();
+    FavouriteEndpoints::install(server_, *api_, favourites_);
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
     ContractEndpoints::install(server_, *api_);

@@ -19,7 +19,7 @@ class ContractApi;
 class ContractMarketData;
 class ContractStream;
 class ContractUserState;
-class FavouriteEndpoints;
+class Favourites;
 class Journals;
 class MarketStream;
 class ShellEndpoints;
@@ -108,7 +108,7 @@ public:
     Journals& journals() { return *journals_; }
     AssetBalances& assets() { return *assets_; }
     Wallet& wallet() { return *wallet_; }
-    FavouriteEndpoints& favourites() { return *favourites_; }
+    Favourites& favourites() { return *favourites_; }
     ContractApi& contractApi() { return *contractApi_; }
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
@@ -119,7 +119,7 @@ private:
     Server server_;
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
-    std::shared_ptr<FavouriteEndpoints> favourites_;
+    std::shared_ptr<Favourites> favourites_;
     std::shared_ptr<ShellEndpoints> shell_;
     std::shared_ptr<AccountEndpoints> accounts_;
     std::shared_ptr<MarketStream> market_;

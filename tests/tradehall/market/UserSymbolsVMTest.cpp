@@ -3,7 +3,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
@@ -185,7 +185,7 @@ protected:
         {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::FavouriteEndpoints> favourites;
+    std::shared_ptr<ExchangeSim::Favourites> favourites;
 };
 
 TEST_F(FavouritesOnline, FirstSyncMergesThenUploadsTheDeviceOnlyPairs) {

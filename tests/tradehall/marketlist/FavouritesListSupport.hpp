@@ -7,7 +7,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ExchangeParts.hpp"
@@ -61,7 +61,7 @@ struct OnlineFavourites {
     nettest::UIRecorder ui;
     std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::FavouriteEndpoints> favourites;
+    std::shared_ptr<ExchangeSim::Favourites> favourites;
 
     bool start(const std::string& token,
                ExchangeSim::ExchangeOptions options = {.marketStream = ExchangeSim::kStillStream,
