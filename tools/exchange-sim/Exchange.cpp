@@ -21,6 +21,7 @@
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
@@ -64,7 +65,8 @@ bool Exchange::start(std::string* error) {
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
     ContractEndpoints::install(server_, *api_);
-    shell_ = ShellEndpoints::install(server_, *api_);
+    shell_ = std::make_shared<Shell>();
+    ShellEndpoints::install(server_, *api_, shell_);
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     if (!server_.start(error)) return false;
     started_ = true;

@@ -22,7 +22,7 @@ class ContractUserState;
 class Favourites;
 class Journals;
 class MarketStream;
-class ShellEndpoints;
+class Shell;
 class SpotExchange;
 class Wallet;
 
@@ -102,7 +102,7 @@ public:
     ApiEndpoints& api() { return *api_; }
     Catalogue& catalogue() { return *catalogue_; }
     AccountEndpoints& accounts() { return *accounts_; }
-    ShellEndpoints& shell() { return *shell_; }
+    Shell& shell() { return *shell_; }
     MarketStream& market() { return *market_; }
     SpotExchange& spot() { return *spot_; }
     Journals& journals() { return *journals_; }
@@ -120,7 +120,7 @@ private:
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
     std::shared_ptr<Favourites> favourites_;
-    std::shared_ptr<ShellEndpoints> shell_;
+    std::shared_ptr<Shell> shell_;
     std::shared_ptr<AccountEndpoints> accounts_;
     std::shared_ptr<MarketStream> market_;
     std::shared_ptr<SpotExchange> spot_;

@@ -5,6 +5,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -360,7 +361,7 @@ protected:
         {.seed = 3, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace

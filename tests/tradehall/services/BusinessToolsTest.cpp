@@ -3,6 +3,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -108,7 +109,7 @@ protected:
         {.seed = 2, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace
@@ -165,7 +166,7 @@ TEST_F(LoginPrompt, GestureLoginAsksTheExchangeAndFallsBackToTheLoginForm) {
         std::string storedGesture;
         EXLoginForm form;
     };
-    const std::string good(ExchangeSim::ShellEndpoints::kGesturePassword);
+    const std::string good(ExchangeSim::Shell::kGesturePassword);
     const std::vector<Case> cases{
         {good, "", EXLoginForm::gestureUnlock},
         {"0", good, EXLoginForm::gestureUnlock},  // one character: the stored one is sent

@@ -6,6 +6,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"

@@ -9,6 +9,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -63,7 +64,7 @@ protected:
                                     .contractsFollowStream = false}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::Shell> shell;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::ContractApi> contractApi;
     std::shared_ptr<ExchangeSim::ContractStream> contractStream;

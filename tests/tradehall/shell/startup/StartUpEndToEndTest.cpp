@@ -10,6 +10,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -100,7 +101,7 @@ protected:
         {.seed = 9, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::Shell> shell;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<platform::HTTPClient> http = platform::HTTPClient::create();
 };

@@ -3,6 +3,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -71,7 +72,7 @@ protected:
         {.seed = 4, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace
