@@ -5,7 +5,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/PairInfoEndpoints.hpp"
+#include "exchange-sim/market/PairInfo.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -111,7 +111,7 @@ TEST_F(PairInfoOnline, NetValueRecordsAndIntroductionArriveMapped) {
     const auto first = fetch<EXETFRecordModel>(AppAPIEndPoint::etfActRecord("btc3lusdt", 20, 1));
     const auto last = fetch<EXETFRecordModel>(AppAPIEndPoint::etfActRecord("btc3lusdt", 20, 3));
     ASSERT_TRUE(first && last);
-    EXPECT_EQ(first->count, std::to_string(ExchangeSim::PairInfoEndpoints::kAdjustmentCount));
+    EXPECT_EQ(first->count, std::to_string(ExchangeSim::PairInfo::kAdjustmentCount));
     EXPECT_EQ(first->etfPositionRecordList.size(), 20u);
     EXPECT_EQ(last->etfPositionRecordList.size(), 5u);
     EXPECT_EQ(first->etfPositionRecordList[0].symbol, "btc3lusdt");
