@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
@@ -231,3 +232,56 @@ TEST(CataloguePrices, CoinsArePricedAsTheirKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A signed call to whichever host serves the path, as the program sends it.
+ExchangeSim::Reply signedCall(ExchangeSim::Exchange& exchange, const std::string& path, bool contract) {
+    xjson::object params{{"time", std::to_string(std::time(nullptr))}};
+    params["sign"] =
+        contract ? ExchangeSim::ContractApi::expectedSign(params) : ExchangeSim::ApiEndpoints::expectedSign(params);
+    ExchangeSim::Request request;
+    request.method = "POST";
+    request.path = "/" + path;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = xjson::serialize(params);
+    return exchange.server().router().route(request);
+}
+
+std::string codeOf(const ExchangeSim::Reply& reply) {
+    const auto parsed = xjson::parse(reply.body);
+    return std::string(parsed.as_object().at("code").as_string());
+}
+
+}  // namespace
+
+// One way to script a fault, whichever host serves the path; it lasts its count.
+TEST_F(ExchangeFixture, AScriptedFaultReachesTheHostOfItsPathForItsCount) {
+    struct Row {
+        const char* path;
+        bool contract;
+        const char* other;  // a path of the other host, untouched
+    };
+    for (const Row row :
+         {Row{"common/rate", false, "common/price_list"}, Row{"common/price_list", true, "common/rate"}}) {
+        SCOPED_TRACE(row.path);
+        exchange.script({.path = row.path, .count = 2, .code = "10001", .msg = "busy"});
+        EXPECT_EQ(codeOf(signedCall(exchange, row.other, !row.contract)), "0");
+        EXPECT_EQ(codeOf(signedCall(exchange, row.path, row.contract)), "10001");
+        EXPECT_EQ(codeOf(signedCall(exchange, row.path, row.contract)), "10001");
+        EXPECT_EQ(codeOf(signedCall(exchange, row.path, row.contract)), "0");
+
+        exchange.script({.path = row.path, .status = 503});
+        EXPECT_EQ(signedCall(exchange, row.path, row.contract).status, 503);
+        exchange.script({.path = row.path, .malformed = true});
+        EXPECT_THROW(xjson::parse(signedCall(exchange, row.path, row.contract).body), std::exception);
+        EXPECT_EQ(codeOf(signedCall(exchange, row.path, row.contract)), "0");
+    }
+    // Every path of both hosts, until the faults are reset.
+    exchange.script({.count = 100, .code = "500", .msg = "down"});
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/rate", false)), "500");
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/price_list", true)), "500");
+    exchange.resetFaults();
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/rate", false)), "0");
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/price_list", true)), "0");
+}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace journey {

@@ -19,8 +19,10 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
@@ -60,17 +62,25 @@ bool Exchange::start(std::string* error) {
     if (started_) return true;
     api_ = ApiEndpoints::create();
     api_->install(server_);
-    catalogue_ = Catalogue::install(server_, *api_, {.seed = options_.seed});
-    favourites_ = FavouriteEndpoints::install(server_, *api_);
+    CatalogueOptions listing = options_.catalogue;
+    listing.seed = options_.seed;
+    catalogue_ = Catalogue::install(server_, *api_, listing);
+    favourites_ = std::make_shared<Favourites>();
+    FavouriteEndpoints::install(server_, *api_, favourites_);
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
     ContractEndpoints::install(server_, *api_);
-    shell_ = ShellEndpoints::install(server_, *api_);
+    shell_ = std::make_shared<Shell>();
+    ShellEndpoints::install(server_, *api_, shell_);
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     if (!server_.start(error)) return false;
     started_ = true;
-    market_ = MarketStream::install(server_, {.seed = options_.seed}, catalogue_->pairQuotes());
-    market_->serveDepthMap(server_, *api_);
+    market_ = MarketStream::install(server_,
+                                    {.seed = options_.seed,
+                                     .pingInterval = options_.marketStream.pingInterval,
+                                     .pushInterval = options_.marketStream.pushInterval},
+                                    catalogue_->pairQuotes());
+    if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
     journals_ = Journals::install(server_, *api_, {});
@@ -94,11 +104,55 @@ bool Exchange::start(std::string* error) {
     HotCoins::install(server_, *api_);
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
-    contractStream_ =
-        ContractStream::install(server_, {.seed = options_.seed, .index = spotIndex(market_, catalogue_->pairQuotes())},
-                                ContractPublicEndpoints::streamPrices());
-    contractUsers_->follow(*contractStream_, *contractMarket_);
+    contractStream_ = ContractStream::install(server_,
+                                              {.seed = options_.seed,
+                                               .pingInterval = options_.contractStream.pingInterval,
+                                               .pushInterval = options_.contractStream.pushInterval,
+                                               .index = spotIndex(market_, catalogue_->pairQuotes())},
+                                              ContractPublicEndpoints::streamPrices());
+    if (options_.contractsFollowStream) contractUsers_->follow(*contractStream_, *contractMarket_);
     return true;
+}
+
+void Exchange::script(const ScriptedFault& fault) {
+    if (fault.delay > 0) server_.setDelay(fault.delay, fault.path);
+    if (fault.drop) server_.dropRequests(fault.count, fault.path);
+    if (fault.code.empty() && fault.status == 0 && !fault.malformed) return;
+    for (RequestLayer* host :
+         {static_cast<RequestLayer*>(api_.get()), static_cast<RequestLayer*>(contractApi_.get())}) {
+        if (!host || (!fault.path.empty() && !host->serves(fault.path))) continue;
+        if (fault.malformed) {
+            host->sendMalformed(fault.path, fault.count);
+        } else if (fault.status != 0) {
+            host->forceStatus(fault.status, fault.path, fault.count);
+        } else {
+            host->forceCode(fault.code, fault.msg, fault.path, fault.count);
+        }
+    }
+}
+
+void Exchange::holdMarketFrames(double seconds) {
+    if (market_) market_->setDelay(seconds);
+}
+
+void Exchange::dropStreams() {
+    if (market_) market_->dropConnections();
+    if (contractStream_) contractStream_->dropConnections();
+}
+
+void Exchange::resetFaults() {
+    server_.resetFaults();
+    if (api_) api_->resetFaults();
+    if (contractApi_) contractApi_->resetFaults();
+    if (market_) market_->setDelay(0);
+}
+
+std::string Exchange::marketStreamUrl() const {
+    return server_.wsUrl(MarketStream::kPath);
+}
+
+std::string Exchange::contractStreamUrl() const {
+    return server_.wsUrl(ContractStream::kPath);
 }
 
 void Exchange::stop() {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {
 
@@ -17,13 +19,20 @@ class ContractApi;
 class ContractMarketData;
 class ContractStream;
 class ContractUserState;
-class FavouriteEndpoints;
+class Favourites;
 class Journals;
 class Ledger;
 class MarketStream;
-class ShellEndpoints;
+class Shell;
 class SpotExchange;
 class Wallet;
+
+// Seconds between a stream's {"ping": ms} frames and between its rounds of
+// pushes; 0 stops either, so a test sends frames only when it asks.
+struct StreamPace {
+    double pingInterval = 5.0;
+    double pushInterval = 1.0;
+};
 
 struct ExchangeOptions {
     std::uint16_t port = 0;  // 0 picks a free port
@@ -33,6 +42,35 @@ struct ExchangeOptions {
     // Checks the ledger after every request that can move money, keeping what
     // it finds in `ledger().violations()` for tests to assert empty.
     bool checkLedger = true;
+    StreamPace marketStream;
+    StreamPace contractStream;
+    // The depth-chart snapshot ("common/depth_map"); off, it answers 404.
+    bool depthMap = true;
+    // How many coins, quotes and pairs the market lists; its seed is the exchange's.
+    CatalogueOptions catalogue;
+    // Contracts trade at their stream's walks (which keep near the spot
+    // pairs) and settle funding as it steps; off, they keep their listed
+    // prices, as a test of the contract side alone expects.
+    bool contractsFollowStream = true;
+};
+
+// Both streams still: no pings, no pushes until a test asks.
+constexpr StreamPace kStillStream{0, 0};
+
+// A fault a test scripts on the exchange: what the next `count` requests of
+// `path` (every path when empty) meet instead of their endpoint's answer.
+// One of: an envelope `code` (with `msg`), an HTTP `status`, a `malformed`
+// body, a `drop` of the connection; or, for every later reply of the path,
+// a `delay` in seconds (count aside).
+struct ScriptedFault {
+    std::string path;
+    int count = 1;
+    std::string code;
+    std::string msg;
+    int status = 0;
+    bool malformed = false;
+    bool drop = false;
+    double delay = 0;
 };
 
 // The whole local exchange, wired once: the program's run command and every
@@ -49,20 +87,32 @@ public:
     // Stops the streams, then the server; also done on destruction.
     void stop();
 
+    // Scripts a fault on whichever host serves the path (both for every path).
+    void script(const ScriptedFault& fault);
+    // Holds every later spot-market frame for `seconds` (0 ends it).
+    void holdMarketFrames(double seconds);
+    // Ends every stream connection without a close frame.
+    void dropStreams();
+    // Ends every scripted fault of the hosts, the server and the market stream.
+    void resetFaults();
+
     Server& server() { return server_; }
     std::uint16_t port() const { return server_.port(); }
-    std::string httpUrl() const { return server_.httpUrl(); }
+    std::string httpUrl(std::string_view path = "") const { return server_.httpUrl(path); }
+    // The addresses of the spot-market and contract streams.
+    std::string marketStreamUrl() const;
+    std::string contractStreamUrl() const;
 
     ApiEndpoints& api() { return *api_; }
     Catalogue& catalogue() { return *catalogue_; }
     AccountEndpoints& accounts() { return *accounts_; }
-    ShellEndpoints& shell() { return *shell_; }
+    Shell& shell() { return *shell_; }
     MarketStream& market() { return *market_; }
     SpotExchange& spot() { return *spot_; }
     Journals& journals() { return *journals_; }
     AssetBalances& assets() { return *assets_; }
     Wallet& wallet() { return *wallet_; }
-    FavouriteEndpoints& favourites() { return *favourites_; }
+    Favourites& favourites() { return *favourites_; }
     ContractApi& contractApi() { return *contractApi_; }
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
@@ -76,8 +126,8 @@ private:
     std::shared_ptr<Ledger> ledger_;
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
-    std::shared_ptr<FavouriteEndpoints> favourites_;
-    std::shared_ptr<ShellEndpoints> shell_;
+    std::shared_ptr<Favourites> favourites_;
+    std::shared_ptr<Shell> shell_;
     std::shared_ptr<AccountEndpoints> accounts_;
     std::shared_ptr<MarketStream> market_;
     std::shared_ptr<SpotExchange> spot_;

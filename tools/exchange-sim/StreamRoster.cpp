@@ -1,5 +1,7 @@
 #include "exchange-sim/StreamRoster.hpp"
 
+#include <boost/json/parse.hpp>
+
 #include "exchange-sim/market/MarketStream.hpp"
 
 namespace ExchangeSim {
@@ -9,6 +11,76 @@ void StreamRoster::open(const WsSessionPtr& session) {
     if (shut_) return;
     sessions[session->id()] = Entry{session, {}};
     ++accepted_;
+}
+
+std::int64_t StreamMessage::integer(std::string_view key, std::int64_t fallback) const {
+    const auto* v = params.if_contains(key);
+    if (v && v->is_int64()) return v->as_int64();
+    if (v && v->is_string()) {
+        try {
+            return std::stoll(std::string(v->as_string()));
+        } catch (...) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+std::vector<std::string> splitStreamChannels(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        auto piece = text.substr(start, comma - start);
+        if (!piece.empty()) out.emplace_back(piece);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::optional<StreamMessage> StreamRoster::take(std::uint64_t session, const std::string& text) {
+    boost::system::error_code ec;
+    const boost::json::value parsed = boost::json::parse(text, ec);
+    std::lock_guard lock(mutex_);
+    received.push_back(text);
+    auto it = sessions.find(session);
+    if (ec || !parsed.is_object() || it == sessions.end()) return std::nullopt;
+    const auto& object = parsed.as_object();
+    if (object.contains("pong")) {
+        ++pongs;
+        return std::nullopt;
+    }
+    const auto* event = object.if_contains("event");
+    const auto* params = object.if_contains("params");
+    if (!event || !event->is_string() || !params || !params->is_object()) return std::nullopt;
+    StreamMessage message;
+    message.params = params->as_object();
+    const auto textOf = [&](std::string_view key) -> std::string {
+        const auto* v = message.params.if_contains(key);
+        if (!v) return {};
+        if (v->is_string()) return std::string(v->as_string());
+        if (v->is_int64()) return std::to_string(v->as_int64());
+        return {};
+    };
+    message.channels = splitStreamChannels(textOf("channel"));
+    message.cbid = textOf("cb_id");
+    const std::string_view name(event->as_string());
+    auto& channels = it->second.channels;
+    if (name == "sub" || name == "sub_batch") {
+        channels.insert(message.channels.begin(), message.channels.end());
+        message.kind = StreamMessage::Kind::subscribe;
+        return message;
+    }
+    if (name == "unsub" || name == "unsub_batch") {
+        for (const auto& channel : message.channels) channels.erase(channel);
+        return std::nullopt;
+    }
+    if (name == "req") {
+        message.kind = StreamMessage::Kind::request;
+        return message;
+    }
+    return std::nullopt;
 }
 
 void StreamRoster::close(std::uint64_t id) {

@@ -9,9 +9,27 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/json/object.hpp>
+
 #include "exchange-sim/WsSession.hpp"
 
 namespace ExchangeSim {
+
+// One text message a stream took from a client, read the same way on both
+// streams: {"event": E, "params": {"channel": C, "cb_id": B, ...}}, several
+// channels of a batch joined by ",".
+struct StreamMessage {
+    enum class Kind { subscribe, request };
+    Kind kind = Kind::subscribe;
+    std::vector<std::string> channels;
+    boost::json::object params;
+    std::string cbid;
+    // A parameter as a whole number (written as a number or as digits), or the fallback.
+    std::int64_t integer(std::string_view key, std::int64_t fallback) const;
+};
+
+// "a,b,,c" -> {"a", "b", "c"}.
+std::vector<std::string> splitStreamChannels(std::string_view text);
 
 // The open connections of a market stream and what they asked for. It shares
 // its owner's mutex, since a stream's pushes read the connections and its
@@ -34,6 +52,12 @@ public:
 
     // A connection opened after shut() is not kept.
     void open(const WsSessionPtr& session);
+    // Keeps a received text and does what it asks of the connection's
+    // channels: "sub"/"sub_batch" adds them, "unsub"/"unsub_batch" ends
+    // them, {"pong": N} is counted. What the stream must answer (a
+    // subscription's first frames, a request's reply), none for the rest and
+    // for a connection it does not keep.
+    std::optional<StreamMessage> take(std::uint64_t session, const std::string& text);
     void close(std::uint64_t id);
     // Forgets every connection and keeps no new one.
     void shut();

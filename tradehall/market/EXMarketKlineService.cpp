@@ -63,6 +63,11 @@ std::string EXMarketKlineService::klineChannel() const {
     return "market_" + entity.symbol + "_kline_" + kcandleType;
 }
 
+bool EXMarketKlineService::followsChannel(const std::string& channel) const {
+    return channel == klineChannel() || channel == tickerChannel() || channel == depthChannel() ||
+           channel == dealChannel();
+}
+
 void EXMarketKlineService::bindCandleScale() {
     PLATFORM_DCHECK_MAIN_THREAD();
     kcandleType = channelInterval(EXMenuSelectionModel::currentKlineScale());
@@ -82,7 +87,9 @@ void EXMarketKlineService::bindSocketMessages() {
         ->onwskLineEventCallback
         .subscribe([weak](const EXMarketKlineMessage& message) {
             auto self = weak.lock();
-            if (self && message.symbol == self->entity.symbol) self->handleSocketEvent(message.event, message.frame);
+            // By the whole channel: after an interval change the old K-line
+            // channel's late bars are the same pair's, yet not this chart's.
+            if (self && self->followsChannel(message.channel)) self->handleSocketEvent(message.event, message.frame);
         })
         .disposed(disposeBag);
 }

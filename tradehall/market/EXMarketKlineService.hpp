@@ -81,6 +81,8 @@ public:
     void sendKlineRecord(const std::string& callbackPrefix, const std::string& event);
 
     std::string klineChannel() const;
+    // One of this pair's channels at the current interval.
+    bool followsChannel(const std::string& channel) const;
     std::string tickerChannel() const { return "market_" + entity.symbol + "_ticker"; }
     std::string depthChannel() const { return "market_" + entity.symbol + "_depth_step0"; }
     std::string dealChannel() const { return "market_" + entity.symbol + "_trade_ticker"; }

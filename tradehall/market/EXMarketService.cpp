@@ -101,7 +101,8 @@ private:
 };
 
 WSRecordItem::WSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
-                           std::string bids, std::string top, std::optional<int> pageSize, std::optional<std::int64_t> endIdx)
+                           std::string bids, std::string top, std::optional<int> pageSize,
+                           std::optional<std::int64_t> endIdx)
     : event(std::move(event)),
       cbid(std::move(cbid)),
       channels(std::move(channels)),
@@ -426,7 +427,8 @@ void EXMarketService::handleTextFrame(const std::string&) {
 const std::unordered_set<std::string>& EXMarketService::recordedChannels() {
     if (!recordedChannelsDirty_) return recordedChannels_;
     recordedChannels_.clear();
-    for (const auto& [key, record] : recordItemMap_) Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
+    for (const auto& [key, record] : recordItemMap_)
+        Keelbase::addRecordedChannels(recordedChannels_, key, record.event);
     recordedChannelsDirty_ = false;
     return recordedChannels_;
 }
@@ -457,7 +459,7 @@ void EXMarketService::routeFrame(platform::ValueObject frame) {
             latestTicker = frame;
             latestSymbol = route->symbol;
         }
-        onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(route->symbol)});
+        onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(route->symbol), channel});
         return;
     }
 

@@ -64,6 +64,9 @@ struct EXMarketKlineMessage {
     EXMarketWsEvent event;
     platform::ValueObject frame;
     std::string symbol;
+    // The frame's whole channel: a pair has several of one kind (a K-line per
+    // interval), so a subscriber takes only the channels it asked for.
+    std::string channel;
 };
 
 // The symbol of a channel: the text between its first underscore and the

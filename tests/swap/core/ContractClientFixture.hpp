@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -15,15 +16,16 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "platform/core/RunLoop.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace contractclienttest {
@@ -74,16 +76,14 @@ protected:
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXSNetWorkService::setPresenter(toasts);
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *api);
-        market = ExchangeSim::ContractMarketData::install(server, *api, 7);
-        users = ExchangeSim::ContractUserState::install(server, *api);
-        ExchangeSim::ContractMarketInfo::install(server, *api, market, users);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.contractApi());
+        market = simtest::held(exchange.contractMarket());
+        users = simtest::held(exchange.contractUsers());
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
@@ -117,8 +117,12 @@ protected:
     }
 
     std::shared_ptr<ToastRecorder> toasts = std::make_shared<ToastRecorder>();
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{{.seed = 7,
+                                    .marketStream = ExchangeSim::kStillStream,
+                                    .contractStream = ExchangeSim::kStillStream,
+                                    .contractsFollowStream = false}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ContractApi> api;
     std::shared_ptr<ExchangeSim::ContractMarketData> market;
     std::shared_ptr<ExchangeSim::ContractUserState> users;
 };
@@ -134,9 +138,8 @@ protected:
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         ContractClientFixture::SetUp();
         Swap::EXSNetWorkService::setPresenter(pending);
-        auto info = await<Swap::EXPublicInfoModel>([](auto success, auto failure) {
-            Swap::EXContractNetwork::queryPublicInfo(success, failure, false);
-        });
+        auto info = await<Swap::EXPublicInfoModel>(
+            [](auto success, auto failure) { Swap::EXContractNetwork::queryPublicInfo(success, failure, false); });
         ASSERT_TRUE(info.value);
     }
     void TearDown() override {

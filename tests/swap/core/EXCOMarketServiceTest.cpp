@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -15,6 +16,7 @@
 #include "platform/foundation/Json.hpp"
 #include "swap/core/EXNetworkReachabilityManager.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -176,8 +178,8 @@ class ContractStreamLive : public testing::Test {
 protected:
     void SetUp() override {
         Swap::EXContractMarketReqVm::resetShared();
-        ASSERT_TRUE(server.start());
-        stream = ExchangeSim::ContractStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        stream = simtest::held(exchange.contractStream());
         Swap::EXSwapPrivateConfig::shared().ws = server.wsUrl(ExchangeSim::ContractStream::kPath);
         service = std::make_shared<EXCOMarketService>();
         log.attach(service);
@@ -185,7 +187,7 @@ protected:
     void TearDown() override {
         service.reset();
         stream->stop();
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
     }
     bool waitConnected(std::size_t accepted = 1) {
@@ -208,7 +210,9 @@ protected:
         return RunLoop::runUntil([&] { return countReceived(needle) >= count; }, kWait);
     }
 
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.seed = 3, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ContractStream> stream;
     std::shared_ptr<EXCOMarketService> service;
     ContractStreamLog log;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -31,14 +33,14 @@ protected:
         Swap::EXContractMarketReqVm::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {relayContract(1, "e_btcusdt"), relayContract(2, "e_ethusdt"), relayContract(3, "e_solusdt")});
-        ASSERT_TRUE(server.start());
-        stream = ExchangeSim::ContractStream::install(server, {.seed = 5, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        stream = simtest::held(exchange.contractStream());
     }
     void TearDown() override {
         EXSwapSocketManager::resetShared();
         Swap::EXContractMarketReqVm::resetShared();
         stream->stop();
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
     }
@@ -56,7 +58,9 @@ protected:
         for (const auto& text : stream->receivedTexts()) count += text.find("\"review\"") != std::string::npos;
         return count;
     }
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.seed = 5, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ContractStream> stream;
 };
 

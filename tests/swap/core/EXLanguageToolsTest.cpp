@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -107,12 +108,11 @@ class ContractLanguageDownloadTest : public ContractTextsTest {
 protected:
     void SetUp() override {
         ContractTextsTest::SetUp();
-        ASSERT_TRUE(server.start());
-        ExchangeSim::ContractLanguageFile::install(server);
+        ASSERT_TRUE(exchange.start());
         tools().initUserLanguage();
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         ContractTextsTest::TearDown();
     }
     void listLanguage(const std::string& address, const std::string& key = "en_US") {
@@ -124,7 +124,9 @@ protected:
     bool waitForText(const std::string& key, const std::string& text) {
         return platform::RunLoop::runUntil([&] { return EXLanguageTools::getString(key) == text; }, testsupport::kWait);
     }
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
 };
 
 TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUsed) {

@@ -4,6 +4,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -125,11 +126,12 @@ TEST_F(ContractSigningTest, ResetToDefaultConfigWritesTheNineTypedKeys) {
 // The simulator's contract host takes what the framework signs and refuses
 // anything altered after signing.
 TEST_F(ContractSigningTest, SimulatorAcceptsSignedRequestsAndRefusesTamperedOnes) {
-    ExchangeSim::Server server;
-    ASSERT_TRUE(server.start());
-    auto api = ExchangeSim::ContractApi::create();
-    api->install(server);
-    api->add(server, "order/order_cancel", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
+    auto& api = exchange.contractApi();
+    api.add(server, "order/order_cancel", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
 
     auto client = platform::HTTPClient::create();
     auto post = [&](const EXRequestParams& params) {
@@ -147,9 +149,9 @@ TEST_F(ContractSigningTest, SimulatorAcceptsSignedRequestsAndRefusesTamperedOnes
     EXPECT_EQ(post(params), "0");
     params.set("contractId", Value(8));
     EXPECT_EQ(post(params), "10007");
-    EXPECT_EQ(api->acceptedCount(), 1u);
-    EXPECT_EQ(api->refusedCount(), 1u);
-    server.stop();
+    EXPECT_EQ(api.acceptedCount(), 1u);
+    EXPECT_EQ(api.refusedCount(), 1u);
+    exchange.stop();
 }
 
 }  // namespace

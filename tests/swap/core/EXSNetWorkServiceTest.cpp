@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -15,6 +16,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -218,14 +220,13 @@ class ContractRequestLive : public ReplyMappingTest {
 protected:
     void SetUp() override {
         ReplyMappingTest::SetUp();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *api);
-        users = ExchangeSim::ContractUserState::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.contractApi());
+        users = simtest::held(exchange.contractUsers());
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         ReplyMappingTest::TearDown();
     }
@@ -245,8 +246,11 @@ protected:
         EXPECT_TRUE(RunLoop::runUntil([&] { return done; }, testsupport::kWait));
         return outcome;
     }
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{{.marketStream = ExchangeSim::kStillStream,
+                                    .contractStream = ExchangeSim::kStillStream,
+                                    .contractsFollowStream = false}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ContractApi> api;
     std::shared_ptr<ExchangeSim::ContractUserState> users;
 };
 

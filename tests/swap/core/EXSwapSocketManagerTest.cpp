@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -11,6 +12,7 @@
 #include "platform/foundation/Compression.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -161,17 +163,19 @@ protected:
         SocketManagerTest::TearDown();
     }
     void start(std::uint16_t port = 0) {
-        server = std::make_unique<ExchangeSim::Server>(ExchangeSim::ServerOptions{.port = port});
-        ASSERT_TRUE(server->start());
-        stream = ExchangeSim::ContractStream::install(*server, {.seed = 5, .pingInterval = 0, .pushInterval = 0});
-        url = server->wsUrl(ExchangeSim::ContractStream::kPath);
+        exchange = std::make_unique<ExchangeSim::Exchange>(
+            ExchangeSim::ExchangeOptions{.port = port,
+                                         .seed = 5,
+                                         .marketStream = ExchangeSim::kStillStream,
+                                         .contractStream = ExchangeSim::kStillStream});
+        ASSERT_TRUE(exchange->start());
+        stream = simtest::held(exchange->contractStream());
+        url = exchange->contractStreamUrl();
         Swap::EXSwapPrivateConfig::shared().ws = url;
     }
     void stop() {
-        if (stream) stream->stop();
-        if (server) server->stop();
         stream.reset();
-        server.reset();
+        exchange.reset();
     }
     bool waitConnected() {
         return RunLoop::runUntil([&] { return manager()->webSocket() && manager()->webSocket()->isConnected(); },
@@ -180,7 +184,7 @@ protected:
     bool waitChannels(std::size_t count) {
         return RunLoop::runUntil([&] { return stream && stream->subscribedChannels().size() == count; }, kWait);
     }
-    std::unique_ptr<ExchangeSim::Server> server;
+    std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::shared_ptr<ExchangeSim::ContractStream> stream;
     std::string url;
 };
@@ -204,7 +208,7 @@ TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     ASSERT_TRUE(waitConnected());
     manager()->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));
-    const std::uint16_t port = server->port();
+    const std::uint16_t port = exchange->port();
     stop();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !manager()->webSocket()->isConnected(); }, kWait));
     RunLoop::advance(1.0);  // the first retry, refused while the server is down

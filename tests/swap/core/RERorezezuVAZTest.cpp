@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -16,6 +17,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXNetworkReachabilityManager.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -40,17 +42,15 @@ protected:
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
         RERorezezuVAZ::resetForTesting();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        ExchangeSim::ContractLanguageFile::install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.contractApi());
         token = platform::NotificationCenter::defaultCenter().addObserver(
             RERorezezuVAZ::kLoadFuturesDataNotification, nullptr,
             [this](const platform::Notification&) { ++report.loadedNotices; });
     }
     void TearDown() override {
         RERorezezuVAZ::resetForTesting();
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
@@ -65,8 +65,10 @@ protected:
             if (contracts) report.contracts = contracts->size();
         });
     }
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ContractApi> api;
     StartReport report;
     platform::ObserverToken token;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -22,6 +23,7 @@
 #include "swap/info/EXhorizontalTwoLabelTableViewCell.hpp"
 #include "swap/linechart/MirovChartView.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 
 using platform::RunLoop;
@@ -38,9 +40,9 @@ protected:
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSwapPlatformSDK::resetShared();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        market = ExchangeSim::ContractMarketData::install(server, *api, 7);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.contractApi());
+        market = simtest::held(exchange.contractMarket());
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
         window = platform::UIWindow::create({0, 0, 375, 812});
         screen = EXSwapNewFundsRateViewController::create();
@@ -51,7 +53,7 @@ protected:
     void TearDown() override {
         screen.reset();
         window.reset();
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
         platform::UIApplication::shared().reset();
@@ -70,8 +72,11 @@ protected:
         window->layoutIfNeeded();
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{{.marketStream = ExchangeSim::kStillStream,
+                                    .contractStream = ExchangeSim::kStillStream,
+                                    .contractsFollowStream = false}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ContractApi> api;
     std::shared_ptr<ExchangeSim::ContractMarketData> market;
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<EXSwapNewFundsRateViewController> screen;

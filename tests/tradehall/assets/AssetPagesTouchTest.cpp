@@ -3,7 +3,6 @@
 #include <set>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
-#include "tests/tradehall/assets/NoContractBalances.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
@@ -20,8 +19,7 @@ protected:
     void SetUp() override {
         SpotTradingTouch::SetUp();
         if (HasFatalFailure()) return;
-        assets = ExchangeSim::AssetBalances::install(exchange.server, *exchange.api, *exchange.catalogue, spot,
-                                                     std::make_shared<assetstest::NoContractBalances>(), accounts);
+        assets = simtest::held(exchange.assets());
         const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
         spot->setBalance(demo, "USDT", "1234.5");
         spot->setBalance(demo, "BTC", "0.5");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
-#include "tests/tradehall/assets/NoContractBalances.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -30,8 +29,7 @@ protected:
     void SetUp() override {
         SpotTradingTouch::SetUp();
         if (HasFatalFailure()) return;
-        balances = ExchangeSim::AssetBalances::install(exchange.server, *exchange.api, *exchange.catalogue, spot,
-                                                       std::make_shared<assetstest::NoContractBalances>(std::vector<std::string>{"USDT"}), accounts);
+        balances = simtest::held(exchange.assets());
     }
     std::shared_ptr<EXAssetsVc> assetsTab() {
         return std::dynamic_pointer_cast<EXAssetsVc>(tabs->viewControllers()[*tabs->indexOfTab<EXAssetsVc>()]);
@@ -131,7 +129,7 @@ TEST_F(AssetsTabTouch, ThePinnedBarIs84PointsWithTheBannerAnd44AfterTheBoxIsTick
         EXPECT_NEAR(screen->assetsHeaderView->lineView->alpha(), c.line, 1e-6) << c.y;
     }
     // A command for an account without a page only stores the kind.
-    screen->handleTradeCmd("", "leverage");
-    EXPECT_EQ(screen->assetType, EXAccountType::leverage);
+    screen->handleTradeCmd("", "b2c");
+    EXPECT_EQ(screen->assetType, EXAccountType::b2c);
     EXPECT_EQ(screen->selectIndex, 0);
 }

@@ -7,9 +7,11 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
@@ -112,7 +114,9 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("balancestore");
         ui.install();
-        api->install(server);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        // Scripted replies in place of the exchange's own balances.
         api->add(server, "finance/v5/account_balance", [this](const ExchangeSim::Request&) {
             std::lock_guard lock(replyMutex);
             return ExchangeSim::success(boost::json::parse(spotReply));
@@ -128,7 +132,6 @@ protected:
             return ExchangeSim::success(boost::json::parse(
                 R"({"totalBalance": "0.5", "totalBalanceSymbol": "BTC", "futuresTotalBalance": "0.1"})"));
         });
-        ASSERT_TRUE(server.start());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
         EXNetworkDoctor::resetShared();
@@ -137,14 +140,16 @@ protected:
     }
     void TearDown() override {
         store.reset();
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXAccountBalanceManager> store = EXAccountBalanceManager::create();
     std::string spotReply = R"({"totalBalance": "1.5", "totalBalanceSymbol": "BTC",
         "allCoinMap": {"USDT": {"sort": "2", "depositOpen": "1"}, "BTC": {"sort": "1", "withdrawOpen": "1"}}})";

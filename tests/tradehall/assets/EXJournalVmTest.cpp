@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "keelbase/foundation/DateTools.hpp"
@@ -11,6 +12,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -32,9 +34,9 @@ protected:
         storetest::freshDataFolder("journalvm");
         ui.install();
         EXAppMarketManager::resetShared();
-        api->install(server);
-        journals = ExchangeSim::Journals::install(server, *api, {});
-        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        journals = simtest::held(exchange.journals());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
         EXNetworkDoctor::resetShared();
@@ -48,7 +50,7 @@ protected:
     }
     void TearDown() override {
         vm.reset();
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
         EXAppMarketManager::resetShared();
     }
@@ -61,8 +63,10 @@ protected:
     bool atEnd() const { return refresh::footer(*table)->state() == refresh::RefreshState::noMoreData; }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::Journals> journals;
     std::shared_ptr<platform::UITableView> table;
     std::shared_ptr<EXJournalVm> vm = EXJournalVm::create();

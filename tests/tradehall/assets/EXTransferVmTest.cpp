@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -37,17 +39,20 @@ protected:
         storetest::freshDataFolder("transfervm");
         ui.install();
         EXAppConfigManager::resetShared();
-        api->install(server);
-        contract->install(server);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        contract = simtest::held(exchange.contractApi());
+        // Transfers that only succeed: the screens' own checks are what is tested.
         for (const char* path : kMainPaths)
-            api->add(server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        contract->add(server, "assets/saas_trans/co_to_ex",
-                      [this](const ExchangeSim::Request&) {
-                          ++coToEx;
-                          return ExchangeSim::success();
-                      },
-                      true);
-        ASSERT_TRUE(server.start());
+            api->add(
+                server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        contract->add(
+            server, "assets/saas_trans/co_to_ex",
+            [this](const ExchangeSim::Request&) {
+                ++coToEx;
+                return ExchangeSim::success();
+            },
+            true);
         api->setValidToken("alice");
         contract->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
@@ -57,7 +62,7 @@ protected:
         Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"alice"};
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
         EXNetworkDoctor::resetShared();
@@ -74,7 +79,8 @@ protected:
         EXAppConfigManager::shared()->applyConfig(model, true);
     }
     // The path whose request count went up since `before`, and what it carried.
-    std::pair<std::string, std::map<std::string, std::string>> sentSince(const std::map<std::string, std::uint64_t>& before) {
+    std::pair<std::string, std::map<std::string, std::string>> sentSince(
+        const std::map<std::string, std::uint64_t>& before) {
         for (const auto& [path, count] : counts()) {
             if (count == before.at(path)) continue;
             if (path == "co_to_ex") return {path, paramsOf(*contract->lastRequest("assets/saas_trans/co_to_ex"))};
@@ -96,9 +102,11 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ContractApi> contract = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::ContractApi> contract;
     std::atomic<std::uint64_t> coToEx{0};
 };
 
@@ -112,21 +120,53 @@ TEST_F(TransferVm, EachPairOfAccountsGoesToItsOperation) {
         std::map<std::string, std::string> params;
     };
     const std::vector<Case> cases = {
-        {T::contract, T::coin, "", {}, "app/co_transfer",
+        {T::contract,
+         T::coin,
+         "",
+         {},
+         "app/co_transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
-        {T::contract, T::coin, "0", {}, "app/co_transfer",
+        {T::contract,
+         T::coin,
+         "0",
+         {},
+         "app/co_transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
-        {T::contract, T::coin, "1", {}, "co_to_ex",
+        {T::contract,
+         T::coin,
+         "1",
+         {},
+         "co_to_ex",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "contract_to_wallet"}}},
-        {T::coin, T::contract, "1", {}, "app/co_transfer",
+        {T::coin,
+         T::contract,
+         "1",
+         {},
+         "app/co_transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"transferType", "wallet_to_contract"}}},
-        {T::leverage, T::coin, "", "btc/usdt", "lever/finance/transfer",
+        {T::leverage,
+         T::coin,
+         "",
+         "btc/usdt",
+         "lever/finance/transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "2"}, {"toAccount", "1"}, {"symbol", "BTCUSDT"}}},
-        {T::coin, T::leverage, "", "ETH/USDT", "lever/finance/transfer",
+        {T::coin,
+         T::leverage,
+         "",
+         "ETH/USDT",
+         "lever/finance/transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "1"}, {"toAccount", "2"}, {"symbol", "ETHUSDT"}}},
-        {T::otc, T::coin, "", {}, "finance/otc_transfer",
+        {T::otc,
+         T::coin,
+         "",
+         {},
+         "finance/otc_transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "2"}, {"toAccount", "1"}}},
-        {T::coin, T::otc, "", {}, "finance/otc_transfer",
+        {T::coin,
+         T::otc,
+         "",
+         {},
+         "finance/otc_transfer",
          {{"amount", "5"}, {"coinSymbol", "USDT"}, {"fromAccount", "1"}, {"toAccount", "2"}}},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
@@ -32,6 +33,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
@@ -60,24 +62,18 @@ protected:
         Tradehall::EXAppConfigManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
-        ASSERT_TRUE(server.start());
-        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0},
-                                                    catalogue->pairQuotes());
-        spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market);
-        spot->tradeForAccounts(accounts);
-        contractApi->install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
-        contractMarket = ExchangeSim::ContractMarketData::install(server, *contractApi, 1);
-        contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
-        assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
-                                                     ExchangeSim::ContractBalances::of(contractUsers), accounts);
-        journals = ExchangeSim::Journals::install(server, *api, {});
-        journals->setAccountOf(ExchangeSim::accountOfSession(accounts));
-        ExchangeSim::Transfers::install(server, *api, *contractApi, assets, journals, accounts);
-        wallet = ExchangeSim::Wallet::install(server, *api, *catalogue, assets, journals, accounts);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        contractApi = simtest::held(exchange.contractApi());
+        catalogue = simtest::held(exchange.catalogue());
+        accounts = simtest::held(exchange.accounts());
+        market = simtest::held(exchange.market());
+        spot = simtest::held(exchange.spot());
+        contractMarket = simtest::held(exchange.contractMarket());
+        contractUsers = simtest::held(exchange.contractUsers());
+        assets = simtest::held(exchange.assets());
+        journals = simtest::held(exchange.journals());
+        wallet = simtest::held(exchange.wallet());
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
@@ -105,8 +101,7 @@ protected:
         EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(2);
-        market->stop();
-        server.stop();
+        exchange.stop();
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
@@ -192,9 +187,13 @@ protected:
     const std::string demo{ExchangeSim::AccountEndpoints::kDemoEmail};
     nettest::UIRecorder ui;
     logintest::FlowRecorder flow;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{{.seed = 1,
+                                    .marketStream = ExchangeSim::kStillStream,
+                                    .contractStream = ExchangeSim::kStillStream,
+                                    .contractsFollowStream = false}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::ContractApi> contractApi;
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
     std::shared_ptr<ExchangeSim::MarketStream> market;

@@ -3,12 +3,15 @@
 #include <atomic>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/config/FakeAppConfigUI.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
@@ -341,22 +344,24 @@ protected:
         EXAppCache::resetShared();
         EXAppConfigManager::resetShared();
         ui.install();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
         EXAppConfigManager::resetShared();
         EXAppCache::resetShared();
-        server.stop();
+        exchange.stop();
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 3}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{
+        {.seed = 3, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace

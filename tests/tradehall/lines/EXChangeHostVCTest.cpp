@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -41,8 +42,7 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
-        ExchangeSim::LineEndpoints::install(server);
-        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(exchange.start());
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(server.httpUrl("/"));
         EXNetworkDoctor::resetShared();
         auto doctor = EXNetworkDoctor::shared();
@@ -57,7 +57,7 @@ protected:
         window->setRootViewController(nullptr);
         platform::RunLoop::runPending();
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
     }
 
@@ -111,7 +111,9 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create({0, 0, 375, 812});
     std::shared_ptr<platform::UINavigationController> nav;
     std::shared_ptr<EXChangeHostVC> screen;

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -18,21 +20,6 @@
 #include "tradehall/network/NetWorkService.hpp"
 
 namespace logintest {
-
-// Every login asks for the identity allowance: an exchange without the
-// wallet's endpoints answers it as the whole exchange does for a new user.
-inline void answerAllowance(ExchangeSim::Server& server, ExchangeSim::ApiEndpoints& api) {
-    api.add(
-        server, "sumsub/get_equity",
-        [](const ExchangeSim::Request&) {
-            return ExchangeSim::success(boost::json::object{{"withdrawAmount", 0},
-                                                            {"canUseAmount", "0"},
-                                                            {"currentSymbolAmount", "0"},
-                                                            {"c2cStatus", "0"},
-                                                            {"depositStatus", "0"}});
-        },
-        true);
-}
 
 // Lets the replies still on their way arrive, so no request of a test (the
 // allowance a login asks for last) outlives its exchange into the next test.
@@ -44,21 +31,22 @@ inline void answerWhatIsInFlight() {
 // A running local exchange with its accounts, and the program pointed at it.
 struct AccountExchange {
     AccountExchange() {
-        server.start();
-        api->install(server);
-        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
-        answerAllowance(server, *api);
+        exchange.start();
+        api = simtest::held(exchange.api());
+        accounts = simtest::held(exchange.accounts());
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     ~AccountExchange() {
         answerWhatIsInFlight();
-        server.stop();
+        exchange.stop();
         Tradehall::EXNetworkDoctor::resetShared();
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
 };
 

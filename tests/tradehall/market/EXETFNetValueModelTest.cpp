@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/PairInfoEndpoints.hpp"
+#include "exchange-sim/market/PairInfo.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -71,14 +73,13 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("pairinfo");
         ui.install();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        ExchangeSim::PairInfoEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
     }
     template <typename T>
@@ -93,8 +94,10 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     rx::DisposeBag bag;
 };
 
@@ -108,7 +111,7 @@ TEST_F(PairInfoOnline, NetValueRecordsAndIntroductionArriveMapped) {
     const auto first = fetch<EXETFRecordModel>(AppAPIEndPoint::etfActRecord("btc3lusdt", 20, 1));
     const auto last = fetch<EXETFRecordModel>(AppAPIEndPoint::etfActRecord("btc3lusdt", 20, 3));
     ASSERT_TRUE(first && last);
-    EXPECT_EQ(first->count, std::to_string(ExchangeSim::PairInfoEndpoints::kAdjustmentCount));
+    EXPECT_EQ(first->count, std::to_string(ExchangeSim::PairInfo::kAdjustmentCount));
     EXPECT_EQ(first->etfPositionRecordList.size(), 20u);
     EXPECT_EQ(last->etfPositionRecordList.size(), 5u);
     EXPECT_EQ(first->etfPositionRecordList[0].symbol, "btc3lusdt");

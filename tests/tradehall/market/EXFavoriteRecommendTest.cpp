@@ -2,9 +2,11 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/market/EXFavoriteRecommend.hpp"
@@ -65,11 +67,10 @@ TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
     storetest::freshDataFolder("hotlist");
     nettest::UIRecorder ui;
     ui.install();
-    ExchangeSim::Server server;
-    auto api = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(server.start());
-    api->install(server);
-    auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 4});
+    ExchangeSim::Exchange exchange{
+        {.seed = 4, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
 
@@ -80,11 +81,11 @@ TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
         .subscribe([&](const EXSearchRecommedModel& m) { reply = m; })
         .disposed(bag);
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
-    server.stop();
+    exchange.stop();
     EXNetworkDoctor::resetShared();
 
     ASSERT_EQ(reply->recommendSymbolList.size(), 6u);
-    const std::string hot = catalogue->recommendReply().at("recommendCoin").as_string().c_str();
+    const std::string hot = exchange.catalogue().recommendReply().at("recommendCoin").as_string().c_str();
     for (const auto& ticker : reply->recommendSymbolList) {
         EXPECT_NE(hot.find(ticker.symbol), std::string::npos) << ticker.symbol;
         EXPECT_FALSE(ticker.close.empty());
@@ -124,11 +125,10 @@ TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
     storetest::freshDataFolder("swaprecommend-online");
     nettest::UIRecorder ui;
     ui.install();
-    ExchangeSim::Server server;
-    auto api = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(server.start());
-    api->install(server);
-    ExchangeSim::ContractEndpoints::install(server, *api);
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->contractApiV2 = server.httpUrl("/");
     ContractPublicInfoManager::resetShared();
@@ -140,7 +140,7 @@ TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
         .subscribe([&](const ContractPublicInfo& info) { reply = info; })
         .disposed(bag);
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
-    server.stop();
+    exchange.stop();
     EXNetworkDoctor::resetShared();
 
     ContractPublicInfoManager::shared().publicinfo = std::move(reply);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -217,9 +219,11 @@ TEST_F(KlineWsVmFrames, OpeningMessagesNameTheirChannelsAndCallbacks) {
 // from the frames; pings are answered on the connection they came on.
 TEST(KlineWsVmEndToEnd, HomeCellLoadsHistoryFollowsLiveDataAndAnswersPings) {
     storetest::freshDataFolder("klinewsvm-e2e");
-    ExchangeSim::Server server;
-    ASSERT_TRUE(server.start());
-    auto market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+    ExchangeSim::Exchange exchange{
+        {.seed = 3, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
+    auto market = simtest::held(exchange.market());
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
 
@@ -279,7 +283,7 @@ TEST(KlineWsVmEndToEnd, HomeCellLoadsHistoryFollowsLiveDataAndAnswersPings) {
     vm->resetSockets();
     ASSERT_TRUE(waitFor([&] { return market->sessionCount() == 0; }));
     market->stop();
-    server.stop();
+    exchange.stop();
     EXNetworkDoctor::resetShared();
 }
 

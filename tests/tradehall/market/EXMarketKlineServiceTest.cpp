@@ -124,6 +124,52 @@ TEST_F(KlineServiceMerge, TickerCloseIsCutToThePairsDecimals) {
     EXPECT_EQ(ticks[1].close, "27123.456789");
 }
 
+platform::Value::Object onChannel(platform::Value::Object frame, const std::string& channel) {
+    frame["channel"] = platform::Value(channel);
+    return frame;
+}
+
+platform::Value::Object liveBar(const std::string& channel, std::int64_t id) {
+    return platform::Value::Object{{"channel", platform::Value(channel)},
+                                   {"tick", platform::Value(platform::Value::Object{{"id", platform::Value(id)},
+                                                                                    {"close", platform::Value("2")}})}};
+}
+
+// The stream routes the frames of recorded channels; an interval change
+// leaves the old channel's history request recorded, so its late bars still
+// reach the stream's subscribers.
+TEST_F(KlineServiceMerge, AfterAnIntervalChangeTheOldChannelsBarsNoLongerArrive) {
+    auto stream = EXMarketService::shared();
+    // A socket that never connects holds the records.
+    stream->connect("ws://placeholder.invalid/kline-api/ws");
+    std::vector<KLineChartItem> live;
+    service->kLineNowDatas.subscribe([&](const KLineChartItem& bar) { live.push_back(bar); }).disposed(bag);
+    service->bindSocketMessages();
+    service->kcandleType = "15min";
+    service->requestKlineHistory();
+    const std::string oldChannel = "market_btcusdt_kline_15min";
+    stream->routeFrame(onChannel(historyFrame(60000, 300), oldChannel));
+    stream->routeFrame(liveBar(oldChannel, 60000 + 300 * 900));
+    ASSERT_EQ(histories.size(), 1u);
+    ASSERT_EQ(live.size(), 1u);
+
+    service->changeCandleScale("5min");
+    ASSERT_EQ(service->klineChannel(), "market_btcusdt_kline_5min");
+    // Late frames of the old interval: a live bar, and an older page it was asked for.
+    stream->routeFrame(liveBar(oldChannel, 60000 + 301 * 900));
+    stream->routeFrame(onChannel(historyFrame(60000 - 300 * 900, 300), oldChannel));
+    EXPECT_EQ(live.size(), 1u);
+    EXPECT_EQ(histories.size(), 1u);
+    EXPECT_TRUE(service->originHistoryModel.data.empty());
+
+    // The new interval's frames come through.
+    stream->routeFrame(onChannel(historyFrame(90000, 300), service->klineChannel()));
+    stream->routeFrame(liveBar(service->klineChannel(), 90000 + 300 * 300));
+    ASSERT_EQ(histories.size(), 2u);
+    EXPECT_EQ(histories[1].first.front().id(), 90000);
+    EXPECT_EQ(live.size(), 2u);
+}
+
 TEST(KlineDepthChart, SnapshotKeepsFullEntriesAndReversesTheBids) {
     const auto model = EXKlineDepthModel::fromDictionary(
         *platform::json::parse(

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "libs/eventbus/EventBus.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -333,8 +335,8 @@ class MarketServiceLive : public testing::Test {
 protected:
     void SetUp() override {
         Tradehall::EXMarketReqVm::resetShared();
-        ASSERT_TRUE(server.start());
-        market = ExchangeSim::MarketStream::install(server, {.seed = 7, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        market = simtest::held(exchange.market());
         service = EXMarketService::create();
         recorder.attach(service);
         host = server.wsUrl(ExchangeSim::MarketStream::kPath);
@@ -343,7 +345,7 @@ protected:
     void TearDown() override {
         service.reset();
         market->stop();
-        server.stop();
+        exchange.stop();
     }
 
     // Until the client is open and the server has taken its `accepted`-th
@@ -368,7 +370,9 @@ protected:
         return RunLoop::runUntil([&] { return countReceived(needle) >= count; }, kWait);
     }
 
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.seed = 7, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<EXMarketService> service;
     Recorder recorder;

@@ -33,19 +33,18 @@ protected:
         storetest::freshDataFolder("marketdetail");
         ui.install();
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("15min"), EXMenuSelectionModel::kScaleKey).ok());
-        exchange = std::make_unique<markettest::LocalMarketExchange>(11);
+        exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(11));
         ASSERT_TRUE(exchange->start());
-        port = exchange->server.port();
+        port = exchange->server().port();
         EXNetworkDoctor::resetShared();
-        EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
+        EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
-        stream->setHost(
-            std::make_shared<markettest::FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
+        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
-        const auto quote = exchange->catalogue->pairQuotes().at("btcusdt");
+        const auto quote = exchange->catalogue().pairQuotes().at("btcusdt");
         service = EXMarketKlineService::create();
         service->entity.symbol = "btcusdt";
         service->entity.price = std::to_string(quote.precision);
@@ -97,14 +96,14 @@ protected:
         const auto ticks = tickers.size();
         const auto books = depths.size();
         ASSERT_TRUE(waitFor([&] { return !dealHistories.empty(); }));
-        exchange->market->pushNow();
+        exchange->market().pushNow();
         ASSERT_TRUE(waitFor([&] {
             return liveBars.size() > bars && tickers.size() > ticks && depths.size() > books && !liveDeals.empty();
         }));
     }
 
     nettest::UIRecorder ui;
-    std::unique_ptr<markettest::LocalMarketExchange> exchange;
+    std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::uint16_t port = 0;
     std::shared_ptr<EXMarketKlineService> service;
     platform::ObserverToken reconnected;
@@ -157,7 +156,7 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
     auto before = histories.size();
     liveDeals.clear();
     dealHistories.clear();
-    exchange->market->dropConnections();
+    exchange->market().dropConnections();
     ASSERT_TRUE(waitReconnected(before));
     EXPECT_EQ(histories.back().first.size(), 300u);
     EXPECT_FALSE(histories.back().second);
@@ -168,7 +167,7 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
     liveDeals.clear();
     dealHistories.clear();
     exchange.reset();
-    exchange = std::make_unique<markettest::LocalMarketExchange>(11, port);
+    exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(11, port));
     ASSERT_TRUE(exchange->start());
     ASSERT_TRUE(waitReconnected(before));
     EXPECT_EQ(histories.back().first.size(), 300u);
@@ -178,7 +177,7 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
                                              "market_btcusdt_depth_step0", "market_btcusdt_trade_ticker"};
     std::vector<std::string> channels;
     const bool resubscribed = waitFor([&] {
-        channels = exchange->market->subscribedChannels();
+        channels = exchange->market().subscribedChannels();
         return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& channel) {
             return std::find(channels.begin(), channels.end(), channel) != channels.end();
         });
@@ -194,14 +193,14 @@ TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurre
     EXMarketReqVm::resetShared();
     auto holder = EXMarketReqVm::shared();
     const auto asked = [&] {
-        const auto texts = exchange->market->receivedTexts();
+        const auto texts = exchange->market().receivedTexts();
         return std::count_if(texts.begin(), texts.end(),
                              [](const std::string& t) { return t.find("\"review\"") != std::string::npos; });
     };
     holder->requestReview();
     holder->requestReview();
     ASSERT_TRUE(waitFor([&] { return asked() == 2 && !holder->rx_wsReviewData.value()->empty(); }));
-    const auto pairs = exchange->catalogue->pairQuotes().size();
+    const auto pairs = exchange->catalogue().pairQuotes().size();
     EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);
     holder->requestReview();
     EXPECT_EQ(asked(), 2);
@@ -212,7 +211,7 @@ TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurre
     holder->rx_wsReviewData.subscribe([&](const EXMarketReview&) { ++updates; }).disposed(watch);
     const int before = updates;
     EXMarketService::shared()->subscribe("sub", "market_ethusdt_ticker", "");
-    exchange->market->pushNow();
+    exchange->market().pushNow();
     ASSERT_TRUE(waitFor([&] { return updates > before; }));
     EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
@@ -163,25 +165,27 @@ protected:
     void SetUp() override {
         Favourites::SetUp();
         ui.install();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        favourites = ExchangeSim::FavouriteEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        favourites = simtest::held(exchange.favourites());
         api->setValidToken("tok-fav");
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         logIn("tok-fav");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
         Favourites::TearDown();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::FavouriteEndpoints> favourites;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Favourites> favourites;
 };
 
 TEST_F(FavouritesOnline, FirstSyncMergesThenUploadsTheDeviceOnlyPairs) {

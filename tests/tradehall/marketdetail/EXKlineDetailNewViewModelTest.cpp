@@ -104,7 +104,7 @@ TEST_F(DetailViewModelTest, AFeedStoppedAndStartedAgainTakesEachMessageOnce) {
     model->restartKline();
     EXPECT_TRUE(model->isSocketRegister);
     EXMarketService::shared()->onwskLineEventCallback.onNext(
-        EXMarketKlineMessage{EXMarketWsEvent::klineDeal, liveDealFrame(), "btcusdt"});
+        EXMarketKlineMessage{EXMarketWsEvent::klineDeal, liveDealFrame(), "btcusdt", "market_btcusdt_trade_ticker"});
     EXPECT_EQ(count<E::OrderData>(), 1);
     model->stopTimers();
 }

@@ -16,6 +16,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/TouchDispatcher.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -63,10 +64,9 @@ protected:
         EXAppMarketManager::resetShared();
         platform::TouchDispatcher::reset();
         ASSERT_TRUE(exchange.start());
-        EXNetworkDoctor::shared()->appApihost = exchange.server.httpUrl("/");
+        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(
-            std::make_shared<markettest::FixedMarketHost>(exchange.server.wsUrl(ExchangeSim::MarketStream::kPath)));
+        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
         // A returning person: the markets tab's first-visit guide was seen.
@@ -149,7 +149,28 @@ protected:
         return found;
     }
 
+    // The shown label of that text, if any.
+    std::shared_ptr<platform::UILabel> shownLabel(const std::string& text) {
+        std::shared_ptr<platform::UILabel> found;
+        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& v) {
+            for (const auto& sub : v.subviews()) {
+                if (sub->isHidden()) continue;
+                if (auto label = std::dynamic_pointer_cast<platform::UILabel>(sub);
+                    label && label->text() == text && !found)
+                    found = label;
+                walk(*sub);
+            }
+        };
+        walk(*window);
+        return found;
+    }
+
     std::shared_ptr<EXKlineDetailNewVC> openDetailFromMarkets() {
+        // With the exchange's configuration in, the tab opens on its futures page: the person picks spot.
+        if (auto spot = shownLabel(Keelbase::localized("mainTab_text_transaction")); spot && !marketRow("BTC/USDT")) {
+            tap(*spot);
+            settle(0.5);
+        }
         EXPECT_TRUE(waitFor([&] {
             window->layoutIfNeeded();
             return marketRow("BTC/USDT") != nullptr;
@@ -173,7 +194,7 @@ protected:
         return n;
     }
 
-    markettest::LocalMarketExchange exchange{11};
+    ExchangeSim::Exchange exchange{markettest::stillExchange(11)};
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<TabbarController> tabs;
 };
@@ -203,7 +224,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     // Away from the newest bars the price marker shows; a tap on it brings them back.
     const auto& marker = chart.nowLineView();
     ASSERT_TRUE(std::dynamic_pointer_cast<EXCurrentLine>(marker));
-    exchange.market->pushNow();
+    exchange.market().pushNow();
     ASSERT_TRUE(waitFor([&] { return !marker->isHidden(); }));
     // Let the drag's glide end first.
     settle(3);
@@ -213,7 +234,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
 
     // The live bar: back at the newest end the chart follows it.
     const auto lastId = host->kLineDatas.back().id();
-    exchange.market->pushNow();
+    exchange.market().pushNow();
     ASSERT_TRUE(waitFor([&] {
         return host->kLineDatas.back().id() >= lastId && header->kline()->tickerHeader()->priceLabel->text() != "--";
     }));
@@ -234,7 +255,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
     ASSERT_TRUE(deals);
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.size() == 20; }));
     const auto newest = deals->tableViewRowDatas.front().ts;
-    exchange.market->pushNow();
+    exchange.market().pushNow();
     ASSERT_TRUE(waitFor([&] { return deals->tableViewRowDatas.front().ts != newest; }));
     EXPECT_EQ(deals->tableViewRowDatas.size(), 20u);
     // A sideways swipe over the pages goes back to the book.
@@ -308,7 +329,7 @@ TEST_F(MarketDetailTouch, ACoveredScreenLeavesTheStreamToTheTopOneAndResumesAllO
     EXPECT_FALSE(detail->viewModel()->wsService->fetchDepthChartDataTimer);
 
     // A reconnection while covered: the covered screen subscribes nothing.
-    exchange.market->dropConnections();
+    exchange.market().dropConnections();
     ASSERT_TRUE(waitFor([&] {
         RunLoop::advance(1);
         auto socket = EXMarketService::shared()->webSocket();
@@ -339,7 +360,7 @@ TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBac
     EXPECT_EQ(platform::UIScreen::mainScreen().bounds().size.height, 375);
     auto host = landscape->klineView;
     ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 300; }));
-    exchange.market->pushNow();
+    exchange.market().pushNow();
     ASSERT_TRUE(waitFor([&] { return landscape->topLeftHeader->priceLabel->text() != "--"; }));
 
     // Another interval from the strip, and the time line's first place.
@@ -381,7 +402,6 @@ TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBac
 }
 
 TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageByPage) {
-    ExchangeSim::PairInfoEndpoints::install(exchange.server, *exchange.api);
     const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed("BTC3L/USDT");
     ASSERT_TRUE(named && *named);
     auto detail = EXKlineDetailNewVC::create(*named);
@@ -505,7 +525,7 @@ TEST_F(MarketDetailTouch, ThePairTitleOpensTheDrawerAndThePickedPairTakesOverThe
     auto depth = std::dynamic_pointer_cast<EXKlineDetailDepthView>(page.page(0));
     ASSERT_TRUE(depth);
     ASSERT_TRUE(waitFor([&] { return depth->depthDatas[0].asks != "--"; }));
-    exchange.market->pushNow();
+    exchange.market().pushNow();
     ASSERT_TRUE(waitFor([&] { return header->kline()->tickerHeader()->priceLabel->text() != "--"; }));
 
     // Picking the shown pair again closes the drawer and changes nothing.

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/market/FavouriteEndpoints.hpp"
+#include "exchange-sim/market/Favourites.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -57,22 +59,25 @@ inline Tradehall::EXTickerModel closeTicker(const std::string& close) {
 // The local exchange holding one logged-in user's favourites.
 struct OnlineFavourites {
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::FavouriteEndpoints> favourites;
+    std::unique_ptr<ExchangeSim::Exchange> exchange;
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Favourites> favourites;
 
-    bool start(const std::string& token) {
+    bool start(const std::string& token,
+               ExchangeSim::ExchangeOptions options = {.marketStream = ExchangeSim::kStillStream,
+                                                       .contractStream = ExchangeSim::kStillStream}) {
         ui.install();
-        if (!server.start()) return false;
-        api->install(server);
-        favourites = ExchangeSim::FavouriteEndpoints::install(server, *api);
+        exchange = std::make_unique<ExchangeSim::Exchange>(std::move(options));
+        if (!exchange->start()) return false;
+        api = simtest::held(exchange->api());
+        favourites = simtest::held(exchange->favourites());
         api->setValidToken(token);
         Tradehall::EXNetworkDoctor::resetShared();
-        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        Tradehall::EXNetworkDoctor::shared()->appApihost = exchange->httpUrl("/");
         return Tradehall::XUserDefault::setObject(platform::Value(token), "token").ok();
     }
     void stop() {
-        server.stop();
+        if (exchange) exchange->stop();
         Tradehall::EXNetworkDoctor::resetShared();
     }
 };

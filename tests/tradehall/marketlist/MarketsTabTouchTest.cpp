@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
@@ -40,15 +41,16 @@ protected:
         EXAppMarketManager::resetShared();
         EXMarketsDataHandler::replaceShared();
         EXMarketService::resetShared();
-        ASSERT_TRUE(online.start("tok-touch"));
-        ExchangeSim::CatalogueOptions options;
-        options.quotes = 2;
-        options.pairs = 12;
-        catalogue = ExchangeSim::Catalogue::install(online.server, *online.api, options);
-        stream = ExchangeSim::MarketStream::install(online.server, {.seed = 3, .pingInterval = 0, .pushInterval = 0.2},
-                                                    catalogue->pairQuotes());
+        ExchangeSim::ExchangeOptions options{.seed = 3,
+                                             .marketStream = {.pingInterval = 0, .pushInterval = 0.2},
+                                             .contractStream = ExchangeSim::kStillStream};
+        options.catalogue.quotes = 2;
+        options.catalogue.pairs = 12;
+        ASSERT_TRUE(online.start("tok-touch", options));
+        catalogue = simtest::held(online.exchange->catalogue());
+        stream = simtest::held(online.exchange->market());
         online.favourites->setFavourites("tok-touch", {}, true);
-        EXMarketService::shared()->connect(online.server.wsUrl(ExchangeSim::MarketStream::kPath));
+        EXMarketService::shared()->connect(online.exchange->marketStreamUrl());
         EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(platform::RunLoop::runUntil(
             [] { return !EXAppMarketManager::shared()->marketVm->marketList.empty(); }, 10));
@@ -62,7 +64,6 @@ protected:
         hub.reset();
         window.reset();
         EXMarketService::resetShared();
-        stream->stop();
         stream.reset();
         online.stop();
         EXAppMarketManager::resetShared();

@@ -48,14 +48,13 @@ protected:
         ui.install();
         // The screens' own titles, so the drawer's tabs are as wide as the program draws them.
         shellTexts.emplace();
-        exchange = std::make_unique<markettest::LocalMarketExchange>(5);
-        ASSERT_TRUE(exchange->start(/*withDepthMap=*/false));
+        exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(5, 0, /*depthMap=*/false));
+        ASSERT_TRUE(exchange->start());
         EXNetworkDoctor::resetShared();
-        EXNetworkDoctor::shared()->appApihost = exchange->server.httpUrl("/");
+        EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
-        stream->setHost(
-            std::make_shared<markettest::FixedMarketHost>(exchange->server.wsUrl(ExchangeSim::MarketStream::kPath)));
+        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -102,7 +101,7 @@ protected:
         field.clear();
         RunLoop::advance(0.05);
     }
-    std::vector<std::string> subscribedOnServer() const { return exchange->market->subscribedChannels(); }
+    std::vector<std::string> subscribedOnServer() const { return exchange->market().subscribedChannels(); }
     bool serverHas(const std::string& channel) const {
         const auto channels = subscribedOnServer();
         return std::find(channels.begin(), channels.end(), channel) != channels.end();
@@ -115,7 +114,7 @@ protected:
 
     nettest::UIRecorder ui;
     std::optional<languagetest::ScopedLanguageToolsTexts> shellTexts;
-    std::unique_ptr<markettest::LocalMarketExchange> exchange;
+    std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> nav;
     platform::ApplicationHost host;
@@ -156,7 +155,7 @@ TEST_F(SearchAndDrawerEndToEnd, SearchFindsLivePairsStarsOneAndKeepsFiveRecentTe
         list->searchTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(row);
     const std::string before = row->priceLabel()->text();
-    exchange->market->pushNow();
+    exchange->market().pushNow();
     ASSERT_TRUE(waitFor([&] { return row->priceLabel()->text() != before && row->priceLabel()->text() != "--"; }));
 
     // Star the first result: it becomes a favourite on the device.
@@ -226,7 +225,7 @@ TEST_F(SearchAndDrawerEndToEnd, DrawerSwitchesTabsFiltersAndReportsThePickedPair
     auto first = std::dynamic_pointer_cast<EXTransactionDrawerTC>(
         drawer->drawerTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(first);
-    exchange->market->pushNow();
+    exchange->market().pushNow();
     ASSERT_TRUE(waitFor([&] { return first->priceLabel()->text() != "--"; }));
 
     // Its star makes the pair a favourite and leaves the drawer open; the

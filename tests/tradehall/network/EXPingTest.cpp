@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -50,7 +51,8 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
-        ExchangeSim::LineEndpoints::install(server);
+        ASSERT_TRUE(exchange.start());
+        // A market stream that only listens: what a probe sends is what is read.
         server.registerWebSocket("/kline-api/ws",
                                  ExchangeSim::WsHandler{
                                      .onOpen =
@@ -66,13 +68,12 @@ protected:
                                      .onBinary = {},
                                      .onClose = {},
                                  });
-        ASSERT_TRUE(server.start());
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(server.httpUrl("/"));
         recorder = std::make_shared<PingRecorder>();
     }
     void TearDown() override {
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
-        server.stop();
+        exchange.stop();
         EXLoadingOverlay::shared().resetForTesting();
     }
 
@@ -96,7 +97,9 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     Heard heard;
     std::shared_ptr<PingRecorder> recorder;
 };
@@ -213,15 +216,12 @@ TEST_F(Probe, ApiFailuresReportOneFailureWithoutToast) {
     testsupport::RefusingPort refusing;
     const std::vector<Case> cases = {
         {"refused connection", [&] { return "http://127.0.0.1:" + std::to_string(refusing.port()) + "/"; }, [] {}},
+        {"dropped request", [&] { return server.httpUrl("/"); }, [&] { server.dropRequests(1, "health_check"); }},
+        // Last: the check stays down.
         {"server error code", [&] { return server.httpUrl("/"); },
          [&] {
              server.registerEndpoint("health_check",
                                      [](const ExchangeSim::Request&) { return ExchangeSim::failure("9999", "down"); });
-         }},
-        {"dropped request", [&] { return server.httpUrl("/"); },
-         [&] {
-             ExchangeSim::LineEndpoints::install(server);
-             server.dropRequests(1, "health_check");
          }},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -16,18 +18,20 @@ class Tracking : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        ASSERT_TRUE(server.start());
-        api->install(server);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
         platform::Bundle::setMainPath({});
     }
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 TEST_F(Tracking, RecordsWithADurationAreSentQuietly) {

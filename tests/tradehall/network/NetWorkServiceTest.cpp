@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HTTPClient.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -45,14 +47,13 @@ protected:
         // The provider is shared: a silenced request that an earlier test left
         // in flight must not silence this test's first request.
         app()->plugin->resetForTesting();
-        api = ExchangeSim::ApiEndpoints::create();
-        ASSERT_TRUE(server.start());
-        api->install(server);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXLoadingOverlay::shared().resetForTesting();
         // The next test must not find the main host pointing at this server.
         EXNetworkDoctor::resetShared();
@@ -70,7 +71,9 @@ protected:
     static std::shared_ptr<NetWorkService<AppAPIEndPoint>> app() { return NetWorkService<AppAPIEndPoint>::shared(); }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
@@ -80,7 +83,7 @@ TEST_F(Provider, SignedRequestIsAnsweredWithCommonHeaders) {
     EXPECT_TRUE(XUserDefault::setObject(Value("tok-1"), "token"));
     auto out = await(mapModel<RawModel>(app()->request(AppAPIEndPoint::publicInfo())));
     ASSERT_TRUE(out->value) << (out->error ? out->error->message : "");
-    EXPECT_TRUE(out->value->dict.contains("coinList"));
+    EXPECT_TRUE(out->value->dict.contains("klineScale"));  // the configuration the exchange serves
     auto seen = api->lastRequest("common/public_info_v5");
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->method, "POST");
@@ -123,16 +126,16 @@ TEST_F(Provider, BadSignatureIsRefusedWithAnErrorEnvelope) {
 }
 
 TEST_F(Provider, LineSwitchReachesTheNextRequest) {
-    ExchangeSim::Server second;
-    auto secondApi = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(second.start());
-    secondApi->install(second);
+    ExchangeSim::Exchange secondExchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ASSERT_TRUE(secondExchange.start());
+    ExchangeSim::Server& second = secondExchange.server();
     await(app()->request(AppAPIEndPoint::publicInfo()));
     EXNetworkDoctor::shared()->appApihost = second.httpUrl("/");
     await(app()->request(AppAPIEndPoint::publicInfo()));
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(second.requestCount(), 1u);
-    second.stop();
+    secondExchange.stop();
 }
 
 TEST_F(Provider, ExpiredTokenIsClearedAndLoginAskedFor) {
@@ -261,12 +264,10 @@ TEST_F(Provider, NoSecretReachesALogLineOnAnyOutcome) {
         platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
     ui.verification = "1";
     ui.captcha = {{"csessionid", "cs"}, {"scene", "sc"}, {"sig", "CaptchaSig0lved"}, {"token", "tk"}};
-    server.registerEndpoint("v6/user/login_in", [](const ExchangeSim::Request&) {
-        return ExchangeSim::failure("5000", "broken", 500);
-    });
-    server.registerEndpoint("direct", [](const ExchangeSim::Request&) {
-        return ExchangeSim::failure("5000", "broken", 500);
-    });
+    server.registerEndpoint("v6/user/login_in",
+                            [](const ExchangeSim::Request&) { return ExchangeSim::failure("5000", "broken", 500); });
+    server.registerEndpoint("direct",
+                            [](const ExchangeSim::Request&) { return ExchangeSim::failure("5000", "broken", 500); });
     const auto login = [&] {
         auto out = await(
             app()->request(AppAPIEndPoint::loginOne(std::nullopt, "a@b.example", "Pa55wordInBody", std::nullopt)));
@@ -275,8 +276,8 @@ TEST_F(Provider, NoSecretReachesALogLineOnAnyOutcome) {
     const auto direct = [&](const std::string& host) {
         int calls = 0;
         NetManager::sharedInstance()->request(
-            host + "direct?token=TokenInQuery77&code=424242#424242", std::nullopt, std::nullopt, HTTPMethod::GET,
-            false, 10, [&](const Value&) { ++calls; },
+            host + "direct?token=TokenInQuery77&code=424242#424242", std::nullopt, std::nullopt, HTTPMethod::GET, false,
+            10, [&](const Value&) { ++calls; },
             [&](NetRequestResultState, const std::optional<NetError>&) { ++calls; });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return calls > 0; }, 10.0));
     };

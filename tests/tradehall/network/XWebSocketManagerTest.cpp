@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -39,14 +41,14 @@ public:
 class WebSocketManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.start());
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        market = simtest::held(exchange.market());
         owner = std::make_shared<SocketOwner>();
         url = server.wsUrl(ExchangeSim::MarketStream::kPath);
     }
     void TearDown() override {
         market->stop();
-        server.stop();
+        exchange.stop();
     }
     std::shared_ptr<XWebSocketManager> manager(const std::string& key) {
         auto m = XWebSocketManager::create();
@@ -56,7 +58,9 @@ protected:
     }
     bool waitFor(const std::function<bool()>& done) { return RunLoop::runUntil(done, kWait); }
 
-    ExchangeSim::Server server;
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<SocketOwner> owner;
     std::string url;

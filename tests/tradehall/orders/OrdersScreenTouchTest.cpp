@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(bookIsLive());
         logInThroughTheOrderButton();
         symbol = spotScreen()->entity.symbol;
-        quote = exchange.catalogue->pairQuotes().at(symbol);
+        quote = exchange.catalogue().pairQuotes().at(symbol);
     }
     std::string price(double value) const {
         char text[64];
@@ -326,14 +326,14 @@ TEST_F(OrdersScreenTouch, HistoryPagesToItsEndAndAFastFilterChangeNeverShowsTheF
     // A fast change of filter: the reply to the earlier one comes late and is
     // never shown; the list keeps the rows of the filter chosen last.
     // Both choices come within the half second before the loading overlay.
-    exchange.server.setDelay(2.5, "v4/order/entrust_history");
-    const auto asked = exchange.server.requestCount();
+    exchange.server().setDelay(2.5, "v4/order/entrust_history");
+    const auto asked = exchange.server().requestCount();
     choose(3, "All states", false);
     ASSERT_TRUE(waitFor([&] {
         settle(0.05);
-        return exchange.server.requestCount() > asked;
+        return exchange.server().requestCount() > asked;
     }));
-    exchange.server.resetFaults();
+    exchange.server().resetFaults();
     choose(2, "Sell", false);
     const auto sellsOnly = [&] {
         const auto& rows = history().tableViewRowDatas;

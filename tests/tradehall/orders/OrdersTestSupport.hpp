@@ -9,6 +9,7 @@
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -17,7 +18,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -53,13 +56,12 @@ protected:
         storetest::freshDataFolder("orderlists");
         ui.install();
         Tradehall::EXAppMarketManager::resetShared();
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
+        ASSERT_TRUE(exchange.start());
+        catalogue = simtest::held(exchange.catalogue());
         quotes = catalogue->pairQuotes();
-        ASSERT_TRUE(server.start());
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
-        spot = ExchangeSim::SpotExchange::install(server, *api, quotes, market);
-        api->setValidToken("alice");
+        market = simtest::held(exchange.market());
+        spot = simtest::held(exchange.spot());
+        exchange.api().setValidToken("alice");
         ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
@@ -73,8 +75,7 @@ protected:
         EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
-        market->stop();
-        server.stop();
+        exchange.stop();
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXAppMarketManager::resetShared();
     }
@@ -111,8 +112,8 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{markettest::stillExchange(1)};
+    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::map<std::string, ExchangeSim::PairQuote> quotes;
     std::shared_ptr<ExchangeSim::MarketStream> market;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
@@ -78,13 +81,13 @@ protected:
     }
     void TearDown() override {
         BusinessTools::resetShared();
-        server.stop();
+        exchange.stop();
     }
 
     void startServer() {
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
@@ -102,9 +105,11 @@ protected:
     std::string& biometry = tools.ui->biometry;
     int& progressShows = tools.ui->progressShows;
     int& progressHides = tools.ui->progressHides;
-    ExchangeSim::Server server{{.seed = 2}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{
+        {.seed = 2, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace
@@ -161,7 +166,7 @@ TEST_F(LoginPrompt, GestureLoginAsksTheExchangeAndFallsBackToTheLoginForm) {
         std::string storedGesture;
         EXLoginForm form;
     };
-    const std::string good(ExchangeSim::ShellEndpoints::kGesturePassword);
+    const std::string good(ExchangeSim::Shell::kGesturePassword);
     const std::vector<Case> cases{
         {good, "", EXLoginForm::gestureUnlock},
         {"0", good, EXLoginForm::gestureUnlock},  // one character: the stored one is sent

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
@@ -76,12 +78,11 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("tradeorders");
         ui.install();
-        api->install(server);
-        auto catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
-        quotes = catalogue->pairQuotes();
-        ASSERT_TRUE(server.start());
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
-        spot = ExchangeSim::SpotExchange::install(server, *api, quotes, market);
+        ASSERT_TRUE(exchange.start());
+        quotes = exchange.catalogue().pairQuotes();
+        api = simtest::held(exchange.api());
+        spot = simtest::held(exchange.spot());
+        market = simtest::held(exchange.market());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
         EXNetworkDoctor::resetShared();
@@ -95,7 +96,7 @@ protected:
     void TearDown() override {
         handler.reset();
         market->stop();
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
@@ -107,8 +108,10 @@ protected:
     double available(const char* coin) { return std::strtod(spot->available("alice", coin).c_str(), nullptr); }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::map<std::string, ExchangeSim::PairQuote> quotes;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;

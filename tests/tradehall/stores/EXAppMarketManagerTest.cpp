@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -10,6 +11,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -174,9 +176,8 @@ protected:
         EXAppCache::resetShared();
         EXAppMarketManager::resetShared();
         ui.install();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        ExchangeSim::Catalogue::install(server, *api, {.seed = 5});
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         ratesToken = platform::NotificationCenter::defaultCenter().addObserver(
@@ -185,15 +186,17 @@ protected:
     void TearDown() override {
         EXAppMarketManager::resetShared();
         EXAppCache::resetShared();
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
     }
 
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 5}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.seed = 5, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     int ratePosts = 0;
     platform::ObserverToken ratesToken;
 };

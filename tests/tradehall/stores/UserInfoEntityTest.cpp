@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -174,11 +175,11 @@ TEST_F(CurrentUser, ReloadTmpDictCopiesOnlyKnownEntries) {
 TEST_F(CurrentUser, GetUserInfoAgainstTheExchangeInstallsProfileInOrder) {
     nettest::UIRecorder ui;
     ui.install();
-    ExchangeSim::Server server;
-    auto api = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(server.start());
-    api->install(server);
-    api->setValidToken("tok-9");
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ASSERT_TRUE(exchange.start());
+    ExchangeSim::Server& server = exchange.server();
+    exchange.api().setValidToken("tok-9");
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
 
@@ -195,14 +196,15 @@ TEST_F(CurrentUser, GetUserInfoAgainstTheExchangeInstallsProfileInOrder) {
         });
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return done; }, 10.0));
     platform::RunLoop::runPending();
-    server.stop();
+    exchange.stop();
 
     EXPECT_EQ(log, (std::vector<std::string>{"favourites", "loginSuccessNotification", "success",
                                              "contract:tok-9:", "EXLoginSuccess", "EXGetUserInfoSuccess"}));
     auto user = UserInfoEntity::entity();
     ASSERT_TRUE(user);
-    EXPECT_EQ(user->uid, "1001");
-    EXPECT_EQ(user->nickName, "trader");
+    // A token that is no login is the demo account's.
+    EXPECT_EQ(user->uid, "10001");
+    EXPECT_EQ(user->nickName, "trader10001");
     EXPECT_EQ(user->token, "tok-9");
     EXPECT_TRUE(UserDefaults::standard().data("userInfo"));
     // The live token is a secret: in the credential store, never in the settings.

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -16,6 +19,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
@@ -77,13 +81,11 @@ protected:
         seams = AppDelegate::installHooks();
         watcher = std::make_unique<nettest::ScopedWatcher<SpotToastWatcher>>(std::make_shared<SpotToastWatcher>());
         ASSERT_TRUE(exchange.start());
-        accounts = ExchangeSim::AccountEndpoints::install(exchange.server, *exchange.api, {});
-        spot = ExchangeSim::SpotExchange::install(exchange.server, *exchange.api, exchange.catalogue->pairQuotes(),
-                                                  exchange.market);
-        spot->tradeForAccounts(accounts);
-        EXNetworkDoctor::shared()->appApihost = exchange.server.httpUrl("/");
+        accounts = simtest::held(exchange.accounts());
+        spot = simtest::held(exchange.spot());
+        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.streamUrl()));
+        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
         EXAppCache::shared().setString("appGuideMarketShow", "1");
@@ -188,7 +190,7 @@ protected:
         auto& book = spotScreen()->depthArea();
         return waitFor([&] {
             settle(0.1);
-            exchange.market->pushNow();
+            exchange.market().pushNow();
             return !book.isTopRowBlank() && book.firstBuy && book.firstSell;
         });
     }
@@ -217,7 +219,7 @@ protected:
 
     AppDelegate::ShellSeams seams;
     std::unique_ptr<nettest::ScopedWatcher<SpotToastWatcher>> watcher;
-    markettest::LocalMarketExchange exchange{11};
+    ExchangeSim::Exchange exchange{markettest::stillExchange(11)};
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;
     std::shared_ptr<platform::UIWindow> window;

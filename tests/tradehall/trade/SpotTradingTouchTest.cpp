@@ -10,7 +10,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     auto screen = spotScreen();
     ASSERT_EQ(screen->entity.symbol, hub()->exEntity.symbol);
     const std::string symbol = screen->entity.symbol;
-    const auto quote = exchange.catalogue->pairQuotes().at(symbol);
+    const auto quote = exchange.catalogue().pairQuotes().at(symbol);
     // The book comes live from the stream.
     auto& book = screen->depthArea();
     ASSERT_TRUE(bookIsLive());
@@ -31,7 +31,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     EXPECT_LT(available("USDT"), usdtBefore);
     ASSERT_TRUE(waitFor([&] {
         settle(0.2);
-        exchange.market->pushNow();
+        exchange.market().pushNow();
         for (const auto& row : book.rowDatas)
             if (row->showOrder) return true;
         return false;

@@ -52,19 +52,6 @@ std::string contractSymbolOf(std::string_view channel) {
     return std::string(rest);
 }
 
-std::vector<std::string> contractChannelsOf(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = text.find(',', start);
-        auto piece = text.substr(start, comma - start);
-        if (!piece.empty()) out.emplace_back(piece);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 class ContractStream::Impl {
@@ -220,49 +207,23 @@ void ContractStream::run() {
 }
 
 void ContractStream::handleText(std::uint64_t sessionId, const std::string& text) {
-    json::error_code ec;
-    json::value message = json::parse(text, ec);
-    std::vector<std::pair<WsSessionPtr, json::object>> replies;
+    const auto message = impl_->roster.take(sessionId, text);
+    if (!message) return;
+    WsSessionPtr session;
     {
         std::lock_guard lock(impl_->mutex);
-        impl_->roster.received.push_back(text);
         auto it = impl_->roster.sessions.find(sessionId);
-        if (ec || !message.is_object() || it == impl_->roster.sessions.end()) return;
-        const auto& object = message.as_object();
-        if (object.contains("pong")) {
-            ++impl_->roster.pongs;
-            return;
-        }
-        const auto* event = object.if_contains("event");
-        const auto* params = object.if_contains("params");
-        if (!event || !event->is_string() || !params || !params->is_object()) return;
-        const auto* channelValue = params->as_object().if_contains("channel");
-        if (!channelValue || !channelValue->is_string()) return;
-        const std::string name(event->as_string());
-        const auto channels = contractChannelsOf(std::string_view(channelValue->as_string()));
-        auto& session = it->second;
-        if (name == "unsub" || name == "unsub_batch") {
-            for (const auto& channel : channels) session.channels.erase(channel);
-            return;
-        }
-        if (name == "req") {
-            for (const auto& channel : channels)
-                if (channel == "review" || channel == "reviewV2") replies.emplace_back(session.session, json::object{});
-        } else if (name == "sub" || name == "sub_batch") {
-            for (const auto& channel : channels) session.channels.insert(channel);
-        }
-        if (name != "req") {
-            for (const auto& channel : channels)
-                replies.emplace_back(session.session, json::object{{"channel", channel}});
-        }
+        if (it == impl_->roster.sessions.end()) return;
+        session = it->second.session;
     }
-    for (auto& [session, request] : replies) {
-        if (request.empty()) {
-            auto frame = reviewFrame();
-            session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+    for (const auto& channel : message->channels) {
+        if (message->kind == StreamMessage::Kind::request) {
+            // The contract stream answers only the review on request.
+            if (channel == "review" || channel == "reviewV2")
+                session->sendBinary(MarketStream::gzip(json::serialize(reviewFrame())));
             continue;
         }
-        const std::string channel(request.at("channel").as_string());
+        // A subscription's first frame at once.
         const std::string symbol = contractSymbolOf(channel);
         if (symbol.empty()) continue;
         json::object frame = channel.find("_depth_step") != std::string::npos ? depthFrame(channel, symbol, kBookLevels)

@@ -1,8 +1,8 @@
 #include "exchange-sim/market/MarketStream.hpp"
 
 #include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/StreamRoster.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/StreamRoster.hpp"
 
 #include <zlib.h>
 
@@ -82,19 +82,6 @@ std::int64_t intervalSeconds(std::string_view channel) {
     };
     auto it = table.find(interval);
     return it == table.end() ? 60 : it->second;
-}
-
-std::vector<std::string> splitChannels(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = text.find(',', start);
-        auto piece = text.substr(start, comma - start);
-        if (!piece.empty()) out.emplace_back(piece);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return out;
 }
 
 const std::vector<std::string>& reviewSymbols() {
@@ -358,95 +345,50 @@ void MarketStream::stop() {
 }
 
 void MarketStream::handleText(const WsSessionPtr& session, const std::string& text) {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->roster.received.push_back(text);
-    }
-    boost::system::error_code ec;
-    const json::value message = json::parse(text, ec);
-    if (ec || !message.is_object()) return;
-    const auto& object = message.as_object();
-    const auto* event = object.if_contains("event");
-    const auto* params = object.if_contains("params");
-    if (!event || !event->is_string() || !params || !params->is_object()) return;
-    const auto& p = params->as_object();
-    const auto text_ = [&](std::string_view key) -> std::string {
-        const auto* v = p.if_contains(key);
-        if (!v) return {};
-        if (v->is_string()) return std::string(v->as_string());
-        if (v->is_int64()) return std::to_string(v->as_int64());
-        return {};
+    const auto message = impl_->roster.take(session->id(), text);
+    if (!message) return;
+    const auto count = [&](std::string_view key, std::int64_t fallback, std::int64_t most) {
+        return static_cast<int>(std::clamp<std::int64_t>(message->integer(key, fallback), 0, most));
     };
-    const auto integer = [&](std::string_view key, std::int64_t fallback) -> std::int64_t {
-        const auto* v = p.if_contains(key);
-        if (v && v->is_int64()) return v->as_int64();
-        if (v && v->is_string()) {
-            try {
-                return std::stoll(std::string(v->as_string()));
-            } catch (...) {
-                return fallback;
-            }
-        }
-        return fallback;
-    };
-    const std::string name(event->as_string());
-    const std::vector<std::string> channels = splitChannels(text_("channel"));
-    const std::string cbid = text_("cb_id");
-
-    if (name == "sub" || name == "sub_batch") {
-        {
-            std::lock_guard lock(impl_->mutex);
-            auto it = impl_->roster.sessions.find(session->id());
-            if (it == impl_->roster.sessions.end()) return;
-            it->second.channels.insert(channels.begin(), channels.end());
-        }
+    if (message->kind == StreamMessage::Kind::subscribe) {
         // A first frame at once, so a subscriber need not wait for the next round.
-        for (const auto& channel : channels) {
+        for (const auto& channel : message->channels) {
             const auto symbol = symbolOf(channel);
             const auto kind = kindOf(channel);
             if (kind == "ticker") {
                 impl_->send(session, tickerFrame(channel, symbol));
             } else if (kind == "depth") {
-                const auto asks = integer("asks", 150);
-                impl_->send(session,
-                            depthFrame(channel, symbol, static_cast<int>(std::clamp<std::int64_t>(asks, 1, 500))));
+                impl_->send(session, depthFrame(channel, symbol, std::max(1, count("asks", 150, 500))));
             } else if (kind == "trade") {
                 impl_->send(session, tradeFrame(channel, symbol, 1, false));
             } else if (kind == "kline") {
                 impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
             }
         }
-    } else if (name == "unsub" || name == "unsub_batch") {
-        std::lock_guard lock(impl_->mutex);
-        auto it = impl_->roster.sessions.find(session->id());
-        if (it == impl_->roster.sessions.end()) return;
-        for (const auto& channel : channels) it->second.channels.erase(channel);
-    } else if (name == "req") {
-        for (const auto& channel : channels) {
-            const auto symbol = symbolOf(channel);
-            const auto kind = kindOf(channel);
-            json::object frame;
-            if (kind == "kline") {
-                const auto size = std::clamp<std::int64_t>(integer("pageSize", kKlinePage), 0, 1000);
-                frame = klineFrame(channel, symbol, static_cast<int>(size), integer("endIdx", -1), true);
-            } else if (kind == "trade") {
-                frame = tradeFrame(channel, symbol,
-                                   static_cast<int>(std::clamp<std::int64_t>(integer("top", 20), 0, 500)), true);
-            } else if (kind == "review") {
-                frame = reviewFrame(channel);
-            } else if (kind == "ticker") {
-                frame = tickerFrame(channel, symbol);
-                frame["event_rep"] = "rep";
-                frame["status"] = "ok";
-            } else if (kind == "depth") {
-                frame = depthFrame(channel, symbol,
-                                   static_cast<int>(std::clamp<std::int64_t>(integer("asks", 150), 1, 500)));
-            } else {
-                continue;
-            }
-            if (!cbid.empty()) frame["cb_id"] = cbid;
-            impl_->send(session, frame);
+        return;
+    }
+    for (const auto& channel : message->channels) {
+        const auto symbol = symbolOf(channel);
+        const auto kind = kindOf(channel);
+        json::object frame;
+        if (kind == "kline") {
+            frame =
+                klineFrame(channel, symbol, count("pageSize", kKlinePage, 1000), message->integer("endIdx", -1), true);
+        } else if (kind == "trade") {
+            frame = tradeFrame(channel, symbol, count("top", 20, 500), true);
+        } else if (kind == "review") {
+            frame = reviewFrame(channel);
+        } else if (kind == "ticker") {
+            frame = tickerFrame(channel, symbol);
+            frame["event_rep"] = "rep";
+            frame["status"] = "ok";
+        } else if (kind == "depth") {
+            frame = depthFrame(channel, symbol, std::max(1, count("asks", 150, 500)));
+        } else {
+            continue;
         }
+        if (!message->cbid.empty()) frame["cb_id"] = message->cbid;
+        impl_->send(session, frame);
     }
 }
 

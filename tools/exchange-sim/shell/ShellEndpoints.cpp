@@ -5,77 +5,40 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 
 namespace ExchangeSim {
 
 namespace json = boost::json;
 
-namespace {
-
-// A fixed configuration with spot, OTC and contract trading on, and the
-// fields the program's start-up reads.
-json::object applicationConfig() {
-    return json::object{
-        {"otcOpen", "1"},
-        {"contractOpen", "1"},
-        {"lever_open", "1"},
-        {"grid_trade_switch", "0"},
-        {"online_service_config", "0"},
-        {"klineScale", json::array{"1min", "5min", "15min", "30min", "60min", "4h", "1day", "1week", "1month"}},
-        {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},
-        {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
-        {"companyDomain", "trovane.example"},
-        {"sharingPage", "https://www.trovane.example/share"},
-        {"coCouponSwitch", json::object{{"url", "https://www.trovane.example/coupon"}, {"status", "1"}}},
-        {"lan", json::object{{"defLan", "en_US"},
-                             {"lanList", json::array{json::object{{"name", "English"}, {"id", "en_US"}}}}}},
-        {"app_personal_icon", json::object{}},
-        {"custom_config", R"({"kyc_singapore_open":"0","appIndex_ad":[]})"},
-        {"nc_url", "https://captcha.trovane.example/nc"},
-        {"nc_appkey", "sim"},
-    };
-}
-
-}  // namespace
-
-std::shared_ptr<ShellEndpoints> ShellEndpoints::install(Server& server, ApiEndpoints& api) {
-    auto self = std::make_shared<ShellEndpoints>();
-    std::weak_ptr<ShellEndpoints> weak = self;
+void ShellEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<Shell>& shell) {
+    std::weak_ptr<Shell> weak = shell;
     api.add(server, "common/public_info_v5", [weak](const Request&) {
-        if (auto s = weak.lock()) {
-            std::lock_guard lock(s->mutex_);
-            ++s->configRequests_;
-        }
-        return success(applicationConfig());
+        auto s = weak.lock();
+        return s ? success(s->configuration()) : success(nullptr);
     });
     api.add(server, "limit_ip_login", [weak](const Request&) {
         auto s = weak.lock();
         if (!s) return success(nullptr);
-        std::lock_guard lock(s->mutex_);
-        ++s->limitPolls_;
-        if (s->limited_) return failure(std::string(kLimitCode), s->limitMsg_);
+        if (auto message = s->pollLimit()) return failure(std::string(Shell::kLimitCode), *message);
         return success(nullptr);
     });
     api.add(server, "common/getUpdateVersion", [weak](const Request&) {
         auto s = weak.lock();
         if (!s) return success(nullptr);
-        std::lock_guard lock(s->mutex_);
-        return success(json::object{{"updateVersion", s->updateVersion_}});
+        return success(json::object{{"updateVersion", s->updateVersion()}});
     });
-    // Gesture login is allowed for the one pattern the simulator knows.
     api.add(server, "common/gesturePwd", [](const Request& r) {
-        const bool pass = !r.textParam("uid").empty() && r.textParam("gesturePwd") == kGesturePassword;
-        return success(json::object{{"isPass", pass ? 1 : 0}});
+        return success(
+            json::object{{"isPass", Shell::gesturePasses(r.textParam("uid"), r.textParam("gesturePwd")) ? 1 : 0}});
     });
     // The version check is a plain GET carrying only "time" in its address,
     // so it stays outside the signature check.
     server.registerEndpoint("common/getVersion", [weak](const Request&) {
         auto s = weak.lock();
         if (!s) return success(nullptr);
-        std::lock_guard lock(s->mutex_);
-        ++s->versionRequests_;
+        const auto v = s->version();
         json::object data;
-        const auto& v = s->version_;
         try {
             if (!v.build.empty()) data["build"] = std::stoll(v.build);
             if (!v.force.empty()) data["force"] = std::stoll(v.force);
@@ -108,39 +71,6 @@ std::shared_ptr<ShellEndpoints> ShellEndpoints::install(Server& server, ApiEndpo
         }
         return success();
     });
-    return self;
-}
-
-void ShellEndpoints::setLimited(bool on, std::string msg) {
-    std::lock_guard lock(mutex_);
-    limited_ = on;
-    limitMsg_ = std::move(msg);
-}
-
-void ShellEndpoints::setVersion(std::string build, std::string force, std::string title, std::string content,
-                                std::string downloadUrl) {
-    std::lock_guard lock(mutex_);
-    version_ = {std::move(build), std::move(force), std::move(title), std::move(content), std::move(downloadUrl)};
-}
-
-void ShellEndpoints::setUpdateVersion(std::string value) {
-    std::lock_guard lock(mutex_);
-    updateVersion_ = std::move(value);
-}
-
-std::uint64_t ShellEndpoints::limitPolls() const {
-    std::lock_guard lock(mutex_);
-    return limitPolls_;
-}
-
-std::uint64_t ShellEndpoints::configRequests() const {
-    std::lock_guard lock(mutex_);
-    return configRequests_;
-}
-
-std::uint64_t ShellEndpoints::versionRequests() const {
-    std::lock_guard lock(mutex_);
-    return versionRequests_;
 }
 
 }  // namespace ExchangeSim

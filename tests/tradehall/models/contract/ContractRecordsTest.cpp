@@ -4,6 +4,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -11,6 +12,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
@@ -281,11 +283,10 @@ TEST_F(ContractStore, UnreadableDataKeepsTheInformationAlreadyHeld) {
 TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
     nettest::UIRecorder ui;
     ui.install();
-    ExchangeSim::Server server;
-    auto api = ExchangeSim::ApiEndpoints::create();
-    api->install(server);
-    ExchangeSim::ContractEndpoints::install(server, *api);
-    ASSERT_TRUE(server.start());
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->contractApiV2 = server.httpUrl("/");
 
@@ -298,7 +299,7 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
         mapModel<Raw>(NetWorkService<ContractAPIEndPoint>::shared()->request(ContractAPIEndPoint::contractPublicInfo()))
             .subscribe([&](const Raw& r) { reply = r; });
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, 10.0));
-    EXPECT_EQ(api->refusedCount(), 0u);
+    EXPECT_EQ(exchange.api().refusedCount(), 0u);
 
     // Saved as an earlier run would have, then restored by a fresh store.
     save(platform::json::serialize(Value(reply->dict)));
@@ -319,6 +320,6 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
     for (const auto& coin : info->coinListModel)
         btcEight = btcEight || (coin.key == "BTC" && coin.showPrecision == "8");
     EXPECT_TRUE(btcEight);
-    server.stop();
+    exchange.stop();
     EXNetworkDoctor::resetShared();
 }

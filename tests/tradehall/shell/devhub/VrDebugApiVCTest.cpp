@@ -3,9 +3,12 @@
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
@@ -33,7 +36,7 @@ protected:
         show(screen);
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXAppMarketManager::resetShared();
         EXAppConfigManager::resetShared();
         EXNetworkDoctor::resetShared();
@@ -57,7 +60,9 @@ protected:
     toolstest::ScopedFakeTools tools;
     int& rootResets = tools.ui->rootResets;
     std::shared_ptr<VrDebugApiVC> screen;
-    ExchangeSim::Server server{{.seed = 4}};
+    ExchangeSim::Exchange exchange{
+        {.seed = 4, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
 };
 
 TEST_F(EnvironmentSwitcher, HeaderTakesANumberBesideTheSureButton) {
@@ -118,11 +123,7 @@ TEST_F(EnvironmentSwitcher, EachEntryAppliesADomainATestEnvironmentOrNothing) {
 }
 
 TEST_F(EnvironmentSwitcher, TheReloadDropsTheTokenFetchesConfigurationAndMarketsAndRebuildsTheRoot) {
-    auto api = ExchangeSim::ApiEndpoints::create();
-    ASSERT_TRUE(server.start());
-    api->install(server);
-    ExchangeSim::ShellEndpoints::install(server, *api);
-    ExchangeSim::Catalogue::install(server, *api, {.seed = 4});
+    ASSERT_TRUE(exchange.start());
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
 
     // The entry that switches nothing keeps the exchange in use.
@@ -130,8 +131,8 @@ TEST_F(EnvironmentSwitcher, TheReloadDropsTheTokenFetchesConfigurationAndMarkets
     EXPECT_EQ(apiHost(), server.httpUrl("/"));
     ASSERT_TRUE(platform::RunLoop::runUntil(
         [&] {
-            return rootResets == 1 && api->lastRequest("common/public_info_v5") &&
-                   api->lastRequest("common/public_info_market");
+            return rootResets == 1 && exchange.api().lastRequest("common/public_info_v5") &&
+                   exchange.api().lastRequest("common/public_info_market");
         },
         10.0));
     EXPECT_FALSE(XUserDefault::string("token"));

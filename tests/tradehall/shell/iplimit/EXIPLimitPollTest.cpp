@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -20,9 +23,9 @@ class IPLimitPoll : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
@@ -30,7 +33,7 @@ protected:
         EXIPLimitManger::shared().resetForTesting();
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        server.stop();
+        exchange.stop();
         PresenterFixture::TearDown();
     }
     // One tick of the poll and its reply.
@@ -50,9 +53,11 @@ protected:
     };
     nettest::ScopedWatcher<NoticeWatcher> notices{std::make_shared<NoticeWatcher>()};
     std::vector<std::string>& shownMessages = notices->shown;
-    ExchangeSim::Server server{{.seed = 6}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{
+        {.seed = 6, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/DateTools.hpp"
@@ -22,6 +23,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -165,9 +167,11 @@ TEST(AppDelegateTest, WithoutAWindowStartUpStillCompletes) {
 }
 
 TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
-    ExchangeSim::Server server;
-    ASSERT_TRUE(server.start());
-    auto market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0});
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    ASSERT_TRUE(exchange.start());
+    auto market = simtest::held(exchange.market());
     EXMarketService::resetShared();
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
@@ -186,7 +190,7 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
     platform::Reachability::shared().stopNotifier();
     EXMarketService::resetShared();
     market->stop();
-    server.stop();
+    exchange.stop();
 }
 
 // The contract framework's hook-up, the network events and the hooks, with

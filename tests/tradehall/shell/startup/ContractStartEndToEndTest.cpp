@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -8,6 +9,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -17,6 +19,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -34,16 +37,13 @@ protected:
     void SetUp() override {
         PresenterFixture::SetUp();
         startuptest::resetShell();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
-        market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
-        contractApi->install(server);
-        ExchangeSim::ContractLanguageFile::install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *contractApi);
-        contractUsers = ExchangeSim::ContractUserState::install(server, *contractApi);
-        contractStream =
-            ExchangeSim::ContractStream::install(server, {.seed = 4, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        contractApi = simtest::held(exchange.contractApi());
+        shell = simtest::held(exchange.shell());
+        contractUsers = simtest::held(exchange.contractUsers());
+        market = simtest::held(exchange.market());
+        contractStream = simtest::held(exchange.contractStream());
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
@@ -54,17 +54,19 @@ protected:
         Keelbase::KeelbaseAlert::dismiss();
         settle();
         startuptest::resetShell();
-        contractStream->stop();
-        market->stop();
-        server.stop();
+        exchange.stop();
         PresenterFixture::TearDown();
     }
 
-    ExchangeSim::Server server{{.seed = 9}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{{.seed = 9,
+                                    .marketStream = ExchangeSim::kStillStream,
+                                    .contractStream = ExchangeSim::kStillStream,
+                                    .contractsFollowStream = false}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
     std::shared_ptr<ExchangeSim::MarketStream> market;
-    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    std::shared_ptr<ExchangeSim::ContractApi> contractApi;
     std::shared_ptr<ExchangeSim::ContractStream> contractStream;
     std::shared_ptr<ExchangeSim::ContractUserState> contractUsers;
 };

@@ -7,12 +7,14 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -23,7 +25,11 @@ namespace {
 class LoginPromptScreens : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No configuration an earlier test left in the cache; the markets tab's
+        // first-visit guide was seen, so no guide lies over the login.
+        storetest::freshDataFolder("loginprompt");
         startuptest::resetShell();
+        EXAppCache::shared().setString("appGuideMarketShow", "1");
         platform::DeviceStandIns::reset();
         seams = AppDelegate::installHooks();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());

@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -17,6 +19,7 @@
 #include "platform/net/HTTPClient.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -51,10 +54,10 @@ protected:
     void SetUp() override {
         PresenterFixture::SetUp();
         startuptest::resetShell();
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
-        market = ExchangeSim::MarketStream::install(server, {.seed = 3, .pingInterval = 0, .pushInterval = 0});
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
+        market = simtest::held(exchange.market());
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
@@ -67,7 +70,7 @@ protected:
         settle();
         startuptest::resetShell();
         market->stop();
-        server.stop();
+        exchange.stop();
         PresenterFixture::TearDown();
     }
 
@@ -94,9 +97,11 @@ protected:
         return findView<EXNormalAlert>(EntryKit::EntryDisplay::displayedView());
     }
 
-    ExchangeSim::Server server{{.seed = 9}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{
+        {.seed = 9, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<platform::HTTPClient> http = platform::HTTPClient::create();
 };

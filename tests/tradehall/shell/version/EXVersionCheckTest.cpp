@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -12,6 +14,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -36,13 +39,13 @@ protected:
     void TearDown() override {
         KeelbaseAlert::dismiss();
         settle();
-        server.stop();
+        exchange.stop();
         PresenterFixture::TearDown();
     }
     void startServer() {
-        ASSERT_TRUE(server.start());
-        api->install(server);
-        shell = ExchangeSim::ShellEndpoints::install(server, *api);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        shell = simtest::held(exchange.shell());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
@@ -65,9 +68,11 @@ protected:
         asked.push_back(key);
         return "L:" + key;
     }};
-    ExchangeSim::Server server{{.seed = 4}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ShellEndpoints> shell;
+    ExchangeSim::Exchange exchange{
+        {.seed = 4, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::Shell> shell;
 };
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "exchange-sim/shell/Shell.hpp"
+
+#include <boost/json.hpp>
+
+namespace ExchangeSim {
+
+namespace json = boost::json;
+
+namespace {
+
+// A fixed configuration with spot, OTC and contract trading on, and the
+// fields the program's start-up reads.
+json::object applicationConfig() {
+    return json::object{
+        {"otcOpen", "1"},
+        {"contractOpen", "1"},
+        {"lever_open", "1"},
+        {"grid_trade_switch", "0"},
+        {"online_service_config", "0"},
+        {"klineScale", json::array{"1min", "5min", "15min", "30min", "60min", "4h", "1day", "1week", "1month"}},
+        {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},
+        {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
+        {"companyDomain", "trovane.example"},
+        {"sharingPage", "https://www.trovane.example/share"},
+        {"coCouponSwitch", json::object{{"url", "https://www.trovane.example/coupon"}, {"status", "1"}}},
+        {"lan", json::object{{"defLan", "en_US"},
+                             {"lanList", json::array{json::object{{"name", "English"}, {"id", "en_US"}}}}}},
+        {"app_personal_icon", json::object{}},
+        {"custom_config", R"({"kyc_singapore_open":"0","appIndex_ad":[]})"},
+        {"nc_url", "https://captcha.trovane.example/nc"},
+        {"nc_appkey", "sim"},
+    };
+}
+
+}  // namespace
+
+json::object Shell::configuration() {
+    {
+        std::lock_guard lock(mutex_);
+        ++configRequests_;
+    }
+    return applicationConfig();
+}
+
+std::optional<std::string> Shell::pollLimit() {
+    std::lock_guard lock(mutex_);
+    ++limitPolls_;
+    if (limited_) return limitMsg_;
+    return std::nullopt;
+}
+
+Shell::Version Shell::version() {
+    std::lock_guard lock(mutex_);
+    ++versionRequests_;
+    return version_;
+}
+
+std::string Shell::updateVersion() const {
+    std::lock_guard lock(mutex_);
+    return updateVersion_;
+}
+
+bool Shell::gesturePasses(std::string_view uid, std::string_view pattern) {
+    return !uid.empty() && pattern == kGesturePassword;
+}
+
+void Shell::setLimited(bool on, std::string msg) {
+    std::lock_guard lock(mutex_);
+    limited_ = on;
+    limitMsg_ = std::move(msg);
+}
+
+void Shell::setVersion(std::string build, std::string force, std::string title, std::string content,
+                       std::string downloadUrl) {
+    std::lock_guard lock(mutex_);
+    version_ = {std::move(build), std::move(force), std::move(title), std::move(content), std::move(downloadUrl)};
+}
+
+void Shell::setUpdateVersion(std::string value) {
+    std::lock_guard lock(mutex_);
+    updateVersion_ = std::move(value);
+}
+
+std::uint64_t Shell::limitPolls() const {
+    std::lock_guard lock(mutex_);
+    return limitPolls_;
+}
+
+std::uint64_t Shell::configRequests() const {
+    std::lock_guard lock(mutex_);
+    return configRequests_;
+}
+
+std::uint64_t Shell::versionRequests() const {
+    std::lock_guard lock(mutex_);
+    return versionRequests_;
+}
+
+}  // namespace ExchangeSim

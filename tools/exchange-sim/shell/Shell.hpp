@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/json/object.hpp>
+
+namespace ExchangeSim {
+
+// What the program's start-up asks of the exchange: the application
+// configuration, the announced version, the market-data version, the IP limit
+// and the gesture pattern; and how often each was asked.
+class Shell {
+public:
+    static constexpr std::string_view kLimitCode = "109109";
+    static constexpr int kDefaultBuild = 5427;
+    static constexpr std::string_view kGesturePassword = "14789";
+
+    struct Version {
+        std::string build = std::to_string(kDefaultBuild);
+        std::string force = "0";
+        std::string title;
+        std::string content;
+        std::string downloadUrl;
+    };
+
+    // The configuration, counted as asked.
+    boost::json::object configuration();
+    // The limit's message while the region is limited, counted as polled.
+    std::optional<std::string> pollLimit();
+    // The announced version, counted as asked.
+    Version version();
+    std::string updateVersion() const;
+    // Whether a user's gesture pattern is the one the exchange knows.
+    static bool gesturePasses(std::string_view uid, std::string_view pattern);
+
+    void setLimited(bool on, std::string msg = "Access from your region is restricted");
+    void setVersion(std::string build, std::string force, std::string title, std::string content,
+                    std::string downloadUrl);
+    void setUpdateVersion(std::string value);
+
+    std::uint64_t limitPolls() const;
+    std::uint64_t configRequests() const;
+    std::uint64_t versionRequests() const;
+
+private:
+    mutable std::mutex mutex_;
+    bool limited_ = false;
+    std::string limitMsg_;
+    Version version_;
+    std::string updateVersion_ = "1";
+    std::uint64_t limitPolls_ = 0;
+    std::uint64_t configRequests_ = 0;
+    std::uint64_t versionRequests_ = 0;
+};
+
+}  // namespace ExchangeSim
