@@ -2,8 +2,6 @@
 
 #include <boost/json/parse.hpp>
 
-#include "exchange-sim/market/MarketStream.hpp"
-
 namespace ExchangeSim {
 
 void StreamRoster::open(const WsSessionPtr& session) {
@@ -111,6 +109,14 @@ std::vector<WsSessionPtr> StreamRoster::openSessions() const {
     return out;
 }
 
+std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> StreamRoster::targets() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> out;
+    for (const auto& [id, entry] : sessions)
+        out.emplace_back(entry.session, std::vector<std::string>(entry.channels.begin(), entry.channels.end()));
+    return out;
+}
+
 std::size_t StreamRoster::sessionCount() const {
     std::lock_guard lock(mutex_);
     return sessions.size();
@@ -136,35 +142,6 @@ std::vector<std::string> StreamRoster::subscribedChannels() const {
 std::size_t StreamRoster::pongCount() const {
     std::lock_guard lock(mutex_);
     return pongs;
-}
-
-std::optional<MalformedFrame> malformedFrame(std::string_view kind, std::string_view tickerChannel) {
-    const std::string channel(tickerChannel);
-    if (kind == "garbage") return MalformedFrame{"this is not a compressed frame"};
-    if (kind == "truncated") {
-        const std::string whole = MarketStream::gzip(R"({"channel":")" + channel + R"(","tick":{"close":"1"}})");
-        return MalformedFrame{whole.substr(0, whole.size() / 2)};
-    }
-    if (kind == "notjson") return MalformedFrame{MarketStream::gzip(R"({"channel": )" + channel)};
-    if (kind == "array") return MalformedFrame{MarketStream::gzip(R"([{"channel":")" + channel + R"("}])")};
-    if (kind == "nochannel") return MalformedFrame{MarketStream::gzip(R"({"tick":{"close":"1"}})")};
-    if (kind == "oversize") {
-        // Valid JSON on a subscribed-looking channel, only too large; slow to
-        // compress, so made once per channel.
-        static std::mutex mutex;
-        static std::map<std::string, std::string> made;
-        std::lock_guard lock(mutex);
-        auto [it, fresh] = made.try_emplace(channel);
-        if (fresh) {
-            std::string body = R"({"channel":")" + channel + R"(","tick":{"close":"1"},"pad":")";
-            body.append(33u * 1024u * 1024u, 'a');
-            body.append("\"}");
-            it->second = MarketStream::gzip(body, 9);
-        }
-        return MalformedFrame{it->second};
-    }
-    if (kind == "text") return MalformedFrame{R"({"channel":")" + channel + R"("})", true};
-    return std::nullopt;
 }
 
 }  // namespace ExchangeSim

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/json/object.hpp>
@@ -31,10 +32,9 @@ struct StreamMessage {
 // "a,b,,c" -> {"a", "b", "c"}.
 std::vector<std::string> splitStreamChannels(std::string_view text);
 
-// The open connections of a market stream and what they asked for. It shares
-// its owner's mutex, since a stream's pushes read the connections and its
-// price walks under one lock: the owner holds the lock while it touches the
-// public fields; the operations take it themselves.
+// The open connections of a stream and what they asked for. It shares its
+// owner's mutex, which also guards the owner's own state: the owner holds the
+// lock while it touches the public fields; the operations take it themselves.
 class StreamRoster {
 public:
     struct Entry {
@@ -65,6 +65,8 @@ public:
     void dropAll();
 
     std::vector<WsSessionPtr> openSessions() const;
+    // Each open connection with its channels, as they stand now.
+    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets() const;
     std::size_t sessionCount() const;
     std::size_t acceptedCount() const;
     std::vector<std::string> receivedTexts() const;
@@ -77,16 +79,5 @@ private:
     std::size_t accepted_ = 0;
     bool shut_ = false;
 };
-
-// A frame a stream can be told to send to break its clients: "garbage" (not
-// compressed), "truncated" (a stream cut short), "notjson", "array" (JSON
-// that is no object), "nochannel", "oversize" (inflates past 32 MiB) and
-// "text" (a text frame), each about the ticker channel given. None for an
-// unknown kind.
-struct MalformedFrame {
-    std::string bytes;
-    bool text = false;
-};
-std::optional<MalformedFrame> malformedFrame(std::string_view kind, std::string_view tickerChannel);
 
 }  // namespace ExchangeSim

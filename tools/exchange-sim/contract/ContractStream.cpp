@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <set>
-#include <thread>
 
-#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/StreamRoster.hpp"
-#include "exchange-sim/WsSession.hpp"
-#include "exchange-sim/market/MarketStream.hpp"
 
 namespace json = boost::json;
 
@@ -68,13 +61,9 @@ public:
 
     ContractStreamOptions options;
     mutable std::mutex mutex;
-    std::condition_variable wake;
-    bool stopping = false;
     std::map<std::string, Walk> walks;
-    StreamRoster roster{mutex};
     std::function<void()> stepListener;
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
-    std::thread timer;
 
     double step(Walk& walk, std::optional<double> index) {
         walk.rng = walk.rng * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -98,10 +87,6 @@ public:
         return it->second;
     }
 
-    void send(const WsSessionPtr& session, const json::object& frame) {
-        session->sendBinary(MarketStream::gzip(json::serialize(frame)));
-    }
-
     // The index of each walk that has one, asked off the lock: the source takes its own.
     std::map<std::string, double> indices() {
         std::vector<std::string> symbols;
@@ -122,7 +107,10 @@ std::map<std::string, double> ContractStream::defaultContracts() {
 }
 
 ContractStream::ContractStream(ContractStreamOptions options, std::map<std::string, double> contracts)
-    : impl_(std::make_shared<Impl>()) {
+    : StreamLayer({.pingInterval = options.pingInterval,
+                   .pushInterval = options.pushInterval,
+                   .malformedChannel = "market_e_btcusdt_ticker"}),
+      impl_(std::make_shared<Impl>()) {
     impl_->options = std::move(options);
     for (const auto& [symbol, price] : contracts) {
         auto& walk = impl_->walkOf(symbol);
@@ -138,19 +126,7 @@ ContractStream::ContractStream(ContractStreamOptions options, std::map<std::stri
 std::shared_ptr<ContractStream> ContractStream::install(Server& server, ContractStreamOptions options,
                                                         std::map<std::string, double> contracts) {
     auto stream = std::make_shared<ContractStream>(std::move(options), std::move(contracts));
-    std::weak_ptr<ContractStream> weak = stream;
-    WsHandler handler;
-    handler.onOpen = [weak](const WsSessionPtr& session) {
-        if (auto self = weak.lock()) self->impl_->roster.open(session);
-    };
-    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
-        if (auto self = weak.lock()) self->impl_->roster.close(session->id());
-    };
-    handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
-        if (auto self = weak.lock()) self->handleText(session->id(), text);
-    };
-    server.registerWebSocket(std::string(kPath), handler);
-    stream->impl_->timer = std::thread([raw = stream.get()] { raw->run(); });
+    stream->listen(server, kPath);
     return stream;
 }
 
@@ -158,78 +134,42 @@ ContractStream::~ContractStream() {
     stop();
 }
 
-void ContractStream::stop() {
-    {
-        std::lock_guard lock(impl_->mutex);
-        if (impl_->stopping) return;
-        impl_->stopping = true;
-    }
-    impl_->roster.shut();
-    impl_->wake.notify_all();
-    if (impl_->timer.joinable()) impl_->timer.join();
+namespace {
+
+// A contract channel's frame: its book or its ticker; none for any other channel.
+std::optional<json::object> contractChannelFrame(ContractStream& stream, const std::string& channel) {
+    const std::string symbol = contractSymbolOf(channel);
+    if (symbol.empty()) return std::nullopt;
+    if (channel.find("_depth_step") != std::string::npos)
+        return stream.depthFrame(channel, symbol, ContractStream::kBookLevels);
+    return stream.tickerFrame(channel, symbol);
 }
 
-void ContractStream::run() {
-    using clock = std::chrono::steady_clock;
-    auto nextPing = clock::now();
-    auto nextPush = clock::now();
-    auto after = [](double seconds) {
-        return std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-    };
-    nextPing += after(impl_->options.pingInterval);
-    nextPush += after(impl_->options.pushInterval);
-    std::unique_lock lock(impl_->mutex);
-    while (!impl_->stopping) {
-        const bool pinging = impl_->options.pingInterval > 0;
-        const bool pushing = impl_->options.pushInterval > 0;
-        if (!pinging && !pushing) {
-            impl_->wake.wait(lock);
-            continue;
-        }
-        const auto due =
-            std::min(pinging ? nextPing : clock::time_point::max(), pushing ? nextPush : clock::time_point::max());
-        impl_->wake.wait_until(lock, due);
-        if (impl_->stopping) break;
-        const auto now = clock::now();
-        if (pinging && now >= nextPing) {
-            nextPing = now + after(impl_->options.pingInterval);
-            lock.unlock();
-            sendPing();
-            lock.lock();
-        }
-        if (pushing && now >= nextPush) {
-            nextPush = now + after(impl_->options.pushInterval);
-            lock.unlock();
-            pushNow();
-            lock.lock();
-        }
-    }
+}  // namespace
+
+std::optional<json::object> ContractStream::firstFrame(const std::string& channel, const StreamMessage&) {
+    return contractChannelFrame(*this, channel);
 }
 
-void ContractStream::handleText(std::uint64_t sessionId, const std::string& text) {
-    const auto message = impl_->roster.take(sessionId, text);
-    if (!message) return;
-    WsSessionPtr session;
+std::optional<json::object> ContractStream::reply(const std::string& channel, const StreamMessage&) {
+    // The contract stream answers only the review on request.
+    if (channel == "review" || channel == "reviewV2") return reviewFrame();
+    return std::nullopt;
+}
+
+StreamLayer::RoundFrames ContractStream::beginRound() {
+    std::function<void()> listener;
+    const auto indices = impl_->indices();
     {
         std::lock_guard lock(impl_->mutex);
-        auto it = impl_->roster.sessions.find(sessionId);
-        if (it == impl_->roster.sessions.end()) return;
-        session = it->second.session;
-    }
-    for (const auto& channel : message->channels) {
-        if (message->kind == StreamMessage::Kind::request) {
-            // The contract stream answers only the review on request.
-            if (channel == "review" || channel == "reviewV2")
-                session->sendBinary(MarketStream::gzip(json::serialize(reviewFrame())));
-            continue;
+        for (auto& [symbol, walk] : impl_->walks) {
+            const auto index = indices.find(symbol);
+            impl_->step(walk, index == indices.end() ? std::nullopt : std::optional<double>(index->second));
         }
-        // A subscription's first frame at once.
-        const std::string symbol = contractSymbolOf(channel);
-        if (symbol.empty()) continue;
-        json::object frame = channel.find("_depth_step") != std::string::npos ? depthFrame(channel, symbol, kBookLevels)
-                                                                              : tickerFrame(channel, symbol);
-        session->sendBinary(MarketStream::gzip(json::serialize(frame)));
+        listener = impl_->stepListener;
     }
+    if (listener) listener();
+    return [this](const std::string& channel) { return contractChannelFrame(*this, channel); };
 }
 
 json::object ContractStream::tickerFrame(const std::string& channel, const std::string& symbol) {
@@ -308,77 +248,6 @@ void ContractStream::setStepListener(std::function<void()> listener) {
 void ContractStream::setBookOverlay(std::function<std::vector<BookLevel>(const std::string& symbol)> overlay) {
     std::lock_guard lock(impl_->mutex);
     impl_->overlay = std::move(overlay);
-}
-
-void ContractStream::pushNow() {
-    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
-    std::function<void()> listener;
-    const auto indices = impl_->indices();
-    {
-        std::lock_guard lock(impl_->mutex);
-        for (auto& [symbol, walk] : impl_->walks) {
-            const auto index = indices.find(symbol);
-            impl_->step(walk, index == indices.end() ? std::nullopt : std::optional<double>(index->second));
-        }
-        for (const auto& [id, session] : impl_->roster.sessions) {
-            targets.emplace_back(session.session,
-                                 std::vector<std::string>(session.channels.begin(), session.channels.end()));
-        }
-        listener = impl_->stepListener;
-    }
-    if (listener) listener();
-    for (const auto& [session, channels] : targets) {
-        for (const auto& channel : channels) {
-            const std::string symbol = contractSymbolOf(channel);
-            if (symbol.empty()) continue;
-            json::object frame = channel.find("_depth_step") != std::string::npos
-                                     ? depthFrame(channel, symbol, kBookLevels)
-                                     : tickerFrame(channel, symbol);
-            session->sendBinary(MarketStream::gzip(json::serialize(frame)));
-        }
-    }
-}
-
-void ContractStream::sendPing() {
-    const std::string frame = MarketStream::gzip(json::serialize(json::object{{"ping", contractNowMillis()}}));
-    for (const auto& session : impl_->roster.openSessions()) session->sendBinary(frame);
-}
-
-bool ContractStream::sendMalformed(std::string_view kind) {
-    const auto frame = malformedFrame(kind, "market_e_btcusdt_ticker");
-    if (!frame) return false;
-    for (const auto& session : impl_->roster.openSessions()) {
-        if (frame->text) {
-            session->sendText(frame->bytes);
-        } else {
-            session->sendBinary(frame->bytes);
-        }
-    }
-    return true;
-}
-
-void ContractStream::dropConnections() {
-    impl_->roster.dropAll();
-}
-
-std::size_t ContractStream::sessionCount() const {
-    return impl_->roster.sessionCount();
-}
-
-std::size_t ContractStream::acceptedCount() const {
-    return impl_->roster.acceptedCount();
-}
-
-std::vector<std::string> ContractStream::receivedTexts() const {
-    return impl_->roster.receivedTexts();
-}
-
-std::vector<std::string> ContractStream::subscribedChannels() const {
-    return impl_->roster.subscribedChannels();
-}
-
-std::size_t ContractStream::pongCount() const {
-    return impl_->roster.pongCount();
 }
 
 }  // namespace ExchangeSim

@@ -11,6 +11,8 @@
 
 #include <boost/json/object.hpp>
 
+#include "exchange-sim/StreamLayer.hpp"
+
 namespace ExchangeSim {
 
 class Server;
@@ -26,15 +28,14 @@ struct ContractStreamOptions {
     std::function<std::optional<double>(const std::string& symbol)> index;
 };
 
-// The contract market stream: gzip-compressed JSON binary frames out, JSON
-// text messages in ("sub", "unsub", "sub_batch", "unsub_batch", "req",
-// "pong"). Depth ("market_S_depth_stepN", asks and buys) and ticker
-// ("market_S_ticker") channels of a seeded price walk per contract, kept near
-// the contract's index when it has one, batches of tickers, and the "review"
-// request. Tests script its faults in process.
+// The contract market stream, a channel set on the stream layer: depth
+// ("market_S_depth_stepN", asks and buys) and ticker ("market_S_ticker")
+// channels of a seeded price walk per contract, kept near the contract's
+// index when it has one, and the "review" request. Tests script its faults
+// in process.
 //
 // Install it after starting the server and destroy it before the server.
-class ContractStream : public std::enable_shared_from_this<ContractStream> {
+class ContractStream final : public StreamLayer {
 public:
     static constexpr std::string_view kPath = "/contract-ws";
     static constexpr int kBookLevels = 150;
@@ -43,16 +44,13 @@ public:
     static std::map<std::string, double> defaultContracts();
     static std::shared_ptr<ContractStream> install(Server& server, ContractStreamOptions options = {},
                                                    std::map<std::string, double> contracts = defaultContracts());
-    ~ContractStream();
-    void stop();
+    ~ContractStream() override;
+    // As its owners hold it, by its own type.
+    std::weak_ptr<ContractStream> weak_from_this() noexcept {
+        return std::static_pointer_cast<ContractStream>(StreamLayer::weak_from_this().lock());
+    }
 
-    void dropConnections();
-    // One frame of a kind `malformedFrame` knows to every connection; false
-    // for an unknown kind.
-    bool sendMalformed(std::string_view kind);
-    void sendPing();
-    // One round of pushes now, each walk moved one step first.
-    void pushNow();
+    // Each round of pushes (`pushNow`) moves every walk one step first.
     // Called after each step of the walks, before the round's pushes, off the lock.
     void setStepListener(std::function<void()> listener);
     // Levels laid onto a symbol's book beside the walk's own: the exchange's
@@ -64,14 +62,6 @@ public:
     };
     void setBookOverlay(std::function<std::vector<BookLevel>(const std::string& symbol)> overlay);
 
-    std::size_t sessionCount() const;
-    std::size_t acceptedCount() const;
-    std::vector<std::string> receivedTexts() const;
-    // Channels the open connections are subscribed to, sorted.
-    std::vector<std::string> subscribedChannels() const;
-    // Heartbeats and ping answers received ({"pong": ...}).
-    std::size_t pongCount() const;
-
     boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
     boost::json::object depthFrame(const std::string& channel, const std::string& symbol, int levels);
     boost::json::object reviewFrame();
@@ -81,8 +71,9 @@ public:
     ContractStream(ContractStreamOptions options, std::map<std::string, double> contracts);
 
 private:
-    void handleText(std::uint64_t session, const std::string& text);
-    void run();
+    RoundFrames beginRound() override;
+    std::optional<boost::json::object> firstFrame(const std::string& channel, const StreamMessage& message) override;
+    std::optional<boost::json::object> reply(const std::string& channel, const StreamMessage& message) override;
 
     std::shared_ptr<Impl> impl_;
 };

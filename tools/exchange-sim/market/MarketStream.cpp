@@ -2,15 +2,8 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/StreamRoster.hpp"
-
-#include <zlib.h>
 
 #include <algorithm>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/json.hpp>
 #include <chrono>
 #include <cmath>
@@ -19,12 +12,9 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
-#include <thread>
 
 namespace ExchangeSim {
 
-namespace asio = boost::asio;
 namespace json = boost::json;
 
 namespace {
@@ -95,7 +85,7 @@ const std::vector<std::string>& reviewSymbols() {
 class MarketStream::Impl {
 public:
     Impl(MarketStreamOptions options, std::map<std::string, PairQuote> pairs)
-        : options(options), pairs(std::move(pairs)), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
+        : options(options), pairs(std::move(pairs)) {}
 
     struct Walk {
         double price = 0;
@@ -120,20 +110,11 @@ public:
 
     MarketStreamOptions options;
     std::map<std::string, PairQuote> pairs;
-    asio::io_context ioc;
-    asio::executor_work_guard<asio::io_context::executor_type> work;
-    asio::steady_timer pingTimer;
-    asio::steady_timer pushTimer;
-    std::thread thread;
-
     mutable std::mutex mutex;
-    StreamRoster roster{mutex};
     std::map<std::string, Walk> walks;
     std::map<std::string, Series> series;
     std::map<std::string, json::array> freshDeals;  // by symbol, until the next push
     BookOverlay overlay;
-    double delay = 0;
-    bool stopped = false;
 
     // Next step of a symbol's price walk; the caller holds the mutex.
     Walk& walk(const std::string& symbol) {
@@ -229,49 +210,13 @@ public:
             {"vol", fixedDecimals(vol, 4)},
         };
     }
-
-    void schedule(double seconds, std::function<void()> task) {
-        if (seconds <= 0) {
-            asio::post(ioc, std::move(task));
-            return;
-        }
-        auto timer = std::make_shared<asio::steady_timer>(ioc);
-        timer->expires_after(
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
-        timer->async_wait([timer, task = std::move(task)](boost::system::error_code ec) {
-            if (!ec) task();
-        });
-    }
-
-    // Sends a frame compressed, after the scripted delay.
-    void send(const WsSessionPtr& session, const json::object& frame) {
-        std::string bytes = gzip(json::serialize(frame), -1);
-        double wait;
-        {
-            std::lock_guard lock(mutex);
-            wait = delay;
-        }
-        if (wait <= 0) {
-            session->sendBinary(std::move(bytes));
-            return;
-        }
-        schedule(wait, [session, bytes = std::move(bytes)]() mutable { session->sendBinary(std::move(bytes)); });
-    }
-
-    void armPing() {
-        if (options.pingInterval <= 0) return;
-        pingTimer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(options.pingInterval)));
-        pingTimer.async_wait([this](boost::system::error_code ec) {
-            if (ec) return;
-            for (const auto& session : roster.openSessions()) send(session, json::object{{"ping", nowMillis()}});
-            armPing();
-        });
-    }
 };
 
 MarketStream::MarketStream(MarketStreamOptions options, std::map<std::string, PairQuote> pairs)
-    : impl_(std::make_shared<Impl>(options, std::move(pairs))) {}
+    : StreamLayer({.pingInterval = options.pingInterval,
+                   .pushInterval = options.pushInterval,
+                   .malformedChannel = "market_btcusdt_ticker"}),
+      impl_(std::make_shared<Impl>(options, std::move(pairs))) {}
 
 MarketStream::~MarketStream() {
     stop();
@@ -280,229 +225,74 @@ MarketStream::~MarketStream() {
 std::shared_ptr<MarketStream> MarketStream::install(Server& server, MarketStreamOptions options,
                                                     std::map<std::string, PairQuote> pairs) {
     auto stream = std::make_shared<MarketStream>(options, std::move(pairs));
-    std::weak_ptr<MarketStream> weak = stream;
-
-    WsHandler handler;
-    handler.onOpen = [weak](const WsSessionPtr& session) {
-        if (auto self = weak.lock()) self->impl_->roster.open(session);
-    };
-    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
-        if (auto self = weak.lock()) self->impl_->roster.close(session->id());
-    };
-    handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
-        if (auto self = weak.lock()) self->handleText(session, text);
-    };
-    server.registerWebSocket(std::string(kPath), handler);
-
-    server.registerEndpoint(std::string(kControlPath), [weak](const Request& request) -> Reply {
-        auto self = weak.lock();
-        if (!self) return failure("500", "market stream stopped", 500);
-        if (!request.params.is_object()) return failure("400", "bad request", 400);
-        const auto text = [&](std::string_view key) { return request.textParam(key); };
-        const auto number = [&](std::string_view key, double fallback) { return request.numberParam(key, fallback); };
-        const std::string action = text("action");
-        if (action == "drop") {
-            self->dropConnections();
-        } else if (action == "close") {
-            self->closeConnections(static_cast<int>(number("code", 1000)));
-        } else if (action == "delay") {
-            self->setDelay(number("seconds", 0));
-        } else if (action == "malformed") {
-            if (!self->sendMalformed(text("kind"))) return failure("400", "unknown kind", 400);
-        } else if (action == "ping") {
-            self->sendPing();
-        } else if (action == "push") {
-            self->pushNow();
-        } else if (action == "pingInterval") {
-            self->setPingInterval(number("seconds", 0));
-        } else if (action == "pushInterval") {
-            self->setPushInterval(number("seconds", 0));
-        } else if (action == "reset") {
-            self->setDelay(0);
-        } else {
-            return failure("400", "unknown action", 400);
-        }
-        return success();
-    });
-
-    auto* impl = stream->impl_.get();
-    impl->thread = std::thread([impl] { impl->ioc.run(); });
-    asio::post(impl->ioc, [impl] { impl->armPing(); });
-    stream->setPushInterval(options.pushInterval);
+    stream->listen(server, kPath);
+    stream->serveControl(server, kControlPath);
     return stream;
 }
 
-void MarketStream::stop() {
-    {
-        std::lock_guard lock(impl_->mutex);
-        if (impl_->stopped) return;
-        impl_->stopped = true;
-    }
-    impl_->roster.shut();
-    impl_->work.reset();
-    impl_->ioc.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+namespace {
+
+int boundedCount(const StreamMessage& message, std::string_view key, std::int64_t fallback, std::int64_t most) {
+    return static_cast<int>(std::clamp<std::int64_t>(message.integer(key, fallback), 0, most));
 }
 
-void MarketStream::handleText(const WsSessionPtr& session, const std::string& text) {
-    const auto message = impl_->roster.take(session->id(), text);
-    if (!message) return;
-    const auto count = [&](std::string_view key, std::int64_t fallback, std::int64_t most) {
-        return static_cast<int>(std::clamp<std::int64_t>(message->integer(key, fallback), 0, most));
-    };
-    if (message->kind == StreamMessage::Kind::subscribe) {
-        // A first frame at once, so a subscriber need not wait for the next round.
-        for (const auto& channel : message->channels) {
-            const auto symbol = symbolOf(channel);
-            const auto kind = kindOf(channel);
-            if (kind == "ticker") {
-                impl_->send(session, tickerFrame(channel, symbol));
-            } else if (kind == "depth") {
-                impl_->send(session, depthFrame(channel, symbol, std::max(1, count("asks", 150, 500))));
-            } else if (kind == "trade") {
-                impl_->send(session, tradeFrame(channel, symbol, 1, false));
-            } else if (kind == "kline") {
-                impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
-            }
-        }
-        return;
+}  // namespace
+
+std::optional<json::object> MarketStream::firstFrame(const std::string& channel, const StreamMessage& message) {
+    const auto symbol = symbolOf(channel);
+    const auto kind = kindOf(channel);
+    if (kind == "ticker") return tickerFrame(channel, symbol);
+    if (kind == "depth") return depthFrame(channel, symbol, std::max(1, boundedCount(message, "asks", 150, 500)));
+    if (kind == "trade") return tradeFrame(channel, symbol, 1, false);
+    if (kind == "kline") return klineFrame(channel, symbol, 1, -1, false);
+    return std::nullopt;
+}
+
+std::optional<json::object> MarketStream::reply(const std::string& channel, const StreamMessage& message) {
+    const auto symbol = symbolOf(channel);
+    const auto kind = kindOf(channel);
+    json::object frame;
+    if (kind == "kline") {
+        frame = klineFrame(channel, symbol, boundedCount(message, "pageSize", kKlinePage, 1000),
+                           message.integer("endIdx", -1), true);
+    } else if (kind == "trade") {
+        frame = tradeFrame(channel, symbol, boundedCount(message, "top", 20, 500), true);
+    } else if (kind == "review") {
+        frame = reviewFrame(channel);
+    } else if (kind == "ticker") {
+        frame = tickerFrame(channel, symbol);
+        frame["event_rep"] = "rep";
+        frame["status"] = "ok";
+    } else if (kind == "depth") {
+        frame = depthFrame(channel, symbol, std::max(1, boundedCount(message, "asks", 150, 500)));
+    } else {
+        return std::nullopt;
     }
-    for (const auto& channel : message->channels) {
+    if (!message.cbid.empty()) frame["cb_id"] = message.cbid;
+    return frame;
+}
+
+StreamLayer::RoundFrames MarketStream::beginRound() {
+    // Deals the exchange made since the last round go out with this one's deal frames.
+    auto fresh = std::make_shared<std::map<std::string, json::array>>();
+    {
+        std::lock_guard lock(impl_->mutex);
+        fresh->swap(impl_->freshDeals);
+    }
+    return [this, fresh](const std::string& channel) -> std::optional<json::object> {
         const auto symbol = symbolOf(channel);
         const auto kind = kindOf(channel);
-        json::object frame;
-        if (kind == "kline") {
-            frame =
-                klineFrame(channel, symbol, count("pageSize", kKlinePage, 1000), message->integer("endIdx", -1), true);
-        } else if (kind == "trade") {
-            frame = tradeFrame(channel, symbol, count("top", 20, 500), true);
-        } else if (kind == "review") {
-            frame = reviewFrame(channel);
-        } else if (kind == "ticker") {
-            frame = tickerFrame(channel, symbol);
-            frame["event_rep"] = "rep";
-            frame["status"] = "ok";
-        } else if (kind == "depth") {
-            frame = depthFrame(channel, symbol, std::max(1, count("asks", 150, 500)));
-        } else {
-            continue;
+        if (kind == "ticker") return tickerFrame(channel, symbol);
+        if (kind == "depth") return depthFrame(channel, symbol, kBookLevels);
+        if (kind == "kline") return klineFrame(channel, symbol, 1, -1, false);
+        if (kind != "trade") return std::nullopt;
+        auto frame = tradeFrame(channel, symbol, 3, false);
+        if (auto deals = fresh->find(symbol); deals != fresh->end()) {
+            auto& data = frame["tick"].as_object()["data"].as_array();
+            for (const auto& deal : deals->second) data.push_back(deal);
         }
-        if (!message->cbid.empty()) frame["cb_id"] = message->cbid;
-        impl_->send(session, frame);
-    }
-}
-
-void MarketStream::dropConnections() {
-    impl_->roster.dropAll();
-}
-
-void MarketStream::closeConnections(int code) {
-    for (const auto& session : impl_->roster.openSessions()) session->close(code, "closed by control");
-}
-
-void MarketStream::setDelay(double seconds) {
-    std::lock_guard lock(impl_->mutex);
-    impl_->delay = std::max(0.0, seconds);
-}
-
-bool MarketStream::sendMalformed(std::string_view kind) {
-    const auto frame = malformedFrame(kind, "market_btcusdt_ticker");
-    if (!frame) return false;
-    for (const auto& session : impl_->roster.openSessions()) {
-        if (frame->text) {
-            session->sendText(frame->bytes);
-        } else {
-            session->sendBinary(frame->bytes);
-        }
-    }
-    return true;
-}
-
-void MarketStream::sendPing() {
-    for (const auto& session : impl_->roster.openSessions()) impl_->send(session, json::object{{"ping", nowMillis()}});
-}
-
-void MarketStream::pushNow() {
-    std::vector<std::pair<WsSessionPtr, std::vector<std::string>>> targets;
-    std::map<std::string, json::array> fresh;
-    {
-        std::lock_guard lock(impl_->mutex);
-        fresh.swap(impl_->freshDeals);
-        for (const auto& [id, state] : impl_->roster.sessions) {
-            targets.emplace_back(state.session, std::vector<std::string>(state.channels.begin(), state.channels.end()));
-        }
-    }
-    for (const auto& [session, channels] : targets) {
-        for (const auto& channel : channels) {
-            const auto symbol = symbolOf(channel);
-            const auto kind = kindOf(channel);
-            if (kind == "ticker") {
-                impl_->send(session, tickerFrame(channel, symbol));
-            } else if (kind == "depth") {
-                impl_->send(session, depthFrame(channel, symbol, kBookLevels));
-            } else if (kind == "trade") {
-                auto frame = tradeFrame(channel, symbol, 3, false);
-                if (auto deals = fresh.find(symbol); deals != fresh.end()) {
-                    auto& data = frame["tick"].as_object()["data"].as_array();
-                    for (const auto& deal : deals->second) data.push_back(deal);
-                }
-                impl_->send(session, frame);
-            } else if (kind == "kline") {
-                impl_->send(session, klineFrame(channel, symbol, 1, -1, false));
-            }
-        }
-    }
-}
-
-void MarketStream::setPingInterval(double seconds) {
-    auto* impl = impl_.get();
-    asio::post(impl->ioc, [impl, seconds] {
-        impl->options.pingInterval = seconds;
-        impl->pingTimer.cancel();
-        impl->armPing();
-    });
-}
-
-void MarketStream::setPushInterval(double seconds) {
-    std::weak_ptr<MarketStream> weak = weak_from_this();
-    auto* impl = impl_.get();
-    asio::post(impl->ioc, [impl, weak, seconds] {
-        impl->options.pushInterval = seconds;
-        impl->pushTimer.cancel();
-        armPush(impl, weak);
-    });
-}
-
-// Re-arms itself while the stream lives. Each wait holds only a weak
-// reference, so a stopped or released stream leaves nothing behind.
-void MarketStream::armPush(Impl* impl, std::weak_ptr<MarketStream> weak) {
-    const double seconds = impl->options.pushInterval;
-    if (seconds <= 0) return;
-    impl->pushTimer.expires_after(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
-    impl->pushTimer.async_wait([impl, weak](boost::system::error_code ec) {
-        if (ec) return;
-        auto self = weak.lock();
-        if (!self) return;
-        self->pushNow();
-        armPush(impl, weak);
-    });
-}
-
-std::size_t MarketStream::sessionCount() const {
-    return impl_->roster.sessionCount();
-}
-
-std::size_t MarketStream::acceptedCount() const {
-    return impl_->roster.acceptedCount();
-}
-
-std::vector<std::string> MarketStream::receivedTexts() const {
-    return impl_->roster.receivedTexts();
-}
-
-std::vector<std::string> MarketStream::subscribedChannels() const {
-    return impl_->roster.subscribedChannels();
+        return frame;
+    };
 }
 
 json::object MarketStream::tickerFrame(const std::string& channel, const std::string& symbol) {
@@ -633,7 +423,7 @@ json::object MarketStream::depthMap(const std::string& symbol) {
 }
 
 void MarketStream::serveDepthMap(Server& server, ApiEndpoints& api) {
-    std::weak_ptr<MarketStream> weak = weak_from_this();
+    std::weak_ptr<MarketStream> weak = std::static_pointer_cast<MarketStream>(shared_from_this());
     api.add(server, "common/depth_map", [weak](const Request& request) {
         auto self = weak.lock();
         if (!self) return failure("500", "market stream stopped", 500);
@@ -654,21 +444,6 @@ json::object MarketStream::reviewFrame(const std::string& channel) {
     }
     return json::object{
         {"event_rep", "rep"}, {"channel", channel}, {"ts", nowMillis()}, {"status", "ok"}, {"data", std::move(data)}};
-}
-
-std::string MarketStream::gzip(std::string_view text, int level) {
-    z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(text.size())) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return result == Z_STREAM_END ? out : std::string();
 }
 
 }  // namespace ExchangeSim

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <boost/json/object.hpp>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/StreamLayer.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {
@@ -26,22 +28,15 @@ struct MarketStreamOptions {
     double pushInterval = 1.0;
 };
 
-// The spot-market stream: gzip-compressed JSON binary frames out, JSON text
-// messages in ("sub", "unsub", "req", "sub_batch", "unsub_batch", "pong"),
-// with ticker, depth, deal and K-line channels of a deterministic price walk
-// and the "review" snapshot. Tests script its faults in process or through
-// the control endpoint.
+// The spot-market stream, a channel set on the stream layer: ticker, depth,
+// deal and K-line channels of a deterministic price walk and the "review"
+// snapshot. Tests script its faults in process or through the control
+// endpoint (see `StreamLayer::serveControl`).
 //
 // Install it after starting the server and destroy it before the server.
-class MarketStream : public std::enable_shared_from_this<MarketStream> {
+class MarketStream final : public StreamLayer {
 public:
     static constexpr std::string_view kPath = "/kline-api/ws";
-    // POST {"action": A, ...}: "drop" ends every connection without a close
-    // frame; "close" with "code" closes them; "delay" with "seconds" holds
-    // every later frame; "malformed" with "kind" (see sendMalformed) sends one
-    // bad frame to every connection; "ping" sends a ping now; "push" sends one
-    // round of pushes now; "pingInterval" / "pushInterval" with "seconds";
-    // "reset" ends the delay.
     static constexpr std::string_view kControlPath = "/__control/market";
 
     // `pairs` are the catalogue's: where their walks start and their price
@@ -60,29 +55,7 @@ public:
     void serveDepthMap(Server& server, ApiEndpoints& api);
     // The depth-chart snapshot's data.
     boost::json::object depthMap(const std::string& symbol);
-    ~MarketStream();
-
-    // Stops the timers and forgets the connections.
-    void stop();
-
-    void dropConnections();
-    void closeConnections(int code);
-    void setDelay(double seconds);
-    // One frame of a kind `malformedFrame` knows to every connection; false
-    // for an unknown kind.
-    bool sendMalformed(std::string_view kind);
-    void sendPing();
-    void pushNow();
-    void setPingInterval(double seconds);
-    void setPushInterval(double seconds);
-
-    // Open connections, and connections accepted so far.
-    std::size_t sessionCount() const;
-    std::size_t acceptedCount() const;
-    // Every text message received, in arrival order.
-    std::vector<std::string> receivedTexts() const;
-    // Channels the open connections are subscribed to.
-    std::vector<std::string> subscribedChannels() const;
+    ~MarketStream() override;
 
     // The frames the stream sends, as JSON objects (before compression).
     boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
@@ -104,15 +77,13 @@ public:
         std::function<void(const std::string& symbol, boost::json::array& asks, boost::json::array& buys)>;
     void setBookOverlay(BookOverlay overlay);
 
-    // gzip of the text, as the stream sends it.
-    static std::string gzip(std::string_view text, int level = -1);
-
     class Impl;
     MarketStream(MarketStreamOptions options, std::map<std::string, PairQuote> pairs);
 
 private:
-    void handleText(const WsSessionPtr& session, const std::string& text);
-    static void armPush(Impl* impl, std::weak_ptr<MarketStream> weak);
+    RoundFrames beginRound() override;
+    std::optional<boost::json::object> firstFrame(const std::string& channel, const StreamMessage& message) override;
+    std::optional<boost::json::object> reply(const std::string& channel, const StreamMessage& message) override;
 
     std::shared_ptr<Impl> impl_;
 };

@@ -1,0 +1,319 @@
+#include "exchange-sim/StreamLayer.hpp"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/json/serialize.hpp>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+
+namespace ExchangeSim {
+
+namespace asio = boost::asio;
+namespace json = boost::json;
+
+namespace {
+
+std::int64_t layerNowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::chrono::steady_clock::duration layerSpan(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+// The layer's state, shared with its thread: a stream released on that
+// thread (its last owner a timer's wait) leaves the thread to end on its own.
+struct StreamLayer::Core {
+    explicit Core(StreamLayerOptions options)
+        : options(std::move(options)), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
+
+    StreamLayerOptions options;
+    asio::io_context ioc;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    asio::steady_timer pingTimer;
+    asio::steady_timer pushTimer;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    StreamRoster roster{mutex};
+    double delay = 0;
+    bool running = false;
+    bool stopped = false;
+
+    void sendBytes(const WsSessionPtr& session, std::string bytes) {
+        double wait;
+        {
+            std::lock_guard lock(mutex);
+            wait = delay;
+        }
+        if (wait <= 0) {
+            session->sendBinary(std::move(bytes));
+            return;
+        }
+        auto timer = std::make_shared<asio::steady_timer>(ioc);
+        timer->expires_after(layerSpan(wait));
+        timer->async_wait([timer, session, bytes = std::move(bytes)](boost::system::error_code ec) mutable {
+            if (!ec) session->sendBinary(std::move(bytes));
+        });
+    }
+
+    void send(const WsSessionPtr& session, const json::object& frame) {
+        sendBytes(session, gzip(json::serialize(frame)));
+    }
+
+    void ping() {
+        for (const auto& session : roster.openSessions()) send(session, json::object{{"ping", layerNowMillis()}});
+    }
+
+    // Both re-arm themselves on the layer's thread while their interval is set.
+    void armPing() {
+        if (options.pingInterval <= 0) return;
+        pingTimer.expires_after(layerSpan(options.pingInterval));
+        pingTimer.async_wait([this](boost::system::error_code ec) {
+            if (ec) return;
+            ping();
+            armPing();
+        });
+    }
+
+    // Each wait holds the layer only weakly, so a released stream leaves nothing behind.
+    void armPush(std::weak_ptr<StreamLayer> weak) {
+        if (options.pushInterval <= 0) return;
+        pushTimer.expires_after(layerSpan(options.pushInterval));
+        pushTimer.async_wait([this, weak](boost::system::error_code ec) {
+            if (ec) return;
+            auto self = weak.lock();
+            if (!self) return;
+            self->pushNow();
+            armPush(weak);
+        });
+    }
+};
+
+StreamLayer::StreamLayer(StreamLayerOptions options) : core_(std::make_shared<Core>(std::move(options))) {}
+
+StreamLayer::~StreamLayer() {
+    stop();
+}
+
+void StreamLayer::listen(Server& server, std::string_view path) {
+    server.registerWebSocket(std::string(path), handler());
+    auto core = core_;
+    {
+        std::lock_guard lock(core->mutex);
+        if (core->running || core->stopped) return;
+        core->running = true;
+    }
+    core->thread = std::thread([core] { core->ioc.run(); });
+    asio::post(core->ioc, [raw = core.get()] { raw->armPing(); });
+    setPushInterval(core->options.pushInterval);
+}
+
+void StreamLayer::stop() {
+    {
+        std::lock_guard lock(core_->mutex);
+        if (core_->stopped) return;
+        core_->stopped = true;
+    }
+    core_->roster.shut();
+    core_->work.reset();
+    core_->ioc.stop();
+    if (!core_->thread.joinable()) return;
+    if (core_->thread.get_id() == std::this_thread::get_id()) {
+        core_->thread.detach();
+    } else {
+        core_->thread.join();
+    }
+}
+
+WsHandler StreamLayer::handler() {
+    std::weak_ptr<StreamLayer> weak = weak_from_this();
+    WsHandler handler;
+    handler.onOpen = [weak](const WsSessionPtr& session) {
+        if (auto self = weak.lock()) self->core_->roster.open(session);
+    };
+    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
+        if (auto self = weak.lock()) self->core_->roster.close(session->id());
+    };
+    handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
+        if (auto self = weak.lock()) self->take(session, text);
+    };
+    return handler;
+}
+
+void StreamLayer::take(const WsSessionPtr& session, const std::string& text) {
+    const auto message = core_->roster.take(session->id(), text);
+    if (!message) return;
+    for (const auto& channel : message->channels) {
+        const auto frame =
+            message->kind == StreamMessage::Kind::subscribe ? firstFrame(channel, *message) : reply(channel, *message);
+        if (frame) core_->send(session, *frame);
+    }
+}
+
+void StreamLayer::pushNow() {
+    const RoundFrames frameOf = beginRound();
+    for (const auto& [session, channels] : core_->roster.targets()) {
+        for (const auto& channel : channels) {
+            if (auto frame = frameOf(channel)) core_->send(session, *frame);
+        }
+    }
+}
+
+void StreamLayer::sendPing() {
+    core_->ping();
+}
+
+void StreamLayer::dropConnections() {
+    core_->roster.dropAll();
+}
+
+void StreamLayer::closeConnections(int code) {
+    for (const auto& session : core_->roster.openSessions()) session->close(code, "closed by control");
+}
+
+void StreamLayer::setDelay(double seconds) {
+    std::lock_guard lock(core_->mutex);
+    core_->delay = std::max(0.0, seconds);
+}
+
+bool StreamLayer::sendMalformed(std::string_view kind) {
+    const auto frame = malformedFrame(kind, core_->options.malformedChannel);
+    if (!frame) return false;
+    for (const auto& session : core_->roster.openSessions()) {
+        if (frame->text) {
+            session->sendText(frame->bytes);
+        } else {
+            session->sendBinary(frame->bytes);
+        }
+    }
+    return true;
+}
+
+void StreamLayer::setPingInterval(double seconds) {
+    asio::post(core_->ioc, [raw = core_.get(), seconds] {
+        raw->options.pingInterval = seconds;
+        raw->pingTimer.cancel();
+        raw->armPing();
+    });
+}
+
+void StreamLayer::setPushInterval(double seconds) {
+    asio::post(core_->ioc, [raw = core_.get(), weak = weak_from_this(), seconds] {
+        raw->options.pushInterval = seconds;
+        raw->pushTimer.cancel();
+        raw->armPush(weak);
+    });
+}
+
+std::size_t StreamLayer::sessionCount() const {
+    return core_->roster.sessionCount();
+}
+
+std::size_t StreamLayer::acceptedCount() const {
+    return core_->roster.acceptedCount();
+}
+
+std::vector<std::string> StreamLayer::receivedTexts() const {
+    return core_->roster.receivedTexts();
+}
+
+std::vector<std::string> StreamLayer::subscribedChannels() const {
+    return core_->roster.subscribedChannels();
+}
+
+std::size_t StreamLayer::pongCount() const {
+    return core_->roster.pongCount();
+}
+
+void StreamLayer::serveControl(Server& server, std::string_view path) {
+    std::weak_ptr<StreamLayer> weak = weak_from_this();
+    server.registerEndpoint(std::string(path), [weak](const Request& request) -> Reply {
+        auto self = weak.lock();
+        if (!self) return failure("500", "market stream stopped", 500);
+        if (!request.params.is_object()) return failure("400", "bad request", 400);
+        const auto number = [&](std::string_view key, double fallback) { return request.numberParam(key, fallback); };
+        const std::string action = request.textParam("action");
+        if (action == "drop") {
+            self->dropConnections();
+        } else if (action == "close") {
+            self->closeConnections(static_cast<int>(number("code", 1000)));
+        } else if (action == "delay") {
+            self->setDelay(number("seconds", 0));
+        } else if (action == "malformed") {
+            if (!self->sendMalformed(request.textParam("kind"))) return failure("400", "unknown kind", 400);
+        } else if (action == "ping") {
+            self->sendPing();
+        } else if (action == "push") {
+            self->pushNow();
+        } else if (action == "pingInterval") {
+            self->setPingInterval(number("seconds", 0));
+        } else if (action == "pushInterval") {
+            self->setPushInterval(number("seconds", 0));
+        } else if (action == "reset") {
+            self->setDelay(0);
+        } else {
+            return failure("400", "unknown action", 400);
+        }
+        return success();
+    });
+}
+
+std::string StreamLayer::gzip(std::string_view text, int level) {
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out;
+    out.resize(deflateBound(&stream, static_cast<uLong>(text.size())) + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+std::optional<MalformedFrame> malformedFrame(std::string_view kind, std::string_view tickerChannel) {
+    const std::string channel(tickerChannel);
+    if (kind == "garbage") return MalformedFrame{"this is not a compressed frame"};
+    if (kind == "truncated") {
+        const std::string whole = StreamLayer::gzip(R"({"channel":")" + channel + R"(","tick":{"close":"1"}})");
+        return MalformedFrame{whole.substr(0, whole.size() / 2)};
+    }
+    if (kind == "notjson") return MalformedFrame{StreamLayer::gzip(R"({"channel": )" + channel)};
+    if (kind == "array") return MalformedFrame{StreamLayer::gzip(R"([{"channel":")" + channel + R"("}])")};
+    if (kind == "nochannel") return MalformedFrame{StreamLayer::gzip(R"({"tick":{"close":"1"}})")};
+    if (kind == "oversize") {
+        // Valid JSON on a subscribed-looking channel, only too large; slow to
+        // compress, so made once per channel.
+        static std::mutex mutex;
+        static std::map<std::string, std::string> made;
+        std::lock_guard lock(mutex);
+        auto [it, fresh] = made.try_emplace(channel);
+        if (fresh) {
+            std::string body = R"({"channel":")" + channel + R"(","tick":{"close":"1"},"pad":")";
+            body.append(33u * 1024u * 1024u, 'a');
+            body.append("\"}");
+            it->second = StreamLayer::gzip(body, 9);
+        }
+        return MalformedFrame{it->second};
+    }
+    if (kind == "text") return MalformedFrame{R"({"channel":")" + channel + R"("})", true};
+    return std::nullopt;
+}
+
+}  // namespace ExchangeSim
