@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -27,22 +29,22 @@ double spotTestNumber(const sjson::value& v) {
     return std::strtod(std::string(v.as_string()).c_str(), nullptr);
 }
 
-// The exchange with its market, routed in process. Two accounts trade:
-// whatever token a request carries is its account.
+// The whole exchange with its market still, routed in process. Accounts
+// trade by token: a token that no login opened is an account of its own.
 class SpotExchangeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        api->install(server);
-        quotes = ExchangeSim::Catalogue({.seed = 1}).pairQuotes();
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0}, quotes);
-        ledger->setCheckAfterRequests(true);
-        spot = SpotExchange::install(server, *api, quotes, market, ledger);
+        ASSERT_TRUE(exchange.start());
+        api = &exchange.api();
+        market = &exchange.market();
+        spot = &exchange.spot();
+        quotes = exchange.catalogue().pairQuotes();
         mid = market->lastPrice("btcusdt");
     }
     void TearDown() override {
-        market->stop();
-        EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
-        EXPECT_EQ(ledger->check(), std::vector<std::string>{});
+        exchange.stop();
+        EXPECT_EQ(exchange.ledger().violations(), std::vector<std::string>{});
+        EXPECT_EQ(exchange.ledger().check(), std::vector<std::string>{});
     }
 
     sjson::object call(const std::string& path, sjson::object params, const std::string& token = "alice") {
@@ -80,12 +82,14 @@ protected:
         return false;
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    // The exchange's areas, once it has started.
+    ExchangeSim::ApiEndpoints* api = nullptr;
+    ExchangeSim::MarketStream* market = nullptr;
+    SpotExchange* spot = nullptr;
     std::map<std::string, ExchangeSim::PairQuote> quotes;
-    std::shared_ptr<ExchangeSim::MarketStream> market;
-    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
-    std::shared_ptr<SpotExchange> spot;
     double mid = 0;
 };
 
@@ -229,9 +233,8 @@ public:
 }  // namespace
 
 TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
-    ASSERT_TRUE(server.start());
     auto reader = std::make_shared<SpotStreamReader>();
-    auto socket = platform::WebSocket::create(server.wsUrl(ExchangeSim::MarketStream::kPath));
+    auto socket = platform::WebSocket::create(exchange.marketStreamUrl());
     socket->setDelegate(reader);
     socket->connect();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return socket->isConnected(); }, 10.0));
@@ -257,12 +260,10 @@ TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
     const auto last = sjson::parse(reader->frames.back()).as_object();
     for (const auto& deal : last.at("tick").at("data").as_array()) EXPECT_NE(deal.at("vol"), "0.2");
     socket->disconnect();
-    server.stop();
 }
 
 TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLogIn) {
-    auto accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
-    spot->tradeForAccounts(accounts);
+    auto* accounts = &exchange.accounts();
     const auto send = [&](const std::string& path, sjson::object params, const std::string& token) {
         params["time"] = std::to_string(std::time(nullptr));
         params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
@@ -355,13 +356,13 @@ TEST_F(SpotExchangeFixture, HistoryAndOpenOrdersPageByTwentyAndOpenOrdersOfEvery
     for (int i = 0; i < 25; ++i) ASSERT_EQ(create("BUY", "2", "20", "").at("code").as_string(), "0");
     const auto page = [&](const std::string& number) {
         const auto reply = call("v4/order/entrust_history", {{"symbol", "btcusdt"},
-                                                          {"pageSize", "20"},
-                                                          {"page", number},
-                                                          {"isShowCanceled", "1"},
-                                                          {"side", ""},
-                                                          {"type", ""},
-                                                          {"startTime", ""},
-                                                          {"endTime", ""}});
+                                                             {"pageSize", "20"},
+                                                             {"page", number},
+                                                             {"isShowCanceled", "1"},
+                                                             {"side", ""},
+                                                             {"type", ""},
+                                                             {"startTime", ""},
+                                                             {"endTime", ""}});
         EXPECT_EQ(reply.at("data").at("count").as_string(), "25");
         return spotTestIds(reply.at("data").at("orderList"));
     };
@@ -393,7 +394,8 @@ TEST_F(SpotExchangeFixture, HistoryAndOpenOrdersPageByTwentyAndOpenOrdersOfEvery
     const auto sells = call("order/list/new", {{"symbol", ""}, {"pageSize", "100"}, {"page", "1"}, {"side", "SELL"}});
     EXPECT_EQ(spotTestIds(sells.at("data").at("orderList")),
               (std::vector<std::string>{std::string(otherOrder.at("data").at("id").as_string())}));
-    const auto limits = call("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "100"}, {"page", "1"}, {"type", "2"}});
+    const auto limits =
+        call("order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "100"}, {"page", "1"}, {"type", "2"}});
     EXPECT_TRUE(limits.at("data").at("orderList").as_array().empty());
 }
 
@@ -426,21 +428,25 @@ TEST_F(SpotExchangeFixture, FillsOfAnOrderCarryPriceVolumeAndTheFeeInTheCoinRece
         EXPECT_NEAR(fee, 0.8 * SpotExchange::kFeeRate, 1e-9);
     }
     // The maker's one fill pays its fee in the quote coin it received.
-    const auto makerFills =
-        call("trade/list_by_order", {{"order_id", resting.at("data").at("id")}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}},
-             "bob");
+    const auto makerFills = call(
+        "trade/list_by_order",
+        {{"order_id", resting.at("data").at("id")}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}}, "bob");
     ASSERT_EQ(makerFills.at("data").at("trade_list").as_array().size(), 1u);
     EXPECT_EQ(makerFills.at("data").at("trade_list").at(0).at("feeCoin").as_string(), "USDT");
-    EXPECT_TRUE(call("trade/list_by_order", {{"order_id", takerId}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "2"}})
-                    .at("data")
-                    .at("trade_list")
-                    .as_array()
-                    .empty());
+    EXPECT_TRUE(
+        call("trade/list_by_order", {{"order_id", takerId}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "2"}})
+            .at("data")
+            .at("trade_list")
+            .as_array()
+            .empty());
 
     // Another account's order, a wrong pair and a bad id name no order.
     for (const auto& [id, symbol, token] : std::vector<std::tuple<sjson::string, std::string, std::string>>{
              {takerId, "btcusdt", "bob"}, {takerId, "ethusdt", "alice"}, {"12x", "btcusdt", "alice"}}) {
-        EXPECT_EQ(call("trade/list_by_order", {{"order_id", id}, {"symbol", symbol}, {"pageSize", "20"}, {"page", "1"}}, token).at("code").as_string(),
+        EXPECT_EQ(call("trade/list_by_order", {{"order_id", id}, {"symbol", symbol}, {"pageSize", "20"}, {"page", "1"}},
+                       token)
+                      .at("code")
+                      .as_string(),
                   SpotExchange::kUnknownOrderCode);
     }
 }
