@@ -164,6 +164,45 @@ public:
         std::vector<Record> records;
     };
 
+    // Why the exchange's rules refused something: the API's code and what it says.
+    struct Refusal {
+        std::string_view code;
+        std::string message;
+    };
+    // An order as the user sent it. A number that was not sent, or is no
+    // number, is none; the rules decide what that means.
+    struct NewOrder {
+        std::int64_t contractId = 0;
+        std::optional<bool> buy;   // none: no side the exchange knows
+        std::optional<bool> open;  // none: neither opening nor closing
+        std::optional<int> type;   // kLimit to kPostOnly; none: no type the exchange knows
+        bool plan = false;
+        // The leverage sent with it (NaN when it is no number); none when not sent.
+        std::optional<Decimal> lever;
+        std::optional<Decimal> price;
+        std::optional<Decimal> volume;  // contracts; the value in the margin coin of a market opening
+        std::optional<Decimal> triggerPrice;
+        // Take-profit and stop-loss triggers sent with it (NaN when no number).
+        std::optional<Decimal> takeProfit;
+        std::optional<Decimal> stopLoss;
+        // A plan order's validity in days, 0 when it is none of the periods' form;
+        // none takes the account's own.
+        std::optional<int> validityDays;
+        std::string triggerType;
+        bool checkLiquidation = true;
+    };
+    // Cancelling one order (a plan order when `plan`), or without an id every
+    // open order of the contract (0: of every contract) and kind.
+    struct Cancel {
+        std::int64_t contractId = 0;
+        std::optional<std::int64_t> orderId;
+        bool plan = false;
+    };
+    struct Cancelled {
+        std::optional<Refusal> refusal;
+        std::size_t count = 0;
+    };
+
     Impl();
 
     mutable std::mutex mutex;
@@ -207,12 +246,12 @@ public:
     void installAccounts(Server& server, ContractApi& api);
 
     // Orders and matching.
-    Reply placeOrder(const std::string& token, User& user, const Request& request);
-    Reply cancelOrder(const std::string& token, User& user, const Request& request);
-    // A cancel without an order id: every open order of the contract and kind.
-    Reply cancelAll(const std::string& token, User& user, const Request& request);
+    std::optional<Refusal> placeOrder(const std::string& token, User& user, const NewOrder& sent);
+    // One order, or without an id every open order of the contract and kind (`cancelAll`).
+    std::optional<Refusal> cancelOrder(const std::string& token, User& user, const Cancel& cancel);
+    Cancelled cancelAll(const std::string& token, User& user, const Cancel& cancel);
     // Refuses an order the user cannot place now (balance, position, leverage step, liquidation risk).
-    std::optional<Reply> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;
+    std::optional<Refusal> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;
     // Runs an admitted order against the book: it fills, rests or is cancelled.
     void execute(Order order);
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
@@ -279,6 +318,9 @@ std::int64_t id(const Request& request, std::string_view key);
 std::string text(const Request& request, std::string_view key);
 bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
+Reply refuse(const ContractUserState::Impl::Refusal& refusal);
+// A number parameter as the rules take it: none when not sent, NaN when it is no number.
+std::optional<ContractMoney::Decimal> sentNumber(const Request& request, std::string_view key);
 // The refusal of a request naming a contract that does not exist; 0 names every contract.
 std::optional<Reply> unknownContract(std::int64_t contractId);
 // The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).
