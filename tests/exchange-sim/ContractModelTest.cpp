@@ -192,3 +192,95 @@ TEST_F(ContractModelFixture, AFilledOrderPaysItsFeeToTheHouseAndRestingOrdersCan
     EXPECT_EQ(held.frozen, cmNumber("13.5"));
     EXPECT_EQ(balance(), cmNumber("9999.865"));
 }
+
+TEST_F(ContractModelFixture, SettingsAndModesLockWhileAnythingRestsAndLeverageKeepsToTheLadder) {
+    // One bad value refuses the lot.
+    Impl::Settings settings;
+    settings.coUnit = "2";
+    settings.expireTime = "3";
+    EXPECT_EQ(model->editSettings(alice(), settings)->code, ContractUserState::kBadNumberCode);
+    EXPECT_EQ(alice().coUnit, "1");
+
+    auto resting = cmLimitBuy();
+    resting.price = cmNumber("26000");
+    ASSERT_FALSE(place(resting).has_value());
+    Impl::Settings twoWay;
+    twoWay.positionModel = "2";
+    EXPECT_EQ(model->editSettings(alice(), twoWay)->code, ContractUserState::kModeLockedCode);
+    EXPECT_EQ(model->setMarginMode(alice(), 1, Impl::kIsolated)->code, ContractUserState::kModeLockedCode);
+    EXPECT_FALSE(model->setMarginMode(alice(), 2, Impl::kIsolated).has_value());
+    EXPECT_EQ(model->setMarginMode(alice(), 2, std::nullopt)->code, ContractUserState::kBadNumberCode);
+
+    const struct {
+        std::int64_t contract;
+        int lever;
+        std::string_view code;
+    } levers[] = {{1, 0, ContractUserState::kLeverageCode},
+                  {1, 101, ContractUserState::kLeverageCode},
+                  {99, 10, ContractUserState::kUnknownContractCode}};
+    for (const auto& row : levers)
+        EXPECT_EQ(model->setLeverage("alice", alice(), row.contract, row.lever)->code, row.code) << row.lever;
+    // A lower leverage holds more of the resting order's margin: 260 / 10.
+    EXPECT_FALSE(model->setLeverage("alice", alice(), 1, 10).has_value());
+    model->holdMargins();
+    EXPECT_EQ(ledger->balance(*ledger->find("alice", ExchangeSim::AccountKind::contract, "USDT")).frozen,
+              cmNumber("26"));
+}
+
+TEST_F(ContractModelFixture, AnIsolatedPositionsMarginAndItsStopsFollowTheirRules) {
+    ASSERT_FALSE(model->setMarginMode(alice(), 1, Impl::kIsolated).has_value());
+    ASSERT_FALSE(place(cmLimitBuy()).has_value());
+    const auto id = alice().positions.front().id;
+    EXPECT_EQ(alice().positions.front().margin, cmNumber("13.5"));
+
+    EXPECT_EQ(model->changeMargin("alice", alice(), 7, cmNumber("1"), true)->code,
+              ContractUserState::kUnknownPositionCode);
+    EXPECT_EQ(model->changeMargin("alice", alice(), id, cmNumber("-1"), true)->code, ContractUserState::kBadNumberCode);
+    EXPECT_EQ(model->changeMargin("alice", alice(), id, cmNumber("1"), std::nullopt)->code,
+              ContractUserState::kBadNumberCode);
+    EXPECT_EQ(model->changeMargin("alice", alice(), id, cmNumber("20000"), true)->code,
+              ContractUserState::kInsufficientCode);
+    EXPECT_FALSE(model->changeMargin("alice", alice(), id, cmNumber("10"), true).has_value());
+    // Only what is above what the leverage needs comes out again.
+    EXPECT_EQ(model->changeMargin("alice", alice(), id, cmNumber("-10.0001"), false)->code,
+              ContractUserState::kMarginCode);
+    EXPECT_FALSE(model->changeMargin("alice", alice(), id, cmNumber("-4"), false).has_value());
+    EXPECT_EQ(alice().positions.front().margin, cmNumber("19.5"));
+    model->holdMargins();
+    EXPECT_EQ(ledger->balance(*ledger->find("alice", ExchangeSim::AccountKind::contract, "USDT")).frozen,
+              cmNumber("19.5"));
+
+    // A long's take-profit lies above the price and its stop-loss below.
+    Impl::StopLeg noTrigger, lowProfit, loss, wholeLimitWithoutPrice;
+    lowProfit.trigger = cmNumber("26000");
+    loss.trigger = cmNumber("26000");
+    loss.loss = true;
+    wholeLimitWithoutPrice.trigger = cmNumber("28000");
+    wholeLimitWithoutPrice.limit = true;
+    const auto added = model->addStops("alice", alice(), 1, false, id,
+                                       std::vector<Impl::StopLeg>{noTrigger, lowProfit, loss, wholeLimitWithoutPrice});
+    ASSERT_FALSE(added.refusal.has_value());
+    ASSERT_EQ(added.legs.size(), 4u);
+    EXPECT_EQ(added.legs[0]->code, ContractUserState::kTriggerCode);
+    EXPECT_EQ(added.legs[1]->code, ContractUserState::kTriggerCode);
+    EXPECT_FALSE(added.legs[2].has_value());
+    EXPECT_EQ(added.legs[3]->code, ContractUserState::kBadNumberCode);
+    ASSERT_EQ(alice().stopOrders.size(), 1u);
+    EXPECT_EQ(alice().stopOrders.front().stopKind, "STOP_LOSS");
+    // The buy side closes a short, which there is none of; a list that is none is refused whole.
+    EXPECT_EQ(model->addStops("alice", alice(), 1, true, id, std::vector<Impl::StopLeg>{loss}).refusal->code,
+              ContractUserState::kUnknownPositionCode);
+    EXPECT_EQ(model->addStops("alice", alice(), 1, false, id, std::nullopt).refusal->code,
+              ContractUserState::kBadOrderListCode);
+    model->cancelStops(alice(), {alice().stopOrders.front().id});
+    EXPECT_TRUE(alice().stopOrders.empty());
+
+    EXPECT_EQ(model->closePosition("alice", alice(), 1, std::nullopt)->code, ContractUserState::kBadNumberCode);
+    EXPECT_EQ(model->closePosition("alice", alice(), 1, false)->code, ContractUserState::kUnknownPositionCode);
+    EXPECT_FALSE(model->closePosition("alice", alice(), 1, true).has_value());
+    model->holdMargins();
+    EXPECT_TRUE(alice().positions.empty());
+    // Opened and closed at one price: two taker fees out, the margin free again.
+    EXPECT_EQ(balance(), cmNumber("9999.73"));
+    EXPECT_EQ(house(HouseAccount::fees), cmNumber("0.27"));
+}

@@ -240,6 +240,27 @@ public:
     // kind of record; a loss beyond what the account holds is the insurance's.
     void credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
                 const std::string& contractName);
+    // Opening is idempotent: a second opening finds the account open.
+    std::optional<Refusal> openAccount(User& user);
+    // The account's settings as sent; none leaves one as it is.
+    struct Settings {
+        std::optional<std::string> positionModel;
+        std::optional<std::string> coUnit;
+        std::optional<std::string> expireTime;
+        std::optional<std::string> priceBasis;
+        std::optional<std::string> pcSecondConfirm;
+    };
+    // Every value is checked before any is taken: a refusal changes nothing.
+    std::optional<Refusal> editSettings(User& user, const Settings& settings);
+    // The position mode is locked while anything is held or resting; a
+    // contract's margin mode while that contract holds or rests anything.
+    bool positionModelCanSwitch(const User& user) const;
+    bool marginModelCanSwitch(const User& user, std::int64_t contractId) const;
+    // `mode` is kCross or kIsolated; none for anything else.
+    std::optional<Refusal> setMarginMode(User& user, std::int64_t contractId, std::optional<int> mode);
+    // What the contract holds and rests must fit the leverage's step, and the
+    // margin it asks of them more must be free. 0 is no leverage.
+    std::optional<Refusal> setLeverage(const std::string& token, User& user, std::int64_t contractId, int lever);
     boost::json::object configReply(const User& user, std::int64_t contractId) const;
     boost::json::object assetsReply(const std::string& token, const User& user, const std::string& coin,
                                     bool onlyAccount) const;
@@ -285,6 +306,35 @@ public:
                    Decimal& realized);
     std::optional<Decimal> liquidationPrice(const std::string& token, const User& user, const Position& position) const;
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
+    // Isolated margin above what the leverage needs at the price, which may be taken out.
+    Decimal removableMargin(const Position& position) const;
+    // Adds margin to an isolated position (`add`), or takes it out; the
+    // amount is what the app sends, with its minus sign when taken out.
+    std::optional<Refusal> changeMargin(const std::string& token, User& user, std::int64_t positionId,
+                                        const std::optional<Decimal>& amount, std::optional<bool> add);
+    // Closes the long position (`sell`) or the short one at the price, all of it; none for no side.
+    std::optional<Refusal> closePosition(const std::string& token, User& user, std::int64_t contractId,
+                                         std::optional<bool> sell);
+    // Closes every position of the contract (0: of every contract).
+    std::optional<Refusal> closeAll(const std::string& token, User& user, std::int64_t contractId);
+    // One take-profit or stop-loss of a position as sent.
+    struct StopLeg {
+        std::optional<Decimal> trigger;  // none when missing or no number
+        bool loss = false;               // a stop-loss, else a take-profit
+        bool limit = false;              // closes at `price`, else at the market
+        std::optional<Decimal> price;    // none when missing or no number
+        // Whole contracts; none for the whole position, NaN when no number.
+        std::optional<Decimal> volume;
+    };
+    struct StopsAdded {
+        std::optional<Refusal> refusal;            // of the whole request
+        std::vector<std::optional<Refusal>> legs;  // each leg's own
+    };
+    // Take-profit and stop-loss orders of the position, on `buy`'s side of it
+    // (a sell closes a long); `legs` is none when the list was no list.
+    StopsAdded addStops(const std::string& token, User& user, std::int64_t contractId, std::optional<bool> buy,
+                        std::int64_t positionId, const std::optional<std::vector<StopLeg>>& legs);
+    void cancelStops(User& user, const std::vector<std::int64_t>& ids);
     void liquidate(std::int64_t contractId);
     void settleFunding(std::int64_t contractId, const Decimal& rate);
     void installPositions(Server& server, ContractApi& api);
