@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
@@ -229,81 +226,6 @@ std::optional<Impl::Refusal> Impl::setLeverage(const std::string& token, User& u
                                .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
         }
     return std::nullopt;
-}
-
-json::object Impl::configReply(const User& user, std::int64_t contractId) const {
-    const bool busy = !positionModelCanSwitch(user);
-    const bool contractBusy = !marginModelCanSwitch(user, contractId);
-    const auto* terms = ContractTerms::find(contractId);
-    const int maxLever = terms ? terms->maxLever() : ContractTerms::all().front().maxLever();
-    json::object ceilings, valueCeilings;
-    if (terms) {
-        const Decimal price = priceOf(contractId);
-        for (const auto& tier : terms->tiers) {
-            const std::string lever = std::to_string(tier.maxLever);
-            // The most coin (or, for the coin-margined contract, value) the leverage may hold.
-            const Decimal coin =
-                terms->inverse
-                    ? tier.maxValue
-                    : tier.maxValue.divide(price, Keelbase::DecimalRounding{0, Keelbase::RoundingMode::Down});
-            ceilings[lever] = std::stoll(ContractMoney::plain(coin));
-            valueCeilings[lever] = std::stoll(ContractMoney::plain(tier.maxValue));
-        }
-    }
-    std::string base = terms ? terms->symbol.substr(0, terms->symbol.find('-')) : "BTC";
-    return json::object{{"contractId", contractId},
-                        {"marginModel", marginModeOf(user, contractId)},
-                        {"openContract", user.opened ? "1" : "0"},
-                        {"marginModelCanSwitch", contractBusy ? "0" : "1"},
-                        {"nowLevel", std::to_string(leverOf(user, contractId))},
-                        {"minLevel", std::to_string(ContractTerms::kMinLever)},
-                        {"maxLevel", std::to_string(maxLever)},
-                        {"levelCanSwitch", "1"},
-                        {"positionModel", user.positionModel},
-                        // The mode is locked while anything is held or resting.
-                        {"positionModelCanSwitch", busy ? "0" : "1"},
-                        {"coUnit", user.coUnit},
-                        {"currentTimeMillis", std::to_string(nowMs())},
-                        {"userMaxLevel", std::to_string(maxLever)},
-                        {"multiplierCoin", terms && terms->inverse ? "USD" : base},
-                        {"leverCeiling", std::move(ceilings)},
-                        {"leverOriginCeiling", std::move(valueCeilings)},
-                        {"futuresLocalLimit", user.futuresLocalLimit},
-                        {"authLevel", user.authLevel},
-                        {"brokerType", "1"},
-                        {"forceKycOpen", "0"},
-                        {"limitDomesticUserTrade", "0"},
-                        {"couponTag", "1"},
-                        {"expireTime", user.expireTime},
-                        {"priceBasis", user.priceBasis},
-                        {"pcSecondConfirm", user.pcSecondConfirm}};
-}
-
-json::object Impl::assetsReply(const std::string& token, const User& user, const std::string& coin,
-                               bool onlyAccount) const {
-    json::array accounts;
-    for (const auto& [key, held] : ledger->accountsOf(user.token, AccountKind::contract)) {
-        const auto& symbol = key.coin;
-        const Decimal balance = held.total();
-        if (!coin.empty() && symbol != coin) continue;
-        const int decimals = symbol == "USDT" ? 4 : 8;
-        const Decimal unrealized = unrealizedOf(user, symbol);
-        accounts.push_back(
-            json::object{{"symbol", symbol},
-                         {"originalCoin", symbol},
-                         {"totalAmount", ContractMoney::fixed(balance.add(unrealized), decimals)},
-                         {"canUseAmount", ContractMoney::fixed(availableOf(token, user, symbol), decimals)},
-                         {"lockAmount", ContractMoney::fixed(lockedOf(token, user, symbol), decimals)},
-                         {"unRealizedAmount", ContractMoney::fixed(unrealized, decimals)}});
-    }
-    json::array positions;
-    if (!onlyAccount)
-        for (const auto& position : user.positions)
-            if (coin.empty() || ContractTerms::find(position.contractId)->marginCoin == coin)
-                positions.push_back(positionReply(token, user, position));
-    return json::object{{"accountList", std::move(accounts)},
-                        {"positionList", std::move(positions)},
-                        {"assetUiUrl", "https://contract.invalid/profit"}};
 }
 
 }  // namespace ExchangeSim

@@ -261,6 +261,7 @@ public:
     // What the contract holds and rests must fit the leverage's step, and the
     // margin it asks of them more must be free. 0 is no leverage.
     std::optional<Refusal> setLeverage(const std::string& token, User& user, std::int64_t contractId, int lever);
+    // The account's configuration and its margin accounts as the replies show them (ContractReplies).
     boost::json::object configReply(const User& user, std::int64_t contractId) const;
     boost::json::object assetsReply(const std::string& token, const User& user, const std::string& coin,
                                     bool onlyAccount) const;
@@ -282,6 +283,9 @@ public:
     void rest(Order order);
     // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.
     void priceMoved(std::int64_t contractId);
+    // A plan order's validity in days by the index of its period; -1 for none of them.
+    static int cycleIndex(const std::string& days);
+    // An order as the replies show it (ContractReplies).
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
     // Closes `volume` of a position (all of it when 0) at the price; false when nothing could be closed.
@@ -305,6 +309,7 @@ public:
     void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,
                    Decimal& realized);
     std::optional<Decimal> liquidationPrice(const std::string& token, const User& user, const Position& position) const;
+    // A position as the replies show it (ContractReplies).
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
     // Isolated margin above what the leverage needs at the price, which may be taken out.
     Decimal removableMargin(const Position& position) const;

@@ -3,12 +3,7 @@
 
 #include <algorithm>
 
-#include <boost/json/parse.hpp>
-
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
@@ -24,15 +19,6 @@ bool ordersWhole(const Decimal& value) {
     return value.rounded({0, Keelbase::RoundingMode::Down}) == value;
 }
 
-// The validity periods of plan orders, in days, by their index.
-constexpr const char* kCycles[] = {"1", "7", "14", "30"};
-
-int ordersCycleIndex(const std::string& days) {
-    for (int k = 0; k < 4; ++k)
-        if (days == kCycles[k]) return k;
-    return -1;
-}
-
 // A contract id naming no contract; 0 names every contract.
 std::optional<Impl::Refusal> ordersUnknownContract(std::int64_t contractId) {
     if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
@@ -41,57 +27,12 @@ std::optional<Impl::Refusal> ordersUnknownContract(std::int64_t contractId) {
 
 }  // namespace
 
-json::object Impl::orderReply(const Order& order) const {
-    const auto& terms = *ContractTerms::find(order.contractId);
-    const std::string average =
-        order.dealVolume.isZero() ? "0" : terms.priceText(order.dealMoney.divide(order.dealVolume, kStep));
-    const bool marketPrice = order.type == kMarket;
-    const int cycle = ordersCycleIndex(order.expireTime);
-    auto otoText = [](const std::string& trigger) { return trigger.empty() ? std::string("--") : trigger; };
-    json::object reply{{"id", order.id},
-                       {"contractId", order.contractId},
-                       {"symbol", terms.symbol},
-                       {"contractName", terms.symbol},
-                       {"side", order.buy ? "BUY" : "SELL"},
-                       {"open", order.open ? "OPEN" : "CLOSE"},
-                       {"type", std::to_string(order.type)},
-                       {"orderType", std::to_string(order.type)},
-                       {"price", marketPrice ? std::string("0") : terms.priceText(order.price)},
-                       {"volume", ContractMoney::plain(order.volume)},
-                       {"dealVolume", ContractMoney::plain(order.dealVolume)},
-                       {"avgPrice", average},
-                       {"status", order.status},
-                       {"memo", order.memo},
-                       {"leverage", std::to_string(order.lever)},
-                       {"positionType", std::to_string(order.positionType)},
-                       {"fee", terms.coinText(order.fee)},
-                       {"feeValue", terms.coinText(order.fee)},
-                       {"realizedAmount", terms.coinText(order.realized)},
-                       {"freezAssets", terms.coinText(order.frozen)},
-                       {"source", order.source},
-                       {"ctime", std::to_string(order.ctime)},
-                       {"mtime", std::to_string(order.mtime)},
-                       {"pid", order.positionId},
-                       {"otoOrder", json::object{{"takerProfitStatus", !order.takeProfitTrigger.empty()},
-                                                 {"takerProfitTrigger", otoText(order.takeProfitTrigger)},
-                                                 {"takerProfitPrice", order.takeProfitTrigger.empty() ? "--" : "0"},
-                                                 {"stopLossStatus", !order.stopLossTrigger.empty()},
-                                                 {"stopLossTrigger", otoText(order.stopLossTrigger)},
-                                                 {"stopLossPrice", order.stopLossTrigger.empty() ? "--" : "0"}}}};
-    if (order.plan || !order.stopKind.empty()) {
-        reply["triggerPrice"] = terms.priceText(order.triggerPrice);
-        reply["triggerType"] = order.triggerType.empty() ? "1" : order.triggerType;
-        reply["exec_px"] = marketPrice ? std::string("0") : terms.priceText(order.price);
-        reply["expireTime"] = std::to_string(order.expiresAt);
-        if (cycle >= 0) reply["cycle"] = cycle;
-        if (order.type == kMarket && order.open && !order.amount.isZero())
-            reply["volume"] = ContractMoney::plain(order.amount);
-    }
-    // The same under the names clients of the earlier lists read.
-    reply["orderStatus"] = order.status;
-    reply["avg_px"] = average;
-    reply["instrument_id"] = order.contractId;
-    return reply;
+int Impl::cycleIndex(const std::string& days) {
+    // The validity periods of plan orders, in days, by their index.
+    static constexpr const char* kCycles[] = {"1", "7", "14", "30"};
+    for (int k = 0; k < 4; ++k)
+        if (days == kCycles[k]) return k;
+    return -1;
 }
 
 std::optional<Impl::Refusal> Impl::admit(const std::string& token, User& user, const Order& order,
@@ -357,7 +298,7 @@ std::optional<Impl::Refusal> Impl::placeOrder(const std::string& token, User& us
         if (!trigger || trigger->sign() <= 0 || ContractMoney::decimalsOf(*trigger) > terms.priceDecimals)
             return Refusal{kTriggerCode, "Invalid trigger price"};
         const std::string days = sent.validityDays ? std::to_string(*sent.validityDays) : user.expireTime;
-        if (ordersCycleIndex(days) < 0) return Refusal{kBadNumberCode, "Invalid validity period"};
+        if (cycleIndex(days) < 0) return Refusal{kBadNumberCode, "Invalid validity period"};
         order.triggerPrice = *trigger;
         order.triggerAbove = *trigger > mark;
         order.expireTime = days;

@@ -4,12 +4,7 @@
 
 #include <algorithm>
 
-#include <boost/json/parse.hpp>
-
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
@@ -266,72 +261,6 @@ Impl::StopsAdded Impl::addStops(const std::string& token, User& user, std::int64
 void Impl::cancelStops(User& user, const std::vector<std::int64_t>& ids) {
     std::erase_if(user.stopOrders,
                   [&](const Order& stop) { return std::find(ids.begin(), ids.end(), stop.id) != ids.end(); });
-}
-
-json::object Impl::positionReply(const std::string& token, const User& user, const Position& position) const {
-    const auto& terms = *ContractTerms::find(position.contractId);
-    const Decimal mark = priceOf(position.contractId);
-    const bool open = position.volume.sign() > 0;
-    const Decimal unrealized =
-        open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
-    const Decimal valueAtMark = terms.value(position.volume, mark);
-    const Decimal keepRate = terms.tierFor(valueAtMark).marginRate;
-    const auto liquidation = open ? liquidationPrice(token, user, position) : std::nullopt;
-    // Maintenance margin over what the position has: margin and profit.
-    const Decimal equity = position.margin.add(unrealized);
-    const Decimal ratio =
-        equity.sign() > 0 ? valueAtMark.multiply(keepRate, kStep).divide(equity, kStep) : Decimal::fromInt64(1);
-    const Decimal removable = removableMargin(position);
-    const std::string closePrice = position.closedVolume.isZero()
-                                       ? "0"
-                                       : terms.priceText(position.closeMoney.divide(position.closedVolume, kStep));
-    const std::string base = terms.symbol.substr(0, terms.symbol.find('-'));
-    return json::object{
-        {"id", position.id},
-        {"contractId", position.contractId},
-        {"instrument_id", position.contractId},
-        {"contractName", terms.symbol},
-        {"contractOtherName", terms.symbol},
-        {"orderSide", position.isLong ? "BUY" : "SELL"},
-        {"side", position.isLong ? "BUY" : "SELL"},
-        {"positionType", std::to_string(position.positionType)},
-        {"leverageLevel", std::to_string(position.lever)},
-        {"positionVolume", ContractMoney::plain(open ? position.volume : position.closedVolume)},
-        {"canCloseVolume", ContractMoney::plain(open ? closableOf(token, user, position) : Decimal())},
-        {"openAvgPrice", terms.priceText(position.avgPrice)},
-        {"openEndPrice", terms.priceText(position.avgPrice)},
-        {"closePrice", closePrice},
-        {"holdAmount", terms.coinText(position.margin)},
-        {"openAmount", terms.coinText(position.margin)},
-        {"indexPrice", terms.priceText(mark)},
-        {"reducePrice", liquidation ? terms.priceText(*liquidation) : std::string("0")},
-        {"marginRate", ContractMoney::fixed(ratio, 4)},
-        {"keepRate", ContractMoney::plain(keepRate)},
-        {"maxFeeRate", ContractTerms::kMaxFeeRate},
-        {"unRealizedAmount", terms.coinText(unrealized)},
-        {"realizedAmount", terms.coinText(position.realized)},
-        {"profitRealizedAmount", terms.coinText(position.closeProfit)},
-        {"historyRealizedAmount", terms.coinText(position.realized)},
-        {"returnRate", position.margin.isZero() ? std::string("0")
-                                                : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
-        {"canUseAmount", terms.coinText(availableOf(token, user, terms.marginCoin))},
-        {"canSubMarginAmount", terms.coinText(removable)},
-        {"positionBalance", terms.coinText(terms.value(position.volume, position.avgPrice))},
-        {"settleProfit", terms.coinText(position.closeProfit)},
-        {"tradeFee", terms.coinText(position.fees)},
-        {"capitalFee", terms.coinText(position.funding)},
-        {"closeProfit", terms.coinText(position.closeProfit)},
-        {"shareAmount", terms.coinText(position.realized)},
-        {"ctime", std::to_string(position.ctime)},
-        {"mtime", std::to_string(position.mtime)},
-        {"marginCoin", terms.marginCoin},
-        {"pricePrecision", std::to_string(terms.priceDecimals)},
-        {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
-        {"multiplier", ContractMoney::plain(terms.faceValue)},
-        {"quote", terms.inverse ? "USD" : "USDT"},
-        {"base", base},
-        {"liquidated", position.liquidated},
-    };
 }
 
 void Impl::liquidate(std::int64_t contractId) {
