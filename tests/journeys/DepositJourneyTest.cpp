@@ -175,20 +175,27 @@ TEST_F(DepositJourney, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToI
 // to give it, the screen shows its chains and no address; the next time the
 // screen shows, it asks again and the address follows.
 TEST_F(DepositJourney, AnAllowanceThatFailedIsAskedForAgainWhenTheScreenShowsAgain) {
+    // The login's own request (no coin) fails too, so none is kept before the screen asks.
     int asked = 0;
-    exchange().server().router().registerEndpoint("sumsub/get_equity", [&asked](const ExchangeSim::Request&) {
-        if (asked++ == 0) return ExchangeSim::failure("500", "Service busy");
+    exchange().server().router().registerEndpoint("sumsub/get_equity", [&asked](const ExchangeSim::Request& r) {
+        if (r.textParam("symbol").empty() || asked++ == 0) return ExchangeSim::failure("500", "Service busy");
         return ExchangeSim::success(boost::json::object{{"withdrawAmount", 100000},
                                                         {"canUseAmount", "100000"},
                                                         {"currentSymbolAmount", "0"},
                                                         {"c2cStatus", "1"},
                                                         {"depositStatus", "1"}});
     });
+    // The screen's requests name its coin.
+    const auto screenAsked = [&] {
+        std::size_t n = 0;
+        for (const auto& request : received("sumsub/get_equity")) n += !paramText(request, "symbol").empty();
+        return n;
+    };
     mark();
     openUsdtDeposit();
     ASSERT_FALSE(HasFatalFailure());
     settle(2);
-    EXPECT_EQ(received("sumsub/get_equity").size(), 1u);
+    EXPECT_EQ(screenAsked(), 1u);
     EXPECT_TRUE(received("finance/get_charge_address").empty());
     EXPECT_TRUE(shows("ERC20")) << screen();
 
@@ -196,7 +203,7 @@ TEST_F(DepositJourney, AnAllowanceThatFailedIsAskedForAgainWhenTheScreenShowsAga
     ASSERT_TRUE(showsSoon("Completed")) << screen();
     back();
     ASSERT_TRUE(waitUntil([&] { return !received("finance/get_charge_address").empty(); })) << screen();
-    EXPECT_EQ(received("sumsub/get_equity").size(), 2u);
+    EXPECT_EQ(screenAsked(), 2u);
     const auto address =
         exchange().wallet().depositAddress(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "USDT");
     EXPECT_TRUE(showsSoon(address.first)) << screen();

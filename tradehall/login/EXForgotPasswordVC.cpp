@@ -170,7 +170,7 @@ void EXForgotPasswordVC::submit() {
 void EXForgotPasswordVC::requestResetPasswordStepOne(const std::optional<std::string>& account,
                                                      const std::optional<std::string>& code) {
     if (!account) return;
-    accountContext.account = trimmedPassword(*account);
+    accountContext.account = trimmedAccount(*account);
     accountContext.countryCode = code.value_or("");
     std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
     auto reply = mapModel<EXResetPasswordStepOneDataModel>(
@@ -263,13 +263,14 @@ void EXForgotResetPasswordVC::fieldsChanged() {
     const auto rules = EXPasswordRules::judge(passwordTF->text());
     rule1V->setStatus(rules.length);
     rule2V->setStatus(rules.mixture);
-    confirmBtn->setEnabled(rules.allPass() && trimmedPassword(passwordTF->text()) == trimmedPassword(repeatTF->text()));
+    confirmBtn->setEnabled(rules.allPass() && passwordTF->text() == repeatTF->text());
 }
 
 void EXForgotResetPasswordVC::confirm() {
-    // The rules judged the trimmed password, so the trimmed one is what is set.
-    const auto password = trimmedPassword(passwordTF->text());
-    if (!EXPasswordRules::judge(password).allPass() || password != trimmedPassword(repeatTF->text())) return;
+    // The text judged is the text set, blanks and all: the sign-in sends the
+    // password as typed, so a trimmed one would never match it again.
+    const auto password = passwordTF->text();
+    if (!EXPasswordRules::judge(password).allPass() || password != repeatTF->text()) return;
     requestResetPasswordStepThree(password);
 }
 

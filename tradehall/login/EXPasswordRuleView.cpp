@@ -70,7 +70,7 @@ std::string EXPasswordRuleView::imageName(EXPasswordRuleStatus status) {
     return {};
 }
 
-std::string trimmedPassword(const std::string& text) {
+std::string trimmedAccount(const std::string& text) {
     const char* blanks = " \t\n\r\v\f";
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
@@ -78,12 +78,11 @@ std::string trimmedPassword(const std::string& text) {
 }
 
 EXPasswordRules EXPasswordRules::judge(const std::string& password) {
-    const auto trimmed = trimmedPassword(password);
     EXPasswordRules rules;
-    if (trimmed.empty()) return rules;
+    if (password.empty()) return rules;
     const auto verdict = [](bool ok) { return ok ? EXPasswordRuleStatus::pass : EXPasswordRuleStatus::error; };
-    rules.length = verdict(Keelbase::isValidChars8to20(trimmed));
-    rules.mixture = verdict(Keelbase::isValidRegisterPassword(trimmed));
+    rules.length = verdict(Keelbase::isValidChars8to20(password));
+    rules.mixture = verdict(Keelbase::isValidRegisterPassword(password));
     return rules;
 }
 

@@ -35,7 +35,8 @@ private:
     platform::UIEdgeInsets paddings_{};
 };
 
-// The two registration rules on the trimmed password; `normal` while it is empty.
+// The two registration rules on the password exactly as typed, blanks
+// included, since that is the text that is sent; `normal` while it is empty.
 struct EXPasswordRules {
     EXPasswordRuleStatus length = EXPasswordRuleStatus::normal;   // 8 to 20 characters
     EXPasswordRuleStatus mixture = EXPasswordRuleStatus::normal;  // and a digit and a letter
@@ -43,7 +44,8 @@ struct EXPasswordRules {
     static EXPasswordRules judge(const std::string& password);
 };
 
-// White space and line breaks off both ends.
-std::string trimmedPassword(const std::string& text);
+// An account (e-mail or phone number) with white space and line breaks off
+// both ends. Never for a password: it is sent as typed.
+std::string trimmedAccount(const std::string& text);
 
 }  // namespace Tradehall

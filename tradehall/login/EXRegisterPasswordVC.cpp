@@ -129,7 +129,7 @@ void EXRegisterPasswordVC::submit() {
     submitting_ = true;
     submitBtn()->setEnabled(false);
     std::weak_ptr<EXRegisterPasswordVC> weak = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
-    const std::string registered = trimmedPassword(*account);
+    const std::string registered = trimmedAccount(*account);
     auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
         AppAPIEndPoint::registerThree(*account, sent, sent, referralCodeTF()->text())));
     // The progress stays from the tap until the new user's profile is in: the

@@ -12,21 +12,26 @@
 
 namespace Tradehall {
 
-bool EXKycUserWithdrawAmountInfo::allowsWithdrawal() const { return Keelbase::isBig(withdrawAmount, "0"); }
+bool EXKycUserWithdrawAmountInfo::allowsWithdrawal() const {
+    return Keelbase::isBig(withdrawAmount, "0");
+}
 
 UserAuthInfo& UserAuthInfo::shared() {
     static platform::NoDestructor<UserAuthInfo> info;
     return *info;
 }
 
-void EXAuthenticManagerTool::getKycRightInfo(const std::string& symbol,
+void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& symbol,
                                              std::function<void(const EXKycUserWithdrawAmountInfo&)> completion) {
-    if (!savedLoginToken()) return;
+    const auto token = savedLoginToken();
+    if (!token) return;
     static platform::NoDestructor<rx::DisposeBag> bag;
     bag->insert(mapModel<EXKycUserWithdrawAmountInfo>(
                     NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getKycRightInfo(symbol)))
                     .subscribe(
-                        [completion](const EXKycUserWithdrawAmountInfo& info) {
+                        [completion, asked = *token](const EXKycUserWithdrawAmountInfo& info) {
+                            // The allowance of a user who has logged out since must not outlive them.
+                            if (savedLoginToken() != asked) return;
                             UserAuthInfo::shared().kycRight = info;
                             if (completion) completion(info);
                         },

@@ -27,7 +27,7 @@ struct EXKycUserWithdrawAmountInfo : EXBaseModel {
 BOOST_DESCRIBE_STRUCT(EXKycUserWithdrawAmountInfo, (EXBaseModel),
                       (withdrawAmount, canUseAmount, currentSymbolAmount, c2cStatus, depositStatus))
 
-// The user's identity rights, none until loaded.
+// The user's identity rights, none until loaded and none again after a logout.
 class UserAuthInfo {
 public:
     static UserAuthInfo& shared();
@@ -36,9 +36,10 @@ public:
 
 class EXAuthenticManagerTool {
 public:
-    // Loads the allowance for a coin (signed-in users only), keeps it in
-    // `UserAuthInfo` and hands it on; a failure hands nothing.
-    static void getKycRightInfo(const std::string& symbol,
+    // Loads the allowance, for a coin or none (signed-in users only), keeps
+    // it in `UserAuthInfo` and hands it on; a failure, or a reply that comes
+    // after the login it was asked for has ended, hands nothing.
+    static void getKycRightInfo(const std::optional<std::string>& symbol,
                                 std::function<void(const EXKycUserWithdrawAmountInfo&)> completion);
     // The identity gate before a deposit (kind 1) or withdrawal (kind 2):
     // true when allowed; otherwise prompts with "later" and "verify".

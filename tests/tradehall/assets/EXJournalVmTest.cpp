@@ -40,8 +40,10 @@ protected:
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
-        refresh::setHeader(*table, refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {}));
-        refresh::setFooter(*table, refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshFooterView>([] {}));
+        refresh::setHeader(*table,
+                           refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {}));
+        refresh::setFooter(*table,
+                           refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshFooterView>([] {}));
         vm->bindTable = table;
     }
     void TearDown() override {
@@ -90,8 +92,8 @@ TEST_F(JournalVm, AFailedLoadMoreAsksForTheSamePageAgain) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 20; }, testsupport::kWait));
     api->forceCode("500", "busy", "record/ex_transfer_list_v4");
     vm->requestAccountJournal(EXAccountType::coin, false);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; },
-                                  testsupport::kWait));
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; }, testsupport::kWait));
     RunLoop::runUntil([] { return false; }, 0.2);
     EXPECT_EQ(vm->page, 1);
     EXPECT_TRUE(ui.toasts.empty());  // the spot journal fails quietly
@@ -107,12 +109,42 @@ TEST_F(JournalVm, ALoadMoreOvertakenByARefreshIsDroppedAndATwinLoadMoreIsNotSent
     vm->requestAccountJournal(EXAccountType::coin, false);
     vm->requestAccountJournal(EXAccountType::coin, false);  // a second pull while page 2 is on its way
     vm->requestAccountJournal(EXAccountType::coin, true);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 3; },
-                                  testsupport::kWait));
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 3; }, testsupport::kWait));
     RunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u);
     EXPECT_EQ(rows(), 20u);
     EXPECT_EQ(vm->page, 1);
+}
+
+// A pull-up while a slow pull-down is out: the refresh wins, the old rows
+// get no page of their own, and paging starts over from the new page 1.
+TEST_F(JournalVm, ARefreshSupersedesALoadMoreSentWhileItIsOut) {
+    spotJournalOf("deposit");
+    vm->requestAccountJournal(EXAccountType::coin, true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 20; }, testsupport::kWait));
+    vm->requestAccountJournal(EXAccountType::coin, false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 40; }, testsupport::kWait));
+
+    server.setDelay(0.5, "record/ex_transfer_list_v4");
+    const auto before = server.requestCount();
+    vm->requestAccountJournal(EXAccountType::coin, true);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return server.requestCount() == before + 1; }, testsupport::kWait));
+    server.resetFaults();
+    refresh::footer(*table)->beginRefreshing();
+    vm->requestAccountJournal(EXAccountType::coin, false);
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") >= 3; }, testsupport::kWait));
+    RunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u) << "no page asked for while page 1 is out";
+    EXPECT_EQ(rows(), 20u) << "the refresh's page 1 alone";
+    EXPECT_EQ(vm->page, 1);
+    EXPECT_NE(refresh::footer(*table)->state(), refresh::RefreshState::refreshing) << "the pull-up ended with it";
+
+    vm->requestAccountJournal(EXAccountType::coin, false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 40; }, testsupport::kWait)) << rows();
+    EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("page"), "2");
+    EXPECT_EQ(vm->page, 2);
 }
 
 TEST_F(JournalVm, TheOtcJournalFillsItsOwnListAndACoinIsSentByItsCode) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
@@ -44,6 +47,32 @@ protected:
             return !EntryKit::EntryDisplay::isCurrentlyDisplaying();
         }));
         settle(0.5);
+    }
+    // Taps a selection field, then the sheet's row titled `title`, without
+    // waiting for any reply still out.
+    void pickQuickly(EXSelectionField& field, const std::string& title) {
+        const auto touch = [this](const platform::UIView& view, const std::shared_ptr<platform::UIWindow>& in) {
+            in->layoutIfNeeded();
+            const auto f = view.convertRectToView(view.bounds(), in.get());
+            const platform::CGPoint p{f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2};
+            in->sendTouch(platform::UITouch::Phase::began, p);
+            RunLoop::advance(0.05);
+            in->sendTouch(platform::UITouch::Phase::ended, p);
+            settle(0.1);
+        };
+        settle(0.2);
+        touch(field, window);
+        std::shared_ptr<EXActionSheetButtonItem> row;
+        for (int i = 0; i < 10 && !row; ++i) {
+            settle(0.05);
+            row = findView<EXActionSheetButtonItem>(
+                [&](const EXActionSheetButtonItem& item) { return item.actionBtn->currentTitle() == title; });
+        }
+        ASSERT_TRUE(row) << title;
+        settle(0.3);  // the sheet comes to rest
+        touch(*row->actionBtn, EntryKit::EntryDisplay::window());
+        for (int i = 0; i < 10 && EntryKit::EntryDisplay::isCurrentlyDisplaying(); ++i) settle(0.05);
+        settle(0.3);  // the sheet hands the row on once it has gone
     }
 };
 
@@ -92,6 +121,66 @@ TEST_F(TransferScreenTouch, SpotToContractMovesBothBalancesAndTheScreenFollows) 
     EXPECT_EQ(journals->entries(demo, "contract_transfer").size(), 1u);
 }
 
+// A margin pair picked while the balance of the pair picked before is still
+// on its way: that late balance is dropped, so the maximum is the new pair's.
+TEST_F(TransferScreenTouch, ALateBalanceOfTheMarginPairPickedBeforeIsDropped) {
+    std::vector<std::string> pairs;
+    for (const auto& pair : EXAppMarketManager::shared()->marketVm->leverMarketList)
+        if (pair && pair->name.find('/') != std::string::npos) pairs.push_back(pair->name);
+    ASSERT_GE(pairs.size(), 2u);
+    const std::string slow = pairs[0], fast = pairs[1];
+    const auto symbolOf = [](std::string pair) {
+        pair.erase(std::remove(pair.begin(), pair.end(), '/'), pair.end());
+        return pair;
+    };
+    // Each pair's margin account answers a balance of its own.
+    api->add(
+        server, "lever/finance/symbol/balance",
+        [slowSymbol = symbolOf(slow), slow, fast](const ExchangeSim::Request& r) {
+            const bool isSlow = r.textParam("symbol") == slowSymbol;
+            const auto& pair = isSlow ? slow : fast;
+            const std::string held = isSlow ? "1111" : "222";
+            return ExchangeSim::success(boost::json::object{{"baseCoin", pair.substr(0, pair.find('/'))},
+                                                            {"baseCanTransfer", held},
+                                                            {"quoteCanTransfer", held},
+                                                            {"baseExNormalBalance", "0"},
+                                                            {"quoteEXNormalBalance", "0"}});
+        },
+        true);
+
+    auto screen = EXAccountTransferVc::create();
+    screen->transferFlow = EXTransferFlow::leverageToExchagne;
+    auto nav = platform::UINavigationController::create(platform::UIViewController::create());
+    window->setRootViewController(nav);
+    nav->pushViewController(screen, false);
+    settle(1);
+    // Out of the margin account, so its balance is the maximum.
+    tap(*screen->accountTransferHeader->exchangeBtn);
+    ASSERT_TRUE(screen->accountTransferHeader->upsideDown);
+
+    server.setDelay(1.0, "lever/finance/symbol/balance");
+    const auto sent = server.requestCount();
+    pickQuickly(*screen->coinDoubleSelector, slow);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() > sent; }));
+    server.resetFaults();
+    // A quick hand picks the next pair before the first pair's balance is in.
+    pickQuickly(*screen->coinDoubleSelector, fast);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return api->requestCount("lever/finance/symbol/balance") == 2;
+    }));
+    settle(0.5);
+    ASSERT_EQ(api->lastRequest("lever/finance/symbol/balance")->textParam("symbol"), symbolOf(slow))
+        << "the first pair's balance came last";
+    EXPECT_EQ(screen->coinMapName, fast);
+    EXPECT_EQ(screen->leverModel.baseCanTransfer, "222");
+    EXPECT_EQ(screen->fromModel.balance, "222.00000000");
+    EXPECT_NE(screen->amountView->amountLabel->text().find("222"), std::string::npos)
+        << screen->amountView->amountLabel->text();
+    EXPECT_EQ(screen->amountView->amountLabel->text().find("1111"), std::string::npos)
+        << screen->amountView->amountLabel->text();
+}
+
 TEST_F(TransferScreenTouch, MoreThanTheBalanceIsRefusedBeforeAnythingIsSent) {
     auto screen = openForContract();
     ASSERT_TRUE(waitFor([&] {
@@ -124,10 +213,11 @@ TEST_F(TransferScreenTouch, ContractTransferRecordsNameTheirDirectionAsTheFilter
         std::string direction;
         std::vector<std::string> texts;
     };
-    for (const auto& c : std::vector<Case>{
-             {"0", {"L:contract_assets_record_transfer_from_swap_account", "L:contract_assets_record_transfer_to_swap_account"}},
-             {"1", {"L:contract_assets_record_transfer_to_swap_account"}},
-             {"2", {"L:contract_assets_record_transfer_from_swap_account"}}}) {
+    for (const auto& c : std::vector<Case>{{"0",
+                                            {"L:contract_assets_record_transfer_from_swap_account",
+                                             "L:contract_assets_record_transfer_to_swap_account"}},
+                                           {"1", {"L:contract_assets_record_transfer_to_swap_account"}},
+                                           {"2", {"L:contract_assets_record_transfer_from_swap_account"}}}) {
         auto loader = EXSwapTransferRecordLoader::create();
         loader->symbol = "USDT";
         loader->transactionType = c.direction;

@@ -41,6 +41,7 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -119,6 +120,7 @@ protected:
     // Through the login steps with the mailed code; the session token then
     // opens both hosts.
     void logInAsDemo() {
+        Tradehall::UserAuthInfo::shared().kycRight.reset();
         auto vm = Tradehall::EXLoginAndRegisterVM::create();
         bool stepOne = false;
         rx::DisposeBag bag;
@@ -130,6 +132,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !accounts->lastCode(demo).empty(); }));
         vm->requestLogin(accounts->lastCode(demo), std::nullopt, nullptr);
         ASSERT_TRUE(waitFor([&] { return flow.dismissals > 0; }));
+        // The login's own allowance request is answered before a test goes on.
+        ASSERT_TRUE(waitFor([] { return Tradehall::UserAuthInfo::shared().kycRight.has_value(); }));
         token = Tradehall::XUserDefault::string("token").value_or("");
         ASSERT_FALSE(token.empty());
         contractApi->setValidToken(token);

@@ -304,6 +304,23 @@ TEST_F(LoginScreensEndToEnd, RegisterByEmailLogOutAndLogInAgainWithRefusalsAndAR
     expectNoSecretInSettingsOrLogs(secrets);
 }
 
+// The registration's password goes as typed, blanks and all, and the same
+// typing logs in again.
+TEST_F(LoginScreensEndToEnd, ARegistrationSetsThePasswordAsTypedBlanksIncluded) {
+    const std::string mail = "blank.trader@trovane.example";
+    const std::string password = " Tr4derPass ";
+    registerByEmail(mail, password);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto sent = exchange->api->lastRequest("user/confirm_pwd");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->textParam("loginPword"), password);
+    EXPECT_EQ(sent->textParam("newPassword"), password);
+    UserInfoEntity::sharedInstance()->logout();
+    auto vm = EXLoginAndRegisterVM::create();
+    vm->submit(mail, std::nullopt, password, std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the same typing logs in";
+}
+
 TEST_F(LoginScreensEndToEnd, RegisterByPhoneWithARegionPickedBySearch) {
     auto nav = openLogin();
     ASSERT_TRUE(nav);
@@ -522,20 +539,30 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
     auto reset = top<EXForgotResetPasswordVC>(nav);
     ASSERT_TRUE(reset);
-    const std::string fresh = "N3wDemoPass";
-    typeField(reset->passwordTF, " " + fresh);
-    typeField(reset->repeatTF, fresh);
+    // Blanks are part of the password: a repeat without them is another password.
+    const std::string fresh = " N3wDemoPass ";
+    typeField(reset->passwordTF, fresh);
+    typeField(reset->repeatTF, "N3wDemoPass");
     EXPECT_EQ(reset->rule2V->status(), EXPasswordRuleStatus::pass);
+    EXPECT_FALSE(reset->confirmBtn->isEnabled());
+    reset->repeatTF->baseField()->setText("");
+    typeField(reset->repeatTF, fresh);
     ASSERT_TRUE(reset->confirmBtn->isEnabled());
     tap(reset->confirmBtn);
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
     EXPECT_EQ(exchange->api->lastRequest("user/reset_password_step_three")->textParam("loginPword"), fresh)
-        << "what the rules judged is what is set";
+        << "what the rules judged, as typed, is what is set";
 
+    // The sign-in sends what is typed, so the same typing logs in and the trimmed text does not.
+    auto trimmed = EXLoginAndRegisterVM::create();
+    trimmed->submit(mail, std::nullopt, "N3wDemoPass", std::nullopt, nullptr);
+    ASSERT_TRUE(waitFor([&] { return (*watcher)->toasts.size() == 1; }));
+    EXPECT_EQ((*watcher)->toasts.front(), "Incorrect password");
+    EXPECT_FALSE(trimmed->loginEntity.has_value());
     auto vm = EXLoginAndRegisterVM::create();
     vm->submit(mail, std::nullopt, fresh, std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([&] { return vm->loginEntity.has_value(); })) << "the new password logs in";
-    expectNoSecretInSettingsOrLogs({fresh, code});
+    expectNoSecretInSettingsOrLogs({"N3wDemoPass", code});
 }
 
 // The account flow's code step inside the login prompt: its six boxes typed

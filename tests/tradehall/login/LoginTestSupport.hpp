@@ -13,9 +13,33 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/NetWorkService.hpp"
 
 namespace logintest {
+
+// Every login asks for the identity allowance: an exchange without the
+// wallet's endpoints answers it as the whole exchange does for a new user.
+inline void answerAllowance(ExchangeSim::Server& server, ExchangeSim::ApiEndpoints& api) {
+    api.add(
+        server, "sumsub/get_equity",
+        [](const ExchangeSim::Request&) {
+            return ExchangeSim::success(boost::json::object{{"withdrawAmount", 0},
+                                                            {"canUseAmount", "0"},
+                                                            {"currentSymbolAmount", "0"},
+                                                            {"c2cStatus", "0"},
+                                                            {"depositStatus", "0"}});
+        },
+        true);
+}
+
+// Lets the replies still on their way arrive, so no request of a test (the
+// allowance a login asks for last) outlives its exchange into the next test.
+inline void answerWhatIsInFlight() {
+    platform::RunLoop::runUntil(
+        [] { return Tradehall::NetWorkService<Tradehall::AppAPIEndPoint>::shared()->plugin->loadings.empty(); }, 2);
+}
 
 // A running local exchange with its accounts, and the program pointed at it.
 struct AccountExchange {
@@ -23,10 +47,12 @@ struct AccountExchange {
         server.start();
         api->install(server);
         accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
+        answerAllowance(server, *api);
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     ~AccountExchange() {
+        answerWhatIsInFlight();
         server.stop();
         Tradehall::EXNetworkDoctor::resetShared();
     }

@@ -61,11 +61,18 @@ std::optional<std::int64_t> ContractTransactionItem::precision() const {
     return value;
 }
 
-std::string ContractTransactionItem::fmtAmountStr() const { return formattedAt(amountStr, precision()); }
-std::string ContractTransactionItem::fmtAccountBalance() const { return formattedAt(accountBalance, precision()); }
+std::string ContractTransactionItem::fmtAmountStr() const {
+    return formattedAt(amountStr, precision());
+}
+std::string ContractTransactionItem::fmtAccountBalance() const {
+    return formattedAt(accountBalance, precision());
+}
 
 std::optional<EXJournalVm::Ticket> EXJournalVm::nextTicket(bool refresh) {
     if (refresh) {
+        // The rows on show belong to the generation this one replaces: the
+        // next page is counted from this generation's own replies.
+        page = 0;
         loading_ = 1;
         return Ticket{++generation_, 1};
     }
@@ -106,8 +113,7 @@ void EXJournalVm::requestFailed(const Ticket& ticket) {
 }
 
 template <typename Row>
-void EXJournalVm::show(rx::BehaviorRelay<std::vector<Row>>& relay, const Ticket& ticket,
-                       const std::vector<Row>& rows) {
+void EXJournalVm::show(rx::BehaviorRelay<std::vector<Row>>& relay, const Ticket& ticket, const std::vector<Row>& rows) {
     if (ticket.page == 1) {
         relay.accept(rows);
         return;
@@ -144,8 +150,8 @@ void EXJournalVm::requestAccountJournal(EXAccountType type, bool refresh) {
     const auto ticket = nextTicket(refresh);
     if (!ticket) return;
     const auto& search = *commonSearchModel;
-    const auto endpoint = AppAPIEndPoint::transferList(journalCoinCode(search.symbol), search.scene,
-                                                       search.startTime, search.endTime, std::to_string(ticket->page));
+    const auto endpoint = AppAPIEndPoint::transferList(journalCoinCode(search.symbol), search.scene, search.startTime,
+                                                       search.endTime, std::to_string(ticket->page));
     std::weak_ptr<EXJournalVm> weak = weak_from_this();
     disposeBag.insert(
         mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint), quietJournalMapping())

@@ -57,10 +57,12 @@ BOOST_DESCRIBE_STRUCT(EXContractJournalModel, (EXBaseModel), (transactionsList))
 
 // The requests and pages behind the account journal lists: the spot and OTC
 // journals, fiat deposits or withdrawals and the contract journal, each on a
-// relay of its own. A refresh asks for page 1 and starts a new generation;
-// load-more asks for the page after the last one shown, once. A reply is
-// taken only when it answers the latest generation and the page that comes
-// next, so a late page 1 never wipes later pages and a failure skips nothing.
+// relay of its own. A refresh asks for page 1 and starts a new generation
+// that supersedes every page in flight; load-more asks, once, for the page
+// after the last one that generation has shown, and nothing while its page 1
+// is still out. A reply is taken only when it answers the latest generation
+// and the page that comes next, so a late page 1 never wipes later pages, an
+// older generation's page never joins a newer one and a failure skips nothing.
 class EXJournalVm : public std::enable_shared_from_this<EXJournalVm> {
 public:
     static constexpr int kPageSize = 20;
@@ -72,7 +74,7 @@ public:
     rx::BehaviorRelay<std::vector<FinanceItem>> b2cjournalList{std::vector<FinanceItem>{}};
     rx::BehaviorRelay<std::vector<ContractTransactionItem>> contractJournalList{std::vector<ContractTransactionItem>{}};
     std::function<void(const EXJournalSceneModel&)> onSceneCallback;
-    // The last page shown; 0 before the first reply.
+    // The last page the current generation has shown; 0 until its page 1 is in.
     int page = 0;
     // Its refresh header and load-more footer are ended and marked here.
     std::shared_ptr<platform::UITableView> bindTable;

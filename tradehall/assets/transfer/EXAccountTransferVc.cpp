@@ -417,12 +417,14 @@ void EXAccountTransferVc::fetchMarginPairBalance() {
     std::string pair = withoutSlash(coinMapName);
     std::transform(pair.begin(), pair.end(), pair.begin(), [](unsigned char c) { return std::toupper(c); });
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
+    const std::string asked = coinMapName;
     disposeBag_.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
                                                              AppAPIEndPoint::leverFinanceSymbolInfo(pair)))
                            .subscribe(
-                               [weak](const EXLeverCoinBorrowRecord& record) {
+                               [weak, asked](const EXLeverCoinBorrowRecord& record) {
                                    auto self = weak.lock();
-                                   if (!self) return;
+                                   // Another pair's balance would set this pair's maximum and check.
+                                   if (!self || self->coinMapName != asked) return;
                                    self->leverModel = record;
                                    self->applySpotCoin();
                                },

@@ -48,6 +48,7 @@
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/services/ExWalletManager.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -371,8 +372,10 @@ void ContractHostState::handOverAccount(const std::optional<std::string>& token,
         sdk.inviteUrl = invite;
     } else {
         sdk.activeAccount.reset();
-        // Every logout passes here: the next user must not see these balances.
+        // Every logout passes here: the next user must not see these balances
+        // nor this user's identity allowance.
         EXAccountBalanceManager::shared()->clearUserData();
+        UserAuthInfo::shared().kycRight.reset();
     }
 }
 
