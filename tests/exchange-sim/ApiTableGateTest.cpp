@@ -6,9 +6,11 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ApiTableGate.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "tests/support/ExchangeParts.hpp"
 
 namespace gjson = boost::json;
 using ExchangeSim::ApiTableGate;
@@ -19,9 +21,10 @@ namespace {
 class ApiTableGateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        api->install(server);
-        contractApi->install(server);
-        contracts = ExchangeSim::ContractUserState::install(server, *contractApi);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        contractApi = simtest::held(exchange.contractApi());
+        contracts = simtest::held(exchange.contractUsers());
         contracts->openAccount("alice");
         api->setValidToken("alice");
         contractApi->setValidToken("alice");
@@ -63,9 +66,11 @@ protected:
                 {"stopLossType", "2"},     {"priceType", ""}};
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<ExchangeSim::ContractApi> contractApi;
     std::shared_ptr<ExchangeSim::ContractUserState> contracts;
 };
 

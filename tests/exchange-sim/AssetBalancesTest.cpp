@@ -5,15 +5,17 @@
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
-#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "tests/support/ExchangeParts.hpp"
 
 using ExchangeSim::AssetAccount;
 namespace ajson = boost::json;
@@ -24,20 +26,16 @@ namespace {
 class AssetBalancesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        api->install(server);
-        catalogue = ExchangeSim::Catalogue::install(server, *api, {.seed = 1});
-        accounts = ExchangeSim::AccountEndpoints::install(server, *api, {});
-        market = ExchangeSim::MarketStream::install(server, {.seed = 1, .pingInterval = 0, .pushInterval = 0},
-                                                    catalogue->pairQuotes());
-        ledger->setCheckAfterRequests(true);
-        spot = ExchangeSim::SpotExchange::install(server, *api, catalogue->pairQuotes(), market, ledger);
-        contractApi->install(server);
-        contract = ExchangeSim::ContractUserState::install(server, *contractApi, ledger);
-        assets = ExchangeSim::AssetBalances::install(server, *api, *catalogue, spot,
-                                                     ExchangeSim::ContractBalances::of(contract), accounts);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        catalogue = simtest::held(exchange.catalogue());
+        accounts = simtest::held(exchange.accounts());
+        spot = simtest::held(exchange.spot());
+        contract = simtest::held(exchange.contractUsers());
+        assets = simtest::held(exchange.assets());
+        ledger = simtest::held(exchange.ledger());
     }
     void TearDown() override {
-        market->stop();
         EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
         EXPECT_EQ(ledger->check(), std::vector<std::string>{});
     }
@@ -58,13 +56,13 @@ protected:
     static Keelbase::Decimal number(const ajson::value& text) { return Keelbase::Decimal::parse(text.as_string()); }
     static std::string text(const ajson::value& value) { return std::string(value.as_string()); }
 
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
-    std::shared_ptr<ExchangeSim::ContractApi> contractApi = ExchangeSim::ContractApi::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;
-    std::shared_ptr<ExchangeSim::MarketStream> market;
-    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
+    std::shared_ptr<ExchangeSim::Ledger> ledger;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;
     std::shared_ptr<ExchangeSim::ContractUserState> contract;
     std::shared_ptr<ExchangeSim::AssetBalances> assets;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exchange-sim/ApiTableGate.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -13,6 +14,8 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "tests/support/ExchangeParts.hpp"
 
 using ExchangeSim::ContractUserState;
 namespace cjson = boost::json;
@@ -24,10 +27,10 @@ namespace {
 class ContractExchangeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        api->install(server);
-        ExchangeSim::ContractPublicEndpoints::install(server, *api);
-        ledger->setCheckAfterRequests(true);
-        exchange = ContractUserState::install(server, *api, ledger);
+        ASSERT_TRUE(sim.start());
+        api = simtest::held(sim.contractApi());
+        ledger = simtest::held(sim.ledger());
+        exchange = simtest::held(sim.contractUsers());
     }
     void TearDown() override {
         EXPECT_EQ(ledger->violations(), std::vector<std::string>{});
@@ -46,7 +49,9 @@ protected:
         return cjson::parse(server.router().route(request).body).as_object();
     }
     static std::string code(const cjson::object& reply) { return std::string(reply.at("code").as_string()); }
-    void open(const std::string& token = "alice") { ASSERT_EQ(code(call("user/create_co_id", {{"token", token}}, token)), "0"); }
+    void open(const std::string& token = "alice") {
+        ASSERT_EQ(code(call("user/create_co_id", {{"token", token}}, token)), "0");
+    }
     cjson::object order(const std::string& side, const std::string& open, int type, const std::string& price,
                         const std::string& volume, std::int64_t contract = 1, cjson::object extra = {}) {
         extra["contractId"] = contract;
@@ -59,10 +64,10 @@ protected:
     }
     // An order's fields completed as the client's order form sends them.
     static cjson::object orderForm(cjson::object fields) {
-        const cjson::object form = {{"leverageLevel", "20"},   {"isConditionOrder", false}, {"isCheckLiq", 1},
-                                    {"positionType", 1},       {"isOto", false},            {"takerProfitTrigger", ""},
-                                    {"takerProfitPrice", "0"}, {"takerProfitType", "2"},    {"stopLossTrigger", ""},
-                                    {"stopLossPrice", "0"},    {"stopLossType", "2"},       {"priceType", ""}};
+        const cjson::object form = {
+            {"leverageLevel", "20"}, {"isConditionOrder", false}, {"isCheckLiq", 1},         {"positionType", 1},
+            {"isOto", false},        {"takerProfitTrigger", ""},  {"takerProfitPrice", "0"}, {"takerProfitType", "2"},
+            {"stopLossTrigger", ""}, {"stopLossPrice", "0"},      {"stopLossType", "2"},     {"priceType", ""}};
         for (const auto& [key, value] : form)
             if (!fields.contains(key)) fields[key] = value;
         return fields;
@@ -80,7 +85,9 @@ protected:
     static std::string text(const cjson::value& value) { return std::string(value.as_string()); }
     // Both sides of a contract held at once.
     void twoWay(const std::string& token = "alice") {
-        ASSERT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}}, token)), "0");
+        ASSERT_EQ(code(call("user/edit_user_page_config",
+                            {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}}, token)),
+                  "0");
     }
     void isolated(std::int64_t contract = 1, const std::string& token = "alice") {
         ASSERT_EQ(code(call("user/margin_model_edit", {{"contractId", contract}, {"marginModel", "2"}}, token)), "0");
@@ -89,9 +96,13 @@ protected:
         return positions(token).at(index).at("id").as_int64();
     }
 
-    ExchangeSim::Server server;
-    std::shared_ptr<ExchangeSim::ContractApi> api = ExchangeSim::ContractApi::create();
-    std::shared_ptr<ExchangeSim::Ledger> ledger = std::make_shared<ExchangeSim::Ledger>();
+    // Contracts keep their listed prices here; a test that wants the walks follows the stream itself.
+    ExchangeSim::Exchange sim{{.marketStream = ExchangeSim::kStillStream,
+                               .contractStream = ExchangeSim::kStillStream,
+                               .contractsFollowStream = false}};
+    ExchangeSim::Server& server = sim.server();
+    std::shared_ptr<ExchangeSim::ContractApi> api;
+    std::shared_ptr<ExchangeSim::Ledger> ledger;
     std::shared_ptr<ContractUserState> exchange;
 };
 
@@ -154,17 +165,21 @@ TEST_F(ContractExchangeFixture, MarginAndPositionModesAreLockedWhileAnythingRest
               ContractUserState::kModeLockedCode);
     // Another contract is free, and the position mode is not.
     EXPECT_EQ(code(call("user/margin_model_edit", {{"contractId", 2}, {"marginModel", "2"}})), "0");
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
-              ContractUserState::kModeLockedCode);
+    EXPECT_EQ(
+        code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
+        ContractUserState::kModeLockedCode);
     // A refused edit changes nothing of what came with it.
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"coUnit", "2"}, {"expireTime", "9"}})),
+    EXPECT_EQ(code(call("user/edit_user_page_config",
+                        {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"coUnit", "2"}, {"expireTime", "9"}})),
               ContractUserState::kBadNumberCode);
     EXPECT_EQ(text(exchange->config("alice").at("coUnit")), "1");
 
     ASSERT_EQ(code(call("order/order_cancel", {{"contractId", 1}, {"isConditionOrder", false}})), "0");
     EXPECT_EQ(code(call("user/margin_model_edit", {{"contractId", 1}, {"marginModel", "2"}})), "0");
     EXPECT_EQ(call("user/get_user_config", {{"contractId", 1}}).at("data").at("marginModel").as_int64(), 2);
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})), "0");
+    EXPECT_EQ(
+        code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
+        "0");
 }
 
 TEST_F(ContractExchangeFixture, OrdersAreCheckedAsTheServerChecksThem) {
@@ -404,10 +419,11 @@ TEST_F(ContractExchangeFixture, PositionsCarryTheirLiquidationPriceAndCloseThere
     EXPECT_EQ(positions().size(), 4u);
     ASSERT_TRUE(exchange->setPrice(1, "25798.3"));
     ASSERT_EQ(positions().size(), 3u);
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", "BUY"}, {"page", 1}, {"limit", 20}})
-                            .at("data")
-                            .at("positionList")
-                            .as_array();
+    const auto closed =
+        call("position/history_position_list", {{"contractId", 1}, {"side", "BUY"}, {"page", 1}, {"limit", 20}})
+            .at("data")
+            .at("positionList")
+            .as_array();
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_TRUE(closed.at(0).at("liquidated").as_bool());
     EXPECT_EQ(text(closed.at(0).at("closePrice")), "25798.3");
@@ -429,15 +445,17 @@ TEST_F(ContractExchangeFixture, InTheOneWayModeAnOrderOfTheOtherSideReducesThePo
     EXPECT_EQ(text(held.at(0).at("orderSide")), "SELL");
     EXPECT_EQ(text(held.at(0).at("positionVolume")), "10");
     EXPECT_EQ(text(held.at(0).at("openAvgPrice")), "28000.0");
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
-                            .at("data")
-                            .at("positionList")
-                            .as_array();
+    const auto closed =
+        call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
+            .at("data")
+            .at("positionList")
+            .as_array();
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
     // The mode is locked while the short is held.
-    EXPECT_EQ(code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
-              ContractUserState::kModeLockedCode);
+    EXPECT_EQ(
+        code(call("user/edit_user_page_config", {{"contractId", 1}, {"pcSecondConfirm", "1"}, {"positionModel", "2"}})),
+        ContractUserState::kModeLockedCode);
 }
 
 TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenTheRateTurns) {
@@ -447,12 +465,12 @@ TEST_F(ContractExchangeFixture, FundingMovesMoneyFromLongsToShortsAndBackWhenThe
     api->setValidToken("bob");
     ASSERT_EQ(code(call("order/order_create",
                         orderForm({{"contractId", 1},
-                         {"side", "SELL"},
-                         {"open", "OPEN"},
-                         {"type", 2},
-                         {"price", "0"},
-                         {"volume", "270"},
-                         {"isConditionOrder", false}}),
+                                   {"side", "SELL"},
+                                   {"open", "OPEN"},
+                                   {"type", 2},
+                                   {"price", "0"},
+                                   {"volume", "270"},
+                                   {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const std::string aliceBefore = exchange->balance("alice", "USDT");
@@ -506,10 +524,11 @@ TEST_F(ContractExchangeFixture, PositionsCloseByLimitAndAtMarketIntoTheHistory) 
     EXPECT_TRUE(positions().empty());
     EXPECT_EQ(exchange->openOrderCount("alice", 1), 0u);
     EXPECT_EQ(list("order/history_order_list").at(1).at("status").as_int64(), 4);
-    const auto closed = call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
-                            .at("data")
-                            .at("positionList")
-                            .as_array();
+    const auto closed =
+        call("position/history_position_list", {{"contractId", 1}, {"side", ""}, {"page", 1}, {"limit", 20}})
+            .at("data")
+            .at("positionList")
+            .as_array();
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(text(closed.at(0).at("closePrice")), "28000.0");
     EXPECT_EQ(text(closed.at(0).at("closeProfit")), "10.0000");
@@ -629,13 +648,12 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     const auto placed = create({leg("2", 1, "28000", "28100", "4"), leg("1", 2, "25000", "0", "")});
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
-    EXPECT_EQ(code(call("order/condition_create",
-                        {{"contractId", 1},
-                         {"positionType", 1},
-                         {"side", "SELL"},
-                         {"positionId", 999},
-                         {"leverageLevel", "20"},
-                         {"orderListStr", "[]"}})),
+    EXPECT_EQ(code(call("order/condition_create", {{"contractId", 1},
+                                                   {"positionType", 1},
+                                                   {"side", "SELL"},
+                                                   {"positionId", 999},
+                                                   {"leverageLevel", "20"},
+                                                   {"orderListStr", "[]"}})),
               ContractUserState::kUnknownPositionCode);
 
     ASSERT_TRUE(exchange->setPrice(1, "27900"));
@@ -734,9 +752,8 @@ TEST_F(ContractExchangeFixture, TheControlPathDrivesTheExchangeForTestsOfTheProg
 }
 
 TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk) {
-    auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
-    auto stream = ExchangeSim::ContractStream::install(server, {.seed = 9, .pingInterval = 0, .pushInterval = 0},
-                                                       ExchangeSim::ContractPublicEndpoints::streamPrices());
+    auto market = simtest::held(sim.contractMarket());
+    auto stream = simtest::held(sim.contractStream());
     exchange->follow(*stream, *market);
     const auto priceList = [&] {
         const auto reply = call("common/price_list", {});
@@ -744,12 +761,17 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
             if (const auto* prices = entry.as_object().if_contains("BTC-USDT")) return text(prices->at("lastPrice"));
         return std::string();
     };
-    EXPECT_EQ(priceList(), "27000.0");
+    const auto walkText = [&] {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", stream->lastPrice("e_btcusdt"));
+        return std::string(text);
+    };
+    // Following, the list shows the stream's walk (near the spot pair), not the listed 27000.
+    EXPECT_EQ(priceList(), walkText());
+    EXPECT_NE(priceList(), "27000.0");
     stream->pushNow();
-    char walk[32];
-    std::snprintf(walk, sizeof walk, "%.1f", stream->lastPrice("e_btcusdt"));
+    const std::string walk = walkText();
     EXPECT_EQ(exchange->price(1), walk);
-    EXPECT_NE(exchange->price(1), "27000.0");
     // The list no longer moves by being asked.
     EXPECT_EQ(priceList(), walk);
     EXPECT_EQ(priceList(), walk);
@@ -761,12 +783,12 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     api->setValidToken("bob");
     ASSERT_EQ(code(call("order/order_create",
                         orderForm({{"contractId", 1},
-                         {"side", "BUY"},
-                         {"open", "OPEN"},
-                         {"type", 1},
-                         {"price", near},
-                         {"volume", "3"},
-                         {"isConditionOrder", false}}),
+                                   {"side", "BUY"},
+                                   {"open", "OPEN"},
+                                   {"type", 1},
+                                   {"price", near},
+                                   {"volume", "3"},
+                                   {"isConditionOrder", false}}),
                         "bob")),
               "0");
     const auto frame = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
@@ -775,12 +797,10 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
         shown |= level.at(0).as_string() == near + ".0" && level.at(1).as_string() == "5";
     EXPECT_TRUE(shown);
     EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
-    stream->stop();
 }
 
 TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTheCouponNeedsALogin) {
-    auto market = ExchangeSim::ContractMarketData::install(server, *api, 3);
-    ExchangeSim::ContractMarketInfo::install(server, *api, market, exchange);
+    auto market = simtest::held(sim.contractMarket());
     ASSERT_TRUE(exchange->setPrice(1, "26500"));
     const auto reply = call("common/public_market_info", {{"symbol", "E-BTC-USDT"}, {"contractId", 1}});
     ASSERT_EQ(code(reply), "0");

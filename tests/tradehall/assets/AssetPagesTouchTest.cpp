@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/AssetRoutes.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
@@ -41,7 +42,7 @@ protected:
     // What the exchange holds for the demo account, coin by coin.
     std::map<std::string, std::string> heldSpot() {
         std::map<std::string, std::string> out;
-        const auto reply = assets->spotReply(*savedLoginToken());
+        const auto reply = ExchangeSim::AssetRoutes::spotReply(*assets, *savedLoginToken());
         for (const auto& [coin, entry] : reply.at("allCoinMap").as_object())
             out[std::string(coin)] = std::string(entry.at("normal_balance").as_string());
         return out;
@@ -111,7 +112,7 @@ TEST_F(AssetPagesTouch, OtcRowsAreTheExchangesOtcAccount) {
         settle(0.1);
         return !otcPage->rows().empty();
     }));
-    const auto reply = assets->otcReply(*savedLoginToken());
+    const auto reply = ExchangeSim::AssetRoutes::otcReply(*assets, *savedLoginToken());
     const auto& coins = reply.at("allCoinMap").as_array();
     ASSERT_EQ(otcPage->rows().size(), coins.size());
     for (std::size_t i = 0; i < coins.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/assets/AssetRoutes.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -65,9 +66,9 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     EXPECT_EQ(page->accountModel.assetType, EXAccountType::coin);
 
     // Both wait for their replies, as a person waits for the figures.
-    const auto summary = balances->summaryReply(token());
+    const auto summary = ExchangeSim::AssetRoutes::summaryReply(*balances, token());
     const std::string total(summary.at("totalBalance").as_string());
-    const auto spotReply = balances->spotReply(token());
+    const auto spotReply = ExchangeSim::AssetRoutes::spotReply(*balances, token());
     const std::string spotTotal(spotReply.at("totalBalance").as_string());
     auto& headerLabel = *screen->assetsHeaderView->assetsLabel;
     ASSERT_TRUE(waitFor([&] {
@@ -86,7 +87,7 @@ TEST_F(AssetsTabTouch, TotalsMatchTheSimulatorAndTheEyeHidesThemEverywhere) {
     // A trade in the simulator shows after the next refresh.
     ASSERT_TRUE(spot->transfer(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "BTC", "1.5"));
     page->refreshAssets();
-    const std::string after(balances->spotReply(token()).at("totalBalance").as_string());
+    const std::string after(ExchangeSim::AssetRoutes::spotReply(*balances, token()).at("totalBalance").as_string());
     ASSERT_NE(after, spotTotal);
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);

@@ -3,8 +3,10 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -25,7 +27,8 @@ protected:
         storetest::freshDataFolder("kycallowance");
         ui.install();
         UserAuthInfo::shared().kycRight.reset();
-        api->install(server);
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
         api->setSessionCheck([](const std::string& token) { return token == "alice" || token == "bob"; });
         api->add(
             server, "sumsub/get_equity",
@@ -38,12 +41,11 @@ protected:
                                                                 {"depositStatus", alice ? "1" : "0"}});
             },
             true);
-        ASSERT_TRUE(server.start());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
-        server.stop();
+        exchange.stop();
         EXNetworkDoctor::resetShared();
         UserAuthInfo::shared().kycRight.reset();
     }
@@ -52,8 +54,10 @@ protected:
     }
 
     nettest::UIRecorder ui;
-    ExchangeSim::Server server{{.seed = 1}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api = ExchangeSim::ApiEndpoints::create();
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 TEST_F(KycAllowance, WithoutACoinNoSymbolIsSentAndWithoutALoginNothingIs) {

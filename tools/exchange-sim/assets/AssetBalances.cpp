@@ -128,115 +128,58 @@ std::string AssetBalances::valueInBtc(const std::string& coin, const std::string
     return ContractMoney::plain(valueIn(usdRates_, coin, Decimal::parse(amount)));
 }
 
-json::object AssetBalances::spotReply(const std::string& token) {
-    const auto holdings = spot_->holdings(accountOf(token));
-    json::object coins;
-    Decimal total;
+AssetBalances::SpotAccount AssetBalances::spot(const std::string& token) {
+    SpotAccount out;
     int sort = 0;
-    for (const auto& [coin, held] : holdings) {
-        const auto available = Decimal::parse(held.available);
-        const auto all = available.add(Decimal::parse(held.locked));
-        const auto worth = valueIn(usdRates_, coin, all);
-        total = total.add(worth);
-        // The stable coin and BTC first, as exchanges list them.
-        const int order = coin == "USDT" ? 1 : coin == "BTC" ? 2 : 10 + sort++;
-        coins[coin] = json::object{{"coinName", coin},
-                                   {"normal_balance", held.available},
-                                   {"lock_balance", held.locked},
-                                   {"allBalance", ContractMoney::plain(all)},
-                                   {"total_balance", ContractMoney::plain(all)},
-                                   {"btcValuatin", ContractMoney::plain(valueIn(usdRates_, coin, available))},
-                                   {"allBtcValuatin", ContractMoney::plain(worth)},
-                                   {"sort", std::to_string(order)},
-                                   {"exchange_symbol", coin},
-                                   {"depositOpen", "1"},
-                                   {"withdrawOpen", "1"},
-                                   {"innerTransferOpen", "1"},
-                                   {"otcOpen", coin == "USDT" ? "1" : "0"},
-                                   {"depositMin", "0.0001"},
-                                   {"coupon_balance", "0"},
-                                   {"isFiat", "0"}};
+    for (const auto& [coin, held] : spot_->holdings(accountOf(token))) {
+        SpotCoin line{coin, Decimal::parse(held.available), Decimal::parse(held.locked)};
+        line.availableValue = valueIn(usdRates_, coin, line.available);
+        line.value = valueIn(usdRates_, coin, line.available.add(line.locked));
+        line.sort = coin == "USDT" ? 1 : coin == "BTC" ? 2 : 10 + sort++;
+        out.total = out.total.add(line.value);
+        out.coins.push_back(std::move(line));
     }
-    return json::object{{"totalBalance", ContractMoney::plain(total)},
-                        {"totalBalanceSymbol", kValuationCoin},
-                        {"allCoinMap", std::move(coins)}};
+    return out;
 }
 
-json::object AssetBalances::otcReply(const std::string& token) {
+AssetBalances::OtcAccount AssetBalances::otc(const std::string& token) {
     const auto account = accountOf(token);
     std::lock_guard lock(mutex_);
     open(account);
-    json::array coins;
-    Decimal total;
+    OtcAccount out;
     for (const auto& [key, held] : ledger_->accountsOf(account, AccountKind::otc)) {
-        const auto& coin = key.coin;
-        const auto amount = held.available;
-        const auto worth = valueIn(usdRates_, coin, amount);
-        total = total.add(worth);
-        coins.push_back(json::object{{"coinSymbol", coin},
-                                     {"normal", ContractMoney::plain(amount)},
-                                     {"exNormal", ContractMoney::plain(amount)},
-                                     {"lock", "0"},
-                                     {"total_balance", ContractMoney::plain(amount)},
-                                     {"btcValuation", ContractMoney::plain(worth)},
-                                     {"exchangeNormal", ContractMoney::plain(amount)}});
+        OtcCoin line{key.coin, held.available, valueIn(usdRates_, key.coin, held.available)};
+        out.total = out.total.add(line.value);
+        out.coins.push_back(std::move(line));
     }
-    return json::object{{"allCoinMap", std::move(coins)},
-                        {"totalBalance", ContractMoney::plain(total)},
-                        {"totalBalanceSymbol", kValuationCoin},
-                        {"withdrawTip", ""},
-                        {"depositTip", ""}};
+    return out;
 }
 
-json::object AssetBalances::marginReply(const std::string& token) {
+AssetBalances::MarginAccount AssetBalances::margin(const std::string& token) {
     const auto account = accountOf(token);
     std::lock_guard lock(mutex_);
-    json::object pairs;
-    Decimal total;
     open(account);
+    MarginAccount out;
     for (const auto& [symbol, coins] : marginPairs_) {
-        const auto baseHeld = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol));
-        const auto quoteHeld = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol));
-        const auto worth = valueIn(usdRates_, coins.first, baseHeld.available)
-                               .add(valueIn(usdRates_, coins.second, quoteHeld.available));
-        total = total.add(worth);
-        const auto base = ContractMoney::plain(baseHeld.available);
-        const auto quote = ContractMoney::plain(quoteHeld.available);
-        pairs[symbol] = json::object{{"symbol", symbol},
-                                     {"name", coins.first + "/" + coins.second},
-                                     {"baseCoin", coins.first},
-                                     {"quoteCoin", coins.second},
-                                     {"multiple", "5"},
-                                     {"riskRate", "999"},
-                                     {"symbolBalance", ContractMoney::plain(worth)},
-                                     {"baseTotalBalance", base},
-                                     {"quoteTotalBalance", quote},
-                                     {"baseNormalBalance", base},
-                                     {"quoteNormalBalance", quote},
-                                     {"baseLockBalance", "0"},
-                                     {"quoteLockBalance", "0"},
-                                     {"baseBorrowBalance", "0"},
-                                     {"quoteBorrowBalance", "0"},
-                                     {"baseCanTransfer", base},
-                                     {"quoteCanTransfer", quote}};
+        MarginPair line{symbol, coins.first, coins.second};
+        line.baseAmount =
+            ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol)).available;
+        line.quoteAmount =
+            ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol)).available;
+        line.value =
+            valueIn(usdRates_, coins.first, line.baseAmount).add(valueIn(usdRates_, coins.second, line.quoteAmount));
+        out.total = out.total.add(line.value);
+        out.pairs.push_back(std::move(line));
     }
-    const auto text = ContractMoney::plain(total);
-    return json::object{{"leverMap", std::move(pairs)},
-                        {"totalBalance", text},
-                        {"netAssetBalance", text},
-                        {"totalBalanceSymbol", kValuationCoin}};
+    return out;
 }
 
-json::object AssetBalances::summaryReply(const std::string& token) {
-    const auto part = [](const json::object& reply) { return Decimal::parse(reply.at("totalBalance").as_string()); };
-    Decimal futures;
+AssetBalances::Summary AssetBalances::summary(const std::string& token) {
+    Summary out;
     for (const auto& coin : contract_->marginCoins())
-        futures = futures.add(valueIn(usdRates_, coin, Decimal::parse(contract_->balance(token, coin))));
-    const auto total = part(spotReply(token)).add(part(otcReply(token))).add(part(marginReply(token))).add(futures);
-    return json::object{{"totalBalance", ContractMoney::plain(total)},
-                        {"totalBalanceSymbol", kValuationCoin},
-                        {"assetSymbol", kValuationCoin},
-                        {"futuresTotalBalance", ContractMoney::plain(futures)}};
+        out.futures = out.futures.add(valueIn(usdRates_, coin, Decimal::parse(contract_->balance(token, coin))));
+    out.total = spot(token).total.add(otc(token).total).add(margin(token).total).add(out.futures);
+    return out;
 }
 
 std::optional<Ledger::AccountId> AssetBalances::ledgerAccount(const std::string& token, AssetAccount account,

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/json/object.hpp>
-
 #include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
@@ -76,13 +74,10 @@ public:
     virtual void checkAfter(std::string_view /*what*/) {}
 };
 
-// The assets endpoints: spot ("finance/v5/account_balance"), OTC
-// ("finance/v4/otc_account_list") and margin ("lever/finance/balance")
-// balances, and the summary of all accounts valued in BTC
-// ("finance/features/total_account_balance"), registered by `AssetRoutes`.
-// Every account is the ledger's: the spot ones the spot exchange opens, the
-// contract ones the contract exchange's; the OTC and margin accounts are
-// opened here. Values convert through the catalogue's USD rates.
+// The assets' model: spot, OTC and margin balances and the summary of all
+// accounts valued in BTC, which `AssetRoutes` answers requests with. Every account is the ledger's: the spot ones the
+// spot exchange opens, the contract ones the contract exchange's; the OTC and margin accounts are opened here. Values
+// convert through the catalogue's USD rates.
 class AssetBalances : public AssetLedger, public std::enable_shared_from_this<AssetBalances> {
 public:
     // What a new OTC account holds, and each new margin pair account.
@@ -98,11 +93,50 @@ public:
                                                   std::shared_ptr<ContractBalances> contract,
                                                   std::shared_ptr<AccountEndpoints> accounts);
 
-    // The replies' data, as the endpoints send them.
-    boost::json::object spotReply(const std::string& token);
-    boost::json::object otcReply(const std::string& token);
-    boost::json::object marginReply(const std::string& token);
-    boost::json::object summaryReply(const std::string& token);
+    using Decimal = Keelbase::Decimal;
+    // Each account's holdings, every value in the valuation coin.
+    struct SpotCoin {
+        std::string coin;
+        Decimal available;
+        Decimal locked;
+        Decimal availableValue;
+        Decimal value;  // of all of it
+        int sort = 0;   // the stable coin and BTC first, as exchanges list them
+    };
+    struct SpotAccount {
+        std::vector<SpotCoin> coins;  // by coin
+        Decimal total;
+    };
+    struct OtcCoin {
+        std::string coin;
+        Decimal amount;
+        Decimal value;
+    };
+    struct OtcAccount {
+        std::vector<OtcCoin> coins;
+        Decimal total;
+    };
+    struct MarginPair {
+        std::string symbol;
+        std::string base;
+        std::string quote;
+        Decimal baseAmount;
+        Decimal quoteAmount;
+        Decimal value;
+    };
+    struct MarginAccount {
+        std::vector<MarginPair> pairs;
+        Decimal total;
+    };
+    struct Summary {
+        Decimal total;    // of every account
+        Decimal futures;  // of the contract accounts
+    };
+    // Reading opens a new user's OTC and margin accounts with their starting money.
+    SpotAccount spot(const std::string& token);
+    OtcAccount otc(const std::string& token);
+    MarginAccount margin(const std::string& token);
+    Summary summary(const std::string& token);
     // An amount of a coin valued in BTC, cut to 8 decimals ("0" for a coin without a rate).
     std::string valueInBtc(const std::string& coin, const std::string& amount) const;
 

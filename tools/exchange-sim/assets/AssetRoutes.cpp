@@ -5,30 +5,119 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {
 
 namespace json = boost::json;
+using ContractMoney::plain;
+
+json::object AssetRoutes::spotReply(AssetBalances& balances, const std::string& token) {
+    const auto account = balances.spot(token);
+    json::object coins;
+    for (const auto& line : account.coins) {
+        const auto all = line.available.add(line.locked);
+        coins[line.coin] = json::object{{"coinName", line.coin},
+                                        {"normal_balance", SpotExchange::plain(line.available)},
+                                        {"lock_balance", SpotExchange::plain(line.locked)},
+                                        {"allBalance", plain(all)},
+                                        {"total_balance", plain(all)},
+                                        {"btcValuatin", plain(line.availableValue)},
+                                        {"allBtcValuatin", plain(line.value)},
+                                        {"sort", std::to_string(line.sort)},
+                                        {"exchange_symbol", line.coin},
+                                        {"depositOpen", "1"},
+                                        {"withdrawOpen", "1"},
+                                        {"innerTransferOpen", "1"},
+                                        {"otcOpen", line.coin == "USDT" ? "1" : "0"},
+                                        {"depositMin", "0.0001"},
+                                        {"coupon_balance", "0"},
+                                        {"isFiat", "0"}};
+    }
+    return json::object{{"totalBalance", plain(account.total)},
+                        {"totalBalanceSymbol", AssetBalances::kValuationCoin},
+                        {"allCoinMap", std::move(coins)}};
+}
+
+json::object AssetRoutes::otcReply(AssetBalances& balances, const std::string& token) {
+    const auto account = balances.otc(token);
+    json::array coins;
+    for (const auto& line : account.coins) {
+        const auto amount = plain(line.amount);
+        coins.push_back(json::object{{"coinSymbol", line.coin},
+                                     {"normal", amount},
+                                     {"exNormal", amount},
+                                     {"lock", "0"},
+                                     {"total_balance", amount},
+                                     {"btcValuation", plain(line.value)},
+                                     {"exchangeNormal", amount}});
+    }
+    return json::object{{"allCoinMap", std::move(coins)},
+                        {"totalBalance", plain(account.total)},
+                        {"totalBalanceSymbol", AssetBalances::kValuationCoin},
+                        {"withdrawTip", ""},
+                        {"depositTip", ""}};
+}
+
+json::object AssetRoutes::marginReply(AssetBalances& balances, const std::string& token) {
+    const auto account = balances.margin(token);
+    json::object pairs;
+    for (const auto& line : account.pairs) {
+        const auto base = plain(line.baseAmount);
+        const auto quote = plain(line.quoteAmount);
+        pairs[line.symbol] = json::object{{"symbol", line.symbol},
+                                          {"name", line.base + "/" + line.quote},
+                                          {"baseCoin", line.base},
+                                          {"quoteCoin", line.quote},
+                                          {"multiple", "5"},
+                                          {"riskRate", "999"},
+                                          {"symbolBalance", plain(line.value)},
+                                          {"baseTotalBalance", base},
+                                          {"quoteTotalBalance", quote},
+                                          {"baseNormalBalance", base},
+                                          {"quoteNormalBalance", quote},
+                                          {"baseLockBalance", "0"},
+                                          {"quoteLockBalance", "0"},
+                                          {"baseBorrowBalance", "0"},
+                                          {"quoteBorrowBalance", "0"},
+                                          {"baseCanTransfer", base},
+                                          {"quoteCanTransfer", quote}};
+    }
+    const auto total = plain(account.total);
+    return json::object{{"leverMap", std::move(pairs)},
+                        {"totalBalance", total},
+                        {"netAssetBalance", total},
+                        {"totalBalanceSymbol", AssetBalances::kValuationCoin}};
+}
+
+json::object AssetRoutes::summaryReply(AssetBalances& balances, const std::string& token) {
+    const auto summary = balances.summary(token);
+    return json::object{{"totalBalance", plain(summary.total)},
+                        {"totalBalanceSymbol", AssetBalances::kValuationCoin},
+                        {"assetSymbol", AssetBalances::kValuationCoin},
+                        {"futuresTotalBalance", plain(summary.futures)}};
+}
 
 void AssetRoutes::install(Server& server, ApiEndpoints& api, const std::shared_ptr<AssetBalances>& balances) {
     std::weak_ptr<AssetBalances> weak = balances;
-    const auto route = [&](const char* path, json::object (AssetBalances::*reply)(const std::string&)) {
+    const auto route = [&](const char* path, json::object (*reply)(AssetBalances&, const std::string&)) {
         api.add(
             server, path,
             [weak, reply, path](const Request& request) {
                 auto self = weak.lock();
                 if (!self) return failure("500", "assets stopped", 500);
                 // Reading opens a new user's accounts with their starting money.
-                auto answer = success(((*self).*reply)(request.header("exchange-token")));
+                auto answer = success(reply(*self, request.header("exchange-token")));
                 self->checkAfter(path);
                 return answer;
             },
             true);
     };
-    route("finance/v5/account_balance", &AssetBalances::spotReply);
-    route("finance/v4/otc_account_list", &AssetBalances::otcReply);
-    route("lever/finance/balance", &AssetBalances::marginReply);
-    route("finance/features/total_account_balance", &AssetBalances::summaryReply);
+    route("finance/v5/account_balance", &AssetRoutes::spotReply);
+    route("finance/v4/otc_account_list", &AssetRoutes::otcReply);
+    route("lever/finance/balance", &AssetRoutes::marginReply);
+    route("finance/features/total_account_balance", &AssetRoutes::summaryReply);
 }
 
 }  // namespace ExchangeSim

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include <boost/json/object.hpp>
 
 namespace ExchangeSim {
 
@@ -15,6 +18,12 @@ class Server;
 class AssetRoutes {
 public:
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<AssetBalances>& balances);
+
+    // The replies' data, as the requests are answered.
+    static boost::json::object spotReply(AssetBalances& balances, const std::string& token);
+    static boost::json::object otcReply(AssetBalances& balances, const std::string& token);
+    static boost::json::object marginReply(AssetBalances& balances, const std::string& token);
+    static boost::json::object summaryReply(AssetBalances& balances, const std::string& token);
 };
 
 }  // namespace ExchangeSim

@@ -3,8 +3,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {
 
@@ -14,30 +18,27 @@ class AssetLedger;
 class Catalogue;
 class Journals;
 class Server;
-struct Request;
 
-// Coins in and out of the exchange: a deposit address (with a tag where the
-// chain takes one) per user, coin and chain ("finance/get_charge_address");
-// the withdrawal configuration of each coin and chain ("cost/Getcost": fee,
-// minimum, maximum, precision, the internal-transfer limits and the user's
-// saved addresses for it); the address book ("addr/address_list",
-// "addr/add_withdraw_addr_v5", "addr/delete_withdraw_addr"); the address
-// check and the withdrawal itself ("addr/add_withdraw_addr_validate_v4",
-// "finance/do_withdraw_v5"), which takes amount and fee out of the spot
-// account and writes the withdrawal into the journal; the identity
-// allowance ("sumsub/get_equity") and the identity check of a withdrawal
-// that waits for one ("security/identity_auth_info_check", three attempts).
+// Coins in and out of the exchange, the model behind `WalletRoutes`: a
+// deposit address (with a tag where the chain takes one) per user, coin and
+// chain; the withdrawal configuration of each coin and chain; the address
+// book; the withdrawal itself, which takes amount and fee out of the spot
+// account and writes the withdrawal into the journal; and the identity check
+// of a withdrawal that waits for one (three attempts).
 class Wallet : public std::enable_shared_from_this<Wallet> {
 public:
-    // Refusals, as the client reads them.
-    static constexpr const char* kWrongCode = "10005";
-    static constexpr const char* kRefused = "10051";
-    static constexpr const char* kBadAddress = "10061";
-    static constexpr const char* kOutOfLimits = "10062";
-    static constexpr const char* kUnknownAddress = "10063";
-    static constexpr const char* kUnknownWithdrawal = "10064";
     // The attempts an identity check allows.
     static constexpr int kIdentityAttempts = 3;
+
+    enum class Refusal {
+        none,
+        wrongCode,          // a verification code is wrong, or none was given
+        insufficient,       // the spot account cannot pay amount and fee
+        badAddress,         // no address a chain would take
+        outOfLimits,        // amount or fee outside the coin's configuration
+        unknownAddress,     // no such entry in the address book
+        unknownWithdrawal,  // no such withdrawal of the account
+    };
 
     // One chain of a coin as the catalogue lists it; a coin without chains is
     // its own single chain.
@@ -70,11 +71,46 @@ public:
         int identityAttempts = 0;
         std::string identityResult;  // the last check's result
     };
+    // The verification codes a request carries; empty where not given.
+    struct Codes {
+        std::vector<std::string> smsOrEmail;
+        std::string google;
+    };
+    struct WithdrawalOrder {
+        std::string chain;
+        std::string address;
+        std::string addressId;                    // of the address book, when it comes from there
+        std::optional<Keelbase::Decimal> amount;  // none when no number
+        std::optional<Keelbase::Decimal> fee;
+        Codes codes;
+    };
+    // Whether withdrawals wait for an identity check, and whether that check
+    // is the outside face page (its address and token).
+    struct IdentityCheck {
+        bool on = false;
+        std::string faceUrl;
+        std::string faceToken;
+    };
+    struct Withdrawn {
+        Refusal refusal = Refusal::none;
+        Withdrawal withdrawal;
+        IdentityCheck check;
+    };
+    struct IdentityChecked {
+        Refusal refusal = Refusal::none;
+        std::string result;
+        int attempts = 0;
+    };
 
+    // Builds the wallet over the catalogue's chains and has `WalletRoutes` answer its requests.
     static std::shared_ptr<Wallet> install(Server& server, ApiEndpoints& api, const Catalogue& catalogue,
                                            std::shared_ptr<AssetLedger> ledger, std::shared_ptr<Journals> journals,
                                            std::shared_ptr<AccountEndpoints> accounts);
+    Wallet(std::map<std::string, Chain> chains, std::shared_ptr<AssetLedger> ledger, std::shared_ptr<Journals> journals,
+           std::shared_ptr<AccountEndpoints> accounts);
 
+    // The account a login token acts for.
+    std::string accountOf(const std::string& token) const;
     // The chain named so (a coin's own name when it has no chains).
     Chain chainOf(const std::string& name) const;
     Config configOf(const std::string& chain) const;
@@ -84,20 +120,30 @@ public:
     std::vector<SavedAddress> addressBook(const std::string& account) const;
     // Saves an address as the book's add would; answers its id.
     std::string saveAddress(const std::string& account, SavedAddress address);
+    // The book's add: a plausible address, and codes that pass.
+    Refusal addAddress(const std::string& account, SavedAddress address, const Codes& codes);
+    Refusal deleteAddress(const std::string& account, const std::string& id);
+    // A destination: letters and digits, at least 20 before the tag.
+    static bool plausibleAddress(const std::string& address);
+    // Takes amount and fee out of the token's spot account; an address of the
+    // book marked trusted needs no codes.
+    Withdrawn withdraw(const std::string& token, const WithdrawalOrder& order);
+    // The identity check of a withdrawal that waits for one; the demo user's
+    // name and id number pass.
+    IdentityChecked checkIdentity(const std::string& account, const std::string& withdrawalId, const std::string& name,
+                                  const std::string& idNumber);
     std::vector<Withdrawal> withdrawals(const std::string& account) const;
-    // Whether the next withdrawals wait for an identity check, and whether
-    // that check is the outside face page (its address and token).
     void setIdentityCheck(bool on, std::string faceUrl = {}, std::string faceToken = {});
+    // Has the books checked after a request that moved money.
+    void checkAfter(std::string_view what);
 
 private:
     struct Holder {
         std::vector<SavedAddress> book;
         std::vector<Withdrawal> withdrawals;
     };
-    std::string accountOf(const Request& request) const;
     // Whether every code given is right and at least one is given.
-    bool codesPass(const std::string& account, const std::vector<std::string>& smsOrEmail,
-                   const std::string& google) const;
+    bool codesPass(const std::string& account, const Codes& codes) const;
 
     std::map<std::string, Chain> chains_;  // by chain name
     std::shared_ptr<AssetLedger> ledger_;
@@ -106,9 +152,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Holder> holders_;  // by account
     long long nextId_ = 1;
-    bool identityCheck_ = false;
-    std::string faceUrl_;
-    std::string faceToken_;
+    IdentityCheck identityCheck_;
 };
 
 }  // namespace ExchangeSim

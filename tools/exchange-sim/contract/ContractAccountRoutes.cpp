@@ -19,8 +19,8 @@ namespace req = ContractRequests;
 
 namespace {
 
-bool accountsOneOf(const std::string& value, std::initializer_list<const char*> allowed) {
-    return std::any_of(allowed.begin(), allowed.end(), [&](const char* option) { return value == option; });
+Reply accountRoutesReply(const std::optional<Impl::Refusal>& refusal) {
+    return refusal ? req::refuse(*refusal) : success();
 }
 
 }  // namespace
@@ -31,96 +31,33 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
         if (auto refusal = req::unknownContract(contractId)) return *refusal;
         return success(self.configReply(user, contractId));
     });
-    // Opening is idempotent: a second request finds the account open.
-    add(server, api, "user/create_co_id", [](Impl&, const std::string&, User& user, const Request&) {
-        // Only a verified user outside the limited regions may open one.
-        if (user.authLevel != "1" || user.futuresLocalLimit == "1")
-            return req::refuse(kNoAccountCode, "Identity verification or region does not allow contract trading");
-        user.opened = true;
+    add(server, api, "user/create_co_id", [](Impl& self, const std::string&, User& user, const Request&) {
+        if (auto refusal = self.openAccount(user)) return req::refuse(*refusal);
         return success(json::object{{"openContract", "1"}});
     });
     add(server, api, "user/edit_user_page_config",
-        [](Impl& self, const std::string& token, User& user, const Request& request) {
-            struct Setting {
-                const char* key;
-                std::string User::*field;
-                std::initializer_list<const char*> allowed;
-            };
-            const Setting settings[] = {{"positionModel", &User::positionModel, {"1", "2"}},
-                                        {"coUnit", &User::coUnit, {"1", "2"}},
-                                        {"expireTime", &User::expireTime, {"1", "7", "14", "30"}},
-                                        {"priceBasis", &User::priceBasis, {"0", "1"}},
-                                        {"pcSecondConfirm", &User::pcSecondConfirm, {"0", "1"}}};
-            // Every value is checked before any is taken: a refusal changes nothing.
+        [](Impl& self, const std::string&, User& user, const Request& request) {
             const auto& params = request.params.as_object();
-            for (const auto& setting : settings) {
-                if (!params.contains(setting.key)) continue;
-                if (!accountsOneOf(req::text(request, setting.key), setting.allowed))
-                    return req::refuse(kBadNumberCode, std::string("Invalid ") + setting.key);
-            }
-            if (params.contains("positionModel") && req::text(request, "positionModel") != user.positionModel &&
-                self.configReply(user, 0).at("positionModelCanSwitch").as_string() != "1")
-                return req::refuse(kModeLockedCode,
-                                   "Close positions and cancel orders before changing the position mode");
-            (void)token;
-            for (const auto& setting : settings)
-                if (params.contains(setting.key)) user.*setting.field = req::text(request, setting.key);
-            return success();
+            const auto sent = [&](const char* key) {
+                return params.contains(key) ? std::optional<std::string>(req::text(request, key)) : std::nullopt;
+            };
+            return accountRoutesReply(
+                self.editSettings(user, {sent("positionModel"), sent("coUnit"), sent("expireTime"), sent("priceBasis"),
+                                         sent("pcSecondConfirm")}));
         });
     add(server, api, "user/margin_model_edit", [](Impl& self, const std::string&, User& user, const Request& request) {
-        const std::int64_t contractId = req::id(request, "contractId");
-        if (!ContractTerms::find(contractId)) return req::refuse(kUnknownContractCode, "No such contract");
         const std::string mode = req::text(request, "marginModel");
-        if (mode != "1" && mode != "2") return req::refuse(kBadNumberCode, "Invalid margin mode");
-        if (std::stoi(mode) != self.marginModeOf(user, contractId) &&
-            self.configReply(user, contractId).at("marginModelCanSwitch").as_string() != "1")
-            return req::refuse(kModeLockedCode, "Close positions and cancel orders before changing the margin mode");
-        user.marginMode[contractId] = std::stoi(mode);
-        return success();
+        const auto sent = mode == "1"   ? std::optional<int>(kCross)
+                          : mode == "2" ? std::optional<int>(kIsolated)
+                                        : std::nullopt;
+        return accountRoutesReply(self.setMarginMode(user, req::id(request, "contractId"), sent));
     });
     add(server, api, "user/level_edit", [](Impl& self, const std::string& token, User& user, const Request& request) {
-        const std::int64_t contractId = req::id(request, "contractId");
-        const auto* terms = ContractTerms::find(contractId);
-        if (!terms) return req::refuse(kUnknownContractCode, "No such contract");
         const std::string text = req::text(request, "nowLevel");
         const bool whole =
             !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
-        const int lever = whole ? std::stoi(text) : 0;
-        if (!terms->ceiling(lever)) return req::refuse(kLeverageCode, "Leverage out of range");
-        // What the contract holds and has resting must fit the leverage's step,
-        // and the margin the new leverage asks of positions must be there.
-        const Decimal price = self.priceOf(contractId);
-        Decimal held, extra;
-        for (const auto& position : user.positions) {
-            if (position.contractId != contractId) continue;
-            const Decimal value = terms->value(position.volume, position.avgPrice);
-            held = held.add(terms->value(position.volume, price));
-            extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(position.margin));
-        }
-        for (const auto& order : self.book)
-            if (order.token == token && order.contractId == contractId && order.open) {
-                const Decimal value = terms->value(order.volume.subtract(order.dealVolume), order.price);
-                held = held.add(value);
-                extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(order.frozen));
-            }
-        if (held > *terms->ceiling(lever))
-            return req::refuse(kLeverageCode, "The position is too large for this leverage");
-        if (extra > self.availableOf(token, user, terms->marginCoin))
-            return req::refuse(kInsufficientCode, "Insufficient balance for this leverage");
-        user.lever[contractId] = lever;
-        for (auto& position : user.positions)
-            if (position.contractId == contractId) {
-                position.lever = lever;
-                position.margin = terms->value(position.volume, position.avgPrice)
-                                      .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
-            }
-        for (auto& order : self.book)
-            if (order.token == token && order.contractId == contractId && order.open) {
-                order.lever = lever;
-                order.frozen = terms->value(order.volume.subtract(order.dealVolume), order.price)
-                                   .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
-            }
-        return success();
+        return accountRoutesReply(
+            self.setLeverage(token, user, req::id(request, "contractId"), whole ? std::stoi(text) : 0));
     });
     auto assets = [](Impl& self, const std::string& token, User& user, const Request& request) {
         return success(

@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
@@ -136,85 +133,99 @@ void Impl::holdMargins() {
     for (const auto& [token, user] : users) holdMargin(user);
 }
 
-json::object Impl::configReply(const User& user, std::int64_t contractId) const {
-    bool busy = !user.positions.empty();
-    bool contractBusy = false;
-    for (const auto& position : user.positions) contractBusy |= position.contractId == contractId;
-    for (const auto& order : book) {
-        if (&users.at(order.token) != &user) continue;
-        busy = true;
-        contractBusy |= order.contractId == contractId;
-    }
-    const auto* terms = ContractTerms::find(contractId);
-    const int maxLever = terms ? terms->maxLever() : ContractTerms::all().front().maxLever();
-    json::object ceilings, valueCeilings;
-    if (terms) {
-        const Decimal price = priceOf(contractId);
-        for (const auto& tier : terms->tiers) {
-            const std::string lever = std::to_string(tier.maxLever);
-            // The most coin (or, for the coin-margined contract, value) the leverage may hold.
-            const Decimal coin =
-                terms->inverse
-                    ? tier.maxValue
-                    : tier.maxValue.divide(price, Keelbase::DecimalRounding{0, Keelbase::RoundingMode::Down});
-            ceilings[lever] = std::stoll(ContractMoney::plain(coin));
-            valueCeilings[lever] = std::stoll(ContractMoney::plain(tier.maxValue));
-        }
-    }
-    std::string base = terms ? terms->symbol.substr(0, terms->symbol.find('-')) : "BTC";
-    return json::object{{"contractId", contractId},
-                        {"marginModel", marginModeOf(user, contractId)},
-                        {"openContract", user.opened ? "1" : "0"},
-                        {"marginModelCanSwitch", contractBusy ? "0" : "1"},
-                        {"nowLevel", std::to_string(leverOf(user, contractId))},
-                        {"minLevel", std::to_string(ContractTerms::kMinLever)},
-                        {"maxLevel", std::to_string(maxLever)},
-                        {"levelCanSwitch", "1"},
-                        {"positionModel", user.positionModel},
-                        // The mode is locked while anything is held or resting.
-                        {"positionModelCanSwitch", busy ? "0" : "1"},
-                        {"coUnit", user.coUnit},
-                        {"currentTimeMillis", std::to_string(nowMs())},
-                        {"userMaxLevel", std::to_string(maxLever)},
-                        {"multiplierCoin", terms && terms->inverse ? "USD" : base},
-                        {"leverCeiling", std::move(ceilings)},
-                        {"leverOriginCeiling", std::move(valueCeilings)},
-                        {"futuresLocalLimit", user.futuresLocalLimit},
-                        {"authLevel", user.authLevel},
-                        {"brokerType", "1"},
-                        {"forceKycOpen", "0"},
-                        {"limitDomesticUserTrade", "0"},
-                        {"couponTag", "1"},
-                        {"expireTime", user.expireTime},
-                        {"priceBasis", user.priceBasis},
-                        {"pcSecondConfirm", user.pcSecondConfirm}};
+std::optional<Impl::Refusal> Impl::openAccount(User& user) {
+    // Only a verified user outside the limited regions may open one.
+    if (user.authLevel != "1" || user.futuresLocalLimit == "1")
+        return Refusal{kNoAccountCode, "Identity verification or region does not allow contract trading"};
+    user.opened = true;
+    return std::nullopt;
 }
 
-json::object Impl::assetsReply(const std::string& token, const User& user, const std::string& coin,
-                               bool onlyAccount) const {
-    json::array accounts;
-    for (const auto& [key, held] : ledger->accountsOf(user.token, AccountKind::contract)) {
-        const auto& symbol = key.coin;
-        const Decimal balance = held.total();
-        if (!coin.empty() && symbol != coin) continue;
-        const int decimals = symbol == "USDT" ? 4 : 8;
-        const Decimal unrealized = unrealizedOf(user, symbol);
-        accounts.push_back(
-            json::object{{"symbol", symbol},
-                         {"originalCoin", symbol},
-                         {"totalAmount", ContractMoney::fixed(balance.add(unrealized), decimals)},
-                         {"canUseAmount", ContractMoney::fixed(availableOf(token, user, symbol), decimals)},
-                         {"lockAmount", ContractMoney::fixed(lockedOf(token, user, symbol), decimals)},
-                         {"unRealizedAmount", ContractMoney::fixed(unrealized, decimals)}});
+std::optional<Impl::Refusal> Impl::editSettings(User& user, const Settings& settings) {
+    struct Setting {
+        const char* key;
+        const std::optional<std::string>& sent;
+        std::string User::*field;
+        std::initializer_list<const char*> allowed;
+    };
+    const Setting all[] = {{"positionModel", settings.positionModel, &User::positionModel, {"1", "2"}},
+                           {"coUnit", settings.coUnit, &User::coUnit, {"1", "2"}},
+                           {"expireTime", settings.expireTime, &User::expireTime, {"1", "7", "14", "30"}},
+                           {"priceBasis", settings.priceBasis, &User::priceBasis, {"0", "1"}},
+                           {"pcSecondConfirm", settings.pcSecondConfirm, &User::pcSecondConfirm, {"0", "1"}}};
+    for (const auto& setting : all) {
+        if (!setting.sent) continue;
+        if (std::none_of(setting.allowed.begin(), setting.allowed.end(),
+                         [&](const char* option) { return *setting.sent == option; }))
+            return Refusal{kBadNumberCode, std::string("Invalid ") + setting.key};
     }
-    json::array positions;
-    if (!onlyAccount)
-        for (const auto& position : user.positions)
-            if (coin.empty() || ContractTerms::find(position.contractId)->marginCoin == coin)
-                positions.push_back(positionReply(token, user, position));
-    return json::object{{"accountList", std::move(accounts)},
-                        {"positionList", std::move(positions)},
-                        {"assetUiUrl", "https://contract.invalid/profit"}};
+    if (settings.positionModel && *settings.positionModel != user.positionModel && !positionModelCanSwitch(user))
+        return Refusal{kModeLockedCode, "Close positions and cancel orders before changing the position mode"};
+    for (const auto& setting : all)
+        if (setting.sent) user.*setting.field = *setting.sent;
+    return std::nullopt;
+}
+
+bool Impl::positionModelCanSwitch(const User& user) const {
+    if (!user.positions.empty()) return false;
+    return std::none_of(book.begin(), book.end(), [&](const Order& order) { return order.token == user.token; });
+}
+
+bool Impl::marginModelCanSwitch(const User& user, std::int64_t contractId) const {
+    for (const auto& position : user.positions)
+        if (position.contractId == contractId) return false;
+    return std::none_of(book.begin(), book.end(), [&](const Order& order) {
+        return order.token == user.token && order.contractId == contractId;
+    });
+}
+
+std::optional<Impl::Refusal> Impl::setMarginMode(User& user, std::int64_t contractId, std::optional<int> mode) {
+    if (!ContractTerms::find(contractId)) return Refusal{kUnknownContractCode, "No such contract"};
+    if (mode != kCross && mode != kIsolated) return Refusal{kBadNumberCode, "Invalid margin mode"};
+    if (*mode != marginModeOf(user, contractId) && !marginModelCanSwitch(user, contractId))
+        return Refusal{kModeLockedCode, "Close positions and cancel orders before changing the margin mode"};
+    user.marginMode[contractId] = *mode;
+    return std::nullopt;
+}
+
+std::optional<Impl::Refusal> Impl::setLeverage(const std::string& token, User& user, std::int64_t contractId,
+                                               int lever) {
+    const auto* terms = ContractTerms::find(contractId);
+    if (!terms) return Refusal{kUnknownContractCode, "No such contract"};
+    if (!terms->ceiling(lever)) return Refusal{kLeverageCode, "Leverage out of range"};
+    // What the contract holds and has resting must fit the leverage's step,
+    // and the margin the new leverage asks of positions must be there.
+    const Decimal price = priceOf(contractId);
+    Decimal held, extra;
+    for (const auto& position : user.positions) {
+        if (position.contractId != contractId) continue;
+        const Decimal value = terms->value(position.volume, position.avgPrice);
+        held = held.add(terms->value(position.volume, price));
+        extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(position.margin));
+    }
+    for (const auto& order : book)
+        if (order.token == token && order.contractId == contractId && order.open) {
+            const Decimal value = terms->value(order.volume.subtract(order.dealVolume), order.price);
+            held = held.add(value);
+            extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(order.frozen));
+        }
+    if (held > *terms->ceiling(lever)) return Refusal{kLeverageCode, "The position is too large for this leverage"};
+    if (extra > availableOf(token, user, terms->marginCoin))
+        return Refusal{kInsufficientCode, "Insufficient balance for this leverage"};
+    user.lever[contractId] = lever;
+    for (auto& position : user.positions)
+        if (position.contractId == contractId) {
+            position.lever = lever;
+            position.margin = terms->value(position.volume, position.avgPrice)
+                                  .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
+        }
+    for (auto& order : book)
+        if (order.token == token && order.contractId == contractId && order.open) {
+            order.lever = lever;
+            order.frozen = terms->value(order.volume.subtract(order.dealVolume), order.price)
+                               .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
+        }
+    return std::nullopt;
 }
 
 }  // namespace ExchangeSim

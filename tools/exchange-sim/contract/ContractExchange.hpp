@@ -164,6 +164,45 @@ public:
         std::vector<Record> records;
     };
 
+    // Why the exchange's rules refused something: the API's code and what it says.
+    struct Refusal {
+        std::string_view code;
+        std::string message;
+    };
+    // An order as the user sent it. A number that was not sent, or is no
+    // number, is none; the rules decide what that means.
+    struct NewOrder {
+        std::int64_t contractId = 0;
+        std::optional<bool> buy;   // none: no side the exchange knows
+        std::optional<bool> open;  // none: neither opening nor closing
+        std::optional<int> type;   // kLimit to kPostOnly; none: no type the exchange knows
+        bool plan = false;
+        // The leverage sent with it (NaN when it is no number); none when not sent.
+        std::optional<Decimal> lever;
+        std::optional<Decimal> price;
+        std::optional<Decimal> volume;  // contracts; the value in the margin coin of a market opening
+        std::optional<Decimal> triggerPrice;
+        // Take-profit and stop-loss triggers sent with it (NaN when no number).
+        std::optional<Decimal> takeProfit;
+        std::optional<Decimal> stopLoss;
+        // A plan order's validity in days, 0 when it is none of the periods' form;
+        // none takes the account's own.
+        std::optional<int> validityDays;
+        std::string triggerType;
+        bool checkLiquidation = true;
+    };
+    // Cancelling one order (a plan order when `plan`), or without an id every
+    // open order of the contract (0: of every contract) and kind.
+    struct Cancel {
+        std::int64_t contractId = 0;
+        std::optional<std::int64_t> orderId;
+        bool plan = false;
+    };
+    struct Cancelled {
+        std::optional<Refusal> refusal;
+        std::size_t count = 0;
+    };
+
     Impl();
 
     mutable std::mutex mutex;
@@ -201,18 +240,40 @@ public:
     // kind of record; a loss beyond what the account holds is the insurance's.
     void credit(User& user, const std::string& coin, const Decimal& amount, const char* type,
                 const std::string& contractName);
+    // Opening is idempotent: a second opening finds the account open.
+    std::optional<Refusal> openAccount(User& user);
+    // The account's settings as sent; none leaves one as it is.
+    struct Settings {
+        std::optional<std::string> positionModel;
+        std::optional<std::string> coUnit;
+        std::optional<std::string> expireTime;
+        std::optional<std::string> priceBasis;
+        std::optional<std::string> pcSecondConfirm;
+    };
+    // Every value is checked before any is taken: a refusal changes nothing.
+    std::optional<Refusal> editSettings(User& user, const Settings& settings);
+    // The position mode is locked while anything is held or resting; a
+    // contract's margin mode while that contract holds or rests anything.
+    bool positionModelCanSwitch(const User& user) const;
+    bool marginModelCanSwitch(const User& user, std::int64_t contractId) const;
+    // `mode` is kCross or kIsolated; none for anything else.
+    std::optional<Refusal> setMarginMode(User& user, std::int64_t contractId, std::optional<int> mode);
+    // What the contract holds and rests must fit the leverage's step, and the
+    // margin it asks of them more must be free. 0 is no leverage.
+    std::optional<Refusal> setLeverage(const std::string& token, User& user, std::int64_t contractId, int lever);
+    // The account's configuration and its margin accounts as the replies show them (ContractReplies).
     boost::json::object configReply(const User& user, std::int64_t contractId) const;
     boost::json::object assetsReply(const std::string& token, const User& user, const std::string& coin,
                                     bool onlyAccount) const;
     void installAccounts(Server& server, ContractApi& api);
 
     // Orders and matching.
-    Reply placeOrder(const std::string& token, User& user, const Request& request);
-    Reply cancelOrder(const std::string& token, User& user, const Request& request);
-    // A cancel without an order id: every open order of the contract and kind.
-    Reply cancelAll(const std::string& token, User& user, const Request& request);
+    std::optional<Refusal> placeOrder(const std::string& token, User& user, const NewOrder& sent);
+    // One order, or without an id every open order of the contract and kind (`cancelAll`).
+    std::optional<Refusal> cancelOrder(const std::string& token, User& user, const Cancel& cancel);
+    Cancelled cancelAll(const std::string& token, User& user, const Cancel& cancel);
     // Refuses an order the user cannot place now (balance, position, leverage step, liquidation risk).
-    std::optional<Reply> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;
+    std::optional<Refusal> admit(const std::string& token, User& user, const Order& order, bool checkLiquidation) const;
     // Runs an admitted order against the book: it fills, rests or is cancelled.
     void execute(Order order);
     void fill(Order& order, const Decimal& price, const Decimal& volume, bool maker);
@@ -222,6 +283,9 @@ public:
     void rest(Order order);
     // A price move: resting orders it reaches fill, plan and stop orders it crosses fire, liquidations.
     void priceMoved(std::int64_t contractId);
+    // A plan order's validity in days by the index of its period; -1 for none of them.
+    static int cycleIndex(const std::string& days);
+    // An order as the replies show it (ContractReplies).
     boost::json::object orderReply(const Order& order) const;
     void trigger(const std::string& token, User& user, Order plan);
     // Closes `volume` of a position (all of it when 0) at the price; false when nothing could be closed.
@@ -245,7 +309,37 @@ public:
     void applyFill(User& user, const Order& order, const Decimal& price, const Decimal& volume, const Decimal& fee,
                    Decimal& realized);
     std::optional<Decimal> liquidationPrice(const std::string& token, const User& user, const Position& position) const;
+    // A position as the replies show it (ContractReplies).
     boost::json::object positionReply(const std::string& token, const User& user, const Position& position) const;
+    // Isolated margin above what the leverage needs at the price, which may be taken out.
+    Decimal removableMargin(const Position& position) const;
+    // Adds margin to an isolated position (`add`), or takes it out; the
+    // amount is what the app sends, with its minus sign when taken out.
+    std::optional<Refusal> changeMargin(const std::string& token, User& user, std::int64_t positionId,
+                                        const std::optional<Decimal>& amount, std::optional<bool> add);
+    // Closes the long position (`sell`) or the short one at the price, all of it; none for no side.
+    std::optional<Refusal> closePosition(const std::string& token, User& user, std::int64_t contractId,
+                                         std::optional<bool> sell);
+    // Closes every position of the contract (0: of every contract).
+    std::optional<Refusal> closeAll(const std::string& token, User& user, std::int64_t contractId);
+    // One take-profit or stop-loss of a position as sent.
+    struct StopLeg {
+        std::optional<Decimal> trigger;  // none when missing or no number
+        bool loss = false;               // a stop-loss, else a take-profit
+        bool limit = false;              // closes at `price`, else at the market
+        std::optional<Decimal> price;    // none when missing or no number
+        // Whole contracts; none for the whole position, NaN when no number.
+        std::optional<Decimal> volume;
+    };
+    struct StopsAdded {
+        std::optional<Refusal> refusal;            // of the whole request
+        std::vector<std::optional<Refusal>> legs;  // each leg's own
+    };
+    // Take-profit and stop-loss orders of the position, on `buy`'s side of it
+    // (a sell closes a long); `legs` is none when the list was no list.
+    StopsAdded addStops(const std::string& token, User& user, std::int64_t contractId, std::optional<bool> buy,
+                        std::int64_t positionId, const std::optional<std::vector<StopLeg>>& legs);
+    void cancelStops(User& user, const std::vector<std::int64_t>& ids);
     void liquidate(std::int64_t contractId);
     void settleFunding(std::int64_t contractId, const Decimal& rate);
     void installPositions(Server& server, ContractApi& api);
@@ -279,6 +373,9 @@ std::int64_t id(const Request& request, std::string_view key);
 std::string text(const Request& request, std::string_view key);
 bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
+Reply refuse(const ContractUserState::Impl::Refusal& refusal);
+// A number parameter as the rules take it: none when not sent, NaN when it is no number.
+std::optional<ContractMoney::Decimal> sentNumber(const Request& request, std::string_view key);
 // The refusal of a request naming a contract that does not exist; 0 names every contract.
 std::optional<Reply> unknownContract(std::int64_t contractId);
 // The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).

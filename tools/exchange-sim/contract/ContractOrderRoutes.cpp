@@ -17,14 +17,68 @@ using ContractMoney::Decimal;
 using ContractMoney::kStep;
 namespace req = ContractRequests;
 
+namespace {
+
+// "BUY"/"SELL" and "OPEN"/"CLOSE"; none for anything else.
+std::optional<bool> orderRoutesChoice(const std::string& text, const char* yes, const char* no) {
+    if (text == yes) return true;
+    if (text == no) return false;
+    return std::nullopt;
+}
+
+// A validity period in whole days as the order form sends it; 0 for any other text.
+int orderRoutesDays(const std::string& text) {
+    const bool plain = !text.empty() && text.size() <= 4 && text.front() != '0' &&
+                       text.find_first_not_of("0123456789") == std::string::npos;
+    return plain ? std::stoi(text) : 0;
+}
+
+Impl::NewOrder orderRoutesNewOrder(const Request& request) {
+    Impl::NewOrder order;
+    order.contractId = req::id(request, "contractId");
+    order.buy = orderRoutesChoice(req::text(request, "side"), "BUY", "SELL");
+    order.open = orderRoutesChoice(req::text(request, "open"), "OPEN", "CLOSE");
+    if (const std::string type = req::text(request, "type"); type.size() == 1 && type[0] >= '0' && type[0] <= '9')
+        order.type = type[0] - '0';
+    order.plan = req::flag(request, "isConditionOrder");
+    order.lever = req::sentNumber(request, "leverageLevel");
+    order.price = ContractMoney::param(request, "price");
+    order.volume = ContractMoney::param(request, "volume");
+    order.triggerPrice = ContractMoney::param(request, "triggerPrice");
+    order.takeProfit = req::sentNumber(request, "takerProfitTrigger");
+    order.stopLoss = req::sentNumber(request, "stopLossTrigger");
+    if (const std::string days = req::text(request, "expireTime"); !days.empty())
+        order.validityDays = orderRoutesDays(days);
+    order.triggerType = req::text(request, "triggerType");
+    order.checkLiquidation = req::text(request, "isCheckLiq") != "0";
+    return order;
+}
+
+Impl::Cancel orderRoutesCancel(const Request& request) {
+    Impl::Cancel cancel;
+    cancel.contractId = req::id(request, "contractId");
+    if (!req::text(request, "orderId").empty()) cancel.orderId = req::id(request, "orderId");
+    cancel.plan = req::flag(request, "isConditionOrder");
+    return cancel;
+}
+
+}  // namespace
+
 void Impl::installOrders(Server& server, ContractApi& api) {
     add(server, api, "order/order_create",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
-            return self.placeOrder(token, user, request);
+            const auto refusal = self.placeOrder(token, user, orderRoutesNewOrder(request));
+            return refusal ? req::refuse(*refusal) : success();
         });
     add(server, api, "order/order_cancel",
         [](Impl& self, const std::string& token, User& user, const Request& request) {
-            return self.cancelOrder(token, user, request);
+            const auto cancel = orderRoutesCancel(request);
+            if (cancel.orderId) {
+                const auto refusal = self.cancelOrder(token, user, cancel);
+                return refusal ? req::refuse(*refusal) : success();
+            }
+            const auto all = self.cancelAll(token, user, cancel);
+            return all.refusal ? req::refuse(*all.refusal) : success(json::object{{"count", all.count}});
         });
     // The lists, newest first; "type" narrows them to one order type.
     auto lists = [](bool plans, bool history) {

@@ -3,19 +3,13 @@
 
 #include <algorithm>
 
-#include <boost/json/parse.hpp>
-
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
 using ContractMoney::Decimal;
 using ContractMoney::kStep;
-namespace req = ContractRequests;
 
 namespace {
 
@@ -25,81 +19,33 @@ bool ordersWhole(const Decimal& value) {
     return value.rounded({0, Keelbase::RoundingMode::Down}) == value;
 }
 
-// The validity periods of plan orders, in days, by their index.
-constexpr const char* kCycles[] = {"1", "7", "14", "30"};
+// A contract id naming no contract; 0 names every contract.
+std::optional<Impl::Refusal> ordersUnknownContract(std::int64_t contractId) {
+    if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
+    return Impl::Refusal{ContractUserState::kUnknownContractCode, "No such contract"};
+}
 
-int ordersCycleIndex(const std::string& days) {
+}  // namespace
+
+int Impl::cycleIndex(const std::string& days) {
+    // The validity periods of plan orders, in days, by their index.
+    static constexpr const char* kCycles[] = {"1", "7", "14", "30"};
     for (int k = 0; k < 4; ++k)
         if (days == kCycles[k]) return k;
     return -1;
 }
 
-}  // namespace
-
-json::object Impl::orderReply(const Order& order) const {
-    const auto& terms = *ContractTerms::find(order.contractId);
-    const std::string average =
-        order.dealVolume.isZero() ? "0" : terms.priceText(order.dealMoney.divide(order.dealVolume, kStep));
-    const bool marketPrice = order.type == kMarket;
-    const int cycle = ordersCycleIndex(order.expireTime);
-    auto otoText = [](const std::string& trigger) { return trigger.empty() ? std::string("--") : trigger; };
-    json::object reply{{"id", order.id},
-                       {"contractId", order.contractId},
-                       {"symbol", terms.symbol},
-                       {"contractName", terms.symbol},
-                       {"side", order.buy ? "BUY" : "SELL"},
-                       {"open", order.open ? "OPEN" : "CLOSE"},
-                       {"type", std::to_string(order.type)},
-                       {"orderType", std::to_string(order.type)},
-                       {"price", marketPrice ? std::string("0") : terms.priceText(order.price)},
-                       {"volume", ContractMoney::plain(order.volume)},
-                       {"dealVolume", ContractMoney::plain(order.dealVolume)},
-                       {"avgPrice", average},
-                       {"status", order.status},
-                       {"memo", order.memo},
-                       {"leverage", std::to_string(order.lever)},
-                       {"positionType", std::to_string(order.positionType)},
-                       {"fee", terms.coinText(order.fee)},
-                       {"feeValue", terms.coinText(order.fee)},
-                       {"realizedAmount", terms.coinText(order.realized)},
-                       {"freezAssets", terms.coinText(order.frozen)},
-                       {"source", order.source},
-                       {"ctime", std::to_string(order.ctime)},
-                       {"mtime", std::to_string(order.mtime)},
-                       {"pid", order.positionId},
-                       {"otoOrder", json::object{{"takerProfitStatus", !order.takeProfitTrigger.empty()},
-                                                 {"takerProfitTrigger", otoText(order.takeProfitTrigger)},
-                                                 {"takerProfitPrice", order.takeProfitTrigger.empty() ? "--" : "0"},
-                                                 {"stopLossStatus", !order.stopLossTrigger.empty()},
-                                                 {"stopLossTrigger", otoText(order.stopLossTrigger)},
-                                                 {"stopLossPrice", order.stopLossTrigger.empty() ? "--" : "0"}}}};
-    if (order.plan || !order.stopKind.empty()) {
-        reply["triggerPrice"] = terms.priceText(order.triggerPrice);
-        reply["triggerType"] = order.triggerType.empty() ? "1" : order.triggerType;
-        reply["exec_px"] = marketPrice ? std::string("0") : terms.priceText(order.price);
-        reply["expireTime"] = std::to_string(order.expiresAt);
-        if (cycle >= 0) reply["cycle"] = cycle;
-        if (order.type == kMarket && order.open && !order.amount.isZero())
-            reply["volume"] = ContractMoney::plain(order.amount);
-    }
-    // The same under the names clients of the earlier lists read.
-    reply["orderStatus"] = order.status;
-    reply["avg_px"] = average;
-    reply["instrument_id"] = order.contractId;
-    return reply;
-}
-
-std::optional<Reply> Impl::admit(const std::string& token, User& user, const Order& order,
-                                 bool checkLiquidation) const {
+std::optional<Impl::Refusal> Impl::admit(const std::string& token, User& user, const Order& order,
+                                         bool checkLiquidation) const {
     const auto& terms = *ContractTerms::find(order.contractId);
     const Decimal mark = priceOf(order.contractId);
     if (!order.open) {
         const Position* position = nullptr;
         for (const auto& held : user.positions)
             if (held.contractId == order.contractId && held.isLong == !order.buy) position = &held;
-        if (!position) return req::refuse(kUnknownPositionCode, "No position to close");
+        if (!position) return Refusal{kUnknownPositionCode, "No position to close"};
         if (order.volume > closableOf(token, user, *position))
-            return req::refuse(kCloseVolumeCode, "The volume is more than the position can close");
+            return Refusal{kCloseVolumeCode, "The volume is more than the position can close"};
         return std::nullopt;
     }
     const Decimal execution = order.type == kMarket ? mark : order.price;
@@ -107,7 +53,7 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
     const Decimal margin = value.divide(Decimal::fromInt64(order.lever), kStep);
     const Decimal fee = value.multiply(ContractMoney::number(ContractTerms::kTakerFee), kStep);
     if (margin.add(fee) > availableOf(token, user, terms.marginCoin))
-        return req::refuse(kInsufficientCode, "Insufficient balance");
+        return Refusal{kInsufficientCode, "Insufficient balance"};
     Decimal held = value;
     for (const auto& position : user.positions)
         if (position.contractId == order.contractId) held = held.add(terms.value(position.volume, mark));
@@ -115,12 +61,12 @@ std::optional<Reply> Impl::admit(const std::string& token, User& user, const Ord
         if (resting.token == token && resting.contractId == order.contractId && resting.open)
             held = held.add(terms.value(resting.volume.subtract(resting.dealVolume), resting.price));
     if (held > *terms.ceiling(order.lever))
-        return req::refuse(kLeverageCode, "The position would be too large for the leverage");
+        return Refusal{kLeverageCode, "The position would be too large for the leverage"};
     if (checkLiquidation) {
         const auto liquidation = terms.orderLiquidationPrice(order.buy, order.volume, execution, margin,
                                                              ContractMoney::number(ContractTerms::kMaxFeeRate));
         if (liquidation && (order.buy ? *liquidation >= mark : *liquidation <= mark))
-            return req::refuse(kLiquidationRiskCode, "The order would be liquidated at the current price");
+            return Refusal{kLiquidationRiskCode, "The order would be liquidated at the current price"};
     }
     return std::nullopt;
 }
@@ -188,8 +134,8 @@ void Impl::trigger(const std::string& token, User& user, Order plan) {
     order.source = kPlanSource;
     const auto& terms = *ContractTerms::find(plan.contractId);
     if (order.type == kMarket && order.open) order.volume = terms.contractsFor(plan.amount, priceOf(plan.contractId));
-    std::optional<Reply> refusal;
-    if (order.volume < terms.minOrderVolume) refusal = req::refuse(kVolumeCode, "Volume too small");
+    std::optional<Refusal> refusal;
+    if (order.volume < terms.minOrderVolume) refusal = Refusal{kVolumeCode, "Volume too small"};
     if (!refusal) refusal = admit(token, user, order, false);
     plan.status = refusal ? kPlanFailed : kPlanTriggered;
     plan.mtime = order.ctime;
@@ -282,136 +228,126 @@ bool Impl::closeAtMarket(const std::string& token, User& user, std::int64_t cont
     return true;
 }
 
-Reply Impl::placeOrder(const std::string& token, User& user, const Request& request) {
+std::optional<Impl::Refusal> Impl::placeOrder(const std::string& token, User& user, const NewOrder& sent) {
     Order order;
-    order.contractId = req::id(request, "contractId");
+    order.contractId = sent.contractId;
     const auto* found = ContractTerms::find(order.contractId);
-    if (!found) return req::refuse(kUnknownContractCode, "No such contract");
+    if (!found) return Refusal{kUnknownContractCode, "No such contract"};
     const auto& terms = *found;
-    if (!user.opened) return req::refuse(kNoAccountCode, "Open a contract account first");
-    const std::string side = req::text(request, "side");
-    const std::string open = req::text(request, "open");
-    if ((side != "BUY" && side != "SELL") || (open != "OPEN" && open != "CLOSE"))
-        return req::refuse(kBadNumberCode, "Invalid side");
-    order.buy = side == "BUY";
-    order.open = open == "OPEN";
-    const std::string type = req::text(request, "type");
-    if (type.size() != 1 || type[0] < '1' || type[0] > '5') return req::refuse(kBadNumberCode, "Invalid order type");
-    order.type = type[0] - '0';
-    order.plan = req::flag(request, "isConditionOrder");
+    if (!user.opened) return Refusal{kNoAccountCode, "Open a contract account first"};
+    if (!sent.buy || !sent.open) return Refusal{kBadNumberCode, "Invalid side"};
+    order.buy = *sent.buy;
+    order.open = *sent.open;
+    if (!sent.type || *sent.type < kLimit || *sent.type > kPostOnly)
+        return Refusal{kBadNumberCode, "Invalid order type"};
+    order.type = *sent.type;
+    order.plan = sent.plan;
     if (order.plan && order.type != kLimit && order.type != kMarket)
-        return req::refuse(kBadNumberCode, "Invalid order type");
+        return Refusal{kBadNumberCode, "Invalid order type"};
     // The leverage of an order is the user's leverage of the contract; one
     // sent with it must at least be a leverage the contract has.
-    const std::string lever = req::text(request, "leverageLevel");
-    if (!lever.empty()) {
-        const auto sent = ContractMoney::read(lever);
-        if (!sent || !ordersWhole(*sent) || *sent > Decimal::fromInt64(terms.maxLever()) ||
-            *sent < Decimal::fromInt64(ContractTerms::kMinLever))
-            return req::refuse(kLeverageCode, "Invalid leverage");
+    if (const auto& lever = sent.lever) {
+        if (lever->isNaN() || !ordersWhole(*lever) || *lever > Decimal::fromInt64(terms.maxLever()) ||
+            *lever < Decimal::fromInt64(ContractTerms::kMinLever))
+            return Refusal{kLeverageCode, "Invalid leverage"};
     }
     order.lever = leverOf(user, order.contractId);
     order.positionType = marginModeOf(user, order.contractId);
     const Decimal mark = priceOf(order.contractId);
 
     if (order.type != kMarket) {
-        const auto price = ContractMoney::param(request, "price");
+        const auto& price = sent.price;
         if (!price || price->sign() <= 0 || ContractMoney::decimalsOf(*price) > terms.priceDecimals)
-            return req::refuse(kPriceCode, "Invalid price");
+            return Refusal{kPriceCode, "Invalid price"};
         order.price = *price;
         // Limit prices stay within the contract's range of the price they fill against.
-        const Decimal reference = order.plan ? ContractMoney::param(request, "triggerPrice").value_or(mark) : mark;
+        const Decimal reference = order.plan ? sent.triggerPrice.value_or(mark) : mark;
         const Decimal one = Decimal::fromInt64(1);
         if (reference.sign() > 0 && (order.buy ? order.price > reference.multiply(one.add(terms.priceRange))
                                                : order.price < reference.multiply(one.subtract(terms.priceRange))))
-            return req::refuse(kPriceCode, "The price is too far from the market price");
+            return Refusal{kPriceCode, "The price is too far from the market price"};
     }
-    const auto volume = ContractMoney::param(request, "volume");
-    if (!volume || volume->sign() <= 0) return req::refuse(kVolumeCode, "Invalid volume");
+    const auto& volume = sent.volume;
+    if (!volume || volume->sign() <= 0) return Refusal{kVolumeCode, "Invalid volume"};
     if (order.type == kMarket && order.open) {
         // A market opening is sized by its value in the margin coin.
-        if (*volume < terms.minOrderMoney) return req::refuse(kVolumeCode, "The order value is below the minimum");
-        if (*volume > terms.maxMarketMoney) return req::refuse(kVolumeCode, "The order value is above the maximum");
+        if (*volume < terms.minOrderMoney) return Refusal{kVolumeCode, "The order value is below the minimum"};
+        if (*volume > terms.maxMarketMoney) return Refusal{kVolumeCode, "The order value is above the maximum"};
         order.amount = *volume;
         order.volume = terms.contractsFor(*volume, mark);
         if (!order.plan && order.volume < terms.minOrderVolume)
-            return req::refuse(kVolumeCode, "The order value buys less than one contract");
+            return Refusal{kVolumeCode, "The order value buys less than one contract"};
     } else {
         if (!ordersWhole(*volume) || *volume < terms.minOrderVolume)
-            return req::refuse(kVolumeCode, "Volume must be a whole number of contracts");
-        if (*volume > terms.maxLimitVolume) return req::refuse(kVolumeCode, "Volume above the maximum");
+            return Refusal{kVolumeCode, "Volume must be a whole number of contracts"};
+        if (*volume > terms.maxLimitVolume) return Refusal{kVolumeCode, "Volume above the maximum"};
         order.volume = *volume;
     }
     // Take-profit and stop-loss attached to an opening order.
-    for (auto [key, field] : {std::pair{"takerProfitTrigger", &Order::takeProfitTrigger},
-                              std::pair{"stopLossTrigger", &Order::stopLossTrigger}}) {
-        const std::string text = req::text(request, key);
-        if (text.empty()) continue;
-        const auto trigger = ContractMoney::read(text);
-        if (!trigger || trigger->sign() <= 0) return req::refuse(kTriggerCode, "Invalid trigger price");
-        order.*field = terms.priceText(*trigger);
+    for (auto [trigger, field] :
+         {std::pair{&sent.takeProfit, &Order::takeProfitTrigger}, std::pair{&sent.stopLoss, &Order::stopLossTrigger}}) {
+        if (!*trigger) continue;
+        if ((*trigger)->isNaN() || (*trigger)->sign() <= 0) return Refusal{kTriggerCode, "Invalid trigger price"};
+        order.*field = terms.priceText(**trigger);
     }
     order.token = token;
     order.ctime = order.mtime = nowMs();
 
     if (order.plan) {
-        const auto trigger = ContractMoney::param(request, "triggerPrice");
+        const auto& trigger = sent.triggerPrice;
         if (!trigger || trigger->sign() <= 0 || ContractMoney::decimalsOf(*trigger) > terms.priceDecimals)
-            return req::refuse(kTriggerCode, "Invalid trigger price");
-        std::string days = req::text(request, "expireTime");
-        if (days.empty()) days = user.expireTime;
-        if (ordersCycleIndex(days) < 0) return req::refuse(kBadNumberCode, "Invalid validity period");
+            return Refusal{kTriggerCode, "Invalid trigger price"};
+        const std::string days = sent.validityDays ? std::to_string(*sent.validityDays) : user.expireTime;
+        if (cycleIndex(days) < 0) return Refusal{kBadNumberCode, "Invalid validity period"};
         order.triggerPrice = *trigger;
         order.triggerAbove = *trigger > mark;
         order.expireTime = days;
         order.expiresAt = order.ctime + std::stoll(days) * kDayMs;
-        order.triggerType = req::text(request, "triggerType");
+        order.triggerType = sent.triggerType;
         order.id = ++nextId;
         user.planOrders.push_back(std::move(order));
-        return success();
+        return std::nullopt;
     }
-    const bool checkLiquidation = req::text(request, "isCheckLiq") != "0";
-    if (auto refusal = admit(token, user, order, checkLiquidation)) return *refusal;
+    if (auto refusal = admit(token, user, order, sent.checkLiquidation)) return refusal;
     order.id = ++nextId;
     execute(std::move(order));
-    return success();
+    return std::nullopt;
 }
 
-Reply Impl::cancelOrder(const std::string& token, User& user, const Request& request) {
-    const std::int64_t contractId = req::id(request, "contractId");
-    if (auto refusal = req::unknownContract(contractId)) return *refusal;
+std::optional<Impl::Refusal> Impl::cancelOrder(const std::string& token, User& user, const Cancel& cancel) {
+    if (auto refusal = ordersUnknownContract(cancel.contractId)) return refusal;
     // Without an order id the cancel takes every open order of the contract and kind.
-    if (req::text(request, "orderId").empty()) return cancelAll(token, user, request);
-    const std::int64_t orderId = req::id(request, "orderId");
-    if (req::flag(request, "isConditionOrder")) {
+    if (!cancel.orderId) return cancelAll(token, user, cancel).refusal;
+    const std::int64_t orderId = *cancel.orderId;
+    if (cancel.plan) {
         auto it = std::find_if(user.planOrders.begin(), user.planOrders.end(),
                                [&](const Order& plan) { return plan.id == orderId; });
-        if (it == user.planOrders.end()) return req::refuse(kUnknownOrderCode, "No such order");
+        if (it == user.planOrders.end()) return Refusal{kUnknownOrderCode, "No such order"};
         Order plan = std::move(*it);
         user.planOrders.erase(it);
         plan.status = kPlanCancelled;
         plan.mtime = nowMs();
         user.finishedPlans.push_back(std::move(plan));
-        return success();
+        return std::nullopt;
     }
     auto it = std::find_if(book.begin(), book.end(),
                            [&](const Order& order) { return order.id == orderId && order.token == token; });
-    if (it == book.end()) return req::refuse(kUnknownOrderCode, "No such order");
+    if (it == book.end()) return Refusal{kUnknownOrderCode, "No such order"};
     Order order = std::move(*it);
     book.erase(it);
     order.status = order.dealVolume.isZero() ? kCancelled : kPartialCancelled;
     finish(std::move(order));
-    return success();
+    return std::nullopt;
 }
 
-Reply Impl::cancelAll(const std::string& token, User& user, const Request& request) {
-    const std::int64_t contractId = req::id(request, "contractId");
-    if (auto refusal = req::unknownContract(contractId)) return *refusal;
+Impl::Cancelled Impl::cancelAll(const std::string& token, User& user, const Cancel& cancel) {
+    const std::int64_t contractId = cancel.contractId;
+    if (auto refusal = ordersUnknownContract(contractId)) return {refusal, 0};
     const auto ours = [&](const Order& order) {
         return order.token == token && (contractId == 0 || order.contractId == contractId);
     };
     std::size_t count = 0;
-    if (req::flag(request, "isConditionOrder")) {
+    if (cancel.plan) {
         std::erase_if(user.planOrders, [&](Order& plan) {
             if (!ours(plan)) return false;
             plan.status = kPlanCancelled;
@@ -433,7 +369,7 @@ Reply Impl::cancelAll(const std::string& token, User& user, const Request& reque
             finish(std::move(order));
         }
     }
-    return success(json::object{{"count", count}});
+    return {std::nullopt, count};
 }
 
 }  // namespace ExchangeSim

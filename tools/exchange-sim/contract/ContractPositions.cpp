@@ -4,12 +4,7 @@
 
 #include <algorithm>
 
-#include <boost/json/parse.hpp>
-
-#include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
-
-namespace json = boost::json;
 
 namespace ExchangeSim {
 
@@ -163,73 +158,109 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
                                        ContractMoney::number(ContractTerms::kMaxFeeRate));
 }
 
-json::object Impl::positionReply(const std::string& token, const User& user, const Position& position) const {
+Decimal Impl::removableMargin(const Position& position) const {
+    if (position.positionType != kIsolated || position.volume.sign() <= 0) return Decimal();
     const auto& terms = *ContractTerms::find(position.contractId);
     const Decimal mark = priceOf(position.contractId);
-    const bool open = position.volume.sign() > 0;
-    const Decimal unrealized =
-        open ? terms.profit(position.isLong, position.volume, position.avgPrice, mark) : Decimal();
-    const Decimal valueAtMark = terms.value(position.volume, mark);
-    const Decimal keepRate = terms.tierFor(valueAtMark).marginRate;
-    const auto liquidation = open ? liquidationPrice(token, user, position) : std::nullopt;
-    // Maintenance margin over what the position has: margin and profit.
-    const Decimal equity = position.margin.add(unrealized);
-    const Decimal ratio =
-        equity.sign() > 0 ? valueAtMark.multiply(keepRate, kStep).divide(equity, kStep) : Decimal::fromInt64(1);
-    // Isolated margin above what the leverage needs at the mark may be taken out.
-    Decimal removable = position.margin.add(std::min(unrealized, Decimal()))
-                            .subtract(valueAtMark.divide(Decimal::fromInt64(position.lever), kStep));
-    if (removable.sign() < 0 || position.positionType != kIsolated) removable = Decimal();
-    const std::string closePrice = position.closedVolume.isZero()
-                                       ? "0"
-                                       : terms.priceText(position.closeMoney.divide(position.closedVolume, kStep));
-    const std::string base = terms.symbol.substr(0, terms.symbol.find('-'));
-    return json::object{
-        {"id", position.id},
-        {"contractId", position.contractId},
-        {"instrument_id", position.contractId},
-        {"contractName", terms.symbol},
-        {"contractOtherName", terms.symbol},
-        {"orderSide", position.isLong ? "BUY" : "SELL"},
-        {"side", position.isLong ? "BUY" : "SELL"},
-        {"positionType", std::to_string(position.positionType)},
-        {"leverageLevel", std::to_string(position.lever)},
-        {"positionVolume", ContractMoney::plain(open ? position.volume : position.closedVolume)},
-        {"canCloseVolume", ContractMoney::plain(open ? closableOf(token, user, position) : Decimal())},
-        {"openAvgPrice", terms.priceText(position.avgPrice)},
-        {"openEndPrice", terms.priceText(position.avgPrice)},
-        {"closePrice", closePrice},
-        {"holdAmount", terms.coinText(position.margin)},
-        {"openAmount", terms.coinText(position.margin)},
-        {"indexPrice", terms.priceText(mark)},
-        {"reducePrice", liquidation ? terms.priceText(*liquidation) : std::string("0")},
-        {"marginRate", ContractMoney::fixed(ratio, 4)},
-        {"keepRate", ContractMoney::plain(keepRate)},
-        {"maxFeeRate", ContractTerms::kMaxFeeRate},
-        {"unRealizedAmount", terms.coinText(unrealized)},
-        {"realizedAmount", terms.coinText(position.realized)},
-        {"profitRealizedAmount", terms.coinText(position.closeProfit)},
-        {"historyRealizedAmount", terms.coinText(position.realized)},
-        {"returnRate", position.margin.isZero() ? std::string("0")
-                                                : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
-        {"canUseAmount", terms.coinText(availableOf(token, user, terms.marginCoin))},
-        {"canSubMarginAmount", terms.coinText(removable)},
-        {"positionBalance", terms.coinText(terms.value(position.volume, position.avgPrice))},
-        {"settleProfit", terms.coinText(position.closeProfit)},
-        {"tradeFee", terms.coinText(position.fees)},
-        {"capitalFee", terms.coinText(position.funding)},
-        {"closeProfit", terms.coinText(position.closeProfit)},
-        {"shareAmount", terms.coinText(position.realized)},
-        {"ctime", std::to_string(position.ctime)},
-        {"mtime", std::to_string(position.mtime)},
-        {"marginCoin", terms.marginCoin},
-        {"pricePrecision", std::to_string(terms.priceDecimals)},
-        {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
-        {"multiplier", ContractMoney::plain(terms.faceValue)},
-        {"quote", terms.inverse ? "USD" : "USDT"},
-        {"base", base},
-        {"liquidated", position.liquidated},
-    };
+    const Decimal unrealized = terms.profit(position.isLong, position.volume, position.avgPrice, mark);
+    const Decimal removable =
+        position.margin.add(std::min(unrealized, Decimal()))
+            .subtract(terms.value(position.volume, mark).divide(Decimal::fromInt64(position.lever), kStep));
+    return removable.sign() < 0 ? Decimal() : removable;
+}
+
+std::optional<Impl::Refusal> Impl::changeMargin(const std::string& token, User& user, std::int64_t positionId,
+                                                const std::optional<Decimal>& amount, std::optional<bool> add) {
+    auto it = std::find_if(user.positions.begin(), user.positions.end(),
+                           [&](const Position& position) { return position.id == positionId; });
+    if (it == user.positions.end()) return Refusal{kUnknownPositionCode, "No such position"};
+    if (it->positionType != kIsolated) return Refusal{kMarginCode, "Only an isolated position's margin can be changed"};
+    // The app sends the change itself: margin taken out comes with its minus sign.
+    if (!amount || amount->sign() == 0 || (amount->sign() < 0 && add != false))
+        return Refusal{kBadNumberCode, "Invalid amount"};
+    if (!add) return Refusal{kBadNumberCode, "Invalid type"};
+    const Decimal size = amount->sign() < 0 ? amount->negated() : *amount;
+    const auto& terms = *ContractTerms::find(it->contractId);
+    if (*add) {
+        if (size > availableOf(token, user, terms.marginCoin))
+            return Refusal{kInsufficientCode, "Insufficient balance"};
+        it->margin = it->margin.add(size);
+    } else {
+        // No more than the account shows may be taken out.
+        const Decimal shown = removableMargin(*it).rounded(
+            {static_cast<std::int16_t>(terms.coinDecimals), Keelbase::RoundingMode::Plain});
+        if (size > shown) return Refusal{kMarginCode, "The margin cannot be reduced that far"};
+        it->margin = it->margin.subtract(size);
+    }
+    it->mtime = nowMs();
+    return std::nullopt;
+}
+
+std::optional<Impl::Refusal> Impl::closePosition(const std::string& token, User& user, std::int64_t contractId,
+                                                 std::optional<bool> sell) {
+    if (!ContractTerms::find(contractId)) return Refusal{kUnknownContractCode, "No such contract"};
+    if (!sell) return Refusal{kBadNumberCode, "Invalid side"};
+    if (!closeAtMarket(token, user, contractId, *sell, Decimal(), kUserSource))
+        return Refusal{kUnknownPositionCode, "No position to close"};
+    return std::nullopt;
+}
+
+std::optional<Impl::Refusal> Impl::closeAll(const std::string& token, User& user, std::int64_t contractId) {
+    if (contractId != 0 && !ContractTerms::find(contractId)) return Refusal{kUnknownContractCode, "No such contract"};
+    std::vector<std::pair<std::int64_t, bool>> held;
+    for (const auto& position : user.positions)
+        if (contractId == 0 || position.contractId == contractId)
+            held.emplace_back(position.contractId, position.isLong);
+    for (const auto& [id, isLong] : held) closeAtMarket(token, user, id, isLong, Decimal(), kUserSource);
+    return std::nullopt;
+}
+
+Impl::StopsAdded Impl::addStops(const std::string& token, User& user, std::int64_t contractId, std::optional<bool> buy,
+                                std::int64_t positionId, const std::optional<std::vector<StopLeg>>& legs) {
+    if (!ContractTerms::find(contractId)) return {Refusal{kUnknownContractCode, "No such contract"}};
+    if (!legs) return {Refusal{kBadOrderListCode, "Bad order list"}};
+    if (!buy) return {Refusal{kBadNumberCode, "Invalid side"}};
+    // The orders close the position: its contract, and the side opposite to it.
+    const auto held = std::find_if(user.positions.begin(), user.positions.end(), [&](const Position& p) {
+        return p.id == positionId && p.contractId == contractId && p.isLong == !*buy;
+    });
+    if (held == user.positions.end()) return {Refusal{kUnknownPositionCode, "No such position"}};
+    const Decimal mark = priceOf(contractId);
+    StopsAdded out;
+    for (const auto& leg : *legs) {
+        const auto& price = leg.trigger;
+        if (!price || price->sign() <= 0) {
+            out.legs.push_back(Refusal{kTriggerCode, "Trigger price invalid"});
+            continue;
+        }
+        // A take-profit lies on the position's winning side of the price, a stop-loss on the other.
+        if (*price == mark || ((*price > mark) != (held->isLong != leg.loss))) {
+            out.legs.push_back(Refusal{kTriggerCode, leg.loss
+                                                         ? "The stop-loss price is on the wrong side of the price"
+                                                         : "The take-profit price is on the wrong side of the price"});
+            continue;
+        }
+        // Whole contracts, or the whole position when none are given.
+        const Decimal size = leg.volume.value_or(Decimal());
+        if (size.isNaN() || size.sign() < 0 || size.rounded({0, Keelbase::RoundingMode::Down}) != size ||
+            (leg.limit && (!leg.price || leg.price->sign() <= 0))) {
+            out.legs.push_back(Refusal{kBadNumberCode, "Invalid order"});
+            continue;
+        }
+        Order stop = stopOrder(token, *held, leg.loss ? "STOP_LOSS" : "TAKE_PROFIT", *price, size);
+        if (leg.limit) {
+            stop.type = kLimit;
+            stop.price = *leg.price;
+        }
+        user.stopOrders.push_back(std::move(stop));
+        out.legs.push_back(std::nullopt);
+    }
+    return out;
+}
+
+void Impl::cancelStops(User& user, const std::vector<std::int64_t>& ids) {
+    std::erase_if(user.stopOrders,
+                  [&](const Order& stop) { return std::find(ids.begin(), ids.end(), stop.id) != ids.end(); });
 }
 
 void Impl::liquidate(std::int64_t contractId) {

@@ -38,6 +38,16 @@ Reply refuse(std::string_view code, std::string msg) {
     return failure(std::string(code), std::move(msg));
 }
 
+Reply refuse(const ContractUserState::Impl::Refusal& refusal) {
+    return refuse(refusal.code, refusal.message);
+}
+
+std::optional<ContractMoney::Decimal> sentNumber(const Request& request, std::string_view key) {
+    const std::string value = requestParamText(request, key);
+    if (value.empty()) return std::nullopt;
+    return ContractMoney::read(value).value_or(ContractMoney::Decimal::notANumber());
+}
+
 std::optional<Reply> unknownContract(std::int64_t contractId) {
     if (contractId == 0 || ContractTerms::find(contractId)) return std::nullopt;
     return refuse(ContractUserState::kUnknownContractCode, "No such contract");
