@@ -10,6 +10,7 @@
 #include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/catalogue/CatalogueEndpoints.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
@@ -64,7 +65,8 @@ bool Exchange::start(std::string* error) {
     api_->install(server_);
     CatalogueOptions listing = options_.catalogue;
     listing.seed = options_.seed;
-    catalogue_ = Catalogue::install(server_, *api_, listing);
+    catalogue_ = std::make_shared<Catalogue>(listing);
+    CatalogueEndpoints::install(server_, *api_, catalogue_);
     favourites_ = std::make_shared<Favourites>();
     FavouriteEndpoints::install(server_, *api_, favourites_);
     PairInfoEndpoints::install(server_, *api_);

@@ -10,9 +10,6 @@
 #include <boost/json/array.hpp>
 #include <boost/json/value.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Server.hpp"
-
 namespace json = boost::json;
 
 namespace ExchangeSim {
@@ -339,19 +336,6 @@ std::map<std::string, PairQuote> Catalogue::pairQuotes() const {
 
 json::object Catalogue::recommendReply() const {
     return json::object{{"recommendCoin", data_->recommend}};
-}
-
-std::shared_ptr<Catalogue> Catalogue::install(Server& server, ApiEndpoints& api, CatalogueOptions options) {
-    auto catalogue = std::make_shared<Catalogue>(options);
-    api.add(server, "common/public_info_market",
-            [catalogue](const Request&) { return success(catalogue->marketReply()); });
-    api.add(server, "common/rate",
-            [catalogue](const Request& r) { return success(catalogue->rateReply(r.textParam("fiat"))); });
-    api.add(server, "common/recommend_coin",
-            [catalogue](const Request&) { return success(catalogue->recommendReply()); });
-    api.add(server, "common/recommend_symbol",
-            [catalogue](const Request&) { return success(catalogue->recommendSymbolReply()); });
-    return catalogue;
 }
 
 }  // namespace ExchangeSim

@@ -10,9 +10,6 @@
 
 namespace ExchangeSim {
 
-class Server;
-class ApiEndpoints;
-
 // Where a pair's price starts and how many decimals its prices carry, and
 // the trading rules the exchange holds orders to.
 struct PairQuote {
@@ -37,7 +34,8 @@ struct CatalogueOptions {
 };
 
 // The public market catalogue: quote markets with their pairs, coins and their
-// chains, and fiat rate tables keyed by language and by fiat code.
+// chains, and fiat rate tables keyed by language and by fiat code. Made once
+// from its options and never changed; its routes are `CatalogueEndpoints`.
 class Catalogue {
 public:
     explicit Catalogue(CatalogueOptions options = {});
@@ -54,9 +52,6 @@ public:
     // Every pair's price and precision, by symbol: where the market stream's
     // walks start.
     std::map<std::string, PairQuote> pairQuotes() const;
-
-    // Registers the four endpoints behind the API's parameter check.
-    static std::shared_ptr<Catalogue> install(Server& server, ApiEndpoints& api, CatalogueOptions options = {});
 
 private:
     struct Data;

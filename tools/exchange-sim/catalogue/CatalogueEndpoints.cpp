@@ -1,0 +1,22 @@
+#include "exchange-sim/catalogue/CatalogueEndpoints.hpp"
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
+
+namespace ExchangeSim {
+
+void CatalogueEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<const Catalogue>& catalogue) {
+    // The catalogue never changes once made, so the routes share it outright.
+    api.add(server, "common/public_info_market",
+            [catalogue](const Request&) { return success(catalogue->marketReply()); });
+    api.add(server, "common/rate",
+            [catalogue](const Request& r) { return success(catalogue->rateReply(r.textParam("fiat"))); });
+    api.add(server, "common/recommend_coin",
+            [catalogue](const Request&) { return success(catalogue->recommendReply()); });
+    api.add(server, "common/recommend_symbol",
+            [catalogue](const Request&) { return success(catalogue->recommendSymbolReply()); });
+}
+
+}  // namespace ExchangeSim
