@@ -1,0 +1,426 @@
+#include "exchange-sim/account/Accounts.hpp"
+
+#include <openssl/evp.h>
+
+namespace ExchangeSim {
+
+namespace {
+
+bool accountLooksLikeEmail(const std::string& text) {
+    const auto at = text.find('@');
+    return at != std::string::npos && at > 0 && text.find('.', at) != std::string::npos;
+}
+
+// What a password must be, as the client's rule says: 8 to 20 characters
+// with a digit and a letter.
+bool accountPasswordAcceptable(const std::string& text) {
+    if (text.size() < 8 || text.size() > 20) return false;
+    bool digit = false;
+    bool letter = false;
+    for (unsigned char c : text) {
+        digit = digit || (c >= '0' && c <= '9');
+        letter = letter || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    }
+    return digit && letter;
+}
+
+std::string accountSha256Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xf];
+    }
+    return hex;
+}
+
+Accounts::Refusal accountRefusal(std::string_view code, std::string msg) {
+    return {std::string(code), std::move(msg)};
+}
+
+}  // namespace
+
+Accounts::Accounts() : Accounts(Options{}) {}
+
+Accounts::Accounts(Options options) : options_(std::move(options)) {
+    random_.seed(options_.seed);
+    Account demo;
+    demo.email = std::string(kDemoEmail);
+    demo.password = std::string(kDemoPassword);
+    demo.uid = "10001";
+    accounts_[demo.email] = demo;
+    Account payee = demo;
+    payee.email = std::string(kPayeeEmail);
+    payee.uid = "10002";
+    accounts_[payee.email] = payee;
+}
+
+std::string Accounts::standInSignature(const std::string& address, const std::string& message) {
+    return accountSha256Hex(address + "\n" + message);
+}
+
+std::string Accounts::standInValidate(const std::string& challenge) {
+    return accountSha256Hex("validate:" + challenge);
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::beginRegistration(const std::string& key, const std::string& country,
+                                                              const CaptchaProof& captcha) {
+    if (key.empty()) return accountRefusal(kMissing, "Account required");
+    std::lock_guard lock(mutex_);
+    if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
+    if (country.empty() && !accountLooksLikeEmail(key)) return accountRefusal(kWrongAccount, "Invalid e-mail");
+    if (find(key)) return accountRefusal(kAlreadyRegistered, "This account is already registered");
+    pending_[key] = Pending{country, false};
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::sendRegistrationCode(const std::string& target) {
+    std::lock_guard lock(mutex_);
+    if (target.empty() || !pending_.count(target)) return accountRefusal(kMissing, "Register first");
+    newCode(target, "registration");
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::checkRegistrationCode(const std::string& key, const std::string& code) {
+    std::lock_guard lock(mutex_);
+    auto it = pending_.find(key);
+    if (it == pending_.end()) return accountRefusal(kMissing, "Register first");
+    if (!takeCode(key, code)) return accountRefusal(kWrongCode, "Verification code error");
+    it->second.codeChecked = true;
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Session> Accounts::completeRegistration(const std::string& key, const std::string& password,
+                                                                    const std::string& repeated) {
+    std::lock_guard lock(mutex_);
+    auto it = pending_.find(key);
+    if (it == pending_.end() || !it->second.codeChecked) return accountRefusal(kMissing, "Register first");
+    if (password != repeated) return accountRefusal(kMissing, "The passwords differ");
+    if (!accountPasswordAcceptable(password))
+        return accountRefusal(kMissing, "8-20 characters with digits and letters");
+    Account account;
+    (accountLooksLikeEmail(key) && it->second.country.empty() ? account.email : account.mobile) = key;
+    account.country = it->second.country;
+    account.password = password;
+    account.uid = std::to_string(nextUid_++);
+    accounts_[key] = account;
+    pending_.erase(it);
+    const std::string token = startSession(key);
+    return Session{token, newQuickToken(key)};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::sendStepCode(const std::string& stepToken, const std::string& sessionToken,
+                                                         const std::string& email, bool bySms, bool login) {
+    std::lock_guard lock(mutex_);
+    const Account* a = accountOfStep(stepToken);
+    if (!a && stepToken.empty())
+        if (auto key = sessionAccount(sessionToken)) a = find(*key);
+    if (!a || (bySms ? a->mobile : a->email).empty() || (!bySms && !email.empty() && email != a->email))
+        return accountRefusal(kStepExpired, "Please start again");
+    newCode(bySms ? a->mobile : a->email, login ? "login" : "password reset");
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Step> Accounts::startLogin(const std::string& key, const std::string& country,
+                                                       const std::string& password, const CaptchaProof& captcha) {
+    std::lock_guard lock(mutex_);
+    if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
+    const Account* a = find(key);
+    if (!a) return accountRefusal(kWrongAccount, "This account does not exist");
+    if (!a->mobile.empty() && !country.empty() && country != a->country)
+        return accountRefusal(kWrongAccount, "This account does not exist");
+    if (a->password != password) return accountRefusal(kWrongPassword, "Incorrect password");
+    const std::string token = newToken("step");
+    loginSteps_[token] = key;
+    return Step{token, a->googleAuth};
+}
+
+Accounts::Outcome<Accounts::Session> Accounts::confirmLogin(const std::string& stepToken, const std::string& checkType,
+                                                            const std::string& code) {
+    std::lock_guard lock(mutex_);
+    auto step = loginSteps_.find(stepToken);
+    if (step == loginSteps_.end()) return accountRefusal(kStepExpired, "Please log in again");
+    const Account* a = find(step->second);
+    if (!a) return accountRefusal(kStepExpired, "Please log in again");
+    const bool ok = checkType == "1" ? a->googleAuth && code == kGoogleCode
+                                     : takeCode(checkType == "2" ? a->mobile : a->email, code);
+    if (!ok) return accountRefusal(kWrongCode, "Verification code error");
+    const std::string key = step->second;
+    loginSteps_.erase(step);
+    // The first step's token becomes the session, as the client keeps it.
+    sessions_[stepToken] = key;
+    if (options_.sessionOpened) options_.sessionOpened(stepToken);
+    const std::string quick = newQuickToken(key);
+    return Session{newToken("unused"), quick};
+}
+
+Accounts::Outcome<Accounts::Session> Accounts::quickLogin(const std::string& quickToken) {
+    std::lock_guard lock(mutex_);
+    if (!quickRefusal_.empty()) return accountRefusal(quickRefusal_, "Quick login is off");
+    auto it = quickTokens_.find(quickToken);
+    if (it == quickTokens_.end()) return accountRefusal(kQuickRefused, "Quick login is off");
+    return Session{startSession(it->second), it->first};
+}
+
+Accounts::Outcome<Accounts::Step> Accounts::startReset(const std::string& key, const CaptchaProof& captcha) {
+    std::lock_guard lock(mutex_);
+    if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
+    const Account* a = find(key);
+    if (!a) return accountRefusal(kWrongAccount, "This account does not exist");
+    const std::string token = newToken("reset");
+    resetSteps_[token] = ResetStep{key, false};
+    return Step{token, a->googleAuth};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::checkResetCode(const std::string& stepToken, bool byMail,
+                                                           const std::string& code, const std::string& googleCode) {
+    std::lock_guard lock(mutex_);
+    auto step = resetSteps_.find(stepToken);
+    if (step == resetSteps_.end()) return accountRefusal(kStepExpired, "Please start again");
+    const Account* a = find(step->second.account);
+    if (!a) return accountRefusal(kStepExpired, "Please start again");
+    if (a->googleAuth && googleCode != kGoogleCode) return accountRefusal(kWrongCode, "Authenticator code error");
+    if (!takeCode(byMail ? a->email : a->mobile, code)) return accountRefusal(kWrongCode, "Verification code error");
+    step->second.codeChecked = true;
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::finishReset(const std::string& stepToken, const std::string& password) {
+    std::lock_guard lock(mutex_);
+    auto step = resetSteps_.find(stepToken);
+    if (step == resetSteps_.end() || !step->second.codeChecked)
+        return accountRefusal(kStepExpired, "Please start again");
+    if (!accountPasswordAcceptable(password))
+        return accountRefusal(kMissing, "8-20 characters with digits and letters");
+    Account* a = find(step->second.account);
+    if (!a) return accountRefusal(kStepExpired, "Please start again");
+    a->password = password;
+    resetSteps_.erase(step);
+    return Done{};
+}
+
+Accounts::Outcome<std::string> Accounts::walletNonce(const std::string& address) {
+    if (address.empty()) return accountRefusal(kMissing, "Wallet address required");
+    std::lock_guard lock(mutex_);
+    const std::string nonce = newToken("nonce");
+    walletNonces_[nonce] = address;
+    return nonce;
+}
+
+Accounts::Outcome<Accounts::WalletLogin> Accounts::walletLogin(const std::string& address, const std::string& nonce,
+                                                               const std::string& signature,
+                                                               const CaptchaProof& captcha) {
+    std::lock_guard lock(mutex_);
+    if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
+    // A nonce signs one login of the wallet it was issued to.
+    auto issued = walletNonces_.find(nonce);
+    if (issued == walletNonces_.end() || issued->second != address ||
+        signature != standInSignature(address, "Login nonce: " + nonce))
+        return accountRefusal(kBadSignature, "Wallet signature check failed");
+    walletNonces_.erase(issued);
+    auto wallet = wallets_.find(address);
+    if (wallet == wallets_.end()) return WalletLogin{false, "", "0", newToken("bind")};
+    const std::string token = newToken("wallet");
+    walletSteps_[token] = wallet->second;
+    return WalletLogin{true, token, wallet->second.type, ""};
+}
+
+Accounts::Outcome<Accounts::Session> Accounts::confirmWalletLogin(const std::string& stepToken,
+                                                                  const std::string& code) {
+    std::lock_guard lock(mutex_);
+    auto step = walletSteps_.find(stepToken);
+    if (step == walletSteps_.end()) return accountRefusal(kStepExpired, "Please log in again");
+    const Account* a = find(step->second.account);
+    if (!a) return accountRefusal(kStepExpired, "Please log in again");
+    const std::string& type = step->second.type;
+    bool ok = type == "0" || type.empty();
+    if (type == "1") ok = a->googleAuth && code == kGoogleCode;
+    if (type == "2" || type == "3") ok = takeCode(type == "2" ? a->mobile : a->email, code);
+    if (!ok) return accountRefusal(kWrongCode, "Verification code error");
+    const std::string key = step->second.account;
+    walletSteps_.erase(step);
+    const std::string token = startSession(key);
+    return Session{token, newQuickToken(key)};
+}
+
+std::string Accounts::openQrLogin() {
+    std::lock_guard lock(mutex_);
+    const std::string id = newToken("qr");
+    qrLogins_[id] = false;
+    return id;
+}
+
+Accounts::QrState Accounts::qrState(const std::string& qrcodeId) const {
+    std::lock_guard lock(mutex_);
+    auto it = qrLogins_.find(qrcodeId);
+    if (it == qrLogins_.end()) return QrState::unknown;
+    return it->second ? QrState::confirmed : QrState::open;
+}
+
+bool Accounts::qrConfirmed(const std::string& qrcodeId) const {
+    return qrState(qrcodeId) == QrState::confirmed;
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::checkQrLogin(const std::string& sessionToken,
+                                                         const std::string& qrcodeId) const {
+    std::lock_guard lock(mutex_);
+    if (!sessionAccount(sessionToken)) return accountRefusal(kLoginExpired, "login expired");
+    auto it = qrLogins_.find(qrcodeId);
+    if (it == qrLogins_.end() || it->second) return accountRefusal(kQrExpired, "This code has expired");
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::confirmQrLogin(const std::string& sessionToken,
+                                                           const std::string& qrcodeId) {
+    std::lock_guard lock(mutex_);
+    if (!sessionAccount(sessionToken)) return accountRefusal(kLoginExpired, "login expired");
+    auto it = qrLogins_.find(qrcodeId);
+    if (it == qrLogins_.end() || it->second) return accountRefusal(kQrExpired, "This code has expired");
+    it->second = true;
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Profile> Accounts::profile(const std::string& sessionToken) const {
+    std::lock_guard lock(mutex_);
+    auto key = sessionAccount(sessionToken);
+    const Account* a = find(key ? *key : std::string(kDemoEmail));
+    if (!a) return accountRefusal(kLoginExpired, "login expired");
+    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth};
+}
+
+Accounts::Identity Accounts::identity(const std::string& sessionToken) const {
+    std::lock_guard lock(mutex_);
+    auto key = sessionAccount(sessionToken);
+    if (key && *key != kDemoEmail) return {};
+    return Identity{std::string(kDemoRealName), std::string(kDemoIdNumber)};
+}
+
+std::string Accounts::issueCaptchaToken() {
+    std::lock_guard lock(mutex_);
+    const std::string token = newToken("slide");
+    captchaTokens_[token] = true;
+    return token;
+}
+
+std::string Accounts::issueChallenge() {
+    std::lock_guard lock(mutex_);
+    const std::string challenge = newToken("challenge");
+    challenges_[challenge] = true;
+    return challenge;
+}
+
+std::string Accounts::lastCode(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    auto it = codes_.find(account);
+    return it == codes_.end() ? std::string() : it->second;
+}
+
+void Accounts::setQuickRefusal(std::string code) {
+    std::lock_guard lock(mutex_);
+    quickRefusal_ = std::move(code);
+}
+
+void Accounts::setGoogleAuth(const std::string& account, bool on) {
+    std::lock_guard lock(mutex_);
+    if (auto* a = find(account)) a->googleAuth = on;
+}
+
+bool Accounts::hasAccount(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    return find(account) != nullptr;
+}
+
+void Accounts::bindWallet(const std::string& address, const std::string& account, const std::string& type) {
+    std::lock_guard lock(mutex_);
+    wallets_[address] = BoundWallet{account, type};
+}
+
+std::optional<std::string> Accounts::accountOfToken(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    return sessionAccount(token);
+}
+
+const Accounts::Account* Accounts::accountOfStep(const std::string& token) const {
+    std::string account;
+    if (auto it = loginSteps_.find(token); it != loginSteps_.end()) account = it->second;
+    if (auto it = resetSteps_.find(token); it != resetSteps_.end()) account = it->second.account;
+    if (auto it = walletSteps_.find(token); it != walletSteps_.end()) account = it->second.account;
+    return account.empty() ? nullptr : find(account);
+}
+
+bool Accounts::takeCode(const std::string& target, const std::string& code) {
+    auto it = codes_.find(target);
+    if (target.empty() || it == codes_.end() || it->second != code) return false;
+    codes_.erase(it);
+    return true;
+}
+
+std::string Accounts::newCode(const std::string& account, const std::string& why) {
+    const std::string code = std::to_string(100000 + random_() % 900000);
+    codes_[account] = code;
+    if (options_.console) options_.console("code for " + why + " of " + account + ": " + code);
+    return code;
+}
+
+std::string Accounts::newToken(std::string_view prefix) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    // Tokens stand for sessions: never guessable, and never one of an earlier run.
+    std::string token(prefix);
+    token += '-';
+    for (int word = 0; word < 3; ++word) {
+        std::uint32_t bits = tokenSource_();
+        for (int i = 0; i < 8; ++i, bits >>= 4) token += kHex[bits & 0xF];
+    }
+    return token;
+}
+
+Accounts::Account* Accounts::find(const std::string& key) {
+    auto it = accounts_.find(key);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+const Accounts::Account* Accounts::find(const std::string& key) const {
+    auto it = accounts_.find(key);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> Accounts::sessionAccount(const std::string& token) const {
+    auto it = sessions_.find(token);
+    if (it == sessions_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool Accounts::captchaPasses(const CaptchaProof& captcha) {
+    if (captcha.type == "2") {
+        const std::string validate = standInValidate(captcha.challenge);
+        auto it = challenges_.find(captcha.challenge);
+        if (it == challenges_.end() || !it->second || captcha.validate != validate ||
+            captcha.seccode != validate + "|jordan")
+            return false;
+        it->second = false;
+        return true;
+    }
+    if (captcha.type != "1") return true;
+    auto it = captchaTokens_.find(captcha.token);
+    if (it == captchaTokens_.end() || !it->second || captcha.sig.empty() || captcha.sessionId.empty()) return false;
+    it->second = false;  // a passed slide guards one request
+    return true;
+}
+
+std::string Accounts::startSession(const std::string& key) {
+    const std::string token = newToken("session");
+    sessions_[token] = key;
+    if (options_.sessionOpened) options_.sessionOpened(token);
+    return token;
+}
+
+std::string Accounts::newQuickToken(const std::string& key) {
+    const std::string quick = newToken("quick");
+    quickTokens_[quick] = key;
+    return quick;
+}
+
+}  // namespace ExchangeSim

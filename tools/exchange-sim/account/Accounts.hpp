@@ -1,0 +1,227 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ExchangeSim {
+
+// The exchange's accounts and their rules: registration by e-mail or phone
+// with codes, login in two steps, quick login, the three-step password reset,
+// wallet login, web login by QR and the sessions they open. Codes it "sends"
+// go to the console only. Every operation answers its result or the refusal
+// the client reads, with the same code and message the exchange sends.
+class Accounts {
+public:
+    // The demo account every simulator starts with.
+    static constexpr std::string_view kDemoEmail = "demo@trovane.example";
+    static constexpr std::string_view kDemoPassword = "Demo2026pass";
+    // A second account, to receive the demo account's internal transfers.
+    static constexpr std::string_view kPayeeEmail = "payee@trovane.example";
+    static constexpr std::string_view kGoogleCode = "246810";
+    static constexpr std::string_view kDemoRealName = "Dana Demo";
+    static constexpr std::string_view kDemoIdNumber = "D48213579";
+
+    // Refusal codes, as the client reads them.
+    static constexpr std::string_view kMissing = "10001";
+    static constexpr std::string_view kLoginExpired = "10002";
+    static constexpr std::string_view kWrongAccount = "10011";
+    static constexpr std::string_view kAlreadyRegistered = "10013";
+    static constexpr std::string_view kWrongPassword = "10019";
+    static constexpr std::string_view kWrongCode = "10005";
+    static constexpr std::string_view kStepExpired = "10021";
+    static constexpr std::string_view kQuickRefused = "108001";
+    static constexpr std::string_view kCaptchaFailed = "10031";
+    static constexpr std::string_view kBadSignature = "10041";
+    static constexpr std::string_view kQrExpired = "200002";
+
+    struct Refusal {
+        std::string code;
+        std::string msg;
+    };
+    template <class T>
+    using Outcome = std::variant<T, Refusal>;
+    struct Done {};
+
+    // What a guarded step carries of a passed captcha: "verificationType"
+    // "1" the slide page's token, "2" the outside service's solved challenge,
+    // anything else none.
+    struct CaptchaProof {
+        std::string type;
+        std::string token;
+        std::string sig;
+        std::string sessionId;
+        std::string challenge;
+        std::string validate;
+        std::string seccode;
+    };
+    // An opened session and the quick-login token that reopens it.
+    struct Session {
+        std::string token;
+        std::string quickToken;
+    };
+    // A first step waiting for its second: its token and whether an
+    // authenticator code is asked.
+    struct Step {
+        std::string token;
+        bool googleAuth = false;
+    };
+    struct WalletLogin {
+        bool bound = false;
+        std::string token;     // the step token of a bound wallet
+        std::string type;      // the second factor a bound wallet's login asks for
+        std::string bindCode;  // an unbound wallet's code to bind it with
+    };
+    struct Profile {
+        std::string uid;
+        std::string email;
+        std::string mobile;
+        std::string country;
+        bool googleAuth = false;
+    };
+    struct Identity {
+        std::string name;
+        std::string idNumber;
+    };
+    enum class QrState { unknown, open, confirmed };
+
+    struct Options {
+        // Printed codes go here; null keeps them quiet.
+        std::function<void(const std::string&)> console;
+        // Told of every session opened, under the accounts' lock.
+        std::function<void(const std::string&)> sessionOpened;
+        std::uint64_t seed = 7;
+    };
+
+    Accounts();
+    explicit Accounts(Options options);
+
+    // What the platform's stand-in captcha service answers for a challenge:
+    // the SHA-256 (hex) of "validate:" and the challenge.
+    static std::string standInValidate(const std::string& challenge);
+    // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
+    // of the address, a line break and the text.
+    static std::string standInSignature(const std::string& address, const std::string& message);
+
+    // Registration: the account and its dialling code (empty for e-mail), the
+    // code sent to it, then the password twice.
+    Outcome<Done> beginRegistration(const std::string& key, const std::string& country, const CaptchaProof& captcha);
+    Outcome<Done> sendRegistrationCode(const std::string& target);
+    Outcome<Done> checkRegistrationCode(const std::string& key, const std::string& code);
+    Outcome<Session> completeRegistration(const std::string& key, const std::string& password,
+                                          const std::string& repeated);
+
+    // A code by SMS or e-mail for the account of a login, reset or wallet
+    // step; without a step token for the signed-in user's own action.
+    Outcome<Done> sendStepCode(const std::string& stepToken, const std::string& sessionToken, const std::string& email,
+                               bool bySms, bool login);
+
+    // Login: the password (and the dialling code of a phone account), then
+    // the second factor ("1" authenticator, "2" SMS, else e-mail). The first
+    // step's token becomes the session; the answer carries an unused one.
+    Outcome<Step> startLogin(const std::string& key, const std::string& country, const std::string& password,
+                             const CaptchaProof& captcha);
+    Outcome<Session> confirmLogin(const std::string& stepToken, const std::string& checkType, const std::string& code);
+    Outcome<Session> quickLogin(const std::string& quickToken);
+
+    // Password reset: the account, its code (and authenticator code), the new password.
+    Outcome<Step> startReset(const std::string& key, const CaptchaProof& captcha);
+    Outcome<Done> checkResetCode(const std::string& stepToken, bool byMail, const std::string& code,
+                                 const std::string& googleCode);
+    Outcome<Done> finishReset(const std::string& stepToken, const std::string& password);
+
+    // Wallet login: a nonce to sign, the signed nonce, the second factor.
+    Outcome<std::string> walletNonce(const std::string& address);
+    Outcome<WalletLogin> walletLogin(const std::string& address, const std::string& nonce, const std::string& signature,
+                                     const CaptchaProof& captcha);
+    Outcome<Session> confirmWalletLogin(const std::string& stepToken, const std::string& code);
+
+    // Web login by QR, seen and confirmed from a signed-in phone.
+    std::string openQrLogin();
+    QrState qrState(const std::string& qrcodeId) const;
+    bool qrConfirmed(const std::string& qrcodeId) const;
+    Outcome<Done> checkQrLogin(const std::string& sessionToken, const std::string& qrcodeId) const;
+    Outcome<Done> confirmQrLogin(const std::string& sessionToken, const std::string& qrcodeId);
+
+    // The signed-in user's profile; a token no login opened is the demo user's.
+    Outcome<Profile> profile(const std::string& sessionToken) const;
+    // The demo account's verified identity; other accounts have none.
+    Identity identity(const std::string& sessionToken) const;
+
+    // Tokens a captcha page or the outside captcha hands out, each good once.
+    std::string issueCaptchaToken();
+    std::string issueChallenge();
+
+    // The last code sent to an account ("" when none).
+    std::string lastCode(const std::string& account) const;
+    void setQuickRefusal(std::string code);
+    void setGoogleAuth(const std::string& account, bool on);
+    bool hasAccount(const std::string& account) const;
+    void bindWallet(const std::string& address, const std::string& account, const std::string& type);
+    // The account (e-mail address or phone number) whose open session the token is.
+    std::optional<std::string> accountOfToken(const std::string& token) const;
+
+private:
+    struct Account {
+        std::string email;
+        std::string mobile;
+        std::string country;  // dialling code of a phone account
+        std::string password;
+        std::string uid;
+        bool googleAuth = false;
+    };
+    struct Pending {  // a registration between its first step and its password
+        std::string country;
+        bool codeChecked = false;
+    };
+    struct ResetStep {
+        std::string account;
+        bool codeChecked = false;
+    };
+    struct BoundWallet {
+        std::string account;
+        std::string type;  // the second factor its login asks for
+    };
+
+    std::string newCode(const std::string& account, const std::string& why);
+    std::string newToken(std::string_view prefix);
+    Account* find(const std::string& key);
+    const Account* find(const std::string& key) const;
+    std::optional<std::string> sessionAccount(const std::string& token) const;
+    // The account a pending login, reset or wallet login step belongs to.
+    const Account* accountOfStep(const std::string& token) const;
+    // Whether `code` is the last one sent to `target`; a matching code is used up.
+    bool takeCode(const std::string& target, const std::string& code);
+    // A guarded step asking for a captcha must carry an unused result of it.
+    bool captchaPasses(const CaptchaProof& captcha);
+    std::string startSession(const std::string& key);
+    std::string newQuickToken(const std::string& key);
+
+    Options options_;
+    mutable std::mutex mutex_;
+    std::mt19937_64 random_;
+    std::random_device tokenSource_;
+    std::map<std::string, Account> accounts_;  // by e-mail address or phone number
+    std::map<std::string, Pending> pending_;
+    std::map<std::string, std::string> codes_;       // last code by account
+    std::map<std::string, std::string> loginSteps_;  // step token -> account
+    std::map<std::string, ResetStep> resetSteps_;
+    std::map<std::string, BoundWallet> wallets_;       // by address
+    std::map<std::string, std::string> walletNonces_;  // unused nonce -> address
+    std::map<std::string, BoundWallet> walletSteps_;   // step token -> account and factor
+    std::map<std::string, std::string> sessions_;      // token -> account
+    std::map<std::string, std::string> quickTokens_;   // quick token -> account
+    std::map<std::string, bool> qrLogins_;             // id -> confirmed
+    std::string quickRefusal_;
+    std::map<std::string, bool> captchaTokens_;  // issued by the page -> not yet used
+    std::map<std::string, bool> challenges_;     // issued to the outside captcha -> not yet used
+    int nextUid_ = 20001;
+};
+
+}  // namespace ExchangeSim
