@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -284,4 +286,25 @@ TEST_F(ExchangeFixture, AScriptedFaultReachesTheHostOfItsPathForItsCount) {
     exchange.resetFaults();
     EXPECT_EQ(codeOf(signedCall(exchange, "common/rate", false)), "0");
     EXPECT_EQ(codeOf(signedCall(exchange, "common/price_list", true)), "0");
+}
+
+// Books broken behind the models' backs are found after the next answered
+// request of either host, and named by it.
+TEST_F(ExchangeFixture, EveryAnsweredRequestOfEitherHostHasTheBooksChecked) {
+    auto& ledger = exchange.ledger();
+    ASSERT_TRUE(ledger.violations().empty());
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/rate", false)), "0");
+    ASSERT_TRUE(ledger.violations().empty());
+
+    const auto broken = ledger.account("nobody", ExchangeSim::AccountKind::spot, "USDT");
+    ledger.overwriteForTest(broken, {Keelbase::Decimal::fromInt64(-1), Keelbase::Decimal()});
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/rate", false)), "0");
+    EXPECT_EQ(codeOf(signedCall(exchange, "common/price_list", true)), "0");
+    const auto found = ledger.violations();
+    const auto names = [&](std::string_view path) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& v) { return v.starts_with(path); });
+    };
+    EXPECT_TRUE(names("/common/rate")) << found.size();
+    EXPECT_TRUE(names("/common/price_list")) << found.size();
+    ledger.overwriteForTest(broken, {});
 }

@@ -63,6 +63,12 @@ bool Exchange::start(std::string* error) {
     if (started_) return true;
     api_ = ApiEndpoints::create();
     api_->install(server_);
+    // Every answered request of either host has the books checked, so a
+    // movement that broke them is pinned to the request that made it.
+    const auto checkBooks = [ledger = std::weak_ptr<Ledger>(ledger_)](const Request& request) {
+        if (auto held = ledger.lock()) held->checkAfter(request.path);
+    };
+    api_->setAfter(checkBooks);
     CatalogueOptions listing = options_.catalogue;
     listing.seed = options_.seed;
     catalogue_ = std::make_shared<Catalogue>(listing);
@@ -90,6 +96,7 @@ bool Exchange::start(std::string* error) {
     // The contract framework's host: its own signature check, language file and stream.
     contractApi_ = ContractApi::create();
     contractApi_->install(server_);
+    contractApi_->setAfter(checkBooks);
     // One login for both hosts, as the exchange's own servers share it.
     contractApi_->setSessionCheck([weak = std::weak_ptr<AccountEndpoints>(accounts_)](const std::string& token) {
         auto accounts = weak.lock();

@@ -69,6 +69,11 @@ void RequestLayer::setGate(Gate gate) {
     gate_ = std::move(gate);
 }
 
+void RequestLayer::setAfter(After after) {
+    std::lock_guard lock(mutex_);
+    after_ = std::move(after);
+}
+
 void RequestLayer::resetFaults() {
     std::lock_guard lock(mutex_);
     scripted_.clear();
@@ -113,7 +118,14 @@ void RequestLayer::add(Server& server, std::string path, Handler handler, bool n
         auto self = weak.lock();
         if (!self) return failure("500", "server stopping", 500);
         if (auto refused = self->check(r, needsLogin)) return *refused;
-        return handler(r);
+        auto reply = handler(r);
+        After after;
+        {
+            std::lock_guard lock(self->mutex_);
+            after = self->after_;
+        }
+        if (after) after(r);
+        return reply;
     });
 }
 

@@ -61,6 +61,9 @@ public:
     // nothing to let it through (the declared parameters' check).
     using Gate = std::function<std::optional<Reply>(const Request&)>;
     void setGate(Gate gate);
+    // Told about every request an endpoint answered, once it has (the ledger's check).
+    using After = std::function<void(const Request&)>;
+    void setAfter(After after);
     void resetFaults();
 
     // The parameters and headers of the last request a path received.
@@ -103,6 +106,7 @@ private:
     std::string token_;
     SessionCheck sessionCheck_;
     Gate gate_;
+    After after_;
     std::optional<double> skew_;
     std::uint64_t refused_ = 0;
     std::uint64_t accepted_ = 0;

@@ -97,10 +97,6 @@ std::string AssetBalances::accountOf(const std::string& token) {
     return token;
 }
 
-void AssetBalances::checkAfter(std::string_view what) {
-    ledger_->checkAfter(what);
-}
-
 void AssetBalances::open(const std::string& account) {
     if (!opened_.insert(account).second) return;
     const auto payIn = [&](AccountKind kind, const std::string& coin, const std::string& sub, std::string_view amount) {

@@ -70,8 +70,6 @@ public:
     virtual bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) = 0;
     // The spot account a request's token acts for.
     virtual std::string accountOf(const std::string& token) = 0;
-    // Has the books checked after a request that moved money (see `Ledger::checkAfter`).
-    virtual void checkAfter(std::string_view /*what*/) {}
 };
 
 // The assets' model: spot, OTC and margin balances and the summary of all
@@ -148,7 +146,6 @@ public:
                     const std::string& amount) override;
     bool sendOut(const std::string& token, const std::string& coin, const std::string& amount) override;
     std::string accountOf(const std::string& token) override;
-    void checkAfter(std::string_view what) override;
 
     // Margin pairs by symbol: their base and quote coins.
     using MarginPairs = std::map<std::string, std::pair<std::string, std::string>>;

@@ -104,13 +104,11 @@ void AssetRoutes::install(Server& server, ApiEndpoints& api, const std::shared_p
     const auto route = [&](const char* path, json::object (*reply)(AssetBalances&, const std::string&)) {
         api.add(
             server, path,
-            [weak, reply, path](const Request& request) {
+            [weak, reply](const Request& request) {
                 auto self = weak.lock();
                 if (!self) return failure("500", "assets stopped", 500);
                 // Reading opens a new user's accounts with their starting money.
-                auto answer = success(reply(*self, request.header("exchange-token")));
-                self->checkAfter(path);
-                return answer;
+                return success(reply(*self, request.header("exchange-token")));
             },
             true);
     };

@@ -8,8 +8,9 @@
 namespace ExchangeSim {
 
 void HotCoins::install(Server& server, ApiEndpoints& api) {
-    api.add(server, "common/hot_coin",
-            [](const Request&) { return success(boost::json::object{{"hotCoin", kHotCoins}}); });
+    api.add(server, "common/hot_coin", [](const Request&) {
+        return success(boost::json::object{{"hotCoin", kHotCoins}});
+    });
 }
 
 }  // namespace ExchangeSim

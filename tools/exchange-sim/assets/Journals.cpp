@@ -85,7 +85,8 @@ std::shared_ptr<Journals> Journals::install(Server& server, ApiEndpoints& api, O
         server, "record/ex_transfer_scene_v4",
         [](const Request&) {
             json::array scenes;
-            for (const auto& scene : kJournalScenes) scenes.push_back(json::object{{"key", scene.key}, {"key_text", scene.text}});
+            for (const auto& scene : kJournalScenes)
+                scenes.push_back(json::object{{"key", scene.key}, {"key_text", scene.text}});
             return success(json::object{{"sceneList", std::move(scenes)}});
         },
         true);
@@ -140,8 +141,7 @@ std::vector<Journals::Entry>& Journals::journalOf(const std::string& account) {
             const bool waiting = i + 1 == options_.seededWithdrawals;
             it->second.insert(it->second.begin(),
                               Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i),
-                                    waiting ? "0" : "1",
-                                    "0xseeded" + std::to_string(i), "1", clock_ += 60000, ""});
+                                    waiting ? "0" : "1", "0xseeded" + std::to_string(i), "1", clock_ += 60000, ""});
         }
         for (int i = 0; i < options_.seededDeposits; ++i) {
             it->second.insert(it->second.begin(), Entry{std::to_string(nextId_++), "deposit", coins[i % 3],

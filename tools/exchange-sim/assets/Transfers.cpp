@@ -26,7 +26,9 @@ struct TransferContext {
     std::weak_ptr<AccountEndpoints> accounts;
 };
 
-std::string transferTokenOf(const Request& request) { return request.header("exchange-token"); }
+std::string transferTokenOf(const Request& request) {
+    return request.header("exchange-token");
+}
 
 std::string lowerTransferPair(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -40,7 +42,6 @@ Reply moveAndRecord(const TransferContext& c, const Request& request, AssetAccou
     const std::string coin = request.textParam("coinSymbol");
     const std::string amount = request.textParam("amount");
     const bool moved = c.ledger->move(token, from, to, coin, amount, pair);
-    c.ledger->checkAfter(scene);
     if (!moved) return failure(Transfers::kRefused, "Insufficient balance or unknown account");
     Journals::Entry entry;
     entry.scene = scene;
@@ -65,7 +66,8 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
         server, "app/co_transfer",
         [c](const Request& r) {
             const bool in = r.textParam("transferType") == "wallet_to_contract";
-            if (!in && r.textParam("transferType") != "contract_to_wallet") return failure("400", "unknown transferType");
+            if (!in && r.textParam("transferType") != "contract_to_wallet")
+                return failure("400", "unknown transferType");
             return moveAndRecord(c, r, in ? AssetAccount::spot : AssetAccount::contract,
                                  in ? AssetAccount::contract : AssetAccount::spot, "contract_transfer");
         },
@@ -137,7 +139,6 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
             const std::string coin = r.textParam("symbol");
             const std::string amount = r.textParam("amount");
             const bool moved = c.ledger->moveToUser(token, recipient, coin, amount);
-            c.ledger->checkAfter("inner_transfer/do_withdraw");
             if (!moved) return failure(kRefused, "Insufficient balance or unknown account");
             Journals::Entry sent;
             sent.scene = "inner_withdraw";

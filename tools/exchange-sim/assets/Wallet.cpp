@@ -168,10 +168,6 @@ Wallet::IdentityChecked Wallet::checkIdentity(const std::string& account, const 
     return {Refusal::none, it->identityResult, it->identityAttempts};
 }
 
-void Wallet::checkAfter(std::string_view what) {
-    ledger_->checkAfter(what);
-}
-
 Wallet::Chain Wallet::chainOf(const std::string& name) const {
     const auto it = chains_.find(name);
     return it == chains_.end() ? Chain{name, name, "", false} : it->second;

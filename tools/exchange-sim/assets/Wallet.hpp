@@ -134,8 +134,6 @@ public:
                                   const std::string& idNumber);
     std::vector<Withdrawal> withdrawals(const std::string& account) const;
     void setIdentityCheck(bool on, std::string faceUrl = {}, std::string faceToken = {});
-    // Has the books checked after a request that moved money.
-    void checkAfter(std::string_view what);
 
 private:
     struct Holder {

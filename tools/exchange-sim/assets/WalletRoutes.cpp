@@ -52,12 +52,10 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
     auto route = [&](const char* path, std::function<Reply(Wallet&, const Request&)> handler) {
         api.add(
             server, path,
-            [weak, handler, path](const Request& r) {
+            [weak, handler](const Request& r) {
                 auto s = weak.lock();
                 if (!s) return failure("500", "gone");
-                auto reply = handler(*s, r);
-                s->checkAfter(path);
-                return reply;
+                return handler(*s, r);
             },
             true);
     };

@@ -352,7 +352,7 @@ public:
         std::weak_ptr<Impl> self = weak;
         api.add(
             server, path,
-            [self, body, path](const Request& request) {
+            [self, body](const Request& request) {
                 auto impl = self.lock();
                 if (!impl) return failure("500", "server stopping", 500);
                 std::lock_guard lock(impl->mutex);
@@ -360,7 +360,6 @@ public:
                 auto reply = body(*impl, token, impl->user(token), request);
                 // A fill can reach other users' resting orders too.
                 impl->holdMargins();
-                impl->ledger->checkAfter(path);
                 return reply;
             },
             true);

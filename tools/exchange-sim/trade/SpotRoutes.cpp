@@ -11,7 +11,6 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/ledger/LedgerCheck.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
@@ -167,9 +166,8 @@ void spotOverlay(SpotExchange& exchange, const std::string& symbol, json::array&
 
 void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_ptr<SpotExchange>& exchange) {
     std::weak_ptr<SpotExchange> weak = exchange;
-    std::weak_ptr<Ledger> ledger = exchange->sharedLedger();
     const auto add = [&](const char* path, ApiEndpoints::Handler handler) {
-        api.add(server, path, checkedByLedger(ledger, path, std::move(handler)), true);
+        api.add(server, path, std::move(handler), true);
     };
 
     add("order/create", [weak](const Request& request) -> Reply {
