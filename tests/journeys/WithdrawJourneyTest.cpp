@@ -62,6 +62,8 @@ protected:
         fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
         tap("Log in");
         ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
+        // The code field takes the keys once the page has come in, as the login's own code page does.
+        settle(1);
         type(kWithdrawGoogle);
         ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
         settle(2);
