@@ -14,7 +14,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
@@ -233,13 +232,10 @@ void EXMarketListVc::viewDidAppear(bool animated) {
     });
 }
 
-bool EXMarketListVc::isUncovered() {
-    if (!isViewLoaded() || !std::dynamic_pointer_cast<platform::UIWindow>(view()->rootView())) return false;
-    // A screen presented over the list or any screen holding it (a login
-    // over the tabs) would lie under the guide's overlay and lose its taps.
-    for (auto holder = shared_from_this(); holder; holder = holder->parentViewController())
-        if (holder->presentedViewController()) return false;
-    return true;
+bool EXMarketListVc::isUncovered() const {
+    // A screen presented over the list's screens (a login over the tabs)
+    // would lie under the guide's overlay and lose its taps.
+    return window() && !presentedViewController();
 }
 
 void EXMarketListVc::viewWillDisappear(bool animated) {

@@ -73,7 +73,7 @@ public:
 
 private:
     // On screen with nothing presented over it or its holders.
-    bool isUncovered();
+    bool isUncovered() const;
     void buildZoneBar();
     void layoutPage();
     void snapshotVisibleRows();
