@@ -9,8 +9,8 @@
 #include "keelbase/api/ApiTable.hpp"
 #include "swap/core/EXContractApiEndPoint.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
+#include "tests/support/ApiRowExpect.hpp"
 
-using Keelbase::ApiForm;
 using Keelbase::ApiHost;
 using Keelbase::ApiTable;
 using Swap::EXContractApiEndPoint;
@@ -154,12 +154,6 @@ std::vector<ShapeProbe> everyContractBuilder() {
     return probes;
 }
 
-ApiForm contractFormOf(const platform::Value& value) {
-    if (value.isBool()) return ApiForm::Flag;
-    if (value.isNumber()) return ApiForm::Number;
-    return ApiForm::Text;
-}
-
 void checkContractCall(const std::string& name, const EXContractApiEndPoint& call, const char* how) {
     SCOPED_TRACE(name + " " + how);
     const Keelbase::ApiRow* row = nullptr;
@@ -171,16 +165,7 @@ void checkContractCall(const std::string& name, const EXContractApiEndPoint& cal
     EXPECT_EQ(row->method, Keelbase::ApiMethod::Post);
     EXPECT_EQ(call.host(), ApiHost::ContractSdk);
     EXPECT_EQ(row->host, ApiHost::ContractSdk);
-    for (const auto& [key, value] : call.parameters()) {
-        const auto* declared = row->param(key);
-        if (!declared) {
-            ADD_FAILURE() << "\"" << key << "\" is not in the table";
-            continue;
-        }
-        EXPECT_EQ(contractFormOf(value), declared->form) << key;
-    }
-    for (const auto& p : row->params)
-        if (p.required) EXPECT_TRUE(call.parameters().find(p.key)) << "\"" << p.key << "\" is required";
+    apitest::expectKeysOfRow(*row, call.parameters());
 }
 
 TEST(EXContractApiEndPointShape, EveryBuilderSendsWhatItsRowDeclares) {
@@ -235,7 +220,7 @@ TEST(EXContractApiEndPointShape, TheOrderFormAlwaysSendsItsLeverage) {
         ASSERT_TRUE(leverage->string());
         EXPECT_EQ(*leverage->string(), o.leverage);
         std::vector<Keelbase::ApiSentParam> sent;
-        for (const auto& [key, value] : endpoint.parameters()) sent.push_back({key, contractFormOf(value)});
+        for (const auto& [key, value] : endpoint.parameters()) sent.push_back({key, apitest::formOf(value)});
         EXPECT_EQ(ApiTable::refusal({ApiHost::ContractSdk}, "POST", endpoint.path(), sent), std::nullopt);
     }
 }

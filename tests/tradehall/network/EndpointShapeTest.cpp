@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "tests/support/ApiRowExpect.hpp"
 #include "tests/tradehall/network/EndpointProbe.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/ContractAPIEndPoint.hpp"
@@ -13,7 +14,6 @@
 #include "tradehall/network/Web3APIEndpoint.hpp"
 
 using namespace Tradehall;
-using Keelbase::ApiForm;
 using Keelbase::ApiHost;
 using Keelbase::ApiTable;
 
@@ -285,12 +285,6 @@ std::vector<endpoint_probe::Probe> everyBuilder() {
     };
 }
 
-ApiForm formOf(const platform::Value& value) {
-    if (value.isBool()) return ApiForm::Flag;
-    if (value.isNumber()) return ApiForm::Number;
-    return ApiForm::Text;
-}
-
 class EndpointShape : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -330,17 +324,7 @@ protected:
         EXPECT_EQ(call.method == HTTPMethod::GET, row->method == Keelbase::ApiMethod::Get);
         EXPECT_EQ(call.host, row->host);
         EXPECT_EQ(base, addressOf(row->host));
-        for (const auto& [key, value] : call.params) {
-            const auto* declared = row->param(key);
-            if (!declared) {
-                ADD_FAILURE() << "\"" << key << "\" is not in the table";
-                continue;
-            }
-            EXPECT_EQ(formOf(value), declared->form) << key;
-        }
-        if (probe.passesCallerMap) return;
-        for (const auto& p : row->params)
-            if (p.required) EXPECT_TRUE(call.params.find(p.key)) << "\"" << p.key << "\" is required";
+        apitest::expectKeysOfRow(*row, call.params, !probe.passesCallerMap);
     }
 };
 
