@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/CredentialStore.hpp"
@@ -23,9 +25,11 @@ namespace {
 // also gets its own empty data folder, so settings and credentials never
 // touch the user's and never carry over between tests, and no window,
 // focus or finger outlives its test. Background work a test handed off is
-// waited for first, so it cannot run on into the next test.
+// waited for first, so it cannot run on into the next test. Each test runs
+// in an application context of its own, which ends with it.
 class VirtualClockListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        context_ = std::make_unique<platform::AppContext>();
         platform::RunLoop::reset();
         platform::RunLoop::useVirtualClock(1'700'000'000.0);
         platform::Folders::setDataDirectory(testsupport::makeTempDir("data"));
@@ -39,7 +43,11 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::RunLoop::reset();
         platform::UIApplication::shared().reset();
         if (auto* focused = platform::UIResponder::current()) focused->resignFirstResponder();
+        context_.reset();
+        platform::RunLoop::reset();
     }
+
+    std::unique_ptr<platform::AppContext> context_;
 };
 
 // Fails the run when one test goes on for longer than any test should (a
