@@ -71,7 +71,7 @@ void RERorezezuVAZ::ex_start(const std::string& appName, const EXSwapPrivateConf
         EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
         EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
     }
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+    EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
 
     auto& state = startState();
     state.networkReturn.cancel();

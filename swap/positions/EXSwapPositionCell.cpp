@@ -323,8 +323,7 @@ void EXSwapPositionCell::clickAdjustDepositButton() {
             auto self = weak.lock();
             auto host = self ? self->superview() : nullptr;
             auto controller = host ? ex_viewController(*host) : nullptr;
-            const auto& transfer = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-            if (controller && transfer) transfer(coin, controller);
+            if (controller) EXSwapPlatformSDK::shared().transferOnClickedCallBack(coin, controller);
         },
         platform::UIControlEventTouchUpInside);
     sheet->confimModelCallBack = [weak] {

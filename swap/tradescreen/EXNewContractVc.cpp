@@ -685,8 +685,7 @@ void EXNewContractVc::wirePage() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->setEndEditing();
-                const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-                if (host) host(self->marginCoin(), self);
+                EXSwapPlatformSDK::shared().transferOnClickedCallBack(self->marginCoin(), self);
             };
         }
         form->moneyShortCallBack = [weak] {

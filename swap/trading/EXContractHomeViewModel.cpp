@@ -356,7 +356,7 @@ bool EXContractHomeViewModel::passed() {
         sl_showOpenContractView();
         return false;
     }
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().loginCallBack);
+    EXSwapPlatformSDK::shared().loginCallBack();
     return false;
 }
 
