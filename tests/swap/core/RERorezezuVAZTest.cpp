@@ -99,6 +99,17 @@ TEST_F(FrameworkStartTest, StartFetchesThePublicInformationAndReportsTheContract
     EXPECT_EQ(defaults.object("contract_chart_open"), platform::Value(false));
 }
 
+TEST_F(FrameworkStartTest, AStartAgainBeforeTheFirstAnswersReportsOnlyOnce) {
+    start(server.httpUrl("/"));
+    start(server.httpUrl("/"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return report.finishes == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("common/public_info") == 2; }, testsupport::kWait));
+    // The first start's reply, whenever it lands, belongs to a start that was replaced.
+    EXPECT_FALSE(RunLoop::runUntil([&] { return report.finishes > 1; }, 0.5));
+    EXPECT_EQ(report.loadedNotices, 1);
+    EXPECT_EQ(report.contracts, 4u);
+}
+
 TEST_F(FrameworkStartTest, AFailedStartIsReportedAndTriedAgainWhenTheNetworkReturns) {
     api->forceStatus(503, "common/public_info", 1);
     start(server.httpUrl("/"));
