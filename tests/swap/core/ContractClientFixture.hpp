@@ -72,7 +72,6 @@ protected:
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXSNetWorkService::setPresenter(toasts);
@@ -87,7 +86,6 @@ protected:
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();

@@ -56,7 +56,6 @@ protected:
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSNetWorkService::setPresenter(presenter);
         Swap::EXSwapPlatformSDK::shared().changeHostLineCall = [this] { ++lineChanges; };
         logoutToken = platform::NotificationCenter::defaultCenter().addObserver(
@@ -65,7 +64,6 @@ protected:
     void TearDown() override {
         Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();
     }

@@ -55,12 +55,10 @@ protected:
     void SetUp() override {
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
-        EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
     }
     void TearDown() override {
-        EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
@@ -158,7 +156,6 @@ protected:
         start();
     }
     void TearDown() override {
-        EXSwapSocketManager::resetShared();
         stop();
         SocketManagerTest::TearDown();
     }

@@ -38,7 +38,6 @@ protected:
         port = exchange->server().port();
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
-        EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
         stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
@@ -64,7 +63,6 @@ protected:
     void TearDown() override {
         if (service) service->stop();
         service.reset();
-        EXMarketService::resetShared();
         exchange.reset();
         EXNetworkDoctor::resetShared();
     }

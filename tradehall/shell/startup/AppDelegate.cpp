@@ -357,7 +357,6 @@ ContractHostState& ContractHostState::shared() {
 void ContractHostState::reset() {
     shared() = ContractHostState{};
     Swap::RERorezezuVAZ::resetForTesting();
-    Swap::EXSwapSocketManager::resetShared();
     Swap::EXSwapPlatformSDK::resetShared();
     Swap::EXSwapPrivateConfig::resetShared();
 }
