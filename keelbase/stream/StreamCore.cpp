@@ -4,6 +4,8 @@
 #include "keelbase/stream/StreamFrameLane.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Keelbase {
@@ -124,7 +126,16 @@ void StreamCore::replayTasks() const {
 
 void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    if (auto frame = decodeStreamFrame(bytes, policy_.maxFrameBytes)) routeFrame(std::move(*frame));
+    // One buffer inflates frame after frame: a fresh one for each, freed
+    // under the frame's own nodes, made the heap give memory back to the
+    // system and take it again for every large frame.
+    if (bytes.empty() ||
+        platform::Compression::inflate(bytes, inflated_, policy_.maxFrameBytes) != platform::InflateError::None)
+        return;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    if (!parsed || !parsed->isObject()) return;
+    routeFrame(std::move(*parsed->object()));
 }
 
 void StreamCore::routeFrame(platform::ValueObject frame) {

@@ -118,6 +118,8 @@ private:
     std::shared_ptr<platform::WebSocket> socket_;
     std::shared_ptr<platform::Timer> heartbeat_;
     std::shared_ptr<StreamFrameLane> lane_;
+    // Frames decoded on main are inflated here, one after another.
+    std::vector<std::uint8_t> inflated_;
     StreamBackoff backoff_;
     StreamTasks tasks_;
     StreamRouter router_;

@@ -1,7 +1,8 @@
 #include "keelbase/stream/StreamFrameLane.hpp"
 
-#include "keelbase/foundation/StreamChannels.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
 
 namespace Keelbase {
 
@@ -14,6 +15,16 @@ void StreamFrameLane::push(std::vector<std::uint8_t> bytes, Done done) {
         running_ = true;
     }
     if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+}
+
+std::optional<platform::ValueObject> StreamFrameLane::decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() ||
+        platform::Compression::inflate(bytes, inflated_, maxFrameBytes_) != platform::InflateError::None)
+        return std::nullopt;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    return std::move(*parsed->object());
 }
 
 void StreamFrameLane::drain() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -30,11 +31,14 @@ private:
         Done done;
     };
     void drain();
+    // Inflates into the lane's one buffer (one job runs at a time) and parses.
+    std::optional<platform::ValueObject> decode(std::span<const std::uint8_t> bytes);
 
     const std::size_t maxFrameBytes_;
     std::mutex mutex_;
     std::deque<Job> jobs_;
     bool running_ = false;
+    std::vector<std::uint8_t> inflated_;
 };
 
 }  // namespace Keelbase
