@@ -21,6 +21,7 @@
 #include "keelbase/foundation/NSDataBase64.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -75,7 +76,8 @@ BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 2)->Unit(benchmark::kMicroseco
 
 void BM_DetailFramePipeline(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
-    Tradehall::EXMarketService::resetShared();
+    // A context of its own: each run starts with a fresh stream client.
+    platform::AppContext context;
     auto stream = Tradehall::EXMarketService::shared();
     // Records need a socket; this one never connects.
     stream->connect("ws://placeholder.invalid/kline-api/ws");
@@ -104,7 +106,6 @@ void BM_DetailFramePipeline(benchmark::State& state) {
     state.SetLabel(kKindNames[state.range(0)]);
     bag = rx::DisposeBag{};
     service.reset();
-    Tradehall::EXMarketService::resetShared();
     platform::RunLoop::reset();
 }
 BENCHMARK(BM_DetailFramePipeline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

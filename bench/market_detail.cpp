@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -54,6 +55,8 @@ BENCHMARK(BM_FloorInflateAndParseDepth)->Unit(benchmark::kMicrosecond);
 
 void BM_DepthFrameToBothDepthPanes(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    // A context of its own: the stream client goes with the run.
+    platform::AppContext context;
     auto stream = EXMarketService::shared();
     // A socket is needed to hold records; this one never connects.
     stream->connect("ws://placeholder.invalid/kline-api/ws");
@@ -79,7 +82,6 @@ void BM_DepthFrameToBothDepthPanes(benchmark::State& state) {
     if (list->depthDatas[0].asks == "--" || chart->depthDatas.size() != 300) state.SkipWithError("no depth arrived");
     model->stopTimers();
     bag = rx::DisposeBag();
-    EXMarketService::resetShared();
     platform::RunLoop::reset();
 }
 BENCHMARK(BM_DepthFrameToBothDepthPanes)->Unit(benchmark::kMicrosecond);

@@ -15,18 +15,20 @@ constexpr int kRaw = -15;
 constexpr int kZlib = 15;
 constexpr int kGzip = 15 + 16;
 
-InflateResult inflateWith(std::span<const std::uint8_t> input, std::size_t limit, int windowBits) {
-    InflateResult result;
-    if (input.empty()) return result;
+// Inflates into `out`, whose room it keeps and reuses; `out` holds the
+// whole output only when no error comes back.
+InflateError inflateInto(std::span<const std::uint8_t> input, std::size_t limit, int windowBits,
+                         std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (input.empty()) return InflateError::None;
     // zlib counts in 32-bit units; larger inputs are not frames we handle.
-    if (input.size() > UINT_MAX) return {{}, InflateError::TooLarge};
+    if (input.size() > UINT_MAX) return InflateError::TooLarge;
 
     z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK) return {{}, InflateError::Malformed};
+    if (inflateInit2(&stream, windowBits) != Z_OK) return InflateError::Malformed;
     stream.next_in = const_cast<Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
 
-    std::vector<std::uint8_t>& out = result.bytes;
     // Grow geometrically from 1.5 times the input; never past the cap plus
     // one byte, which is enough to tell that the cap was crossed.
     const std::size_t hardEnd = limit == SIZE_MAX ? limit : limit + 1;
@@ -49,13 +51,20 @@ InflateResult inflateWith(std::span<const std::uint8_t> input, std::size_t limit
     }
     inflateEnd(&stream);
 
-    if (produced > limit) return {{}, InflateError::TooLarge};
+    if (produced > limit) return InflateError::TooLarge;
     if (status == Z_STREAM_END) {
         out.resize(produced);
-        return result;
+        return InflateError::None;
     }
-    if ((status == Z_OK || status == Z_BUF_ERROR) && stream.avail_in == 0) return {{}, InflateError::Truncated};
-    return {{}, InflateError::Malformed};
+    if ((status == Z_OK || status == Z_BUF_ERROR) && stream.avail_in == 0) return InflateError::Truncated;
+    return InflateError::Malformed;
+}
+
+InflateResult inflateWith(std::span<const std::uint8_t> input, std::size_t limit, int windowBits) {
+    InflateResult result;
+    result.error = inflateInto(input, limit, windowBits, result.bytes);
+    if (!result.ok()) result.bytes = {};
+    return result;
 }
 
 std::vector<std::uint8_t> deflateWith(std::span<const std::uint8_t> input, int level, int windowBits) {
@@ -80,6 +89,11 @@ std::vector<std::uint8_t> deflateWith(std::span<const std::uint8_t> input, int l
 
 InflateResult Compression::inflate(std::span<const std::uint8_t> input, std::size_t outputLimit) {
     return inflateWith(input, outputLimit, kAutoHeader);
+}
+
+InflateError Compression::inflate(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& out,
+                                  std::size_t outputLimit) {
+    return inflateInto(input, outputLimit, kAutoHeader, out);
 }
 
 InflateResult Compression::inflate(std::string_view input, std::size_t outputLimit) {

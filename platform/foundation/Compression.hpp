@@ -33,6 +33,10 @@ public:
     // A gzip or zlib stream, told apart by its header; raw deflate is refused.
     static InflateResult inflate(std::span<const std::uint8_t> input, std::size_t outputLimit = kDefaultOutputLimit);
     static InflateResult inflate(std::string_view input, std::size_t outputLimit = kDefaultOutputLimit);
+    // The same into `out`, reusing its room (a stream's frame after frame);
+    // on an error `out` holds nothing of use.
+    static InflateError inflate(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& out,
+                                std::size_t outputLimit = kDefaultOutputLimit);
     // Headerless deflate data.
     static InflateResult inflateRaw(std::span<const std::uint8_t> input, std::size_t outputLimit = kDefaultOutputLimit);
     static InflateResult inflateRaw(std::string_view input, std::size_t outputLimit = kDefaultOutputLimit);

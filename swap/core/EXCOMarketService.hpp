@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamCore.hpp"
+#include "keelbase/stream/StreamRecordTable.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
-#include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/foundation/Value.hpp"
@@ -75,8 +76,8 @@ std::optional<std::string> getChannelSymbol(std::string_view channel);
 // The holder of the market review that the stream fills.
 class EXContractMarketReqVm {
 public:
+    // The one holder of the running application.
     static std::shared_ptr<EXContractMarketReqVm> shared();
-    static void resetShared();
 
     rx::BehaviorRelay<platform::ValueObject> rx_wsReviewData{platform::ValueObject{}};
     rx::DisposeBag disposeBag;
@@ -88,8 +89,10 @@ public:
 
 // The contract market stream client: one socket, its heartbeat, recorded
 // subscriptions and replayed tasks, and every pushed frame inflated under a
-// cap, parsed and routed by channel. Used on the main thread.
-class EXCOMarketService : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXCOMarketService> {
+// cap, parsed and routed by channel. The stream core does the socket work;
+// this adapter keeps the contract stream's names, messages and hooks. Used
+// on the main thread.
+class EXCOMarketService : public Keelbase::StreamCore::Owner, public std::enable_shared_from_this<EXCOMarketService> {
 public:
     static constexpr const char* kReconnectFailedNotification = "CONTRACT_NOTI_WS_RECONNECTEDFALL";
     static constexpr double kHeartbeatInterval = 10.0;
@@ -98,18 +101,27 @@ public:
     // The most one frame may inflate to; past it the frame is dropped.
     static constexpr std::size_t kMaxFrameBytes = 32u * 1024u * 1024u;
 
-    EXCOMarketService() = default;
+    // What the contract stream speaks: its beat, ping answer, origin header and frame bound.
+    static Keelbase::StreamPolicy streamPolicy();
+
+    EXCOMarketService();
     ~EXCOMarketService() override;
 
+private:
+    Keelbase::StreamCore core_;
+    Keelbase::StreamRecordTable<EXSWSRecordItem> records_;
+
+public:
     int retryTime = 0;
-    std::vector<std::string> resumeTasks;
-    std::vector<std::string> suspendTasks;
+    // The core's replayed subscriptions and their cancellations.
+    std::vector<std::string>& resumeTasks;
+    std::vector<std::string>& suspendTasks;
     rx::PublishSubject<EXCOMarketWsMessage> onwsEventCallback;
     rx::PublishSubject<EXCOKlineMessage> onwskLineEventCallback;
 
-    const std::shared_ptr<platform::WebSocket>& webSocket() const { return webSocket_; }
-    const std::map<std::string, EXSWSRecordItem>& recordItemMap() const { return recordItemMap_; }
-    bool isHeartbeatRunning() const { return !timerDisposable_.isDisposed(); }
+    const std::shared_ptr<platform::WebSocket>& webSocket() const { return core_.socket(); }
+    const std::map<std::string, EXSWSRecordItem>& recordItemMap() const { return records_.items(); }
+    bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
     // The "ts" of the last depth frame passed on, per channel.
     std::optional<std::int64_t> lastTs(const std::string& channel) const;
 
@@ -150,12 +162,6 @@ public:
     // Routes one parsed frame.
     void routeFrame(platform::ValueObject frame);
 
-    // platform::WebSocketDelegate
-    void webSocketDidOpen(platform::WebSocket& socket) override;
-    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override;
-    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override;
-    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override;
-
 protected:
     // Called 1 second after every disconnection; the manager retries or changes lines.
     virtual void changeLine() {}
@@ -166,28 +172,24 @@ protected:
     // Writes on the socket; nothing when there is none or it is not open.
     void write(const std::string& text) const;
     void installNetworkReturnHook();
-    void closeSocket();
 
 private:
-    void startPong();
-    void onPoneAction();
-    void handleConnected();
-    void handleDisconnected();
-    void cancelRecord(EXSWSRecordItem& record);
-    const std::unordered_set<std::string>& recordedChannels();
-    bool isCurrent(const platform::WebSocket& socket) const { return webSocket_.get() == &socket; }
+    // Keelbase::StreamCore::Owner
+    void streamDidOpen() override;
+    void streamNeedsRecovery(const Keelbase::StreamDrop&) override { changeLine(); }
+    void streamBeatFoundDown() override { reTryConnection(); }
 
-    std::shared_ptr<platform::WebSocket> webSocket_;
-    std::map<std::string, EXSWSRecordItem> recordItemMap_;
+    void routeRecorded(const std::string& channel, platform::ValueObject frame);
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
+    void writeRecord(const EXSWSRecordItem& record) const;
+    // Forgets the holders of records no longer in the table.
+    void pruneOwners();
+
+    Keelbase::StreamRouter::Id recorded_ = 0;
     // The holders of each record; null stands for the unowned callers.
     std::map<std::string, std::set<const void*>> recordOwners_;
-    rx::Disposable timerDisposable_;
     eventbus::Subscription networkReturn_;
     std::unordered_map<std::string, std::int64_t> lastTs_;
-    std::unordered_set<std::string> recordedChannels_;
-    bool recordedChannelsDirty_ = true;
-    // Bumped by every disconnection handling that must not run any more.
-    std::uint64_t socketGeneration_ = 0;
 };
 
 }  // namespace Swap

@@ -1,5 +1,6 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -9,11 +10,6 @@
 namespace Swap {
 
 namespace {
-
-std::shared_ptr<EXSwapSocketManager>& managerSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXSwapSocketManager>> slot;
-    return *slot;
-}
 
 // A book value as the exchange wrote it: a text as it is, a number as the
 // text it was written with, so no level passes through a double.
@@ -69,15 +65,7 @@ void EXSwapSocketDataManager::handler(EXCOMarketWsEvent event, const platform::V
 }
 
 std::shared_ptr<EXSwapSocketManager> EXSwapSocketManager::shared() {
-    auto& slot = managerSlot();
-    if (!slot) slot = std::make_shared<EXSwapSocketManager>();
-    return slot;
-}
-
-void EXSwapSocketManager::resetShared() {
-    auto& slot = managerSlot();
-    if (slot) slot->close();
-    slot = std::make_shared<EXSwapSocketManager>();
+    return platform::AppContext::current().getShared<EXSwapSocketManager>();
 }
 
 void EXSwapSocketManager::connectServer(const std::string& url) {

@@ -38,9 +38,8 @@ public:
     // Retries after a failure before the host is asked to change lines.
     static constexpr int kMaxRetries = 7;
 
+    // The one manager of the running application.
     static std::shared_ptr<EXSwapSocketManager> shared();
-    // A fresh instance; the old one's socket is closed (tests).
-    static void resetShared();
 
     std::optional<EXSwapItemModel> currentItemModel;
 

@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamCore.hpp"
+#include "keelbase/stream/StreamRecordTable.hpp"
 #include "libs/eventbus/EventBus.hpp"
-#include "libs/rx/Disposable.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/net/WebSocket.hpp"
@@ -77,13 +77,13 @@ std::optional<std::string> marketSymbolOf(std::string_view channel);
 // parsed; nothing when either step fails or the JSON is no object.
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data);
 
-class MarketFrameLane;
-
 // The spot-market stream client: one socket to the market host, kept alive
 // with a heartbeat and retries, subscriptions for the screens, and every
 // pushed frame inflated, routed and republished on one of two event streams.
-// Used on the main thread; only `networkDidReturn` may be called from others.
-class EXMarketService : public platform::WebSocketDelegate, public std::enable_shared_from_this<EXMarketService> {
+// The stream core does the socket work; this adapter keeps the spot stream's
+// names, messages and retry rules. Used on the main thread; only
+// `networkDidReturn` may be called from others.
+class EXMarketService : public Keelbase::StreamCore::Owner, public std::enable_shared_from_this<EXMarketService> {
 public:
     // What the client reaches outside the stream side of the network layer:
     // the shell answers with the host holder, analytics, link reporting and
@@ -127,14 +127,21 @@ public:
     static constexpr double kGivenUpFirstDelay = 2.0;
     static constexpr double kGivenUpMaxDelay = 60.0;
 
+    // What the spot stream speaks: its beat, ping answer, frame bound and back-off.
+    static Keelbase::StreamPolicy streamPolicy();
+
+    // The one client of the running application.
     static std::shared_ptr<EXMarketService> shared();
-    // Replaces the shared client with a fresh one; the old one's socket is
-    // detached and closed (tests).
-    static void resetShared();
     static std::shared_ptr<EXMarketService> create();
 
+    EXMarketService();
     ~EXMarketService() override;
 
+private:
+    Keelbase::StreamCore core_;
+    Keelbase::StreamRecordTable<WSRecordItem> records_;
+
+public:
     // Hands in what the client reaches outside the stream (null: a quiet one).
     void setHost(std::shared_ptr<Host> host);
     bool hasHost() const { return handedHost_; }
@@ -143,8 +150,9 @@ public:
     std::optional<double> endTime;
     int retryTime = 0;
     int maxRetry = 10;
-    std::vector<std::string> resumeTasks;
-    std::vector<std::string> suspendTasks;
+    // The core's replayed subscriptions and their cancellations.
+    std::vector<std::string>& resumeTasks;
+    std::vector<std::string>& suspendTasks;
     rx::PublishSubject<EXMarketWsMessage> onwsEventCallback;
     rx::PublishSubject<EXMarketKlineMessage> onwskLineEventCallback;
     platform::ValueObject latestTicker;
@@ -154,11 +162,11 @@ public:
     std::optional<double> track_begin;
     std::optional<double> track_end;
 
-    const std::shared_ptr<platform::WebSocket>& webSocket() const { return webSocket_; }
-    const std::map<std::string, WSRecordItem>& recordItemMap() const { return recordItemMap_; }
+    const std::shared_ptr<platform::WebSocket>& webSocket() const { return core_.socket(); }
+    const std::map<std::string, WSRecordItem>& recordItemMap() const { return records_.items(); }
     // The delay before the next retry once the quick retries are used up; none before that.
-    std::optional<double> givenUpRetryDelay() const { return givenUpDelay_; }
-    bool isHeartbeatRunning() const { return !timerDisposable_.isDisposed(); }
+    std::optional<double> givenUpRetryDelay() const { return core_.backoffDelay(); }
+    bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
 
     void connect(const std::string& url);
     void connectToMarketHost();
@@ -199,41 +207,29 @@ public:
     // The network came back. Safe from any thread: the reconnect runs on the main queue.
     void networkDidReturn();
 
-    // platform::WebSocketDelegate
-    void webSocketDidOpen(platform::WebSocket& socket) override;
-    void webSocketDidReceiveText(platform::WebSocket& socket, const std::string& text) override;
-    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override;
-    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override;
-    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override;
-
-    EXMarketService() = default;
-
 private:
-    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
-    bool handedHost_ = false;
+    // Keelbase::StreamCore::Owner
+    void streamDidOpen() override { handleConnected(); }
+    void streamDidDrop(const Keelbase::StreamDrop& drop) override;
+    void streamNeedsRecovery(const Keelbase::StreamDrop& drop) override;
+    void streamBeatFoundDown() override { requestReconnect(); }
+    void streamRetryDue() override { requestReconnect(); }
+    void streamDidReceiveText(const std::string& text) override { handleTextFrame(text); }
+
+    void routeRecorded(const std::string& channel, platform::ValueObject frame);
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
     void reconnectIfDown();
-    void recoverFromDisconnect(const std::optional<platform::NetworkError>& error);
     // Tells the user and schedules the next try of a client that has given up.
     void retryLater();
     void reportConnectTiming();
     void track(const std::string& event) const;
-    void write(const std::string& text) const;
-    bool isCurrent(const platform::WebSocket& socket) const { return webSocket_.get() == &socket; }
-    const std::unordered_set<std::string>& recordedChannels();
+    void write(const std::string& text) const { core_.send(text); }
+    void writeRecord(const WSRecordItem& item) const;
 
-    std::shared_ptr<platform::WebSocket> webSocket_;
-    // Received frames are inflated and parsed here, off the main queue, in
-    // arrival order; only routing runs on main.
-    std::shared_ptr<MarketFrameLane> frameLane_;
-    std::map<std::string, WSRecordItem> recordItemMap_;
-    rx::Disposable timerDisposable_;
+    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
+    bool handedHost_ = false;
+    Keelbase::StreamRouter::Id recorded_ = 0;
     eventbus::Subscription networkReturn_;
-    std::optional<double> givenUpDelay_;
-    // Bumped by every connection, so a retry scheduled before it does nothing.
-    std::uint64_t retryGeneration_ = 0;
-    // Rebuilt from the records only after they change, not for every frame.
-    std::unordered_set<std::string> recordedChannels_;
-    bool recordedChannelsDirty_ = false;
 };
 
 }  // namespace Tradehall

@@ -6,19 +6,32 @@
 
 namespace Tradehall {
 
+Keelbase::StreamPolicy XWebSocketManager::streamPolicy() {
+    Keelbase::StreamPolicy policy;
+    policy.name = "socket manager";
+    policy.connectTimeout = kConnectTimeout;
+    policy.heartbeatInterval = kHeartbeatInterval;
+    policy.heartbeat = [](const std::string&) { return std::string(kHeartbeatText); };
+    // The owner starts and stops the beat; it is written on any socket.
+    policy.heartbeatFollowsConnection = false;
+    policy.beatOnlyWhenOpen = false;
+    policy.recoveryDelay = kReconnectDelay;
+    policy.backoff = kReconnectSteps;
+    return policy;
+}
+
 std::shared_ptr<XWebSocketManager> XWebSocketManager::create() {
     return std::make_shared<XWebSocketManager>();
 }
 
+XWebSocketManager::XWebSocketManager() : core_(streamPolicy(), *this) {}
+
 XWebSocketManager::~XWebSocketManager() {
-    if (heartBeat) heartBeat->invalidate();
-    dropSocket();
+    core_.close();
 }
 
 void XWebSocketManager::dropSocket() {
-    if (!socket) return;
-    socket->detachDelegate();
-    socket->disconnect(1000);
+    core_.drop();
     socket.reset();
 }
 
@@ -28,10 +41,8 @@ void XWebSocketManager::connect(const std::string& urlText) {
     auto parsed = platform::URL::parse(urlText);
     if (urlText.empty() || !parsed) return;
     url = parsed->string();
-    socket = platform::WebSocket::create(url);
-    socket->setConnectTimeout(kConnectTimeout);
-    socket->setDelegate(weak_from_this());
-    socket->connect();
+    core_.connect(url);
+    socket = core_.socket();
 }
 
 void XWebSocketManager::disconnect() {
@@ -52,15 +63,8 @@ void XWebSocketManager::startHeartbeat() {
     platform::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
         if (!self) return;
-        if (self->heartBeat) self->heartBeat->invalidate();
-        self->heartBeat = platform::Timer::scheduledTimer(kHeartbeatInterval, true, [weak](platform::Timer& timer) {
-            auto manager = weak.lock();
-            if (!manager) {
-                timer.invalidate();
-                return;
-            }
-            if (manager->socket) manager->socket->sendText(kHeartbeatText);
-        });
+        self->core_.startHeartbeat();
+        self->heartBeat = self->core_.heartbeatTimer();
     });
 }
 
@@ -68,8 +72,8 @@ void XWebSocketManager::stopHeartbeat() {
     std::weak_ptr<XWebSocketManager> weak = weak_from_this();
     platform::DispatchQueue::main().async([weak] {
         auto self = weak.lock();
-        if (!self || !self->heartBeat) return;
-        self->heartBeat->invalidate();
+        if (!self) return;
+        self->core_.stopHeartbeat();
         self->heartBeat.reset();
     });
 }
@@ -77,47 +81,34 @@ void XWebSocketManager::stopHeartbeat() {
 void XWebSocketManager::advanceReconnectDelay() {
     dropSocket();
     if (reConnectTime > 64) return;
-    reConnectTime = reConnectTime == 0 ? 2 : reConnectTime * 2;
+    reConnectTime = static_cast<int>(kReconnectSteps.after(reConnectTime));
 }
 
 void XWebSocketManager::sendPing() {
     if (socket) socket->sendPing();
 }
 
-void XWebSocketManager::webSocketDidOpen(platform::WebSocket& opened) {
-    if (&opened != socket.get()) return;
+void XWebSocketManager::streamDidOpen() {
     if (auto delegate = webSocketDelegate.lock()) delegate->websocketDidConnect(*this);
 }
 
-void XWebSocketManager::webSocketDidReceiveText(platform::WebSocket& from, const std::string& text) {
-    if (&from != socket.get()) return;
+void XWebSocketManager::streamDidReceiveText(const std::string& text) {
     if (auto delegate = webSocketDelegate.lock()) delegate->websocketDidReceiveMessage(*this, text);
 }
 
-void XWebSocketManager::webSocketDidReceiveData(platform::WebSocket& from, const std::vector<std::uint8_t>& bytes) {
-    if (&from != socket.get()) return;
+void XWebSocketManager::streamDidReceiveData(const std::vector<std::uint8_t>& bytes) {
     if (auto delegate = webSocketDelegate.lock()) delegate->websocketDidReceiveData(*this, bytes);
 }
 
-// A close handshake is no error; a broken connection carries its error.
-void XWebSocketManager::webSocketDidClose(platform::WebSocket& closed, int, const std::string&) {
-    didDisconnect(closed, std::nullopt);
-}
-
-void XWebSocketManager::webSocketDidFail(platform::WebSocket& failed, const platform::NetworkError& error) {
-    didDisconnect(failed, error);
-}
-
-void XWebSocketManager::didDisconnect(platform::WebSocket& from, std::optional<platform::NetworkError> error) {
-    if (&from != socket.get()) return;
-    std::weak_ptr<XWebSocketManager> weak = weak_from_this();
-    platform::DispatchQueue::main().asyncAfter(kReconnectDelay, [weak, error = std::move(error)] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto delegate = self->webSocketDelegate.lock()) delegate->websocketDidDisconnect(*self, error);
-        self->dropSocket();
-        self->connect(self->url);
-    });
+// A close handshake is no error; a broken connection carries its error. The
+// core calls this only while the socket that dropped is still this one's: a
+// `disconnect` meanwhile leaves the manager closed.
+void XWebSocketManager::streamNeedsRecovery(const Keelbase::StreamDrop& drop) {
+    // The owner may release the manager from its callback.
+    auto self = weak_from_this().lock();
+    if (auto delegate = webSocketDelegate.lock()) delegate->websocketDidDisconnect(*this, drop.error);
+    dropSocket();
+    connect(url);
 }
 
 }  // namespace Tradehall

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/stream/StreamCore.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/net/WebSocket.hpp"
 
@@ -28,17 +29,29 @@ public:
 
 // One websocket connection for an owner that wants the raw events; it opens a
 // fresh socket one second after every disconnection, for as long as it lives.
-class XWebSocketManager : public platform::WebSocketDelegate, public std::enable_shared_from_this<XWebSocketManager> {
+// The stream core holds the socket; frames reach the owner as they came.
+class XWebSocketManager : public Keelbase::StreamCore::Owner, public std::enable_shared_from_this<XWebSocketManager> {
 public:
     static constexpr const char* kHeartbeatText = "{message:HeartBeat}";
     static constexpr double kHeartbeatInterval = 60.0;
     static constexpr double kReconnectDelay = 1.0;
     static constexpr double kConnectTimeout = 60.0;
+    // The owner's back-off: 2, 4, 8 ... 128 seconds, then 128 again.
+    static constexpr Keelbase::StreamBackoff::Steps kReconnectSteps{2.0, 128.0};
+
+    // Raw frames, a text beat written whenever a socket exists, no ping answer.
+    static Keelbase::StreamPolicy streamPolicy();
 
     static std::shared_ptr<XWebSocketManager> create();
+    XWebSocketManager();
     ~XWebSocketManager() override;
 
+private:
+    Keelbase::StreamCore core_;
+
+public:
     int reConnectTime = 0;
+    // The running heartbeat timer and the current socket, as the core has them.
     std::shared_ptr<platform::Timer> heartBeat;
     std::optional<int> index;
     std::shared_ptr<platform::WebSocket> socket;
@@ -56,17 +69,13 @@ public:
     void advanceReconnectDelay();
     void sendPing();
 
-    // platform::WebSocketDelegate
-    void webSocketDidOpen(platform::WebSocket& socket) override;
-    void webSocketDidReceiveText(platform::WebSocket& socket, const std::string& text) override;
-    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override;
-    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override;
-    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override;
-
-    XWebSocketManager() = default;
-
 private:
-    void didDisconnect(platform::WebSocket& socket, std::optional<platform::NetworkError> error);
+    // Keelbase::StreamCore::Owner
+    void streamDidOpen() override;
+    void streamNeedsRecovery(const Keelbase::StreamDrop& drop) override;
+    void streamDidReceiveText(const std::string& text) override;
+    void streamDidReceiveData(const std::vector<std::uint8_t>& bytes) override;
+
     void dropSocket();
 };
 

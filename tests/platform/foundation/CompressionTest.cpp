@@ -124,6 +124,33 @@ TEST(CompressionTest, OutputCapDropsTheInputAtOneBytePastTheLimit) {
         InflateError::TooLarge);
 }
 
+TEST(CompressionTest, OneBufferInflatesStreamAfterStreamWithTheSameRules) {
+    const std::string big(100000, 'x');
+    struct Case {
+        std::string name;
+        std::vector<std::uint8_t> input;
+        std::size_t limit;
+        InflateError error;
+        std::string output;
+    };
+    const auto gz = Compression::gzip(kFrame);
+    const std::vector<Case> cases = {
+        {"large first", Compression::gzip(big), big.size(), InflateError::None, big},
+        {"small after large", gz, 1024, InflateError::None, kFrame},
+        {"over the cap", Compression::gzip(big), big.size() - 1, InflateError::TooLarge, ""},
+        {"cut short", std::vector<std::uint8_t>(gz.begin(), gz.end() - 6), 1024, InflateError::Truncated, ""},
+        {"not a stream", {'{', '}'}, 1024, InflateError::Malformed, ""},
+        {"empty", {}, 1024, InflateError::None, ""},
+        {"good again", gz, kFrame.size(), InflateError::None, kFrame},
+    };
+    std::vector<std::uint8_t> out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Compression::inflate(c.input, out, c.limit), c.error);
+        if (c.error == InflateError::None) EXPECT_EQ(asText(out), c.output);
+    }
+}
+
 TEST(CompressionTest, ExtremeLimitsBehave) {
     const auto compressed = Compression::gzip(kFrame);
     const auto unlimited = Compression::inflate(compressed, SIZE_MAX);

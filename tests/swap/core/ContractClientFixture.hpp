@@ -71,7 +71,6 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXSNetWorkService::setPresenter(toasts);
@@ -85,7 +84,6 @@ protected:
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSNetWorkService::setPresenter(nullptr);
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();

@@ -82,7 +82,6 @@ TEST(ContractStreamMessagesTest, RecordMessageCarriesOnlyTheGivenParameters) {
 class ContractStreamOffline : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXContractMarketReqVm::resetShared();
         service = std::make_shared<EXCOMarketService>();
         log.attach(service);
         service->setupWebSocket("ws://placeholder.invalid/contract-ws");
@@ -177,7 +176,6 @@ TEST(ContractStreamNoSocket, NothingIsKeptWithoutASocket) {
 class ContractStreamLive : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXContractMarketReqVm::resetShared();
         ASSERT_TRUE(exchange.start());
         stream = simtest::held(exchange.contractStream());
         Swap::EXSwapPrivateConfig::shared().ws = server.wsUrl(ExchangeSim::ContractStream::kPath);

@@ -28,16 +28,12 @@ class MarketRelays : public testing::Test {
 protected:
     void SetUp() override {
         Swap::EXSwapPublicInfo::resetShared();
-        EXSwapSocketManager::resetShared();
-        Swap::EXContractMarketReqVm::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {relayContract(1, "e_btcusdt"), relayContract(2, "e_ethusdt"), relayContract(3, "e_solusdt")});
         ASSERT_TRUE(exchange.start());
         stream = simtest::held(exchange.contractStream());
     }
     void TearDown() override {
-        EXSwapSocketManager::resetShared();
-        Swap::EXContractMarketReqVm::resetShared();
         stream->stop();
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();

@@ -56,7 +56,6 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSNetWorkService::setPresenter(presenter);
         host = swaphosttest::FakeSwapPlatformHost::install();
         logoutToken = platform::NotificationCenter::defaultCenter().addObserver(
@@ -64,7 +63,6 @@ protected:
     }
     void TearDown() override {
         Swap::EXSNetWorkService::setPresenter(nullptr);
-        Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();
     }

@@ -55,12 +55,10 @@ class SocketManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         Swap::EXSwapPublicInfo::resetShared();
-        EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
     }
     void TearDown() override {
-        EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
     }
@@ -156,7 +154,6 @@ protected:
         start();
     }
     void TearDown() override {
-        EXSwapSocketManager::resetShared();
         stop();
         SocketManagerTest::TearDown();
     }

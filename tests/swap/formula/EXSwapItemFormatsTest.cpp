@@ -115,7 +115,6 @@ TEST(EXSwapItemFormats, BackgroundColourIsTheFallColourOnlyForAFall) {
 
 TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
     EXSwapPublicInfo::resetShared();
-    EXContractMarketReqVm::resetShared();
     EXContractsModel btc;
     btc.instrument_id = 1, btc.symbol = "BTC-USDT", btc.subSymbol = "e_btcusdt";
     EXSwapPublicInfo::shared().setSwapInfo({btc});
@@ -139,7 +138,6 @@ TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
     EXContractMarketReqVm::shared()->rx_wsReviewData.accept(platform::ValueObject{});
     setDefaultTicerData(list[0]);
     EXPECT_EQ(list[0].last_px, "42000.5");
-    EXContractMarketReqVm::resetShared();
     EXSwapPublicInfo::resetShared();
 }
 

@@ -49,13 +49,11 @@ class DrawerHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("drawerhub", kDrawerCatalogue);
-        EXMarketService::resetShared();
         EXMarketReqVm::resetShared();
         // A socket that never connects: records are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
     }
     void TearDown() override {
-        EXMarketService::resetShared();
         EXMarketReqVm::resetShared();
         EXAppMarketManager::resetShared();
     }

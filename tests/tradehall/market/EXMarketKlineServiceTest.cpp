@@ -28,7 +28,6 @@ protected:
         histories.clear();
         finishes.clear();
         storetest::freshDataFolder("klineservice");
-        EXMarketService::resetShared();
         service = EXMarketKlineService::create();
         service->entity.symbol = "btcusdt";
         service->entity.price = "4";

@@ -39,7 +39,6 @@ protected:
         port = exchange->server().port();
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
-        EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
         stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
@@ -65,7 +64,6 @@ protected:
     void TearDown() override {
         if (service) service->stop();
         service.reset();
-        EXMarketService::resetShared();
         exchange.reset();
         EXNetworkDoctor::resetShared();
     }

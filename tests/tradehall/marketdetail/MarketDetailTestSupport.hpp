@@ -14,7 +14,6 @@ namespace detailtest {
 // A fresh data folder with the two-quote catalogue and no stream.
 inline void freshDetailStore(const char* folder) {
     markettest::loadCatalogue(folder, markettest::kTwoQuoteCatalogue);
-    Tradehall::EXMarketService::resetShared();
 }
 
 inline Tradehall::CoinMapEntity btcUsdt() {

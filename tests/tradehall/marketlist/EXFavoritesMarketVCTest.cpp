@@ -18,14 +18,12 @@ class FavouritesListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("favouriteslist", numberedCatalogue(20).c_str());
-        EXMarketService::resetShared();
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
     }
     void TearDown() override {
         if (EXPopMenuView::memuView()->show) EXPopMenuView::memuView()->popover->dismiss();
         platform::RunLoop::advance(1);
         screen.reset();
-        EXMarketService::resetShared();
         EXAppMarketManager::resetShared();
     }
 

@@ -38,7 +38,6 @@ protected:
         markettest::loadCatalogue("markethub", markettest::kTwoQuoteCatalogue);
         EXAppConfigManager::resetShared();
         EXMarketsDataHandler::replaceShared();
-        EXMarketService::resetShared();
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
@@ -54,7 +53,6 @@ protected:
         platform::RunLoop::advance(1);
         guide.isShowing = false;
         window.reset();
-        EXMarketService::resetShared();
         EXAppMarketManager::resetShared();
         EXAppConfigManager::resetShared();
     }

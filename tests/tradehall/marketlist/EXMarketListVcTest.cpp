@@ -39,7 +39,6 @@ class MarketListVcTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("marketlistvc", markettest::kTwoQuoteCatalogue);
-        EXMarketService::resetShared();
         page = std::make_shared<CountingMarketListVc>();
         page->setSymbol("USDT");
         CoinDetailsList zone;
@@ -57,7 +56,6 @@ protected:
     }
     void TearDown() override {
         page.reset();
-        EXMarketService::resetShared();
         EXAppMarketManager::resetShared();
     }
 

@@ -16,7 +16,6 @@ class MarketSpotPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("spotpages", markettest::kTwoQuoteCatalogue);
-        EXMarketService::resetShared();
         service = EXMarketService::shared();
         service->connect("ws://placeholder.invalid/kline-api/ws");
         host = platform::UIViewController::create();
@@ -27,7 +26,6 @@ protected:
     }
     void TearDown() override {
         pages.reset();
-        EXMarketService::resetShared();
         EXAppMarketManager::resetShared();
     }
 

@@ -40,7 +40,6 @@ protected:
         EXAppCache::shared().setString("appGuideMarketShow", "1");
         EXAppMarketManager::resetShared();
         EXMarketsDataHandler::replaceShared();
-        EXMarketService::resetShared();
         ExchangeSim::ExchangeOptions options{.seed = 3,
                                              .marketStream = {.pingInterval = 0, .pushInterval = 0.2},
                                              .contractStream = ExchangeSim::kStillStream};
@@ -63,7 +62,6 @@ protected:
         navigation.reset();
         hub.reset();
         window.reset();
-        EXMarketService::resetShared();
         stream.reset();
         online.stop();
         EXAppMarketManager::resetShared();

@@ -72,7 +72,6 @@ class MarketSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("marketsearch", kSearchCatalogue);
-        EXMarketService::resetShared();
         EXAppConfigManager::resetShared();
         // A socket that never connects: subscriptions are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
@@ -81,7 +80,6 @@ protected:
         window->setHidden(true);
         window.reset();
         platform::RunLoop::advance(1);
-        EXMarketService::resetShared();
         EXAppConfigManager::resetShared();
         EXAppMarketManager::resetShared();
     }

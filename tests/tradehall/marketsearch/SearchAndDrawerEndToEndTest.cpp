@@ -52,7 +52,6 @@ protected:
         ASSERT_TRUE(exchange->start());
         EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
-        EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
         stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
@@ -75,7 +74,6 @@ protected:
         window.reset();
         nav.reset();
         RunLoop::advance(1);
-        EXMarketService::resetShared();
         exchange.reset();
         EXNetworkDoctor::resetShared();
         EXAppMarketManager::resetShared();

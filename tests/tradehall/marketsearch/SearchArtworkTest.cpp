@@ -24,7 +24,6 @@ namespace {
 // they name exists and no text shows a key.
 TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
     markettest::loadCatalogue("searchartwork", markettest::kTwoQuoteCatalogue);
-    EXMarketService::resetShared();
     platform::UIImage::resetMissingImageNames();
     Keelbase::resetThemedImageCacheForTesting();
     addSearchHistoryKeyword("BTC");
@@ -64,7 +63,6 @@ TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
 
     window->setHidden(true);
     platform::RunLoop::advance(1);
-    EXMarketService::resetShared();
     EXAppMarketManager::resetShared();
 }
 

@@ -114,6 +114,21 @@ TEST_F(WebSocketManagerTest, ReconnectsOneSecondAfterEveryDisconnection) {
     EXPECT_EQ(owner->count("dealSharedInstance connect"), 3u);
 }
 
+TEST_F(WebSocketManagerTest, ClosedByTheOwnerWhileWaitingToReconnectItStaysClosed) {
+    auto m = manager("dealSharedInstance");
+    m->connect(url);
+    ASSERT_TRUE(waitFor([&] { return owner->count("dealSharedInstance connect") == 1; }));
+    market->dropConnections();
+    ASSERT_TRUE(waitFor([&] { return !m->socket->isConnected(); }));
+    // The chat screen leaves within the second before the reconnection.
+    m->disconnect();
+    RunLoop::advance(5.0);
+    RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(m->socket, nullptr);
+    EXPECT_EQ(market->acceptedCount(), 1u);
+    EXPECT_EQ(owner->count("dealSharedInstance connect"), 1u);
+}
+
 TEST_F(WebSocketManagerTest, HeartbeatWritesEveryMinuteWhileASocketExists) {
     auto m = manager("ws_klineNow");
     m->connect(url);

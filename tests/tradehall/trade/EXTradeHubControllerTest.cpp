@@ -39,7 +39,6 @@ protected:
         storetest::freshDataFolder("tradehub");
         BusinessTools::resetShared();
         EXAppConfigManager::resetShared();
-        EXMarketService::resetShared();
         ui.install();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
@@ -61,7 +60,6 @@ protected:
         BusinessTools::resetShared();
         EXAppConfigManager::resetShared();
         EXAppMarketManager::resetShared();
-        EXMarketService::resetShared();
     }
     void open(const std::string& leverOpen, const std::string& otcOpen = "0", const std::string& grid = "0") {
         EXAppConfigModel model;

@@ -67,7 +67,6 @@ protected:
         storetest::freshDataFolder("tradescreens");
         EXAppMarketManager::resetShared();
         EXAppConfigManager::resetShared();
-        EXMarketService::resetShared();
         EntryKit::EntryDisplay::resetForTesting();
         ui.install();
         // A stream that records subscriptions; nobody answers at this address.
@@ -80,7 +79,6 @@ protected:
     void TearDown() override {
         screen.reset();
         EntryKit::EntryDisplay::resetForTesting();
-        EXMarketService::resetShared();
         EXAppConfigManager::resetShared();
         EXAppMarketManager::resetShared();
     }

@@ -358,7 +358,6 @@ ContractHostState& ContractHostState::shared() {
 void ContractHostState::reset() {
     shared() = ContractHostState{};
     Swap::RERorezezuVAZ::resetForTesting();
-    Swap::EXSwapSocketManager::resetShared();
     Swap::EXSwapPrivateConfig::resetShared();
 }
 

@@ -173,7 +173,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
     auto market = simtest::held(exchange.market());
-    EXMarketService::resetShared();
     EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
     bool connected = false;
@@ -189,7 +188,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
 
     token.remove();
     platform::Reachability::shared().stopNotifier();
-    EXMarketService::resetShared();
     market->stop();
     exchange.stop();
 }

@@ -47,7 +47,6 @@ inline void resetShell() {
     UserInfoEntity::entity().reset();
     BusinessTools::resetShared();
     EXIPLimitManger::shared().resetForTesting();
-    EXMarketService::resetShared();
     EXNetworkDoctor::resetShared();
     ContractHostState::reset();
     ExWalletManager::shared().resetForTesting();

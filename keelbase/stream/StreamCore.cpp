@@ -1,0 +1,194 @@
+#include "keelbase/stream/StreamCore.hpp"
+
+#include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamFrameLane.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/URL.hpp"
+
+namespace Keelbase {
+
+// The socket holds its delegate weakly; this one lives with the core and
+// forwards to it, so a socket never keeps the core or its owner alive.
+class StreamCore::Events : public platform::WebSocketDelegate {
+public:
+    explicit Events(StreamCore& core) : core_(core) {}
+
+    void webSocketDidOpen(platform::WebSocket& socket) override { core_.didOpen(socket); }
+    void webSocketDidReceiveText(platform::WebSocket& socket, const std::string& text) override {
+        core_.didReceiveText(socket, text);
+    }
+    void webSocketDidReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) override {
+        core_.didReceiveData(socket, bytes);
+    }
+    void webSocketDidClose(platform::WebSocket& socket, int code, const std::string& reason) override {
+        core_.didDrop(socket, StreamDrop{std::nullopt, code, reason});
+    }
+    void webSocketDidFail(platform::WebSocket& socket, const platform::NetworkError& error) override {
+        core_.didDrop(socket, StreamDrop{error, 0, {}});
+    }
+
+private:
+    StreamCore& core_;
+};
+
+StreamCore::StreamCore(StreamPolicy policy, Owner& owner)
+    : policy_(std::move(policy)), owner_(owner), events_(std::make_shared<Events>(*this)), backoff_(policy_.backoff) {}
+
+StreamCore::~StreamCore() {
+    stopHeartbeat();
+    if (socket_) {
+        socket_->detachDelegate();
+        socket_->disconnect(1000);
+    }
+}
+
+bool StreamCore::connect(const std::string& url) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto parsed = url.empty() ? std::nullopt : platform::URL::parse(url);
+    if (!parsed) return false;
+    drop();
+    socket_ = platform::WebSocket::create(url, policy_.headers ? policy_.headers(*parsed) : platform::HTTPHeaders{});
+    socket_->setConnectTimeout(policy_.connectTimeout);
+    socket_->setDelegate(events_);
+    socket_->connect();
+    return true;
+}
+
+void StreamCore::reconnect() {
+    if (socket_) socket_->connect();
+}
+
+void StreamCore::disconnect() {
+    if (socket_) socket_->disconnect(1000);
+}
+
+void StreamCore::drop() {
+    connection_.drop();
+    retry_.drop();
+    if (!socket_) return;
+    // Detached first, so its late events cannot start a recovery on the
+    // next connection's behalf.
+    socket_->detachDelegate();
+    socket_->disconnect(1000);
+    socket_.reset();
+}
+
+void StreamCore::close() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    stopHeartbeat();
+    drop();
+    backoff_.reset();
+}
+
+void StreamCore::send(const std::string& text) const {
+    if (socket_ && !text.empty()) socket_->sendText(text);
+}
+
+void StreamCore::startHeartbeat() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    stopHeartbeat();
+    if (policy_.heartbeatInterval <= 0 || !policy_.heartbeat) return;
+    // The timer is invalidated with the core, so it may reach it directly.
+    heartbeat_ = platform::Timer::scheduledTimer(policy_.heartbeatInterval, true, [this](platform::Timer&) { beat(); });
+}
+
+void StreamCore::stopHeartbeat() {
+    if (!heartbeat_) return;
+    heartbeat_->invalidate();
+    heartbeat_.reset();
+}
+
+void StreamCore::beat() {
+    if (!socket_) return;
+    if (policy_.beatOnlyWhenOpen && !socket_->isConnected()) {
+        owner_.streamBeatFoundDown();
+        return;
+    }
+    send(policy_.heartbeat(socket_->currentURL()));
+}
+
+double StreamCore::retryAfterBackoff() {
+    const double delay = backoff_.next();
+    auto ticket = retry_.begin();
+    platform::DispatchQueue::main().asyncAfter(delay, [this, ticket] {
+        if (!ticket.current() || !socket_) return;
+        if (socket_->state() == platform::WebSocket::State::Closed) owner_.streamRetryDue();
+    });
+    return delay;
+}
+
+void StreamCore::replayTasks() const {
+    for (const auto& text : tasks_.resume) send(text);
+}
+
+void StreamCore::receive(std::span<const std::uint8_t> bytes) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    // One buffer inflates frame after frame: a fresh one for each, freed
+    // under the frame's own nodes, made the heap give memory back to the
+    // system and take it again for every large frame.
+    if (bytes.empty() ||
+        platform::Compression::inflate(bytes, inflated_, policy_.maxFrameBytes) != platform::InflateError::None)
+        return;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    if (!parsed || !parsed->isObject()) return;
+    routeFrame(std::move(*parsed->object()));
+}
+
+void StreamCore::routeFrame(platform::ValueObject frame) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (policy_.pong) {
+        if (const platform::Value* ping = frame.find("ping")) {
+            send(policy_.pong(*ping));
+            return;
+        }
+    }
+    router_.route(std::move(frame));
+}
+
+void StreamCore::didOpen(platform::WebSocket& socket) {
+    if (!isCurrent(socket)) return;
+    retry_.drop();
+    backoff_.reset();
+    if (policy_.heartbeatFollowsConnection) startHeartbeat();
+    owner_.streamDidOpen();
+    replayTasks();
+}
+
+void StreamCore::didReceiveText(platform::WebSocket& socket, const std::string& text) {
+    if (isCurrent(socket)) owner_.streamDidReceiveText(text);
+}
+
+void StreamCore::didReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes) {
+    if (!isCurrent(socket)) return;
+    if (policy_.maxFrameBytes == 0) {
+        owner_.streamDidReceiveData(bytes);
+        return;
+    }
+    if (!policy_.decodeInBackground) {
+        receive(bytes);
+        return;
+    }
+    if (!lane_) lane_ = std::make_shared<StreamFrameLane>(policy_.maxFrameBytes);
+    // A frame of a socket replaced meanwhile is dropped, as its events are.
+    lane_->push(bytes, [this, ticket = connection_.latest()](std::optional<platform::ValueObject> frame) {
+        if (ticket.current() && frame) routeFrame(std::move(*frame));
+    });
+}
+
+void StreamCore::didDrop(platform::WebSocket& socket, StreamDrop drop) {
+    if (!isCurrent(socket)) return;
+    owner_.streamDidDrop(drop);
+    auto ticket = connection_.latest();
+    platform::DispatchQueue::main().asyncAfter(policy_.recoveryDelay, [this, ticket, drop = std::move(drop)] {
+        // A socket replaced, closed or open again meanwhile needs no recovery.
+        if (!ticket.current() || isOpen()) return;
+        if (policy_.heartbeatFollowsConnection) stopHeartbeat();
+        owner_.streamNeedsRecovery(drop);
+    });
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,48 @@
+#include "keelbase/stream/StreamFrameLane.hpp"
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+
+namespace Keelbase {
+
+void StreamFrameLane::push(std::vector<std::uint8_t> bytes, Done done) {
+    bool start = false;
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({std::move(bytes), std::move(done)});
+        start = !running_;
+        running_ = true;
+    }
+    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+}
+
+std::optional<platform::ValueObject> StreamFrameLane::decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() ||
+        platform::Compression::inflate(bytes, inflated_, maxFrameBytes_) != platform::InflateError::None)
+        return std::nullopt;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    return std::move(*parsed->object());
+}
+
+void StreamFrameLane::drain() {
+    while (true) {
+        Job job;
+        {
+            std::lock_guard lock(mutex_);
+            if (jobs_.empty()) {
+                running_ = false;
+                return;
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        auto frame =
+            std::make_shared<std::optional<platform::ValueObject>>(decodeStreamFrame(job.bytes, maxFrameBytes_));
+        platform::DispatchQueue::main().async([done = std::move(job.done), frame] { done(std::move(*frame)); });
+    }
+}
+
+}  // namespace Keelbase
