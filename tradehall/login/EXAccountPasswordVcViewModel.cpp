@@ -16,7 +16,7 @@ namespace Tradehall {
 
 namespace {
 
-std::optional<std::string> givenCode(const std::optional<std::string>& text) {
+std::optional<std::string> passwordStepCode(const std::optional<std::string>& text) {
     return text && !text->empty() ? text : std::optional<std::string>();
 }
 
@@ -157,7 +157,7 @@ bool EXAccountPasswordVcViewModel::requestResetStepTwo(const std::optional<std::
     verifying.accept(true);
     std::weak_ptr<EXAccountPasswordVcViewModel> weak = weak_from_this();
     auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::userResetPasswordStepTwo(*accountContext, code, givenCode(googleCode), std::nullopt)));
+        AppAPIEndPoint::userResetPasswordStepTwo(*accountContext, code, passwordStepCode(googleCode), std::nullopt)));
     bag_.insert(reply.subscribe(
         [weak](const EXVoidModel&) {
             auto self = weak.lock();

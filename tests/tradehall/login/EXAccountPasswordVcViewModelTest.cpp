@@ -10,9 +10,10 @@
 
 using namespace Tradehall;
 using logintest::waitFor;
-using Verdict = EXAccountPasswordVcViewModel::Verdict;
 
-namespace {
+namespace passwordstepvm {
+
+using Verdict = EXAccountPasswordVcViewModel::Verdict;
 
 class PasswordStepVm : public ::testing::Test {
 protected:
@@ -202,4 +203,4 @@ TEST_F(PasswordStepVm, AReplyAfterTheStepIsGoneDoesNothing) {
     EXPECT_EQ(sent("v4/common/emailValidCode"), 0u) << "no code for a step nobody shows";
 }
 
-}  // namespace
+}  // namespace passwordstepvm

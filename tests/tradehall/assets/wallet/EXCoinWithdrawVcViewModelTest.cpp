@@ -10,7 +10,7 @@
 
 using namespace Tradehall;
 
-namespace {
+namespace withdrawvm {
 
 using Kind = EXCoinWithdrawVcViewModel::Checked::Kind;
 using Field = EXCoinWithdrawVcViewModel::EmptyField;
@@ -136,4 +136,4 @@ TEST_F(WithdrawVm, OnlyTheConfigurationOfTheChainChosenLastLands) {
     EXPECT_FALSE(vm->hasFollowCoin);
 }
 
-}  // namespace
+}  // namespace withdrawvm
