@@ -36,34 +36,6 @@ constexpr double kButtonTop = 21;
 constexpr double kButtonHeight = 14;
 constexpr double kButtonImageSpace = 10;
 
-// The original coin the fund of a margin coin is kept under, if any.
-std::optional<std::string> originalCoinOf(const std::optional<std::string>& coin) {
-    if (!coin) return std::nullopt;
-    const auto& pairs = EXSwapPublicInfo::shared().maiginOrignPair;
-    const auto it = pairs.find(*coin);
-    if (it == pairs.end()) return std::nullopt;
-    return it->second;
-}
-
-std::string coinPrecision(const std::optional<std::string>& coin) {
-    return coin ? EXSwapInsuranceFundViewController::marginPrecision(*coin) : std::string("0");
-}
-
-std::string balanceText(const std::string& amount, const std::optional<std::string>& coin) {
-    return coin ? EXSwapInsuranceFundViewController::amountText(amount, coinPrecision(coin)) : amount;
-}
-
-// One cell per balance of the history, in reply order, its time in `format`.
-std::vector<EXContractInfoDetailCellModel> balanceCells(const EXSInstranceModel& model,
-                                                        const std::optional<std::string>& coin,
-                                                        std::string_view format) {
-    std::vector<EXContractInfoDetailCellModel> cells;
-    cells.reserve(model.brokenLineList.size());
-    for (const auto& entry : model.brokenLineList)
-        cells.push_back({Keelbase::DateTools::strToTimeString(entry.ctime, format), "", balanceText(entry.amount, coin)});
-    return cells;
-}
-
 }  // namespace
 
 // --- The balance card ---
@@ -155,8 +127,7 @@ std::shared_ptr<EXSwapInsuranceFundViewController> EXSwapInsuranceFundViewContro
     return std::make_shared<EXSwapInsuranceFundViewController>();
 }
 
-EXSwapInsuranceFundViewController::EXSwapInsuranceFundViewController()
-    : depositCoinList(EXSwapPublicInfo::shared().marginCoinList) {}
+EXSwapInsuranceFundViewController::EXSwapInsuranceFundViewController() = default;
 
 const std::shared_ptr<EXInsurancefundbalanceView>& EXSwapInsuranceFundViewController::balanceView() {
     if (!balanceView_) {
@@ -197,6 +168,7 @@ void EXSwapInsuranceFundViewController::viewDidLoad() {
     tableHeaderView()->addSubview(balanceView());
     tableHeaderView()->addSubview(chartView());
     insuranceFundListView()->fill(*view(), tableHeaderView());
+    bindViewModel();
 
     std::weak_ptr<EXSwapInsuranceFundViewController> weak =
         std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
@@ -204,6 +176,29 @@ void EXSwapInsuranceFundViewController::viewDidLoad() {
         auto self = weak.lock();
         if (!self || !self->coin_) return;
         self->selectMarginCoin();
+    };
+}
+
+void EXSwapInsuranceFundViewController::bindViewModel() {
+    std::weak_ptr<EXSwapInsuranceFundViewController> weak =
+        std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
+    insuranceFundVm->onCoin = [weak](const std::string& coin, const std::string& precision) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->chartView()->chartView->paoPaoNumber = precision;
+        self->balanceView()->setCoin(coin);
+    };
+    insuranceFundVm->onBalance = [weak](const std::string& amount) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->balanceView()->setHidden(false);
+        self->balanceView()->setAmount(amount);
+    };
+    insuranceFundVm->onHistory = [weak](const EXSwapInsuranceFundViewControllerViewModel::History& history) {
+        if (auto self = weak.lock()) self->showHistory(history);
+    };
+    insuranceFundVm->onNoFund = [weak] {
+        if (auto self = weak.lock()) self->clearShownData();
     };
 }
 
@@ -215,19 +210,8 @@ void EXSwapInsuranceFundViewController::setViewModel(const EXSwapDataViewModel& 
 
 void EXSwapInsuranceFundViewController::setCoin(const std::optional<std::string>& coin) {
     coin_ = coin;
-    if (!isViewLoaded() || !coin_ || lastCoin == coin_) return;
-    lastCoin = coin_;
-    chartView()->chartView->paoPaoNumber = marginPrecision(*coin_);
-    page = 1;
-    balanceView()->setCoin(*coin_);
-    const auto original = originalCoinOf(coin_);
-    if (!original) {
-        // No fund to ask for: what is shown must not pass for this coin's.
-        clearShownData();
-        return;
-    }
-    requestInstruceBlanceInfoData(*original);
-    requestInstruceInfoData();
+    if (!isViewLoaded()) return;
+    insuranceFundVm->changeCoin(coin_);
 }
 
 void EXSwapInsuranceFundViewController::clearShownData() {
@@ -242,63 +226,30 @@ void EXSwapInsuranceFundViewController::clearShownData() {
     insuranceFundListView()->updateDatas(1, limit, {});
 }
 
-void EXSwapInsuranceFundViewController::requestInstruceBlanceInfoData(const std::string& originalCoin) {
-    std::weak_ptr<EXSwapInsuranceFundViewController> weak =
-        std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
-    const auto asked = coin_;
-    EXContractNetwork::queryRiskBalanceAccount(
-        originalCoin,
-        [weak, asked](const EXSInstrunceblanceAmountModel& model) {
-            auto self = weak.lock();
-            // A reply for a coin no longer chosen is dropped.
-            if (!self || self->coin_ != asked) return;
-            self->balanceView()->setHidden(false);
-            self->balanceView()->setAmount(balanceText(model.amount, self->coin_));
-        },
-        [](const std::optional<EXSError>&) {});
-}
-
-void EXSwapInsuranceFundViewController::requestInstruceInfoData() {
-    const auto original = originalCoinOf(coin_);
-    if (!original) return;
-    std::weak_ptr<EXSwapInsuranceFundViewController> weak =
-        std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
-    const auto asked = coin_;
-    EXContractNetwork::queryRiskBalanceList(
-        *original, page, limit,
-        [weak, asked](const EXSInstranceModel& model) {
-            auto self = weak.lock();
-            if (!self || self->coin_ != asked) return;
-            self->showHistory(model);
-        },
-        [](const std::optional<EXSError>&) {});
-}
-
-void EXSwapInsuranceFundViewController::showHistory(const EXSInstranceModel& model) {
+void EXSwapInsuranceFundViewController::showHistory(
+    const EXSwapInsuranceFundViewControllerViewModel::History& history) {
     auto& chart = *chartView();
-    chart.chartView->number = getChartYPrecision(model, coin_);
-    chart.lineDataArray = lineData(model, coin_);
+    chart.chartView->number = history.chartYPrecision;
+    chart.lineDataArray = history.points;
     if (!chart.lineDataArray->empty()) chart.configChartView(*chart.lineDataArray);
-    insuranceFundListView()->updateDatas(page, limit, instranceHistoryCellData(model, coin_));
+    insuranceFundListView()->updateDatas(page, limit, history.rows);
 }
 
 int EXSwapInsuranceFundViewController::selectedCoinIndex() const {
-    if (!coin_) return 0;
-    const auto it = std::find(depositCoinList.begin(), depositCoinList.end(), *coin_);
-    return it == depositCoinList.end() ? 0 : static_cast<int>(it - depositCoinList.begin());
+    return insuranceFundVm->selectedCoinIndex(coin_);
 }
 
 void EXSwapInsuranceFundViewController::selectMarginCoin() {
-    auto sheet = platform::UIAlertController::alertControllerWithTitle("", "",
-                                                                       platform::UIAlertController::Style::actionSheet);
+    auto sheet =
+        platform::UIAlertController::alertControllerWithTitle("", "", platform::UIAlertController::Style::actionSheet);
     std::weak_ptr<EXSwapInsuranceFundViewController> weak =
         std::static_pointer_cast<EXSwapInsuranceFundViewController>(shared_from_this());
     const auto coins = depositCoinList;
     for (const auto& coin : coins) {
-        sheet->addAction(platform::UIAlertAction::actionWithTitle(
-            coin, platform::UIAlertAction::Style::defaultStyle, [weak, coin](platform::UIAlertAction&) {
-                if (auto self = weak.lock()) self->setCoin(coin);
-            }));
+        sheet->addAction(platform::UIAlertAction::actionWithTitle(coin, platform::UIAlertAction::Style::defaultStyle,
+                                                                  [weak, coin](platform::UIAlertAction&) {
+                                                                      if (auto self = weak.lock()) self->setCoin(coin);
+                                                                  }));
     }
     sheet->addAction(platform::UIAlertAction::actionWithTitle(EXLanguageTools::getString("cp_overview_text56"),
                                                               platform::UIAlertAction::Style::cancel));
@@ -306,40 +257,26 @@ void EXSwapInsuranceFundViewController::selectMarginCoin() {
 }
 
 std::string EXSwapInsuranceFundViewController::marginPrecision(const std::string& coin) {
-    const auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
-    if (!contracts) return "0";
-    for (const auto& contract : *contracts)
-        if (contract.marginCoin == coin) return contract.coinResultVo.marginCoinPrecision;
-    return "0";
+    return EXSwapInsuranceFundViewControllerViewModel::marginPrecision(coin);
 }
 
 std::string EXSwapInsuranceFundViewController::amountText(const std::string& amount, const std::string& precision) {
-    if (amount.empty()) return {};
-    const auto decimals = platform::NumberText::parseInt64(precision);
-    if (!decimals || *decimals < 0) {
-        // Plain notation without the cut; text that is no number stays as sent.
-        const auto exact = Keelbase::Decimal::parseExact(amount);
-        return exact ? exact->toString() : amount;
-    }
-    return Keelbase::decimalString(amount, *decimals, true, true);
+    return EXSwapInsuranceFundViewControllerViewModel::amountText(amount, precision);
 }
 
 std::string EXSwapInsuranceFundViewController::getChartYPrecision(const EXSInstranceModel& model,
                                                                   const std::optional<std::string>& coin) {
-    if (model.brokenLineList.empty()) return "0";
-    return Keelbase::isSmallerThan(model.brokenLineList.front().amount, "1") ? coinPrecision(coin) : "0";
+    return EXSwapInsuranceFundViewControllerViewModel::getChartYPrecision(model, coin);
 }
 
 std::vector<EXContractInfoDetailCellModel> EXSwapInsuranceFundViewController::lineData(
     const EXSInstranceModel& model, const std::optional<std::string>& coin) {
-    return balanceCells(model, coin, "MM/dd HH:mm:ss");
+    return EXSwapInsuranceFundViewControllerViewModel::lineData(model, coin);
 }
 
 std::vector<EXContractInfoDetailCellModel> EXSwapInsuranceFundViewController::instranceHistoryCellData(
     const EXSInstranceModel& model, const std::optional<std::string>& coin) {
-    auto rows = balanceCells(model, coin, "yyyy-MM-dd HH:mm:ss");
-    sortNewestFirst(rows);
-    return rows;
+    return EXSwapInsuranceFundViewControllerViewModel::instranceHistoryCellData(model, coin);
 }
 
 }  // namespace Swap

@@ -8,9 +8,10 @@
 
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/info/EXContractInfoDetailCellModel.hpp"
-#include "swap/models/EXContractInfoRecords.hpp"
 #include "swap/calculator/EXSwapDataViewModel.hpp"
+#include "swap/info/EXContractInfoDetailCellModel.hpp"
+#include "swap/info/EXSwapInsuranceFundViewControllerViewModel.hpp"
+#include "swap/models/EXContractInfoRecords.hpp"
 
 namespace platform {
 class UIButton;
@@ -58,18 +59,20 @@ private:
 
 // The insurance-fund tab of the contract information hub: for one margin
 // coin its current balance, a chart of its balance history and the same
-// history listed newest first.
+// history listed newest first. Its rules live in its view model; the screen
+// draws what the model hands over.
 class EXSwapInsuranceFundViewController : public platform::UIViewController {
 public:
     static std::shared_ptr<EXSwapInsuranceFundViewController> create();
     EXSwapInsuranceFundViewController();
 
-    // The margin coins offered, as the public information had them when the
-    // screen was made.
-    std::vector<std::string> depositCoinList;
-    std::optional<std::string> lastCoin = std::string();
-    int page = 1;
-    int limit = 20;
+    const std::shared_ptr<EXSwapInsuranceFundViewControllerViewModel> insuranceFundVm =
+        EXSwapInsuranceFundViewControllerViewModel::create();
+    // The model's state under the screen's own names.
+    std::vector<std::string>& depositCoinList = insuranceFundVm->depositCoinList;
+    std::optional<std::string>& lastCoin = insuranceFundVm->lastCoin;
+    int& page = insuranceFundVm->page;
+    int& limit = insuranceFundVm->limit;
 
     // Each assignment takes the coin of the model's contract.
     void setViewModel(const EXSwapDataViewModel& viewModel);
@@ -104,9 +107,8 @@ public:
                                                                                const std::optional<std::string>& coin);
 
 private:
-    void requestInstruceBlanceInfoData(const std::string& originalCoin);
-    void requestInstruceInfoData();
-    void showHistory(const EXSInstranceModel& model);
+    void bindViewModel();
+    void showHistory(const EXSwapInsuranceFundViewControllerViewModel::History& history);
     void clearShownData();
 
     EXSwapDataViewModel viewModel_;

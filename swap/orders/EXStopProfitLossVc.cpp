@@ -16,12 +16,12 @@
 #include "platform/ui/UIStackView.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/core/EXSThemeImage.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSTools.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSPersentageField.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOTagView.hpp"
@@ -90,7 +90,8 @@ std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
     return std::make_shared<EXTpslStackRow>(height);
 }
 
-std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content, platform::CGFloat height) {
+std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content,
+                                               platform::CGFloat height) {
     auto row = std::make_shared<EXTpslStackRow>(height);
     row->addSubview(content);
     of(content).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(row); });
@@ -121,7 +122,8 @@ void EXStopProfitLossVc::viewDidLoad() {
         field->input->setDelegate(infoVaild);
     volumeTextField->input->setDelegate(volumeValid);
     loaded_ = true;
-    setPositionModel(positionModel_);
+    bindViewModel();
+    setPositionModel(tpslVm->positionModel);
     requestProfitOrLossOrder();
     clickLimitBtn();
     clickMarketBtn();
@@ -225,7 +227,8 @@ void EXStopProfitLossVc::buildViews() {
         if (auto screen = weak.lock()) screen->clickPriceTypeBtn();
     };
     scrollView->addSubview(topBtnContaner);
-    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{openProfitBtn, openLossBtn, priceTypeBtn})
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{openProfitBtn, openLossBtn, priceTypeBtn})
         topBtnContaner->addSubview(view);
     of(topBtnContaner).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(of(topView).bottom()).offset(-20);
@@ -258,7 +261,8 @@ void EXStopProfitLossVc::buildViews() {
     lossTipLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemekLine::down());
     profitTipLabelView = platform::UIView::create();
     lossTipLabelView = platform::UIView::create();
-    for (const auto& pair : {std::pair{profitTipLabelView, profitTipLabel}, std::pair{lossTipLabelView, lossTipLabel}}) {
+    for (const auto& pair :
+         {std::pair{profitTipLabelView, profitTipLabel}, std::pair{lossTipLabelView, lossTipLabel}}) {
         const auto& box = pair.first;
         const auto& label = pair.second;
         box->addSubview(label);
@@ -273,15 +277,14 @@ void EXStopProfitLossVc::buildViews() {
     volumeTextField->setBackgroundColor(Keelbase::ThemeView::card1());
     volumeTextField->titlable->setText(tpslText("cp_overview_text8"));
     volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
-        tpslText("cp_overview_text8"),
-        {.font = F::getFont(14, platform::UIFontWeight::regular),
-         .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
+        tpslText("cp_overview_text8"), {.font = F::getFont(14, platform::UIFontWeight::regular),
+                                        .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
     container = platform::UIStackView::create();
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31},
-        {lossTiggerInput, 66},   {lossExcutiveInput, 66},   {lossTipLabelView, 31}, {volumeTextField, 100}};
+        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},
+        {lossExcutiveInput, 66}, {lossTipLabelView, 31},    {volumeTextField, 100}};
     for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
@@ -366,11 +369,38 @@ void EXStopProfitLossVc::buildViews() {
         platform::UIControlEventTouchUpInside);
 }
 
+void EXStopProfitLossVc::bindViewModel() {
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
+    tpslVm->onSubmitted = [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (screen->clickStopProfitLoss) screen->clickStopProfitLoss(true);
+        EXAlert::showSuccess(tpslText("cp_extra_text109"));
+        if (auto nav = screen->navigationController()) nav->popViewControllerAnimated(true);
+    };
+    tpslVm->onListsChanged = [weak] {
+        if (auto screen = weak.lock()) screen->showLists();
+    };
+    tpslVm->onLastPriceChanged = [weak] {
+        if (auto screen = weak.lock()) screen->generateHeaderModel();
+    };
+    tpslVm->onRevoked = [weak](bool profit, bool cancelled) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
+            ->setUserInteractionEnabled(true);
+        if (cancelled) EXAlert::showSuccess(tpslText(profit ? "cp_extra_text180" : "cp_extra_text179"));
+    };
+    disposeBag_.insert(tpslVm->submitting.subscribe([weak](bool) {
+        if (auto screen = weak.lock()) screen->updateConfirmEnabled();
+    }));
+}
+
 void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> position) {
-    positionModel_ = std::move(position);
+    tpslVm->setPosition(std::move(position));
     if (!loaded_) return;
-    const EXContractsModel* contract = positionModel_ ? positionModel_->ex_contractInfo() : nullptr;
-    marginCoin = contract ? contract->marginCoin : "-";
+    const auto& shown = tpslVm->positionModel;
+    const EXContractsModel* contract = shown ? shown->ex_contractInfo() : nullptr;
     infoVaild->setDecail(contract && !contract->px_unit.empty() ? contract->px_unit : "0.01");
     const std::string volumeStep = contract ? volumeDecial(*contract) : "0.01";
     volumeValid->setDecail(volumeStep.empty() ? "0.01" : volumeStep);
@@ -378,8 +408,8 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
         field->unitLabel->setText(contract ? contract->quote_coin : "-");
     volumeTextField->symbolLabel->setText(contract ? volumeUnit(*contract) : std::string());
     generateHeaderModel();
-    if (!positionModel_) return;
-    const auto& p = *positionModel_;
+    if (!shown) return;
+    const auto& p = *shown;
     if (p.side == BTPositionType::openMore) {
         dealTypeLabel->setText(tpslText("cp_order_text6"));
         dealTypeLabel->setTextColor(Keelbase::ThemekLine::up());
@@ -412,8 +442,8 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
 }
 
 void EXStopProfitLossVc::generateHeaderModel() {
-    if (!positionModel_) return;
-    const auto& p = *positionModel_;
+    if (!tpslVm->positionModel) return;
+    const auto& p = *tpslVm->positionModel;
     const auto column = [&](const char* key, const std::string& value) {
         auto item = EXCOThreeColumnDataModel::create(tpslText(key));
         item->content = value == "--" ? value : toPricePrecision(value, p.instrument_id);
@@ -426,15 +456,12 @@ void EXStopProfitLossVc::generateHeaderModel() {
     };
     auto middle = column("cp_order_text31", lastPrice);
     middle->aliment = EXNEWColumnAlignment::center;
-    headerView->bindItems({column("cp_order_text7", p.avg_open_px), middle, column("cp_calculator_text4", p.reducePrice)},
-                          true);
+    headerView->bindItems(
+        {column("cp_order_text7", p.avg_open_px), middle, column("cp_calculator_text4", p.reducePrice)}, true);
 }
 
-EXStopProfitLossInputs EXStopProfitLossVc::inputs() const {
-    EXStopProfitLossInputs in;
-    in.profitChecked = openProfitBtn->isSelected();
-    in.lossChecked = openLossBtn->isSelected();
-    in.priceType = currentPriceType;
+const EXStopProfitLossInputs& EXStopProfitLossVc::inputs() {
+    auto& in = tpslVm->inputs;
     in.profitTrigger = profitTiggerInput->input->text();
     in.profitExcutive = profitExcutiveInput->input->text();
     in.lossTrigger = lossTiggerInput->input->text();
@@ -450,41 +477,37 @@ void EXStopProfitLossVc::setShown(const std::shared_ptr<platform::UIView>& view,
 }
 
 void EXStopProfitLossVc::configProfitView() {
-    const bool on = openProfitBtn->isSelected();
-    const bool limit = currentPriceType == EXStopProfitLossPriceType::limit;
-    setShown(profitTiggerInput, on);
-    setShown(profitTipLabelView, on);
-    setShown(profitExcutiveInput, on && limit);
-    setShown(profitPlaceholdView, on && limit);
+    const auto shown = tpslVm->shownFields();
+    openProfitBtn->setSelected(tpslVm->checked(true));
+    setShown(profitTiggerInput, shown.profitTrigger);
+    setShown(profitTipLabelView, shown.profitTrigger);
+    setShown(profitExcutiveInput, shown.profitExcutive);
+    setShown(profitPlaceholdView, shown.profitExcutive);
 }
 
 void EXStopProfitLossVc::configLossView() {
-    const bool on = openLossBtn->isSelected();
-    const bool limit = currentPriceType == EXStopProfitLossPriceType::limit;
-    setShown(lossTiggerInput, on);
-    setShown(lossTipLabelView, on);
-    setShown(lossExcutiveInput, on && limit);
-    setShown(lossPlaceholdView, on && limit);
+    const auto shown = tpslVm->shownFields();
+    openLossBtn->setSelected(tpslVm->checked(false));
+    setShown(lossTiggerInput, shown.lossTrigger);
+    setShown(lossTipLabelView, shown.lossTrigger);
+    setShown(lossExcutiveInput, shown.lossExcutive);
+    setShown(lossPlaceholdView, shown.lossExcutive);
 }
 
 void EXStopProfitLossVc::openProfitOrLoss(platform::UIButton& sender) {
-    auto& partner = &sender == openProfitBtn.get() ? *openLossBtn : *openProfitBtn;
-    // At least one side stays checked.
-    if (sender.isSelected() && !partner.isSelected()) return;
-    sender.setSelected(!sender.isSelected());
+    if (!tpslVm->toggleSide(&sender == openProfitBtn.get())) return;
     configProfitView();
     configLossView();
     bindBtnEnable();
 }
 
-bool EXStopProfitLossVc::confirmEnabledByInputs() const {
-    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
-        if (!field->isHidden() && field->input->text().empty()) return false;
-    return !volumeTextField->input->text().empty();
+bool EXStopProfitLossVc::confirmEnabledByInputs() {
+    inputs();
+    return tpslVm->confirmEnabled();
 }
 
 void EXStopProfitLossVc::updateConfirmEnabled() {
-    if (confirmButton) confirmButton->setEnabled(confirmEnabledByInputs());
+    if (confirmButton && volumeTextField) confirmButton->setEnabled(confirmEnabledByInputs());
 }
 
 void EXStopProfitLossVc::bindBtnEnable() {
@@ -527,6 +550,7 @@ void EXStopProfitLossVc::choosePriceType(int index) {
     } else {
         clickLimitBtn();
     }
+    tpslVm->choosePriceType(currentPriceType);
     for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
         field->input->setText("");
     profitTipLabel->setText("");
@@ -553,136 +577,68 @@ void EXStopProfitLossVc::clickLimitBtn() {
 }
 
 void EXStopProfitLossVc::textFieldValueHasChanged() {
-    const auto in = inputs();
-    const EXSwapPositionModel* position = positionModel_ ? &*positionModel_ : nullptr;
+    inputs();
     const auto write = [&](platform::UILabel& label, bool profit) {
-        const std::string& source = EXStopProfitLossRules::priceSource(in, profit);
-        if (source.empty()) return;
-        const std::string estimate = EXStopProfitLossRules::calculatePorfit(source, in, position);
-        const bool gain = greaterThan(estimate, "0");
-        label.setText(tpslText(gain ? "cp_order_text38" : "cp_extra_text95") + ":" + estimate + marginCoin);
-        label.setTextColor(gain ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+        const auto estimate = tpslVm->estimate(profit);
+        if (!estimate) return;
+        label.setText(tpslText(estimate->gain ? "cp_order_text38" : "cp_extra_text95") + ":" + estimate->amount +
+                      marginCoin);
+        label.setTextColor(estimate->gain ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
     };
     write(*lossTipLabel, false);
     write(*profitTipLabel, true);
 }
 
 void EXStopProfitLossVc::emptyLinesWhenInputsEmpty() {
-    const auto in = inputs();
-    const bool market = in.priceType == EXStopProfitLossPriceType::market;
-    const auto empty = [&](bool profit) {
-        const std::string& trigger = profit ? in.profitTrigger : in.lossTrigger;
-        const std::string& execution = profit ? in.profitExcutive : in.lossExcutive;
-        return market ? trigger.empty() : trigger.empty() && execution.empty() && in.volume.empty();
-    };
-    if (empty(true)) profitTipLabel->setText("");
-    if (empty(false)) lossTipLabel->setText("");
+    inputs();
+    if (tpslVm->lineEmptied(true)) profitTipLabel->setText("");
+    if (tpslVm->lineEmptied(false)) lossTipLabel->setText("");
 }
 
 void EXStopProfitLossVc::clickConfirmButton() {
-    if (!positionModel_) return;
-    const auto in = inputs();
-    if (const auto failure = EXStopProfitLossRules::checkInputs(in)) {
-        EXAlert::showFail(tpslText(failure->c_str()));
+    inputs();
+    const auto confirmed = tpslVm->confirm();
+    using Kind = EXStopProfitLossVcViewModel::Confirmed::Kind;
+    if (confirmed.kind == Kind::refused) {
+        EXAlert::showFail(confirmed.failure);
         return;
     }
-    const auto profit = EXStopProfitLossRules::takeProfitOrder(in, *positionModel_);
-    if (profit.failure) {
-        EXAlert::showFail(tpslText(profit.failure->c_str()));
-        return;
-    }
-    const auto loss = EXStopProfitLossRules::takeLossOrder(in, *positionModel_);
-    if (loss.failure) {
-        EXAlert::showFail(tpslText(loss.failure->c_str()));
-        return;
-    }
-    if (EXStoreData::storeBool(EXAlertCheckListCell::kSkipKey)) {
-        exuteSsumintOrder(profit.order, loss.order);
-        return;
-    }
+    if (confirmed.kind != Kind::dialog) return;
     auto alert = EXCOCustomBaseView::create<EXStoplossAlert>();
     alert->title = tpslText("cp_extra_text96");
     alert->titleLabel->setText(alert->title);
     std::weak_ptr<EXStopProfitLossVc> weak = self();
-    alert->alertCallback = [weak, profitOrder = profit.order, lossOrder = loss.order](int) {
-        auto screen = weak.lock();
-        if (!screen || !screen->positionModel_ || (!profitOrder && !lossOrder)) return;
-        screen->exuteSsumintOrder(profitOrder, lossOrder);
+    alert->alertCallback = [weak](int) {
+        if (auto screen = weak.lock()) screen->tpslVm->submitPending();
     };
-    alert->setDataList(currentPriceType == EXStopProfitLossPriceType::limit
-                           ? EXStopProfitLossRules::messageForLimitAlert(in)
-                           : EXStopProfitLossRules::messageForMarketAlert(in));
+    alert->setDataList(confirmed.rows);
     EXAlert::showAlert(alert, 20, false);
 }
 
 void EXStopProfitLossVc::exuteSsumintOrder(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
                                            const std::optional<SLContractStopProfitOrStopLossOrder>& loss) {
-    if ((!profit && !loss) || !positionModel_) return;
-    confirmButton->setEnabled(false);
-    std::weak_ptr<EXStopProfitLossVc> weak = self();
-    EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
-        *positionModel_, profit ? std::optional(profit->toDictionary()) : std::nullopt,
-        loss ? std::optional(loss->toDictionary()) : std::nullopt,
-        [weak] {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->updateConfirmEnabled();
-            if (screen->clickStopProfitLoss) screen->clickStopProfitLoss(true);
-            EXAlert::showSuccess(tpslText("cp_extra_text109"));
-            if (auto nav = screen->navigationController()) nav->popViewControllerAnimated(true);
-        },
-        [weak](bool refused) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (refused) screen->requestProfitOrLossOrder();
-            screen->updateConfirmEnabled();
-        });
+    (void)tpslVm->submit(profit, loss);
 }
 
 void EXStopProfitLossVc::requestProfitOrLossOrder() {
-    if (!positionModel_) return;
-    std::weak_ptr<EXStopProfitLossVc> weak = self();
-    EXContractNetwork::queryProfitAndLossList(
-        positionModel_->instrument_id, positionModel_->orderSide,
-        [weak](const EXContractProfitAndLossListModel& lists) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->stopProfitList = lists.takeProfitList;
-            screen->stopLossList = lists.stopLossList;
-            const auto title = [](const char* key, std::size_t count) {
-                return " " + tpslText(key) + "：" + std::to_string(count) + " ";
-            };
-            screen->revokeAllStopProfitOrderButton->setHidden(lists.takeProfitList.empty());
-            screen->revokeAllStopProfitOrderButton->setTitle(title("cp_extra_text176", lists.takeProfitList.size()),
-                                                              platform::UIControlStateNormal);
-            screen->revokeAllStopLossOrderButton->setHidden(lists.stopLossList.empty());
-            screen->revokeAllStopLossOrderButton->setTitle(title("cp_extra_text177", lists.stopLossList.size()),
-                                                            platform::UIControlStateNormal);
-        },
-        nullptr);
+    tpslVm->requestProfitOrLossOrder();
+}
+
+void EXStopProfitLossVc::showLists() {
+    const auto title = [](const char* key, std::size_t count) {
+        return " " + tpslText(key) + "：" + std::to_string(count) + " ";
+    };
+    revokeAllStopProfitOrderButton->setHidden(stopProfitList.empty());
+    revokeAllStopProfitOrderButton->setTitle(title("cp_extra_text176", stopProfitList.size()),
+                                             platform::UIControlStateNormal);
+    revokeAllStopLossOrderButton->setHidden(stopLossList.empty());
+    revokeAllStopLossOrderButton->setTitle(title("cp_extra_text177", stopLossList.size()),
+                                           platform::UIControlStateNormal);
 }
 
 void EXStopProfitLossVc::revoke(bool profit) {
-    if (!positionModel_) return;
-    const auto& list = profit ? stopProfitList : stopLossList;
-    std::vector<std::string> ids;
-    for (const auto& order : list) ids.push_back(std::to_string(order.oid));
-    if (ids.empty()) return;
-    auto button = profit ? revokeAllStopProfitOrderButton : revokeAllStopLossOrderButton;
-    button->setUserInteractionEnabled(false);
-    std::weak_ptr<EXStopProfitLossVc> weak = self();
-    std::weak_ptr<EXSButton> weakButton = button;
-    EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
-        positionModel_->instrument_id, ids,
-        [weak, weakButton, profit] {
-            if (auto shown = weakButton.lock()) shown->setUserInteractionEnabled(true);
-            EXAlert::showSuccess(tpslText(profit ? "cp_extra_text180" : "cp_extra_text179"));
-            if (auto screen = weak.lock()) screen->requestProfitOrLossOrder();
-        },
-        [weakButton](const std::optional<EXSError>&) {
-            // Taken again, so the user may retry.
-            if (auto shown = weakButton.lock()) shown->setUserInteractionEnabled(true);
-        });
+    if (!tpslVm->revoke(profit)) return;
+    (profit ? revokeAllStopProfitOrderButton : revokeAllStopLossOrderButton)->setUserInteractionEnabled(false);
 }
 
 void EXStopProfitLossVc::clickRevokeAllStopProfitOrderButton() {
@@ -735,24 +691,7 @@ void EXStopProfitLossVc::stopPriceTimer() {
 }
 
 void EXStopProfitLossVc::refreshLastPrice() {
-    if (!positionModel_) return;
-    // A reply slower than a beat is dropped, so requests never pile up.
-    priceRequest_.dispose();
-    std::weak_ptr<EXStopProfitLossVc> weak = self();
-    priceRequest_ = EXContractNetwork::getPriceList(
-        [weak](const std::vector<EXPricelistModel>& list) {
-            auto screen = weak.lock();
-            if (!screen || !screen->positionModel_) return;
-            const EXContractsModel* contract = screen->positionModel_->ex_contractInfo();
-            if (!contract) return;
-            for (const auto& entry : list) {
-                if (entry.icon != contract->contractName) continue;
-                if (!entry.priceModel.lastPrice.empty()) screen->lastPrice = entry.priceModel.lastPrice;
-                break;
-            }
-            screen->generateHeaderModel();
-        },
-        nullptr);
+    tpslVm->refreshLastPrice();
 }
 
 void EXStopProfitLossVc::scrollViewDidScroll(platform::UIScrollView& scroll) {

@@ -12,6 +12,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPositionModel.hpp"
 #include "swap/orders/EXStopProfitLossRules.hpp"
+#include "swap/orders/EXStopProfitLossVcViewModel.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
 namespace platform {
@@ -37,6 +38,7 @@ class EXSPersentageField;
 // creation request with both orders. The latest price is asked for every
 // second while the screen is visible. Create with
 // `EXSBaseVC::create<EXStopProfitLossVc>()` and set `positionModel` first.
+// The rules and requests live in its view model; the screen binds it.
 class EXStopProfitLossVc : public EXSNavCustomVC, public platform::UIScrollViewDelegate {
 public:
     EXStopProfitLossVc();
@@ -44,14 +46,17 @@ public:
 
     static constexpr const char* kFirstTipKey = "contract_stopLossAndProfit_firstip";
 
-    const std::optional<EXSwapPositionModel>& positionModel() const { return positionModel_; }
+    const std::shared_ptr<EXStopProfitLossVcViewModel> tpslVm = EXStopProfitLossVcViewModel::create();
+
+    const std::optional<EXSwapPositionModel>& positionModel() const { return tpslVm->positionModel; }
     // Fills the screen from the position.
     void setPositionModel(std::optional<EXSwapPositionModel> position);
-    EXStopProfitLossPriceType currentPriceType = EXStopProfitLossPriceType::market;
-    std::vector<EXContractOrderModel> stopProfitList;
-    std::vector<EXContractOrderModel> stopLossList;
-    std::string lastPrice = "--";
-    std::string marginCoin;
+    // The model's state under the screen's own names.
+    EXStopProfitLossPriceType& currentPriceType = tpslVm->inputs.priceType;
+    std::vector<EXContractOrderModel>& stopProfitList = tpslVm->stopProfitList;
+    std::vector<EXContractOrderModel>& stopLossList = tpslVm->stopLossList;
+    std::string& lastPrice = tpslVm->lastPrice;
+    std::string& marginCoin = tpslVm->marginCoin;
     std::shared_ptr<EXSInputLimitDelegate> infoVaild;
     std::shared_ptr<EXSInputLimitDelegate> volumeValid;
     std::shared_ptr<platform::Timer> updateRateCountdownTimer;
@@ -79,8 +84,8 @@ public:
     void viewDidDisappear(bool animated) override;
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
-    // What the rules read from the screen now.
-    EXStopProfitLossInputs inputs() const;
+    // What the rules read from the screen now: the fields' texts written into the model.
+    const EXStopProfitLossInputs& inputs();
     void openProfitOrLoss(platform::UIButton& sender);
     void clickPriceTypeBtn();
     // A choice of the price-type menu: 0 market, 1 limit; the fields empty.
@@ -97,7 +102,7 @@ public:
     void exuteSsumintOrder(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
                            const std::optional<SLContractStopProfitOrStopLossOrder>& loss);
     // The confirm button's rule: every shown price field and the quantity hold text.
-    bool confirmEnabledByInputs() const;
+    bool confirmEnabledByInputs();
     // One beat of the latest-price refresh.
     void refreshLastPrice();
 
@@ -111,15 +116,14 @@ private:
     void updateConfirmEnabled();
     void emptyLinesWhenInputsEmpty();
     void generateHeaderModel();
+    void bindViewModel();
+    void showLists();
     void startPriceTimer();
     void stopPriceTimer();
     void revoke(bool profit);
     std::shared_ptr<EXStopProfitLossVc> self();
 
-    std::optional<EXSwapPositionModel> positionModel_;
     std::map<const platform::UIView*, std::shared_ptr<platform::UIView>> stackRows_;
-    // The latest-price request still out; the next beat replaces it.
-    rx::Disposable priceRequest_;
     bool loaded_ = false;
     rx::DisposeBag disposeBag_;
 };

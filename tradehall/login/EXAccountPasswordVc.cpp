@@ -2,7 +2,6 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -10,7 +9,6 @@
 #include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/CombineLatest.hpp"
-#include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -20,12 +18,6 @@
 #include "tradehall/login/EXLoginWidgets.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/login/StatementVC.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetError.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -96,6 +88,8 @@ void EXAccountPasswordVc::viewDidLoad() {
 
     if (!passwordIntent || !accountContext) return;
     submitButton->setEnabled(false);
+    passwordVm = EXAccountPasswordVcViewModel::create(*passwordIntent, accountContext);
+    bindViewModel();
     switch (*passwordIntent) {
         case EXAccountPasswordIntent::set:
             setupSetPassword();
@@ -110,9 +104,58 @@ void EXAccountPasswordVc::viewDidLoad() {
     }
 }
 
-void EXAccountPasswordVc::setupSetPassword() {
+void EXAccountPasswordVc::bindViewModel() {
     auto self = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
     std::weak_ptr<EXAccountPasswordVc> weak = self;
+    passwordVm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    passwordVm->submitEnabled
+        .subscribe([weak](bool enabled) {
+            if (auto s = weak.lock()) s->submitButton->setEnabled(enabled);
+        })
+        .disposed(bag_);
+    passwordVm->verifying
+        .subscribe([weak](bool busy) {
+            if (auto s = weak.lock()) s->verifyButton->setEnabled(!busy);
+        })
+        .disposed(bag_);
+    passwordVm->onSignTypeChanged = [weak](EXAccountSignUpType kind) {
+        if (auto s = weak.lock()) s->topInputView->setLeftPartShown(kind == EXAccountSignUpType::phone);
+    };
+    passwordVm->onVerificationAsked = [weak](bool googleAuth) {
+        if (auto s = weak.lock()) s->showSecurityVerification(googleAuth);
+    };
+    passwordVm->onResetStepPassed = [weak] {
+        auto s = weak.lock();
+        if (auto nav = s ? s->navigationController() : nullptr)
+            nav->pushViewController(create(EXAccountPasswordIntent::reset, s->accountContext), true);
+    };
+    passwordVm->onResetFinished = [weak] {
+        auto s = weak.lock();
+        if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
+    };
+}
+
+// Every change of either row goes to the model, which tells whether the button takes a tap.
+void EXAccountPasswordVc::bindRows() {
+    std::weak_ptr<EXAccountPasswordVc> weak = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
+    const auto changed = [weak](const std::string& top, const std::string& bottom) {
+        if (auto s = weak.lock()) s->passwordVm->textsChanged(top, bottom);
+    };
+    if (*passwordIntent == EXAccountPasswordIntent::forgot) {
+        topInputView->textSignal()->subscribe([changed](const std::string& text) { changed(text, ""); }).disposed(bag_);
+        return;
+    }
+    rx::combineLatest(*topInputView->textSignal(), *bottomInputView->textSignal())
+        .subscribe(
+            [changed](const std::tuple<std::string, std::string>& t) { changed(std::get<0>(t), std::get<1>(t)); })
+        .disposed(bag_);
+    loginui::onTap<EXAccountPasswordVc>(
+        submitButton, std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this()),
+        [](EXAccountPasswordVc& s) { (void)s.passwordVm->submit(s.topInputView->text(), s.bottomInputView->text()); });
+}
+
+void EXAccountPasswordVc::setupSetPassword() {
+    std::weak_ptr<EXAccountPasswordVc> weak = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
     submitButton->setTitle(stepText("register_action_register"), platform::UIControlStateNormal);
     bigLabel->setText(stepText("register_action_setPassword"));
     smallLabel->setText("");
@@ -123,27 +166,8 @@ void EXAccountPasswordVc::setupSetPassword() {
     topInputView->showClearButton = true;
     bottomInputView->showClearButton = true;
     if (!topInputView->textSignal() || !bottomInputView->textSignal()) return;
-    codeRequired_ = accountContext->invitationCode_required == "1";
-    bottomInputView->setPlaceholder(codeRequired_ ? stepText("common_tip_inviteCodeRequired")
-                                                  : stepText("register_text_inviteCode") +
-                                                        stepText("regitser_tip_inputOptional"));
-    rx::combineLatest(*topInputView->textSignal(), *bottomInputView->textSignal())
-        .subscribe([weak](const std::tuple<std::string, std::string>& t) {
-            auto s = weak.lock();
-            if (!s) return;
-            const auto& [password, code] = t;
-            const auto length = platform::TextUnits::graphemeCount(password);
-            s->submitButton->setEnabled(length >= 8 && length <= 20 && (!s->codeRequired_ || !code.empty()));
-        })
-        .disposed(bag_);
-    loginui::onTap<EXAccountPasswordVc>(submitButton, self, [](EXAccountPasswordVc& s) {
-        const auto password = s.topInputView->text();
-        if (!BusinessTools::checkPasswordRule(password)) {
-            EXLoginFlowUI::shared().showFail(stepText("login_tip_passwordRequire"));
-            return;
-        }
-        s.requestConfirmPassword(password, s.bottomInputView->text());
-    });
+    bottomInputView->setPlaceholder(passwordVm->codePlaceholder());
+    bindRows();
     tipsLabel->setAttributedText(Keelbase::makeTipsAttributedString(stepText("register_tip_agreement"),
                                                                     stepText("register_action_agreement"), [weak] {
                                                                         if (auto s = weak.lock()) s->openAgreement();
@@ -159,18 +183,7 @@ void EXAccountPasswordVc::openAgreement() {
 }
 
 void EXAccountPasswordVc::requestConfirmPassword(const std::string& password, const std::string& code) {
-    auto context = accountContext;
-    auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::registerThree(context->account, password, password, code)));
-    bag_.insert(withLoadingHud(reply, std::static_pointer_cast<LoadingHudHost>(
-                                          std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this())))
-                    .subscribe(
-                        [context](const EXUserConfirmPwdDataModel& d) {
-                            if (!context->countryCode.empty())
-                                (void)XUserDefault::setObject(platform::Value(context->countryCode), "countryNumber");
-                            completeLogin(d.token, d.quicktoken, context->account);
-                        },
-                        [](const rx::Error&) {}));
+    if (passwordVm) (void)passwordVm->requestConfirmPassword(password, code);
 }
 
 void EXAccountPasswordVc::setupForgotPassword() {
@@ -186,16 +199,9 @@ void EXAccountPasswordVc::setupForgotPassword() {
         if (auto s = weak.lock()) s->countryCodeAction();
     };
     if (!topInputView->textSignal()) return;
-    topInputView->textSignal()
-        ->subscribe([weak](const std::string& text) {
-            auto s = weak.lock();
-            if (!s) return;
-            const bool phone = text.size() > 3 && Keelbase::isNumber(text);
-            s->updateSignType(phone ? EXAccountSignUpType::phone : EXAccountSignUpType::mail);
-            s->submitButton->setEnabled(!text.empty() && (Keelbase::isEmail(text) || Keelbase::isPhone(text)));
-        })
-        .disposed(bag_);
+    bindRows();
     loginui::onTap<EXAccountPasswordVc>(submitButton, self, [](EXAccountPasswordVc& s) {
+        if (!s.passwordVm->submitEnabled.value() || s.passwordVm->inFlight()) return;
         std::weak_ptr<EXAccountPasswordVc> weakScreen =
             std::static_pointer_cast<EXAccountPasswordVc>(s.shared_from_this());
         EXCaptchaMananger::shared().captchaThenLoginSubmit([weakScreen](bool passed) {
@@ -215,9 +221,7 @@ void EXAccountPasswordVc::setupForgotPassword() {
 }
 
 void EXAccountPasswordVc::updateSignType(EXAccountSignUpType kind) {
-    if (accountContext->signType == kind) return;
-    topInputView->setLeftPartShown(kind == EXAccountSignUpType::phone);
-    accountContext->signType = kind;
+    if (passwordVm) passwordVm->updateSignType(kind);
 }
 
 void EXAccountPasswordVc::applyRegion(const RegionEntity& region) {
@@ -236,22 +240,7 @@ void EXAccountPasswordVc::countryCodeAction() {
 }
 
 void EXAccountPasswordVc::requestResetStepOne() {
-    if (accountContext->signType == EXAccountSignUpType::phone) accountContext->countryCode = countryCode.value_or("");
-    accountContext->account = topInputView->text();
-    std::weak_ptr<EXAccountPasswordVc> weak = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
-    auto reply = mapModel<EXResetPasswordStepOneDataModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userResetPasswordStepOne(*accountContext)));
-    bag_.insert(withLoadingHud(reply, std::static_pointer_cast<LoadingHudHost>(
-                                          std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this())))
-                    .subscribe(
-                        [weak](const EXResetPasswordStepOneDataModel& step) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            s->accountContext->token = step.token;
-                            s->sendVerificationCode();
-                            s->showSecurityVerification(step.isGoogleAuth == "1");
-                        },
-                        [](const rx::Error&) {}));
+    if (passwordVm) (void)passwordVm->requestResetStepOne(topInputView->text(), countryCode);
 }
 
 void EXAccountPasswordVc::showSecurityVerification(bool googleAuth) {
@@ -267,42 +256,15 @@ void EXAccountPasswordVc::showSecurityVerification(bool googleAuth) {
 }
 
 void EXAccountPasswordVc::sendVerificationCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (Keelbase::isPhone(accountContext->account)) {
-        accountContext->signType = EXAccountSignUpType::phone;
-        endpoint = AppAPIEndPoint::getsmsValidCode(accountContext->token, "24", "", "");
-    } else if (Keelbase::isEmail(accountContext->account)) {
-        accountContext->signType = EXAccountSignUpType::mail;
-        endpoint = AppAPIEndPoint::getemailVallidCode(accountContext->account, "3", accountContext->token);
-    }
-    if (!endpoint) return;
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint));
-    bag_.insert(withLoadingHud(reply, std::static_pointer_cast<LoadingHudHost>(
-                                          std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this())))
-                    .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
+    if (passwordVm) (void)passwordVm->sendVerificationCode();
 }
 
 void EXAccountPasswordVc::requestResetStepTwo(const std::optional<std::string>& code,
                                               const std::optional<std::string>& googleCode) {
-    const auto given = [](const std::optional<std::string>& t) {
-        return t && !t->empty() ? t : std::optional<std::string>();
-    };
-    auto self = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
-    verifyButton->setEnabled(false);
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::userResetPasswordStepTwo(*accountContext, code, given(googleCode), std::nullopt)));
-    bag_.insert(reply.subscribe(
-        [self](const EXVoidModel&) {
-            self->verifyButton->setEnabled(true);
-            if (auto nav = self->navigationController())
-                nav->pushViewController(create(EXAccountPasswordIntent::reset, self->accountContext), true);
-        },
-        [self](const rx::Error&) { self->verifyButton->setEnabled(true); }));
+    if (passwordVm) (void)passwordVm->requestResetStepTwo(code, googleCode);
 }
 
 void EXAccountPasswordVc::setupResetPassword() {
-    auto self = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
-    std::weak_ptr<EXAccountPasswordVc> weak = self;
     submitButton->setTitle(stepText("common_text_btnConfirm"), platform::UIControlStateNormal);
     bigLabel->setText(stepText("login_action_resetPassword"));
     smallLabel->setText(lockPeriodTip());
@@ -314,52 +276,11 @@ void EXAccountPasswordVc::setupResetPassword() {
     topInputView->setPlaceholder(stepText("password_input_rule_tips"));
     bottomInputView->setPlaceholder(stepText("register_tip_repeatPassword"));
     if (!topInputView->textSignal() || !bottomInputView->textSignal()) return;
-    rx::combineLatest(*topInputView->textSignal(), *bottomInputView->textSignal())
-        .subscribe([weak](const std::tuple<std::string, std::string>& t) {
-            if (auto s = weak.lock()) s->submitButton->setEnabled(!std::get<0>(t).empty() && !std::get<1>(t).empty());
-        })
-        .disposed(bag_);
-    loginui::onTap<EXAccountPasswordVc>(submitButton, self, [](EXAccountPasswordVc& s) {
-        const auto password = s.topInputView->text();
-        if (password != s.bottomInputView->text()) {
-            EXLoginFlowUI::shared().showFail(stepText("common_tip_inputsNotMatch"));
-            return;
-        }
-        // The new password meets the rule a registration does before it leaves.
-        if (!BusinessTools::checkPasswordRule(password)) {
-            EXLoginFlowUI::shared().showFail(stepText("login_tip_passwordRequire"));
-            return;
-        }
-        s.requestResetStepThree(password);
-    });
+    bindRows();
 }
 
 void EXAccountPasswordVc::requestResetStepThree(const std::string& password) {
-    std::weak_ptr<EXAccountPasswordVc> weak = std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this());
-    MapOptions options;
-    options.handledCodeCallback = [] { return std::string("10021"); };
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                           AppAPIEndPoint::userResetPasswordStepThree(*accountContext, password)),
-                                       std::move(options));
-    const auto popToRoot = [weak] {
-        auto s = weak.lock();
-        if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
-    };
-    bag_.insert(withLoadingHud(reply, std::static_pointer_cast<LoadingHudHost>(
-                                          std::static_pointer_cast<EXAccountPasswordVc>(shared_from_this())))
-                    .subscribe(
-                        [weak, popToRoot](const EXVoidModel&) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            (void)XUserDefault::setObject(platform::Value(s->accountContext->account), "mobileNumber");
-                            popToRoot();
-                        },
-                        [popToRoot](const rx::Error& error) {
-                            const auto* custom = customError(error);
-                            if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
-                            EXLoginFlowUI::shared().showFail(stepText("account_action_token_expire_tip"));
-                            popToRoot();
-                        }));
+    if (passwordVm) (void)passwordVm->requestResetStepThree(password);
 }
 
 void EXAccountPasswordVc::showLoadingHud() {

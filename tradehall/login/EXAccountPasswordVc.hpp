@@ -10,6 +10,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/login/EXAccountInfoInputView.hpp"
+#include "tradehall/login/EXAccountPasswordVcViewModel.hpp"
 #include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/network/EXAccountContext.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -20,7 +21,8 @@ namespace Tradehall {
 // The password step of the account flows, by intent: `set` chooses the
 // password that ends a registration; `forgot` takes the account of a
 // forgotten password, passes the captcha and checks the code sent to it;
-// `reset` sets the new password.
+// `reset` sets the new password. Its rules and requests live in its view
+// model, made when the view loads; the screen binds the rows and buttons.
 class EXAccountPasswordVc : public platform::UIViewController, public LoadingHudHost {
 public:
     static std::shared_ptr<EXAccountPasswordVc> create(EXAccountPasswordIntent intent,
@@ -45,6 +47,7 @@ public:
     std::shared_ptr<EXAccountInfoInputView> codeInputView;
     std::shared_ptr<EXAccountInfoInputView> googleInputView;
     const std::shared_ptr<EXButton> verifyButton = EXButton::create();
+    std::shared_ptr<EXAccountPasswordVcViewModel> passwordVm;
 
     void viewDidLoad() override;
     platform::UIStatusBarStyle preferredStatusBarStyle() const override;
@@ -66,8 +69,9 @@ private:
     void setupSetPassword();
     void setupForgotPassword();
     void setupResetPassword();
+    void bindViewModel();
+    void bindRows();
     void showSecurityVerification(bool googleAuth);
-    bool codeRequired_ = false;
     bool googleAsked_ = false;
     rx::DisposeBag bag_;
 };

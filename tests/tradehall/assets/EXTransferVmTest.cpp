@@ -234,4 +234,136 @@ TEST_F(TransferVm, DefaultCounterAccountFollowsTheSwitches) {
     }
 }
 
+TEST_F(TransferVm, ConfirmTakesAPositiveAmountOnceTheCoinAndThePairAreChosen) {
+    using T = EXAccountType;
+    struct Row {
+        std::string amount;
+        bool coin, pair;
+        T counter;
+        bool enabled;
+    };
+    const std::vector<Row> rows = {
+        {"", true, true, T::otc, false},      {"0", true, true, T::otc, false},
+        {" 5", true, true, T::otc, false},    {"5x", true, true, T::otc, false},
+        {"-1", true, true, T::otc, false},    {"5", false, true, T::otc, false},
+        {"0.01", true, false, T::otc, true},  {"5", true, false, T::leverage, false},
+        {"5", true, true, T::leverage, true}, {"1e2", true, true, T::contract, true},
+    };
+    auto vm = EXTransferVm::create();
+    for (const auto& r : rows)
+        EXPECT_EQ(vm->canConfirm(r.amount, r.coin, r.pair, r.counter), r.enabled)
+            << "'" << r.amount << "' coin " << r.coin << " pair " << r.pair;
+}
+
+TEST_F(TransferVm, MoreThanTheSourceGivesIsRefusedAndATransferGoesOnce) {
+    configure("1", "1", "1");
+    struct Row {
+        std::string amount, balance;
+        EXTransferVm::Verdict verdict;
+        std::string refusal;
+    };
+    using V = EXTransferVm::Verdict;
+    const std::vector<Row> rows = {
+        {"", "10", V::disabled, ""},
+        {"10.01", "10", V::refused, "L:common_tip_balanceNotEnough"},
+        {"5", "", V::refused, "L:common_tip_balanceNotEnough"},  // nothing known counts as nothing held
+        {"5", "--", V::refused, "L:common_tip_balanceNotEnough"},
+        {"10", "10", V::sent, ""},
+        {"0.5", "10", V::sent, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.amount + " of " + r.balance);
+        auto vm = EXTransferVm::create();
+        const auto before = api->requestCount("finance/otc_transfer");
+        ui.toasts.clear();
+        const auto outcome = vm->submit(EXAccountType::coin, EXAccountType::otc, r.amount, r.balance, "USDT", {});
+        EXPECT_EQ(outcome.verdict, r.verdict);
+        EXPECT_EQ(outcome.refusal, r.refusal);
+        EXPECT_EQ(ui.toasts, r.refusal.empty() ? std::vector<std::string>{} : std::vector{r.refusal});
+        if (r.verdict == V::sent) {
+            EXPECT_EQ(vm->submit(EXAccountType::coin, EXAccountType::otc, r.amount, r.balance, "USDT", {}).verdict,
+                      V::busy)
+                << "a second tap while the first is out";
+        }
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+        RunLoop::runUntil([] { return false; }, 0.1);
+        EXPECT_EQ(api->requestCount("finance/otc_transfer") - before, r.verdict == V::sent ? 1u : 0u);
+    }
+}
+
+TEST_F(TransferVm, TheSourceGivesWhatItsAccountHolds) {
+    using T = EXAccountType;
+    EXTransferSourceFacts margin;
+    margin.counter = T::leverage;
+    margin.marginCoin = "btc";
+    margin.margin.baseCoin = "BTC";
+    margin.margin.baseCanTransfer = "0.123456789";
+    margin.margin.quoteCanTransfer = "250";
+    margin.margin.baseExNormalBalance = "1.5";
+    margin.margin.quoteEXNormalBalance = "900";
+    auto quote = margin;
+    quote.marginCoin = "USDT";
+    EXTransferSourceFacts plain;
+    plain.counter = T::otc;
+    plain.spotBalance = "12";
+    plain.otcBalance = "7";
+    auto contract = plain;
+    contract.counter = T::contract;
+    auto chosen = contract;
+    chosen.contractKey = "2161001";
+    chosen.contractBalance = "33";
+    struct Row {
+        const char* name;
+        T source;
+        EXTransferSourceFacts facts;
+        std::string key, balance;
+    };
+    const std::vector<Row> rows = {
+        {"margin base", T::leverage, margin, "2", "0.12345678"},
+        {"margin quote", T::leverage, quote, "2", "250.00000000"},
+        {"spot beside a margin base", T::coin, margin, "1", "1.5"},
+        {"spot beside a margin quote", T::coin, quote, "1", "900"},
+        {"otc", T::otc, plain, "2", "7"},
+        {"otc row missing", T::otc, EXTransferSourceFacts{}, "2", "--"},
+        {"spot", T::coin, plain, "1", "12"},
+        {"spot row missing", T::coin, EXTransferSourceFacts{}, "1", "--"},
+        {"spot beside no contract account", T::coin, contract, "", "12"},
+        {"contract", T::contract, chosen, "2161001", "33"},
+        {"no contract account", T::contract, contract, "", ""},
+    };
+    for (const auto& r : rows) {
+        const auto record = EXTransferVm::sourceRecord(r.source, r.facts);
+        EXPECT_EQ(record.key, r.key) << r.name;
+        EXPECT_EQ(record.balance, r.balance) << r.name;
+    }
+    EXPECT_EQ(EXTransferVm::availableBesideCoupon("100", "30.555"), "69.44");
+    EXPECT_EQ(EXTransferVm::availableBesideCoupon("30", "30"), "0.00");
+}
+
+TEST_F(TransferVm, OnlyTheMarginBalanceOfThePairChosenLastLands) {
+    api->add(
+        server, "lever/finance/symbol/balance",
+        [](const ExchangeSim::Request& r) {
+            return ExchangeSim::success(boost::json::object{{"baseCoin", r.textParam("symbol")}});
+        },
+        true);
+    auto vm = EXTransferVm::create();
+    std::vector<std::string> landed;
+    const auto record = [&](const EXLeverCoinBorrowRecord& r) { landed.push_back(r.baseCoin); };
+    vm->fetchMarginPairBalance("btc/usdt", record);
+    vm->fetchMarginPairBalance("eth/usdt", record);
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("lever/finance/symbol/balance") == 2; }, testsupport::kWait));
+    RunLoop::runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(landed, std::vector<std::string>{"ETHUSDT"}) << "the first pair's reply was dropped";
+
+    // Clearing the pair drops what is still out.
+    vm->fetchMarginPairBalance("btc/usdt", record);
+    vm->fetchMarginPairBalance("", record);
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return api->requestCount("lever/finance/symbol/balance") == 3; }, testsupport::kWait));
+    RunLoop::runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(landed.size(), 1u);
+}
+
 }  // namespace

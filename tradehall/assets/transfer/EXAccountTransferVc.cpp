@@ -66,10 +66,6 @@ std::string lowerTransferText(std::string text) {
     return text;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return lowerTransferText(a) == lowerTransferText(b);
-}
-
 // The pair's display name from the market list, else the pair itself.
 std::string pairDisplayName(const std::string& pair) {
     if (pair.empty()) return pair;
@@ -80,14 +76,6 @@ std::string pairDisplayName(const std::string& pair) {
 std::string amountWithCoin(const std::string& coin, const std::string& value) {
     const int places = EXAppMarketManager::shared()->coinShowPrecision(coin);
     return formatCoinAmount(coin, true, false, places, false, value);
-}
-
-// The whole text, with no leading blank, read as a number above zero.
-bool isPositiveNumberText(const std::string& text) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && value > 0;
 }
 
 std::shared_ptr<EXSelectionField> makeSelectionField(const std::string& titleKey) {
@@ -340,11 +328,8 @@ void EXAccountTransferVc::bindConfirmButton() {
 }
 
 bool EXAccountTransferVc::canConfirm() const {
-    if (transferVm->transferring.value()) return false;
-    if (!isPositiveNumberText(amount)) return false;
-    if (coinSelector->input()->text().empty()) return false;
-    if (canTransferType == EXAccountType::leverage && coinDoubleSelector->input()->text().empty()) return false;
-    return true;
+    return transferVm->canConfirm(amount, !coinSelector->input()->text().empty(),
+                                  !coinDoubleSelector->input()->text().empty(), canTransferType);
 }
 
 void EXAccountTransferVc::updateConfirmButton() {
@@ -414,21 +399,13 @@ void EXAccountTransferVc::applyContractAccounts() {
 
 void EXAccountTransferVc::fetchMarginPairBalance() {
     if (coinMapName.empty()) return;
-    std::string pair = withoutSlash(coinMapName);
-    std::transform(pair.begin(), pair.end(), pair.begin(), [](unsigned char c) { return std::toupper(c); });
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
-    const std::string asked = coinMapName;
-    disposeBag_.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                             AppAPIEndPoint::leverFinanceSymbolInfo(pair)))
-                           .subscribe(
-                               [weak, asked](const EXLeverCoinBorrowRecord& record) {
-                                   auto self = weak.lock();
-                                   // Another pair's balance would set this pair's maximum and check.
-                                   if (!self || self->coinMapName != asked) return;
-                                   self->leverModel = record;
-                                   self->applySpotCoin();
-                               },
-                               [](const rx::Error&) {}));
+    transferVm->fetchMarginPairBalance(coinMapName, [weak](const EXLeverCoinBorrowRecord& record) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->leverModel = record;
+        self->applySpotCoin();
+    });
 }
 
 void EXAccountTransferVc::selectCoin(const std::string& name, const std::string& originCoin, bool useOriginCoin) {
@@ -466,31 +443,19 @@ void EXAccountTransferVc::selectMarginCoin(std::size_t index) {
 }
 
 void EXAccountTransferVc::fillSourceRecord(EXAccountType kind) {
-    const bool marginBase = sameIgnoringCase(coinName, leverModel.baseCoin);
-    switch (kind) {
-        case EXAccountType::leverage:
-            fromModel.key = "2";
-            fromModel.balance = Keelbase::formatAmountUseDecimal(
-                marginBase ? leverModel.baseCanTransfer : leverModel.quoteCanTransfer, "8", true);
-            break;
-        case EXAccountType::otc:
-            fromModel.key = "2";
-            fromModel.balance = otcModel ? otcModel->normal : "--";
-            break;
-        case EXAccountType::contract:
-        case EXAccountType::b2c:
-            fromModel.key = contractModel ? contractModel->contractAccountType : "";
-            fromModel.balance = contractModel ? contractModel->canUseBalance : "";
-            break;
-        case EXAccountType::coin:
-            fromModel.key = canTransferType == EXAccountType::contract && !contractModel ? "" : "1";
-            if (canTransferType == EXAccountType::leverage) {
-                fromModel.balance = marginBase ? leverModel.baseExNormalBalance : leverModel.quoteEXNormalBalance;
-            } else {
-                fromModel.balance = coinModel ? coinModel->normal_balance : "--";
-            }
-            break;
+    EXTransferSourceFacts facts;
+    facts.counter = canTransferType;
+    facts.marginCoin = coinName;
+    facts.margin = leverModel;
+    if (coinModel) facts.spotBalance = coinModel->normal_balance;
+    if (otcModel) facts.otcBalance = otcModel->normal;
+    if (contractModel) {
+        facts.contractKey = contractModel->contractAccountType;
+        facts.contractBalance = contractModel->canUseBalance;
     }
+    const auto record = EXTransferVm::sourceRecord(kind, facts);
+    fromModel.key = record.key;
+    fromModel.balance = record.balance;
 }
 
 void EXAccountTransferVc::reloadSourceBalance() {
@@ -558,10 +523,7 @@ void EXAccountTransferVc::refreshForm() {
     grantsTipBtn->setTitle(tip, platform::UIControlStateNormal);
     grantsTipBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     grantsTipBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
-    const auto left = Keelbase::isBig(fromModel.balance, coupon)
-                          ? Keelbase::stringBySubtracting(fromModel.balance, coupon, 2)
-                          : std::string("0.00");
-    amountView->setAmountText(left, prefix, false);
+    amountView->setAmountText(EXTransferVm::availableBesideCoupon(fromModel.balance, coupon), prefix, false);
 }
 
 void EXAccountTransferVc::emptyAmount() {
@@ -575,13 +537,8 @@ void EXAccountTransferVc::doTransferAction() {
     const auto source = accountTransferHeader->sourceType();
     const auto destination = accountTransferHeader->destinationType();
     if (!source || !destination) return;
-    const std::string balance = fromModel.balance.empty() ? "0" : fromModel.balance;
-    if (Keelbase::isBig(amount, balance)) {
-        NetworkUI::shared().showFail(Keelbase::localized("common_tip_balanceNotEnough"));
-        return;
-    }
     const std::string coin = canTransferType == EXAccountType::leverage ? coinName : symbol;
-    transferVm->doTransfer(*source, *destination, amount, coin, coinMapName);
+    (void)transferVm->submit(*source, *destination, amount, fromModel.balance, coin, coinMapName);
 }
 
 void EXAccountTransferVc::pickFrom(const std::string& titleKey, const std::vector<std::string>& rows,

@@ -33,21 +33,6 @@ class EXSelectionField;
 class EXWithDrawAmountField;
 struct CoinListEntity;
 
-// The margin account of one pair as the transfer reads it.
-struct EXLeverCoinBorrowRecord : EXBaseModel {
-    std::string baseCoin;
-    std::string baseCanTransfer;
-    std::string quoteCanTransfer;
-    std::string baseExNormalBalance;
-    std::string quoteEXNormalBalance;
-
-    static EXLeverCoinBorrowRecord fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverCoinBorrowRecord>(d).value_or(EXLeverCoinBorrowRecord{});
-    }
-};
-BOOST_DESCRIBE_STRUCT(EXLeverCoinBorrowRecord, (EXBaseModel),
-                      (baseCoin, baseCanTransfer, quoteCanTransfer, baseExNormalBalance, quoteEXNormalBalance))
-
 // Moves a coin between the spot account and one counter account (OTC,
 // contract or the margin account of one pair). The opener sets the flow and
 // what it knows, then pushes it. The confirm button is held from the send

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/StringCaculate.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-bool transferSwitchOn(const std::string& flag) { return flag == "1"; }
+bool transferSwitchOn(const std::string& flag) {
+    return flag == "1";
+}
 
 // "btc/usdt" -> "BTCUSDT", as the margin endpoints name a pair.
 std::string marginPairSymbol(const std::optional<std::string>& pair) {
@@ -28,8 +34,8 @@ std::string marginPairSymbol(const std::optional<std::string>& pair) {
 
 }  // namespace
 
-bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::string& amount,
-                              const std::string& coin, const std::optional<std::string>& pair) {
+bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& coin,
+                              const std::optional<std::string>& pair) {
     if (transferring.value()) return false;
     const auto& cfg = EXAppConfigManager::shared()->cfgModel();
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
@@ -68,9 +74,92 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
     return true;
 }
 
+bool EXTransferVm::isPositiveAmount(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && value > 0;
+}
+
+bool EXTransferVm::canConfirm(const std::string& amount, bool coinChosen, bool pairChosen,
+                              EXAccountType counter) const {
+    if (transferring.value() || !isPositiveAmount(amount) || !coinChosen) return false;
+    return counter != EXAccountType::leverage || pairChosen;
+}
+
+EXTransferVm::Submitted EXTransferVm::submit(EXAccountType from, EXAccountType to, const std::string& amount,
+                                             const std::string& balance, const std::string& coin,
+                                             const std::optional<std::string>& pair) {
+    if (!isPositiveAmount(amount)) return {};
+    if (transferring.value()) return {Verdict::busy, {}};
+    if (Keelbase::isBig(amount, balance.empty() ? "0" : balance)) {
+        const auto text = Keelbase::localized("common_tip_balanceNotEnough");
+        NetworkUI::shared().showFail(text);
+        return {Verdict::refused, text};
+    }
+    return {doTransfer(from, to, amount, coin, pair) ? Verdict::sent : Verdict::busy, {}};
+}
+
+EXTransferCommonModel EXTransferVm::sourceRecord(EXAccountType source, const EXTransferSourceFacts& facts) {
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const bool marginBase = lower(facts.marginCoin) == lower(facts.margin.baseCoin);
+    EXTransferCommonModel record;
+    switch (source) {
+        case EXAccountType::leverage:
+            record.key = "2";
+            record.balance = Keelbase::formatAmountUseDecimal(
+                marginBase ? facts.margin.baseCanTransfer : facts.margin.quoteCanTransfer, "8", true);
+            break;
+        case EXAccountType::otc:
+            record.key = "2";
+            record.balance = facts.otcBalance.value_or("--");
+            break;
+        case EXAccountType::contract:
+        case EXAccountType::b2c:
+            record.key = facts.contractKey.value_or("");
+            record.balance = facts.contractKey ? facts.contractBalance.value_or("") : "";
+            break;
+        case EXAccountType::coin:
+            // Spot to a contract account not yet chosen has no key to send.
+            record.key = facts.counter == EXAccountType::contract && !facts.contractKey ? "" : "1";
+            if (facts.counter == EXAccountType::leverage) {
+                record.balance = marginBase ? facts.margin.baseExNormalBalance : facts.margin.quoteEXNormalBalance;
+            } else {
+                record.balance = facts.spotBalance.value_or("--");
+            }
+            break;
+    }
+    return record;
+}
+
+std::string EXTransferVm::availableBesideCoupon(const std::string& balance, const std::string& coupon) {
+    return Keelbase::isBig(balance, coupon) ? Keelbase::stringBySubtracting(balance, coupon, 2) : std::string("0.00");
+}
+
+void EXTransferVm::fetchMarginPairBalance(const std::string& pair,
+                                          std::function<void(const EXLeverCoinBorrowRecord&)> done) {
+    if (pair.empty()) {
+        marginPair_.drop();
+        return;
+    }
+    std::string symbol;
+    for (char c : pair)
+        if (c != '/') symbol.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    disposeBag.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                            AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
+                          .subscribe(marginPair_.guard([done = std::move(done)](const EXLeverCoinBorrowRecord& record) {
+                              if (done) done(record);
+                          }),
+                                     [](const rx::Error&) {}));
+}
+
 std::string otcAccountTitle() {
-    return Keelbase::localized(transferSwitchOn(EXAppConfigManager::shared()->cfgModel().fiat_trade_open) ? "assets_text_otc_forotc"
-                                                                                            : "assets_text_otc");
+    return Keelbase::localized(transferSwitchOn(EXAppConfigManager::shared()->cfgModel().fiat_trade_open)
+                                   ? "assets_text_otc_forotc"
+                                   : "assets_text_otc");
 }
 
 EXAccountType defaultTransferTarget() {
@@ -83,10 +172,14 @@ EXAccountType defaultTransferTarget() {
 
 std::string defaultTransferTargetTitle() {
     switch (defaultTransferTarget()) {
-        case EXAccountType::otc: return otcAccountTitle();
-        case EXAccountType::contract: return Keelbase::localized("assets_text_contract");
-        case EXAccountType::leverage: return Keelbase::localized("leverage_asset");
-        default: return "";
+        case EXAccountType::otc:
+            return otcAccountTitle();
+        case EXAccountType::contract:
+            return Keelbase::localized("assets_text_contract");
+        case EXAccountType::leverage:
+            return Keelbase::localized("leverage_asset");
+        default:
+            return "";
     }
 }
 

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/models/EXAccountType.hpp"
 
 namespace Tradehall {
@@ -24,13 +26,33 @@ struct EXTransferContractAccountModel {
     std::string contractAccountType = "2161001";
 };
 
-// The request side of a transfer between two of the user's own accounts:
-// picks the server operation for the pair of accounts and sends it once.
-// Money moves on every request, so a second call while one is in flight is
-// dropped; `transferring` tells the screen to hold its confirm button.
+// What the transfer form knows of the source account when its balance is read.
+struct EXTransferSourceFacts {
+    EXAccountType counter = EXAccountType::coin;  // the account other than spot
+    std::string marginCoin;                       // the coin of a margin pair
+    EXLeverCoinBorrowRecord margin;               // that pair's margin account
+    std::optional<std::string> spotBalance;       // the coin's spot row, when held
+    std::optional<std::string> otcBalance;        // the coin's OTC row, when held
+    std::optional<std::string> contractKey;       // the contract account's key, when one is chosen
+    std::optional<std::string> contractBalance;
+};
+
+// The transfer form's rules and requests between two of the user's own
+// accounts: what the source can give, when confirm takes a tap, the balance
+// check, and the server operation for the pair of accounts, sent once. Money
+// moves on every request, so a second call while one is in flight is
+// dropped; `transferring` tells the screen to hold its confirm button. Only
+// the margin balance of the pair chosen last lands.
 class EXTransferVm : public std::enable_shared_from_this<EXTransferVm> {
 public:
     static std::shared_ptr<EXTransferVm> create() { return std::make_shared<EXTransferVm>(); }
+
+    // What a tap on confirm came to.
+    enum class Verdict { sent, refused, busy, disabled };
+    struct Submitted {
+        Verdict verdict = Verdict::disabled;
+        std::string refusal;
+    };
 
     rx::DisposeBag disposeBag;
     EXTransferContractAccountModel model;
@@ -41,6 +63,28 @@ public:
     // False when nothing was sent (a transfer is already in flight).
     bool doTransfer(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& coin,
                     const std::optional<std::string>& pair);
+
+    // Confirm takes a tap for an amount above zero once a coin (and, for a
+    // margin account, a pair) is chosen, and while nothing is in flight.
+    bool canConfirm(const std::string& amount, bool coinChosen, bool pairChosen, EXAccountType counter) const;
+    // The balance check, then the transfer: an amount above what the source
+    // gives is refused with the shown text.
+    Submitted submit(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& balance,
+                     const std::string& coin, const std::optional<std::string>& pair);
+
+    // The source side's key and what it gives of the coin.
+    static EXTransferCommonModel sourceRecord(EXAccountType source, const EXTransferSourceFacts& facts);
+    // What is left to move beside a trial coupon, at two decimals; "0.00" when the coupon covers it.
+    static std::string availableBesideCoupon(const std::string& balance, const std::string& coupon);
+    // The whole text, with no leading blank, read as a number above zero.
+    static bool isPositiveAmount(const std::string& text);
+
+    // The margin account of a pair ("btc/usdt"); a reply for a pair asked
+    // for earlier never lands.
+    void fetchMarginPairBalance(const std::string& pair, std::function<void(const EXLeverCoinBorrowRecord&)> done);
+
+private:
+    Keelbase::LatestRequest marginPair_;
 };
 
 // The counter account the transfer screen offers first, and its title.

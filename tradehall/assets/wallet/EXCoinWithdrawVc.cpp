@@ -45,19 +45,6 @@ namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
 
-int precisionOf(const std::string& coin) {
-    return EXAppMarketManager::shared()->coinShowPrecision(coin);
-}
-std::string zeroIfEmpty(const std::string& text) {
-    return text.empty() ? "0" : text;
-}
-
-// amount - fee cut to the coin's precision; none when it cannot be worked out.
-std::optional<std::string> arrival(const std::string& amount, const std::string& fee, int decimals) {
-    const auto left = Keelbase::stringBySubtracting(zeroIfEmpty(amount), zeroIfEmpty(fee), decimals);
-    if (left.empty() || !Keelbase::isEqualValue(left, left)) return std::nullopt;
-    return left;
-}
 }  // namespace
 
 EXCoinWithdrawVc::EXCoinWithdrawVc() = default;
@@ -139,6 +126,7 @@ void EXCoinWithdrawVc::viewDidLoad() {
     feeView->feeInputView->extraLabel->setBackgroundColor(Keelbase::ThemeView::bg());
     withdrawScroll->alwaysBounceVertical = true;
     setupNavigation();
+    bindViewModel();
     bindCoin();
     bindFooter();
     bindInputs();
@@ -205,44 +193,39 @@ void EXCoinWithdrawVc::loadChains() {
         chainSelector->selectCoinBlock = [weak](const CoinListEntity& chain) {
             if (auto self = weak.lock()) self->onChainSelected(chain);
         };
-        hasFollowCoin = true;
-        selectFollowCoinEntity = chainSelector->selectFollowCoinEntity;
-        followCoinName = selectFollowCoinEntity.name;
         linkNameBackView->addSubview(chainSelector);
         chainHeight_->updateOffset(chainSelector->frame().size.height);
+        withdrawVm->chooseChain(chainSelector->selectFollowCoinEntity, true);
     } else {
         chainHeight_->updateOffset(0);
-        followCoinName = coinModel.coinName;
-        selectFollowCoinEntity = CoinListEntity{};
-        hasFollowCoin = false;
+        withdrawVm->chooseChain(std::nullopt, false);
     }
-    onChainSelected(selectFollowCoinEntity.name.empty() ? CoinListEntity{} : selectFollowCoinEntity);
 }
 
 void EXCoinWithdrawVc::onChainSelected(const CoinListEntity& chain) {
-    if (!chain.name.empty()) {
-        followCoinName = chain.name;
-        selectFollowCoinEntity = chain;
+    if (chain.name.empty()) {
+        withdrawVm->loadWithdrawConfig();
+        return;
     }
-    const std::string asked = followCoinName;
+    withdrawVm->chooseChain(chain, hasFollowCoin);
+}
+
+void EXCoinWithdrawVc::bindViewModel() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    EXGetFollowCoinVm::shared().fetchFollowCoins(asked, [weak, asked](std::optional<EXFollowCoinModel> model) {
-        auto self = weak.lock();
-        // A reply for a chain or coin no longer chosen would bring its fee, limits and addresses.
-        if (!self || self->followCoinName != asked) return;
-        self->onWithdrawConfigLoaded(model);
-    });
-}
-
-void EXCoinWithdrawVc::onWithdrawConfigLoaded(const std::optional<EXFollowCoinModel>& model) {
-    followCoinModel = model ? *model : EXFollowCoinModel::errorFollowCoinModel();
-    configLoaded_ = model.has_value();
-    updateConfirmEnabled();
-    applyWithdrawConfig();
-}
-
-void EXCoinWithdrawVc::updateConfirmEnabled() {
-    footerView->confirmBtn->setEnabled(configLoaded_ && !requestInFlight);
+    std::weak_ptr<platform::UIViewController> screen = shared_from_this();
+    withdrawVm->onLoading = [screen](bool shown) { detail::loadingHudOnMain(screen, shown); };
+    disposeBag_.insert(withdrawVm->confirmEnabled.subscribe([weak](bool enabled) {
+        if (auto self = weak.lock()) self->footerView->confirmBtn->setEnabled(enabled);
+    }));
+    withdrawVm->onConfigApplied = [weak] {
+        if (auto self = weak.lock()) self->applyWithdrawConfig();
+    };
+    withdrawVm->onAddressValidated = [weak] {
+        if (auto self = weak.lock()) self->showConfirmSheet();
+    };
+    withdrawVm->onWithdrawn = [weak](const EXWithdrawSuccessModel& reply) {
+        if (auto self = weak.lock()) self->handleSubmitResult(reply);
+    };
 }
 
 void EXCoinWithdrawVc::applyWithdrawConfig() {
@@ -265,7 +248,7 @@ void EXCoinWithdrawVc::applyWithdrawConfig() {
                              ? followCoinModel.defaultFee
                              : Keelbase::formatAmountUseDecimal(followCoinModel.defaultFee, decimal, false);
     feeView->feeInputView->configText(feeText);
-    const int places = precisionOf(coinModel.coinName);
+    const int places = EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName);
     amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true),
                           formatCoinAmount(coinModel.coinName, true, false, places, false, coinModel.normal_balance),
                           coinTitle);
@@ -281,8 +264,9 @@ void EXCoinWithdrawVc::onBalanceResult(const EXAccountBalanceModel& model) {
         loadKycAllowance();
         const auto decimal = amountView->amountInputView->decimal;
         amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, false),
-                              formatCoinAmount(coinModel.coinName, false, false, precisionOf(coinModel.coinName), false,
-                                               coinModel.normal_balance),
+                              formatCoinAmount(coinModel.coinName, false, false,
+                                               EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName),
+                                               false, coinModel.normal_balance),
                               walletCoinName(coinModel.coinName));
         return;
     }
@@ -336,18 +320,7 @@ void EXCoinWithdrawVc::applyAddressItem(const AddressItem& item) {
 }
 
 void EXCoinWithdrawVc::onAddressInput(const std::string& address, const std::string& tag) {
-    if (address.empty()) {
-        rx_addressItem.accept(std::nullopt);
-        return;
-    }
-    const std::string typed = tag.empty() ? address : address + "_" + tag;
-    const auto& chosen = rx_addressItem.value();
-    if (chosen && chosen->address == typed) return;
-    // A typed destination never takes a saved one's id or trust.
-    AddressItem item;
-    item.address = typed;
-    item.symbol = coinModel.coinName;
-    rx_addressItem.accept(item);
+    withdrawVm->addressInput(address, tag);
 }
 
 void EXCoinWithdrawVc::applyScanResult(const std::string& text) {
@@ -374,7 +347,7 @@ void EXCoinWithdrawVc::forgetDeletedAddress(const AddressItem& deleted) {
 }
 
 void EXCoinWithdrawVc::switchToUseNewAddress() {
-    rx_addressItem.accept(std::nullopt);
+    withdrawVm->forgetAddress();
     setEmptyAddressStyle(true);
 }
 
@@ -451,11 +424,7 @@ void EXCoinWithdrawVc::bindFooter() {
 }
 
 std::string EXCoinWithdrawVc::receivedAmountText(const std::string& amountText, const std::string& feeText) {
-    decimalOfMainCoin = precisionOf(coinModel.coinName);
-    const auto name = walletCoinName(coinModel.coinName);
-    const auto left = arrival(amountText, feeText, decimalOfMainCoin);
-    if (left && Keelbase::isBig(*left, "0")) return *left + " " + name;
-    return "0 " + name;
+    return withdrawVm->receivedAmountText(amountText, feeText);
 }
 
 void EXCoinWithdrawVc::onConfirmTapped() {
@@ -473,80 +442,28 @@ void EXCoinWithdrawVc::onConfirmTapped() {
 }
 
 bool EXCoinWithdrawVc::findEmptyField() {
-    std::vector<EXTextFieldConfigurable*> checks;
-    if (emptyAddressStyle) {
-        checks.push_back(emptyAddress->withdrawAddress.get());
-        if (coinNeedsTag(followCoinName)) checks.push_back(emptyTagView->tagView.get());
-    }
-    checks.push_back(amountView->amountInputView.get());
-    checks.push_back(feeView->feeInputView.get());
-    for (auto* field : checks) {
-        if (field->input()->text().empty()) {
-            field->showError();
-            return true;
-        }
-    }
-    return false;
+    using Field = EXCoinWithdrawVcViewModel::EmptyField;
+    const auto empty = withdrawVm->firstEmptyField(emptyAddress->withdrawAddress->input()->text(),
+                                                   emptyTagView->tagView->input()->text());
+    EXTextFieldConfigurable* field = nullptr;
+    if (empty == Field::address) field = emptyAddress->withdrawAddress.get();
+    if (empty == Field::tag) field = emptyTagView->tagView.get();
+    if (empty == Field::amount) field = amountView->amountInputView.get();
+    if (empty == Field::fee) field = feeView->feeInputView.get();
+    if (field) field->showError();
+    return field != nullptr;
 }
 
 void EXCoinWithdrawVc::checkAndConfirm() {
-    const auto& right = UserAuthInfo::shared().kycRight;
-    if (!right || !right->allowsWithdrawal()) return;
-    if (findEmptyField()) return;
-    const auto item = rx_addressItem.value();
-    if (!item) return;
-    bool failed = false;
-    const auto big = [](const std::string& a, const std::string& b) {
-        return Keelbase::isBig(zeroIfEmpty(a), zeroIfEmpty(b));
-    };
-    if (big(amount, followCoinModel.withdraw_max)) {
-        NetworkUI::shared().showFail(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMaxValueError"),
-                                                                   {followCoinModel.withdraw_max}));
-        failed = true;
-    }
-    if (big(followCoinModel.withdraw_min, amount)) {
-        NetworkUI::shared().showFail(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMinValueError"),
-                                                                   {followCoinModel.withdraw_min}));
-        failed = true;
-    }
-    if (big(amount, coinModel.normal_balance)) {
-        NetworkUI::shared().showFail(localized("common_tip_balanceNotEnough"));
-        failed = true;
-    }
-    const auto left = arrival(amount, fee, precisionOf(coinModel.coinName));
-    if (left && !Keelbase::isBig(*left, "0")) {
-        NetworkUI::shared().showFail(localized("withdraw_tip_withdrawMinArrivalError"));
-        return;
-    }
-    if (failed) return;
-    validateAddress(item->address, followCoinName);
+    using Kind = EXCoinWithdrawVcViewModel::Checked::Kind;
+    const auto checked = withdrawVm->checkAndConfirm(emptyAddress->withdrawAddress->input()->text(),
+                                                     emptyTagView->tagView->input()->text());
+    // An empty field shows its own look; the model has shown every refusal.
+    if (checked.kind == Kind::emptyField) findEmptyField();
 }
 
 void EXCoinWithdrawVc::validateAddress(const std::string& address, const std::string& coin) {
-    requestInFlight = true;
-    updateConfirmEnabled();
-    std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    auto done = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->requestInFlight = false;
-        self->updateConfirmEnabled();
-    };
-    disposeBag_.insert(mapModel<EXVoidModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                                AppAPIEndPoint::validateWithDrawAddr(address, coin)),
-                                                            shared_from_this()))
-                           .subscribe(
-                               [weak, done](const EXVoidModel&) {
-                                   done();
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   const auto item = self->rx_addressItem.value();
-                                   if (!item) return;
-                                   self->confirmAddressItem =
-                                       EXWithDrawConfirmModel{*item, self->fee, self->amount, self->followCoinName};
-                                   self->showConfirmSheet();
-                               },
-                               [done](const rx::Error&) { done(); }));
+    (void)withdrawVm->validateAddress(address, coin);
 }
 
 void EXCoinWithdrawVc::showConfirmSheet() {
@@ -576,10 +493,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXCoinWithdrawVc::codeRows() {
 }
 
 void EXCoinWithdrawVc::askSecurityCodes() {
-    const auto item = rx_addressItem.value();
-    if (!item) return;
-    // Trusted only as the server marked the saved address; a typed one never is.
-    if (item->isTrust() && !item->id.empty()) {
+    if (!rx_addressItem.value()) return;
+    if (withdrawVm->sendsWithoutCodes()) {
         submitWithdraw({}, std::nullopt);
         return;
     }
@@ -596,54 +511,12 @@ void EXCoinWithdrawVc::askSecurityCodes() {
 }
 
 void EXCoinWithdrawVc::sendCodeForRow(const std::string& key) {
-    const bool sms = key == "smsValidCode";
-    if (!sms && key != "emailValidCode") return;
-    std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(0.4, [weak, sms] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto service = NetWorkService<AppAPIEndPoint>::shared();
-        service->plugin->needLoading = false;
-        auto request =
-            sms ? AppAPIEndPoint::getsmsValidCode("", "13", "", "") : AppAPIEndPoint::getemailVallidCode("", "17", "");
-        self->disposeBag_.insert(mapModel<EXVoidModel>(service->request(request))
-                                     .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
-    });
+    withdrawVm->sendCodeForRow(key);
 }
 
 void EXCoinWithdrawVc::submitWithdraw(const std::map<std::string, std::string>& codes,
                                       std::optional<long long> trustType) {
-    if (requestInFlight) return;
-    const auto& model = confirmAddressItem;
-    const auto left = arrival(model.amount, model.fee, precisionOf(coinModel.coinName));
-    if (!left) return;
-    const auto symbol = hasFollowCoin ? followCoinName : model.symbol;
-    requestInFlight = true;
-    updateConfirmEnabled();
-    std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    const auto& item = model.addreeItem;
-    disposeBag_.insert(mapModel<EXWithdrawSuccessModel>(
-                           withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithDraw(
-                                              item.address, trustType, item.label, symbol, model.fee, *left,
-                                              walletCode(codes, "smsValidCode"), walletCode(codes, "googleValidCode"),
-                                              walletCode(codes, "emailValidCode"),
-                                              item.id.empty() ? std::nullopt : std::optional(item.id))),
-                                          shared_from_this()))
-                           .subscribe(
-                               [weak](const EXWithdrawSuccessModel& reply) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   self->requestInFlight = false;
-                                   self->updateConfirmEnabled();
-                                   self->handleSubmitResult(reply);
-                               },
-                               [weak](const rx::Error&) {
-                                   // The mapper has shown the server's message; codes are never logged.
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   self->requestInFlight = false;
-                                   self->updateConfirmEnabled();
-                               }));
+    (void)withdrawVm->submitWithdraw(codes, trustType);
 }
 
 void EXCoinWithdrawVc::handleSubmitResult(const EXWithdrawSuccessModel& reply) {

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVcViewModel.hpp"
 #include "tradehall/assets/wallet/EXFollowCoinListView.hpp"
 #include "tradehall/assets/wallet/EXWalletModels.hpp"
 #include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
@@ -31,7 +32,8 @@ class EXInputSheetModel;
 // address (typed, scanned or from the address book), tag, amount and the
 // fixed fee; then the local checks, the server's address check, the
 // confirmation sheet, the codes and the withdrawal. The inputs and the
-// chosen destination always agree; a withdrawal is sent once.
+// chosen destination always agree; a withdrawal is sent once. The rules and
+// requests live in its view model; the screen binds it.
 class EXCoinWithdrawVc : public BaseVC, public NavigationPlugin {
 public:
     static std::shared_ptr<EXCoinWithdrawVc> create() { return std::make_shared<EXCoinWithdrawVc>(); }
@@ -49,23 +51,26 @@ public:
     std::shared_ptr<EXCoinWithDrawEmptyTagView> emptyTagView;
     std::shared_ptr<EXFollowCoinListView> chainSelector;
 
-    EXFollowCoinModel followCoinModel;
-    bool hasFollowCoin = false;
-    CoinListEntity selectFollowCoinEntity;
+    const std::shared_ptr<EXCoinWithdrawVcViewModel> withdrawVm = EXCoinWithdrawVcViewModel::create();
+
+    // The model's state under the screen's own names.
+    EXFollowCoinModel& followCoinModel = withdrawVm->followCoinModel;
+    bool& hasFollowCoin = withdrawVm->hasFollowCoin;
+    CoinListEntity& selectFollowCoinEntity = withdrawVm->selectFollowCoinEntity;
     EXKycUserWithdrawAmountInfo kycWithdrawLimitInfo;
-    EXAccountCoinMapItem coinModel;
+    EXAccountCoinMapItem& coinModel = withdrawVm->coinModel;
     std::vector<EXAccountCoinMapItem> allCoins;
-    bool emptyAddressStyle = true;
-    EXWithDrawConfirmModel confirmAddressItem;
+    bool& emptyAddressStyle = withdrawVm->emptyAddressStyle;
+    EXWithDrawConfirmModel& confirmAddressItem = withdrawVm->confirmAddressItem;
     std::optional<std::string> totalBalanceSymbol;
-    std::string amount;
-    int decimalOfMainCoin = 0;
-    std::string fee;
-    std::string followCoinName;
+    std::string& amount = withdrawVm->amount;
+    int& decimalOfMainCoin = withdrawVm->decimalOfMainCoin;
+    std::string& fee = withdrawVm->fee;
+    std::string& followCoinName = withdrawVm->followCoinName;
     rx::BehaviorRelay<std::optional<EXAccountCoinMapItem>> coinModelRelay{std::nullopt};
-    rx::BehaviorRelay<std::optional<AddressItem>> rx_addressItem{std::nullopt};
+    rx::BehaviorRelay<std::optional<AddressItem>>& rx_addressItem = withdrawVm->rx_addressItem;
     // A request of the attempt is out: no second attempt starts.
-    bool requestInFlight = false;
+    bool& requestInFlight = withdrawVm->requestInFlight;
 
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
@@ -74,7 +79,6 @@ public:
     // Loading and the destination.
     void loadChains();
     void onChainSelected(const CoinListEntity& chain);
-    void onWithdrawConfigLoaded(const std::optional<EXFollowCoinModel>& model);
     void applyWithdrawConfig();
     void onBalanceResult(const EXAccountBalanceModel& model);
     void loadKycAllowance();
@@ -107,11 +111,11 @@ public:
 
 private:
     void buildViews();
+    void bindViewModel();
     void setupNavigation();
     void bindCoin();
     void bindInputs();
     void bindFooter();
-    void updateConfirmEnabled();
     void showTagRow(bool shown);
 
     std::shared_ptr<EXNavigation> navigation_;
@@ -120,7 +124,6 @@ private:
     // The amount row sits under the tag row, or under the address row while the tag row is hidden.
     std::shared_ptr<constraints::Constraint> amountUnderTag_;
     std::shared_ptr<constraints::Constraint> amountUnderAddress_;
-    bool configLoaded_ = false;
     rx::DisposeBag disposeBag_;
 };
 

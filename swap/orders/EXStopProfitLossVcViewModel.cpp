@@ -1,0 +1,182 @@
+#include "swap/orders/EXStopProfitLossVcViewModel.hpp"
+
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orders/EXStoplossAlert.hpp"
+
+namespace Swap {
+
+std::shared_ptr<EXStopProfitLossVcViewModel> EXStopProfitLossVcViewModel::create() {
+    return std::make_shared<EXStopProfitLossVcViewModel>();
+}
+
+void EXStopProfitLossVcViewModel::setPosition(std::optional<EXSwapPositionModel> position) {
+    positionModel = std::move(position);
+    const EXContractsModel* contract = positionModel ? positionModel->ex_contractInfo() : nullptr;
+    marginCoin = contract ? contract->marginCoin : "-";
+}
+
+bool EXStopProfitLossVcViewModel::toggleSide(bool profit) {
+    bool& side = profit ? inputs.profitChecked : inputs.lossChecked;
+    const bool partner = profit ? inputs.lossChecked : inputs.profitChecked;
+    if (side && !partner) return false;
+    side = !side;
+    return true;
+}
+
+void EXStopProfitLossVcViewModel::choosePriceType(EXStopProfitLossPriceType type) {
+    inputs.priceType = type;
+    inputs.profitTrigger.clear();
+    inputs.profitExcutive.clear();
+    inputs.lossTrigger.clear();
+    inputs.lossExcutive.clear();
+}
+
+EXStopProfitLossVcViewModel::Shown EXStopProfitLossVcViewModel::shownFields() const {
+    const bool limit = inputs.priceType == EXStopProfitLossPriceType::limit;
+    return {inputs.profitChecked, inputs.profitChecked && limit, inputs.lossChecked, inputs.lossChecked && limit};
+}
+
+bool EXStopProfitLossVcViewModel::confirmEnabled() const {
+    if (submitting.value()) return false;
+    const auto shown = shownFields();
+    const std::pair<bool, const std::string*> fields[] = {{shown.profitTrigger, &inputs.profitTrigger},
+                                                          {shown.profitExcutive, &inputs.profitExcutive},
+                                                          {shown.lossTrigger, &inputs.lossTrigger},
+                                                          {shown.lossExcutive, &inputs.lossExcutive}};
+    for (const auto& [visible, text] : fields)
+        if (visible && text->empty()) return false;
+    return !inputs.volume.empty();
+}
+
+std::optional<EXStopProfitLossVcViewModel::Estimate> EXStopProfitLossVcViewModel::estimate(bool profit) const {
+    const std::string& source = EXStopProfitLossRules::priceSource(inputs, profit);
+    if (source.empty()) return std::nullopt;
+    const std::string amount =
+        EXStopProfitLossRules::calculatePorfit(source, inputs, positionModel ? &*positionModel : nullptr);
+    return Estimate{amount, greaterThan(amount, "0")};
+}
+
+bool EXStopProfitLossVcViewModel::lineEmptied(bool profit) const {
+    const std::string& trigger = profit ? inputs.profitTrigger : inputs.lossTrigger;
+    const std::string& execution = profit ? inputs.profitExcutive : inputs.lossExcutive;
+    if (inputs.priceType == EXStopProfitLossPriceType::market) return trigger.empty();
+    return trigger.empty() && execution.empty() && inputs.volume.empty();
+}
+
+EXStopProfitLossVcViewModel::Confirmed EXStopProfitLossVcViewModel::confirm() {
+    using Kind = Confirmed::Kind;
+    if (!positionModel) return {};
+    const auto refuse = [](const std::string& key) {
+        return Confirmed{Kind::refused, EXLanguageTools::getString(key.c_str()), {}};
+    };
+    if (const auto failure = EXStopProfitLossRules::checkInputs(inputs)) return refuse(*failure);
+    const auto profit = EXStopProfitLossRules::takeProfitOrder(inputs, *positionModel);
+    if (profit.failure) return refuse(*profit.failure);
+    const auto loss = EXStopProfitLossRules::takeLossOrder(inputs, *positionModel);
+    if (loss.failure) return refuse(*loss.failure);
+    if (EXStoreData::storeBool(EXAlertCheckListCell::kSkipKey))
+        return {submit(profit.order, loss.order) ? Kind::sent : Kind::busy, {}, {}};
+    pendingProfit_ = profit.order;
+    pendingLoss_ = loss.order;
+    return {Kind::dialog,
+            {},
+            inputs.priceType == EXStopProfitLossPriceType::limit
+                ? EXStopProfitLossRules::messageForLimitAlert(inputs)
+                : EXStopProfitLossRules::messageForMarketAlert(inputs)};
+}
+
+bool EXStopProfitLossVcViewModel::submitPending() {
+    return submit(pendingProfit_, pendingLoss_);
+}
+
+bool EXStopProfitLossVcViewModel::submit(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
+                                         const std::optional<SLContractStopProfitOrStopLossOrder>& loss) {
+    // Orders move money: while one creation is out, a second sends nothing.
+    if ((!profit && !loss) || !positionModel || submitting.value()) return false;
+    submitting.accept(true);
+    std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+    EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
+        *positionModel, profit ? std::optional(profit->toDictionary()) : std::nullopt,
+        loss ? std::optional(loss->toDictionary()) : std::nullopt,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->submitting.accept(false);
+            if (self->onSubmitted) self->onSubmitted();
+        },
+        [weak](bool refused) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->submitting.accept(false);
+            if (refused) self->requestProfitOrLossOrder();
+        });
+    return true;
+}
+
+void EXStopProfitLossVcViewModel::requestProfitOrLossOrder() {
+    if (!positionModel) return;
+    std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+    EXContractNetwork::queryProfitAndLossList(positionModel->instrument_id, positionModel->orderSide,
+                                              lists_.guard([weak](const EXContractProfitAndLossListModel& lists) {
+                                                  auto self = weak.lock();
+                                                  if (!self) return;
+                                                  self->stopProfitList = lists.takeProfitList;
+                                                  self->stopLossList = lists.stopLossList;
+                                                  if (self->onListsChanged) self->onListsChanged();
+                                              }),
+                                              nullptr);
+}
+
+void EXStopProfitLossVcViewModel::refreshLastPrice() {
+    if (!positionModel) return;
+    priceRequest_.dispose();
+    std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+    priceRequest_ = EXContractNetwork::getPriceList(prices_.guard([weak](const std::vector<EXPricelistModel>& list) {
+        auto self = weak.lock();
+        if (!self || !self->positionModel) return;
+        const EXContractsModel* contract = self->positionModel->ex_contractInfo();
+        if (!contract) return;
+        for (const auto& entry : list) {
+            if (entry.icon != contract->contractName) continue;
+            if (!entry.priceModel.lastPrice.empty()) self->lastPrice = entry.priceModel.lastPrice;
+            break;
+        }
+        if (self->onLastPriceChanged) self->onLastPriceChanged();
+    }),
+                                                    nullptr);
+}
+
+bool EXStopProfitLossVcViewModel::revoke(bool profit) {
+    if (!positionModel) return false;
+    bool& busy = profit ? revokingProfit_ : revokingLoss_;
+    if (busy) return false;
+    const auto& list = profit ? stopProfitList : stopLossList;
+    std::vector<std::string> ids;
+    for (const auto& order : list) ids.push_back(std::to_string(order.oid));
+    if (ids.empty()) return false;
+    busy = true;
+    std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+    EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
+        positionModel->instrument_id, ids,
+        [weak, profit] {
+            auto self = weak.lock();
+            if (!self) return;
+            (profit ? self->revokingProfit_ : self->revokingLoss_) = false;
+            if (self->onRevoked) self->onRevoked(profit, true);
+            self->requestProfitOrLossOrder();
+        },
+        [weak, profit](const std::optional<EXSError>&) {
+            // Taken again, so the user may retry.
+            auto self = weak.lock();
+            if (!self) return;
+            (profit ? self->revokingProfit_ : self->revokingLoss_) = false;
+            if (self->onRevoked) self->onRevoked(profit, false);
+        });
+    return true;
+}
+
+}  // namespace Swap
