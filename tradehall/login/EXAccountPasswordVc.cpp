@@ -355,7 +355,7 @@ void EXAccountPasswordVc::requestResetStepThree(const std::string& password) {
                             popToRoot();
                         },
                         [popToRoot](const rx::Error& error) {
-                            const auto* custom = customError(error);
+                            const auto custom = customError(error);
                             if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
                             EXLoginFlowUI::shared().showFail(stepText("account_action_token_expire_tip"));
                             popToRoot();

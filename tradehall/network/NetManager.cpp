@@ -1,13 +1,11 @@
 #include "tradehall/network/NetManager.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <mutex>
-#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
+#include "keelbase/net/RequestSigner.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
@@ -16,7 +14,6 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/net/HTTPClient.hpp"
@@ -40,11 +37,6 @@ std::mutex& netManagerMutex() {
 std::shared_ptr<NetManager>& netManagerSlot() {
     static platform::NoDestructor<std::shared_ptr<NetManager>> manager(NetManager::create());
     return *manager;
-}
-
-std::string textOf(const platform::Value& value) {
-    if (const auto* s = value.string()) return *s;
-    return value.toText();
 }
 
 }  // namespace
@@ -145,46 +137,30 @@ HeaderParams NetManager::getHeaderParams() const {
     return h;
 }
 
+namespace {
+
+// The program's hosts sign with the build's constant, in upper-case hex.
+const Keelbase::RequestSigner& programSigner() {
+    static const Keelbase::RequestSigner signer({TRADEHALL_SIGN_CONSTANT, platform::HexCase::Upper, false});
+    return signer;
+}
+
+}  // namespace
+
 const std::string& requestSigningConstant() {
-    static const std::string constant = TRADEHALL_SIGN_CONSTANT;
-    return constant;
+    return programSigner().constant();
 }
 
 std::string requestSignText(const RequestParams& params) {
-    std::vector<const RequestParams::Entry*> entries;
-    entries.reserve(params.size());
-    for (const auto& e : params) entries.push_back(&e);
-    // std::string compares bytes, which for UTF-8 is code-point order.
-    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    std::string text;
-    for (const auto* e : entries) {
-        text += e->first;
-        text += textOf(e->second);
-    }
-    return text;
+    return Keelbase::RequestSigner::signText(params);
 }
 
 std::string requestSign(const RequestParams& params) {
-    std::string text = requestSignText(params);
-    text += requestSigningConstant();
-    return platform::Digest::md5Hex(text, platform::HexCase::Upper);
-}
-
-std::string loggableURL(std::string_view url) {
-    url = url.substr(0, url.find_first_of("?#"));
-    const auto scheme = url.find("://");
-    const auto authority = scheme == std::string_view::npos ? 0 : scheme + 3;
-    const auto pathStart = std::min(url.find('/', authority), url.size());
-    const auto at = url.substr(authority, pathStart - authority).rfind('@');
-    if (at == std::string_view::npos) return std::string(url);
-    return std::string(url.substr(0, authority)) + std::string(url.substr(authority + at + 1));
+    return programSigner().signature(params);
 }
 
 RequestParams signRequestParams(RequestParams params) {
-    const auto seconds = static_cast<long long>(std::trunc(platform::RunLoop::wallTime()));
-    params.set("time", std::to_string(seconds));
-    params.set("sign", requestSign(params));
-    return params;
+    return programSigner().sign(std::move(params));
 }
 
 }  // namespace Tradehall

@@ -85,7 +85,6 @@ protected:
     void TearDown() override {
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();

@@ -63,7 +63,6 @@ protected:
             "Logout_notification_name", nullptr, [this](const platform::Notification&) { ++logouts; });
     }
     void TearDown() override {
-        Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
