@@ -98,6 +98,7 @@ platform::HTTPRequest ApiRequest::httpRequest() const {
         request.method = "POST";
         request.url = url;
     }
+    request.timeout = timeout;
     request.headers.reserve(request.headers.size() + headers.size());
     for (const auto& [name, value] : headers) request.setHeader(name, value);
     return request;

@@ -27,6 +27,8 @@ struct ApiRequest {
     ParameterEncoding encoding = ParameterEncoding::JSONBody;
     platform::ValueObject params;
     platform::HTTPHeaders headers;
+    // Real seconds for the whole exchange; unset takes the client's.
+    std::optional<double> timeout;
 
     const char* methodText() const { return method == ApiMethod::Get ? "GET" : "POST"; }
     platform::HTTPRequest httpRequest() const;
