@@ -1,7 +1,7 @@
 #include "swap/core/EXContractApiEndPoint.hpp"
 
 #include "keelbase/api/ApiTable.hpp"
-#include "platform/foundation/URL.hpp"
+#include "keelbase/net/ApiRequest.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace Swap {
@@ -30,43 +30,14 @@ EXContractApiEndPoint::EXContractApiEndPoint(std::string name, EXRequestParams p
     }
 }
 
-namespace {
-
-// The configured host when it is an http(s) address with a host. Parsing is
-// the dearest step of building a request and the host rarely changes, so the
-// answer is kept for the text it was given on.
-const std::string* checkedBaseHost() {
-    const std::string& host = EXSwapPrivateConfig::shared().base_host;
-    if (host.empty()) return nullptr;
-    thread_local std::string checkedHost;
-    thread_local bool checkedValid = false;
-    if (host != checkedHost) {
-        auto url = platform::URL::parse(host);
-        checkedValid = url && !url->host().empty() && (url->scheme() == "http" || url->scheme() == "https");
-        checkedHost = host;
-    }
-    return checkedValid ? &host : nullptr;
-}
-
-}  // namespace
-
 std::optional<std::string> EXContractApiEndPoint::baseURL() {
-    const std::string* host = checkedBaseHost();
-    if (!host) return std::nullopt;
-    return *host;
+    const std::string& host = EXSwapPrivateConfig::shared().base_host;
+    if (!Keelbase::ApiRequest::address(host, {})) return std::nullopt;
+    return host;
 }
 
 std::optional<std::string> EXContractApiEndPoint::url() const {
-    const std::string* base = checkedBaseHost();
-    if (!base) return std::nullopt;
-    std::string_view host = *base;
-    while (!host.empty() && host.back() == '/') host.remove_suffix(1);
-    std::string_view path = path_;
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    std::string joined;
-    joined.reserve(host.size() + 1 + path.size());
-    joined.append(host).append(1, '/').append(path);
-    return joined;
+    return Keelbase::ApiRequest::address(EXSwapPrivateConfig::shared().base_host, path_);
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::leverMagrinInfo(ID contractId) {

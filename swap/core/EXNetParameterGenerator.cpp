@@ -1,12 +1,8 @@
 #include "swap/core/EXNetParameterGenerator.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/net/RequestSigner.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/TimeZone.hpp"
@@ -24,16 +20,11 @@ namespace {
 
 constexpr const char* kUUIDKey = "EX_XUUID";
 
-void appendValueText(std::string& text, const platform::Value& value) {
-    if (const std::string* s = value.string()) {
-        text += *s;
-    } else if (const platform::ValueNumber* n = value.number()) {
-        text += n->isInteger ? std::to_string(n->integer) : n->text;
-    } else if (const bool* b = value.boolean()) {
-        text += *b ? "true" : "false";
-    } else {
-        text += value.toText();
-    }
+// The contract host signs with its own constant, in lower-case hex, over
+// parameters without an earlier "sign".
+const Keelbase::RequestSigner& contractSigner() {
+    static const Keelbase::RequestSigner signer({SWAP_SIGN_CONSTANT, platform::HexCase::Lower, true});
+    return signer;
 }
 
 // The facts of the device and build that never change while the program runs.
@@ -59,37 +50,19 @@ std::optional<std::string> bundleVersion() {
 }  // namespace
 
 const std::string& contractSigningConstant() {
-    static const std::string constant = SWAP_SIGN_CONSTANT;
-    return constant;
+    return contractSigner().constant();
 }
 
 EXRequestParams EXNetParameterGenerator::generateParamter(EXRequestParams params, const std::optional<std::string>&) {
-    const auto seconds = static_cast<long long>(std::trunc(platform::RunLoop::wallTime()));
-    params.set("time", std::to_string(seconds));
-    params.erase("sign");
-    std::string sign = dealSign(params);
-    params.set("sign", std::move(sign));
-    return params;
+    return contractSigner().sign(std::move(params));
 }
 
 std::string EXNetParameterGenerator::signText(const EXRequestParams& params) {
-    std::vector<const EXRequestParams::Entry*> entries;
-    entries.reserve(params.size());
-    for (const auto& entry : params) entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    std::string text;
-    text.reserve(16 * entries.size() + 16);
-    for (const auto* entry : entries) {
-        text += entry->first;
-        appendValueText(text, entry->second);
-    }
-    return text;
+    return Keelbase::RequestSigner::signText(params);
 }
 
 std::string EXNetParameterGenerator::dealSign(const EXRequestParams& params) {
-    std::string text = signText(params);
-    text += contractSigningConstant();
-    return md5(text);
+    return contractSigner().signature(params);
 }
 
 std::string EXNetParameterGenerator::md5(std::string_view text) {

@@ -5,14 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/net/ApiRequest.hpp"
+#include "keelbase/net/RequestCore.hpp"
+#include "keelbase/net/RequestError.hpp"
 #include "libs/rx/Single.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/net/NetworkError.hpp"
 #include "swap/core/EXContractApiEndPoint.hpp"
-
-namespace platform {
-class HTTPClient;
-}
 
 namespace Swap {
 
@@ -21,35 +20,13 @@ enum class EXSCustomNetworkError { ParseJSONError, ExpireTokenError, openOrderTi
 std::string_view rawValue(EXSCustomNetworkError error);
 std::optional<EXSCustomNetworkError> customNetworkErrorFromRaw(std::string_view raw);
 
-// Why a contract request failed, carried in the stream's error.
-struct EXSError {
-    enum class Kind {
-        custom,     // one of EXSCustomNetworkError
-        server,     // the server's code and message, domain "CustomNetworkError"
-        transport,  // the request never got a reply (or got no host)
-        parse,      // the reply's body is no JSON
-    };
-    Kind kind = Kind::custom;
-    std::optional<EXSCustomNetworkError> custom;
-    int code = 0;
-    std::string message;
-    std::string domain;
-    // The address a transport failure happened on.
-    std::string url;
-
-    static EXSError of(EXSCustomNetworkError error);
-    static EXSError server(int code, std::string message);
-    rx::Error wrapped() const;
-    // The contract error inside a stream error, if any.
-    static const EXSError* from(const rx::Error& error) { return error.as<EXSError>(); }
-};
+// Why a contract request failed: the system's one request failure, read with
+// the framework's names (`Kind::custom`, `server`, `transport`, `parse`;
+// `EXSError::of` for a mapping's own failure).
+using EXSError = Keelbase::RequestError;
 
 // A reply as the HTTP client delivered it.
-struct EXSRawReply {
-    int statusCode = 0;
-    std::string body;
-    std::string url;
-};
+using EXSRawReply = Keelbase::ApiReply;
 
 // What the request path shows the user, handed in by the host of the
 // framework's screens; tests pass a recorder.
@@ -73,12 +50,14 @@ public:
 };
 
 // The framework's request provider: sends contract endpoints as signed JSON
-// POSTs and brackets each with its loading indicator. Replies arrive on the
-// main queue.
+// POSTs through the request core and brackets each with its loading
+// indicator. Replies arrive on the main queue.
 class EXSNetWorkService {
 public:
-    // The one provider, `networkApi`.
+    // The one provider, `networkApi`, of the running application.
     static std::shared_ptr<EXSNetWorkService> networkApi();
+    // Hands in what the request path shows (none: the kit's own), for the
+    // running application.
     static void setPresenter(std::shared_ptr<EXSReplyPresenter> presenter);
     static EXSReplyPresenter& presenter();
 
@@ -88,7 +67,7 @@ public:
     rx::Single<EXSRawReply> request(const EXContractApiEndPoint& endpoint) const;
 
 private:
-    std::shared_ptr<platform::HTTPClient> client_;
+    std::shared_ptr<Keelbase::RequestCore> core_;
 };
 
 // The localised text of an HTTP status or transport code, or "".

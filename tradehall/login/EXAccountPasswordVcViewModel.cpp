@@ -193,7 +193,7 @@ bool EXAccountPasswordVcViewModel::requestResetStepThree(const std::string& pass
             auto self = weak.lock();
             if (!self) return;
             self->inFlight_ = false;
-            const auto* custom = customError(error);
+            const auto custom = customError(error);
             if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
             EXLoginFlowUI::shared().showFail(Keelbase::localized("account_action_token_expire_tip"));
             if (self->onResetFinished) self->onResetFinished();

@@ -294,7 +294,7 @@ void EXForgotResetPasswordVC::requestResetPasswordStepThree(const std::string& p
                             popToRoot();
                         },
                         [popToRoot](const rx::Error& error) {
-                            const auto* custom = customError(error);
+                            const auto custom = customError(error);
                             if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
                             EXLoginFlowUI::shared().showFail(resetText("account_action_token_expire_tip"));
                             popToRoot();

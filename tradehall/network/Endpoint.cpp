@@ -1,15 +1,11 @@
 #include "tradehall/network/Endpoint.hpp"
 
-#include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
 
 std::optional<std::string> Endpoint::url() const {
-    auto base = platform::URL::parse(baseURL);
-    if (!base || base->scheme().empty() || !base->hasHost()) return std::nullopt;
-    if (path.empty()) return base->string();
-    return base->appendingPathComponent(path).string();
+    return Keelbase::ApiRequest::address(baseURL, path);
 }
 
 EndpointCase declaredCase(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,

@@ -6,16 +6,14 @@
 #include <string_view>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/ApiRequest.hpp"
 #include "tradehall/network/NetManager.hpp"
 
 namespace Tradehall {
 
-// How a request carries its parameters.
-enum class ParameterEncoding {
-    JSONBody,  // the signed map as a JSON object
-    Query,     // the signed map in the query string, no body
-    Plain,     // nothing added: no parameters, no signature, no common headers
-};
+// How a request carries its parameters (Plain: no parameters, no signature,
+// no common headers).
+using ParameterEncoding = Keelbase::ParameterEncoding;
 
 // One concrete request of an endpoint set, built afresh for every send.
 struct Endpoint {
@@ -29,7 +27,8 @@ struct Endpoint {
     // One of the main set's cases that never show the loading indicator.
     bool quiet = false;
 
-    // base + "/" + path, one "/" between them; nothing when the base is no URL.
+    // base + "/" + path, one "/" between them; nothing when the base is no
+    // http(s) address with a host.
     std::optional<std::string> url() const;
     // The plugin's key of the request: base text directly followed by the path.
     std::string requestKey() const { return baseURL + path; }

@@ -1,13 +1,11 @@
 #include "tradehall/network/NetManager.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <mutex>
-#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
+#include "keelbase/net/RequestSigner.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
@@ -16,11 +14,10 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/TimeZone.hpp"
-#include "platform/net/HTTPClient.hpp"
 #include "tradehall/network/EXLoadingPlugin.hpp"
+#include "tradehall/network/NetResponse.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
@@ -40,11 +37,6 @@ std::mutex& netManagerMutex() {
 std::shared_ptr<NetManager>& netManagerSlot() {
     static platform::NoDestructor<std::shared_ptr<NetManager>> manager(NetManager::create());
     return *manager;
-}
-
-std::string textOf(const platform::Value& value) {
-    if (const auto* s = value.string()) return *s;
-    return value.toText();
 }
 
 }  // namespace
@@ -145,46 +137,30 @@ HeaderParams NetManager::getHeaderParams() const {
     return h;
 }
 
+namespace {
+
+// The program's hosts sign with the build's constant, in upper-case hex.
+const Keelbase::RequestSigner& programSigner() {
+    static const Keelbase::RequestSigner signer({TRADEHALL_SIGN_CONSTANT, platform::HexCase::Upper, false});
+    return signer;
+}
+
+}  // namespace
+
 const std::string& requestSigningConstant() {
-    static const std::string constant = TRADEHALL_SIGN_CONSTANT;
-    return constant;
+    return programSigner().constant();
 }
 
 std::string requestSignText(const RequestParams& params) {
-    std::vector<const RequestParams::Entry*> entries;
-    entries.reserve(params.size());
-    for (const auto& e : params) entries.push_back(&e);
-    // std::string compares bytes, which for UTF-8 is code-point order.
-    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-    std::string text;
-    for (const auto* e : entries) {
-        text += e->first;
-        text += textOf(e->second);
-    }
-    return text;
+    return Keelbase::RequestSigner::signText(params);
 }
 
 std::string requestSign(const RequestParams& params) {
-    std::string text = requestSignText(params);
-    text += requestSigningConstant();
-    return platform::Digest::md5Hex(text, platform::HexCase::Upper);
-}
-
-std::string loggableURL(std::string_view url) {
-    url = url.substr(0, url.find_first_of("?#"));
-    const auto scheme = url.find("://");
-    const auto authority = scheme == std::string_view::npos ? 0 : scheme + 3;
-    const auto pathStart = std::min(url.find('/', authority), url.size());
-    const auto at = url.substr(authority, pathStart - authority).rfind('@');
-    if (at == std::string_view::npos) return std::string(url);
-    return std::string(url.substr(0, authority)) + std::string(url.substr(authority + at + 1));
+    return programSigner().signature(params);
 }
 
 RequestParams signRequestParams(RequestParams params) {
-    const auto seconds = static_cast<long long>(std::trunc(platform::RunLoop::wallTime()));
-    params.set("time", std::to_string(seconds));
-    params.set("sign", requestSign(params));
-    return params;
+    return programSigner().sign(std::move(params));
 }
 
 }  // namespace Tradehall
@@ -305,14 +281,18 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
                          Success success, Failure failure) {
     if (!success) success = [](const platform::Value&) {};
     if (!failure) failure = [](NetRequestResultState, const std::optional<NetError>&) {};
-    platform::HTTPRequest request;
+    // GET sends no parameters: its callers carry theirs in the address.
+    Keelbase::ApiRequest wire;
+    wire.name = "direct";
+    wire.url = url;
+    wire.timeout = timeout;
     if (method == HTTPMethod::GET) {
-        request = platform::HTTPRequest::get(url);
+        wire.method = Keelbase::ApiMethod::Get;
+        wire.encoding = Keelbase::ParameterEncoding::Plain;
     } else {
-        request = platform::HTTPRequest::postJSON(url, platform::Value(params.value_or(RequestParams{})));
+        wire.params = params.value_or(RequestParams{});
     }
-    request.timeout = timeout;
-    for (const auto& [name, value] : headers ? *headers : getHeaderParams()) request.setHeader(name, value);
+    for (const auto& [name, value] : headers ? *headers : getHeaderParams()) wire.headers.emplace_back(name, value);
 
     struct State {
         bool ended = false;
@@ -327,31 +307,17 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
             EXLoadingOverlay::shared().acquire();
         });
     }
-    auto client = platform::HTTPClient::create();
     std::weak_ptr<NetManager> weakSelf = weak_from_this();
-    client->send(std::move(request), [client, state, weakSelf, url, showLoading, success,
-                                      failure](const platform::HTTPResult& result) {
-        if (state->ended) return;
+    auto ended = [state, weakSelf] {
         state->ended = true;
         if (auto self = weakSelf.lock()) --self->inFlight_;
         if (state->overlayShown) EXLoadingOverlay::shared().release();
-        std::optional<platform::Value> body;
-        std::optional<NetError> transport;
-        if (result.error) {
-            transport = NetError::layer(NetError::Kind::Transport, result.error->code, result.error->message, {});
-        } else if (result.response->statusCode < 200 || result.response->statusCode > 299) {
-            transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
-            transport->statusCode = result.response->statusCode;
-        } else {
-            body = platform::json::parse(result.response->body);
-            if (!body) {
-                transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
-                transport->statusCode = result.response->statusCode;
-            }
-        }
-        platform::log(platform::LogLevel::Debug,
-                      "urlString=" + loggableURL(url) + ",status=" +
-                          (result.response ? std::to_string(result.response->statusCode) : std::string("none")));
+    };
+    const auto finish = [url, showLoading, success, failure](const std::optional<platform::Value>& body,
+                                                             std::optional<NetError> transport,
+                                                             const std::optional<int>& status) {
+        platform::log(platform::LogLevel::Debug, "urlString=" + loggableURL(url) + ",status=" +
+                                                     (status ? std::to_string(*status) : std::string("none")));
         if (transport) {
             platform::log(platform::LogLevel::Debug, "response =" + loggableURL(url) + " failure");
             failure(NetRequestResultState::NetFailure, transport);
@@ -361,7 +327,35 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
             return;
         }
         handleDecoded(*body, success, failure);
-    });
+    };
+    // Each direct request has an HTTP client of its own, released with its reply.
+    auto sent = Keelbase::RequestCore::create()->send(
+        [wire, ended]() -> std::variant<Keelbase::RequestCore::Prepared, NetError> {
+            return Keelbase::RequestCore::Prepared{wire, ended};
+        });
+    sent.subscribe(
+        [finish](const NetResponse& reply) {
+            std::optional<platform::Value> body;
+            std::optional<NetError> transport;
+            if (reply.statusCode < 200 || reply.statusCode > 299) {
+                transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
+                transport->statusCode = reply.statusCode;
+            } else {
+                body = platform::json::parse(reply.body);
+                if (!body) {
+                    transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
+                    transport->statusCode = reply.statusCode;
+                }
+            }
+            finish(body, std::move(transport), reply.statusCode);
+        },
+        [finish](const rx::Error& error) {
+            const NetError* carried = NetError::from(error);
+            finish(std::nullopt,
+                   NetError::layer(NetError::Kind::Transport, carried ? carried->code : error.code,
+                                   carried ? carried->message : error.message, {}),
+                   std::nullopt);
+        });
 }
 
 }  // namespace Tradehall

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/net/RequestCore.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/network/NetError.hpp"
 
@@ -96,7 +97,7 @@ private:
 
 // An address as a log line may show it: scheme, host and path, without the
 // user part, the query or the fragment, which can carry tokens and codes.
-std::string loggableURL(std::string_view url);
+using Keelbase::loggableURL;
 
 // Adds "time" (whole epoch seconds, as text) and "sign" to the parameters.
 RequestParams signRequestParams(RequestParams params);

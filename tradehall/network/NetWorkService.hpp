@@ -2,23 +2,23 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
+#include "keelbase/net/RequestCore.hpp"
 #include "libs/rx/Single.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/network/EXLoadingPlugin.hpp"
 #include "tradehall/network/Endpoint.hpp"
 #include "tradehall/network/NetResponse.hpp"
 
 namespace Tradehall {
 
-// Sends built endpoints over its own HTTP client and runs its plugin around
-// each exchange. The typed providers below share it.
+// Sends built endpoints through the request core on an HTTP client of its
+// own and runs its plugin around each exchange. The typed providers below
+// share it.
 class RequestSender {
 public:
     static std::shared_ptr<RequestSender> create(std::shared_ptr<EXLoadingPlugin> plugin);
-    ~RequestSender();
 
     // Cold: `build` runs when the result is subscribed, so the base address,
     // headers and signature are those of that moment. Exactly one reply or
@@ -27,12 +27,11 @@ public:
 
     const std::shared_ptr<EXLoadingPlugin>& plugin() const { return plugin_; }
 
-    struct Impl;
-    explicit RequestSender(std::shared_ptr<Impl> impl, std::shared_ptr<EXLoadingPlugin> plugin)
-        : impl_(std::move(impl)), plugin_(std::move(plugin)) {}
+    RequestSender(std::shared_ptr<Keelbase::RequestCore> core, std::shared_ptr<EXLoadingPlugin> plugin)
+        : core_(std::move(core)), plugin_(std::move(plugin)) {}
 
 private:
-    std::shared_ptr<Impl> impl_;
+    std::shared_ptr<Keelbase::RequestCore> core_;
     std::shared_ptr<EXLoadingPlugin> plugin_;
 };
 
@@ -47,9 +46,8 @@ class NetWorkService {
 public:
     // One provider per set, made on first use and kept for the run.
     static std::shared_ptr<NetWorkService> shared() {
-        static platform::NoDestructor<std::shared_ptr<NetWorkService>> instance(
-            std::make_shared<NetWorkService>(EXLoadingPlugin::create()));
-        return *instance;
+        return platform::AppContext::current().getShared<NetWorkService>(
+            [] { return std::make_shared<NetWorkService>(EXLoadingPlugin::create()); });
     }
 
     explicit NetWorkService(std::shared_ptr<EXLoadingPlugin> plugin)

@@ -1,12 +1,12 @@
 #include "tradehall/network/ResponseMapping.hpp"
 
-#include <charconv>
+#include <variant>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/net/ReplyEnvelope.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Status.hpp"
-#include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -27,46 +27,17 @@ rx::Error fail(CustomNetworkError e) {
     return makeError(e);
 }
 
-// A reply whose envelope could be read.
-struct Envelope {
-    Value json;
-    std::string code;
-    std::optional<std::string> msg;  // only when "msg" is text
-
-    const Value::Object& object() const { return *json.object(); }
-};
+using Envelope = Keelbase::ReplyEnvelope;
 
 // Steps 2 and 3: JSON, an object, a usable code.
 std::variant<Envelope, rx::Error> readEnvelope(const NetResponse& reply) {
-    std::optional<Value> json;
-    if (!reply.body.empty()) json = platform::json::parse(reply.body);
-    if (!json) {
+    auto read = Envelope::read(reply.body);
+    if (auto* envelope = std::get_if<Envelope>(&read)) return std::move(*envelope);
+    if (std::get<Envelope::Unreadable>(read) == Envelope::Unreadable::NotJSON) {
         return makeError(
             NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply could not be read as JSON", reply.url));
     }
-    if (!json->isObject()) return fail(CustomNetworkError::ParseJSONError);
-    Envelope envelope{std::move(*json), {}, {}};
-    const Value* code = envelope.json.find("code");
-    if (code && code->string()) {
-        envelope.code = *code->string();
-    } else if (code && code->number() && code->number()->isInteger) {
-        envelope.code = std::to_string(code->number()->integer);
-    } else {
-        return fail(CustomNetworkError::ParseJSONError);
-    }
-    if (const Value* msg = envelope.json.find("msg"); msg && msg->string()) envelope.msg = *msg->string();
-    return envelope;
-}
-
-std::optional<std::int64_t> decimalInteger(const std::string& text) {
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    std::int64_t value = 0;
-    const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
-    auto [ptr, ec] = std::from_chars(begin, text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+    return fail(CustomNetworkError::ParseJSONError);
 }
 
 void clearCredentials() {
@@ -145,11 +116,11 @@ rx::Error accountDeleted(const Envelope& env, Flavour flavour) {
 }
 
 rx::Error otherCode(const Envelope& env, const MapOptions& options, Flavour flavour) {
-    bool toastAllowed = options.showToast && env.code != "200002";
+    bool toastAllowed = options.showToast && env.code != Keelbase::EnvelopeCode::kSilent;
     if (flavour == Flavour::Model) toastAllowed = toastAllowed && env.code != "108001";
-    auto code = decimalInteger(env.code);
-    if (!code || !env.msg) return fail(CustomNetworkError::ParseJSONError);
-    auto error = NetError::server(*code, *env.msg);
+    auto server = env.serverError();
+    if (!server) return fail(CustomNetworkError::ParseJSONError);
+    auto error = std::move(*server);
     if (flavour == Flavour::Model && (!toastAllowed || env.code == "107000")) {
         if (options.errorCallback) options.errorCallback(*env.msg);
     } else if (toastAllowed) {
@@ -161,26 +132,27 @@ rx::Error otherCode(const Envelope& env, const MapOptions& options, Flavour flav
 // The code rules shared by the three mappings; a success comes back as the
 // envelope for the caller's own success step.
 std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& options, Flavour flavour) {
+    namespace Code = Keelbase::EnvelopeCode;
     auto& ui = NetworkUI::shared();
     const std::string& code = env.code;
-    if (code == "109109" && flavour != Flavour::List) {
+    if (code == Code::kIPLimited && flavour != Flavour::List) {
         EXIPLimitManger::shared().showLimitAlert(env.json);
         return fail(CustomNetworkError::ParseJSONError);
     }
-    if (code == "10016" && flavour == Flavour::Model) {
+    if (code == Code::kCredentialsReset && flavour == Flavour::Model) {
         if (env.msg) ui.showFail(*env.msg);
         clearCredentials();
         ui.clearContractAccount();
         return fail(CustomNetworkError::ParseJSONError);
     }
-    if (code == "0") return env;
+    if (env.isSuccess()) return env;
     if (options.handledCodeCallback) {
         const std::string handled = options.handledCodeCallback();
         if (handled == "10021" && code == "10021") return fail(CustomNetworkError::ExpireTokenError);
     }
-    if (code == "110501" && flavour != Flavour::List) return accountDeleted(env, flavour);
-    if (code == "10002" || code == "10021" || code == "3") return tokenExpired(env, options, flavour);
-    if (code == "10055") {
+    if (code == Code::kAccountDeleted && flavour != Flavour::List) return accountDeleted(env, flavour);
+    if (Code::isTokenExpiry(code)) return tokenExpired(env, options, flavour);
+    if (code == Code::kCaptcha) {
         if (flavour != Flavour::List) ui.fetchAppConfig(false);
         return fail(CustomNetworkError::CaptchaError);
     }
@@ -195,12 +167,8 @@ bool pathMentionsHealthCheck(const std::string& url) {
 }  // namespace
 
 std::string getResponseStr(int code) {
-    if (code == 403 || code == 404 || (code >= 501 && code <= 599) || code == -1009 || code == -1005 || code == -1004) {
-        return Keelbase::localized("common_tip_networkDisconnect");
-    }
-    if (code == 408 || code == -1001) return Keelbase::localized("common_tip_networkTimeout");
-    if (code == 500) return Keelbase::localized("cp_extra_text12");
-    return {};
+    const auto key = Keelbase::statusTextKey(code);
+    return key.empty() ? std::string() : Keelbase::localized(std::string(key));
 }
 
 EnvelopeResult checkEnvelope(const NetResponse& reply, const MapOptions& options) {
@@ -217,17 +185,9 @@ EnvelopeResult checkEnvelope(const NetResponse& reply, const MapOptions& options
         return {emptyData, std::nullopt};
     }
     if (pathMentionsHealthCheck(reply.url)) return {emptyData, std::nullopt};
-    const Value* data = env.json.find("data");
-    if (!data) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    if (const auto* list = data->array()) {
-        bool allObjects = true;
-        for (const auto& item : *list) allObjects = allObjects && item.isObject();
-        if (allObjects) return {Value::Object{{"dictAry", *data}}, std::nullopt};
-        return {Value::Object{{"msg", ""}}, std::nullopt};
-    }
-    if (const auto* object = data->object()) return {*object, std::nullopt};
-    if (const auto* text = data->string()) return {Value::Object{{"msg", *text}}, std::nullopt};
-    return {Value::Object{{"msg", ""}}, std::nullopt};
+    auto record = env.recordObject();
+    if (!record) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
+    return {std::move(*record), std::nullopt};
 }
 
 EnvelopeResult checkDecodedEnvelope(const NetResponse& reply, const MapOptions& options) {
@@ -237,18 +197,9 @@ EnvelopeResult checkDecodedEnvelope(const NetResponse& reply, const MapOptions& 
     auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::Decoded);
     if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, std::move(*e)};
     const auto& env = std::get<Envelope>(acted);
-    const Value* node = env.json.find("data");
-    if (!node || !node->isObject()) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    if (options.dataPath && !options.dataPath->empty()) {
-        std::string_view path = *options.dataPath;
-        while (node && !path.empty()) {
-            const auto dot = path.find('.');
-            node = node->find(path.substr(0, dot));
-            path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
-        }
-        if (!node || !node->isObject()) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    }
-    return {*node->object(), std::nullopt};
+    const Value::Object* object = env.objectAt(options.dataPath);
+    if (!object) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
+    return {*object, std::nullopt};
 }
 
 EnvelopeListResult checkDecodedListEnvelope(const NetResponse& reply, const MapOptions& options) {

@@ -83,7 +83,6 @@ protected:
     void TearDown() override {
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();

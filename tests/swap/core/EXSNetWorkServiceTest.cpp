@@ -9,9 +9,11 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXNetParameterGenerator.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
@@ -62,7 +64,6 @@ protected:
             "Logout_notification_name", nullptr, [this](const platform::Notification&) { ++logouts; });
     }
     void TearDown() override {
-        Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();
     }
@@ -278,6 +279,39 @@ TEST_F(ContractRequestLive, TheAccountsTokenTravelsAndAnEndedLoginLogsOutOnce) {
     EXPECT_EQ(logouts, 1);
     EXPECT_FALSE(Swap::EXSwapPlatformSDK::shared().activeAccount);
     EXPECT_EQ(api->acceptedCount(), 2u);
+}
+
+// Every line written at the most talkative level while a logged-in transfer
+// is answered and a request to a refused host with a user part fails: none
+// holds the token, the signature, the signing constant or the password.
+TEST_F(ContractRequestLive, NoSecretOfAContractRequestReachesALogLine) {
+    users->openAccount("TokContract77");
+    Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"TokContract77"};
+    std::vector<std::string> lines;
+    const auto previousLevel = platform::logLevel();
+    platform::setLogLevel(platform::LogLevel::Debug);
+    auto previousSink =
+        platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    send(Swap::EXContractApiEndPoint::transfer("USDT", "10", "1"));
+    const testsupport::RefusingPort refusing;
+    Swap::EXSwapPrivateConfig::shared().base_host =
+        "http://ops:Pw0rdInHost@127.0.0.1:" + std::to_string(refusing.port()) + "/";
+    auto refused = send(Swap::EXContractApiEndPoint::publicInfo());
+    platform::setLogSink(previousSink);
+    platform::setLogLevel(previousLevel);
+
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->kind, EXSError::Kind::transport);
+    const auto seen = api->lastRequest("assets/saas_trans/co_to_ex");
+    ASSERT_TRUE(seen);
+    const std::string sign(seen->params.as_object().at("sign").as_string());
+    std::string all;
+    for (const auto& line : lines) all += line + "\n";
+    EXPECT_NE(all.find("co_to_ex"), std::string::npos) << "the transfer was logged:\n" << all;
+    EXPECT_NE(all.find("fail="), std::string::npos) << "the refused request was logged:\n" << all;
+    for (const std::string& secret :
+         {std::string("TokContract77"), sign, Swap::contractSigningConstant(), std::string("Pw0rdInHost")})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in\n" << all;
 }
 
 TEST_F(ContractRequestLive, WithoutAHostNothingIsSent) {

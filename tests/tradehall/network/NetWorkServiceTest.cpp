@@ -44,9 +44,6 @@ protected:
     void SetUp() override {
         ui.install();
         EXLoadingOverlay::shared().resetForTesting();
-        // The provider is shared: a silenced request that an earlier test left
-        // in flight must not silence this test's first request.
-        app()->plugin->resetForTesting();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         EXNetworkDoctor::resetShared();

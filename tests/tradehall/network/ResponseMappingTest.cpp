@@ -58,7 +58,7 @@ protected:
 };
 
 std::string describe(const rx::Error& e) {
-    if (auto* c = customError(e)) return "custom:" + rawValue(*c);
+    if (auto c = customError(e)) return "custom:" + rawValue(*c);
     if (auto* s = serverError(e)) return "server:" + std::to_string(s->code) + ":" + s->message;
     if (auto* l = requestLayerError(e)) return "layer:" + std::to_string(static_cast<int>(l->kind));
     return "other";

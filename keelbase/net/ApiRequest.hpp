@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "keelbase/api/ApiTable.hpp"
+#include "platform/foundation/Value.hpp"
+#include "platform/net/HTTPClient.hpp"
+
+namespace Keelbase {
+
+// How a request carries its parameters.
+enum class ParameterEncoding {
+    JSONBody,  // the map as a JSON object
+    Query,     // the map in the query string, no body
+    Plain,     // nothing: no parameters, no body
+};
+
+// One request as it goes on the wire, built afresh for every send by the
+// stack that owns its endpoint: the case (for logs), the method, the full
+// address, the signed parameters and the common headers.
+struct ApiRequest {
+    std::string name;
+    ApiMethod method = ApiMethod::Post;
+    std::string url;
+    ParameterEncoding encoding = ParameterEncoding::JSONBody;
+    platform::ValueObject params;
+    platform::HTTPHeaders headers;
+    // Real seconds for the whole exchange; unset takes the client's.
+    std::optional<double> timeout;
+
+    const char* methodText() const { return method == ApiMethod::Get ? "GET" : "POST"; }
+    platform::HTTPRequest httpRequest() const;
+
+    // The address of `path` on `base`: one "/" between them, the path's
+    // characters percent-encoded where a path needs it. None when the base is
+    // no http(s) address with a host, so nothing (and no token) ever goes to
+    // a made-up host. An empty path gives the base as it is.
+    static std::optional<std::string> address(std::string_view base, std::string_view path);
+};
+
+// One HTTP reply as the stacks hand it on: every status, 4xx and 5xx
+// included, is a reply; only transport failures are errors.
+struct ApiReply {
+    int statusCode = 0;
+    std::string body;
+    std::string url;  // of the request that was sent
+    std::string method;
+};
+
+}  // namespace Keelbase

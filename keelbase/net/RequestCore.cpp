@@ -1,0 +1,92 @@
+#include "keelbase/net/RequestCore.hpp"
+
+#include <algorithm>
+
+#include "platform/core/Log.hpp"
+#include "platform/net/HTTPClient.hpp"
+
+namespace Keelbase {
+
+namespace {
+
+// One request in flight: its task and its end, run exactly once.
+struct InFlight {
+    std::shared_ptr<platform::HTTPTask> task;
+    std::function<void()> ended;
+    bool done = false;
+
+    void end() {
+        done = true;
+        if (ended) ended();
+    }
+};
+
+// Requests are logged by method, case and address only: parameters and
+// headers carry tokens, signatures, passwords and codes.
+void logLine(std::string_view what, const ApiRequest& request, const std::string& address, std::string_view tail) {
+    if (platform::logLevel() > platform::LogLevel::Debug) return;
+    std::string line;
+    line.reserve(what.size() + request.name.size() + address.size() + tail.size() + 12);
+    line.append(what).append(" ").append(request.methodText()).append(" ");
+    if (!request.name.empty()) line.append(request.name).append(" ");
+    line.append(address);
+    if (!tail.empty()) line.append(" ").append(tail);
+    platform::log(platform::LogLevel::Debug, line);
+}
+
+}  // namespace
+
+std::shared_ptr<RequestCore> RequestCore::create() {
+    return std::make_shared<RequestCore>(platform::HTTPClient::create());
+}
+
+rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
+    auto client = client_;
+    return rx::Single<ApiReply>::create([client, prepare](const rx::SingleObserver<ApiReply>& observer) {
+        auto prepared = prepare();
+        if (auto* refused = std::get_if<RequestError>(&prepared)) {
+            observer.onFailure(refused->wrapped());
+            return rx::Disposable();
+        }
+        auto& ready = std::get<Prepared>(prepared);
+        auto flight = std::make_shared<InFlight>();
+        flight->ended = std::move(ready.ended);
+        auto request = std::make_shared<const ApiRequest>(std::move(ready.request));
+        const std::string logged = loggableURL(request->url);
+        logLine("request", *request, logged, {});
+        // The completion holds the client, so a request outlives whoever dropped its core.
+        flight->task = client->send(
+            request->httpRequest(), [client, flight, request, logged, observer](const platform::HTTPResult& r) {
+                if (flight->done) return;
+                flight->end();
+                if (r.response) {
+                    logLine("reply", *request, logged, std::to_string(r.response->statusCode));
+                    observer.onSuccess(
+                        ApiReply{r.response->statusCode, r.response->body, request->url, request->methodText()});
+                    return;
+                }
+                const auto& error = *r.error;
+                logLine("failure", *request, logged, std::to_string(error.code));
+                observer.onFailure(
+                    RequestError::layer(RequestError::Kind::Transport, error.code, error.message, logged).wrapped());
+            });
+        return rx::Disposable::create([flight] {
+            if (flight->done) return;
+            flight->task->cancel();
+            // A cancelled request ends for its stack too, so its indicator goes.
+            flight->end();
+        });
+    });
+}
+
+std::string loggableURL(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    const auto scheme = url.find("://");
+    const auto authority = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const auto pathStart = std::min(url.find('/', authority), url.size());
+    const auto at = url.substr(authority, pathStart - authority).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, authority)) + std::string(url.substr(authority + at + 1));
+}
+
+}  // namespace Keelbase
