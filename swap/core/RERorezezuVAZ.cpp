@@ -1,8 +1,8 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 
 #include "libs/eventbus/EventBus.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -15,17 +15,22 @@ namespace Swap {
 
 namespace {
 
-// The start's request, kept until it succeeds, and its retry on the network's return.
-struct StartState {
+// The start's request, kept until it succeeds, and its retry on the network's
+// return; both end with the run.
+struct RERorezezuVAZStartState {
     RERorezezuVAZ::Finish finish;
     eventbus::Subscription networkReturn;
     rx::Disposable request;
     std::uint64_t generation = 0;
+
+    ~RERorezezuVAZStartState() {
+        networkReturn.cancel();
+        request.dispose();
+    }
 };
 
-StartState& startState() {
-    static platform::NoDestructor<StartState> state;
-    return *state;
+RERorezezuVAZStartState& startState() {
+    return platform::AppContext::current().get<RERorezezuVAZStartState>();
 }
 
 void requestPublicInfo(std::uint64_t generation) {
@@ -91,14 +96,6 @@ void RERorezezuVAZ::ex_loadFutureMarketData(Finish finish) {
 
 void RERorezezuVAZ::alreadLogout() {
     exsClearUserData();
-}
-
-void RERorezezuVAZ::resetForTesting() {
-    auto& state = startState();
-    state.networkReturn.cancel();
-    state.request.dispose();
-    state.finish = nullptr;
-    ++state.generation;
 }
 
 }  // namespace Swap

@@ -69,11 +69,9 @@ class ContractClientFixture : public testing::Test {
 protected:
     void SetUp() override {
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXSNetWorkService::setPresenter(toasts);
         ASSERT_TRUE(exchange.start());
@@ -84,13 +82,10 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSNetWorkService::setPresenter(nullptr);
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        Swap::EXLanguageTools::resetShared();
     }
 
     void logIn(const std::string& token) {

@@ -27,7 +27,6 @@ Swap::EXContractsModel relayContract(std::int64_t id, std::string subSymbol) {
 class MarketRelays : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
         EXSwapSocketManager::resetShared();
         Swap::EXContractMarketReqVm::resetShared();
@@ -41,8 +40,6 @@ protected:
         Swap::EXContractMarketReqVm::resetShared();
         stream->stop();
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
     }
     bool connect() {
         EXSwapSocketManager::shared()->connectServer(server.wsUrl(ExchangeSim::ContractStream::kPath));

@@ -22,15 +22,7 @@ using Swap::EXLanguageTools;
 
 class ContractTextsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXSwapPublicInfo::resetShared();
-        EXLanguageTools::resetShared();
-    }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        EXLanguageTools::resetShared();
-    }
+    void SetUp() override { Keelbase::LanguageHandler::setPhoneLanguage("en_US"); }
     platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
     EXLanguageTools& tools() { return EXLanguageTools::shareInstance(); }
     void writeLanguageFile(const std::string& text) {
@@ -147,7 +139,7 @@ TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUs
 TEST_F(ContractLanguageDownloadTest, PlainHttpToAnotherHostAndOversizeFilesAreRefused) {
     listLanguage("http://lang.example/swap_lang.json");
     tools().tryDownloadCurrentLan();
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kOversizePath));
     tools().tryDownloadCurrentLan();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));

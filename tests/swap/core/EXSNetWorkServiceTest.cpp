@@ -53,7 +53,6 @@ class ReplyMappingTest : public testing::Test {
 protected:
     void SetUp() override {
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
@@ -67,7 +66,6 @@ protected:
         Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        Swap::EXLanguageTools::resetShared();
     }
     static MappedOutcome collect(const rx::Single<ValueObject>& single) {
         MappedOutcome outcome;
@@ -227,7 +225,6 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
         ReplyMappingTest::TearDown();
     }
     MappedOutcome send(const Swap::EXContractApiEndPoint& endpoint, bool showError = true) {

@@ -23,10 +23,7 @@ protected:
         config.base_host = "https://futures.ex.com/fe-co-api/";
         config.ws = "wss://ws.exws.net/contract";
     }
-    void TearDown() override {
-        EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
-    }
+    void TearDown() override { EXSwapPlatformSDK::resetShared(); }
 };
 
 TEST_F(ContractWebPage, OnlyHttpsOnTheExchangesOwnHostsOpens) {

@@ -53,7 +53,6 @@ struct SocketManagerWatch {
 class SocketManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
         EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
@@ -61,9 +60,7 @@ protected:
     }
     void TearDown() override {
         EXSwapSocketManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
     }
     std::shared_ptr<EXSwapSocketManager> manager() { return EXSwapSocketManager::shared(); }
     void showContract(std::int64_t id) { manager()->currentItemModel = Swap::EXSwapItemModel{id, ""}; }

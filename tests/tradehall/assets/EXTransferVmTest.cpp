@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         exchange.stop();
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
         EXNetworkDoctor::resetShared();
         EXAppConfigManager::resetShared();
     }

@@ -60,7 +60,6 @@ protected:
         Tradehall::EXAppMarketManager::resetShared();
         Tradehall::EXAccountBalanceManager::resetShared();
         Tradehall::EXAppConfigManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
@@ -103,8 +102,6 @@ protected:
         platform::RunLoop::advance(2);
         exchange.stop();
         Swap::EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXAppMarketManager::resetShared();

@@ -26,7 +26,6 @@ TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
     markettest::loadCatalogue("searchartwork", markettest::kTwoQuoteCatalogue);
     EXMarketService::resetShared();
     platform::UIImage::resetMissingImageNames();
-    Keelbase::resetThemedImageCacheForTesting();
     addSearchHistoryKeyword("BTC");
 
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());

@@ -356,10 +356,8 @@ ContractHostState& ContractHostState::shared() {
 
 void ContractHostState::reset() {
     shared() = ContractHostState{};
-    Swap::RERorezezuVAZ::resetForTesting();
     Swap::EXSwapSocketManager::resetShared();
     Swap::EXSwapPlatformSDK::resetShared();
-    Swap::EXSwapPrivateConfig::resetShared();
 }
 
 void ContractHostState::handOverAccount(const std::optional<std::string>& token, const std::string& invite) {
