@@ -8,6 +8,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -134,6 +135,25 @@ TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUs
     EXPECT_TRUE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
     Swap::EXSwapPlatformSDK::updateContractLan();
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "Got it");
+}
+
+// A reply for a run that has ended is never taken by the run after it, even
+// one whose own download has the same number.
+TEST_F(ContractLanguageDownloadTest, ADownloadStillInFlightWhenItsRunEndsIsNeverWritten) {
+    {
+        platform::AppContext earlierRun;
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kPath));
+        tools().tryDownloadCurrentLan();
+    }
+    listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kOversizePath));
+    tools().tryDownloadCurrentLan();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));
+    // Time for the earlier reply, had it been sent and kept.
+    (void)platform::RunLoop::runUntil([&] { return server.requestCount() == 2 && tools().finishedDownloads() > 1; }, 1);
+    EXPECT_EQ(tools().finishedDownloads(), 1u);
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+    EXPECT_FALSE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
 }
 
 TEST_F(ContractLanguageDownloadTest, PlainHttpToAnotherHostAndOversizeFilesAreRefused) {
