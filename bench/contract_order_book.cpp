@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -53,7 +54,6 @@ struct BookSetup {
         platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", coin);
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         EXLanguageTools::shareInstance().initUserLanguage();
-        EXSwapPublicInfo::resetShared();
         EXContractsModel contract;
         contract.instrument_id = kId;
         contract.symbol = "BTC-USDT";
@@ -93,12 +93,6 @@ struct BookSetup {
         book->layoutIfNeeded();
         this->coin = coin;
     }
-    ~BookSetup() {
-        book.reset();
-        EXSwapPersonInfo::shared().clearUserData();
-        EXSwapPublicInfo::resetShared();
-    }
-
     void frame() {
         EXSwapPublicInfo::shared().setOrderBookAsks(asks);
         EXSwapPublicInfo::shared().setOrderBookBids(bids);
@@ -129,6 +123,8 @@ struct BookSetup {
         book->layoutIfNeeded();
     }
 
+    // First, so it begins before and ends after everything the setup makes.
+    platform::AppContext run;
     std::vector<double> orderPrices;
     std::vector<EXOrderBookModel> asks, bids;
     std::shared_ptr<EXSwapMarketPriceView> book;

@@ -17,6 +17,7 @@
 #include "bench/support/MarketFrameTexts.hpp"
 #include "bench/support/ScaledInt128.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/models/EXContractsModel.hpp"
@@ -52,7 +53,6 @@ struct PositionsSetup {
         platform::Folders::setDataDirectory(mkdtemp(folder));
         platform::UserDefaults::resetStandard();
         platform::UserDefaults::standard().setBool("EXS_IS_NEWPRICE", latest);
-        EXSwapPublicInfo::resetShared();
         std::vector<EXContractsModel> contracts;
         for (int i = 0; i < kEntries; ++i) {
             EXContractsModel c;
@@ -81,8 +81,6 @@ struct PositionsSetup {
         }
         floorResults.assign(kPositions, {});
     }
-    ~PositionsSetup() { EXSwapPublicInfo::resetShared(); }
-
     void tick() {
         for (auto& p : positions) p.localCalculate(list);
     }
@@ -152,6 +150,8 @@ struct PositionsSetup {
         return true;
     }
 
+    // First, so it begins before and ends after everything the setup makes.
+    platform::AppContext run;
     bool latest;
     std::vector<EXPricelistModel> list;
     std::vector<EXSwapPositionModel> positions;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -142,8 +142,7 @@ std::string DateTools::updateTimeToCurrennTime(double timeStamp, bool isMillisec
 }
 
 DateWords& DateTools::dateWords() {
-    static platform::NoDestructor<DateWords> words;
-    return *words;
+    return platform::AppContext::current().get<DateWords>();
 }
 
 double dayAfter(double date) {

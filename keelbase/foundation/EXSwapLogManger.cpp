@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "keelbase/foundation/DateTools.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -28,21 +28,15 @@ bool isSafeLogName(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<EXSwapLogManger>& sharedSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXSwapLogManger>> shared;
-    return *shared;
-}
+// Holds the run's instance, so the accessor can hand out a reference to it.
+struct EXSwapLogMangerSlot {
+    std::shared_ptr<EXSwapLogManger> instance = std::make_shared<EXSwapLogManger>();
+};
 
 }  // namespace
 
 const std::shared_ptr<EXSwapLogManger>& EXSwapLogManger::shareInstance() {
-    auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<EXSwapLogManger>();
-    return slot;
-}
-
-void EXSwapLogManger::resetShareInstance() {
-    sharedSlot().reset();
+    return platform::AppContext::current().get<EXSwapLogMangerSlot>().instance;
 }
 
 std::string EXSwapLogManger::filePath() {

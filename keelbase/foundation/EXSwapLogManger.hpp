@@ -18,8 +18,6 @@ public:
     virtual ~EXSwapLogManger() = default;
 
     static const std::shared_ptr<EXSwapLogManger>& shareInstance();
-    // Tests start from a fresh shared instance.
-    static void resetShareInstance();
 
     // The limit of the day's file in mebibytes.
     virtual double maxSize() const { return maxSize_; }

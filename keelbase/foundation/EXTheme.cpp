@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -17,9 +17,9 @@ constexpr const char* kTrendKey = "EXTheme.KLineTrend";
 constexpr const char* kLegacyThemeKey = "lastedThemeIndex";
 constexpr const char* kLegacyTrendKey = "lastedKlineIndex";
 
-// The type-level state of the theme: main-thread state, except that the
-// initial values are computed once even when first asked from two threads.
-struct ThemeRuntimeState {
+// The type-level state of the theme for the run: main-thread state, except
+// that the initial values are computed once even when first asked from two threads.
+struct EXThemeRuntimeState {
     std::mutex initLock;
     std::atomic<bool> themeReady{false};
     std::atomic<bool> trendReady{false};
@@ -33,9 +33,8 @@ struct ThemeRuntimeState {
     bool isDarkConfig = false;
 };
 
-ThemeRuntimeState& state() {
-    static platform::NoDestructor<ThemeRuntimeState> s;
-    return *s;
+EXThemeRuntimeState& state() {
+    return platform::AppContext::current().get<EXThemeRuntimeState>();
 }
 
 // Objects that stand for the two types in notifications, so observers can
@@ -259,21 +258,6 @@ bool EXTheme::KLineTrend::active() const {
 
 std::shared_ptr<void> EXTheme::KLineTrend::notificationObject() {
     return trendTypeObject();
-}
-
-void EXTheme::resetForTesting() {
-    auto& s = state();
-    std::lock_guard lock(s.initLock);
-    s.themeReady = false;
-    s.trendReady = false;
-    s.initialTheme.reset();
-    s.themeOverride.reset();
-    s.initialTrend.reset();
-    s.trendOverride.reset();
-    s.defaultTheme = light();
-    s.defaultTrend = KLineTrend::normal;
-    s.trendCases = {KLineTrend::normal, KLineTrend::reversed};
-    s.isDarkConfig = false;
 }
 
 }  // namespace Keelbase

@@ -93,10 +93,6 @@ public:
         Case value_;
     };
 
-    // Forgets the computed initial values and overrides, and restores the
-    // defaults, so a test can start as a fresh process.
-    static void resetForTesting();
-
 private:
     Configuration configuartion_;
     int version_;

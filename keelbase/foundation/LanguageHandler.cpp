@@ -5,7 +5,7 @@
 #include <iostream>
 #include <mutex>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
@@ -65,15 +65,14 @@ std::shared_ptr<platform::Bundle> languageFolder(std::string_view name) {
     return main ? main->localization(name) : nullptr;
 }
 
-struct PhoneLanguage {
+struct LanguageHandlerPhoneLanguage {
     std::mutex lock;
     std::string code;
     std::atomic<std::uint64_t> generation{0};
 };
 
-PhoneLanguage& phoneLanguageState() {
-    static platform::NoDestructor<PhoneLanguage> state;
-    return *state;
+LanguageHandlerPhoneLanguage& phoneLanguageState() {
+    return platform::AppContext::current().get<LanguageHandlerPhoneLanguage>();
 }
 
 void store(const char* key, const std::string& value) {
@@ -93,9 +92,9 @@ LanguageItem LanguageItem::getItemFormDic(const std::map<std::string, std::strin
 }
 
 SupportLanguageList& SupportLanguageList::shareInstance() {
-    static platform::NoDestructor<SupportLanguageList> list;
-    list->supportLans = allLanguages();
-    return *list;
+    auto& list = platform::AppContext::current().get<SupportLanguageList>();
+    list.supportLans = allLanguages();
+    return list;
 }
 
 std::vector<LanguageItem> SupportLanguageList::allLanguages() {
@@ -122,8 +121,8 @@ std::optional<LanguageItem> SupportLanguageList::getLanItem(std::string_view lan
 }
 
 LanguageHandler& LanguageHandler::shareInstance() {
-    static platform::NoDestructor<LanguageHandler> handler;
-    return *handler;
+    return platform::AppContext::current().get<LanguageHandler>(
+        [] { return std::shared_ptr<LanguageHandler>(new LanguageHandler); });
 }
 
 std::string LanguageHandler::phoneLanguage() {
@@ -239,13 +238,6 @@ void LanguageHandler::setUserSelectLan(std::string_view lan) {
 
 std::vector<std::string> LanguageHandler::localSupportsLans() {
     return SupportLanguageList::shareInstance().getLocalKeys(false);
-}
-
-void LanguageHandler::resetForTesting() {
-    auto& handler = shareInstance();
-    handler.serverSuppotsLan.clear();
-    handler.bundle = nullptr;
-    setPhoneLanguage("");
 }
 
 }  // namespace Keelbase

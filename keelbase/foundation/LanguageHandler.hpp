@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/NoDestructor.hpp"
-
 namespace platform {
 class Bundle;
 class UserDefaults;
@@ -78,11 +76,7 @@ public:
     std::shared_ptr<platform::Bundle> bundle;
     platform::UserDefaults& def() const;
 
-    // Back to the state of a fresh process (tests).
-    static void resetForTesting();
-
 private:
-    friend class platform::NoDestructor<LanguageHandler>;
     LanguageHandler() = default;
 };
 

@@ -2,19 +2,19 @@
 
 #include <mutex>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Keelbase {
 namespace {
 
-struct TextSourceSlot {
+// The program hands its texts in for its run; a test's never reaches the next.
+struct LocalizedTextSourceSlot {
     std::mutex mutex;
     std::shared_ptr<TextSource> source;
 };
 
-TextSourceSlot& textSourceSlot() {
-    static platform::NoDestructor<TextSourceSlot> slot;
-    return *slot;
+LocalizedTextSourceSlot& textSourceSlot() {
+    return platform::AppContext::current().get<LocalizedTextSourceSlot>();
 }
 
 }  // namespace

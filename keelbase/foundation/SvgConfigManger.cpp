@@ -1,6 +1,5 @@
 #include "keelbase/foundation/SvgConfigManger.hpp"
 
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "keelbase/foundation/EXDiskCache.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -19,11 +19,6 @@
 namespace Keelbase {
 
 namespace {
-
-std::shared_ptr<SvgConfigManger>& instance() {
-    static platform::NoDestructor<std::shared_ptr<SvgConfigManger>> shared;
-    return *shared;
-}
 
 std::optional<std::filesystem::path> filePath(std::string_view url) {
     auto parsed = platform::URL::parse(url);
@@ -59,13 +54,7 @@ std::string rawValue(ImageVersion version) {
 SvgConfigManger::SvgConfigManger() : svgImageCache(EXDiskCache::open("svgImage")) {}
 
 std::shared_ptr<SvgConfigManger> SvgConfigManger::shared() {
-    auto& shared = instance();
-    if (!shared) shared = std::make_shared<SvgConfigManger>();
-    return shared;
-}
-
-void SvgConfigManger::resetForTesting() {
-    instance().reset();
+    return platform::AppContext::current().getShared<SvgConfigManger>();
 }
 
 void SvgConfigManger::updateThemeColor() {

@@ -43,9 +43,6 @@ public:
     // empties the cache first. Otherwise changes nothing.
     virtual void updateThemeColor();
 
-    // A fresh instance on next use, its cache in the current caches folder (tests).
-    static void resetForTesting();
-
     SvgConfigManger();
 
 private:

@@ -3,12 +3,22 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Keelbase::text_detail {
+
+namespace {
+
+struct KeelbaseCompiledPatterns {
+    std::mutex lock;
+    std::map<std::string, std::optional<platform::Regex>, std::less<>> compiled;
+};
+
+}  // namespace
 
 std::vector<std::string_view> characters(std::string_view text) {
     std::vector<std::string_view> out;
@@ -20,11 +30,11 @@ std::vector<std::string_view> characters(std::string_view text) {
 
 bool wholeMatch(const std::string& pattern, std::string_view text) {
     // The validators run on every keystroke: compile each pattern once.
-    static std::mutex lock;
-    static std::map<std::string, std::optional<platform::Regex>, std::less<>> compiled;
+    auto& patterns = platform::AppContext::current().get<KeelbaseCompiledPatterns>();
     const platform::Regex* regex = nullptr;
     {
-        std::lock_guard guard(lock);
+        std::lock_guard guard(patterns.lock);
+        auto& compiled = patterns.compiled;
         auto it = compiled.find(pattern);
         if (it == compiled.end()) it = compiled.emplace(pattern, platform::Regex::compile(pattern)).first;
         if (it->second) regex = &*it->second;

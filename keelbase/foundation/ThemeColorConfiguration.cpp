@@ -1,6 +1,6 @@
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 
 #include <atomic>
@@ -53,19 +53,17 @@ std::optional<std::string> optionalText(const platform::Value& entry, std::strin
     return *value->string();
 }
 
-struct ConfigurationCache {
+// Loaded once per run; colours handed out are shared, so they outlive it.
+struct ThemeColorConfigurationCache {
     std::mutex lock;
     std::atomic<const ColorConfiguration*> slots[2] = {nullptr, nullptr};
-    // Loaded maps live for the process: a colour handed out stays valid
-    // even after a test clears the cache.
     std::vector<std::unique_ptr<ColorConfiguration>> loaded;
     std::atomic<const LookinColorAliasTable*> alias{nullptr};
     std::vector<std::unique_ptr<LookinColorAliasTable>> aliasTables;
 };
 
-ConfigurationCache& cache() {
-    static platform::NoDestructor<ConfigurationCache> c;
-    return *c;
+ThemeColorConfigurationCache& cache() {
+    return platform::AppContext::current().get<ThemeColorConfigurationCache>();
 }
 
 const ColorConfiguration& emptyConfiguration() {
@@ -214,14 +212,6 @@ const LookinColorAliasTable& LookinColorAlias() {
     c.aliasTables.push_back(std::move(table));
     c.alias.store(c.aliasTables.back().get(), std::memory_order_release);
     return *c.aliasTables.back();
-}
-
-void resetColorConfigurationForTesting() {
-    auto& c = cache();
-    std::lock_guard lock(c.lock);
-    c.slots[0] = nullptr;
-    c.slots[1] = nullptr;
-    c.alias = nullptr;
 }
 
 }  // namespace Keelbase

@@ -69,7 +69,4 @@ const ColorConfiguration& configuartion(UIColorEx::Color mode);
 using LookinColorAliasTable = std::map<std::string, std::variant<ThemeColor, std::map<std::string, ThemeColor>>>;
 const LookinColorAliasTable& LookinColorAlias();
 
-// Forgets loaded configurations and the alias table (tests).
-void resetColorConfigurationForTesting();
-
 }  // namespace Keelbase

@@ -5,23 +5,28 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Keelbase {
 
 namespace {
 
+struct ThemeMaskColorCache {
+    std::mutex lock;
+    ThemeColor lastSource;
+    ThemeColor lastDerived;
+};
+
 // The mask is always half transparent; the derived colour is kept per
 // source colour so that reads do not allocate.
 const ThemeColor& halfAlpha(const ThemeColor& source) {
-    static std::mutex lock;
-    static ThemeColor lastSource;
-    static ThemeColor lastDerived;
-    std::lock_guard guard(lock);
-    if (source != lastSource || !lastDerived) {
-        lastSource = source;
-        lastDerived = source->withAlphaComponent(0.5);
+    auto& cache = platform::AppContext::current().get<ThemeMaskColorCache>();
+    std::lock_guard guard(cache.lock);
+    if (source != cache.lastSource || !cache.lastDerived) {
+        cache.lastSource = source;
+        cache.lastDerived = source->withAlphaComponent(0.5);
     }
-    return lastDerived;
+    return cache.lastDerived;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "keelbase/foundation/EXBundle.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Keelbase {
 
@@ -26,14 +26,13 @@ FontPtr load(const std::optional<std::string>& name, CGFloat size, W weight) {
     return UIFont::systemFontOfSize(size, weight);
 }
 
-struct HarmonyCache {
+struct ThemeFontHarmonyCache {
     std::mutex mutex;
     std::map<W, std::string> names;
 };
 
-HarmonyCache& harmonyCache() {
-    static platform::NoDestructor<HarmonyCache> cache;
-    return *cache;
+ThemeFontHarmonyCache& harmonyCache() {
+    return platform::AppContext::current().get<ThemeFontHarmonyCache>();
 }
 
 std::string harmonySuffix(W weight) {
@@ -223,12 +222,6 @@ FontPtr UIFontEx::bold(CGFloat size) {
 
 FontPtr UIFontEx::regular(CGFloat size) {
     return fontWith(size, W::medium);
-}
-
-void UIFontEx::resetForTesting() {
-    auto& cache = harmonyCache();
-    std::lock_guard lock(cache.mutex);
-    cache.names.clear();
 }
 
 FontPtr ThemeFont::BodyBoldTalic() {

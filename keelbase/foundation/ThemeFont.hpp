@@ -73,9 +73,6 @@ public:
     static FontPtr bold(CGFloat size);
     // Medium weight, as every caller has always received.
     static FontPtr regular(CGFloat size);
-
-    // Forgets the theme family's registered face names (tests start as a fresh process).
-    static void resetForTesting();
 };
 
 // The named styles of the interface (UIFont.ThemeFont), built on every read.

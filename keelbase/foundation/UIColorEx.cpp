@@ -3,6 +3,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Keelbase {
 
@@ -13,9 +14,12 @@ const ThemeColor& fallbackColor() {
     return white;
 }
 
+struct UIColorExModeCases {
+    std::vector<UIColorEx::Color> cases{UIColorEx::Color::light, UIColorEx::Color::dark};
+};
+
 std::vector<UIColorEx::Color>& modeCases() {
-    static std::vector<UIColorEx::Color> cases{UIColorEx::Color::light, UIColorEx::Color::dark};
-    return cases;
+    return platform::AppContext::current().get<UIColorExModeCases>().cases;
 }
 
 const UIColorExDescriptor* descriptorOf(std::string_view name, UIColorEx::Color mode) {

@@ -7,7 +7,7 @@
 #include "keelbase/foundation/EXBundle.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 
@@ -17,15 +17,14 @@ namespace {
 
 using ImagePtr = std::shared_ptr<platform::UIImage>;
 
-// Kept for the process; keys carry the mode, so a theme change just reads other keys.
-struct ImageCache {
+// Kept for the run; keys carry the mode, so a theme change just reads other keys.
+struct ThemedImageCache {
     std::mutex mutex;
     std::unordered_map<std::string, ImagePtr> entries;
 };
 
-ImageCache& imageCache() {
-    static platform::NoDestructor<ImageCache> cache;
-    return *cache;
+ThemedImageCache& imageCache() {
+    return platform::AppContext::current().get<ThemedImageCache>();
 }
 
 ImagePtr nonEmpty(ImagePtr image) {
@@ -132,12 +131,6 @@ std::size_t themedImageCacheCount() {
     auto& cache = imageCache();
     std::lock_guard lock(cache.mutex);
     return cache.entries.size();
-}
-
-void resetThemedImageCacheForTesting() {
-    auto& cache = imageCache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
 }
 
 }  // namespace Keelbase

@@ -30,9 +30,7 @@ public:
     static std::shared_ptr<platform::UIImage> yythemeImageNamed(std::string_view imageName);
 };
 
-// Entries of the per-bundle image cache of `EXBundle::image`, and a way to
-// start from an empty one (tests).
+// Entries of the per-bundle image cache of `EXBundle::image` (tests).
 std::size_t themedImageCacheCount();
-void resetThemedImageCacheForTesting();
 
 }  // namespace Keelbase

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -48,18 +48,24 @@ platform::UIEdgeInsets windowInsets(const std::shared_ptr<platform::UIWindow>& w
     return window ? platform::UIScreen::mainScreen().safeAreaInsets() : platform::UIEdgeInsets{};
 }
 
-// The once-computed metrics; a reset makes them compute again.
-struct Metrics {
+// The metrics, computed once per run.
+struct KeelbaseScreenMetrics {
     std::mutex mutex;
     std::optional<CGFloat> deviceW, deviceH, navH, tabbarH, safeTop, safeBottom, navBar, tabBar, status;
 };
 
-Metrics& metrics() {
-    static platform::NoDestructor<Metrics> m;
-    return *m;
+KeelbaseScreenMetrics& metrics() {
+    return platform::AppContext::current().get<KeelbaseScreenMetrics>();
 }
 
-CGFloat once(std::optional<CGFloat> Metrics::*slot, CGFloat (*compute)()) {
+// The channel, worked out again only when the bundle changes.
+struct KeelbaseChannelCache {
+    std::mutex mutex;
+    std::filesystem::path checkedBundle;
+    std::string channel;
+};
+
+CGFloat once(std::optional<CGFloat> KeelbaseScreenMetrics::*slot, CGFloat (*compute)()) {
     auto& m = metrics();
     {
         std::lock_guard lock(m.mutex);
@@ -75,16 +81,16 @@ CGFloat once(std::optional<CGFloat> Metrics::*slot, CGFloat (*compute)()) {
 }  // namespace
 
 CGFloat Device_W() {
-    return once(&Metrics::deviceW, [] { return platform::UIScreen::mainScreen().bounds().size.width; });
+    return once(&KeelbaseScreenMetrics::deviceW, [] { return platform::UIScreen::mainScreen().bounds().size.width; });
 }
 CGFloat Device_H() {
-    return once(&Metrics::deviceH, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
+    return once(&KeelbaseScreenMetrics::deviceH, [] { return platform::UIScreen::mainScreen().bounds().size.height; });
 }
 CGFloat NAV_H() {
-    return once(&Metrics::navH, [] { return isiPhonexType() ? CGFloat(88) : CGFloat(64); });
+    return once(&KeelbaseScreenMetrics::navH, [] { return isiPhonexType() ? CGFloat(88) : CGFloat(64); });
 }
 CGFloat TABBAR_H() {
-    return once(&Metrics::tabbarH, [] { return isiPhonexType() ? CGFloat(83) : CGFloat(49); });
+    return once(&KeelbaseScreenMetrics::tabbarH, [] { return isiPhonexType() ? CGFloat(83) : CGFloat(49); });
 }
 CGFloat CONTENT_H() {
     return Device_H() - NAV_H();
@@ -99,31 +105,31 @@ CGFloat Margin_LL() {
     return 32;
 }
 CGFloat EXSafeAreaTop() {
-    return once(&Metrics::safeTop, getSafeAreaTop);
+    return once(&KeelbaseScreenMetrics::safeTop, getSafeAreaTop);
 }
 CGFloat getSafeAreaTop() {
     return windowInsets(keywindow()).top;
 }
 CGFloat EXSafeAreaBottom() {
-    return once(&Metrics::safeBottom, getSafeAreaBottom);
+    return once(&KeelbaseScreenMetrics::safeBottom, getSafeAreaBottom);
 }
 CGFloat getSafeAreaBottom() {
     return windowInsets(keywindow()).bottom;
 }
 CGFloat EXNavBarHeight() {
-    return once(&Metrics::navBar, getNavBarHeight);
+    return once(&KeelbaseScreenMetrics::navBar, getNavBarHeight);
 }
 CGFloat getNavBarHeight() {
     return getStatusHeight2() + 44;
 }
 CGFloat EXTabBarHeight() {
-    return once(&Metrics::tabBar, getTabBarHeight);
+    return once(&KeelbaseScreenMetrics::tabBar, getTabBarHeight);
 }
 CGFloat getTabBarHeight() {
     return getSafeAreaBottom() + 49;
 }
 CGFloat EXSafeStatusHeight() {
-    return once(&Metrics::status, getStatusHeight2);
+    return once(&KeelbaseScreenMetrics::status, getStatusHeight2);
 }
 CGFloat getStatusHeight() {
     return getStatusHeight2();
@@ -167,13 +173,6 @@ std::shared_ptr<platform::UIViewController> TopVC() {
     auto top = _topVC(window->rootViewController());
     while (top && top->presentedViewController()) top = _topVC(top->presentedViewController());
     return top;
-}
-
-void resetScreenMetricsForTesting() {
-    auto& m = metrics();
-    std::lock_guard lock(m.mutex);
-    m.deviceW = m.deviceH = m.navH = m.tabbarH = m.safeTop = m.safeBottom = m.navBar = m.tabBar = m.status =
-        std::nullopt;
 }
 
 void KeelbaseStanders::setValueForKey(const std::optional<platform::Value>& value, const std::string& key) {
@@ -252,16 +251,14 @@ std::string KeelbaseStanders::getChannel() {
     auto bundle = platform::Bundle::main();
     if (!bundle) return "TestFlight";
     // Every request asks; the answer changes only with the bundle.
-    static std::mutex mutex;
-    static std::filesystem::path checkedBundle;
-    static std::string channel;
-    std::lock_guard lock(mutex);
-    if (channel.empty() || checkedBundle != bundle->bundlePath()) {
+    auto& cache = platform::AppContext::current().get<KeelbaseChannelCache>();
+    std::lock_guard lock(cache.mutex);
+    if (cache.channel.empty() || cache.checkedBundle != bundle->bundlePath()) {
         auto path = bundle->path("embedded", "mobileprovision");
-        channel = path && !path->empty() ? "Enterprise" : "TestFlight";
-        checkedBundle = bundle->bundlePath();
+        cache.channel = path && !path->empty() ? "Enterprise" : "TestFlight";
+        cache.checkedBundle = bundle->bundlePath();
     }
-    return channel;
+    return cache.channel;
 }
 
 }  // namespace Keelbase

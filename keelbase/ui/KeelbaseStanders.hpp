@@ -53,9 +53,6 @@ std::shared_ptr<platform::UIWindow> keywindow();
 std::shared_ptr<platform::UIViewController> TopVC();
 std::shared_ptr<platform::UIViewController> _topVC(const std::shared_ptr<platform::UIViewController>& controller);
 
-// Forgets the once-computed metrics (tests start as a fresh process).
-void resetScreenMetricsForTesting();
-
 // Facts about the device and the installed build that requests and reports carry.
 class KeelbaseStanders {
 public:

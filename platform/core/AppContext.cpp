@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
+#include <typeindex>
 
 #include "platform/core/NoDestructor.hpp"
 
@@ -14,9 +14,11 @@ namespace {
 
 std::atomic<AppContext*> currentContext{nullptr};
 
+// Keyed by the type itself, not its name: two types local to different
+// sources may share a name, and must not share a slot.
 struct SlotTable {
     std::mutex mutex;
-    std::map<std::string, std::size_t> slots;
+    std::map<std::type_index, std::size_t> slots;
 };
 
 SlotTable& slotTable() {
@@ -76,7 +78,7 @@ std::size_t AppContext::size() const {
 std::size_t AppContext::slotFor(const std::type_info& type) {
     auto& table = slotTable();
     std::lock_guard lock(table.mutex);
-    auto [it, added] = table.slots.try_emplace(type.name(), table.slots.size());
+    auto [it, added] = table.slots.try_emplace(std::type_index(type), table.slots.size());
     if (it->second >= kMaxSlots) {
         std::fprintf(stderr, "more kinds of application objects than the context has slots for\n");
         std::abort();

@@ -1,6 +1,6 @@
 #include "swap/chart/COChartImageGenerator.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/graphics/UIImage.hpp"
 
@@ -17,9 +17,7 @@ std::shared_ptr<COChartImageGenerator> COChartImageGenerator::create() {
 
 COChartImageGenerator& COChartImageGenerator::share() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    // Made on first use and never destroyed: callers may ask at any time.
-    static platform::NoDestructor<std::shared_ptr<COChartImageGenerator>> shared(create());
-    return **shared;
+    return platform::AppContext::current().get<COChartImageGenerator>([] { return create(); });
 }
 
 COChartItemPtr COChartImageGenerator::kLineChartValueForPointAtIndex(COKLineChartView&, int index) {

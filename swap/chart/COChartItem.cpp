@@ -3,21 +3,21 @@
 #include <deque>
 #include <unordered_map>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/ThreadCheck.hpp"
 
 namespace Swap {
 
 namespace {
 
-struct ChartKeyTable {
+// The run's names of chart values, each given a small id on first use.
+struct COChartKeyTable {
     std::unordered_map<std::string, COKeyId> ids;
     std::deque<std::string> names;
 };
 
-ChartKeyTable& chartKeyTable() {
-    static platform::NoDestructor<ChartKeyTable> table;
-    return *table;
+COChartKeyTable& chartKeyTable() {
+    return platform::AppContext::current().get<COChartKeyTable>();
 }
 
 }  // namespace

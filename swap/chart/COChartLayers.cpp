@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -16,6 +16,14 @@
 #include "swap/chart/COChartFormat.hpp"
 
 namespace Swap {
+
+namespace {
+
+struct COChartTextSizes {
+    std::unordered_map<std::string, platform::CGSize> sizes;
+};
+
+}  // namespace
 
 std::shared_ptr<platform::UIColor> ch_newHex(std::uint32_t hex, float alpha) {
     return platform::UIColor::colorWithRed(((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0,
@@ -32,7 +40,7 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
                                            platform::CGSize constraint) {
     if (text.empty()) return {};
     // Every redraw measures the same few labels again; layouts are costly.
-    static platform::NoDestructor<std::unordered_map<std::string, platform::CGSize>> cache;
+    auto* cache = &platform::AppContext::current().get<COChartTextSizes>().sizes;
     std::string key;
     if (font) key = font->fontName() + '\x1f' + std::to_string(font->pointSize());
     key += '\x1f' + std::to_string(constraint.width) + '\x1f' + std::to_string(constraint.height) + '\x1f';

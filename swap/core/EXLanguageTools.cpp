@@ -11,8 +11,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -32,11 +32,6 @@ using platform::LogLevel;
 constexpr const char* kUserLanguageKey = "Contract_UserLanguage";
 constexpr const char* kDownloadPrefix = "swap_dl_";
 
-std::unique_ptr<EXLanguageTools>& instanceSlot() {
-    static platform::NoDestructor<std::unique_ptr<EXLanguageTools>> slot;
-    return *slot;
-}
-
 std::string kitLanguage() {
     return Keelbase::LanguageHandler::priviatePhoneLanguage();
 }
@@ -53,8 +48,12 @@ bool isPlainCode(std::string_view code) {
 }
 
 // The parsed string tables, by file, kept for the run.
+struct SwapStringTables {
+    std::map<std::string, std::shared_ptr<const EXTextMap>> byFile;
+};
+
 std::shared_ptr<const EXTextMap> stringTable(const platform::Bundle& folder) {
-    static platform::NoDestructor<std::map<std::string, std::shared_ptr<const EXTextMap>>> tables;
+    auto* tables = &platform::AppContext::current().get<SwapStringTables>().byFile;
     auto file = folder.path("Localizable", "json");
     if (!file) return nullptr;
     const std::string name = file->string();
@@ -103,14 +102,14 @@ EXLanguageTools::EXLanguageTools() {
     }
 }
 
-EXLanguageTools& EXLanguageTools::shareInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new EXLanguageTools());
-    return *slot;
+EXLanguageTools::~EXLanguageTools() {
+    // A download in flight ends with the run that asked for it.
+    if (client_) client_->cancelAll();
 }
 
-void EXLanguageTools::resetShared() {
-    instanceSlot().reset(new EXLanguageTools());
+EXLanguageTools& EXLanguageTools::shareInstance() {
+    return platform::AppContext::current().get<EXLanguageTools>(
+        [] { return std::shared_ptr<EXLanguageTools>(new EXLanguageTools()); });
 }
 
 std::filesystem::path EXLanguageTools::downloadDirectory() {
@@ -270,10 +269,10 @@ void EXLanguageTools::tryDownloadCurrentLan() {
     }
     if (!client_) client_ = platform::HTTPClient::create();
     client_->get(entry->nowFileAddress, {}, {}, [ticket = download_.begin()](const platform::HTTPResult& result) {
-        // A current ticket means its tools are alive, and only the slot holds them.
-        auto& slot = instanceSlot();
-        if (!slot || !ticket.current()) return;
-        ++slot->finishedDownloads_;
+        // A current ticket means these tools are alive: the ticket dies with them.
+        auto* tools = platform::AppContext::current().find<EXLanguageTools>();
+        if (!tools || !ticket.current()) return;
+        ++tools->finishedDownloads_;
         if (!result.ok()) return;
         const auto& response = *result.response;
         if (response.statusCode < 200 || response.statusCode >= 300) return;
@@ -285,7 +284,7 @@ void EXLanguageTools::tryDownloadCurrentLan() {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         if (!platform::AtomicFile::write(file, response.body).ok()) return;
-        slot->readLocalFile();
+        tools->readLocalFile();
     });
 }
 

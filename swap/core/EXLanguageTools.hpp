@@ -34,8 +34,7 @@ public:
     static constexpr std::size_t kMaxLanguageFileBytes = 8u * 1024u * 1024u;
 
     static EXLanguageTools& shareInstance();
-    // A fresh instance over the framework's bundle (tests).
-    static void resetShared();
+    ~EXLanguageTools();
 
     // The text of a key; the key itself when no table knows it. Texts are
     // normalised templates, to be filled only with `Keelbase::formatWithArguments`.

@@ -1,15 +1,14 @@
 #include "swap/core/EXNetworkReachabilityManager.hpp"
 
 #include "libs/eventbus/EventBus.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 
 namespace Swap {
 
 EXNetworkReachabilityManager& EXNetworkReachabilityManager::sharedManager() {
-    static platform::NoDestructor<EXNetworkReachabilityManager> manager;
-    return *manager;
+    return platform::AppContext::current().get<EXNetworkReachabilityManager>();
 }
 
 void EXNetworkReachabilityManager::startListen() {

@@ -2,8 +2,8 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/eventbus/EventBus.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -16,18 +16,23 @@ namespace Swap {
 
 namespace {
 
-// The start's request, kept until it succeeds, and its retry on the network's return.
-struct StartState {
+// The start's request, kept until it succeeds, and its retry on the network's
+// return; both end with the run.
+struct RERorezezuVAZStartState {
     RERorezezuVAZ::Finish finish;
     eventbus::Subscription networkReturn;
     rx::Disposable request;
     // Each start is a new request; its retries belong to it.
     Keelbase::LatestRequest start;
+
+    ~RERorezezuVAZStartState() {
+        networkReturn.cancel();
+        request.dispose();
+    }
 };
 
-StartState& startState() {
-    static platform::NoDestructor<StartState> state;
-    return *state;
+RERorezezuVAZStartState& startState() {
+    return platform::AppContext::current().get<RERorezezuVAZStartState>();
 }
 
 void requestPublicInfo(const Keelbase::LatestRequest::Ticket& ticket) {
@@ -93,14 +98,6 @@ void RERorezezuVAZ::ex_loadFutureMarketData(Finish finish) {
 
 void RERorezezuVAZ::alreadLogout() {
     exsClearUserData();
-}
-
-void RERorezezuVAZ::resetForTesting() {
-    auto& state = startState();
-    state.networkReturn.cancel();
-    state.request.dispose();
-    state.finish = nullptr;
-    state.start.drop();
 }
 
 }  // namespace Swap

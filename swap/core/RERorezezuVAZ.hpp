@@ -29,8 +29,6 @@ public:
     static void ex_loadFutureMarketData(Finish finish);
     // Clears the user's contract data and cancels the stream's tasks.
     static void alreadLogout();
-    // Forgets a pending retry (tests).
-    static void resetForTesting();
 };
 
 }  // namespace Swap

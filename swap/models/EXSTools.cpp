@@ -5,7 +5,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -86,8 +86,8 @@ std::shared_ptr<platform::NSMutableAttributedString> exs_specailShow(std::string
 }
 
 UIDeviceManger& UIDeviceManger::shared() {
-    static platform::NoDestructor<UIDeviceManger> manager;
-    return *manager;
+    return platform::AppContext::current().get<UIDeviceManger>(
+        [] { return std::shared_ptr<UIDeviceManger>(new UIDeviceManger); });
 }
 
 UIDeviceManger::UIDeviceManger() : blockRotation_(platform::UIInterfaceOrientationMaskPortrait) {}

@@ -7,8 +7,6 @@
 #include <vector>
 
 namespace platform {
-template <typename T>
-class NoDestructor;
 class Bundle;
 class UIImage;
 class NSMutableAttributedString;
@@ -62,7 +60,6 @@ public:
     int deviceOrientation() const { return deviceOrientation_; }
 
 private:
-    friend class platform::NoDestructor<UIDeviceManger>;
     UIDeviceManger();
     unsigned blockRotation_;
     int deviceOrientation_ = 1;

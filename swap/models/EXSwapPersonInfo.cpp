@@ -1,12 +1,11 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Swap {
 
 EXSwapPersonInfo& EXSwapPersonInfo::shared() {
-    static platform::NoDestructor<EXSwapPersonInfo> info;
-    return *info;
+    return platform::AppContext::current().get<EXSwapPersonInfo>();
 }
 
 void EXSwapPersonInfo::clearUserData() {

@@ -1,16 +1,11 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Swap {
 
 EXSwapPrivateConfig& EXSwapPrivateConfig::shared() {
-    static platform::NoDestructor<EXSwapPrivateConfig> config;
-    return *config;
-}
-
-void EXSwapPrivateConfig::resetShared() {
-    shared() = EXSwapPrivateConfig{};
+    return platform::AppContext::current().get<EXSwapPrivateConfig>();
 }
 
 std::int64_t EXSwapPrivateConfig::coinPrecision(const std::string& coin) const {

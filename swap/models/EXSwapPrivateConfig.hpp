@@ -43,7 +43,6 @@ struct EXSwapPrivateConfig {
     std::int64_t coinPrecision(const std::string& coin) const;
 
     static EXSwapPrivateConfig& shared();
-    static void resetShared();
 };
 
 // The position sides the order history offers.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
@@ -80,12 +80,7 @@ std::string SLPublicMarketInfo::nextFundRateDisplay() const {
 }
 
 EXSwapPublicInfo& EXSwapPublicInfo::shared() {
-    static platform::NoDestructor<EXSwapPublicInfo> info;
-    return *info;
-}
-
-void EXSwapPublicInfo::resetShared() {
-    shared() = EXSwapPublicInfo{};
+    return platform::AppContext::current().get<EXSwapPublicInfo>();
 }
 
 void EXSwapPublicInfo::setSwapInfo(const std::vector<EXContractsModel>& contracts) {

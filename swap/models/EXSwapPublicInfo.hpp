@@ -94,7 +94,6 @@ BOOST_DESCRIBE_STRUCT(SLPublicMarketInfo, (EXCOBaseModel), (tagPrice, nextFundRa
 class EXSwapPublicInfo {
 public:
     static EXSwapPublicInfo& shared();
-    static void resetShared();
 
     // Replaces the stored contracts; a later duplicate id wins. Margin-coin
     // pairs accumulate across calls.

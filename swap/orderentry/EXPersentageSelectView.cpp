@@ -1,6 +1,5 @@
 #include "swap/orderentry/EXPersentageSelectView.hpp"
 
-#include <mutex>
 #include <string>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -18,32 +17,32 @@ constexpr const char* kTitles[] = {"25%", "50%", "75%", "100%"};
 
 // The interface file: four equal buttons in a row, tagged by their place.
 void registerSelectFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXPersentageSelectView", [](platform::UIView& owner) {
-            auto& view = static_cast<EXPersentageSelectView&>(owner);
-            view.stepStacks = platform::UIStackView::create();
-            view.stepStacks->setAxis(platform::UILayoutConstraintAxis::horizontal);
-            view.stepStacks->setDistribution(platform::UIStackViewDistribution::fillEqually);
-            view.steps.clear();
-            std::weak_ptr<EXPersentageSelectView> weak =
-                std::static_pointer_cast<EXPersentageSelectView>(view.shared_from_this());
-            for (int i = 0; i < 4; ++i) {
-                auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-                button->setTag(i);
-                button->setTitle(kTitles[i], platform::UIControlStateNormal);
-                button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
-                button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
-                button->addTarget(
-                    [weak](platform::UIControl& sender, const platform::UIEvent*) {
-                        if (auto self = weak.lock()) self->onTapStep(static_cast<platform::UIButton&>(sender));
-                    },
-                    platform::UIControlEventTouchUpInside);
-                view.steps.push_back(button);
-                view.stepStacks->addArrangedSubview(button);
-            }
-            return view.stepStacks;
-        });
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXPersentageSelectView")) return;
+    bundle.registerNib("EXPersentageSelectView", [](platform::UIView& owner) {
+        auto& view = static_cast<EXPersentageSelectView&>(owner);
+        view.stepStacks = platform::UIStackView::create();
+        view.stepStacks->setAxis(platform::UILayoutConstraintAxis::horizontal);
+        view.stepStacks->setDistribution(platform::UIStackViewDistribution::fillEqually);
+        view.steps.clear();
+        std::weak_ptr<EXPersentageSelectView> weak =
+            std::static_pointer_cast<EXPersentageSelectView>(view.shared_from_this());
+        for (int i = 0; i < 4; ++i) {
+            auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+            button->setTag(i);
+            button->setTitle(kTitles[i], platform::UIControlStateNormal);
+            button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
+            button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+            button->addTarget(
+                [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                    if (auto self = weak.lock()) self->onTapStep(static_cast<platform::UIButton&>(sender));
+                },
+                platform::UIControlEventTouchUpInside);
+            view.steps.push_back(button);
+            view.stepStacks->addArrangedSubview(button);
+        }
+        return view.stepStacks;
     });
 }
 

@@ -1,7 +1,6 @@
 #include "swap/orderentry/EXSPersentageField.hpp"
 
 #include <charconv>
-#include <mutex>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -31,56 +30,56 @@ std::optional<std::int16_t> wholeDecimals(const std::string& text) {
 // The interface file: the title, the bordered box with the input and the
 // unit, the row of steps and the area under them.
 void registerPersentageFieldFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXSPersentageField", [](platform::UIView& owner) {
-            auto& field = static_cast<EXSPersentageField&>(owner);
-            field.bgView = std::make_shared<EXSPersentBg>();
-            field.titlable = platform::UILabel::create();
-            field.topView = platform::UIView::create();
-            field.input = platform::UITextField::create();
-            field.symbolLabel = platform::UILabel::create();
-            field.stepStacks = platform::UIStackView::create();
-            field.bottomView = EXCOPersentageBottomView::create();
-            auto root = field.bgView;
-            root->addSubview(field.titlable);
-            root->addSubview(field.topView);
-            field.topView->addSubview(field.input);
-            field.topView->addSubview(field.symbolLabel);
-            root->addSubview(field.stepStacks);
-            root->addSubview(field.bottomView);
-            field.input->setFont(Keelbase::ThemeFont::BodyRegular());
-            field.input->setKeyboardType(platform::UIKeyboardType::decimalPad);
-            field.symbolLabel->setFont(Keelbase::ThemeFont::BodyRegular());
-            of(field.titlable).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().top().equalTo(root);
-                make.height().equalTo(16);
-            });
-            of(field.topView).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().equalTo(root);
-                make.top().equalTo(of(field.titlable).bottom()).offset(8);
-                make.height().equalTo(40);
-            });
-            of(field.input).makeConstraints([&](ConstraintMaker& make) {
-                make.left().equalTo(field.topView).offset(10);
-                make.top().bottom().equalTo(field.topView);
-            });
-            of(field.symbolLabel).makeConstraints([&](ConstraintMaker& make) {
-                make.right().equalTo(field.topView).offset(-10);
-                make.left().equalTo(of(field.input).right()).offset(10);
-                make.centerY().equalTo(field.topView);
-            });
-            of(field.stepStacks).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().equalTo(root);
-                make.top().equalTo(of(field.topView).bottom()).offset(10);
-                make.height().equalTo(26);
-            });
-            of(field.bottomView).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().bottom().equalTo(root);
-                make.top().equalTo(of(field.stepStacks).bottom());
-            });
-            return root;
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXSPersentageField")) return;
+    bundle.registerNib("EXSPersentageField", [](platform::UIView& owner) {
+        auto& field = static_cast<EXSPersentageField&>(owner);
+        field.bgView = std::make_shared<EXSPersentBg>();
+        field.titlable = platform::UILabel::create();
+        field.topView = platform::UIView::create();
+        field.input = platform::UITextField::create();
+        field.symbolLabel = platform::UILabel::create();
+        field.stepStacks = platform::UIStackView::create();
+        field.bottomView = EXCOPersentageBottomView::create();
+        auto root = field.bgView;
+        root->addSubview(field.titlable);
+        root->addSubview(field.topView);
+        field.topView->addSubview(field.input);
+        field.topView->addSubview(field.symbolLabel);
+        root->addSubview(field.stepStacks);
+        root->addSubview(field.bottomView);
+        field.input->setFont(Keelbase::ThemeFont::BodyRegular());
+        field.input->setKeyboardType(platform::UIKeyboardType::decimalPad);
+        field.symbolLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+        of(field.titlable).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().top().equalTo(root);
+            make.height().equalTo(16);
         });
+        of(field.topView).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalTo(root);
+            make.top().equalTo(of(field.titlable).bottom()).offset(8);
+            make.height().equalTo(40);
+        });
+        of(field.input).makeConstraints([&](ConstraintMaker& make) {
+            make.left().equalTo(field.topView).offset(10);
+            make.top().bottom().equalTo(field.topView);
+        });
+        of(field.symbolLabel).makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalTo(field.topView).offset(-10);
+            make.left().equalTo(of(field.input).right()).offset(10);
+            make.centerY().equalTo(field.topView);
+        });
+        of(field.stepStacks).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalTo(root);
+            make.top().equalTo(of(field.topView).bottom()).offset(10);
+            make.height().equalTo(26);
+        });
+        of(field.bottomView).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(root);
+            make.top().equalTo(of(field.stepStacks).bottom());
+        });
+        return root;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 
 namespace Swap {
@@ -10,10 +11,17 @@ namespace Swap {
 using namespace platform;
 using constraints::ConstraintMaker;
 
+namespace {
+
+// Shared by every contract list for the run.
+struct SwapPopMenuSlot {
+    std::shared_ptr<EXPopMenuView> menu = EXPopMenuView::create();
+};
+
+}  // namespace
+
 const std::shared_ptr<EXPopMenuView>& EXPopMenuView::memuView() {
-    // Shared by every contract list for the program's whole life.
-    static auto* const instance = new std::shared_ptr<EXPopMenuView>(create());
-    return *instance;
+    return platform::AppContext::current().get<SwapPopMenuSlot>().menu;
 }
 
 std::shared_ptr<EXPopMenuView> EXPopMenuView::create(const CGRect& frame) {

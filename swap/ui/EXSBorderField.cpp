@@ -1,6 +1,5 @@
 #include "swap/ui/EXSBorderField.hpp"
 
-#include <mutex>
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -36,27 +35,25 @@ void layOutInputWithUnit(const std::shared_ptr<platform::UITextField>& input,
 // The interface file: the box pinned to the field (its top adjustable), the
 // input on its left and the unit label at its right end.
 void registerBorderFieldFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXSBorderField", [](platform::UIView& owner) {
-            auto& field = static_cast<EXSBorderField&>(owner);
-            auto root = platform::UIView::create();
-            root->addSubview(field.bgView);
-            field.bgView->addSubview(field.input);
-            field.bgView->addSubview(field.unitLabel);
-            field.bgView->layer()->setCornerRadius(4);
-            field.input->setFont(Keelbase::ThemeFont::BodyRegular());
-            field.input->setKeyboardType(platform::UIKeyboardType::decimalPad);
-            field.unitLabel->setFont(Keelbase::ThemeFont::BodyRegular());
-            const auto top = of(field.bgView).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root); });
-            if (!top.empty() && !top.front()->layoutConstraints().empty())
-                field.bgTopConstraint = top.front()->layoutConstraints().front();
-            of(field.bgView).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().bottom().equalTo(root);
-            });
-            layOutInputWithUnit(field.input, field.unitLabel);
-            return root;
-        });
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXSBorderField")) return;
+    bundle.registerNib("EXSBorderField", [](platform::UIView& owner) {
+        auto& field = static_cast<EXSBorderField&>(owner);
+        auto root = platform::UIView::create();
+        root->addSubview(field.bgView);
+        field.bgView->addSubview(field.input);
+        field.bgView->addSubview(field.unitLabel);
+        field.bgView->layer()->setCornerRadius(4);
+        field.input->setFont(Keelbase::ThemeFont::BodyRegular());
+        field.input->setKeyboardType(platform::UIKeyboardType::decimalPad);
+        field.unitLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+        const auto top = of(field.bgView).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root); });
+        if (!top.empty() && !top.front()->layoutConstraints().empty())
+            field.bgTopConstraint = top.front()->layoutConstraints().front();
+        of(field.bgView).makeConstraints([&](ConstraintMaker& make) { make.left().right().bottom().equalTo(root); });
+        layOutInputWithUnit(field.input, field.unitLabel);
+        return root;
     });
 }
 

@@ -23,11 +23,6 @@ constexpr unsigned kHighlighted = platform::UIControlStateHighlighted;
 constexpr unsigned kSelected = platform::UIControlStateSelected;
 constexpr unsigned kDisabled = platform::UIControlStateDisabled;
 
-const UIColorPtr& fixed(const char* hex, UIColorPtr& slot) {
-    if (!slot) slot = Keelbase::extColorWithHex(hex, 1);
-    return slot;
-}
-
 struct Titles {
     UIColorPtr normal, pressed;
 };
@@ -57,28 +52,28 @@ Titles styleTitles(EXSButtonStyles style) {
 }  // namespace
 
 const UIColorPtr& EXSButtonColor::green() {
-    static UIColorPtr c;
-    return fixed("00CD92", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("00CD92", 1);
+    return c;
 }
 const UIColorPtr& EXSButtonColor::highlightedGreen() {
-    static UIColorPtr c;
-    return fixed("00CD92", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("00CD92", 1);
+    return c;
 }
 const UIColorPtr& EXSButtonColor::red() {
-    static UIColorPtr c;
-    return fixed("FA6474", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("FA6474", 1);
+    return c;
 }
 const UIColorPtr& EXSButtonColor::highlightedRed() {
-    static UIColorPtr c;
-    return fixed("FA6474", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("FA6474", 1);
+    return c;
 }
 const UIColorPtr& EXSButtonColor::blue() {
-    static UIColorPtr c;
-    return fixed("0295FD", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("0295FD", 1);
+    return c;
 }
 const UIColorPtr& EXSButtonColor::highlightedBlue() {
-    static UIColorPtr c;
-    return fixed("4E8CFF", c);
+    static const UIColorPtr c = Keelbase::extColorWithHex("4E8CFF", 1);
+    return c;
 }
 
 std::optional<EXSButtonStyles> exsButtonStyle(int raw) {

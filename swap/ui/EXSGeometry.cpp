@@ -4,26 +4,26 @@
 #include <optional>
 
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace Swap {
 
 namespace {
 
-struct Kept {
+// Worked out once per run.
+struct SwapContractGeometry {
     std::mutex mutex;
     std::optional<platform::CGFloat> width, height, status, drawer;
     std::optional<bool> notched;
 };
 
-Kept& kept() {
-    static platform::NoDestructor<Kept> k;
-    return *k;
+SwapContractGeometry& kept() {
+    return platform::AppContext::current().get<SwapContractGeometry>();
 }
 
 template <typename T, typename Compute>
-T keep(std::optional<T> Kept::*slot, Compute compute) {
+T keep(std::optional<T> SwapContractGeometry::*slot, Compute compute) {
     auto& k = kept();
     {
         std::lock_guard lock(k.mutex);
@@ -48,13 +48,13 @@ std::shared_ptr<platform::UIWindow> newKeyWindow() {
 }
 
 platform::CGFloat EXSCREEN_WIDTH() {
-    return keep(&Kept::width, [] { return Keelbase::Device_W(); });
+    return keep(&SwapContractGeometry::width, [] { return Keelbase::Device_W(); });
 }
 platform::CGFloat EXS_SCREEN_HEIGHT() {
-    return keep(&Kept::height, [] { return Keelbase::Device_H(); });
+    return keep(&SwapContractGeometry::height, [] { return Keelbase::Device_H(); });
 }
 bool EXISIPhoneX() {
-    return keep(&Kept::notched, [] {
+    return keep(&SwapContractGeometry::notched, [] {
         auto window = newKeyWindow();
         return window && window->safeAreaInsets().bottom > 0;
     });
@@ -69,27 +69,17 @@ platform::CGFloat EX_TABBAR_BOTTOM() {
     return EXISIPhoneX() ? 34 : 0;
 }
 platform::CGFloat EX_NAV_STATUS_HEIGHT() {
-    return keep(&Kept::status, [] { return Keelbase::getStatusHeight2(); });
+    return keep(&SwapContractGeometry::status, [] { return Keelbase::getStatusHeight2(); });
 }
 platform::CGFloat EX_NAV_SCREEN_HEIGHT() {
     return EX_NAV_STATUS_HEIGHT() + 44;
 }
 platform::CGFloat exs_dr_Width() {
-    return keep(&Kept::drawer, [] { return EXSCREEN_WIDTH() * 0.7466666666666667; });
+    return keep(&SwapContractGeometry::drawer, [] { return EXSCREEN_WIDTH() * 0.7466666666666667; });
 }
 
 platform::CGFloat exs_fitted(platform::CGFloat designValue) {
     return designValue * EXSCREEN_WIDTH() / 375;
-}
-
-void resetContractGeometryForTesting() {
-    auto& k = kept();
-    std::lock_guard lock(k.mutex);
-    k.width.reset();
-    k.height.reset();
-    k.status.reset();
-    k.drawer.reset();
-    k.notched.reset();
 }
 
 }  // namespace Swap

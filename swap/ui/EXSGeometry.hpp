@@ -30,7 +30,4 @@ platform::CGFloat exs_dr_Width();
 // A length of the 375-point-wide design at this screen's width.
 platform::CGFloat exs_fitted(platform::CGFloat designValue);
 
-// Forgets the kept values, so the next read computes them again.
-void resetContractGeometryForTesting();
-
 }  // namespace Swap

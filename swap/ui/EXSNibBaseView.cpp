@@ -4,13 +4,21 @@
 
 #include "keelbase/ui/base/EXReusableView.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Swap {
 
+namespace {
+
+// The framework's own bundle, apart from the program's.
+struct SwapFrameworkNibBundle {
+    Keelbase::NibBundle bundle;
+};
+
+}  // namespace
+
 Keelbase::NibBundle& EXSNibBaseView::frameworkBundle() {
-    static platform::NoDestructor<Keelbase::NibBundle> bundle;
-    return *bundle;
+    return platform::AppContext::current().get<SwapFrameworkNibBundle>().bundle;
 }
 
 EXSNibBaseView::EXSNibBaseView(const platform::CGRect& frame) : platform::UIView(frame) {}

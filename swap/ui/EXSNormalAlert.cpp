@@ -1,7 +1,5 @@
 #include "swap/ui/EXSNormalAlert.hpp"
 
-#include <mutex>
-
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -40,86 +38,86 @@ platform::NSLayoutConstraintPtr firstMade(const std::vector<constraints::Constra
 // The framework's interface file of the alert: a stack of a title row, a
 // message row and a button row.
 void registerNormalAlertFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXSNormalAlert", [](platform::UIView& owner) {
-            auto& alert = static_cast<EXSNormalAlert&>(owner);
-            auto root = platform::UIView::create();
-            auto stack = platform::UIStackView::create();
-            stack->setAxis(platform::UILayoutConstraintAxis::vertical);
-            root->addSubview(stack);
-            of(stack).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().bottom().equalTo(root);
-                make.top().equalTo(root).offset(kAlertInset);
-            });
-
-            alert.titleView = platform::UIView::create();
-            alert.titleLabel = platform::UILabel::create();
-            alert.titleView->addSubview(alert.titleLabel);
-            of(alert.titleLabel).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().equalTo(alert.titleView).inset(kAlertInset);
-                make.top().bottom().equalTo(alert.titleView);
-            });
-            alert.btnHeight =
-                firstMade(of(alert.titleView).makeConstraints([](ConstraintMaker& make) { make.height().equalTo(36); }));
-
-            alert.messageView = platform::UIView::create();
-            auto message = platform::UITextView::create();
-            alert.messageView->addSubview(message);
-            of(message).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().equalTo(alert.messageView).inset(kAlertInset);
-            });
-            alert.msgtopConstant = firstMade(of(message).makeConstraints(
-                [&](ConstraintMaker& make) { make.top().equalTo(alert.messageView).offset(12); }));
-            alert.msgBottomConstant = firstMade(of(alert.messageView).makeConstraints(
-                [&](ConstraintMaker& make) { make.bottom().equalTo(of(message).bottom()).offset(24); }));
-            alert.msgLabel = message;
-
-            alert.btnView = platform::UIView::create();
-            auto buttons = platform::UIStackView::create();
-            buttons->setAxis(platform::UILayoutConstraintAxis::horizontal);
-            buttons->setDistribution(platform::UIStackViewDistribution::fillEqually);
-            buttons->setSpacing(12);
-            alert.passiveBtn = EXSButton::create();
-            alert.positiveBtn = EXSButton::create();
-            buttons->addArrangedSubview(alert.passiveBtn);
-            buttons->addArrangedSubview(alert.positiveBtn);
-            // The gap between the buttons, hidden with the secondary one.
-            auto margin = platform::UIView::create();
-            buttons->addSubview(margin);
-            of(margin).makeConstraints([&](ConstraintMaker& make) {
-                make.left().equalTo(of(alert.passiveBtn).right());
-                make.width().equalTo(12);
-                make.top().bottom().equalTo(buttons);
-            });
-            alert.btnView->addSubview(buttons);
-            of(buttons).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().equalTo(alert.btnView).inset(kAlertInset);
-                make.top().equalTo(alert.btnView);
-                make.bottom().equalTo(alert.btnView).offset(-kAlertInset);
-                make.height().equalTo(44);
-            });
-            alert.marginView = margin;
-            alert.btnContainer = buttons;
-
-            stack->addArrangedSubview(alert.titleView);
-            stack->addArrangedSubview(alert.messageView);
-            stack->addArrangedSubview(alert.btnView);
-            alert.container = stack;
-
-            std::weak_ptr<EXSNormalAlert> weak = std::static_pointer_cast<EXSNormalAlert>(alert.shared_from_this());
-            alert.positiveBtn->addTarget(
-                [weak](platform::UIControl& sender, const platform::UIEvent*) {
-                    if (auto self = weak.lock()) self->positveAction(static_cast<EXSButton&>(sender));
-                },
-                platform::UIControlEventTouchUpInside);
-            alert.passiveBtn->addTarget(
-                [weak](platform::UIControl& sender, const platform::UIEvent*) {
-                    if (auto self = weak.lock()) self->passtiveAction(static_cast<EXSButton&>(sender));
-                },
-                platform::UIControlEventTouchUpInside);
-            return root;
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXSNormalAlert")) return;
+    bundle.registerNib("EXSNormalAlert", [](platform::UIView& owner) {
+        auto& alert = static_cast<EXSNormalAlert&>(owner);
+        auto root = platform::UIView::create();
+        auto stack = platform::UIStackView::create();
+        stack->setAxis(platform::UILayoutConstraintAxis::vertical);
+        root->addSubview(stack);
+        of(stack).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(root);
+            make.top().equalTo(root).offset(kAlertInset);
         });
+
+        alert.titleView = platform::UIView::create();
+        alert.titleLabel = platform::UILabel::create();
+        alert.titleView->addSubview(alert.titleLabel);
+        of(alert.titleLabel).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalTo(alert.titleView).inset(kAlertInset);
+            make.top().bottom().equalTo(alert.titleView);
+        });
+        alert.btnHeight =
+            firstMade(of(alert.titleView).makeConstraints([](ConstraintMaker& make) { make.height().equalTo(36); }));
+
+        alert.messageView = platform::UIView::create();
+        auto message = platform::UITextView::create();
+        alert.messageView->addSubview(message);
+        of(message).makeConstraints(
+            [&](ConstraintMaker& make) { make.left().right().equalTo(alert.messageView).inset(kAlertInset); });
+        alert.msgtopConstant = firstMade(of(message).makeConstraints(
+            [&](ConstraintMaker& make) { make.top().equalTo(alert.messageView).offset(12); }));
+        alert.msgBottomConstant = firstMade(of(alert.messageView).makeConstraints([&](ConstraintMaker& make) {
+            make.bottom().equalTo(of(message).bottom()).offset(24);
+        }));
+        alert.msgLabel = message;
+
+        alert.btnView = platform::UIView::create();
+        auto buttons = platform::UIStackView::create();
+        buttons->setAxis(platform::UILayoutConstraintAxis::horizontal);
+        buttons->setDistribution(platform::UIStackViewDistribution::fillEqually);
+        buttons->setSpacing(12);
+        alert.passiveBtn = EXSButton::create();
+        alert.positiveBtn = EXSButton::create();
+        buttons->addArrangedSubview(alert.passiveBtn);
+        buttons->addArrangedSubview(alert.positiveBtn);
+        // The gap between the buttons, hidden with the secondary one.
+        auto margin = platform::UIView::create();
+        buttons->addSubview(margin);
+        of(margin).makeConstraints([&](ConstraintMaker& make) {
+            make.left().equalTo(of(alert.passiveBtn).right());
+            make.width().equalTo(12);
+            make.top().bottom().equalTo(buttons);
+        });
+        alert.btnView->addSubview(buttons);
+        of(buttons).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalTo(alert.btnView).inset(kAlertInset);
+            make.top().equalTo(alert.btnView);
+            make.bottom().equalTo(alert.btnView).offset(-kAlertInset);
+            make.height().equalTo(44);
+        });
+        alert.marginView = margin;
+        alert.btnContainer = buttons;
+
+        stack->addArrangedSubview(alert.titleView);
+        stack->addArrangedSubview(alert.messageView);
+        stack->addArrangedSubview(alert.btnView);
+        alert.container = stack;
+
+        std::weak_ptr<EXSNormalAlert> weak = std::static_pointer_cast<EXSNormalAlert>(alert.shared_from_this());
+        alert.positiveBtn->addTarget(
+            [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->positveAction(static_cast<EXSButton&>(sender));
+            },
+            platform::UIControlEventTouchUpInside);
+        alert.passiveBtn->addTarget(
+            [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->passtiveAction(static_cast<EXSButton&>(sender));
+            },
+            platform::UIControlEventTouchUpInside);
+        return root;
     });
 }
 

@@ -1,7 +1,5 @@
 #include "swap/ui/EXSTextField.hpp"
 
-#include <mutex>
-
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
@@ -27,53 +25,51 @@ platform::NSLayoutConstraintPtr madeConstraint(const std::vector<constraints::Co
 // input under it with the extra label and the eye button at its right, and
 // the base line along the bottom.
 void registerTextFieldFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXSTextField", [](platform::UIView& owner) {
-            auto& field = static_cast<EXSTextField&>(owner);
-            auto root = platform::UIView::create();
-            field.titleLabel = platform::UILabel::create();
-            field.input = platform::UITextField::create();
-            field.baseLine = platform::UIView::create();
-            field.privacyBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-            field.extraLabel = platform::UILabel::create();
-            for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
-                     field.titleLabel, field.input, field.baseLine, field.privacyBtn, field.extraLabel})
-                root->addSubview(part);
-            of(field.titleLabel).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().top().equalTo(root);
-            });
-            of(field.privacyBtn).makeConstraints([&](ConstraintMaker& make) {
-                make.right().equalTo(root);
-                make.centerY().equalTo(field.input);
-                make.width().height().equalTo(24);
-            });
-            of(field.extraLabel).makeConstraints([&](ConstraintMaker& make) {
-                make.right().equalTo(of(field.privacyBtn).left());
-                make.centerY().equalTo(field.input);
-            });
-            of(field.input).makeConstraints([&](ConstraintMaker& make) {
-                make.left().equalTo(root);
-                make.height().equalTo(40);
-            });
-            field.topMarginConsaint = madeConstraint(
-                of(field.input).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root).offset(22); }));
-            field.inputRightMargin = madeConstraint(of(field.input).makeConstraints([&](ConstraintMaker& make) {
-                make.right().equalTo(of(field.extraLabel).left()).offset(-8);
-            }));
-            of(field.baseLine).makeConstraints([&](ConstraintMaker& make) {
-                make.left().right().bottom().equalTo(root);
-                make.top().equalTo(of(field.input).bottom());
-                make.height().equalTo(1);
-            });
-            std::weak_ptr<EXSTextField> weak = std::static_pointer_cast<EXSTextField>(field.shared_from_this());
-            field.privacyBtn->addTarget(
-                [weak](platform::UIControl& sender, const platform::UIEvent*) {
-                    if (auto self = weak.lock()) self->privacyDidTap(static_cast<platform::UIButton&>(sender));
-                },
-                platform::UIControlEventTouchUpInside);
-            return root;
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXSTextField")) return;
+    bundle.registerNib("EXSTextField", [](platform::UIView& owner) {
+        auto& field = static_cast<EXSTextField&>(owner);
+        auto root = platform::UIView::create();
+        field.titleLabel = platform::UILabel::create();
+        field.input = platform::UITextField::create();
+        field.baseLine = platform::UIView::create();
+        field.privacyBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+        field.extraLabel = platform::UILabel::create();
+        for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
+                 field.titleLabel, field.input, field.baseLine, field.privacyBtn, field.extraLabel})
+            root->addSubview(part);
+        of(field.titleLabel).makeConstraints([&](ConstraintMaker& make) { make.left().right().top().equalTo(root); });
+        of(field.privacyBtn).makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalTo(root);
+            make.centerY().equalTo(field.input);
+            make.width().height().equalTo(24);
         });
+        of(field.extraLabel).makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalTo(of(field.privacyBtn).left());
+            make.centerY().equalTo(field.input);
+        });
+        of(field.input).makeConstraints([&](ConstraintMaker& make) {
+            make.left().equalTo(root);
+            make.height().equalTo(40);
+        });
+        field.topMarginConsaint = madeConstraint(
+            of(field.input).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root).offset(22); }));
+        field.inputRightMargin = madeConstraint(of(field.input).makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalTo(of(field.extraLabel).left()).offset(-8);
+        }));
+        of(field.baseLine).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(root);
+            make.top().equalTo(of(field.input).bottom());
+            make.height().equalTo(1);
+        });
+        std::weak_ptr<EXSTextField> weak = std::static_pointer_cast<EXSTextField>(field.shared_from_this());
+        field.privacyBtn->addTarget(
+            [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->privacyDidTap(static_cast<platform::UIButton&>(sender));
+            },
+            platform::UIControlEventTouchUpInside);
+        return root;
     });
 }
 

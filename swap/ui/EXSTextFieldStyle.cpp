@@ -5,15 +5,22 @@
 #include "keelbase/ui/extensions/DisposeBagHooks.hpp"
 #include "keelbase/ui/extensions/EditingHighlight.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UITextField.hpp"
 
 namespace Swap {
 
+namespace {
+
+struct SwapTextFieldStyleSlot {
+    std::shared_ptr<EXSTextFieldStyle> style = EXSTextFieldStyle::create();
+};
+
+}  // namespace
+
 const std::shared_ptr<EXSTextFieldStyle>& EXSTextFieldStyle::style() {
-    static platform::NoDestructor<std::shared_ptr<EXSTextFieldStyle>> shared(create());
-    return *shared;
+    return platform::AppContext::current().get<SwapTextFieldStyleSlot>().style;
 }
 
 std::shared_ptr<EXSTextFieldStyle> EXSTextFieldStyle::create() {

@@ -1,7 +1,5 @@
 #include "swap/ui/EXSTwoByTwoView.hpp"
 
-#include <mutex>
-
 #include "keelbase/ui/base/NibBundle.hpp"
 
 namespace Swap {
@@ -10,19 +8,19 @@ namespace {
 
 // The framework's interface file of the view.
 void registerTwoByTwoFile() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        EXSNibBaseView::frameworkBundle().registerNib("EXSTwoByTwoView", [](platform::UIView& owner) {
-            auto& view = static_cast<EXSTwoByTwoView&>(owner);
-            auto parts = Keelbase::makeTwoByTwoContent();
-            view.leftView = parts.leftView;
-            view.rightView = parts.rightView;
-            view.leftTopLabel = parts.leftTopLabel;
-            view.leftBottomLabel = parts.leftBottomLabel;
-            view.rightTopLabel = parts.rightTopLabel;
-            view.rightBottomLabel = parts.rightBottomLabel;
-            return parts.content;
-        });
+    // Each run's framework bundle learns the file on first use.
+    auto& bundle = EXSNibBaseView::frameworkBundle();
+    if (bundle.hasNib("EXSTwoByTwoView")) return;
+    bundle.registerNib("EXSTwoByTwoView", [](platform::UIView& owner) {
+        auto& view = static_cast<EXSTwoByTwoView&>(owner);
+        auto parts = Keelbase::makeTwoByTwoContent();
+        view.leftView = parts.leftView;
+        view.rightView = parts.rightView;
+        view.leftTopLabel = parts.leftTopLabel;
+        view.leftBottomLabel = parts.leftBottomLabel;
+        view.rightTopLabel = parts.rightTopLabel;
+        view.rightBottomLabel = parts.rightBottomLabel;
+        return parts.content;
     });
 }
 

@@ -1,18 +1,16 @@
 #include "swap/ui/EXWindowAlert.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Swap {
 
 EXWindowAlert& EXWindowAlert::shared() {
-    static platform::NoDestructor<EXWindowAlert> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXWindowAlert>();
 }
 
 EXWindowNormal& EXWindowNormal::shared() {
-    static platform::NoDestructor<EXWindowNormal> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXWindowNormal>();
 }
 
 EXWindowAlert::EXWindowAlert(platform::UIWindowLevel level) : level_(level) {}

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -19,6 +20,11 @@
 #include "tests/support/TestSupport.hpp"
 
 namespace {
+
+std::vector<std::function<void()>>& eachTestStarts() {
+    static std::vector<std::function<void()>> starts;
+    return starts;
+}
 
 // Every test starts on a fresh virtual clock with an empty main queue, so
 // timed behaviour is exact and no work leaks from one test to the next. It
@@ -36,6 +42,7 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::UserDefaults::resetStandard();
         platform::CredentialStore::resetStandard();
         platform::TouchDispatcher::reset();
+        for (const auto& start : eachTestStarts()) start();
     }
     void OnTestEnd(const testing::TestInfo& info) override {
         if (!platform::DispatchQueue::waitForBackgroundWork(10.0))
@@ -98,6 +105,10 @@ std::chrono::seconds watchdogLimit() {
 }
 
 }  // namespace
+
+void testsupport::onEachTestStart(std::function<void()> start) {
+    eachTestStarts().push_back(std::move(start));
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -16,6 +17,11 @@ std::filesystem::path resourcesDir();
 
 // The exchange simulator's program, for tests that run it as a process.
 std::filesystem::path simulatorPath();
+
+// Runs `start` at the start of every later test, inside the test's own
+// application context: what a test program hands each of its tests (the
+// seams the program itself would hand in as it starts).
+void onEachTestStart(std::function<void()> start);
 
 // A loopback port that refuses connections for as long as this lives: the
 // port is bound but never listened on, so no test running beside this one

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/ShellReset.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
@@ -30,17 +31,11 @@ class ShellIsolationListener : public testing::EmptyTestEventListener {
 // start-up; every test runs with the shell's answers unless it hands in its own.
 class ShellSeamsListener : public testing::EmptyTestEventListener {
     void OnTestProgramStart(const testing::UnitTest&) override {
-        texts_ = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<testsupport::FunctionTexts>(
-            [](const std::string& key) { return Tradehall::LanguageTools::getString(key); }));
         navigator_ =
             std::make_unique<Tradehall::ScopedScreenNavigator>(std::make_shared<Tradehall::ShellScreenNavigator>());
     }
-    void OnTestProgramEnd(const testing::UnitTest&) override {
-        navigator_.reset();
-        texts_.reset();
-    }
+    void OnTestProgramEnd(const testing::UnitTest&) override { navigator_.reset(); }
 
-    std::unique_ptr<Keelbase::ScopedTextSource> texts_;
     std::unique_ptr<Tradehall::ScopedScreenNavigator> navigator_;
 };
 
@@ -48,6 +43,11 @@ class ShellSeamsListener : public testing::EmptyTestEventListener {
 const bool installed = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new ShellSeamsListener);
     testing::UnitTest::GetInstance()->listeners().Append(new ShellIsolationListener);
+    // The kit's texts belong to each test's own run, as they do to the program's.
+    testsupport::onEachTestStart([] {
+        Keelbase::setTextSource(std::make_shared<testsupport::FunctionTexts>(
+            [](const std::string& key) { return Tradehall::LanguageTools::getString(key); }));
+    });
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -17,14 +18,13 @@ namespace {
 
 using ImageKey = std::tuple<double, double, double, double, double, double, double, double, double, double, double>;
 
-struct ImageCache {
+struct RoundedStateImageCache {
     std::map<ImageKey, std::shared_ptr<platform::UIImage>> images;
     std::size_t drawn = 0;
 };
 
-ImageCache& imageCache() {
-    static ImageCache cache;
-    return cache;
+RoundedStateImageCache& imageCache() {
+    return platform::AppContext::current().get<RoundedStateImageCache>();
 }
 
 std::optional<std::array<double, 4>> rgba(const std::shared_ptr<platform::UIColor>& color) {

@@ -9,7 +9,7 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/net/HTTPClient.hpp"
@@ -21,14 +21,16 @@ namespace {
 constexpr const char* kWantedURLKey = "Keelbase.remoteImageURL";
 constexpr std::size_t kCacheLimit = 200;
 
-struct RemoteImages {
+struct KeelbaseRemoteImages {
     std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
     std::map<std::string, std::shared_ptr<platform::UIImage>> cache;
+
+    // A reply still in flight never lands in the next run's cache.
+    ~KeelbaseRemoteImages() { client->cancelAll(); }
 };
 
-RemoteImages& remoteImages() {
-    static platform::NoDestructor<RemoteImages> images;
-    return *images;
+KeelbaseRemoteImages& remoteImages() {
+    return platform::AppContext::current().get<KeelbaseRemoteImages>();
 }
 
 std::string firstCharacter(const std::string& text) {
@@ -77,12 +79,6 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
 
 bool hasLoadedRemoteImage(const std::string& url) {
     return remoteImages().cache.count(url) > 0;
-}
-
-void resetRemoteImagesForTesting() {
-    auto& images = remoteImages();
-    images.client->cancelAll();
-    images.cache.clear();
 }
 
 void extSetImageName(platform::UIImageView& view, const std::string& name) {

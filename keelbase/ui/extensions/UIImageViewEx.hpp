@@ -29,7 +29,5 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
                      std::shared_ptr<platform::UIImage> placeholder);
 // The image of an address is loaded and kept.
 bool hasLoadedRemoteImage(const std::string& url);
-// Forgets the loaded images (tests start as a fresh process).
-void resetRemoteImagesForTesting();
 
 }  // namespace Keelbase

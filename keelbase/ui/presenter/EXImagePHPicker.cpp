@@ -1,8 +1,8 @@
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
 
@@ -11,8 +11,7 @@ namespace Keelbase {
 using platform::AuthorizationStatus;
 
 EXImagePHPicker& EXImagePHPicker::shared() {
-    static platform::NoDestructor<std::shared_ptr<EXImagePHPicker>> instance(std::make_shared<EXImagePHPicker>());
-    return **instance;
+    return platform::AppContext::current().get<EXImagePHPicker>();
 }
 
 void EXImagePHPicker::selectImageFromAlbumSuccess(Success success, Fail fail) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/NoDestructor.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Keelbase {
@@ -51,17 +50,11 @@ public:
     std::shared_ptr<platform::UIImage> netFailImage = platform::UIImage::create();
     bool supportVoiceCode = false;
 
-    // Back to the values before the host wrote anything (between tests).
-    static void resetForTesting();
-
     EXUIDatasource(const EXUIDatasource&) = delete;
     EXUIDatasource& operator=(const EXUIDatasource&) = delete;
 
 private:
-    friend class platform::NoDestructor<EXUIDatasource>;
     EXUIDatasource();
-    // Copies every field of a fresh table; the theme flag goes back to false.
-    void restoreDefaults();
 };
 
 }  // namespace Keelbase

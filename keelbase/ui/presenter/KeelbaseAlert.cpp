@@ -11,6 +11,7 @@
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -83,11 +84,15 @@ EntryAttributes sheetAttributes(bool animated) {
     return a;
 }
 
+// The sheets' close signal, one per run.
+struct KeelbaseAlertSheetClose {
+    rx::BehaviorSubject<bool> subject{false};
+};
+
 }  // namespace
 
 rx::BehaviorSubject<bool>& KeelbaseAlert::sheetCloseSubject() {
-    static rx::BehaviorSubject<bool> subject(false);
-    return subject;
+    return platform::AppContext::current().get<KeelbaseAlertSheetClose>().subject;
 }
 
 void KeelbaseAlert::showAlert(const std::shared_ptr<platform::UIView>& alertView, double offset,

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Locale.hpp"
@@ -25,10 +26,8 @@ protected:
         platform::Locale::setCurrent(platform::Locale::named("en_US_POSIX"));
         dataDir_ = testsupport::makeTempDir("log");
         platform::Folders::setDataDirectory(dataDir_);
-        EXSwapLogManger::resetShareInstance();
     }
     void TearDown() override {
-        EXSwapLogManger::resetShareInstance();
         platform::Folders::setDataDirectory({});
         platform::TimeZone::setCurrent(std::nullopt);
         platform::Locale::setCurrent(std::nullopt);
@@ -111,13 +110,15 @@ TEST_F(EXSwapLogMangerTest, TextThatIsNotUtf8ReadsAsNothing) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "readFile error \n");
 }
 
-TEST_F(EXSwapLogMangerTest, SharedInstanceLivesUntilReset) {
+TEST_F(EXSwapLogMangerTest, SharedInstanceLivesForTheRun) {
     const auto first = EXSwapLogManger::shareInstance();
     EXPECT_EQ(first, EXSwapLogManger::shareInstance());
     EXPECT_DOUBLE_EQ(first->maxSize(), 0.5);
     EXPECT_EQ(first->fileSuxName(), "");
-    EXSwapLogManger::resetShareInstance();
+    first->setMaxSize(2);
+    platform::AppContext nextRun;
     EXPECT_NE(first, EXSwapLogManger::shareInstance());
+    EXPECT_DOUBLE_EQ(EXSwapLogManger::shareInstance()->maxSize(), 0.5);
 }
 
 }  // namespace

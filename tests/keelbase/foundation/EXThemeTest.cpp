@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -123,7 +124,7 @@ TEST_F(EXThemeTest, ActivationPersistsAndPostsOnlyOnChange) {
     EXPECT_EQ(storedTheme(), kLightRecord);
 
     // The next start restores the activated theme.
-    EXTheme::resetForTesting();
+    platform::AppContext nextStart;
     EXPECT_EQ(EXTheme::current(), EXTheme::light());
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -26,17 +28,22 @@ protected:
         platform::UserDefaults::resetStandard();
         for (const auto& folder : folders) std::filesystem::create_directories(root / "res" / (folder + ".lproj"));
         platform::Bundle::setMainPath(root / "res");
-        LanguageHandler::resetForTesting();
+        // A later setting-up is a new run with nothing decided yet.
+        if (started_) {
+            laterRun_.reset();
+            laterRun_.emplace();
+        }
+        started_ = true;
         defaults().registerDefaults(Value::Object{{"AppleLanguages", Value(Value::Array{})}});
     }
 
-    void TearDown() override {
-        platform::Bundle::setMainPath({});
-        LanguageHandler::resetForTesting();
-    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
 
     static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
     static LanguageHandler& handler() { return LanguageHandler::shareInstance(); }
+
+    bool started_ = false;
+    std::optional<platform::AppContext> laterRun_;
 
     static void setDevice(const std::string& language) {
         defaults().registerDefaults(Value::Object{{"AppleLanguages", Value(Value::Array{Value(language)})}});
@@ -178,13 +185,15 @@ TEST_F(LanguageHandlerTest, DownloadedPackIsUsedOnlyWhenItHoldsTexts) {
 TEST_F(LanguageHandlerTest, DownloadedLanguageSurvivesARestartAndFallsBackWhenItsPackIsGone) {
     defaults().set("dl_fr_FR", Value(Value::Object{{"hello", Value("bonjour")}}));
     handler().setLanguage("fr-FR");
-    LanguageHandler::resetForTesting();  // the next start
-    handler().initUserLanguage();
-    EXPECT_EQ(LanguageHandler::phoneLanguage(), "fr_FR");
-    EXPECT_EQ(handler().bundle, nullptr);
+    {
+        platform::AppContext nextStart;
+        handler().initUserLanguage();
+        EXPECT_EQ(LanguageHandler::phoneLanguage(), "fr_FR");
+        EXPECT_EQ(handler().bundle, nullptr);
+    }
 
     defaults().removeObject("dl_fr_FR");
-    LanguageHandler::resetForTesting();
+    platform::AppContext startWithoutThePack;
     handler().initUserLanguage();
     EXPECT_EQ(LanguageHandler::phoneLanguage(), "en_US");
     EXPECT_EQ(folderName(), "en");

@@ -20,11 +20,9 @@ class SvgConfigMangerTest : public ThemeFixture {
 protected:
     void SetUp() override {
         start(kColors, kColors);
-        SvgConfigManger::resetForTesting();
         platform::UIScreen::mainScreen().setScale(2);
     }
     void TearDown() override {
-        SvgConfigManger::resetForTesting();
         platform::UIScreen::mainScreen().setScale(3);
         ThemeFixture::TearDown();
     }
@@ -146,7 +144,7 @@ TEST_F(SvgConfigMangerTest, RenderingsOutliveTheProcessInTheDiskCache) {
     auto first = themeImage(url, platform::CGSize{12, 12});
     ASSERT_NE(first, nullptr);
     std::filesystem::remove(root_ / "kept.svg");
-    SvgConfigManger::resetForTesting();  // as a new launch
+    platform::AppContext newLaunch;
     auto restored = themeImage(url, platform::CGSize{12, 12});
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->size().width, 12);

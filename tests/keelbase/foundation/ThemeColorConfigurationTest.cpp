@@ -210,7 +210,6 @@ TEST_F(ThemeColorConfigurationTest, BundleClassesFindTheirResourceBundleByName) 
 // The shipped colour files hold every name that the accessors and tables read.
 TEST(ShippedThemeColors, BothModesHoldEveryKeyAndAccessorName) {
     platform::Bundle::setMainPath(testsupport::resourcesDir());
-    resetColorConfigurationForTesting();
     std::vector<std::string_view> names = {"gradient.default"};
 #define KEELBASE_ADD_NAME(n) names.push_back(#n);
     KEELBASE_THEME_NAMED_ACCESSORS(KEELBASE_ADD_NAME)
@@ -318,7 +317,6 @@ TEST(ShippedThemeColors, BothModesHoldEveryKeyAndAccessorName) {
         for (auto name : names) EXPECT_TRUE(config.count(std::string(name))) << mode.description() << " " << name;
     }
     platform::Bundle::setMainPath({});
-    resetColorConfigurationForTesting();
 }
 
 TEST_F(ThemeColorConfigurationTest, BundleImagesPreferTheMainBundleCopyAtScaleOne) {

@@ -14,11 +14,7 @@ constexpr unsigned kCondensed = platform::UIFontDescriptorTraitCondensed;
 
 class ThemeFontTest : public testing::Test {
 protected:
-    void SetUp() override { UIFontEx::resetForTesting(); }
-    void TearDown() override {
-        platform::Bundle::setMainPath({});
-        UIFontEx::resetForTesting();
-    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
     static void withoutThemeBundle() { platform::Bundle::setMainPath(testsupport::makeTempDir("nofonts")); }
     static void withShippedResources() { platform::Bundle::setMainPath(testsupport::resourcesDir()); }
 };

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -68,8 +70,12 @@ protected:
             platform::Bundle::setMainPath(root_ / "res");
         }
         platform::UITraitCollection::setCurrentUserInterfaceStyle(platform::UIUserInterfaceStyle::light);
-        Keelbase::EXTheme::resetForTesting();
-        Keelbase::resetColorConfigurationForTesting();
+        // A later start is a new run: the theme reads its files and settings afresh.
+        if (started_) {
+            laterRun_.reset();
+            laterRun_.emplace();
+        }
+        started_ = true;
     }
 
     void writeColorFile(const std::string& mode, const std::string& content) {
@@ -87,8 +93,6 @@ protected:
     void TearDown() override {
         platform::UITraitCollection::setCurrentUserInterfaceStyle(platform::UIUserInterfaceStyle::light);
         platform::Bundle::setMainPath({});
-        Keelbase::EXTheme::resetForTesting();
-        Keelbase::resetColorConfigurationForTesting();
     }
 
     static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
@@ -99,6 +103,8 @@ protected:
     }
 
     std::filesystem::path root_;
+    bool started_ = false;
+    std::optional<platform::AppContext> laterRun_;
 };
 
 // Two small colour files: every name has a distinct grey per mode.

@@ -20,14 +20,8 @@ constexpr int kBare = 10, kDay = 20, kNight = 30;
 
 class UIImageThemeTest : public ThemeFixture {
 protected:
-    void SetUp() override {
-        start(kLightColors, kDarkColors);
-        resetThemedImageCacheForTesting();
-    }
-    void TearDown() override {
-        resetThemedImageCacheForTesting();
-        ThemeFixture::TearDown();
-    }
+    void SetUp() override { start(kLightColors, kDarkColors); }
+    void TearDown() override { ThemeFixture::TearDown(); }
 
     static void writeImage(const std::filesystem::path& dir, const std::string& name, int red) {
         std::filesystem::create_directories(dir);

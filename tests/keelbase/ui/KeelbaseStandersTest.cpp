@@ -58,10 +58,7 @@ namespace {
 // A main bundle whose Info dictionary the test writes.
 class InfoBundle : public testing::Test {
 protected:
-    void TearDown() override {
-        Bundle::setMainPath({});
-        Keelbase::LanguageHandler::resetForTesting();
-    }
+    void TearDown() override { Bundle::setMainPath({}); }
     std::filesystem::path bundleWith(const std::string& info, const std::string& name) {
         auto dir = testsupport::makeTempDir("info-" + name);
         if (!info.empty()) std::ofstream(dir / "Info.json") << info;
@@ -110,14 +107,8 @@ namespace {
 // Screen metrics computed afresh for each test, with the screen restored after.
 class ScreenMetrics : public testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = UIScreen::mainScreen().safeAreaInsets();
-        kb::resetScreenMetricsForTesting();
-    }
-    void TearDown() override {
-        UIScreen::mainScreen().setSafeAreaInsets(saved_);
-        kb::resetScreenMetricsForTesting();
-    }
+    void SetUp() override { saved_ = UIScreen::mainScreen().safeAreaInsets(); }
+    void TearDown() override { UIScreen::mainScreen().setSafeAreaInsets(saved_); }
     std::shared_ptr<UIWindow> showWindow() {
         auto window = UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();

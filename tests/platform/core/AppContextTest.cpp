@@ -7,9 +7,16 @@
 
 #include "platform/core/AppContext.hpp"
 
+// Defined beside a type of the same name in another source.
+double appContextTwinWeight();
+
 namespace {
 
 using platform::AppContext;
+
+struct TwinNamed {
+    int count = 3;
+};
 
 std::vector<std::string>& ended() {
     static std::vector<std::string> names;
@@ -88,6 +95,14 @@ TEST(AppContext, ThreadsRacingForOneObjectGetTheSameOne) {
         threads.emplace_back([&, i] { seen[i] = &AppContext::current().get<Counter>(); });
     for (auto& thread : threads) thread.join();
     for (auto* one : seen) EXPECT_EQ(one, seen.front());
+}
+
+TEST(AppContext, TwoTypesOfOneNameFromTwoSourcesGetAnObjectEach) {
+    AppContext context;
+    EXPECT_EQ(context.get<TwinNamed>().count, 3);
+    EXPECT_EQ(appContextTwinWeight(), 2.5);
+    EXPECT_EQ(context.get<TwinNamed>().count, 3);
+    EXPECT_EQ(context.size(), 2u);
 }
 
 }  // namespace

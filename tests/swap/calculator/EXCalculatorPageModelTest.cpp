@@ -37,12 +37,10 @@ protected:
     void SetUp() override {
         platform::Folders::setDataDirectory(testsupport::makeTempDir("excalculator"));
         platform::UserDefaults::resetStandard();
-        EXSwapPublicInfo::resetShared();
         EXSwapPublicInfo::shared().setSwapInfo({calculatorContract()});
         page.viewModel->setItemModel(EXSwapItemModel{7, "BTC-USDT"});
         page.viewModel->leverage = "10";
     }
-    void TearDown() override { EXSwapPublicInfo::resetShared(); }
 
     void type(T kind, std::string value) {
         for (auto& row : page.inputdataLists)

@@ -58,7 +58,6 @@ protected:
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         platform::Folders::setDataDirectory(testsupport::makeTempDir("excalculatorscreen"));
         platform::UserDefaults::resetStandard();
-        EXLanguageTools::resetShared();
         EXLanguageTools::shareInstance().initUserLanguage();
         EXSwapPublicInfo::shared().setSwapInfo({contract(1, "BTC-USDT", "100"), contract(2, "ETH-USDT", "20")});
         screen->viewModel->setItemModel(EXSwapItemModel{1, "BTC-USDT"});

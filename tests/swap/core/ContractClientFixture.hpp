@@ -69,9 +69,7 @@ class ContractClientFixture : public testing::Test {
 protected:
     void SetUp() override {
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXSNetWorkService::setPresenter(toasts);
         ASSERT_TRUE(exchange.start());
@@ -82,10 +80,7 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        Swap::EXLanguageTools::resetShared();
     }
 
     void logIn(const std::string& token) {

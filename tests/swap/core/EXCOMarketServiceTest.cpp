@@ -186,7 +186,6 @@ protected:
         service.reset();
         stream->stop();
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
     }
     bool waitConnected(std::size_t accepted = 1) {
         return RunLoop::runUntil(

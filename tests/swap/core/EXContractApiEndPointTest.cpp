@@ -137,7 +137,6 @@ TEST(ContractApiEndPointTest, RequestsGoOnlyToAConfiguredHost) {
               "https://futures.example/position/close_or_open_position");
     config.base_host = "https://futures.example/api";
     EXPECT_EQ(EXContractApiEndPoint::price_list().url(), "https://futures.example/api/common/price_list");
-    Swap::EXSwapPrivateConfig::resetShared();
 }
 
 TEST(ContractApiEndPointTest, TaskAddsTimeAndSignToTheCaseParameters) {

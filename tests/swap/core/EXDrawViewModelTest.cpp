@@ -27,7 +27,6 @@ Swap::EXContractsModel relayContract(std::int64_t id, std::string subSymbol) {
 class MarketRelays : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {relayContract(1, "e_btcusdt"), relayContract(2, "e_ethusdt"), relayContract(3, "e_solusdt")});
         ASSERT_TRUE(exchange.start());
@@ -36,8 +35,6 @@ protected:
     void TearDown() override {
         stream->stop();
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
     }
     bool connect() {
         EXSwapSocketManager::shared()->connectServer(server.wsUrl(ExchangeSim::ContractStream::kPath));

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -22,15 +23,7 @@ using Swap::EXLanguageTools;
 
 class ContractTextsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXSwapPublicInfo::resetShared();
-        EXLanguageTools::resetShared();
-    }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        EXLanguageTools::resetShared();
-    }
+    void SetUp() override { Keelbase::LanguageHandler::setPhoneLanguage("en_US"); }
     platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
     EXLanguageTools& tools() { return EXLanguageTools::shareInstance(); }
     void writeLanguageFile(const std::string& text) {
@@ -144,10 +137,29 @@ TEST_F(ContractLanguageDownloadTest, TheKitLanguagesFileIsDownloadedWrittenAndUs
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "Got it");
 }
 
+// A reply for a run that has ended is never taken by the run after it, even
+// one whose own download has the same number.
+TEST_F(ContractLanguageDownloadTest, ADownloadStillInFlightWhenItsRunEndsIsNeverWritten) {
+    {
+        platform::AppContext earlierRun;
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kPath));
+        tools().tryDownloadCurrentLan();
+    }
+    listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kOversizePath));
+    tools().tryDownloadCurrentLan();
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));
+    // Time for the earlier reply, had it been sent and kept.
+    (void)platform::RunLoop::runUntil([&] { return server.requestCount() == 2 && tools().finishedDownloads() > 1; }, 1);
+    EXPECT_EQ(tools().finishedDownloads(), 1u);
+    EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
+    EXPECT_FALSE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));
+}
+
 TEST_F(ContractLanguageDownloadTest, PlainHttpToAnotherHostAndOversizeFilesAreRefused) {
     listLanguage("http://lang.example/swap_lang.json");
     tools().tryDownloadCurrentLan();
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     listLanguage(server.httpUrl(ExchangeSim::ContractLanguageFile::kOversizePath));
     tools().tryDownloadCurrentLan();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));

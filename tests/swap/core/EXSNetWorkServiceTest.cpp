@@ -56,7 +56,6 @@ class ReplyMappingTest : public testing::Test {
 protected:
     void SetUp() override {
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         Swap::EXSNetWorkService::setPresenter(presenter);
         host = swaphosttest::FakeSwapPlatformHost::install();
@@ -65,7 +64,6 @@ protected:
     }
     void TearDown() override {
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        Swap::EXLanguageTools::resetShared();
     }
     static MappedOutcome collect(const rx::Single<ValueObject>& single) {
         MappedOutcome outcome;
@@ -225,7 +223,6 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
         ReplyMappingTest::TearDown();
     }
     MappedOutcome send(const Swap::EXContractApiEndPoint& endpoint, bool showError = true) {

@@ -27,7 +27,6 @@ protected:
         config.base_host = "https://futures.ex.com/fe-co-api/";
         config.ws = "wss://ws.exws.net/contract";
     }
-    void TearDown() override { Swap::EXSwapPrivateConfig::resetShared(); }
 };
 
 TEST_F(ContractWebPage, OnlyHttpsOnTheExchangesOwnHostsOpens) {

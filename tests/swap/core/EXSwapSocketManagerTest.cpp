@@ -54,13 +54,10 @@ struct SocketManagerWatch {
 class SocketManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
     }
     void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
     }
     std::shared_ptr<EXSwapSocketManager> manager() { return EXSwapSocketManager::shared(); }
     void showContract(std::int64_t id) { manager()->currentItemModel = Swap::EXSwapItemModel{id, ""}; }

@@ -38,10 +38,6 @@ class FrameworkStartTest : public testing::Test {
 protected:
     void SetUp() override {
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
-        RERorezezuVAZ::resetForTesting();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.contractApi());
         token = platform::NotificationCenter::defaultCenter().addObserver(
@@ -49,11 +45,7 @@ protected:
             [this](const platform::Notification&) { ++report.loadedNotices; });
     }
     void TearDown() override {
-        RERorezezuVAZ::resetForTesting();
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXLanguageTools::resetShared();
     }
     void start(const std::string& host) {
         Swap::EXSwapPrivateConfig option;

@@ -94,7 +94,6 @@ protected:
     void SetUp() override {
         platform::Folders::setDataDirectory(testsupport::makeTempDir("exformula"));
         platform::UserDefaults::resetStandard();
-        EXSwapPublicInfo::resetShared();
     }
     const EXContractsModel lin = linear();
     const EXContractsModel inv = inverse();

@@ -28,13 +28,9 @@ protected:
         contract.base_coin = "BTC";
         contract.margin_coin = "USDT";
         contract.coinResultVo.marginCoinPrecision = "3";
-        EXSwapPublicInfo::resetShared();
         EXSwapPublicInfo::shared().setSwapInfo({contract});
     }
-    void TearDown() override {
-        EXSwapPublicInfo::resetShared();
-        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-    }
+    void TearDown() override { Keelbase::LanguageHandler::setPhoneLanguage("en_US"); }
     static void coinMode(bool on) { platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", on); }
 
     EXContractsModel contract;

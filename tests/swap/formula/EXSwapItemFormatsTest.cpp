@@ -59,7 +59,6 @@ TEST(EXSwapItemFormats, TrendAndVolumeForms) {
 }
 
 TEST(EXSwapItemFormats, KeywordSearchMatchesShownNamesInAnyCase) {
-    EXSwapPublicInfo::resetShared();
     EXPECT_EQ(getItemsWithkeyWord("btc"), std::nullopt);
     EXContractsModel btc, eth;
     btc.instrument_id = 1, btc.symbol = "BTC-USDT";
@@ -70,11 +69,9 @@ TEST(EXSwapItemFormats, KeywordSearchMatchesShownNamesInAnyCase) {
     ASSERT_EQ(found->size(), 1u);
     EXPECT_EQ(found->front().instrument_id, 1);
     EXPECT_EQ(getItemsWithkeyWord("")->size(), 2u);
-    EXSwapPublicInfo::resetShared();
 }
 
 TEST(EXSwapItemFormats, SearchOrdersByContractSortKeepingStoreOrderAmongEquals) {
-    EXSwapPublicInfo::resetShared();
     std::vector<EXContractsModel> contracts(4);
     const std::pair<const char*, std::int64_t> table[] = {
         {"ETH-USDT", 5}, {"BTC-USDT", 2}, {"BTC-USD", 5}, {"XRP-USDT", 2}};
@@ -89,15 +86,12 @@ TEST(EXSwapItemFormats, SearchOrdersByContractSortKeepingStoreOrderAmongEquals) 
     std::vector<std::int64_t> ids;
     for (const auto& item : *found) ids.push_back(item.instrument_id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 1, 3}));
-    EXSwapPublicInfo::resetShared();
 }
 
 TEST(EXSwapItemFormats, AllContractsEntryResolvesToANamedContractWithSortZero) {
-    EXSwapPublicInfo::resetShared();
     platform::Folders::setDataDirectory(testsupport::makeTempDir("exswapitemall"));
     platform::UserDefaults::resetStandard();
     Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-    EXLanguageTools::resetShared();
     EXLanguageTools::shareInstance().initUserLanguage();
     EXSwapItemModel all{EXSwapItemModel::kAllContractsId, ""};
     const auto contract = all.ex_contractInfo();
@@ -105,7 +99,6 @@ TEST(EXSwapItemFormats, AllContractsEntryResolvesToANamedContractWithSortZero) {
     EXPECT_EQ(contract->contractOtherName, "All contracts");
     EXPECT_EQ(contract->sort, 0);
     EXPECT_FALSE((EXSwapItemModel{3, "X"}.ex_contractInfo().has_value()));
-    EXLanguageTools::resetShared();
 }
 
 TEST(EXSwapItemFormats, BackgroundColourIsTheFallColourOnlyForAFall) {
@@ -114,7 +107,6 @@ TEST(EXSwapItemFormats, BackgroundColourIsTheFallColourOnlyForAFall) {
 }
 
 TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
-    EXSwapPublicInfo::resetShared();
     EXContractsModel btc;
     btc.instrument_id = 1, btc.symbol = "BTC-USDT", btc.subSymbol = "e_btcusdt";
     EXSwapPublicInfo::shared().setSwapInfo({btc});
@@ -138,7 +130,6 @@ TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
     EXContractMarketReqVm::shared()->rx_wsReviewData.accept(platform::ValueObject{});
     setDefaultTicerData(list[0]);
     EXPECT_EQ(list[0].last_px, "42000.5");
-    EXSwapPublicInfo::resetShared();
 }
 
 }  // namespace

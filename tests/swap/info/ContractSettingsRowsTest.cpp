@@ -23,15 +23,9 @@ protected:
     void SetUp() override {
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPublicInfo::resetShared();
     }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXLanguageTools::resetShared();
-        platform::Bundle::setMainPath({});
-    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
     static std::string text(const char* key) { return Swap::EXLanguageTools::getString(key); }
     static std::vector<std::string> values() {
         std::vector<std::string> shown;

@@ -29,7 +29,6 @@ protected:
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
@@ -37,7 +36,6 @@ protected:
     void TearDown() override {
         window.reset();
         platform::UIApplication::shared().reset();
-        Swap::EXLanguageTools::resetShared();
         platform::Bundle::setMainPath({});
     }
     void tapCentre(const platform::UIView& view) {

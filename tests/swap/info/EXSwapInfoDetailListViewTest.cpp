@@ -42,7 +42,6 @@ protected:
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
@@ -53,7 +52,6 @@ protected:
         list.reset();
         window.reset();
         platform::UIApplication::shared().reset();
-        Swap::EXLanguageTools::resetShared();
         platform::Bundle::setMainPath({});
     }
     platform::UITableView& table() { return *list->contentTableView(); }

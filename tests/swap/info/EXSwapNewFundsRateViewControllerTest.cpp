@@ -37,7 +37,6 @@ protected:
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.contractApi());
@@ -53,9 +52,7 @@ protected:
         screen.reset();
         window.reset();
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
         platform::UIApplication::shared().reset();
-        Swap::EXLanguageTools::resetShared();
         platform::Bundle::setMainPath({});
     }
     static Swap::EXContractsModel contract(std::int64_t id) {

@@ -125,7 +125,6 @@ TEST(EXContractOrderRecords, ListRepliesAreOrderRecords) {
 }
 
 TEST(EXContractOrderRecords, ContractOfTheOrderIsTheStoredOne) {
-    EXSwapPublicInfo::resetShared();
     EXContractsModel btc;
     btc.instrument_id = 4;
     btc.symbol = "BTC";
@@ -139,7 +138,6 @@ TEST(EXContractOrderRecords, ContractOfTheOrderIsTheStoredOne) {
     order.instrument_id = 5;
     EXPECT_FALSE(order.ex_contractInfo());
     EXPECT_EQ(order.showName(), "");
-    EXSwapPublicInfo::resetShared();
 }
 
 TEST(EXContractOrderRecords, QuerySendsOnlyItsParameters) {

@@ -20,8 +20,6 @@ EXContractsModel contractOf(std::string_view json) {
 
 class ContractDefinition : public testing::Test {
 protected:
-    void SetUp() override { Swap::EXSwapPublicInfo::resetShared(); }
-    void TearDown() override { Swap::EXSwapPublicInfo::resetShared(); }
 };
 
 TEST_F(ContractDefinition, RenamedKeysAndTheDerivedFieldsFillOnce) {
@@ -142,7 +140,7 @@ TEST_F(ContractDefinition, RecommendationsAreTheFirstSixBySortAllSelected) {
         EXPECT_TRUE(items[i]->isSelected);
         EXPECT_TRUE(items[i]->sigle);
     }
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     EXPECT_TRUE(EXContractsModel::getSwapRecommandList().empty());
 }
 

@@ -101,7 +101,6 @@ TEST(ContractDateTools, NextMonthClampsTheDayAndDateForKeepsAnHourPastTheDay) {
 }
 
 TEST(PrivateConfig, StartsEmptyAndOffersTheCouponOnlyWithAnAddressSwitchedOn) {
-    Swap::EXSwapPrivateConfig::resetShared();
     auto& config = Swap::EXSwapPrivateConfig::shared();
     EXPECT_TRUE(config.base_host.empty() && config.ws.empty() && config.appName.empty() && config.sharePage.empty());
     EXPECT_EQ(config.wssPort, 0);
@@ -119,7 +118,6 @@ TEST(PrivateConfig, StartsEmptyAndOffersTheCouponOnlyWithAnAddressSwitchedOn) {
     EXPECT_TRUE(config.couponEntryShown());
     config.coCouponSwitchUrl.clear();
     EXPECT_FALSE(config.couponEntryShown());
-    Swap::EXSwapPrivateConfig::resetShared();
 }
 
 TEST(OrderEnumerations, RawValuesAndRequestTextsFollowTheApi) {

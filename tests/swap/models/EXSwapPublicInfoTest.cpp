@@ -31,8 +31,6 @@ std::vector<std::int64_t> idsOf(const std::optional<std::vector<EXSwapItemModel>
 
 class PublicStore : public testing::Test {
 protected:
-    void SetUp() override { EXSwapPublicInfo::resetShared(); }
-    void TearDown() override { EXSwapPublicInfo::resetShared(); }
     EXSwapPublicInfo& store = EXSwapPublicInfo::shared();
 };
 

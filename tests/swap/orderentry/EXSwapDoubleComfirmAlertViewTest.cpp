@@ -34,7 +34,6 @@ class ConfirmationCard : public swapui::SwapUIFixture {
 protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
-        EXSwapPublicInfo::resetShared();
         EXSwapPublicInfo::shared().setSwapInfo({orderentrytest::linearContract(kCardContract)});
         platform::UserDefaults::standard().removeObject("swapComfirmAlert");
         platform::UserDefaults::standard().removeObject("EXS_UNIT_VOL");
@@ -42,7 +41,6 @@ protected:
     void TearDown() override {
         EXAlert::dismiss();
         RunLoop::advance(1);
-        EXSwapPublicInfo::resetShared();
         SwapUIFixture::TearDown();
     }
     static EXContractOrderModel order(BTContractOrderWay side, BTContractOrderCategory category) {

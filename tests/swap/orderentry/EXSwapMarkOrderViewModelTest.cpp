@@ -50,7 +50,6 @@ protected:
         platform::Folders::setDataDirectory(testsupport::makeTempDir("markorder"));
         platform::UserDefaults::resetStandard();
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        EXSwapPublicInfo::resetShared();
         EXSwapPersonInfo::shared().clearUserData();
         setContract(linearContract());
         setBalance("1000");
@@ -60,10 +59,7 @@ protected:
         vm.itemModel->index_px = "25001";
         vm.leverage = "20";
     }
-    void TearDown() override {
-        EXSwapPublicInfo::resetShared();
-        EXSwapPersonInfo::shared().clearUserData();
-    }
+    void TearDown() override { EXSwapPersonInfo::shared().clearUserData(); }
     static void setContract(const EXContractsModel& c) { EXSwapPublicInfo::shared().setSwapInfo({c}); }
     static EXContractsModel& contract() { return *EXSwapPublicInfo::shared().getSwapInfo(kId); }
     static void setBalance(const char* amount) {

@@ -15,10 +15,8 @@ protected:
         EXContractsModel btc;
         btc.instrument_id = 1;
         btc.face_value = "0.001";
-        EXSwapPublicInfo::resetShared();
         EXSwapPublicInfo::shared().setSwapInfo({btc});
     }
-    void TearDown() override { EXSwapPublicInfo::resetShared(); }
 
     static EXContractOrderModel order(Category category, BTContractOrderWay side = BTContractOrderWay::buy_OpenLong) {
         EXContractOrderModel o;

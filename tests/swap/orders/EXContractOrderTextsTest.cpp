@@ -35,7 +35,6 @@ TEST(EXContractOrderTexts, LiquidationMessageShowsTheStampedTimeWithoutChangingT
 TEST(EXContractOrderTexts, CloseOrderTurnsCoinsIntoWholeContracts) {
     platform::Folders::setDataDirectory(testsupport::makeTempDir("excontractordertexts"));
     platform::UserDefaults::resetStandard();
-    EXSwapPublicInfo::resetShared();
     EXContractsModel btc;
     btc.instrument_id = 1;
     btc.face_value = "0.001";
@@ -51,11 +50,9 @@ TEST(EXContractOrderTexts, CloseOrderTurnsCoinsIntoWholeContracts) {
     EXPECT_EQ(order.px, "27000");
     EXPECT_EQ(EXContractOrderTexts::newContractCloseOrder(1, C::normal, W::buy_CloseShort, 9, "1", "-1").qty, "0");
     EXPECT_EQ(EXContractOrderTexts::newContractCloseOrder(5, C::normal, W::buy_CloseShort, 9, "1", "2").qty, "0");
-    EXSwapPublicInfo::resetShared();
 }
 
 TEST(EXContractOrderTexts, OrderValueFollowsTheContractKindAndAveragePriceTakesItsDecimals) {
-    EXSwapPublicInfo::resetShared();
     EXContractsModel linear;
     linear.instrument_id = 1;
     linear.face_value = "0.001";
@@ -91,7 +88,6 @@ TEST(EXContractOrderTexts, OrderValueFollowsTheContractKindAndAveragePriceTakesI
         EXContractOrderTexts::setupDataWithInstrumentId(order);
         EXPECT_EQ(order.avg_px, c.shown) << c.contract << " " << c.avg;
     }
-    EXSwapPublicInfo::resetShared();
 }
 
 }  // namespace
@@ -99,7 +95,6 @@ TEST(EXContractOrderTexts, OrderValueFollowsTheContractKindAndAveragePriceTakesI
 TEST(EXContractOrderTexts, QuantitiesShowInTheUserUnitAndZeroWithoutTheContract) {
     platform::Folders::setDataDirectory(testsupport::makeTempDir("excontractordertexts-qty"));
     platform::UserDefaults::resetStandard();
-    EXSwapPublicInfo::resetShared();
     EXContractsModel btc;
     btc.instrument_id = 1;
     btc.face_value = "0.001";
@@ -117,6 +112,5 @@ TEST(EXContractOrderTexts, QuantitiesShowInTheUserUnitAndZeroWithoutTheContract)
     order.instrument_id = 7;
     EXPECT_EQ(EXContractOrderTexts::qtyDisplay(order), "0");
     EXPECT_EQ(EXContractOrderTexts::cumQtyDisplay(order), "0");
-    EXSwapPublicInfo::resetShared();
     platform::UserDefaults::resetStandard();
 }

@@ -44,7 +44,6 @@ protected:
             Swap::EXStoreData::clearObject(key);
         Swap::EXAlert::dismiss();
         RunLoop::advance(1);
-        Swap::EXSwapPublicInfo::resetShared();
         SwapUIFixture::TearDown();
     }
     static EXStopProfitLossInputs filled() {

@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         screen.reset();
         nav.reset();
-        Swap::EXSwapPublicInfo::resetShared();
         for (const char* key : {"EXS_UNIT_VOL", Swap::EXStopProfitLossVc::kFirstTipKey})
             Swap::EXStoreData::clearObject(key);
         SwapUIFixture::TearDown();

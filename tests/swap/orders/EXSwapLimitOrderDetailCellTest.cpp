@@ -21,7 +21,6 @@ class OrderDetailHeader : public swapui::SwapUIFixture {
 protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXContractsModel btc;
         btc.instrument_id = 1;
         btc.symbol = "BTC-USDT";
@@ -38,7 +37,6 @@ protected:
     void TearDown() override {
         Swap::EXAlert::dismiss();
         platform::RunLoop::advance(1);
-        Swap::EXSwapPublicInfo::resetShared();
         SwapUIFixture::TearDown();
     }
     static EXContractOrderModel order() {

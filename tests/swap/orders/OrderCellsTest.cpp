@@ -34,10 +34,7 @@ protected:
         Swap::EXStoreData::clearObject("EXS_UNIT_VOL");
         Swap::EXSwapPublicInfo::shared().setSwapInfo({ordertest::btcContract()});
     }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        SwapUIFixture::TearDown();
-    }
+    void TearDown() override { SwapUIFixture::TearDown(); }
     static EXContractOrderModel order() {
         EXContractOrderModel o;
         o.instrument_id = 1;

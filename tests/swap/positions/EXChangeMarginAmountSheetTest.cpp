@@ -32,10 +32,7 @@ protected:
         btc.value_unit = "0.01";
         positionstest::store({btc});
     }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        SwapUIFixture::TearDown();
-    }
+    void TearDown() override { SwapUIFixture::TearDown(); }
     std::shared_ptr<EXChangeMarginAmountSheet> sheetFor(const std::string& positionType) {
         auto sheet = EXChangeMarginAmountSheet::create({0, 392, 375, 420});
         sheet->setPositionModel(positionstest::position(
@@ -94,7 +91,7 @@ TEST_F(EXChangeMarginAmountSheetTest, ACrossPositionOnlyMovesItsLeverage) {
 }
 
 TEST_F(EXChangeMarginAmountSheetTest, AnUnknownContractShowsNoCoinAndNoLeverage) {
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     auto sheet = sheetFor("2");
     EXPECT_EQ(margin(*sheet), "100");
     EXPECT_EQ(sheet->leverValueView->rightLabel()->text(), "");

@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         Swap::EXAlert::dismiss();
         platform::RunLoop::advance(1);
-        Swap::EXSwapPublicInfo::resetShared();
         SwapUIFixture::TearDown();
     }
     static Swap::EXSwapPositionModel position(const std::string& fields) {

@@ -117,7 +117,6 @@ TEST_F(EXSChangeLevelSheetTest, TheLargestPositionRowIsInContractsUnlessCoinsAre
     EXPECT_EQ(sheet->makeOrderViewModel->leverage, "20");
     sheet->changeCoinValueLabel("33");
     EXPECT_EQ(sheet->maxCoinTipValueLabel->text(), "100000") << "a leverage without a tier keeps the row";
-    Swap::EXSwapPublicInfo::resetShared();
     platform::UserDefaults::standard().removeObject("EXS_UNIT_VOL");
 }
 

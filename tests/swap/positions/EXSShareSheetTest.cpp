@@ -36,10 +36,7 @@ protected:
         SwapUIFixture::SetUp();
         positionstest::store({positionstest::contract(1)});
     }
-    void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
-        SwapUIFixture::TearDown();
-    }
+    void TearDown() override { SwapUIFixture::TearDown(); }
     std::shared_ptr<EXSShareSheet> filled(const std::string& rate, const std::string& side, const std::string& type) {
         auto sheet = EXSShareSheet::create({0, 0, 375, 812});
         auto position = positionstest::position(R"({"contractId": 1, "positionVolume": "10", "openAvgPrice": "27000.5",

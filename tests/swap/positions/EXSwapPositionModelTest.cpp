@@ -28,7 +28,6 @@ protected:
     void TearDown() override {
         EXStoreData::clearObject("EXS_UNIT_VOL");
         EXStoreData::clearObject("EXS_IS_NEWPRICE");
-        EXSwapPublicInfo::resetShared();
     }
     // Long 2 contracts of 0.01 at 100 on a margin of 2.
     static EXSwapPositionModel linearLong() {
@@ -254,7 +253,7 @@ TEST_F(EXSwapPositionModelTest, ItsOwnContractComesBeforeTheStoresAndTheLookupIs
     EXPECT_EQ(p.ex_contractInfo(), own.get());
     p.localCalculate({entry("E-BTC-USDT", "110", "110")});
     EXPECT_TRUE(samePositionNumber(p.openRealizedAmount, "2")) << "the position's own contract size is used";
-    EXSwapPublicInfo::resetShared();
+    EXSwapPublicInfo::shared() = EXSwapPublicInfo{};
     EXPECT_EQ(linearLong().ex_contractInfo(), nullptr);
 
     EXPECT_EQ(linearLong().sideColor(), Keelbase::ThemekLine::up());

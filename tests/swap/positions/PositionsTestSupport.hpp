@@ -26,7 +26,7 @@ inline Swap::EXContractsModel contract(std::int64_t id, std::string_view faceVal
 }
 
 inline void store(const std::vector<Swap::EXContractsModel>& contracts) {
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     Swap::EXSwapPublicInfo::shared().setSwapInfo(contracts);
 }
 

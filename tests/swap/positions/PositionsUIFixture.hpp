@@ -15,7 +15,6 @@ protected:
         settings(false, false);
     }
     void TearDown() override {
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXStoreData::clearObject("EXS_UNIT_VOL");
         Swap::EXStoreData::clearObject("EXS_IS_NEWPRICE");
         SwapUIFixture::TearDown();

@@ -12,10 +12,6 @@ namespace contractguidetest {
 
 class ContractGuideTest : public testing::Test {
 protected:
-    void TearDown() override {
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
-    }
     static void given(const std::string& address) {
         Swap::EXPublicInfoModel info;
         info.contractProInfo = address;

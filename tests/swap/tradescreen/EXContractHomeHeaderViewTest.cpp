@@ -238,8 +238,8 @@ TEST_F(HomeHeaderTest, DownloadedWarningTextIsNeverAFormat) {
     };
     for (const auto& c : cases) {
         platform::UserDefaults::standard().set(
-            "swap_dl_en_US", platform::Value(platform::ValueObject{{"order_placement_text2", platform::Value(c.downloaded)}}));
-        Swap::EXLanguageTools::resetShared();
+            "swap_dl_en_US",
+            platform::Value(platform::ValueObject{{"order_placement_text2", platform::Value(c.downloaded)}}));
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         header->baocangAlert(order);
         platform::RunLoop::advance(1);
@@ -250,7 +250,6 @@ TEST_F(HomeHeaderTest, DownloadedWarningTextIsNeverAFormat) {
         platform::RunLoop::advance(1);
     }
     platform::UserDefaults::standard().removeObject("swap_dl_en_US");
-    Swap::EXLanguageTools::resetShared();
 }
 
 // Folded, the chart's row names the contract on show rather than a dash.
@@ -269,7 +268,6 @@ TEST_F(HomeHeaderTest, TheFoldedChartRowNamesTheContractOnShow) {
     header->upateSmallKline();
     window->layoutIfNeeded();
     EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName());
-    Swap::EXSwapPublicInfo::resetShared();
 }
 
 }  // namespace homeheadertest

@@ -144,7 +144,6 @@ TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract
     home->updateAsset();
     EXPECT_EQ(home->pagingHeader()->availableAssetView()->bottomLabel()->text(), "0");
     EXPECT_EQ(home->pagingHeader()->makeOrderView()->avilabelView->availableAssetLabel->text(), "0USDT");
-    Swap::EXSwapPublicInfo::resetShared();
 }
 
 }  // namespace homeview

@@ -35,7 +35,6 @@ protected:
         Swap::EXContractsModel btc;
         btc.instrument_id = 1;
         btc.symbol = "BTCUSDT";
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
         Swap::EXStoreData::renewFavorites({});
     }
@@ -43,7 +42,6 @@ protected:
         Swap::EXAlert::dismiss();
         RunLoop::advance(2);
         Swap::EXStoreData::renewFavorites({});
-        Swap::EXSwapPublicInfo::resetShared();
         SwapUIFixture::TearDown();
     }
     std::shared_ptr<EXContractMenuSheet> open(std::optional<Swap::EXSwapItemModel> item = Swap::EXSwapItemModel{1, "BTCUSDT"},

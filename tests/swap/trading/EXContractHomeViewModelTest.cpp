@@ -107,7 +107,7 @@ TEST_F(HomeViewModel, ChoosesTheStoredContractOrTheFirstAndStoresTheShownId) {
     EXPECT_EQ(shown(), 1);
 
     // Without contracts nothing is chosen and nothing is announced.
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     auto empty = EXContractHomeViewModel::create();
     std::vector<EventKind> seen;
     watch(*empty, seen);
@@ -327,7 +327,7 @@ TEST_F(HomeViewModel, OpenUnitOncePerLoginAndTheCouponOnlyWhenDue) {
 
 TEST_F(HomeViewModel, ForegroundWithoutAContractLoadsThePublicInformationFirst) {
     Swap::EXSwapPrivateConfig::shared().ws = "ws://placeholder.invalid/contract-ws";
-    Swap::EXSwapPublicInfo::resetShared();
+    Swap::EXSwapPublicInfo::shared() = Swap::EXSwapPublicInfo{};
     vm->setupNotes();
     // Refused first: no contract, and the hold on updates is lifted all the same.
     api->forceStatus(500, "common/public_info", 1);

@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
         platform::UserDefaults::resetStandard();
-        EXSwapPublicInfo::resetShared();
         EXSwapPersonInfo::shared().clearUserData();
         EXContractsModel contract;
         contract.instrument_id = kBookId;
@@ -63,7 +62,6 @@ protected:
     void TearDown() override {
         book.reset();
         EXSwapPersonInfo::shared().clearUserData();
-        EXSwapPublicInfo::resetShared();
         platform::UserDefaults::resetStandard();
         SwapUIFixture::TearDown();
     }

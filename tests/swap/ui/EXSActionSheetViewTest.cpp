@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSActionSheetView.hpp"
@@ -55,7 +56,7 @@ TEST_F(EXSActionSheetViewTest, HeightFollowsRowsTitleAndNotchUpToTheCap) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         platform::UIScreen::mainScreen().setSafeAreaInsets({row.notched ? 44.0 : 20.0, 0, row.notched ? 34.0 : 0, 0});
-        resetContractGeometryForTesting();
+        platform::AppContext run;  // a run on this device
         auto sheet = EXSActionSheetView::create();
         std::vector<std::string> entries(row.entries, "x");
         sheet->configButtonTitles(row.titled ? std::optional<std::string>("Pick") : std::nullopt, entries, 0);
@@ -64,7 +65,7 @@ TEST_F(EXSActionSheetViewTest, HeightFollowsRowsTitleAndNotchUpToTheCap) {
         EXPECT_DOUBLE_EQ(sheet->sheetTitleConstraint->constant(), row.titled ? T : 0);
     }
     platform::UIScreen::mainScreen().setSafeAreaInsets({});
-    resetContractGeometryForTesting();
+    platform::AppContext run;
     auto tall = EXSActionSheetView::create();
     tall->configButtonTitles("Pick", std::vector<std::string>(20, "x"), 0);
     EXPECT_DOUBLE_EQ(tall->frame().size.height, Keelbase::CONTENT_H());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/ui/EXSGeometry.hpp"
@@ -23,8 +26,7 @@ TEST_F(EXSGeometryTest, NotchDecidesTheBarsAndIsReadOnce) {
     };
     for (const auto& r : rows) {
         platform::UIScreen::mainScreen().setSafeAreaInsets({r.top, 0, r.bottom, 0});
-        Keelbase::resetScreenMetricsForTesting();
-        resetContractGeometryForTesting();
+        platform::AppContext run;  // a run on this device
         EXPECT_EQ(EXISIPhoneX(), r.notched);
         EXPECT_EQ(EXNAV_TOP(), r.navTop);
         EXPECT_EQ(EXTABBAR_HEIGHT(), r.tabBar);
@@ -43,10 +45,11 @@ TEST_F(EXSGeometryTest, NotchDecidesTheBarsAndIsReadOnce) {
 TEST_F(EXSGeometryTest, NoForegroundWindowMeansNoNotch) {
     platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
     platform::UIApplication::shared().enterBackground();
-    resetContractGeometryForTesting();
+    std::optional<platform::AppContext> run(std::in_place);  // a run that starts in the background
     EXPECT_EQ(newKeyWindow(), nullptr);
     EXPECT_FALSE(EXISIPhoneX());
     EXPECT_EQ(EXTABBAR_HEIGHT(), 49);
+    run.reset();
     platform::UIApplication::shared().enterForeground();
     platform::UIScreen::mainScreen().setSafeAreaInsets({});
 }

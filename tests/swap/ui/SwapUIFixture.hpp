@@ -41,13 +41,10 @@ protected:
         ThemeFixture::SetUp();
         platform::UIApplication::shared().reset();
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
         // A notched phone at the design size, whatever an earlier test left.
         savedInsets_ = platform::UIScreen::mainScreen().safeAreaInsets();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
-        Keelbase::resetScreenMetricsForTesting();
-        Swap::resetContractGeometryForTesting();
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->setRootViewController(platform::UIViewController::create());
         window->makeKeyAndVisible();
@@ -56,10 +53,7 @@ protected:
         window.reset();
         platform::RunLoop::advance(2);
         platform::UIApplication::shared().reset();
-        Swap::EXLanguageTools::resetShared();
         platform::UIScreen::mainScreen().setSafeAreaInsets(savedInsets_);
-        Swap::resetContractGeometryForTesting();
-        Keelbase::resetScreenMetricsForTesting();
         ThemeFixture::TearDown();
     }
     // Taps the centre of a view through the window.

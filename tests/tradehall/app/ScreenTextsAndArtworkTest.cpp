@@ -77,7 +77,6 @@ class ScreenTextsAndArtwork : public testing::Test {
 protected:
     void SetUp() override {
         startuptest::resetShell();
-        Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
         seams = AppDelegate::installHooks();
     }
@@ -86,7 +85,6 @@ protected:
         platform::RunLoop::advance(1);
         seams = {};
         startuptest::resetShell();
-        Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
     }
 

@@ -63,7 +63,6 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
         EXNetworkDoctor::resetShared();
         EXAppConfigManager::resetShared();
     }

@@ -60,7 +60,6 @@ protected:
         Tradehall::EXAppMarketManager::resetShared();
         Tradehall::EXAccountBalanceManager::resetShared();
         Tradehall::EXAppConfigManager::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
@@ -102,8 +101,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(2);
         exchange.stop();
-        Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXAppMarketManager::resetShared();

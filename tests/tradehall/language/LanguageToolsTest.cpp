@@ -51,7 +51,6 @@ class LanguageToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LanguageTools::resetForTesting();
-        Keelbase::LanguageHandler::resetForTesting();
         root = testsupport::makeTempDir("lantools");
         host->folder = root;
         writeFile(root / "en.lproj/Localizable.json",
@@ -66,7 +65,6 @@ protected:
     }
     void TearDown() override {
         LanguageTools::resetForTesting();
-        Keelbase::LanguageHandler::resetForTesting();
         platform::Bundle::setMainPath({});
     }
     static platform::NotificationCenter& center() { return platform::NotificationCenter::defaultCenter(); }
@@ -310,14 +308,8 @@ TEST_F(LanguageToolsTest, KeysNoTableKnowsAreKeptOnceEach) {
 // The tables the program ships.
 class ShippedTexts : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LanguageTools::resetForTesting();
-        Keelbase::LanguageHandler::resetForTesting();
-    }
-    void TearDown() override {
-        LanguageTools::resetForTesting();
-        Keelbase::LanguageHandler::resetForTesting();
-    }
+    void SetUp() override { LanguageTools::resetForTesting(); }
+    void TearDown() override { LanguageTools::resetForTesting(); }
     static Value::Object englishTable() {
         auto file = platform::Bundle::main()->localization("en")->path("Localizable", "json");
         std::ifstream in(*file);

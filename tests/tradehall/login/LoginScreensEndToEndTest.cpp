@@ -93,7 +93,6 @@ protected:
         // A captcha choice must not outlive its test.
         EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
         EntryKit::EntryDisplay::resetForTesting();
-        Keelbase::LanguageHandler::resetForTesting();
         exchange.reset();
         watcher.reset();
         window.reset();

@@ -25,7 +25,6 @@ namespace {
 TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
     markettest::loadCatalogue("searchartwork", markettest::kTwoQuoteCatalogue);
     platform::UIImage::resetMissingImageNames();
-    Keelbase::resetThemedImageCacheForTesting();
     addSearchHistoryKeyword("BTC");
 
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());

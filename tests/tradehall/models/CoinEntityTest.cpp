@@ -20,7 +20,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
         std::ofstream(root / folder / "Localizable.json") << R"({"market_text_customZone": ")" << text << R"("})";
     }
     LanguageTools::resetForTesting();
-    Keelbase::LanguageHandler::resetForTesting();
     platform::Bundle::setMainPath(root);
     Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");
     Keelbase::LanguageHandler::shareInstance().bundle = platform::Bundle::withPath(root / "zh-Hans.lproj");
@@ -30,7 +29,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
     EXPECT_FALSE(entity->showLine);
 
     LanguageTools::resetForTesting();
-    Keelbase::LanguageHandler::resetForTesting();
     platform::Bundle::setMainPath({});
 }
 

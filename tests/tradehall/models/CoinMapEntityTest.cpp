@@ -51,5 +51,4 @@ TEST(CoinListEntity, OverchargeMessageInTheServerLanguageOnlyWhenText) {
     EXPECT_EQ(coin.getOverchargeMsg(), "");
     Keelbase::LanguageHandler::setPhoneLanguage("ko_KR");
     EXPECT_EQ(coin.getOverchargeMsg(), "");
-    Keelbase::LanguageHandler::resetForTesting();
 }

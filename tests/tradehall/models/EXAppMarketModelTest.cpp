@@ -34,7 +34,6 @@ protected:
         token = platform::NotificationCenter::defaultCenter().addObserver(
             "AppRateUpdated", nullptr, [this](const platform::Notification&) { ++ratePosts; });
     }
-    void TearDown() override { Keelbase::LanguageHandler::resetForTesting(); }
 
     EXAppMarketVM vm;
     int ratePosts = 0;

@@ -151,7 +151,6 @@ TEST_F(BaseVCTest, StatusBarFollowsTheTheme) {
     EXPECT_EQ(screen->preferredStatusBarStyle(), UIStatusBarStyle::lightContent);
     Keelbase::EXTheme::light().active();
     EXPECT_EQ(screen->preferredStatusBarStyle(), UIStatusBarStyle::defaultStyle);
-    Keelbase::EXTheme::resetForTesting();
     EXPECT_EQ(screen->feedbackGenerator()->style(), UIImpactFeedbackGenerator::Style::Light);
 }
 

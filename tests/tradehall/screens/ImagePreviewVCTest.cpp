@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         PresenterFixture::SetUp();
         LanguageTools::resetForTesting();
-        Keelbase::resetRemoteImagesForTesting();
         platform::UserDefaults::standard().set(
             "dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
             Value(Value::Object{
@@ -58,7 +57,6 @@ protected:
     }
     void TearDown() override {
         platform::UIScreen::mainScreen().setSize({375, 812});
-        Keelbase::resetRemoteImagesForTesting();
         LanguageTools::resetForTesting();
         PresenterFixture::TearDown();
     }

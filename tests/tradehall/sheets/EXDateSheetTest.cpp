@@ -62,7 +62,6 @@ TEST_F(DateSheet, BottomSpacingFollowsTheSafeAreaAndWheelsFollowTheAppLanguage) 
         Keelbase::LanguageHandler::setPhoneLanguage(row.code);
         EXPECT_EQ(EXDatePicker::create()->datePickerView->localeIdentifier, row.expected) << row.code;
     }
-    Keelbase::LanguageHandler::resetForTesting();
 }
 
 TEST_F(DateSheet, EndDateIsBoundedOnlyOnceAStartDateWasPicked) {

@@ -357,8 +357,6 @@ ContractHostState& ContractHostState::shared() {
 
 void ContractHostState::reset() {
     shared() = ContractHostState{};
-    Swap::RERorezezuVAZ::resetForTesting();
-    Swap::EXSwapPrivateConfig::resetShared();
 }
 
 void ContractHostState::handOverAccount(const std::optional<std::string>& token, const std::string& invite) {

@@ -98,7 +98,6 @@ bool shows(const UIImageView& view, RGBA8 colour) {
 }  // namespace
 
 TEST(RemoteImage, ALateReplyForAnEarlierAddressNeverReplacesTheCurrentImage) {
-    kb::resetRemoteImagesForTesting();
     ImageServer server;
     auto view = UIImageView::create();
     auto placeholder = UIImage::imageWithColor(UIColor::greenColor(), {4, 4});

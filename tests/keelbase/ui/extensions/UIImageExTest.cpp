@@ -112,7 +112,6 @@ protected:
         ThemeFixture::SetUp();
         saved_ = UIScreen::mainScreen().scale();
         UIScreen::mainScreen().setScale(2);
-        kb::resetRemoteImagesForTesting();
     }
     void TearDown() override {
         UIScreen::mainScreen().setScale(saved_);

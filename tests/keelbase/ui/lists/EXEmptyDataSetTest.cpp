@@ -45,13 +45,11 @@ struct EmptyDataFixture : testing::Test {
     std::shared_ptr<UIImage> emptyImage = UIImage::imageWithColor(UIColor::grayColor(), {80, 80});
 
     void SetUp() override {
-        EXUIDatasource::resetForTesting();
         EXUIDatasource::shared().common_tip_nodata = "No records";
         EXUIDatasource::shared().emptyImage = emptyImage;
         window->addSubview(table);
         window->makeKeyAndVisible();
     }
-    void TearDown() override { EXUIDatasource::resetForTesting(); }
 
     template <typename Screen = ListScreen>
     std::shared_ptr<Screen> attach(Keelbase::EXEmptyDataSetable::AttributeBlock block = {}) {

@@ -34,7 +34,6 @@ struct NetworkViewFixture : testing::Test {
 
     void SetUp() override {
         DeviceStandIns::reset();
-        EXUIDatasource::resetForTesting();
         auto& texts = EXUIDatasource::shared();
         texts.networkError = "Network unavailable";
         texts.check_network_settings = "Please check your network settings and retry";
@@ -43,10 +42,7 @@ struct NetworkViewFixture : testing::Test {
         texts.netFailImage = UIImage::imageWithColor(UIColor::grayColor(), {100, 80});
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
-        EXUIDatasource::resetForTesting();
-        DeviceStandIns::reset();
-    }
+    void TearDown() override { DeviceStandIns::reset(); }
     static std::size_t opened() { return DeviceStandIns::shared().openedURLs.size(); }
     static std::optional<CGPoint> pointOver(const Keelbase::EXRichTextLabel& label, std::size_t index) {
         const CGRect b = label.bounds();

@@ -44,7 +44,6 @@ struct GridFixture : testing::Test {
     std::vector<std::vector<std::string>> reports;
 
     void SetUp() override {
-        EXUIDatasource::resetForTesting();
         auto& texts = EXUIDatasource::shared();
         texts.check_img = UIImage::imageWithColor(UIColor::greenColor(), {16, 16});
         texts.unCheck_img = UIImage::imageWithColor(UIColor::grayColor(), {16, 16});
@@ -54,7 +53,6 @@ struct GridFixture : testing::Test {
         window->addSubview(grid);
         window->makeKeyAndVisible();
     }
-    void TearDown() override { EXUIDatasource::resetForTesting(); }
 
     std::shared_ptr<EXRecommendCollectionViewCell> card(int item) const {
         return std::dynamic_pointer_cast<EXRecommendCollectionViewCell>(

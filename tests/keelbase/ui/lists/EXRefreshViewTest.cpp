@@ -31,7 +31,6 @@ struct RefreshViewFixture : testing::Test {
     std::shared_ptr<UIScrollView> scroll = UIScrollView::create({0, 0, 375, 600});
 
     void SetUp() override {
-        EXUIDatasource::resetForTesting();
         auto& texts = EXUIDatasource::shared();
         texts.refresh_down_Title = "pull down";
         texts.refresh_up_Title = "pull up";
@@ -43,7 +42,6 @@ struct RefreshViewFixture : testing::Test {
         window->addSubview(scroll);
         window->makeKeyAndVisible();
     }
-    void TearDown() override { EXUIDatasource::resetForTesting(); }
 
     template <typename View>
     std::shared_ptr<View> make() {

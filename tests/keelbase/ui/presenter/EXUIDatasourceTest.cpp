@@ -3,6 +3,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AppContext.hpp"
 
 using Keelbase::EXUIDatasource;
 
@@ -10,7 +11,6 @@ namespace {
 
 class EXUIDatasourceTest : public testing::Test {
 protected:
-    void TearDown() override { EXUIDatasource::resetForTesting(); }
 };
 
 TEST_F(EXUIDatasourceTest, BeforeTheHostWritesOnlyThreeTextsAreSetAndImagesDrawNothing) {
@@ -42,7 +42,7 @@ TEST_F(EXUIDatasourceTest, WritesAreSeenByLaterReadersAndTheDarkFlagIsTheThemes)
     EXPECT_EQ(EXUIDatasource::shared().confirmTitle, "OK");
     EXPECT_TRUE(Keelbase::EXTheme::isDarkConfig()) << "the initial theme reads the host's wish";
 
-    EXUIDatasource::resetForTesting();
+    platform::AppContext nextRun;
     EXPECT_EQ(EXUIDatasource::shared().confirmTitle, "Confirm");
     EXPECT_FALSE(Keelbase::EXTheme::isDarkConfig());
 }
@@ -53,7 +53,7 @@ TEST_F(EXUIDatasourceTest, DateWordsAreTheOnesTheRunningTimeTextReads) {
     d.noun_date_hour = "h";
     d.noun_date_minute = "m";
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
-    EXUIDatasource::resetForTesting();
+    platform::AppContext nextRun;
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0 0 0");
 }
 

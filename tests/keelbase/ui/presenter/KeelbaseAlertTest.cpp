@@ -9,6 +9,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/EXPhotoBrowser.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 
@@ -174,8 +175,9 @@ TEST_F(KeelbaseAlertTest, SheetCoversTheHomeIndicatorMarginOnlyWhereThereIsOne) 
     KeelbaseAlert::dismiss();
     settle();
 
+    // A run on a device without a home indicator.
     platform::UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
-    Keelbase::resetScreenMetricsForTesting();
+    platform::AppContext otherDevice;
     KeelbaseAlert::showSheet(box(375, 300), false, true, false);
     settle();
     EXPECT_EQ(shown().verticalOffset, 0);

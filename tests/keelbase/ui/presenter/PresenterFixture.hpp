@@ -29,11 +29,9 @@ protected:
     void SetUp() override {
         ThemeFixture::SetUp();
         EntryKit::EntryDisplay::resetForTesting();
-        Keelbase::EXUIDatasource::resetForTesting();
         Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
         platform::DeviceStandIns::reset();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
-        Keelbase::resetScreenMetricsForTesting();
         appWindow = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         root = platform::UIViewController::create();
         appWindow->setRootViewController(root);
@@ -41,10 +39,8 @@ protected:
     }
     void TearDown() override {
         EntryKit::EntryDisplay::resetForTesting();
-        Keelbase::EXUIDatasource::resetForTesting();
         platform::DeviceStandIns::reset();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
-        Keelbase::resetScreenMetricsForTesting();
         ThemeFixture::TearDown();
     }
 

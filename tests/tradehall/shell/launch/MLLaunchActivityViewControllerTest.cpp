@@ -77,7 +77,6 @@ TEST(EXAppLaunchConfigTest, KitTextsAreLookedUpAtCallTime) {
 }
 
 TEST(EXAppLaunchConfigTest, KitGetsTheApplicationsPicturesAndIcons) {
-    Keelbase::EXUIDatasource::resetForTesting();
     EXAppLaunchConfig::fillUiDatasource();
     const auto& d = Keelbase::EXUIDatasource::shared();
     struct Row {
@@ -97,7 +96,6 @@ TEST(EXAppLaunchConfigTest, KitGetsTheApplicationsPicturesAndIcons) {
         ASSERT_TRUE(r.image) << r.field;
         EXPECT_FALSE(r.image->isEmpty()) << r.field;
     }
-    Keelbase::EXUIDatasource::resetForTesting();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -80,9 +81,8 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
 
 TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour) {
     for (const bool dark : {false, true}) {
-        Keelbase::EXTheme::resetForTesting();
-        Keelbase::EXUIDatasource::resetForTesting();
         // A first start: no theme chosen earlier.
+        platform::AppContext run;
         platform::Folders::setDataDirectory(testsupport::makeTempDir("dark-config"));
         platform::UserDefaults::resetStandard();
         AppDelegate::Services services;
@@ -95,18 +95,15 @@ TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour)
         ASSERT_TRUE(window->backgroundColor());
         EXPECT_EQ(*window->backgroundColor(), *Keelbase::themeColor("bBg1")) << dark;
     }
-    Keelbase::EXTheme::resetForTesting();
 }
 
 TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
-    Keelbase::EXUIDatasource::resetForTesting();
     auto delegate = AppDelegate::create(makeWindow());
     auto seams = AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
     startuptest::resetShell();
-    Keelbase::EXUIDatasource::resetForTesting();
 }
 
 TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {

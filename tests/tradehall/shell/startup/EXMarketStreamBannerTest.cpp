@@ -31,7 +31,6 @@ protected:
         Keelbase::EXUIDatasource::shared().networkError = "Network unavailable";
         window->makeKeyAndVisible();
     }
-    void TearDown() override { Keelbase::EXUIDatasource::resetForTesting(); }
 
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
 };

@@ -25,7 +25,6 @@ protected:
         platform::UIScreen::mainScreen().setSize({375, 812});
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
         EXAppUIDefines::resetForTesting();
-        Keelbase::EXTheme::resetForTesting();
         platform::Bundle::setMainPath({});
     }
     std::shared_ptr<platform::UIWindow> showWindow() {
