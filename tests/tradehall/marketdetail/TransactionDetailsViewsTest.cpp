@@ -61,9 +61,6 @@ TEST_F(TransactionViewsTest, AFreshPriceRowShowsPlaceholdersWithoutArrowOrPercen
 
 TEST_F(TransactionViewsTest, RiseAndFallFollowTheUsersRiseColourOnTheDetailScreens) {
     using Trend = Keelbase::EXTheme::KLineTrend;
-    struct ThemeRestore {
-        ~ThemeRestore() { Keelbase::EXTheme::resetForTesting(); }
-    } restore;
     Trend::defaultTrend() = Trend::normal;
     Trend(Trend::reversed).active();
 
