@@ -26,7 +26,8 @@ namespace {
 // touch the user's and never carry over between tests, and no window,
 // focus or finger outlives its test. Background work a test handed off is
 // waited for first, so it cannot run on into the next test. Each test runs
-// in an application context of its own, which ends with it.
+// in an application context of its own, which ends with it; the suite's own
+// per-test set-up runs in it last.
 class VirtualClockListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         context_ = std::make_unique<platform::AppContext>();
@@ -36,7 +37,9 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::UserDefaults::resetStandard();
         platform::CredentialStore::resetStandard();
         platform::TouchDispatcher::reset();
+        testsupport::runEachTestStart();
     }
+
     void OnTestEnd(const testing::TestInfo& info) override {
         if (!platform::DispatchQueue::waitForBackgroundWork(10.0))
             std::fprintf(stderr, "%s.%s left background work running\n", info.test_suite_name(), info.name());
