@@ -23,9 +23,9 @@
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/lines/EXChangeHostVC.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -76,7 +76,6 @@ bool looksLikeTextKey(const std::string& text) {
 class ScreenTextsAndArtwork : public testing::Test {
 protected:
     void SetUp() override {
-        startuptest::resetShell();
         Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
         seams = AppDelegate::installHooks();
@@ -85,7 +84,6 @@ protected:
         Keelbase::KeelbaseAlert::dismiss();
         platform::RunLoop::advance(1);
         seams = {};
-        startuptest::resetShell();
         Keelbase::EXUIDatasource::resetForTesting();
         platform::UIImage::resetMissingImageNames();
     }

@@ -50,15 +50,10 @@ protected:
     void SetUp() override {
         markettest::loadCatalogue("drawerhub", kDrawerCatalogue);
         EXMarketService::resetShared();
-        EXMarketReqVm::resetShared();
         // A socket that never connects: records are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
     }
-    void TearDown() override {
-        EXMarketService::resetShared();
-        EXMarketReqVm::resetShared();
-        EXAppMarketManager::resetShared();
-    }
+    void TearDown() override { EXMarketService::resetShared(); }
 
     static std::shared_ptr<EXDrawerHub> shown(HubNavType type, const std::string& symbol) {
         auto drawer = EXDrawerHub::make(type, symbol, false);
@@ -213,7 +208,6 @@ TEST(DrawerRow, MarginRowsShowTheMultipleAndTagsComeFromFollowedCoinsFirst) {
     EXPECT_EQ(row.multipleLabel()->text(), " 3X ");
     EXPECT_TRUE(row.tagView()->isHidden()) << "a coin without a tag hides the reused tag";
     EXPECT_EQ(row.nameLabel()->text(), "ETH");
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

@@ -74,7 +74,6 @@ protected:
         oldClog = std::clog.rdbuf(streamed.rdbuf());
         oldCerr = std::cerr.rdbuf(streamed.rdbuf());
         oldCout = std::cout.rdbuf(streamed.rdbuf());
-        startuptest::resetShell();
         platform::DeviceStandIns::reset();
         seams = AppDelegate::installHooks();
         watcher = std::make_unique<nettest::ScopedWatcher<ToastWatcher>>(std::make_shared<ToastWatcher>());
@@ -89,7 +88,6 @@ protected:
         std::cerr.rdbuf(oldCerr);
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
-        EXCaptchaMananger::shared().reset();
         // A captcha choice must not outlive its test.
         EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
         EntryKit::EntryDisplay::resetForTesting();
@@ -99,7 +97,6 @@ protected:
         window.reset();
         platform::UIApplication::shared().reset();
         platform::DeviceStandIns::reset();
-        startuptest::resetShell();
     }
 
     std::shared_ptr<NavController> openLogin() {
@@ -638,14 +635,12 @@ protected:
         failWatcher = std::make_shared<FailWatcher>();
         failScope = std::make_unique<ScopedLoginFlowUI>(failWatcher);
         failWatcher->inner = failScope->previous();
-        ExWalletManager::shared().resetForTesting();
         wallet = std::make_shared<StandInWalletApp>();
         walletScope = std::make_unique<ScopedWalletApp>(wallet);
     }
     void TearDown() override {
         failScope.reset();
         walletScope.reset();
-        ExWalletManager::shared().resetForTesting();
         Keelbase::KeelbaseAlert::dismiss();
         LoginScreensEndToEnd::TearDown();
     }
@@ -937,7 +932,6 @@ TEST_F(LoginScreensEndToEnd, ASecondCaptchaRunFailsTheFirst) {
     EXPECT_TRUE(second.empty());
     EXCaptchaMananger::shared().currentPanel()->closeBtnAction();
     EXPECT_EQ(second, std::vector<bool>{false});
-    EXCaptchaMananger::shared().reset();
 }
 
 }  // namespace

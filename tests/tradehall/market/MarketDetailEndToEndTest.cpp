@@ -36,7 +36,6 @@ protected:
         exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(11));
         ASSERT_TRUE(exchange->start());
         port = exchange->server().port();
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
@@ -66,7 +65,6 @@ protected:
         service.reset();
         EXMarketService::resetShared();
         exchange.reset();
-        EXNetworkDoctor::resetShared();
     }
 
     void record() {
@@ -190,7 +188,6 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
 namespace {
 
 TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurrent) {
-    EXMarketReqVm::resetShared();
     auto holder = EXMarketReqVm::shared();
     const auto asked = [&] {
         const auto texts = exchange->market().receivedTexts();

@@ -26,7 +26,6 @@ protected:
         platform::RunLoop::advance(1);
         screen.reset();
         EXMarketService::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     // Header 45 + eight rows of 56.

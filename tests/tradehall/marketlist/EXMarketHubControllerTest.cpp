@@ -36,8 +36,6 @@ class MarketHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("markethub", markettest::kTwoQuoteCatalogue);
-        EXAppConfigManager::resetShared();
-        EXMarketsDataHandler::replaceShared();
         EXMarketService::resetShared();
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
         window = platform::UIWindow::create({0, 0, 375, 812});
@@ -55,8 +53,6 @@ protected:
         guide.isShowing = false;
         window.reset();
         EXMarketService::resetShared();
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
     }
 
     void open() {

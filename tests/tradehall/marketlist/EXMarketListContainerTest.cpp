@@ -19,7 +19,6 @@ EXMarketReview reviewWithClose(const std::string& close) {
 
 TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest) {
     markettest::loadCatalogue("spotcontainer", markettest::kTwoQuoteCatalogue);
-    EXMarketsDataHandler::replaceShared();
     EXMarketService::resetShared();
     auto container = EXMarketListContainer::create();
     container->view()->setFrame({0, 0, 375, 700});
@@ -38,7 +37,6 @@ TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest
     container.reset();
     relay.accept(std::make_shared<platform::ValueObject>());
     EXMarketService::resetShared();
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ protected:
     void TearDown() override {
         page.reset();
         EXMarketService::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     std::shared_ptr<HomePageTC> rowCell(int row) {

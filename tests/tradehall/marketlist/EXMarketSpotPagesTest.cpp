@@ -28,7 +28,6 @@ protected:
     void TearDown() override {
         pages.reset();
         EXMarketService::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     std::string subscribedChannels() const {

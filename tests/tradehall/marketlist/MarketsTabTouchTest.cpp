@@ -36,10 +36,7 @@ class MarketsTabTouchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("marketstabtouch");
-        EXAppCache::resetShared();
         EXAppCache::shared().setString("appGuideMarketShow", "1");
-        EXAppMarketManager::resetShared();
-        EXMarketsDataHandler::replaceShared();
         EXMarketService::resetShared();
         ExchangeSim::ExchangeOptions options{.seed = 3,
                                              .marketStream = {.pingInterval = 0, .pushInterval = 0.2},
@@ -66,7 +63,6 @@ protected:
         EXMarketService::resetShared();
         stream.reset();
         online.stop();
-        EXAppMarketManager::resetShared();
     }
 
     void openTab() {

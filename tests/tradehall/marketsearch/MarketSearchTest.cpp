@@ -73,7 +73,6 @@ protected:
     void SetUp() override {
         markettest::loadCatalogue("marketsearch", kSearchCatalogue);
         EXMarketService::resetShared();
-        EXAppConfigManager::resetShared();
         // A socket that never connects: subscriptions are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
     }
@@ -82,8 +81,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(1);
         EXMarketService::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     static void contractsOn() {
@@ -246,7 +243,6 @@ TEST(SearchHistory, KeepsTheFiveMostRecentTermsWithoutRepeats) {
     addSearchHistoryKeyword("F");
     EXPECT_EQ(platform::UserDefaults::standard().stringArray("searchArray"),
               (std::vector<std::string>{"F", "C", "E", "D", "B"}));
-    EXAppMarketManager::resetShared();
 }
 
 TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
@@ -287,7 +283,6 @@ TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
         EXPECT_EQ(change.text, c.text) << c.rate;
         EXPECT_TRUE(change.color->isEqual(*c.colour)) << c.rate;
     }
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

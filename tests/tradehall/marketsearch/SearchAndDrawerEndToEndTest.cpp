@@ -50,7 +50,6 @@ protected:
         shellTexts.emplace();
         exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(5, 0, /*depthMap=*/false));
         ASSERT_TRUE(exchange->start());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         EXMarketService::resetShared();
         auto stream = EXMarketService::shared();
@@ -58,7 +57,6 @@ protected:
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
-        EXAppMarketManager::resetShared();
         EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
 
@@ -77,8 +75,6 @@ protected:
         RunLoop::advance(1);
         EXMarketService::resetShared();
         exchange.reset();
-        EXNetworkDoctor::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     static bool waitFor(const std::function<bool()>& done) { return RunLoop::runUntil(done, testsupport::kWait); }

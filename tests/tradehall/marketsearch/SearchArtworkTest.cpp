@@ -65,7 +65,6 @@ TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
     window->setHidden(true);
     platform::RunLoop::advance(1);
     EXMarketService::resetShared();
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

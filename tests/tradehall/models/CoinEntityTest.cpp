@@ -19,7 +19,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
         std::filesystem::create_directories(root / folder);
         std::ofstream(root / folder / "Localizable.json") << R"({"market_text_customZone": ")" << text << R"("})";
     }
-    LanguageTools::resetForTesting();
     Keelbase::LanguageHandler::resetForTesting();
     platform::Bundle::setMainPath(root);
     Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");
@@ -29,7 +28,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
     EXPECT_EQ(entity->name, "自选区");
     EXPECT_FALSE(entity->showLine);
 
-    LanguageTools::resetForTesting();
     Keelbase::LanguageHandler::resetForTesting();
     platform::Bundle::setMainPath({});
 }

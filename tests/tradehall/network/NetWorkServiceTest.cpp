@@ -43,20 +43,16 @@ class Provider : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
         // The provider is shared: a silenced request that an earlier test left
         // in flight must not silence this test's first request.
         app()->plugin->resetForTesting();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
         exchange.stop();
-        EXLoadingOverlay::shared().resetForTesting();
         // The next test must not find the main host pointing at this server.
-        EXNetworkDoctor::resetShared();
     }
 
     template <typename T>

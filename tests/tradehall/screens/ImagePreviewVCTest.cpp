@@ -45,7 +45,6 @@ class ImagePreviewTest : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        LanguageTools::resetForTesting();
         Keelbase::resetRemoteImagesForTesting();
         platform::UserDefaults::standard().set(
             "dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         platform::UIScreen::mainScreen().setSize({375, 812});
         Keelbase::resetRemoteImagesForTesting();
-        LanguageTools::resetForTesting();
         PresenterFixture::TearDown();
     }
 

@@ -37,8 +37,6 @@ class TradeHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradehub");
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
         EXMarketService::resetShared();
         ui.install();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
@@ -58,9 +56,6 @@ protected:
     void TearDown() override {
         window.reset();
         hub.reset();
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
         EXMarketService::resetShared();
     }
     void open(const std::string& leverOpen, const std::string& otcOpen = "0", const std::string& grid = "0") {

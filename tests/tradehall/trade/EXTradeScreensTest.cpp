@@ -65,8 +65,6 @@ class TradeScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradescreens");
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
         EXMarketService::resetShared();
         EntryKit::EntryDisplay::resetForTesting();
         ui.install();
@@ -81,8 +79,6 @@ protected:
         screen.reset();
         EntryKit::EntryDisplay::resetForTesting();
         EXMarketService::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
     static EXCurrentEntrustArr reply(std::vector<std::pair<std::string, std::string>> orders) {
         EXCurrentEntrustArr r;

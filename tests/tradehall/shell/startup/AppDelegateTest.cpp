@@ -104,7 +104,6 @@ TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
-    startuptest::resetShell();
     Keelbase::EXUIDatasource::resetForTesting();
 }
 
@@ -173,7 +172,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
     ASSERT_TRUE(exchange.start());
     auto market = simtest::held(exchange.market());
     EXMarketService::resetShared();
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
     bool connected = false;
     auto token = platform::NotificationCenter::defaultCenter().addObserver(
@@ -198,7 +196,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
 class ShellStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        startuptest::resetShell();
         services.checkAppVersion = [this](const std::string& kind) { calls.push_back("version " + kind); };
         services.connectContractSocket = [this](const std::string& url) { calls.push_back("connect " + url); };
         services.disconnectContractSocket = [this] { calls.push_back("disconnect"); };
@@ -209,8 +206,6 @@ protected:
         services.contractAlreadLogout = [this] { calls.push_back("alreadLogout"); };
         EXNetworkDoctor::shared()->wsContractV2 = "wss://futures.example/ws";
     }
-    void TearDown() override { startuptest::resetShell(); }
-
     static void setContractSwitch(const std::string& value) {
         EXAppConfigModel model;
         model.contractOpen = value;
@@ -450,12 +445,10 @@ TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
     model.grid_trade_switch = "1";
     EXAppConfigManager::shared()->applyConfig(model, true);
     auto delegate = launch();
-    EXAppMarketManager::resetShared();
     auto& grid = EXAppMarketManager::shared()->marketVm->quantMarket;
     EXPECT_FALSE(EXAppConfigManager::shared()->isGridTradeEnabled());
     grid["USDT"] = {};
     EXPECT_TRUE(EXAppConfigManager::shared()->isGridTradeEnabled());
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

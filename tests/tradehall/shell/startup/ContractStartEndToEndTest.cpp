@@ -36,7 +36,6 @@ class ContractStartEndToEnd : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        startuptest::resetShell();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         contractApi = simtest::held(exchange.contractApi());
@@ -53,7 +52,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        startuptest::resetShell();
         exchange.stop();
         PresenterFixture::TearDown();
     }

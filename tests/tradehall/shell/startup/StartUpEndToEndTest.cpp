@@ -53,7 +53,6 @@ class StartUpEndToEnd : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        startuptest::resetShell();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
@@ -68,7 +67,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        startuptest::resetShell();
         market->stop();
         exchange.stop();
         PresenterFixture::TearDown();
