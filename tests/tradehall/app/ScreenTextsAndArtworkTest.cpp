@@ -19,7 +19,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"

@@ -21,7 +21,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXAccountPasswordVc.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"

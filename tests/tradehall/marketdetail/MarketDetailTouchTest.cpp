@@ -23,7 +23,7 @@
 #include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"

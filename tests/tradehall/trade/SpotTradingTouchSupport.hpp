@@ -24,7 +24,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/fields/EXBasicTextField.hpp"

@@ -11,7 +11,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"

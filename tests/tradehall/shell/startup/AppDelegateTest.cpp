@@ -25,7 +25,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/NavController.hpp"

@@ -20,7 +20,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/services/BusinessTools.hpp"
