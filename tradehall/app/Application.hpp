@@ -53,10 +53,10 @@ public:
 private:
     int renderHeadless();
 
-    // First member: begun before anything else, ended after everything else.
+    // The first member, so it begins before anything the run makes; `stop`
+    // ends it after everything else it stops.
     std::optional<platform::AppContext> context_;
     AppOptions options_;
-
     std::shared_ptr<platform::UIWindow> window_;
     std::shared_ptr<AppDelegate> delegate_;
     AppDelegate::ShellSeams seams_;

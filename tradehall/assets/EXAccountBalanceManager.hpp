@@ -28,7 +28,6 @@ enum class EXBalanceActionType : std::uint8_t { sourceForDeposit, sourceForWithd
 class EXAccountBalanceManager : public std::enable_shared_from_this<EXAccountBalanceManager> {
 public:
     static std::shared_ptr<EXAccountBalanceManager> shared();
-
     static std::shared_ptr<EXAccountBalanceManager> create();
 
     rx::DisposeBag disposeBag;

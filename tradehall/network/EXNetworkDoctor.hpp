@@ -28,7 +28,6 @@ bool isIPv4Line(std::string_view text);
 class EXNetworkDoctor {
 public:
     static std::shared_ptr<EXNetworkDoctor> shared();
-
     static std::shared_ptr<EXNetworkDoctor> create();
 
     std::string appApihost;

@@ -324,7 +324,6 @@ TEST_F(AppConfigStore, ANewStoreStartsEmptyWithoutCacheAndFromTheCacheAfterAnApp
     ASSERT_TRUE(reopened.record<EXAppConfigModel>(EXAppConfigManager::kCacheKey));
     EXPECT_EQ(reopened.record<EXAppConfigModel>(EXAppConfigManager::kCacheKey)->companyDomain, "example.com");
     auto restored = EXAppConfigManager::create();
-
     EXPECT_EQ(restored->cfgModel().companyDomain, "example.com");
     EXPECT_EQ(restored->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}));
     EXPECT_FALSE(restored->onPbV5Publish.value());

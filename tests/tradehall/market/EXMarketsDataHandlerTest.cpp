@@ -116,7 +116,6 @@ TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMain
 
 TEST_F(ZoneBuilder, BuildSeesTheCatalogueAsItWasWhenRequested) {
     auto handler = EXMarketsDataHandler::shared();
-
     handler->handleMarkets();
     // The main queue replaces the catalogue while the build may be running.
     EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel{});

@@ -117,7 +117,6 @@ TEST(EXAppCacheRecords, StoredConfigurationReadsBackUnchangedAcrossRestarts) {
         Tradehall::EXAppCache::shared().setAppConfig(*config);
         const testsupport::FreshRun restarted;
         config = Tradehall::EXAppCache::shared().appConfig();
-
         ASSERT_TRUE(config);
         EXPECT_EQ(config->klineScale, (std::vector<std::string>{"1min", "5min", "1day"})) << "restart " << restart;
     }

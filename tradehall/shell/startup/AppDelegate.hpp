@@ -49,7 +49,6 @@ struct ContractHostState {
     std::map<std::string, int> coinPrecision;
 
     static ContractHostState& shared();
-
     // Records the account (none at logout) and hands it to the framework's bridge.
     static void handOverAccount(const std::optional<std::string>& token, const std::string& inviteUrl);
     // Writes the recorded hosts and icon into the framework's private configuration.

@@ -303,7 +303,6 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
     save(platform::json::serialize(Value(reply->dict)));
     const testsupport::FreshRun restarted;
     const auto& info = ContractPublicInfoManager::shared().publicinfo;
-
     ASSERT_TRUE(info);
     EXPECT_EQ(info->marketSymbol, "USDT");
     EXPECT_EQ(info->switchModel.is_more_position, "1");

@@ -53,7 +53,6 @@ TEST_F(ScreenConstantsTest, TableOfScreensGivesBarsAndHomeSizes) {
         platform::UIScreen::mainScreen().setSafeAreaInsets(c.safeArea);
         // The constants are kept for a run: each screen is a run of its own.
         const testsupport::FreshRun run;
-
         auto window = showWindow();
         EXPECT_DOUBLE_EQ(TAB_BAR_HEIGHT(), c.tabBar) << c.name;
         EXPECT_DOUBLE_EQ(NOTCH_TOP_HEIGHT(), c.notchTop) << c.name;

@@ -102,7 +102,6 @@ TEST_F(TradingTabSheet, ChoosingSpotStoresItClosesTheSheetAndReportsTheEntry) {
     // The next run reads the stored choice.
     const testsupport::FreshRun nextRun;
     auto next = EXTradingTabSheetView::create();
-
     EXPECT_TRUE(next->rows()[0]->statusV()->isHidden());
     EXPECT_FALSE(next->rows()[1]->statusV()->isHidden());
 }
