@@ -1,6 +1,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 
 #include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 
 namespace Keelbase {
 
@@ -17,7 +18,7 @@ bool EXThemeManager::isNight(UIColorEx scope) {
 }
 
 bool EXKLineManager::isGreen() {
-    return EXTheme::KLineTrend::current() == EXTheme::KLineTrend::defaultTrend();
+    return RiseFallColor::risesGreen();
 }
 
 const ThemeColor& themeColor(std::string_view keyPath) {
@@ -26,10 +27,8 @@ const ThemeColor& themeColor(std::string_view keyPath) {
 }
 
 const ThemeColor& themebgColor(std::string_view keyPath) {
-    if (!EXKLineManager::isGreen()) {
-        if (keyPath == "kline.up") return themeColor("kline.down");
-        if (keyPath == "kline.down") return themeColor("kline.up");
-    }
+    if (keyPath == "kline.up") return RiseFallColor::color(true);
+    if (keyPath == "kline.down") return RiseFallColor::color(false);
     return themeColor(keyPath);
 }
 

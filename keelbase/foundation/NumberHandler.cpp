@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/NumberText.hpp"
@@ -108,16 +109,15 @@ std::string NumberHandler::dealVolumFormate(std::string_view text) {
 }
 
 ThemeColor NumberHandler::dealNumColor(std::string_view text) {
-    if (text.find('-') != std::string_view::npos) return ThemekLine::down();
+    if (text.find('-') != std::string_view::npos) return RiseFallColor::color(RiseFall::fall);
     const auto whole = platform::NumberText::parseInt64(text);
-    if (whole && *whole > 0) return ThemekLine::up();
-    return ThemeLabel::colorLite();
+    return RiseFallColor::color(whole && *whole > 0 ? RiseFall::rise : RiseFall::flat);
 }
 
 ThemeColor getValueColor(std::string_view self) {
-    if (isBig(self, "0")) return ThemekLine::up();
-    if (isEqualValue(self, "0")) return ThemeLabel::colorLite();
-    return ThemekLine::down();
+    // A text that is no number counts as a fall here.
+    if (isBig(self, "0")) return RiseFallColor::color(RiseFall::rise);
+    return RiseFallColor::color(isEqualValue(self, "0") ? RiseFall::flat : RiseFall::fall);
 }
 
 std::string plusSymbolStr(std::string_view self) {

@@ -4,17 +4,11 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 
 namespace Keelbase {
 
 namespace {
-
-// Rise and fall keys swap when the current convention differs from the
-// default one (not from `normal`): a host whose default is reversed keeps
-// its own key meaning.
-bool trendSwapped() {
-    return EXTheme::KLineTrend::current() != EXTheme::KLineTrend::defaultTrend();
-}
 
 // The mask is always half transparent; the derived colour is kept per
 // source colour so that reads do not allocate.
@@ -153,16 +147,16 @@ const ThemeColor& ThemeLabel::share() {
     return themeColor(label_share_key);
 }
 const ThemeColor& ThemekLine::up() {
-    return themeColor(trendSwapped() ? kline_down_key : kline_up_key);
+    return RiseFallColor::color(true);
 }
 const ThemeColor& ThemekLine::down() {
-    return themeColor(trendSwapped() ? kline_up_key : kline_down_key);
+    return RiseFallColor::color(false);
 }
 const ThemeColor& ThemekLine::up15() {
-    return themeColor(trendSwapped() ? kline_down15_key : kline_up15_key);
+    return RiseFallColor::light(true);
 }
 const ThemeColor& ThemekLine::down15() {
-    return themeColor(trendSwapped() ? kline_up15_key : kline_down15_key);
+    return RiseFallColor::light(false);
 }
 const ThemeColor& ThemekLine::yellow() {
     return themeColor(kline_yellow_key);

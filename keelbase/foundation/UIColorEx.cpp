@@ -1,6 +1,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 
 #include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorConfiguration.hpp"
 
 namespace Keelbase {
@@ -102,22 +103,22 @@ bool UIColorEx::kLineTrendReversed() {
 }
 
 const ThemeColor& UIColorEx::up1() const {
-    return named(kLineTrendReversed() ? "fall1" : "rise1");
+    return RiseFallColor::graded(true, 1, *this);
 }
 const ThemeColor& UIColorEx::up2() const {
-    return named(kLineTrendReversed() ? "fall2" : "rise2");
+    return RiseFallColor::graded(true, 2, *this);
 }
 const ThemeColor& UIColorEx::up3() const {
-    return named(kLineTrendReversed() ? "fall3" : "rise3");
+    return RiseFallColor::graded(true, 3, *this);
 }
 const ThemeColor& UIColorEx::down1() const {
-    return named(kLineTrendReversed() ? "rise1" : "fall1");
+    return RiseFallColor::graded(false, 1, *this);
 }
 const ThemeColor& UIColorEx::down2() const {
-    return named(kLineTrendReversed() ? "rise2" : "fall2");
+    return RiseFallColor::graded(false, 2, *this);
 }
 const ThemeColor& UIColorEx::down3() const {
-    return named(kLineTrendReversed() ? "rise3" : "fall3");
+    return RiseFallColor::graded(false, 3, *this);
 }
 
 }  // namespace Keelbase

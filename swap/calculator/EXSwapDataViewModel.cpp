@@ -56,7 +56,10 @@ EXSInputItemModel::List EXSInputItemModel::getresultShowList(CalculatorVCType vc
 void EXSwapDataViewModel::setItemModel(std::optional<EXSwapItemModel> item) {
     itemModel_ = std::move(item);
     if (!itemModel_) return;
+    const auto shownId = [this] { return contractModel ? contractModel->instrument_id : 0; };
+    const auto before = shownId();
     contractModel = itemModel_->ex_contractInfo();
+    if (shownId() != before) chosenContract_.drop();
     swapType = contractModel ? exsContractShowName(*contractModel) : "";
 }
 
@@ -66,9 +69,9 @@ void EXSwapDataViewModel::fetchLadderInfo() {
     std::weak_ptr<EXSwapDataViewModel> weak = weak_from_this();
     EXContractNetwork::getLadderInfo(
         asked.instrument_id,
-        [weak, asked](const EXContractLadderInfo& info) {
+        [weak, asked, ticket = chosenContract_.latest()](const EXContractLadderInfo& info) {
             auto self = weak.lock();
-            if (!self || !self->contractModel || self->contractModel->instrument_id != asked.instrument_id) return;
+            if (!self || !ticket.current()) return;
             self->updateSelf(asked, info);
         },
         [](const std::optional<EXSError>&) {});

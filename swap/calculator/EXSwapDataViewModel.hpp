@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -61,6 +62,8 @@ public:
 
 private:
     std::optional<EXSwapItemModel> itemModel_;
+    // One generation per chosen contract: another one drops the ladder replies asked before.
+    Keelbase::LatestRequest chosenContract_;
 };
 
 }  // namespace Swap

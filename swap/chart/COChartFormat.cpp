@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -54,21 +55,17 @@ std::shared_ptr<platform::UIColor> appThemeColor(std::string_view key) {
     return Keelbase::UIColorEx().named(key);
 }
 
-static bool chartTrendSwapped() {
-    return !Keelbase::EXKLineManager::isGreen();
-}
-
 std::shared_ptr<platform::UIColor> chartUpColor() {
-    return chartThemeColor(chartTrendSwapped() ? "kline.down" : "kline.up");
+    return Keelbase::RiseFallColor::color(true);
 }
 std::shared_ptr<platform::UIColor> chartDownColor() {
-    return chartThemeColor(chartTrendSwapped() ? "kline.up" : "kline.down");
+    return Keelbase::RiseFallColor::color(false);
 }
 std::shared_ptr<platform::UIColor> chartUp15Color() {
-    return chartThemeColor(chartTrendSwapped() ? "kline.down15" : "kline.up15");
+    return Keelbase::RiseFallColor::light(true);
 }
 std::shared_ptr<platform::UIColor> chartDown15Color() {
-    return chartThemeColor(chartTrendSwapped() ? "kline.up15" : "kline.down15");
+    return Keelbase::RiseFallColor::light(false);
 }
 
 bool chartThemeIsDay() {

@@ -269,10 +269,10 @@ void EXLanguageTools::tryDownloadCurrentLan() {
         return;
     }
     if (!client_) client_ = platform::HTTPClient::create();
-    const std::uint64_t generation = ++downloadGeneration_;
-    client_->get(entry->nowFileAddress, {}, {}, [generation](const platform::HTTPResult& result) {
+    client_->get(entry->nowFileAddress, {}, {}, [ticket = download_.begin()](const platform::HTTPResult& result) {
+        // A current ticket means its tools are alive, and only the slot holds them.
         auto& slot = instanceSlot();
-        if (!slot || slot->downloadGeneration_ != generation) return;
+        if (!slot || !ticket.current()) return;
         ++slot->finishedDownloads_;
         if (!result.ok()) return;
         const auto& response = *result.response;

@@ -10,6 +10,8 @@
 #include <vector>
 #include <unordered_map>
 
+#include "keelbase/foundation/LatestRequest.hpp"
+
 namespace platform {
 class Bundle;
 class HTTPClient;
@@ -72,8 +74,8 @@ private:
     std::string shippedText(std::string_view key) const;
 
     std::shared_ptr<platform::HTTPClient> client_;
-    // Bumped by every download, so only the latest one's reply is taken.
-    std::uint64_t downloadGeneration_ = 0;
+    // Only the latest download's reply is taken.
+    Keelbase::LatestRequest download_;
     std::uint64_t finishedDownloads_ = 0;
 };
 

@@ -82,7 +82,7 @@ rx::Single<Object> serverFailure(const Object& envelope, const std::string& code
 
 // The error step of the first mapper for what the request layer failed with.
 void requestLayerFailed(const rx::Error& error) {
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().changeHostLineCall);
+    EXSwapPlatformSDK::shared().changeHostLineCall();
     if (const EXSError* contract = EXSError::from(error);
         contract && contract->kind == EXSError::Kind::transport && !contract->url.empty()) {
         platform::log(platform::LogLevel::Info, "fail=" + contract->url);
@@ -107,7 +107,7 @@ rx::Single<Object> mapFirst(const EXSRawReply& reply, bool showError) {
             EXSNetWorkService::presenter().showFail(text);
             return failWith(EXSCustomNetworkError::ParseJSONError);
         }
-        EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().changeHostLineCall);
+        EXSwapPlatformSDK::shared().changeHostLineCall();
     }
     bool notObject = false;
     auto envelope = parsedEnvelope(reply, notObject);

@@ -1,9 +1,11 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 
 #include <cctype>
+#include <string>
+#include <utility>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
@@ -27,15 +29,44 @@ std::string ownDomain(const std::string& address) {
     return host.substr(firstDot + 1);
 }
 
+// Stands in until the host hands itself over: a call the framework makes
+// then reaches nothing, and the log says which.
+class UnsetSwapPlatformHost final : public EXSwapPlatformHost {
+public:
+    void loginCallBack() override { skipped("loginCallBack"); }
+    void getFiatCoinSymbolBack() override { skipped("getFiatCoinSymbolBack"); }
+    void transferOnClickedCallBack(const std::string&, const Presenter&) override {
+        skipped("transferOnClickedCallBack");
+    }
+    void rechargeCallBack(const std::string&, const Presenter&) override { skipped("rechargeCallBack"); }
+    void realNameAuthenticationCallBack() override { skipped("realNameAuthenticationCallBack"); }
+    void upDateKeelbaseConfigCallBack() override { skipped("upDateKeelbaseConfigCallBack"); }
+    void changeHostLineCall() override { skipped("changeHostLineCall"); }
+    void changeWsHostLineCall() override { skipped("changeWsHostLineCall"); }
+    void goToH5(const std::string&, const std::optional<std::string>&, const Presenter&,
+                std::optional<SwapH5Type>) override {
+        skipped("goToH5");
+    }
+    void kLineDetailJumpToContract() override { skipped("kLineDetailJumpToContract"); }
+
+private:
+    static void skipped(std::string_view callback) {
+        platform::log(platform::LogLevel::Warning,
+                      "Contract=====》no host set: " + std::string(callback) + " reaches nothing");
+    }
+};
+
 }  // namespace
 
+EXSwapPlatformSDK::EXSwapPlatformSDK() : host_(std::make_shared<UnsetSwapPlatformHost>()) {}
+
 EXSwapPlatformSDK& EXSwapPlatformSDK::shared() {
-    static platform::NoDestructor<EXSwapPlatformSDK> sdk;
-    return *sdk;
+    return platform::AppContext::current().get<EXSwapPlatformSDK>();
 }
 
-void EXSwapPlatformSDK::resetShared() {
-    shared() = EXSwapPlatformSDK{};
+void EXSwapPlatformSDK::setHost(std::shared_ptr<EXSwapPlatformHost> host) {
+    hostSet_ = host != nullptr;
+    host_ = host ? std::move(host) : std::make_shared<UnsetSwapPlatformHost>();
 }
 
 void EXSwapPlatformSDK::resetToDefaultConfig() {
@@ -75,7 +106,10 @@ bool EXSwapPlatformSDK::openWebPage(const std::string& address, const std::optio
         platform::log(platform::LogLevel::Warning, "Contract=====》web page refused: not https on an own host");
         return false;
     }
-    if (!goToH5) return false;
+    if (!hasHost()) {
+        platform::log(platform::LogLevel::Warning, "Contract=====》no host set: goToH5 reaches nothing");
+        return false;
+    }
     goToH5(address, title, presenter, type);
     return true;
 }

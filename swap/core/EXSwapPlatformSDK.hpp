@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
-class UIViewController;
-}
+#include "swap/core/EXSwapPlatformHost.hpp"
 
 namespace Swap {
 
@@ -17,37 +14,48 @@ struct EXSwapAccount {
     std::string token;
 };
 
-// The kinds of web page the framework may ask the host to open.
-enum class SwapH5Type { coProfitRecord };
-
-// The host bridge: the account the host hands over and the callbacks the
-// framework calls for what it does not do itself. Each callback is optional;
-// one the host did not set is skipped. Used on the main thread.
+// The host bridge: the account the host hands over, and the host itself,
+// which the framework calls for what it does not do itself. Until the host is
+// set, every callback lands on a stand-in that logs that none is. Used on the
+// main thread; one per application context.
 class EXSwapPlatformSDK {
 public:
-    using Presenter = std::shared_ptr<platform::UIViewController>;
+    using Presenter = EXSwapPlatformHost::Presenter;
+
+    EXSwapPlatformSDK();
 
     static EXSwapPlatformSDK& shared();
-    // Every field back to empty (tests).
-    static void resetShared();
 
     bool lauchSuccess = false;
     std::optional<std::string> appName;
     std::optional<EXSwapAccount> activeAccount;
     std::optional<std::string> inviteUrl;
 
-    std::function<void()> loginCallBack;
-    std::function<void()> getFiatCoinSymbolBack;
-    std::function<void(const std::string& coin, const Presenter&)> transferOnClickedCallBack;
-    std::function<void(const std::string& coin, const Presenter&)> rechargeCallBack;
-    std::function<void()> realNameAuthenticationCallBack;
-    std::function<void()> upDateKeelbaseConfigCallBack;
-    std::function<void()> changeHostLineCall;
-    std::function<void()> changeWsHostLineCall;
-    std::function<void(const std::string& address, const std::optional<std::string>& title, const Presenter&,
-                       std::optional<SwapH5Type>)>
-        goToH5;
-    std::function<void()> kLineDetailJumpToContract;
+    // The host hands itself in at start-up; null puts the stand-in back.
+    void setHost(std::shared_ptr<EXSwapPlatformHost> host);
+    bool hasHost() const { return hostSet_; }
+    // The host, or the stand-in; held by the caller for the call, so a host
+    // replaced from inside its own callback lives until that returns.
+    std::shared_ptr<EXSwapPlatformHost> host() const { return host_; }
+
+    // The host's callbacks, under the names the framework calls them by.
+    void loginCallBack() { host()->loginCallBack(); }
+    void getFiatCoinSymbolBack() { host()->getFiatCoinSymbolBack(); }
+    void transferOnClickedCallBack(const std::string& coin, const Presenter& presenter) {
+        host()->transferOnClickedCallBack(coin, presenter);
+    }
+    void rechargeCallBack(const std::string& coin, const Presenter& presenter) {
+        host()->rechargeCallBack(coin, presenter);
+    }
+    void realNameAuthenticationCallBack() { host()->realNameAuthenticationCallBack(); }
+    void upDateKeelbaseConfigCallBack() { host()->upDateKeelbaseConfigCallBack(); }
+    void changeHostLineCall() { host()->changeHostLineCall(); }
+    void changeWsHostLineCall() { host()->changeWsHostLineCall(); }
+    void goToH5(const std::string& address, const std::optional<std::string>& title, const Presenter& presenter,
+                std::optional<SwapH5Type> type) {
+        host()->goToH5(address, title, presenter, type);
+    }
+    void kLineDetailJumpToContract() { host()->kLineDetailJumpToContract(); }
 
     bool isLoggedIn() const { return activeAccount.has_value(); }
 
@@ -59,7 +67,7 @@ public:
     // empty before one is configured.
     static std::string ownWebDomain();
     // Hands an address to `goToH5` when it is one of those; false when it was
-    // refused or no host page is set.
+    // refused or no host is set.
     bool openWebPage(const std::string& address, const std::optional<std::string>& title,
                      const Presenter& presenter, std::optional<SwapH5Type> type = std::nullopt);
 
@@ -72,10 +80,9 @@ public:
     // current language (after a language change).
     static void updateContractLan();
 
-    // Calls a callback when the host set it.
-    static void invoke(const std::function<void()>& callback) {
-        if (callback) callback();
-    }
+private:
+    std::shared_ptr<EXSwapPlatformHost> host_;
+    bool hostSet_ = false;
 };
 
 }  // namespace Swap

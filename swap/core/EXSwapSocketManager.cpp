@@ -100,7 +100,7 @@ void EXSwapSocketManager::changeLine() {
         reTryConnection();
         return;
     }
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().changeWsHostLineCall);
+    EXSwapPlatformSDK::shared().changeWsHostLineCall();
     disconnectServer();
 }
 

@@ -1,5 +1,6 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
@@ -20,7 +21,8 @@ struct StartState {
     RERorezezuVAZ::Finish finish;
     eventbus::Subscription networkReturn;
     rx::Disposable request;
-    std::uint64_t generation = 0;
+    // Each start is a new request; its retries belong to it.
+    Keelbase::LatestRequest start;
 };
 
 StartState& startState() {
@@ -28,29 +30,29 @@ StartState& startState() {
     return *state;
 }
 
-void requestPublicInfo(std::uint64_t generation) {
+void requestPublicInfo(const Keelbase::LatestRequest::Ticket& ticket) {
     auto& state = startState();
     state.request = EXContractNetwork::queryPublicInfo(
-        [generation](const EXPublicInfoModel&) {
+        [ticket](const EXPublicInfoModel&) {
+            if (!ticket.current()) return;
             auto& current = startState();
-            if (generation != current.generation) return;
             current.networkReturn.cancel();
             RERorezezuVAZ::ex_loadFutureMarketData([finish = current.finish](const auto& contracts, const auto& error) {
                 if (finish) finish(contracts, error);
                 platform::NotificationCenter::defaultCenter().post(RERorezezuVAZ::kLoadFuturesDataNotification);
             });
         },
-        [generation](const std::optional<EXSError>& error) {
+        [ticket](const std::optional<EXSError>& error) {
+            if (!ticket.current()) return;
             auto& current = startState();
-            if (generation != current.generation) return;
             // The host learns of the failure; the start goes on when the network returns.
             if (current.finish)
                 current.finish(std::nullopt, error.value_or(EXSError::of(EXSCustomNetworkError::ParseJSONError)));
             if (current.networkReturn) return;
             current.networkReturn = eventbus::EventBus::shared().subscribe(
-                EXReachabilityKey::onNetworkConnected, eventbus::Delivery::Background, [generation](const std::any&) {
-                    platform::DispatchQueue::main().async([generation] {
-                        if (generation == startState().generation) requestPublicInfo(generation);
+                EXReachabilityKey::onNetworkConnected, eventbus::Delivery::Background, [ticket](const std::any&) {
+                    platform::DispatchQueue::main().async([ticket] {
+                        if (ticket.current()) requestPublicInfo(ticket);
                     });
                 });
         },
@@ -71,12 +73,12 @@ void RERorezezuVAZ::ex_start(const std::string& appName, const EXSwapPrivateConf
         EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
         EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
     }
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+    EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
 
     auto& state = startState();
     state.networkReturn.cancel();
     state.finish = std::move(finish);
-    requestPublicInfo(++state.generation);
+    requestPublicInfo(state.start.begin());
 }
 
 void RERorezezuVAZ::ex_loadFutureMarketData(Finish finish) {
@@ -98,7 +100,7 @@ void RERorezezuVAZ::resetForTesting() {
     state.networkReturn.cancel();
     state.request.dispose();
     state.finish = nullptr;
-    ++state.generation;
+    state.start.drop();
 }
 
 }  // namespace Swap

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "swap/core/EXCOMarketService.hpp"
@@ -43,8 +44,7 @@ EXPriceFluctuationType trendType(std::string_view change_rate) {
 }
 
 std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate) {
-    return trendType(change_rate) == EXPriceFluctuationType::down ? Keelbase::ThemekLine::down15()
-                                                                  : Keelbase::ThemekLine::up15();
+    return Keelbase::RiseFallColor::light(trendType(change_rate) != EXPriceFluctuationType::down);
 }
 
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates) {

@@ -78,15 +78,16 @@ void EXContractInfoTableViewController::setCurrentItemModel(const std::optional<
     const std::int64_t id = item ? item->instrument_id : 0;
     // Another contract's rate must not show under this one.
     if (!currentItemModel_ || currentItemModel_->instrument_id != id) marginRateInfo.describe.clear();
+    if ((currentItemModel_ ? currentItemModel_->instrument_id : 0) != id) shownContract_.drop();
     currentItemModel_ = item;
     std::weak_ptr<EXContractInfoTableViewController> weak =
         std::dynamic_pointer_cast<EXContractInfoTableViewController>(shared_from_this());
     EXContractNetwork::getLadderInfo(
         id,
-        [weak, id](const EXContractLadderInfo& ladder) {
+        [weak, ticket = shownContract_.latest()](const EXContractLadderInfo& ladder) {
             auto self = weak.lock();
             // A reply for a contract no longer shown is dropped.
-            if (!self || (self->currentItemModel_ ? self->currentItemModel_->instrument_id : 0) != id) return;
+            if (!self || !ticket.current()) return;
             if (const auto rate = ladder.marginRateText()) self->marginRateInfo.describe = *rate;
             if (self->contentTableView_) self->contentTableView_->reloadData();
         },

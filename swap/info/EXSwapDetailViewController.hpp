@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/models/EXContractInfoRecords.hpp"
 #include "swap/calculator/EXSwapDataViewModel.hpp"
+#include "swap/models/EXContractInfoRecords.hpp"
 
 namespace platform {
 class UIButton;
@@ -58,6 +59,8 @@ public:
 
 private:
     std::optional<EXSwapItemModel> currentItemModel_;
+    // One generation per contract shown: another one drops the replies asked before.
+    Keelbase::LatestRequest shownContract_;
     std::shared_ptr<platform::UITableView> contentTableView_;
     std::shared_ptr<platform::UIView> header_;
 };

@@ -60,6 +60,8 @@ void EXSwapNewFundsRateViewController::viewDidLoad() {
 }
 
 void EXSwapNewFundsRateViewController::setContractModel(const std::optional<EXContractsModel>& contract) {
+    const auto idOf = [](const std::optional<EXContractsModel>& model) { return model ? model->instrument_id : 0; };
+    if (idOf(contract) != idOf(contractModel_) || !contract) shownContract_.drop();
     contractModel_ = contract;
     if (!isViewLoaded() || !contractModel_) return;
     const std::int64_t id = contractModel_->instrument_id;
@@ -72,9 +74,9 @@ void EXSwapNewFundsRateViewController::setContractModel(const std::optional<EXCo
     // that is no longer the shown one is dropped.
     EXContractNetwork::queryFundingRateList(
         id, page, limit,
-        [weak, id](const EXSFundingRateModel& model) {
+        [weak, id, ticket = shownContract_.latest()](const EXSFundingRateModel& model) {
             auto self = weak.lock();
-            if (!self || !self->contractModel_ || self->contractModel_->instrument_id != id) return;
+            if (!self || !ticket.current()) return;
             self->lastId = id;
             self->requestFundingRateList(model);
         },

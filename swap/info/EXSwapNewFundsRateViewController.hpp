@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "swap/info/EXContractInfoDetailCellModel.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
@@ -47,6 +48,8 @@ private:
     void requestFundingRateList(const EXSFundingRateModel& model);
 
     std::optional<EXContractsModel> contractModel_;
+    // One generation per contract shown: another one drops the replies asked before.
+    Keelbase::LatestRequest shownContract_;
     std::shared_ptr<platform::UIView> tableHeaderView_;
     std::shared_ptr<EXSWaplineChartView> chartView_;
     std::shared_ptr<EXSwapInfoDetailListView> fundRateListView_;

@@ -108,6 +108,12 @@ bool greaterThanOrEqual(std::string_view self, std::string_view other) {
     return exactOrder(self, other) >= 0;
 }
 
+Keelbase::RiseFall riseFallOf(std::string_view value) {
+    if (lessThan(value, BTZERO)) return Keelbase::RiseFall::fall;
+    if (greaterThan(value, BTZERO)) return Keelbase::RiseFall::rise;
+    return Keelbase::RiseFall::flat;
+}
+
 bool isZero(std::string_view self) {
     return Decimal::parse(self).isZero();
 }

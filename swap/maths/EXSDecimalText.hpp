@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 
 // Arithmetic on decimal texts as the contract screens compute it: the
 // receiver text is the first argument. Every operation answers with a text or
@@ -41,6 +42,9 @@ bool lessThanOrEqual(std::string_view self, std::string_view other);
 bool greaterThanOrEqual(std::string_view self, std::string_view other);
 // Not true for an empty or non-numeric text.
 bool isZero(std::string_view self);
+// The way a signed figure points against zero, by the comparisons above: a
+// text that holds no number falls.
+Keelbase::RiseFall riseFallOf(std::string_view value);
 
 // The whole text as a C-locale floating-point literal within the double's
 // range; none otherwise.

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -91,13 +92,13 @@ void EXCOTickerModel::didFinishMapping() {
     if (end == rose.c_str() || std::isnan(number)) return;
     if (number > 0) {
         showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
-        color = Keelbase::ThemekLine::up();
+        color = Keelbase::RiseFallColor::color(true);
     } else if (number < 0) {
         std::string magnitude;
         for (char c : rose)
             if (c != '-') magnitude += c;
         showRose = "-" + Keelbase::stringByMultiplyingBy1(magnitude, "100", 2, true) + "%";
-        color = Keelbase::ThemekLine::down();
+        color = Keelbase::RiseFallColor::color(false);
     } else {
         showRose = "0.00%";
     }

@@ -1,5 +1,6 @@
 #include "swap/models/EXSwapPositionModel.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXCOBaseModel.hpp"
@@ -50,7 +51,7 @@ const EXContractsModel* EXSwapPositionModel::ex_contractInfo() const {
 }
 
 std::shared_ptr<platform::UIColor> EXSwapPositionModel::sideColor() const {
-    return isLong() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    return Keelbase::RiseFallColor::color(isLong());
 }
 
 }  // namespace Swap

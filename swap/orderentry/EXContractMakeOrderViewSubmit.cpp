@@ -34,7 +34,7 @@ std::optional<std::string> priceDeviation(std::string_view price, std::string_vi
 void EXContractMakeOrderView::clickBuyOrSellBtn(platform::UIControl& sender) {
     auto& sdk = EXSwapPlatformSDK::shared();
     if (!sdk.activeAccount) {
-        if (sdk.loginCallBack) sdk.loginCallBack();
+        sdk.loginCallBack();
         return;
     }
     if (!SLUserConfig::checkHasOpenContract()) {

@@ -1,14 +1,15 @@
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/formula/EXFormula.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -269,7 +270,7 @@ void EXSwapDoubleComfirmAlertView::config(const EXContractOrderModel& model) {
     titleResizeSize(*contractTypeLabel(), 1, 4);
     const bool falls = model.side == BTContractOrderWay::sell_CloseLong ||
                        model.side == BTContractOrderWay::sell_OpenShort;
-    typeLabel()->setTextColor(falls ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
+    typeLabel()->setTextColor(Keelbase::RiseFallColor::color(!falls));
     typeLabel()->setText(display(model.side));
 
     const bool isPlan = !model.exec_px.empty() && greaterThan(model.exec_px, BTZERO);

@@ -312,9 +312,8 @@ EXSwapAllTransactionsVC::Query EXSwapAllTransactionsVC::currentQuery() const {
     return query;
 }
 
-bool EXSwapAllTransactionsVC::isCurrent(const Query& query, std::uint64_t generation) const {
-    const auto tab = static_cast<std::size_t>(query.tab);
-    return generation == generations_.at(tab) && query == currentQuery();
+bool EXSwapAllTransactionsVC::isCurrent(const Query& query, const Keelbase::LatestRequest::Ticket& ticket) const {
+    return ticket.current() && query == currentQuery();
 }
 
 void EXSwapAllTransactionsVC::restartReuqest() {
@@ -328,15 +327,16 @@ void EXSwapAllTransactionsVC::loadMore() {
 void EXSwapAllTransactionsVC::request(int tab, bool fresh) {
     const auto index = static_cast<std::size_t>(tab);
     // A new query starts a new generation; a later page belongs to the same one.
-    if (fresh) ++generations_.at(index);
+    auto& latest = requests_.at(index);
+    const auto ticket = fresh ? latest.begin() : latest.latest();
     const int askedPage = fresh ? 1 : pages_.at(index);
     if (tab == kProfitTab)
-        requestPositionHistory(askedPage, generations_.at(index));
+        requestPositionHistory(askedPage, ticket);
     else
-        requestTransactionData(tab, askedPage, generations_.at(index));
+        requestTransactionData(tab, askedPage, ticket);
 }
 
-void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, std::uint64_t generation) {
+void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket) {
     const std::int64_t id = contractId();
     if (!EXSwapPlatformSDK::shared().activeAccount || id == 0 || id == -1) {
         currentTransactionModelArray.clear();
@@ -359,12 +359,12 @@ void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, std
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     bag_.insert(EXContractNetwork::queryCurrentOrderList(
         model,
-        [weak, sent, generation, askedPage](const std::vector<EXContractOrderModel>& orders,
-                                            const EXContractQueryCurrentOrderList&) {
+        [weak, sent, ticket, askedPage](const std::vector<EXContractOrderModel>& orders,
+                                        const EXContractQueryCurrentOrderList&) {
             auto self = weak.lock();
             if (!self) return;
             self->endRefresh(sent.tab);
-            if (!self->isCurrent(sent, generation)) return;
+            if (!self->isCurrent(sent, ticket)) return;
             self->applyOrders(sent.tab, askedPage, orders);
             self->updateCancelAllButton();
         },
@@ -393,7 +393,7 @@ void EXSwapAllTransactionsVC::applyOrders(int tab, int askedPage, std::vector<EX
     }
 }
 
-void EXSwapAllTransactionsVC::requestPositionHistory(int askedPage, std::uint64_t generation) {
+void EXSwapAllTransactionsVC::requestPositionHistory(int askedPage, Keelbase::LatestRequest::Ticket ticket) {
     if (!itemModel) {
         endRefresh(kProfitTab);
         return;
@@ -402,11 +402,11 @@ void EXSwapAllTransactionsVC::requestPositionHistory(int askedPage, std::uint64_
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     EXContractNetwork::getUserHistoryPosition(
         contractId(), sideParam(currentType), askedPage, kPageSize,
-        [weak, sent, generation, askedPage](const std::vector<platform::ValueObject>& reply) {
+        [weak, sent, ticket, askedPage](const std::vector<platform::ValueObject>& reply) {
             auto self = weak.lock();
             if (!self) return;
             self->endRefresh(kProfitTab);
-            if (!self->isCurrent(sent, generation)) return;
+            if (!self->isCurrent(sent, ticket)) return;
             auto& page = self->pages_.at(kProfitTab);
             if (askedPage != 1 && askedPage != page) return;
             const auto& list = self->profitRecordView();

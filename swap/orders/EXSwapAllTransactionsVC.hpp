@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
@@ -117,10 +118,10 @@ private:
     void initLayout();
     void attachRefresh(int tab);
     void request(int tab, bool fresh);
-    void requestTransactionData(int tab, int askedPage, std::uint64_t generation);
-    void requestPositionHistory(int askedPage, std::uint64_t generation);
+    void requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket);
+    void requestPositionHistory(int askedPage, Keelbase::LatestRequest::Ticket ticket);
     // Whether a reply answers the query now on screen.
-    bool isCurrent(const Query& query, std::uint64_t generation) const;
+    bool isCurrent(const Query& query, const Keelbase::LatestRequest::Ticket& ticket) const;
     void applyOrders(int tab, int askedPage, std::vector<EXContractOrderModel> orders);
     void setCategoryBtnTitle();
     void endRefresh(int tab);
@@ -129,7 +130,7 @@ private:
     void showActionSheet(const std::vector<std::string>& titles, int selected, std::function<void(int)> chosen);
 
     std::array<int, 3> pages_{1, 1, 1};
-    std::array<std::uint64_t, 3> generations_{0, 0, 0};
+    std::array<Keelbase::LatestRequest, 3> requests_;
     std::shared_ptr<platform::UIButton> cancelAllButton_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> topView_;
     std::shared_ptr<Keelbase::EKMaskSegmentDatasource> segmentDataSource_;

@@ -1,5 +1,6 @@
 #include "swap/orders/EXSwapHorThreeCell.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -87,8 +88,8 @@ void EXSwapStopPLDetailCell::setBottom(const std::optional<std::string>& left,
                                        const std::optional<std::string>& middle,
                                        const std::optional<std::string>& right, bool available) {
     EXSwapHorThreeCell::setBottom(left, middle, right);
-    bottomView()->rightLabel()->setTextColor(available ? Keelbase::ThemekLine::up()
-                                                       : Keelbase::ThemeLabel::colorLite());
+    bottomView()->rightLabel()->setTextColor(
+        Keelbase::RiseFallColor::color(available ? Keelbase::RiseFall::rise : Keelbase::RiseFall::flat));
 }
 
 EXSHorizontalThreeLabelTableViewCell::EXSHorizontalThreeLabelTableViewCell(platform::UITableViewCellStyle style,

@@ -1,5 +1,6 @@
 #include "swap/orders/EXSwapLimitOrderDetailCell.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -8,11 +9,11 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/core/EXSThemeImage.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXContractsModel.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSTools.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/orders/EXSwapTransactionTypes.hpp"
 #include "swap/ui/EXAlert.hpp"
@@ -135,7 +136,7 @@ void EXSwapLimitOrderNewDetailView::updateView(const EXContractOrderModel& model
                                                const std::optional<std::string>& totalFee) {
     const auto t = EXSwapOrderDetailTexts::of(model, totalFee);
     sideTypeView->rightLabel()->setText(t.side);
-    sideTypeView->rightLabel()->setTextColor(t.sideRises ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    sideTypeView->rightLabel()->setTextColor(Keelbase::RiseFallColor::color(t.sideRises));
     timeLabelView->rightLabel()->setText(t.time);
     priceView->leftLabel()->setText(t.priceTitle);
     priceView->rightLabel()->setAttributedText(exs_specailShow(t.price));

@@ -1,5 +1,6 @@
 #include "swap/orders/EXSwapOrderCellParts.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -66,9 +67,8 @@ std::shared_ptr<platform::UIControl> orderSourceMarker() {
 }
 
 platform::UIColorPtr orderWayColor(BTContractOrderWay way) {
-    return way == BTContractOrderWay::sell_CloseLong || way == BTContractOrderWay::sell_OpenShort
-               ? Keelbase::ThemekLine::down()
-               : Keelbase::ThemekLine::up();
+    return Keelbase::RiseFallColor::color(way != BTContractOrderWay::sell_CloseLong &&
+                                          way != BTContractOrderWay::sell_OpenShort);
 }
 
 }  // namespace Swap

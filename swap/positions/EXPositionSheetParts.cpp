@@ -1,5 +1,6 @@
 #include "swap/positions/EXPositionSheetParts.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewDashLine.hpp"
@@ -34,12 +35,7 @@ void showCloseEstimate(platform::UILabel& label, const std::optional<std::string
         return;
     }
     label.setText(*estimate + marginCoin);
-    if (lessThan(*estimate, BTZERO))
-        label.setTextColor(Keelbase::ThemekLine::down());
-    else if (greaterThan(*estimate, BTZERO))
-        label.setTextColor(Keelbase::ThemekLine::up());
-    else
-        label.setTextColor(Keelbase::ThemeLabel::colorMedium());
+    label.setTextColor(Keelbase::RiseFallColor::color(riseFallOf(*estimate), Keelbase::ThemeLabel::colorMedium()));
 }
 
 void showEstimateExplanation(const std::string& messageKey) {

@@ -1,5 +1,6 @@
 #include "swap/positions/EXSShareSheet.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
@@ -249,18 +250,15 @@ void EXSShareSheet::updateShareSheetInfo(const EXSwapPositionModel& model) {
     shareV->defineLabel->setText(phrase);
     std::string shown = rate;
     std::string illustration = "public_profit";
-    if (greaterThanOrEqual(model.returnRate, "0.00")) {
+    const bool profit = greaterThanOrEqual(model.returnRate, "0.00");
+    if (profit) {
         shown = "+" + rate;
     } else {
-        shareV->rateLabel->setTextColor(Keelbase::ThemekLine::down());
         illustration = "public_loss";
     }
-    if (model.side == BTPositionType::openEmpty) {
-        shareV->directBtn->setText(posterText("cp_order_text15"));
-        shareV->directBtn->setTextColor(Keelbase::ThemekLine::down());
-    } else {
-        shareV->directBtn->setTextColor(Keelbase::ThemekLine::up());
-    }
+    shareV->rateLabel->setTextColor(Keelbase::RiseFallColor::color(profit));
+    if (model.side == BTPositionType::openEmpty) shareV->directBtn->setText(posterText("cp_order_text15"));
+    shareV->directBtn->setTextColor(Keelbase::RiseFallColor::color(model.side != BTPositionType::openEmpty));
     shareV->bgView->setImage(exs_themeImageNamed(illustration));
     shareV->rateLabel->setText(shown);
     const auto* contract = model.ex_contractInfo();

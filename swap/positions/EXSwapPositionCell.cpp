@@ -1,5 +1,6 @@
 #include "swap/positions/EXSwapPositionCell.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -9,9 +10,9 @@
 #include "platform/services/PhotoAlbum.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/orderentry/EXSPriceTypeAlertView.hpp"
@@ -244,7 +245,7 @@ void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
     setActionsEnabled(true);
     const std::int64_t id = model.instrument_id;
     adjustDepositButton->setHidden(model.openType() == BTPositionOpenType::allType);
-    dealTypeLabel->setTextColor(model.isLong() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    dealTypeLabel->setTextColor(Keelbase::RiseFallColor::color(model.isLong()));
     dealTypeLabel->setText(model.side == BTPositionType::openMore    ? EXLanguageTools::getString("cp_order_text6")
                            : model.side == BTPositionType::openEmpty ? EXLanguageTools::getString("cp_order_text15")
                                                                      : "");
@@ -260,13 +261,8 @@ void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
     // The profit is the server's; its rate the one worked out here.
     setUpAndDownText(*PLNView->bottomLabel(), toValuePrecision(model.unRealizedAmount, id, true));
     setUpAndDownText(*PLNRate->bottomLabel(), toPercentString(model.returnRate, 2, false));
-    const auto& rateLabel = PLNRate->bottomLabel();
-    if (lessThan(model.returnRate, BTZERO))
-        rateLabel->setTextColor(Keelbase::ThemekLine::down());
-    else if (greaterThan(model.returnRate, BTZERO))
-        rateLabel->setTextColor(Keelbase::ThemekLine::up());
-    else
-        rateLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    PLNRate->bottomLabel()->setTextColor(
+        Keelbase::RiseFallColor::color(riseFallOf(model.returnRate), Keelbase::ThemeLabel::colorMedium()));
     targetPriceView->setBottomText(toPricePrecision(model.index_px, id));
     flatPriceView->setBottomText(liquidationText(model));
     depositView->setBottomText(toValuePrecision(model.im, id, true));
@@ -323,8 +319,7 @@ void EXSwapPositionCell::clickAdjustDepositButton() {
             auto self = weak.lock();
             auto host = self ? self->superview() : nullptr;
             auto controller = host ? ex_viewController(*host) : nullptr;
-            const auto& transfer = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-            if (controller && transfer) transfer(coin, controller);
+            if (controller) EXSwapPlatformSDK::shared().transferOnClickedCallBack(coin, controller);
         },
         platform::UIControlEventTouchUpInside);
     sheet->confimModelCallBack = [weak] {

@@ -1,5 +1,6 @@
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -118,7 +119,7 @@ void EXSwapPositionHistoryCell::updateCell(const EXSwapPositionModel& model) {
     }
     const bool isLong = model.side == BTPositionType::openMore;
     dealTypeLabel->setText(EXLanguageTools::getString(isLong ? "cp_order_text6" : "cp_order_text15"));
-    dealTypeLabel->setTextColor(isLong ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    dealTypeLabel->setTextColor(Keelbase::RiseFallColor::color(isLong));
     contractTypeLabel->setText(EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType
                                                               ? "cp_contract_setting_text1"
                                                               : "cp_contract_setting_text2") +

@@ -1,34 +1,35 @@
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "swap/core/EXContractNetworkPerform.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/info/EXSTransactionEmptyTC.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXContractsModel.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/orders/EXContractOrderTexts.hpp"
+#include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
-#include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
-#include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/models/EXContractsModel.hpp"
+#include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSGeometry.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
-#include "swap/trading/EXContractHomeViewModel.hpp"
-#include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
 
 namespace Swap {
@@ -286,9 +287,9 @@ namespace {
 void styleSideLabel(platform::UILabel& label, BTPositionType side) {
     const bool more = side == BTPositionType::openMore;
     label.setText(positionSideText(side));
-    label.setTextColor(more ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    label.setTextColor(Keelbase::RiseFallColor::color(more));
     // The theme's tint of the side: on the sheets' grey a 15% tint leaves the text at 4.4:1.
-    label.setBackgroundColor(more ? Keelbase::ThemekLine::up15() : Keelbase::ThemekLine::down15());
+    label.setBackgroundColor(Keelbase::RiseFallColor::light(more));
     titleResizeSize(label, 1, 4);
 }
 

@@ -364,7 +364,7 @@ void EXContractHomeView::mainTableViewDidEndScrollingAnimation(segmentedtitle::P
 
 void EXContractHomeView::titleTapped() {
     if (EXSwapPlatformSDK::shared().isLoggedIn()) return;
-    if (const auto& login = EXSwapPlatformSDK::shared().loginCallBack) login();
+    EXSwapPlatformSDK::shared().loginCallBack();
 }
 
 void EXContractHomeView::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int) {

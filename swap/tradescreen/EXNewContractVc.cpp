@@ -1,5 +1,6 @@
 #include "swap/tradescreen/EXNewContractVc.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -7,6 +8,9 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "libs/rx/UIScrollBindings.hpp"
+#include "libs/segmentedtitle/PagingView.hpp"
+#include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
+#include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -15,34 +19,31 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
-#include "swap/ui/EXSBorderField.hpp"
-#include "swap/ui/EXSStepInputView.hpp"
-#include "libs/segmentedtitle/PagingView.hpp"
-#include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
-#include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "swap/ui/EXPagingView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/tradescreen/EXContractHomeView.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
-#include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/trading/EXAvailableView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/trading/EXSwapRateAlertView.hpp"
 #include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXPagingView.hpp"
+#include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSGeometry.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 
@@ -550,10 +551,9 @@ void EXNewContractVc::updateTicer() {
 }
 
 void EXNewContractVc::updateRateData(const std::string& rateText) {
-    platform::UIColorPtr color = Keelbase::ThemeLabel::colorMedium();
-    const bool rising = greaterThan(rateText, "0.00");
-    if (lessThan(rateText, "0.00")) color = Keelbase::ThemekLine::down();
-    if (rising) color = Keelbase::ThemekLine::up();
+    const auto direction = riseFallOf(rateText);
+    const bool rising = direction == Keelbase::RiseFall::rise;
+    platform::UIColorPtr color = Keelbase::RiseFallColor::color(direction, Keelbase::ThemeLabel::colorMedium());
     const auto& label = rateLabel();
     label->setTextColor(color);
     auto background = color ? color->withAlphaComponent(0.15) : nullptr;
@@ -685,8 +685,7 @@ void EXNewContractVc::wirePage() {
                 auto self = weak.lock();
                 if (!self) return;
                 self->setEndEditing();
-                const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-                if (host) host(self->marginCoin(), self);
+                EXSwapPlatformSDK::shared().transferOnClickedCallBack(self->marginCoin(), self);
             };
         }
         form->moneyShortCallBack = [weak] {

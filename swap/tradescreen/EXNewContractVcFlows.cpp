@@ -65,7 +65,7 @@ void flowVerifyAlert(const char* titleKey, const std::string& message, const cha
     auto alert = EXSNormalAlert::create();
     alert->configAlert(flowText(titleKey), message, flowText("cp_overview_text56"), flowText(positiveKey));
     alert->alertCallback = [](int index) {
-        if (index == 0) EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().realNameAuthenticationCallBack);
+        if (index == 0) EXSwapPlatformSDK::shared().realNameAuthenticationCallBack();
     };
     flowShowCentred(alert);
 }
@@ -85,7 +85,7 @@ void flowPush(const std::shared_ptr<platform::UIViewController>& from,
 
 bool EXNewContractVc::accessGate() {
     if (!EXSwapPlatformSDK::shared().isLoggedIn()) {
-        EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().loginCallBack);
+        EXSwapPlatformSDK::shared().loginCallBack();
         return false;
     }
     if (!EXStoreData::storeBool(EXContractHomeViewModel::kHasOpenContractKey)) {
@@ -169,8 +169,7 @@ void EXNewContractVc::showOpenContractSusscessView(bool /*success*/) {
 
 void EXNewContractVc::jumpToVc(int inx) {
     if (inx == 1) {
-        const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-        if (host) host(marginCoin(), shared_from_this());
+        EXSwapPlatformSDK::shared().transferOnClickedCallBack(marginCoin(), shared_from_this());
     } else if (inx == 2) {
         goContractGuideLine();
     }
@@ -211,9 +210,8 @@ void EXNewContractVc::insufficientFundsAlert() {
                                EXAlert::dismiss();
                                return;
                            }
-                           auto self = weak.lock();
-                           const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-                           if (self && host) host(self->marginCoin(), self);
+                           if (auto self = weak.lock())
+                               EXSwapPlatformSDK::shared().transferOnClickedCallBack(self->marginCoin(), self);
                        });
     if (alert->contentLabel()) alert->contentLabel()->setTextAlignment(platform::NSTextAlignment::center);
     EXAlert::showAlert(alert, 20, true, EntryKit::WindowLevel::alerts());
@@ -359,14 +357,12 @@ void EXNewContractVc::goContractGuideLine() {
     if (!vm->passed()) return;
     // Only an https page of the exchange's own hosts: the page reaches the host through its script bridge.
     const auto address = contractGuideAddress();
-    const auto& host = EXSwapPlatformSDK::shared().goToH5;
-    if (host && !address.empty()) host(address, std::nullopt, shared_from_this(), std::nullopt);
+    if (!address.empty()) EXSwapPlatformSDK::shared().goToH5(address, std::nullopt, shared_from_this(), std::nullopt);
 }
 
 void EXNewContractVc::toTransfer() {
     if (!accessGate()) return;
-    const auto& host = EXSwapPlatformSDK::shared().transferOnClickedCallBack;
-    if (host) host(marginCoin(), shared_from_this());
+    EXSwapPlatformSDK::shared().transferOnClickedCallBack(marginCoin(), shared_from_this());
 }
 
 // MARK: margin mode and leverage

@@ -79,7 +79,9 @@ void EXChangeMarginView::build() {
         choice->tapClickBlock = [weak](EXCheckButton& sender) {
             if (auto self = weak.lock()) self->clickPositionTypeButton(sender);
         };
-    buttonsView = platform::UIView::create();
+    // The rows of the stack start at their content's height: the sheet's first
+    // layout pass comes before the stack sizes them.
+    buttonsView = platform::UIView::create({0, 0, 1, 40});
     buttonsView->addSubview(crossButton);
     buttonsView->addSubview(fixedButton);
     constraints::makeConstraints(crossButton, [&](constraints::ConstraintMaker& make) {
@@ -162,7 +164,7 @@ void EXChangeMarginView::build() {
         platform::UIControlEventTouchUpInside);
 
     // The stack sizes a row by what its content's constraints fit.
-    auto sureRow = platform::UIView::create();
+    auto sureRow = platform::UIView::create({0, 0, 1, 44});
     sureRow->addSubview(surebtn);
     constraints::makeConstraints(surebtn, [&](constraints::ConstraintMaker& make) {
         make.edges().equalTo(sureRow);

@@ -79,6 +79,10 @@ bool EXContractHomeViewModel::isShown(std::int64_t contractId) const {
     return currentItemModel_ && currentItemModel_->instrument_id == contractId;
 }
 
+Keelbase::LatestRequest::Ticket EXContractHomeViewModel::ticketFor(std::int64_t contractId) const {
+    return isShown(contractId) ? shownContract_.latest() : Keelbase::LatestRequest::Ticket{};
+}
+
 std::optional<EXCItemCoinModel> EXContractHomeViewModel::asset() const {
     if (!currentItemModel_) return std::nullopt;
     const auto info = currentItemModel_->ex_contractInfo();
@@ -90,7 +94,9 @@ std::optional<EXCItemCoinModel> EXContractHomeViewModel::asset() const {
 // MARK: the contract on show
 
 void EXContractHomeViewModel::setCurrentItemModel(std::optional<EXSwapItemModel> item) {
+    const bool sameContract = item ? isShown(item->instrument_id) : !currentItemModel_;
     currentItemModel_ = std::move(item);
+    if (!sameContract) shownContract_.drop();
     if (!currentItemModel_) return;
     if (last && last->instrument_id == currentItemModel_->instrument_id) {
         last = currentItemModel_;
@@ -330,9 +336,9 @@ void EXContractHomeViewModel::p_queryPublicMarketInfo() {
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     EXContractNetwork::queryPublicMarketInfo(
         currentItemModel_->symbol, requested,
-        [weak, requested](const SLPublicMarketInfo& info) {
+        [weak, ticket = ticketFor(requested)](const SLPublicMarketInfo& info) {
             auto self = weak.lock();
-            if (!self || !self->isShown(requested) || self->isScrolling) return;
+            if (!self || !ticket.current() || self->isScrolling) return;
             self->wsEventSubject.onNext(EXContractEvent::publicMarketData(info));
         },
         nullptr);
@@ -356,7 +362,7 @@ bool EXContractHomeViewModel::passed() {
         sl_showOpenContractView();
         return false;
     }
-    EXSwapPlatformSDK::invoke(EXSwapPlatformSDK::shared().loginCallBack);
+    EXSwapPlatformSDK::shared().loginCallBack();
     return false;
 }
 
@@ -486,9 +492,9 @@ void EXContractHomeViewModel::queryUserConfig() {
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     EXContractNetwork::queryUserConfig(
         requested,
-        [weak, requested](const SLUserConfig& config) {
+        [weak, ticket = ticketFor(requested)](const SLUserConfig& config) {
             auto self = weak.lock();
-            if (!self || !self->isShown(requested)) return;
+            if (!self || !ticket.current()) return;
             self->currentUserConfig = config;
             if (!self->updatedOpenOrderUnit) {
                 self->updatedOpenOrderUnit = true;
@@ -511,14 +517,14 @@ void EXContractHomeViewModel::updateUserConfig(std::function<void()> completion,
     auto attempt = std::make_shared<std::function<void(int)>>();
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     std::weak_ptr<std::function<void(int)>> weakAttempt = attempt;
-    *attempt = [weak, weakAttempt, requested, completion, fail, sendEvent](int number) {
+    *attempt = [weak, weakAttempt, requested, ticket = ticketFor(requested), completion, fail, sendEvent](int number) {
         auto keep = weakAttempt.lock();
         EXContractNetwork::queryUserConfig(
             requested,
-            [weak, requested, completion, sendEvent, keep](SLUserConfig config) {
+            [weak, requested, ticket, completion, sendEvent, keep](SLUserConfig config) {
                 auto self = weak.lock();
                 // A reply for a contract no longer on show must not overwrite the shown one's settings.
-                if (!self || !self->isShown(requested)) return;
+                if (!self || !ticket.current()) return;
                 self->shouldUpdateUserConfig = true;
                 config.setContractId(requested);
                 self->currentUserConfig = config;
@@ -531,14 +537,14 @@ void EXContractHomeViewModel::updateUserConfig(std::function<void()> completion,
                 if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) self->queryCoupon();
                 if (completion) completion();
             },
-            [weak, requested, fail, sendEvent, keep, number](const std::optional<EXSError>&) {
+            [weak, ticket, fail, sendEvent, keep, number](const std::optional<EXSError>&) {
                 auto self = weak.lock();
                 if (!self) return;
                 if (number < kUserConfigAttempts && loggedIn() && keep) {
                     (*keep)(number + 1);
                     return;
                 }
-                if (!self->isShown(requested)) return;
+                if (!ticket.current()) return;
                 if (fail) fail();
                 // A failed request says nothing of the account: only a reply clears the flag.
                 self->shouldUpdateUserConfig = true;
@@ -588,16 +594,16 @@ namespace {
 
 // The current or the plan orders of one contract; the reply lands only while
 // that contract is still on show.
-void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, std::int64_t contractId, bool plan) {
+void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, Keelbase::LatestRequest::Ticket ticket,
+                   std::int64_t contractId, bool plan) {
     EXContractQueryCurrentOrderList query;
     query.contractId = contractId;
     if (plan) query.needTrigger = true;
     EXContractNetwork::queryCurrentOrderList(
         query,
-        [weak, contractId, plan](const std::vector<EXContractOrderModel>& orders,
-                                 const EXContractQueryCurrentOrderList&) {
+        [weak, ticket, plan](const std::vector<EXContractOrderModel>& orders, const EXContractQueryCurrentOrderList&) {
             auto self = weak.lock();
-            if (!self || !self->currentItemModel() || self->currentItemModel()->instrument_id != contractId) return;
+            if (!self || !ticket.current()) return;
             (plan ? self->planEntrustmentData : self->currentEntrustmentData) = orders;
             self->wsEventSubject.onNext(
                 EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
@@ -609,12 +615,12 @@ void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, std::int6
 
 void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t> instrument_id) {
     if (!loggedIn() || !instrument_id) return;
-    requestOrders(weak_from_this(), *instrument_id, false);
+    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, false);
 }
 
 void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t> instrument_id) {
     if (!loggedIn() || !instrument_id || !hasOpenContract()) return;
-    requestOrders(weak_from_this(), *instrument_id, true);
+    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, true);
 }
 
 void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {

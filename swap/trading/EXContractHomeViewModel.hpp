@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
@@ -152,6 +153,9 @@ private:
     // Whether a reply asked for `contractId` still belongs to the contract on show.
     bool isShown(std::int64_t contractId) const;
     std::int64_t shownId() const;
+    // The pass of a reply asked for a contract: current while that contract
+    // stays on show, never for one that is not shown when asked.
+    Keelbase::LatestRequest::Ticket ticketFor(std::int64_t contractId) const;
 
     std::optional<EXSwapItemModel> currentItemModel_;
     bool notesSet_ = false;
@@ -161,6 +165,8 @@ private:
     std::optional<double> lastTickAt_;
     std::optional<double> lastPollAt_;
     std::uint64_t timerGeneration_ = 0;
+    // One generation per contract on show: another contract drops the replies asked for this one.
+    Keelbase::LatestRequest shownContract_;
 };
 
 }  // namespace Swap

@@ -1,5 +1,6 @@
 #include "swap/trading/EXSwapMarketPriceCells.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 
@@ -90,8 +91,7 @@ void EXSwapMarketPriceTC::layoutSubviews() {
 }
 
 void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision) {
-    const std::shared_ptr<platform::UIColor> color =
-        m.way == "1" ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    const std::shared_ptr<platform::UIColor> color = Keelbase::RiseFallColor::color(m.way == "1");
     priceLabel->setTextColor(color);
     priceLabel->setText(m.px.empty() ? std::string(kNoValue)
                                      : exs_formatAmountUseDecimal(m.px, std::to_string(pricePrecision), true));
@@ -439,10 +439,7 @@ EXSwapMarketPriceMiddleTC::~EXSwapMarketPriceMiddleTC() = default;
 
 void EXSwapMarketPriceMiddleTC::updatePriceData(const std::string& priceText, const std::string& rateText,
                                                 const std::shared_ptr<platform::UIColor>&) {
-    std::shared_ptr<platform::UIColor> color = Keelbase::ThemeLabel::colorMedium();
-    if (lessThan(rateText, BTZERO)) color = Keelbase::ThemekLine::down();
-    else if (greaterThan(rateText, BTZERO)) color = Keelbase::ThemekLine::up();
-    priceLabel->setTextColor(color);
+    priceLabel->setTextColor(Keelbase::RiseFallColor::color(riseFallOf(rateText), Keelbase::ThemeLabel::colorMedium()));
     priceLabel->setText(priceText.empty() ? std::string(kNoValue) : priceText);
 }
 

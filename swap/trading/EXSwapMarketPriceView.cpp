@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -252,12 +253,19 @@ void EXSwapMarketPriceView::changeRowsFor(EXSwapMarketPriceShowType type) {
 
 void EXSwapMarketPriceView::changeShowType(EXSwapMarketPriceShowType type) {
     changeRowsFor(type);
-    const bool green = Keelbase::EXKLineManager::isGreen();
+    // The icons draw the bids' side in green: which one shows follows the rise colour.
+    using Keelbase::RiseFallColor;
     const char* image = "public_icon_buyandsell";
     switch (type) {
-        case EXSwapMarketPriceShowType::defaultPan: image = green ? "public_icon_buyandsell" : "public_icon_buyandsell_1"; break;
-        case EXSwapMarketPriceShowType::buy: image = green ? "public_icon_buy" : "public_icon_sell"; break;
-        case EXSwapMarketPriceShowType::sell: image = green ? "public_icon_sell" : "public_icon_buy"; break;
+        case EXSwapMarketPriceShowType::defaultPan:
+            image = RiseFallColor::pick(true, "public_icon_buyandsell", "public_icon_buyandsell_1");
+            break;
+        case EXSwapMarketPriceShowType::buy:
+            image = RiseFallColor::pick(true, "public_icon_buy", "public_icon_sell");
+            break;
+        case EXSwapMarketPriceShowType::sell:
+            image = RiseFallColor::pick(true, "public_icon_sell", "public_icon_buy");
+            break;
     }
     footView()->dishBtn->setImage(exs_themeImageNamed(image, false), platform::UIControlStateNormal);
     setTableViewRowDatas();

@@ -1,6 +1,7 @@
 #include "swap/ui/EXSButton.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -87,14 +88,12 @@ std::optional<EXSButtonStyles> exsButtonStyle(int raw) {
 
 UIColorPtr styleColor(EXSButtonStyles style) {
     using namespace Keelbase;
-    const bool green = EXKLineManager::isGreen();
     switch (style) {
         case EXSButtonStyles::defultColor:
             return ThemeView::bg();
         case EXSButtonStyles::up:
-            return green ? EXSButtonColor::green() : EXSButtonColor::red();
         case EXSButtonStyles::down:
-            return green ? EXSButtonColor::red() : EXSButtonColor::green();
+            return RiseFallColor::pick(style == EXSButtonStyles::up, EXSButtonColor::green(), EXSButtonColor::red());
         case EXSButtonStyles::blueColor:
             return EXSButtonColor::blue();
         case EXSButtonStyles::defultColorBlueLine:
@@ -111,14 +110,13 @@ UIColorPtr styleColor(EXSButtonStyles style) {
 
 UIColorPtr styleSelectedColor(EXSButtonStyles style) {
     using namespace Keelbase;
-    const bool green = EXKLineManager::isGreen();
     switch (style) {
         case EXSButtonStyles::defultColor:
             return ThemeView::bg();
         case EXSButtonStyles::up:
-            return green ? EXSButtonColor::highlightedGreen() : EXSButtonColor::highlightedRed();
         case EXSButtonStyles::down:
-            return green ? EXSButtonColor::highlightedRed() : EXSButtonColor::highlightedGreen();
+            return RiseFallColor::pick(style == EXSButtonStyles::up, EXSButtonColor::highlightedGreen(),
+                                       EXSButtonColor::highlightedRed());
         case EXSButtonStyles::blueColor:
             return EXSButtonColor::highlightedBlue();
         case EXSButtonStyles::defultColorBlueLine:

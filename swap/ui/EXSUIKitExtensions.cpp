@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -54,13 +55,9 @@ void setImageAndTitle(platform::UIButton& button, ButtonImagePosition type, CGFl
 }
 
 void setUpAndDownText(platform::UILabel& label, std::string_view value) {
-    const bool rise = Keelbase::isBig(value, "0.00");
-    if (Keelbase::isSmall(value, "0.00"))
-        label.setTextColor(Keelbase::ThemekLine::down());
-    else if (rise)
-        label.setTextColor(Keelbase::ThemekLine::up());
-    else
-        label.setTextColor(Keelbase::ThemeLabel::colorMedium());
+    const auto direction = Keelbase::RiseFallColor::ofDecimal(value);
+    const bool rise = direction == Keelbase::RiseFall::rise;
+    label.setTextColor(Keelbase::RiseFallColor::color(direction, Keelbase::ThemeLabel::colorMedium()));
     const bool signedAlready = !value.empty() && value.front() == '+';
     label.setText(!signedAlready && rise ? "+" + std::string(value) : std::string(value));
 }

@@ -64,13 +64,13 @@ void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIV
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::accountBalance(std::nullopt)));
     if (presenter) request = withLoadingHud(std::move(request), presenter);
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
-    const auto generation = generation_;
-    auto finish = [weak, generation](const EXAccountBalanceModel* model) {
+    const auto ticket = user_.latest();
+    auto finish = [weak, ticket](const EXAccountBalanceModel* model) {
         auto self = weak.lock();
         if (!self) return;
         // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model || self->generation_ != generation) return;
+        if (!model || !ticket.current()) return;
         self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
         if (self->accountCallback) self->accountCallback(self->accountModel);
         self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
@@ -83,13 +83,13 @@ void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIV
 void EXAccountBalanceManager::loadOtcAccountList() {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
-    const auto generation = generation_;
-    auto finish = [weak, generation](const EXOTCAccountListModel* model) {
+    const auto ticket = user_.latest();
+    auto finish = [weak, ticket](const EXOTCAccountListModel* model) {
         auto self = weak.lock();
         if (!self) return;
         // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model || self->generation_ != generation) return;
+        if (!model || !ticket.current()) return;
         self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
         if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
     };
@@ -101,13 +101,12 @@ void EXAccountBalanceManager::loadOtcAccountList() {
 void EXAccountBalanceManager::fetchLeverBalance() {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
-    const auto generation = generation_;
-    auto finish = [weak, generation](const EXLeverageAccountListModel* model) {
+    const auto ticket = user_.latest();
+    auto finish = [weak, ticket](const EXLeverageAccountListModel* model) {
         auto self = weak.lock();
         if (!self) return;
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (model && self->generation_ == generation && self->leverAccountModelCallback)
-            self->leverAccountModelCallback(*model);
+        if (model && ticket.current() && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
     };
     disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
@@ -117,10 +116,10 @@ void EXAccountBalanceManager::fetchLeverBalance() {
 void EXAccountBalanceManager::fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion) {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
-    const auto generation = generation_;
-    auto finish = [weak, generation, type, completion = std::move(completion)](const EXAccountBalanceModel* model) {
+    const auto ticket = user_.latest();
+    auto finish = [weak, ticket, type, completion = std::move(completion)](const EXAccountBalanceModel* model) {
         auto self = weak.lock();
-        if (!self || self->generation_ != generation) return;
+        if (!self || !ticket.current()) return;
         if (model) self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
         if (completion) completion(model && self->hasOpenCoin(type));
     };
@@ -149,12 +148,12 @@ void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!hasContractAccount) return;
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
-    const auto generation = generation_;
+    const auto ticket = user_.latest();
     disposeBag.insert(Swap::EXContractNetwork::getUserPositionOrAsset(
         false, std::nullopt, false,
-        [weak, generation](const Swap::EXSPositionOrAssetModel&) {
+        [weak, ticket](const Swap::EXSPositionOrAssetModel&) {
             auto self = weak.lock();
-            if (self && self->generation_ == generation) self->rebuildSwapAccounts();
+            if (self && ticket.current()) self->rebuildSwapAccounts();
         },
         [](const std::optional<Swap::EXSError>&) {}));
 }
@@ -175,7 +174,7 @@ void EXAccountBalanceManager::rebuildSwapAccounts() {
 
 void EXAccountBalanceManager::clearUserData() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    ++generation_;
+    user_.drop();
     accountModel = std::make_shared<EXAccountBalanceModel>();
     otcAccountModel = std::make_shared<EXOTCAccountListModel>();
     swapAccountModels.clear();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "libs/rx/Unit.hpp"
@@ -64,7 +65,8 @@ private:
     // Keeps the contract accounts whose margin coin is a spot coin, when the
     // spot list is known.
     std::vector<EXContractAccountModel> filteredBySpotCoins(std::vector<EXContractAccountModel> accounts) const;
-    std::uint64_t generation_ = 0;
+    // One generation per user: a load's reply is taken only while its user stays.
+    Keelbase::LatestRequest user_;
 };
 
 }  // namespace Tradehall

@@ -74,7 +74,7 @@ void EXAccountSummaryPage::viewWillAppear(bool animated) {
 }
 
 void EXAccountSummaryPage::forgetUser() {
-    ++generation_;
+    load_.drop();
     summary_.totalBalance.clear();
     summary_.totalBalanceSymbol.clear();
     redraw();
@@ -84,8 +84,9 @@ void EXAccountSummaryPage::redraw() {
     if (header && header->assetsInfoView) header->assetsInfoView->configure(summary_);
 }
 
-void EXAccountSummaryPage::apply(const std::string& total, const std::string& unit, std::uint64_t generation) {
-    if (generation != generation_) return;
+void EXAccountSummaryPage::apply(const std::string& total, const std::string& unit,
+                                 const Keelbase::LatestRequest::Ticket& ticket) {
+    if (!ticket.current()) return;
     summary_.totalBalance = total;
     summary_.totalBalanceSymbol = unit;
     redraw();
@@ -95,33 +96,33 @@ void EXAccountSummaryPage::apply(const std::string& total, const std::string& un
 void EXAccountSummaryPage::reloadAssets() {
     redraw();
     if (!savedLoginToken()) return;
-    const auto generation = ++generation_;
+    const auto ticket = load_.begin();
     std::weak_ptr<EXAccountSummaryPage> weak = std::static_pointer_cast<EXAccountSummaryPage>(shared_from_this());
     auto store = EXAccountBalanceManager::shared();
     switch (summary_.assetType.value_or(EXAccountType::coin)) {
         case EXAccountType::coin:
-            store->accountCallback = [weak, generation](const std::shared_ptr<EXAccountBalanceModel>& model) {
-                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, generation);
+            store->accountCallback = [weak, ticket](const std::shared_ptr<EXAccountBalanceModel>& model) {
+                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, ticket);
             };
             store->requestBalance();
             break;
         case EXAccountType::otc:
-            store->otcAccountCallback = [weak, generation](const std::shared_ptr<EXOTCAccountListModel>& model) {
-                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, generation);
+            store->otcAccountCallback = [weak, ticket](const std::shared_ptr<EXOTCAccountListModel>& model) {
+                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, ticket);
             };
             store->loadOtcAccountList();
             break;
         case EXAccountType::leverage:
-            store->leverAccountModelCallback = [weak, generation](const EXLeverageAccountListModel& model) {
-                if (auto self = weak.lock()) self->apply(model.netAssetBalance, model.totalBalanceSymbol, generation);
+            store->leverAccountModelCallback = [weak, ticket](const EXLeverageAccountListModel& model) {
+                if (auto self = weak.lock()) self->apply(model.netAssetBalance, model.totalBalanceSymbol, ticket);
             };
             store->fetchLeverBalance();
             break;
         default:
             bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
-                [weak, generation](const EXHomeAssetModel& model) {
+                [weak, ticket](const EXHomeAssetModel& model) {
                     if (auto self = weak.lock())
-                        self->apply(model.futuresTotalBalance, model.totalBalanceSymbol, generation);
+                        self->apply(model.futuresTotalBalance, model.totalBalanceSymbol, ticket);
                 },
                 [](const rx::Error&) {}));
             break;
@@ -377,12 +378,11 @@ void EXAssetsVc::showSafeAdvice() {
 
 void EXAssetsVc::bindBalance() {
     // Only the newest request may draw: an older reply landing late is dropped.
-    const auto generation = ++balanceGeneration_;
     std::weak_ptr<EXAssetsVc> weak = std::static_pointer_cast<EXAssetsVc>(shared_from_this());
     bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
-        [weak, generation](const EXHomeAssetModel& model) {
+        [weak, ticket = balance_.begin()](const EXHomeAssetModel& model) {
             auto self = weak.lock();
-            if (!self || generation != self->balanceGeneration_ || !self->assetsHeaderView) return;
+            if (!self || !ticket.current() || !self->assetsHeaderView) return;
             self->assetsHeaderView->assetsModel = model;
             self->assetsHeaderView->refreshAmount();
         },
@@ -445,7 +445,7 @@ void EXAssetsVc::loginSuccess() {
 
 void EXAssetsVc::forgetUser() {
     // A header reply still on its way belongs to the user who left.
-    ++balanceGeneration_;
+    balance_.drop();
     if (assetsHeaderView) {
         assetsHeaderView->assetsModel.reset();
         assetsHeaderView->refreshAmount();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/PagingView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
@@ -49,11 +50,11 @@ public:
     void redraw();
 
 private:
-    void apply(const std::string& total, const std::string& unit, std::uint64_t generation);
+    void apply(const std::string& total, const std::string& unit, const Keelbase::LatestRequest::Ticket& ticket);
     EXCommonAssetModel summary_;
     rx::DisposeBag bag_;
     // Each load has a generation; a reply of an older one is dropped.
-    std::uint64_t generation_ = 0;
+    Keelbase::LatestRequest load_;
 };
 
 // The assets tab: the total with the hide switch, a pinned bar of account
@@ -130,7 +131,7 @@ private:
     void showSafeAdvice();
     void buildPagesView();
     rx::DisposeBag bag_;
-    std::uint64_t balanceGeneration_ = 0;
+    Keelbase::LatestRequest balance_;
     std::size_t offsetObserver_ = 0;
 };
 

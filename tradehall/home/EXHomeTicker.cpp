@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -89,14 +90,13 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
     }
     if (*value == 0) {
         rose = "0.00%";
-        backColor = color = Keelbase::ThemeLabel::colorDark();
     } else if (*value < 0) {
         rose = text + "%";
-        backColor = color = Keelbase::ThemekLine::down();
     } else {
         rose = "+" + text + "%";
-        backColor = color = Keelbase::ThemekLine::up();
     }
+    backColor = color =
+        Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
     rose1 = *value;
 }
 

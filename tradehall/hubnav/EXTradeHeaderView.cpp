@@ -1,5 +1,6 @@
 #include "tradehall/hubnav/EXTradeHeaderView.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -151,7 +152,7 @@ void EXTradeHeaderView::setTicker(const std::string& title, const std::string& t
     } else {
         rateBtn_->setHidden(false);
         rateBtn_->setTitle(ticker->rose + "%", platform::UIControlStateNormal);
-        rateBtn_->setTitleColor(ticker->riseorfail == 1 ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down(),
+        rateBtn_->setTitleColor(Keelbase::RiseFallColor::color(ticker->riseorfail == 1),
                                 platform::UIControlStateNormal);
     }
     tagBtn_->setHidden(tag.empty());

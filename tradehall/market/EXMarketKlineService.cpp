@@ -240,19 +240,23 @@ void EXMarketKlineService::startDepthChartTimer() {
     fetchDepthChartDataTimer->fire();
 }
 
+void EXMarketKlineService::setEntity(CoinMapEntity pair) {
+    if (pair.symbol != entity.symbol) shownPair_.drop();
+    entity = std::move(pair);
+}
+
 void EXMarketKlineService::fetchDepthChart() {
     PLATFORM_DCHECK_MAIN_THREAD();
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
-    const std::string requested = entity.symbol;
     std::weak_ptr<EXMarketKlineService> weak = weak_from_this();
-    mapModel<EXKlineDepthModel>(service->request(AppAPIEndPoint::depthChart(requested)))
+    mapModel<EXKlineDepthModel>(service->request(AppAPIEndPoint::depthChart(entity.symbol)))
         .retry(3)
         .subscribe(
-            [weak, requested](const EXKlineDepthModel& model) {
+            [weak, ticket = shownPair_.latest()](const EXKlineDepthModel& model) {
                 auto self = weak.lock();
                 if (!self) return;
-                if (requested != self->entity.symbol) {
+                if (!ticket.current()) {
                     platform::log(LogLevel::Info, "requestSymbol don't equal currentSymbol");
                     return;
                 }

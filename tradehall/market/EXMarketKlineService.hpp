@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -41,6 +42,8 @@ public:
 
     rx::DisposeBag disposeBag;
     CoinMapEntity entity;
+    // Shows another pair: the snapshots asked for the one before are dropped.
+    void setEntity(CoinMapEntity pair);
     bool hasFinishAllHistory = false;
     int historyCount = 0;
     EXKlineModel originHistoryModel;
@@ -97,6 +100,8 @@ public:
 private:
     void handleKlineHistory(std::vector<KLineChartItem> bars);
     void handleTicker(EXKlineTictModel model);
+
+    Keelbase::LatestRequest shownPair_;
 };
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
@@ -61,7 +62,7 @@ void TransactionDetailsTC::bind(const std::optional<EXTickDataItem>& deal, int v
     timeLabel()->setText(deal->time);
     numLabel()->setText(Keelbase::DecimalString1(deal->vol, volumePrecision));
     priceLabel()->setText(Keelbase::DecimalString1(deal->price, pricePrecision));
-    priceLabel()->setTextColor(deal->side == "BUY" ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    priceLabel()->setTextColor(Keelbase::RiseFallColor::color(deal->side == "BUY"));
     setNeedsLayout();
 }
 

@@ -73,9 +73,8 @@ void EXKLineSelectedInfoView::updateInfo(const Swap::COChartItem& item, const st
     if (std::isfinite(rate)) texts[6] = (rate >= 0 ? "+" : "") + number(rate, "2") + "%";
     for (std::size_t i = 0; i < contents.size() && i < 8; ++i) contents[i]->setText(texts[i]);
     if (contents.size() > 6) {
-        contents[5]->setTextColor(klineColor(change >= 0 ? "kline.up" : "kline.down"));
-        contents[6]->setTextColor(std::isfinite(rate) ? klineColor(rate >= 0 ? "kline.up" : "kline.down")
-                                                      : klineColor("kline.labelcolorLite"));
+        contents[5]->setTextColor(klineRiseFall(change >= 0));
+        contents[6]->setTextColor(std::isfinite(rate) ? klineRiseFall(rate >= 0) : klineColor("kline.labelcolorLite"));
     }
 }
 

@@ -45,17 +45,17 @@ EXKlineDepthView::EXKlineDepthView(const platform::CGRect& frame)
     : platform::UIView(frame), depthView(Swap::CODepthChartView::create({0, 0, frame.size.width, frame.size.height})) {
     setBackgroundColor(klineColor("kline.viewbg"));
     depthView->setStyle(klineDepthChartStyle());
-    auto legend = [](const char* key, const char* colour) {
+    auto legend = [](const char* key, bool rises) {
         auto label = DepthViewTitleLabel::create();
         label->setFont(Keelbase::ThemeFont::MinimumRegular());
         label->setTextColor(klineColor("kline.labelcolorMedium"));
         label->setText(Keelbase::localized(key));
-        label->fillcolor = klineColor(colour);
+        label->fillcolor = klineRiseFall(rises);
         label->setTextAlignment(platform::NSTextAlignment::right);
         return label;
     };
-    leftLabel = legend("contract_text_buyMarket", "kline.up");
-    rightLabel = legend("contract_text_sellMarket", "kline.down");
+    leftLabel = legend("contract_text_buyMarket", true);
+    rightLabel = legend("contract_text_sellMarket", false);
     priceLabel =
         klineLabel(Keelbase::ThemeFont::MinimumRegular(), "kline.labelcolorMedium", platform::NSTextAlignment::center);
 }

@@ -37,8 +37,8 @@ COKLineChartStylePtr klineDepthChartStyle() {
     style->bidChartOnDirection = COKDepthChartOnDirection::left;
     style->showXAxisLabel = true;
     style->enableTap = false;
-    style->bidColor = {klineColor("kline.up"), klineColor("kline.up15"), 1};
-    style->askColor = {klineColor("kline.down"), klineColor("kline.down15"), 1};
+    style->bidColor = {klineRiseFall(true), klineRiseFallLight(true), 1};
+    style->askColor = {klineRiseFall(false), klineRiseFallLight(false), 1};
     style->options = COChartEngineOptions::mainProgram();
     return style;
 }

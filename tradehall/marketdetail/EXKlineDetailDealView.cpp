@@ -63,7 +63,7 @@ EXKlineDealCell::EXKlineDealCell(platform::UITableViewCellStyle style, const std
     Keelbase::extSetCell(*this, klineColor("kline.viewbg"), platform::UITableViewCellSelectionStyle::none);
     const auto font = Keelbase::themeHNFont(12);
     timeLabel = klineLabel(font, "kline.labelcolorLite", NSTextAlignment::left);
-    priceLabel = klineLabel(font, "kline.up", NSTextAlignment::center);
+    priceLabel = klineLabel(font, klineRiseFall(true), NSTextAlignment::center);
     volumeLabel = klineLabel(font, "kline.labelcolorLite", NSTextAlignment::right);
     for (const auto& l : {timeLabel, priceLabel, volumeLabel}) {
         l->setText("");
@@ -74,7 +74,7 @@ EXKlineDealCell::EXKlineDealCell(platform::UITableViewCellStyle style, const std
 void EXKlineDealCell::configure(const EXTickDataItem& deal, int volumeDecimal, int priceDecimal) {
     timeLabel->setText(deal.time);
     priceLabel->setText(Keelbase::DecimalString1(deal.price, priceDecimal));
-    priceLabel->setTextColor(klineColor(deal.side == "BUY" ? "kline.up" : "kline.down"));
+    priceLabel->setTextColor(klineRiseFall(deal.side == "BUY"));
     volumeLabel->setText(Keelbase::DecimalString1(deal.vol, volumeDecimal));
 }
 

@@ -165,7 +165,7 @@ void EXKlineDetailNewViewModel::cancelOwnRecords() {
 void EXKlineDetailNewViewModel::restartKline() {
     PLATFORM_DCHECK_MAIN_THREAD();
     cancelOwnRecords();
-    wsService->entity = entity.value_or(CoinMapEntity{});
+    wsService->setEntity(entity.value_or(CoinMapEntity{}));
     if (!isSocketRegister) {
         isSocketRegister = true;
         // A handler left from an earlier run goes first, so no message is taken twice.

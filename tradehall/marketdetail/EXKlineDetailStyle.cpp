@@ -1,5 +1,6 @@
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -11,11 +12,25 @@ std::shared_ptr<platform::UIColor> klineColor(std::string_view key) {
     return Keelbase::UIColorEx().named(key);
 }
 
+std::shared_ptr<platform::UIColor> klineRiseFall(bool rises) {
+    return Keelbase::RiseFallColor::color(rises, Keelbase::UIColorEx());
+}
+
+std::shared_ptr<platform::UIColor> klineRiseFallLight(bool rises) {
+    return Keelbase::RiseFallColor::light(rises, Keelbase::UIColorEx());
+}
+
 std::shared_ptr<platform::UILabel> klineLabel(std::shared_ptr<platform::UIFont> font, std::string_view colourKey,
+                                              platform::NSTextAlignment alignment) {
+    return klineLabel(std::move(font), klineColor(colourKey), alignment);
+}
+
+std::shared_ptr<platform::UILabel> klineLabel(std::shared_ptr<platform::UIFont> font,
+                                              std::shared_ptr<platform::UIColor> colour,
                                               platform::NSTextAlignment alignment) {
     auto label = platform::UILabel::create();
     label->setFont(std::move(font));
-    label->setTextColor(klineColor(colourKey));
+    label->setTextColor(std::move(colour));
     label->setTextAlignment(alignment);
     label->setText("--");
     return label;

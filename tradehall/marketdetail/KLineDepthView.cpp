@@ -52,8 +52,8 @@ const Swap::COKLineChartStylePtr& KLineDepthView::depthStyle() {
         style->borderWidth = {0, 0, 0.5, 0};
         style->bidChartOnDirection = Swap::COKDepthChartOnDirection::left;
         style->enableTap = true;
-        const auto up = klineColor("kline.up");
-        const auto down = klineColor("kline.down");
+        const auto up = klineRiseFall(true);
+        const auto down = klineRiseFall(false);
         style->bidColor = {up, up->colorWithAlphaComponent(0.15), 1};
         style->askColor = {down, down->colorWithAlphaComponent(0.15), 1};
         style->options = klineChartOptions();
@@ -145,7 +145,7 @@ BuyAndSellView::BuyAndSellView(const platform::CGRect& frame) : platform::UIView
 const std::shared_ptr<platform::UIView>& BuyAndSellView::buyView() {
     if (!buyView_) {
         buyView_ = platform::UIView::create();
-        buyView_->setBackgroundColor(klineColor("kline.up"));
+        buyView_->setBackgroundColor(klineRiseFall(true));
     }
     return buyView_;
 }
@@ -154,7 +154,7 @@ const std::shared_ptr<platform::UILabel>& BuyAndSellView::buyLabel() {
     if (!buyLabel_) {
         buyLabel_ = platform::UILabel::create();
         buyLabel_->setText(Keelbase::localized("buy"));
-        buyLabel_->setTextColor(klineColor("kline.up"));
+        buyLabel_->setTextColor(klineRiseFall(true));
         buyLabel_->setFont(platform::UIFont::systemFontOfSize(11));
         buyLabel_->setTextAlignment(platform::NSTextAlignment::right);
     }
@@ -164,7 +164,7 @@ const std::shared_ptr<platform::UILabel>& BuyAndSellView::buyLabel() {
 const std::shared_ptr<platform::UIView>& BuyAndSellView::sellView() {
     if (!sellView_) {
         sellView_ = platform::UIView::create();
-        sellView_->setBackgroundColor(klineColor("kline.down"));
+        sellView_->setBackgroundColor(klineRiseFall(false));
     }
     return sellView_;
 }
@@ -173,7 +173,7 @@ const std::shared_ptr<platform::UILabel>& BuyAndSellView::sellLabel() {
     if (!sellLabel_) {
         sellLabel_ = platform::UILabel::create();
         sellLabel_->setText(Keelbase::localized("sell"));
-        sellLabel_->setTextColor(klineColor("kline.down"));
+        sellLabel_->setTextColor(klineRiseFall(false));
         sellLabel_->setFont(platform::UIFont::systemFontOfSize(11));
     }
     return sellLabel_;

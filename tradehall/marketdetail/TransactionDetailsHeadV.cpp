@@ -65,7 +65,7 @@ TransactionHeadV::TransactionHeadV(const platform::CGRect& frame) : platform::UI
 
 void TransactionHeadV::refresh() {
     indexLabel->setText(entity.close);
-    indexLabel->setTextColor(klineColor(entity.riseorfail ? "kline.up" : "kline.down"));
+    indexLabel->setTextColor(klineRiseFall(entity.riseorfail));
     indexImgV->setImage(Keelbase::UIImageTheme::themeImageNamed(entity.riseorfail ? "upIndex" : "downIndex"));
     indexImgV->setHidden(entity.close == "--");
     gainsView->valueLabel->setText(entity.close == "--" ? entity.rose : entity.rose + "%");

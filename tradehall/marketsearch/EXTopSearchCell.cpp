@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -40,9 +41,11 @@ EXContractChangeText contractChangeText(const std::string& changeRate) {
     const auto value = marketFloatOf(changeRate);
     // No change known yet: drawn on the row itself, where white would not show.
     if (!value) return {made, Keelbase::ThemeLabel::colorMedium()};
-    if (*value == 0) return {"0.00%", Keelbase::ThemekLine::up()};
-    if (*value < 0) return {made, Keelbase::ThemekLine::down()};
-    return {"+" + made, Keelbase::ThemekLine::up()};
+    // No change shows in the rise colour.
+    const auto& colour = Keelbase::RiseFallColor::color(*value >= 0);
+    if (*value == 0) return {"0.00%", colour};
+    if (*value < 0) return {made, colour};
+    return {"+" + made, colour};
 }
 
 std::shared_ptr<platform::UITableView> EXTopSearchCell::makeTable() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 
 namespace Tradehall {
@@ -43,10 +44,10 @@ void EXTickerModel::didFinishMapping() {
     if (!number) return;
     if (*number < 0) {
         showRose = "-" + Keelbase::stringByMultiplyingBy1(removingMinus(rose), "100", 2, true) + "%";
-        color = Keelbase::ThemekLine::down();
+        color = Keelbase::RiseFallColor::color(false);
     } else if (*number > 0) {
         showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
-        color = Keelbase::ThemekLine::up();
+        color = Keelbase::RiseFallColor::color(true);
     } else {
         showRose = "0.00%";
     }

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 
 namespace Tradehall {
@@ -16,10 +17,10 @@ void TickItem::setRose(const std::string& value) {
     if (x == 0) {
         rose = "0.00";
     } else if (x > 0) {
-        roseTxtColor = Keelbase::ThemekLine::up();
+        roseTxtColor = Keelbase::RiseFallColor::color(true);
         rose = "+" + Keelbase::stringByMultiplyingBy1(value, "100", 2, true);
     } else {
-        roseTxtColor = Keelbase::ThemekLine::down();
+        roseTxtColor = Keelbase::RiseFallColor::color(false);
         std::string magnitude;
         for (char c : value) {
             if (c != '-') magnitude.push_back(c);

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -134,7 +135,7 @@ void EXCurrentEntrustTC::configure(const EXCurrentEntrustEntity& order) {
     }
     const bool sell = order.side == "SELL";
     typeLabel->setText(Keelbase::localized(sell ? "otc_text_tradeObjectSell" : "otc_text_tradeObjectBuy"));
-    typeLabel->setTextColor(sell ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
+    typeLabel->setTextColor(Keelbase::RiseFallColor::color(!sell));
     nameLabel->setText(order.getShowName());
     priceView->titleLabel->setText(orderFigureTitle("contract_text_price", order.countCoin));
     priceView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.price, pair.price, true));

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -145,7 +146,7 @@ void EXHistoryDetailHeadView::config(const Order& order, const std::string& symb
     const CoinMapEntity pair = orderPairOfSymbol(symbol);
     const bool sell = order.side == "SELL";
     typeLabel->setText(Keelbase::localized(sell ? "otc_text_tradeObjectSell" : "otc_text_tradeObjectBuy"));
-    typeLabel->setTextColor(sell ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
+    typeLabel->setTextColor(Keelbase::RiseFallColor::color(!sell));
     Keelbase::UIColorEx colors;
     Keelbase::setCoinMap(*nameLabel, order.getShowName(), colors.bText1(), Keelbase::UIFontEx::medium(16),
                          colors.bText2(), Keelbase::UIFontEx::medium(14), 0);

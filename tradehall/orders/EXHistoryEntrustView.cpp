@@ -3,6 +3,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -126,7 +127,7 @@ void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
     const CoinMapEntity& pair = orderPairOf(order.baseCoin, order.countCoin);
     const bool buy = order.side == "BUY";
     buytypeLabel->setText(Keelbase::localized(buy ? "otc_text_tradeObjectBuy" : "otc_text_tradeObjectSell"));
-    buytypeLabel->setTextColor(buy ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    buytypeLabel->setTextColor(Keelbase::RiseFallColor::color(buy));
     nameLabel->setText(order.getShowName());
     typeLabel->setText(order.status_text);
     timeLabel->setText(Keelbase::DateTools::strToTimeString(order.time_long, "MM/dd HH:mm:ss"));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 
 namespace platform {
@@ -34,7 +35,7 @@ public:
     // Told of each page taken, with its row count.
     std::function<void(std::size_t rows)> onPage;
     // Replies to the requests sent so far are dropped.
-    void dropPending() { ++serial_; }
+    void dropPending() { latest_.drop(); }
 
     // Asks for page `asked`; `page`, when given, is moved past it on success.
     // The view answers `pager()` and `tableView()`.
@@ -45,7 +46,7 @@ public:
 private:
     std::shared_ptr<refresh::RefreshHeader> header_;
     std::shared_ptr<refresh::RefreshFooter> footer_;
-    std::uint64_t serial_ = 0;
+    Keelbase::LatestRequest latest_;
     rx::DisposeBag bag_;
 };
 

@@ -28,15 +28,14 @@ std::shared_ptr<platform::UITableView> makeOrderTable(const std::shared_ptr<View
 template <typename Reply, typename View, typename Row>
 void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
                         std::vector<Row> View::*rows, std::vector<Row> Reply::*list, int View::*page) {
-    const auto serial = ++serial_;
+    const auto ticket = latest_.begin();
     std::weak_ptr<View> weak = view;
     bag_.insert(mapModel<Reply>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
                     .subscribe(
-                        [weak, serial, asked, rows, list, page](const Reply& reply) {
+                        [weak, ticket, asked, rows, list, page](const Reply& reply) {
                             auto owner = weak.lock();
-                            if (!owner) return;
+                            if (!owner || !ticket.current()) return;
                             auto& pager = owner->pager();
-                            if (serial != pager.serial_) return;
                             auto& shown = (*owner).*rows;
                             if (asked == 1) shown.clear();
                             shown.insert(shown.end(), (reply.*list).begin(), (reply.*list).end());
@@ -45,11 +44,9 @@ void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint&
                             pager.endRefreshing();
                             if (pager.onPage) pager.onPage((reply.*list).size());
                         },
-                        [weak, serial](const rx::Error&) {
+                        [weak, ticket](const rx::Error&) {
                             auto owner = weak.lock();
-                            if (!owner) return;
-                            auto& pager = owner->pager();
-                            if (serial == pager.serial_) pager.endRefreshing();
+                            if (owner && ticket.current()) owner->pager().endRefreshing();
                         }));
 }
 

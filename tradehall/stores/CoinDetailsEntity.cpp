@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -63,13 +64,8 @@ CoinDetailsEntity::CoinDetailsEntity(const CoinDetailsNameStyle& style)
     : color(style.neutralColor), backColor(style.neutralColor), nameAttrStr(platform::NSAttributedString::create("")) {}
 
 void CoinDetailsEntity::applyChangeColour(float change) {
-    if (change > 0) {
-        color = Keelbase::ThemekLine::up();
-    } else if (change < 0) {
-        color = Keelbase::ThemekLine::down();
-    } else {
-        color = Keelbase::ThemekLine::labcolorDark();
-    }
+    color =
+        Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(change), Keelbase::ThemekLine::labcolorDark());
     backColor = color;
 }
 

@@ -269,6 +269,7 @@ void EXTradeBaseVc::unsubscribeDepth() {
 void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     stopOrderPolling();
     EXMarketService::shared()->unsubscribeAll();
+    if (pair.symbol != entity.symbol) shownPair_.drop();
     preEntity = entity;
     entity = pair;
     currentOrderIds.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UITableView.hpp"
@@ -135,6 +136,8 @@ public:
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
 
 protected:
+    // One generation per pair shown: a switch drops the replies asked for the pair before.
+    Keelbase::LatestRequest shownPair_;
     void bindTradeAreas();
     void showHeader();
     void suggestPrices();

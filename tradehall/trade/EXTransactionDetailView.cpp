@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -173,7 +174,7 @@ void EXTransactionToolView::clickBtn(platform::UIButton& sender) {
         if (button.get() == &sender) chosen = button;
     }
     if (clickBtnBlock) clickBtnBlock(buyBtn->isSelected(), sender.tag());
-    lineV->setBackgroundColor(buyBtn->isSelected() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    lineV->setBackgroundColor(Keelbase::RiseFallColor::color(buyBtn->isSelected()));
     if (chosen) placeIndicator(chosen);
 }
 
@@ -317,7 +318,7 @@ void EXTransactionTradingV::build() {
 }
 
 void EXTransactionTradingV::applySide() {
-    tradingBtn->setColor(buy ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    tradingBtn->setColor(Keelbase::RiseFallColor::color(buy));
     upTextField->setInputText("");
     downTextField->setInputText("");
     upTextField->setPlaceholderText(Keelbase::localized(buy ? "common_text_buyPrice" : "common_text_sellPrice"), 14);

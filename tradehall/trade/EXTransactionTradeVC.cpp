@@ -61,12 +61,13 @@ void EXTransactionTradeVC::loadCurrentOrders() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
     std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    mapModel<EXCurrentEntrustArr>(service->request(AppAPIEndPoint::getNewEntrustList(entity.symbol, "20", "1", std::nullopt, std::nullopt)))
+    mapModel<EXCurrentEntrustArr>(
+        service->request(AppAPIEndPoint::getNewEntrustList(entity.symbol, "20", "1", std::nullopt, std::nullopt)))
         .subscribe(
-            [weak](const EXCurrentEntrustArr& reply) {
+            [weak, ticket = shownPair_.latest()](const EXCurrentEntrustArr& reply) {
                 auto screen = weak.lock();
                 // A late reply of the previous pair is dropped.
-                if (!screen || reply.symbol != screen->entity.symbol) return;
+                if (!screen || !ticket.current()) return;
                 screen->applyEntrustEntity(reply);
             },
             [](const rx::Error&) {})
@@ -77,12 +78,11 @@ void EXTransactionTradeVC::loadTradeLimit() {
     if (EXAppConfigManager::shared()->cfgModel().has_trade_limit_open != "1") return;
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    const std::string symbol = entity.symbol;
-    mapModel<EXTradeLimitInfoModel>(service->request(AppAPIEndPoint::tradeLimitInfo(symbol)))
+    mapModel<EXTradeLimitInfoModel>(service->request(AppAPIEndPoint::tradeLimitInfo(entity.symbol)))
         .subscribe(
-            [weak, symbol](const EXTradeLimitInfoModel& model) {
+            [weak, ticket = shownPair_.latest()](const EXTradeLimitInfoModel& model) {
                 auto screen = weak.lock();
-                if (screen && symbol == screen->entity.symbol) screen->showTradeLimitNotice(model);
+                if (screen && ticket.current()) screen->showTradeLimitNotice(model);
             },
             [](const rx::Error&) {})
         .disposed(bag);
@@ -134,12 +134,11 @@ void EXTransactionTradeVC::loadEtfNetValue() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
     std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    const std::string symbol = entity.symbol;
     mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(entity.coinName, entity.marketName)))
         .subscribe(
-            [weak, symbol](const EXETFNetValueModel& value) {
+            [weak, ticket = shownPair_.latest()](const EXETFNetValueModel& value) {
                 auto screen = weak.lock();
-                if (screen && symbol == screen->entity.symbol) screen->showEtfNetWorth(value.price);
+                if (screen && ticket.current()) screen->showEtfNetWorth(value.price);
             },
             [](const rx::Error&) {})
         .disposed(bag);

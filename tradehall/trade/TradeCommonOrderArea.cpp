@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
@@ -173,7 +174,7 @@ void TradeCommonOrderArea::setEntity(const CoinMapEntity& pair) {
 }
 
 void TradeCommonOrderArea::updateOrderButton() {
-    const auto& colour = isBuy() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    const auto& colour = Keelbase::RiseFallColor::color(isBuy());
     std::string title;
     if (!orderAreaLoggedIn()) {
         title = Keelbase::localized("login_action_login");
@@ -194,7 +195,7 @@ void TradeCommonOrderArea::configurePriceField() {
     // The fiat line follows the price it stands under, also when the price is
     // reset after an order rather than typed.
     updateFiatValue(suggestion);
-    priceField->highLightColor = isBuy() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    priceField->highLightColor = Keelbase::RiseFallColor::color(isBuy());
     priceField->setPlaceholderText(Keelbase::localized(isBuy() ? "common_text_buyPrice" : "common_text_sellPrice"), 14);
 }
 
@@ -203,7 +204,7 @@ void TradeCommonOrderArea::configureVolumeField() {
     volumeField->inputText.clear();
     volumeField->updateMinusButton("");
     volumeField->decimal = form::amountDecimals(entity, orderWay, orderAction);
-    volumeField->highLightColor = isBuy() ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    volumeField->highLightColor = Keelbase::RiseFallColor::color(isBuy());
     volumeField->setPlaceholderText(Keelbase::localized("newCharge_text_volume") + "(" +
                                         coinDisplayName(form::amountUnit(entity, orderWay, orderAction)) + ")",
                                     14);

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -224,8 +225,8 @@ void TradeDepthArea::updateDepth(const ContractWsDepthModel& frame) {
     const auto sides = depthSides(*depthDataModel);
     const int decimals = depthStepDecimals(entity, depthScale);
     const double width = bounds().size.width;
-    const auto& up = Keelbase::ThemekLine::up();
-    const auto& down = Keelbase::ThemekLine::down();
+    const auto& up = Keelbase::RiseFallColor::color(true);
+    const auto& down = Keelbase::RiseFallColor::color(false);
     const auto& askMarks = askMarks_.marks(orderPrices, decimals);
     const auto& bidMarks = bidMarks_.marks(orderPrices, decimals);
     auto fillAsk = [&](std::size_t i, int row) {
@@ -285,7 +286,7 @@ void TradeDepthArea::configureLevelCell(EXTransactionCell& cell, int row) const 
         cell.layoutRow(*rowDatas[static_cast<std::size_t>(row)]);
     const bool ask =
         currentType == TransactionPankouType::sell || (currentType == TransactionPankouType::defaultPan && row < 5);
-    cell.setColor(ask ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up());
+    cell.setColor(Keelbase::RiseFallColor::color(!ask));
 }
 
 void TradeDepthArea::updateNowPrice(const EXKlineTictModel& ticker) {
@@ -309,17 +310,18 @@ void TradeDepthArea::configureNowCell(EXOrderNowCell& cell) const {
 
 void TradeDepthArea::setPankouType(int type) {
     if (type >= 0 && type <= 2) currentType = static_cast<TransactionPankouType>(type);
-    const bool green = Keelbase::EXKLineManager::isGreen();
+    // The icons draw the bids' side in green: which one shows follows the rise colour.
+    using Keelbase::RiseFallColor;
     const char* image = "defaultpankou";
     switch (currentType) {
         case TransactionPankouType::defaultPan:
-            image = green ? "defaultpankou" : "default_reversepankou";
+            image = RiseFallColor::pick(true, "defaultpankou", "default_reversepankou");
             break;
         case TransactionPankouType::buy:
-            image = green ? "buy" : "sell";
+            image = RiseFallColor::pick(true, "buy", "sell");
             break;
         case TransactionPankouType::sell:
-            image = green ? "sell" : "buy";
+            image = RiseFallColor::pick(true, "sell", "buy");
             break;
     }
     depthToolBar_->depthLayoutBtn->setImage(Keelbase::UIImageTheme::themeImageNamed(image),

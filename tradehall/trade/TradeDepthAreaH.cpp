@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -210,8 +211,8 @@ void TradeDepthAreaH::updateDepth(const ContractWsDepthModel& frame) {
     if (!depthDataModel || &*depthDataModel != &frame) depthDataModel = frame;
     const auto sides = depthSides(*depthDataModel);
     const int decimals = depthStepDecimals(entity, depthScale);
-    const auto& up = Keelbase::ThemekLine::up();
-    const auto& down = Keelbase::ThemekLine::down();
+    const auto& up = Keelbase::RiseFallColor::color(true);
+    const auto& down = Keelbase::RiseFallColor::color(false);
     // The landscape rows mark open orders at the step's decimals, either side.
     const auto& marks = marks_.marks(orderPrices, decimals);
     for (std::size_t i = 0; i < std::min<std::size_t>(kRows, sides.bids.size()); ++i)
@@ -246,7 +247,7 @@ void TradeDepthAreaH::configureRowCell(platform::UITableView& table, EXTransacti
     const auto& rows = buys ? tableViewRowDatas1 : tableViewRowDatas2;
     cell.type = buys ? EXTransactionCellType::horizontalbuy : EXTransactionCellType::horizontalsell;
     if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) cell.layoutRow(*rows[static_cast<std::size_t>(row)]);
-    cell.setColor(buys ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
+    cell.setColor(Keelbase::RiseFallColor::color(buys));
 }
 
 void TradeDepthAreaH::updateTicker(const EXKlineTictModel& ticker) {

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -94,14 +95,16 @@ std::shared_ptr<TradeOrderArea> TradeOrderArea::create(CoinMapEntity entity, EXT
 void TradeOrderArea::onCreate() {
     auto self = std::static_pointer_cast<TradeOrderArea>(shared_from_this());
     std::weak_ptr<TradeOrderArea> weak = self;
-    const bool green = Keelbase::EXKLineManager::isGreen();
-    orderBuyBtn = sideButton("contract_action_buy", green ? "coins_exchange_buy_green" : "coins_exchange_buy_red",
-                             Keelbase::ThemekLine::up());
+    using Keelbase::RiseFallColor;
+    orderBuyBtn = sideButton("contract_action_buy",
+                             RiseFallColor::pick(true, "coins_exchange_buy_green", "coins_exchange_buy_red"),
+                             RiseFallColor::color(true));
     orderBuyBtn->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed("coins_exchange_buy_grey"),
                                     platform::UIControlStateNormal);
     orderBuyBtn->setSelected(true);
-    orderSellBtn = sideButton("contract_action_sell", green ? "coins_exchange_sell_red" : "coins_exchange_sell_green",
-                              Keelbase::ThemekLine::down());
+    orderSellBtn = sideButton("contract_action_sell",
+                              RiseFallColor::pick(false, "coins_exchange_sell_green", "coins_exchange_sell_red"),
+                              RiseFallColor::color(false));
     orderSellBtn->setBackgroundImage(Keelbase::UIImageTheme::themeImageNamed("coins_exchange_sell_grey"),
                                      platform::UIControlStateNormal);
     for (const auto& button : {orderBuyBtn, orderSellBtn}) {

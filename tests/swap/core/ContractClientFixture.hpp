@@ -71,7 +71,6 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
@@ -86,7 +85,6 @@ protected:
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSNetWorkService::setPresenter(nullptr);
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();

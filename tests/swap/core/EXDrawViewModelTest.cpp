@@ -28,7 +28,6 @@ class MarketRelays : public testing::Test {
 protected:
     void SetUp() override {
         Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         EXSwapSocketManager::resetShared();
         Swap::EXContractMarketReqVm::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(

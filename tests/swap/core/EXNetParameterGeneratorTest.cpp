@@ -28,11 +28,7 @@ std::optional<std::string> headerOf(const platform::HTTPHeaders& headers, std::s
     return std::nullopt;
 }
 
-class ContractSigningTest : public testing::Test {
-protected:
-    void SetUp() override { Swap::EXSwapPlatformSDK::resetShared(); }
-    void TearDown() override { Swap::EXSwapPlatformSDK::resetShared(); }
-};
+class ContractSigningTest : public testing::Test {};
 
 TEST_F(ContractSigningTest, SignTextOrdersKeysByByteAndWritesValuesPlainly) {
     EXRequestParams params{{"orderId", Value(42)},

@@ -18,6 +18,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -55,16 +56,14 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSNetWorkService::setPresenter(presenter);
-        Swap::EXSwapPlatformSDK::shared().changeHostLineCall = [this] { ++lineChanges; };
+        host = swaphosttest::FakeSwapPlatformHost::install();
         logoutToken = platform::NotificationCenter::defaultCenter().addObserver(
             "Logout_notification_name", nullptr, [this](const platform::Notification&) { ++logouts; });
     }
     void TearDown() override {
         Swap::EXSNetWorkService::setPresenter(nullptr);
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapSocketManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         Swap::EXLanguageTools::resetShared();
@@ -93,7 +92,7 @@ protected:
     }
 
     std::shared_ptr<RecordingReplyPresenter> presenter = std::make_shared<RecordingReplyPresenter>();
-    int lineChanges = 0;
+    std::shared_ptr<swaphosttest::FakeSwapPlatformHost> host;
     int logouts = 0;
     platform::ObserverToken logoutToken;
 };
@@ -197,14 +196,14 @@ TEST_F(ReplyMappingTest, BadStatusesShowTheirTextOrChangeTheLine) {
     auto shown = first(R"({"code":"0","data":{}})", true, 500);
     EXPECT_TRUE(isCustom(shown, EXSCustomNetworkError::ParseJSONError));
     EXPECT_EQ(presenter->shown, std::vector<std::string>{"fail Server error, please try again later"});
-    EXPECT_EQ(lineChanges, 0);
+    EXPECT_EQ(host->hostLineChanges, 0);
 
     auto quiet = first(R"({"code":"0","data":{"a":1}})", false, 500);
     EXPECT_TRUE(quiet.value);
-    EXPECT_EQ(lineChanges, 1);
+    EXPECT_EQ(host->hostLineChanges, 1);
     auto notJson = first("<html>", false, 200);
     EXPECT_EQ(notJson.error->kind, EXSError::Kind::parse);
-    EXPECT_EQ(lineChanges, 2);
+    EXPECT_EQ(host->hostLineChanges, 2);
 
     auto status = second("", true, 502);
     EXPECT_EQ(status.error->code, 502);
@@ -213,7 +212,7 @@ TEST_F(ReplyMappingTest, BadStatusesShowTheirTextOrChangeTheLine) {
     EXPECT_EQ(Swap::getResponseStr(-1001), Swap::getResponseStr(408));
     EXPECT_EQ(Swap::getResponseStr(404), Swap::getResponseStr(-1009));
     EXPECT_EQ(Swap::getResponseStr(200), "");
-    EXPECT_EQ(lineChanges, 2);  // the second mapper never changes the line
+    EXPECT_EQ(host->hostLineChanges, 2);  // the second mapper never changes the line
 }
 
 class ContractRequestLive : public ReplyMappingTest {
@@ -291,7 +290,7 @@ TEST_F(ContractRequestLive, WithoutAHostNothingIsSent) {
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->kind, EXSError::Kind::transport);
     EXPECT_EQ(server.requestCount(), before);
-    EXPECT_EQ(lineChanges, 1);
+    EXPECT_EQ(host->hostLineChanges, 1);
 }
 
 }  // namespace

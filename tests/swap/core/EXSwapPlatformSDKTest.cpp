@@ -1,15 +1,20 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -18,15 +23,11 @@ using Swap::EXSwapPlatformSDK;
 class ContractWebPage : public testing::Test {
 protected:
     void SetUp() override {
-        EXSwapPlatformSDK::resetShared();
         auto& config = Swap::EXSwapPrivateConfig::shared();
         config.base_host = "https://futures.ex.com/fe-co-api/";
         config.ws = "wss://ws.exws.net/contract";
     }
-    void TearDown() override {
-        EXSwapPlatformSDK::resetShared();
-        Swap::EXSwapPrivateConfig::resetShared();
-    }
+    void TearDown() override { Swap::EXSwapPrivateConfig::resetShared(); }
 };
 
 TEST_F(ContractWebPage, OnlyHttpsOnTheExchangesOwnHostsOpens) {
@@ -48,14 +49,11 @@ TEST_F(ContractWebPage, OnlyHttpsOnTheExchangesOwnHostsOpens) {
         {"//www.ex.com/profit", false},                  // no scheme
         {"", false},
     };
-    std::vector<std::string> opened;
-    EXSwapPlatformSDK::shared().goToH5 = [&](const std::string& address, const std::optional<std::string>&,
-                                             const EXSwapPlatformSDK::Presenter&,
-                                             std::optional<Swap::SwapH5Type>) { opened.push_back(address); };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     for (const auto& c : cases) {
-        opened.clear();
+        host->pages.clear();
         EXPECT_EQ(EXSwapPlatformSDK::shared().openWebPage(c.address, std::nullopt, nullptr), c.opens) << c.address;
-        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.address;
+        EXPECT_EQ(host->pages.size(), c.opens ? 1u : 0u) << c.address;
     }
 }
 
@@ -67,9 +65,132 @@ TEST_F(ContractWebPage, NothingIsOwnWithoutAConfiguredHostAndAnAddressHostStands
     config.base_host = "https://10.0.0.7:8443/";
     EXPECT_TRUE(EXSwapPlatformSDK::isOwnWebAddress("https://10.0.0.7/page"));
     EXPECT_FALSE(EXSwapPlatformSDK::isOwnWebAddress("https://www.10.0.0.7/page"));
-    // Without the host's page nothing opens, even an own address.
+    // Before the host is set nothing opens, even an own address.
     EXPECT_FALSE(EXSwapPlatformSDK::shared().openWebPage("https://10.0.0.7/page", std::nullopt, nullptr));
 }
+
+// The framework's calls before the program hands its host over: each one
+// reaches nothing and says so in the log, never silently.
+class ContractHost : public testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ =
+            platform::setLogSink([this](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { platform::setLogSink(previousSink_); }
+    std::size_t linesNaming(const std::string& callback) const {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("no host set") != std::string::npos && line.find(callback) != std::string::npos;
+        }));
+    }
+    std::vector<std::string> lines;
+
+private:
+    platform::LogSink previousSink_;
+};
+
+TEST_F(ContractHost, EveryCallbackBeforeTheHostIsSetIsLoggedByName) {
+    auto& sdk = EXSwapPlatformSDK::shared();
+    EXPECT_FALSE(sdk.hasHost());
+    const struct {
+        const char* callback;
+        std::function<void()> call;
+    } cases[] = {
+        {"loginCallBack", [&] { sdk.loginCallBack(); }},
+        {"getFiatCoinSymbolBack", [&] { sdk.getFiatCoinSymbolBack(); }},
+        {"transferOnClickedCallBack", [&] { sdk.transferOnClickedCallBack("USDT", nullptr); }},
+        {"rechargeCallBack", [&] { sdk.rechargeCallBack("USDT", nullptr); }},
+        {"realNameAuthenticationCallBack", [&] { sdk.realNameAuthenticationCallBack(); }},
+        {"upDateKeelbaseConfigCallBack", [&] { sdk.upDateKeelbaseConfigCallBack(); }},
+        {"changeHostLineCall", [&] { sdk.changeHostLineCall(); }},
+        {"changeWsHostLineCall", [&] { sdk.changeWsHostLineCall(); }},
+        {"goToH5", [&] { sdk.goToH5("https://ex.com/", std::nullopt, nullptr, std::nullopt); }},
+        {"kLineDetailJumpToContract", [&] { sdk.kLineDetailJumpToContract(); }},
+    };
+    for (const auto& c : cases) {
+        lines.clear();
+        c.call();
+        EXPECT_EQ(linesNaming(c.callback), 1u) << c.callback;
+    }
+}
+
+TEST_F(ContractHost, TheHandedInHostTakesEveryCallAndTakingItBackRestoresTheLog) {
+    auto& sdk = EXSwapPlatformSDK::shared();
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
+    EXPECT_TRUE(sdk.hasHost());
+    sdk.transferOnClickedCallBack("USDT", nullptr);
+    sdk.loginCallBack();
+    sdk.goToH5("https://ex.com/", std::string("Help"), nullptr, std::nullopt);
+    EXPECT_EQ(host->transfers, std::vector<std::string>{"USDT"});
+    EXPECT_EQ(host->logins, 1);
+    ASSERT_EQ(host->pageTitles.size(), 1u);
+    EXPECT_EQ(host->pageTitles[0], "Help");
+    EXPECT_TRUE(lines.empty());
+
+    sdk.setHost(nullptr);
+    EXPECT_FALSE(sdk.hasHost());
+    sdk.loginCallBack();
+    EXPECT_EQ(host->logins, 1);
+    EXPECT_EQ(linesNaming("loginCallBack"), 1u);
+}
+
+// A host that swaps itself out from inside a callback (the framework
+// restarted from a login prompt) lives until that callback returns.
+class SelfReplacingHost final : public Swap::EXSwapPlatformHost {
+public:
+    SelfReplacingHost(bool& alive, bool& aliveAfterSwap) : alive_(&alive), aliveAfterSwap_(&aliveAfterSwap) {
+        alive = true;
+    }
+    ~SelfReplacingHost() override { *alive_ = false; }
+    void loginCallBack() override {
+        bool* alive = alive_;
+        bool* aliveAfterSwap = aliveAfterSwap_;
+        EXSwapPlatformSDK::shared().setHost(nullptr);
+        *aliveAfterSwap = *alive;
+    }
+    void getFiatCoinSymbolBack() override {}
+    void transferOnClickedCallBack(const std::string&, const Presenter&) override {}
+    void rechargeCallBack(const std::string&, const Presenter&) override {}
+    void realNameAuthenticationCallBack() override {}
+    void upDateKeelbaseConfigCallBack() override {}
+    void changeHostLineCall() override {}
+    void changeWsHostLineCall() override {}
+    void goToH5(const std::string&, const std::optional<std::string>&, const Presenter&,
+                std::optional<Swap::SwapH5Type>) override {}
+    void kLineDetailJumpToContract() override {}
+
+private:
+    bool* alive_;
+    bool* aliveAfterSwap_;
+};
+
+TEST_F(ContractHost, AHostReplacedFromItsOwnCallbackOutlivesThatCall) {
+    bool alive = false;
+    bool aliveAfterSwap = false;
+    EXSwapPlatformSDK::shared().setHost(std::make_shared<SelfReplacingHost>(alive, aliveAfterSwap));
+    EXSwapPlatformSDK::shared().loginCallBack();
+    EXPECT_TRUE(aliveAfterSwap);
+    EXPECT_FALSE(alive) << "released once the call returned";
+    EXPECT_FALSE(EXSwapPlatformSDK::shared().hasHost());
+}
+
+// A host that leaves out a callback cannot be made: none has a default body
+// that would turn a forgotten one back into a tap that does nothing.
+class HostWithoutTransfer : public Swap::EXSwapPlatformHost {
+public:
+    void loginCallBack() override {}
+    void getFiatCoinSymbolBack() override {}
+    void rechargeCallBack(const std::string&, const Presenter&) override {}
+    void realNameAuthenticationCallBack() override {}
+    void upDateKeelbaseConfigCallBack() override {}
+    void changeHostLineCall() override {}
+    void changeWsHostLineCall() override {}
+    void goToH5(const std::string&, const std::optional<std::string>&, const Presenter&,
+                std::optional<Swap::SwapH5Type>) override {}
+    void kLineDetailJumpToContract() override {}
+};
+static_assert(std::is_abstract_v<HostWithoutTransfer>);
+static_assert(!std::is_abstract_v<swaphosttest::FakeSwapPlatformHost>);
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path);

@@ -14,6 +14,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -54,7 +55,6 @@ class SocketManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
@@ -62,7 +62,6 @@ protected:
     void TearDown() override {
         EXSwapSocketManager::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
     }
     std::shared_ptr<EXSwapSocketManager> manager() { return EXSwapSocketManager::shared(); }
@@ -127,8 +126,7 @@ TEST_F(SocketManagerTest, WithoutAShownContractOrAnAddressNothingIsSubscribed) {
 
 TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenHandedToTheHost) {
     const testsupport::RefusingPort refusing;
-    int lineChanges = 0;
-    Swap::EXSwapPlatformSDK::shared().changeWsHostLineCall = [&] { ++lineChanges; };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     manager()->connectServer("ws://127.0.0.1:" + std::to_string(refusing.port()) + "/contract-ws");
     // Each refusal is followed by a retry one second later, the retries
     // counting up from the 1 that connectServer set.
@@ -141,13 +139,13 @@ TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenHandedToTheHo
         EXPECT_EQ(manager()->retryTime, attempt);
     }
     EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), 4);
-    EXPECT_EQ(lineChanges, 0);
+    EXPECT_EQ(host->wsLineChanges, 0);
     ASSERT_TRUE(RunLoop::runUntil([&] { return manager()->webSocket()->state() == platform::WebSocket::State::Closed; },
                                   kWait));
     RunLoop::advance(1.0);
-    EXPECT_EQ(lineChanges, 1);
+    EXPECT_EQ(host->wsLineChanges, 1);
     RunLoop::advance(5.0);
-    EXPECT_EQ(lineChanges, 1);
+    EXPECT_EQ(host->wsLineChanges, 1);
     EXPECT_EQ(manager()->webSocket()->state(), platform::WebSocket::State::Closed);
 }
 

@@ -19,6 +19,7 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -39,7 +40,6 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
         RERorezezuVAZ::resetForTesting();
         ASSERT_TRUE(exchange.start());
@@ -53,7 +53,6 @@ protected:
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXLanguageTools::resetShared();
     }
     void start(const std::string& host) {
@@ -74,11 +73,10 @@ protected:
 };
 
 TEST_F(FrameworkStartTest, StartFetchesThePublicInformationAndReportsTheContracts) {
-    int kitTexts = 0;
-    Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack = [&] { ++kitTexts; };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     start(server.httpUrl("/"));
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().appName, "Tradehall");
-    EXPECT_EQ(kitTexts, 1);
+    EXPECT_EQ(host->kitConfigs, 1);
     ASSERT_TRUE(RunLoop::runUntil([&] { return report.finishes == 1; }, testsupport::kWait));
     EXPECT_EQ(report.failures, 0);
     EXPECT_EQ(report.contracts, 4u);
@@ -99,6 +97,17 @@ TEST_F(FrameworkStartTest, StartFetchesThePublicInformationAndReportsTheContract
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().base_host, server.httpUrl("/"));
     ASSERT_TRUE(RunLoop::runUntil([&] { return report.finishes == 2; }, testsupport::kWait));
     EXPECT_EQ(defaults.object("contract_chart_open"), platform::Value(false));
+}
+
+TEST_F(FrameworkStartTest, AStartAgainBeforeTheFirstAnswersReportsOnlyOnce) {
+    start(server.httpUrl("/"));
+    start(server.httpUrl("/"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return report.finishes == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("common/public_info") == 2; }, testsupport::kWait));
+    // The first start's reply, whenever it lands, belongs to a start that was replaced.
+    EXPECT_FALSE(RunLoop::runUntil([&] { return report.finishes > 1; }, 0.5));
+    EXPECT_EQ(report.loadedNotices, 1);
+    EXPECT_EQ(report.contracts, 4u);
 }
 
 TEST_F(FrameworkStartTest, AFailedStartIsReportedAndTriedAgainWhenTheNetworkReturns) {

@@ -39,7 +39,6 @@ protected:
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
         Swap::EXLanguageTools::resetShared();
         Swap::EXLanguageTools::shareInstance().initUserLanguage();
-        Swap::EXSwapPlatformSDK::resetShared();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.contractApi());
         market = simtest::held(exchange.contractMarket());
@@ -55,7 +54,6 @@ protected:
         window.reset();
         exchange.stop();
         Swap::EXSwapPrivateConfig::resetShared();
-        Swap::EXSwapPlatformSDK::resetShared();
         platform::UIApplication::shared().reset();
         Swap::EXLanguageTools::resetShared();
         platform::Bundle::setMainPath({});

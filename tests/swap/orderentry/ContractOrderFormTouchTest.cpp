@@ -38,6 +38,7 @@
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/swap/core/ContractTouchFixture.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 using platform::RunLoop;
 
@@ -277,13 +278,12 @@ TEST_F(ContractOrderFormTouchTest, CloseTabSwitchesTheSideOnceAndShowsWhatCanBeC
 
 TEST_F(ContractOrderFormTouchTest, LoggedOutTapsAskForTheLoginAndBuildNoOrder) {
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
-    int logins = 0;
-    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     form->refreshBtnTitle();
     settle();
     EXPECT_FALSE(form->logoutMaskView->isHidden());
     tapIn(*form->priceTextField);
-    EXPECT_EQ(logins, 1) << "the masked inputs lead to the login";
+    EXPECT_EQ(host->logins, 1) << "the masked inputs lead to the login";
     EXPECT_FALSE(priceInput()->isFirstResponder());
     EXPECT_EQ(handedOver, 0);
 }

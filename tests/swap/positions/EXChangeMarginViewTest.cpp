@@ -2,9 +2,12 @@
 // the mode handed over, and a switch the simulator takes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -63,6 +66,21 @@ TEST_F(EXChangeMarginViewTest, ALockedModeShowsTheNoticeAndOnlyClosesOrExplains)
     tap(*sheet->cancel);
     RunLoop::advance(1);
     EXPECT_FALSE(testsupport::shownView<EXChangeMarginView>());
+}
+
+TEST_F(EXChangeMarginViewTest, EitherStateLaysOutWithoutABrokenConstraint) {
+    std::vector<std::string> broken;
+    const auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) {
+        if (line.find("unable to satisfy") != std::string_view::npos) broken.emplace_back(line);
+    });
+    for (const bool canChange : {true, false}) {
+        auto sheet = shown(SLMarginMode::cross, canChange);
+        tap(*sheet->showTipButton);
+        Swap::EXAlert::dismiss();
+        RunLoop::advance(1);
+    }
+    platform::setLogSink(previous);
+    EXPECT_TRUE(broken.empty()) << broken.front();
 }
 
 TEST_F(EXChangeMarginViewTest, TheExplanationOpensAndClosesWithItsSpacer) {

@@ -16,6 +16,7 @@
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "swap/ui/EXPagingView.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace homeview {
 
@@ -26,7 +27,6 @@ class HomeView : public swapui::SwapUIFixture {
 protected:
     void SetUp() override {
         SwapUIFixture::SetUp();
-        Swap::EXSwapPlatformSDK::resetShared();
         vm = Swap::EXContractHomeViewModel::create();
         home = Swap::EXContractHomeView::create(vm);
         home->setFrame({0, 0, 375, 700});
@@ -37,7 +37,6 @@ protected:
     void TearDown() override {
         home.reset();
         vm.reset();
-        Swap::EXSwapPlatformSDK::resetShared();
         SwapUIFixture::TearDown();
     }
     std::string title(int i) const { return home->dataSource()->titles.at(static_cast<std::size_t>(i)); }
@@ -122,14 +121,13 @@ TEST_F(HomeView, LiveUpdatesPauseWhileTheHeaderIsScrolledAway) {
 }
 
 TEST_F(HomeView, ATitleTapAsksALoggedOutUserToLogIn) {
-    int asked = 0;
-    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++asked; };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     auto& bar = *home->secionHeader()->segmentedView();
     home->didSelectedItemAt(bar, 1);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host->logins, 1);
     Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"tok"};
     home->didClickSelectedItemAt(bar, 1);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host->logins, 1);
 }
 
 TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract) {

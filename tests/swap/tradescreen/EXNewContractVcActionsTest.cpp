@@ -30,6 +30,7 @@
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 #include "tests/swap/tradescreen/ContractScreenFixture.hpp"
 
 namespace screenactions {
@@ -47,11 +48,7 @@ protected:
     void SetUp() override {
         TradeScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto& sdk = Swap::EXSwapPlatformSDK::shared();
-        sdk.transferOnClickedCallBack = [this](const std::string& coin, const auto&) { transfers.push_back(coin); };
-        sdk.goToH5 = [this](const std::string& address, const auto&, const auto&, const auto&) {
-            pages.push_back(address);
-        };
+        host = swaphosttest::FakeSwapPlatformHost::install();
     }
     std::int64_t shown() const { return screen->vm->currentItemModel()->instrument_id; }
     // Opens the drawer from the bar and taps the contract's row.
@@ -78,8 +75,7 @@ protected:
         FAIL() << "no row for " << id;
     }
 
-    std::vector<std::string> transfers;
-    std::vector<std::string> pages;
+    std::shared_ptr<swaphosttest::FakeSwapPlatformHost> host;
 };
 
 TEST_F(TradeScreenActionsTest, TheDrawerSwitchesBookAndFormAndThePickedContractResetsNothing) {
@@ -125,15 +121,15 @@ TEST_F(TradeScreenActionsTest, MenuEntriesTransferGuideAndFavourite) {
         return std::shared_ptr<Swap::EXSBouncedModel>();
     };
     sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::contractTransfer));
-    ASSERT_EQ(transfers.size(), 1u);
-    EXPECT_EQ(transfers[0], screen->vm->currentItemModel()->ex_contractInfo()->margin_coin);
+    ASSERT_EQ(host->transfers.size(), 1u);
+    EXPECT_EQ(host->transfers[0], screen->vm->currentItemModel()->ex_contractInfo()->margin_coin);
 
     // The guide opens only an https page of the exchange's own hosts.
     Swap::EXSwapPublicInfo::shared().infoModel->contractProInfo = "http://elsewhere.invalid/guide";
     sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::contractGuideLine));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_NE(pages[0], "http://elsewhere.invalid/guide");
-    EXPECT_NE(pages[0].find("/help-center/"), std::string::npos) << pages[0];
+    ASSERT_EQ(host->pages.size(), 1u);
+    EXPECT_NE(host->pages[0], "http://elsewhere.invalid/guide");
+    EXPECT_NE(host->pages[0].find("/help-center/"), std::string::npos) << host->pages[0];
 
     const std::string id = std::to_string(shown());
     sheet->addFavirateCallback(true);
@@ -143,13 +139,11 @@ TEST_F(TradeScreenActionsTest, MenuEntriesTransferGuideAndFavourite) {
 }
 
 TEST_F(TradeScreenActionsTest, TheOrdersButtonOpensAllOrdersOfTheContractOnceSignedIn) {
-    int logins = 0;
-    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
     show();
     const auto& button = screen->newView()->secionHeader()->allTransactionButton();
     // Signed out: the login is asked for and nothing opens.
     tapIn(*button);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(host->logins, 1);
     EXPECT_EQ(nav->topViewController(), screen);
 
     logInWithAccount(kActionsToken);
@@ -160,7 +154,7 @@ TEST_F(TradeScreenActionsTest, TheOrdersButtonOpensAllOrdersOfTheContractOnceSig
     ASSERT_TRUE(orders) << "the all-orders screen is on top";
     ASSERT_TRUE(orders->itemModel);
     EXPECT_EQ(orders->itemModel->instrument_id, shown());
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(host->logins, 1);
 }
 
 TEST_F(TradeScreenActionsTest, LeverageSheetAppliesTheLevel) {

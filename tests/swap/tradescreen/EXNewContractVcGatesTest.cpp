@@ -16,6 +16,7 @@
 #include "swap/ui/EXSButton.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 #include "tests/swap/tradescreen/ContractScreenFixture.hpp"
 
 namespace screengates {
@@ -42,10 +43,7 @@ protected:
     void SetUp() override {
         TradeScreenFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto& sdk = Swap::EXSwapPlatformSDK::shared();
-        sdk.loginCallBack = [this] { ++logins; };
-        sdk.realNameAuthenticationCallBack = [this] { ++verifications; };
-        sdk.transferOnClickedCallBack = [this](const std::string& coin, const auto&) { transfers.push_back(coin); };
+        host = swaphosttest::FakeSwapPlatformHost::install();
     }
     void dismissAlerts() {
         Swap::EXAlert::dismiss();
@@ -65,17 +63,15 @@ protected:
         return hud && hud->isShowing() ? hud->label()->text() : std::string();
     }
 
-    int logins = 0;
-    int verifications = 0;
-    std::vector<std::string> transfers;
+    std::shared_ptr<swaphosttest::FakeSwapPlatformHost> host;
 };
 
 TEST_F(TradeScreenGatesTest, LoggedOutActionsAskForTheLogin) {
     show();
     screen->toTransfer();
     screen->goSetting();
-    EXPECT_EQ(logins, 2);
-    EXPECT_TRUE(transfers.empty());
+    EXPECT_EQ(host->logins, 2);
+    EXPECT_TRUE(host->transfers.empty());
     EXPECT_FALSE(testsupport::shownView<Swap::EXSwapOpenSwapView>());
 }
 
@@ -109,7 +105,7 @@ TEST_P(TradeScreenOpeningTest, OpeningTheAccountFollowsTheVerificationLevel) {
     if (!c.verifyButton) return;
     tapIn(*alert->positiveBtn);
     RunLoop::advance(1);
-    EXPECT_EQ(verifications, 1) << "the positive button leads to verification";
+    EXPECT_EQ(host->verifications, 1) << "the positive button leads to verification";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TradeScreenOpeningTest,
@@ -136,8 +132,8 @@ TEST_F(TradeScreenGatesTest, AVerifiedUserOpensTheAccountAndIsOfferedATransfer) 
     EXPECT_TRUE(Swap::EXStoreData::storeBool("HAS_OPNE_CONTRACT")) << "the settings were read again";
     // Its primary button hands the margin coin to the host's transfer.
     opened->alertCallback(1);
-    ASSERT_EQ(transfers.size(), 1u);
-    EXPECT_EQ(transfers[0], screen->vm->currentItemModel()->ex_contractInfo()->margin_coin);
+    ASSERT_EQ(host->transfers.size(), 1u);
+    EXPECT_EQ(host->transfers[0], screen->vm->currentItemModel()->ex_contractInfo()->margin_coin);
 }
 
 TEST_F(TradeScreenGatesTest, VerificationLimitNoticeByLevel) {
@@ -182,7 +178,7 @@ TEST_F(TradeScreenGatesTest, MarginShortOffersATransferExceptOnASimulatedContrac
     for (const auto& w : platform::UIApplication::shared().windows()) w->tap({5, 5});
     RunLoop::advance(1);
     EXPECT_FALSE(testsupport::shownView<Keelbase::EXCommonAlert>());
-    EXPECT_TRUE(transfers.empty());
+    EXPECT_TRUE(host->transfers.empty());
 
     // A simulated contract has no transfers: only the toast.
     auto* contract = Swap::EXSwapPublicInfo::shared().getSwapInfo(screen->vm->currentItemModel()->instrument_id);

@@ -15,6 +15,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -348,10 +349,9 @@ TEST_F(HomeViewModel, ForegroundWithoutAContractLoadsThePublicInformationFirst) 
 }
 
 TEST_F(HomeViewModel, LoginLogoutAndTheGate) {
-    int logins = 0;
-    Swap::EXSwapPlatformSDK::shared().loginCallBack = [&] { ++logins; };
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
     EXPECT_FALSE(vm->passed());
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(host->logins, 1);
 
     logIn("tok-vm");
     EXPECT_FALSE(vm->passed());

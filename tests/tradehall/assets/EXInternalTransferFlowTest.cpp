@@ -63,6 +63,20 @@ TEST_F(InternalTransfer, WithTheAuthenticatorCodeTheAmountAfterTheFeeReachesTheO
     EXPECT_EQ(journals->entries(demo, "inner_withdraw").size(), 1u);
 }
 
+TEST_F(InternalTransfer, SettingsAskedForACoinChosenBeforeAreDropped) {
+    const auto btc = spotRow("BTC");
+    const auto usdt = spotRow("USDT");
+    auto f = EXInternalTransferFlow::create();
+    std::vector<std::string> settled;
+    f->onSettings = [&] { settled.push_back(f->form.followCoinName()); };
+    f->chooseCoin(btc);
+    f->chooseCoin(usdt);
+    ASSERT_TRUE(waitFor([&] { return api->requestCount("cost/Getcost") >= 2 && !settled.empty(); }));
+    settle(1.0);
+    EXPECT_EQ(settled, std::vector<std::string>{"USDT"});
+    EXPECT_EQ(f->form.fee, "0.5");
+}
+
 TEST_F(InternalTransfer, LimitsAreCheckedInOrderAndAnUnknownRecipientGetsNoSheet) {
     auto f = flowForUsdt();
     f->form.targetAccount = "nobody@nowhere.example";

@@ -61,7 +61,6 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
     }
     void configure(const std::string& otc, const std::string& contractOpen, const std::string& lever,

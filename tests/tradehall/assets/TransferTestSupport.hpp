@@ -98,7 +98,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(2);
         exchange.stop();
-        Swap::EXSwapPlatformSDK::resetShared();
         Swap::EXSwapPrivateConfig::resetShared();
         Swap::EXSwapPublicInfo::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();

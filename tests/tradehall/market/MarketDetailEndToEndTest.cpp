@@ -8,6 +8,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
@@ -186,6 +187,20 @@ TEST_F(MarketDetailEndToEnd, PagesBackToTheStartFollowsTheMarketAndGoesOnAfterDr
 }  // namespace
 
 namespace {
+
+TEST_F(MarketDetailEndToEnd, ASnapshotAskedForThePairBeforeASwitchIsDropped) {
+    // The timer's first snapshot of BTC/USDT is on its way when another pair is shown.
+    auto other = service->entity;
+    other.symbol = "ethusdt";
+    service->setEntity(other);
+    const auto api = simtest::held(exchange->api());
+    ASSERT_TRUE(waitFor([&] { return api->requestCount("common/depth_map") >= 1; }));
+    EXPECT_FALSE(RunLoop::runUntil([&] { return !charts.empty(); }, 0.5));
+    // The next poll asks for the pair on show, and its snapshot is taken.
+    RunLoop::advance(EXMarketKlineService::kDepthChartInterval);
+    ASSERT_TRUE(waitFor([&] { return !charts.empty(); }));
+    EXPECT_EQ(api->lastRequest("common/depth_map")->textParam("symbol"), "ethusdt");
+}
 
 TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurrent) {
     auto holder = EXMarketReqVm::shared();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/EXTheme.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/marketdetail/MarketDetailTestSupport.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/marketdetail/EXMarketDetailSectionHeader.hpp"
 #include "tradehall/marketdetail/KLineDepthView.hpp"
@@ -55,6 +57,33 @@ TEST_F(TransactionViewsTest, AFreshPriceRowShowsPlaceholdersWithoutArrowOrPercen
     EXPECT_FALSE(row->indexImgV->isHidden());
     EXPECT_EQ(row->gainsView->valueLabel->text(), "-2.10%");
     EXPECT_TRUE(testsupport::sameColor(row->indexLabel->textColor(), klineColor("kline.down")));
+}
+
+TEST_F(TransactionViewsTest, RiseAndFallFollowTheUsersRiseColourOnTheDetailScreens) {
+    using Trend = Keelbase::EXTheme::KLineTrend;
+    struct ThemeRestore {
+        ~ThemeRestore() { Keelbase::EXTheme::resetForTesting(); }
+    } restore;
+    Trend::defaultTrend() = Trend::normal;
+    Trend(Trend::reversed).active();
+
+    auto row = TransactionHeadV::create({0, 0, 375, 142});
+    row->entity.close = "101.5";
+    row->entity.rose = "2.10";
+    row->entity.riseorfail = true;
+    row->refresh();
+    EXPECT_TRUE(testsupport::sameColor(row->indexLabel->textColor(), klineColor("kline.down")));
+
+    auto cell = std::make_shared<EXKlineDealCell>(platform::UITableViewCellStyle::defaultStyle, "deal");
+    EXTickDataItem deal;
+    deal.side = "BUY";
+    deal.price = "1";
+    deal.vol = "1";
+    cell->configure(deal, 2, 2);
+    EXPECT_TRUE(testsupport::sameColor(cell->priceLabel->textColor(), klineColor("kline.down")));
+    deal.side = "SELL";
+    cell->configure(deal, 2, 2);
+    EXPECT_TRUE(testsupport::sameColor(cell->priceLabel->textColor(), klineColor("kline.up")));
 }
 
 TEST_F(TransactionViewsTest, TheDepthStepIsAFifthOfTheMaximumToOneDigit) {

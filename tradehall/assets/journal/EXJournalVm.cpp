@@ -74,16 +74,16 @@ std::optional<EXJournalVm::Ticket> EXJournalVm::nextTicket(bool refresh) {
         // next page is counted from this generation's own replies.
         page = 0;
         loading_ = 1;
-        return Ticket{++generation_, 1};
+        return Ticket{generation_.begin(), 1};
     }
     const int next = page + 1;
     if (loading_ == next) return std::nullopt;
     loading_ = next;
-    return Ticket{generation_, next};
+    return Ticket{generation_.latest(), next};
 }
 
 bool EXJournalVm::isCurrent(const Ticket& ticket) const {
-    return ticket.generation == generation_ && loading_ == ticket.page;
+    return ticket.generation.current() && loading_ == ticket.page;
 }
 
 void EXJournalVm::endRefresh() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/journal/FinanceItem.hpp"
@@ -91,7 +92,7 @@ public:
 
 private:
     struct Ticket {
-        std::uint64_t generation = 0;
+        Keelbase::LatestRequest::Ticket generation;
         int page = 1;
     };
     // The request to send now; none while that page is already on its way.
@@ -104,7 +105,7 @@ private:
     template <typename Row>
     void show(rx::BehaviorRelay<std::vector<Row>>& relay, const Ticket& ticket, const std::vector<Row>& rows);
 
-    std::uint64_t generation_ = 0;
+    Keelbase::LatestRequest generation_;
     std::optional<int> loading_;
 };
 

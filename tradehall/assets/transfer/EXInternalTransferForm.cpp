@@ -69,15 +69,14 @@ std::string EXInternalTransferForm::hintContent(const std::string& decimal) cons
 
 void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
     form.coinModel = coin;
-    const std::string asked = coin.coinName;
     std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXFollowCoinModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                      AppAPIEndPoint::getCost(asked)))
+    disposeBag.insert(mapModel<EXFollowCoinModel>(
+                          NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getCost(coin.coinName)))
                           .subscribe(
-                              [weak, asked](const EXFollowCoinModel& settings) {
+                              [weak, ticket = chosenCoin_.begin()](const EXFollowCoinModel& settings) {
                                   auto self = weak.lock();
                                   // A reply for a coin no longer chosen would set its limits and fee here.
-                                  if (!self || self->form.followCoinName() != asked) return;
+                                  if (!self || !ticket.current()) return;
                                   self->form.followCoinModel = settings;
                                   self->form.fee = settings.innerTransferFee;
                                   if (self->onSettings) self->onSettings();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
@@ -71,6 +72,7 @@ public:
 
 private:
     void finish();
+    Keelbase::LatestRequest chosenCoin_;
 };
 
 }  // namespace Tradehall

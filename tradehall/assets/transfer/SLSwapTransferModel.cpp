@@ -19,8 +19,7 @@ void SLSwapTransferListModel::setCreatAtTime() {
 }
 
 void EXSwapTransferRecordLoader::loadData(bool refresh) {
-    if (refresh) ++generation_;
-    const auto ticket = generation_;
+    const auto ticket = refresh ? generation_.begin() : generation_.latest();
     const int asked = refresh ? 1 : page + 1;
     std::optional<std::string> start;
     std::optional<std::string> end;
@@ -32,7 +31,7 @@ void EXSwapTransferRecordLoader::loadData(bool refresh) {
     std::weak_ptr<EXSwapTransferRecordLoader> weak = weak_from_this();
     Swap::EXContractNetwork::queryUserHasOpenAccount([weak, ticket, asked, start, end](Swap::EXSHasContractAccount has) {
         auto self = weak.lock();
-        if (!self || ticket != self->generation_) return;
+        if (!self || !ticket.current()) return;
         if (has != Swap::EXSHasContractAccount::yes) {
             NetworkUI::shared().showFail(Keelbase::localized("contract_user_hasnotOpen"));
             if (self->onEnded) self->onEnded();
@@ -44,7 +43,7 @@ void EXSwapTransferRecordLoader::loadData(bool refresh) {
                                      .subscribe(
                                          [weak, ticket, asked](SLSwapTransferModel model) {
                                              auto self = weak.lock();
-                                             if (!self || ticket != self->generation_) return;
+                                             if (!self || !ticket.current()) return;
                                              if (asked != 1 && asked != self->page + 1) return;
                                              if (asked == 1) self->modelsArr.clear();
                                              for (auto& row : model.financeList) {
@@ -60,7 +59,7 @@ void EXSwapTransferRecordLoader::loadData(bool refresh) {
                                          },
                                          [weak, ticket](const rx::Error&) {
                                              auto self = weak.lock();
-                                             if (self && ticket == self->generation_ && self->onEnded) self->onEnded();
+                                             if (self && ticket.current() && self->onEnded) self->onEnded();
                                          }));
     });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
@@ -87,7 +88,7 @@ public:
 
 private:
     rx::DisposeBag disposeBag_;
-    std::uint64_t generation_ = 0;
+    Keelbase::LatestRequest generation_;
 };
 
 }  // namespace Tradehall

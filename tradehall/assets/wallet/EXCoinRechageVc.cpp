@@ -341,6 +341,8 @@ void EXCoinRechageVc::chainChosen(const CoinListEntity& chain) {
 }
 
 void EXCoinRechageVc::fetchAddress() {
+    // Every chain or coin chosen asks again: the address of one no longer chosen must never show.
+    const auto ticket = addressRequest_.begin();
     const auto& right = UserAuthInfo::shared().kycRight;
     std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
     if (!right) {
@@ -355,21 +357,19 @@ void EXCoinRechageVc::fetchAddress() {
     }
     if (!right->allowsDeposit()) return;
     clearAddress();
-    const std::string asked = followCoinName;
-    disposeBag_.insert(mapModel<EXChargeAddressModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                                         AppAPIEndPoint::getChargeAddress(asked)),
-                                                                     shared_from_this()))
-                           .subscribe(
-                               [weak, asked](const EXChargeAddressModel& model) {
-                                   auto self = weak.lock();
-                                   // The address of a chain no longer chosen must never show.
-                                   if (!self || self->followCoinName != asked) return;
-                                   self->showAddress(model);
-                               },
-                               [weak, asked](const rx::Error&) {
-                                   auto self = weak.lock();
-                                   if (self && self->followCoinName == asked) self->clearAddress();
-                               }));
+    disposeBag_.insert(
+        mapModel<EXChargeAddressModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                          AppAPIEndPoint::getChargeAddress(followCoinName)),
+                                                      shared_from_this()))
+            .subscribe(
+                [weak, ticket](const EXChargeAddressModel& model) {
+                    auto self = weak.lock();
+                    if (self && ticket.current()) self->showAddress(model);
+                },
+                [weak, ticket](const rx::Error&) {
+                    auto self = weak.lock();
+                    if (self && ticket.current()) self->clearAddress();
+                }));
 }
 
 void EXCoinRechageVc::clearAddress() {

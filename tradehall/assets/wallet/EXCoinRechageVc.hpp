@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -116,6 +117,8 @@ private:
     std::shared_ptr<constraints::Constraint> tagHeight_;
     std::shared_ptr<constraints::Constraint> tagTipsHeight_;
     bool appeared_ = false;
+    // Only the address asked for last may show.
+    Keelbase::LatestRequest addressRequest_;
     rx::DisposeBag disposeBag_;
 };
 

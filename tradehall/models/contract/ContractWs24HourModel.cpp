@@ -7,6 +7,7 @@
 
 #include <locale.h>
 
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 
 namespace Tradehall {
@@ -32,7 +33,7 @@ void PriceTick::setClose(std::string value) {
     close = std::move(value);
     auto change = wholeFloat(rose);
     if (!change || std::isnan(*change)) return;
-    rose_Color = *change >= 0 ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down();
+    rose_Color = Keelbase::RiseFallColor::color(*change >= 0);
 }
 
 PriceTick PriceTick::fromDictionary(const platform::Value::Object& dict) {

@@ -65,6 +65,7 @@
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+#include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -605,13 +606,10 @@ void AppDelegate::startContractSdk() {
     state.ws = doctor->wsContractV2;
     state.appIconName = appIconName();
     ContractHostState::handOverHosts();
-    // What the framework asks of the program: the login, the kit's texts and
-    // a stream line change (which the program leaves to its own line checks).
+    // What the framework asks of the program, every callback of it.
     auto& sdk = Swap::EXSwapPlatformSDK::shared();
     sdk.appName = Keelbase::KeelbaseStanders::getAppName();
-    sdk.loginCallBack = [] { BusinessTools::presentLogin(""); };
-    sdk.upDateKeelbaseConfigCallBack = [] { EXAppLaunchConfig::fillUiDatasource(); };
-    sdk.changeWsHostLineCall = [] {};
+    ShellSwapPlatformHost::install();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
     auto self = shared_from_this();
     auto finish = [self] {

@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -35,16 +36,17 @@ const UIColorPtr& hex(const char* which) {
 // colour on a card.
 StyleColors colorsOf(EXButtonStyles style) {
     using namespace Keelbase;
-    const bool green = EXKLineManager::isGreen();
     const auto white = platform::UIColor::whiteColor();
     const auto clear = platform::UIColor::clearColor();
     switch (style) {
         case EXButtonStyles::defultColor:
             return {ThemeView::bg(), ThemeView::bg(), ThemeBtn::title(), ThemeBtn::title()};
         case EXButtonStyles::up:
-            return {hex(green ? "00735C" : "BE2B42"), hex(green ? "008066" : "A82539"), white, white};
-        case EXButtonStyles::down:
-            return {hex(green ? "BE2B42" : "00735C"), hex(green ? "A82539" : "008066"), white, white};
+        case EXButtonStyles::down: {
+            const bool rises = style == EXButtonStyles::up;
+            return {hex(RiseFallColor::pick(rises, "00735C", "BE2B42")),
+                    hex(RiseFallColor::pick(rises, "008066", "A82539")), white, white};
+        }
         case EXButtonStyles::blueColor:
             return {themeColor("main2"), themeColor("bButton"), themeColor("bText4"), themeColor("bText4")};
         case EXButtonStyles::defultColorBlueLine:

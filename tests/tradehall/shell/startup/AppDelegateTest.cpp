@@ -32,6 +32,7 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -276,10 +277,10 @@ TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClear
     EXPECT_EQ(state.appIconName, "AppIcon60x60");
     // The framework refills the kit's texts through the program.
     Keelbase::EXUIDatasource::shared().confirmTitle.clear();
-    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack);
+    ASSERT_TRUE(Swap::EXSwapPlatformSDK::shared().hasHost());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShellSwapPlatformHost>(Swap::EXSwapPlatformSDK::shared().host()));
     Swap::EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
     EXPECT_FALSE(Keelbase::EXUIDatasource::shared().confirmTitle.empty());
-    EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().loginCallBack);
     // The framework's own configuration holds the same hosts.
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().ws, "wss://futures.example/ws");
     EXPECT_EQ(Swap::EXSwapPrivateConfig::shared().base_host, state.base_host);

@@ -1,0 +1,127 @@
+#include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// Pushes on the presenter's navigation; a presenter outside one opens nothing.
+void pushOnPresenter(const Swap::EXSwapPlatformHost::Presenter& presenter,
+                     const std::shared_ptr<platform::UIViewController>& screen) {
+    if (!presenter) return;
+    if (auto navigation = presenter->navigationController()) navigation->pushViewController(screen, true);
+}
+
+bool offersContractAccount() {
+    const auto kinds = EXAppConfigManager::shared()->transferAccountTypes();
+    return std::find(kinds.begin(), kinds.end(), EXAccountType::contract) != kinds.end();
+}
+
+}  // namespace
+
+void ShellSwapPlatformHost::install() {
+    // make_shared of the concrete class: a member left pure fails here too.
+    Swap::EXSwapPlatformSDK::shared().setHost(std::make_shared<ShellSwapPlatformHost>());
+}
+
+void ShellSwapPlatformHost::loginCallBack() {
+    BusinessTools::presentLogin("");
+}
+
+void ShellSwapPlatformHost::getFiatCoinSymbolBack() {
+    auto market = EXAppMarketManager::shared();
+    std::string symbol;
+    if (const auto* current = market->marketVm->currentRateMap.find("lang_coin"); current && current->string())
+        symbol = *current->string();
+    const EXRateInfo info = market->rateInfo(symbol);
+    auto& config = Swap::EXSwapPrivateConfig::shared();
+    config.fiatCoinSymbol = symbol;
+    config.coinInfo = {info.sign, info.rate, info.precision};
+}
+
+void ShellSwapPlatformHost::transferOnClickedCallBack(const std::string& coin, const Presenter& presenter) {
+    if (offersContractAccount()) {
+        auto store = EXAccountBalanceManager::shared();
+        store->swapAccountModels.clear();
+        std::weak_ptr<EXAccountBalanceManager> weakStore = store;
+        Swap::EXContractNetwork::queryUserHasOpenAccount([weakStore](Swap::EXSHasContractAccount answer) {
+            if (answer != Swap::EXSHasContractAccount::yes) return;
+            if (auto held = weakStore.lock()) held->requestSwapAccounts(true);
+        });
+    }
+    // The contract side is chosen: its coin is the contract's margin coin.
+    auto transfer = EXAccountTransferVc::create();
+    transfer->isPopRoot = true;
+    transfer->symbol = coin;
+    transfer->transferFlow = EXTransferFlow::contractToExchagne;
+    transfer->onTrasferSuccessCallback = [] {};
+    pushOnPresenter(presenter, transfer);
+}
+
+void ShellSwapPlatformHost::rechargeCallBack(const std::string& coin, const Presenter& presenter) {
+    auto deposit = EXCoinRechageVc::create();
+    deposit->symbol = coin;
+    pushOnPresenter(presenter, deposit);
+}
+
+void ShellSwapPlatformHost::realNameAuthenticationCallBack() {
+    auto top = Keelbase::AppService::topViewController();
+    if (!top) return;
+    if (auto navigation = top->navigationController())
+        navigation->pushViewController(EXRealNameCertificationChooseVC::create(), true);
+}
+
+void ShellSwapPlatformHost::upDateKeelbaseConfigCallBack() {
+    EXAppLaunchConfig::fillUiDatasource();
+}
+
+// The program's own line checks pick the API and stream lines; the
+// framework's word that one failed changes nothing here.
+void ShellSwapPlatformHost::changeHostLineCall() {}
+
+void ShellSwapPlatformHost::changeWsHostLineCall() {}
+
+void ShellSwapPlatformHost::goToH5(const std::string& address, const std::optional<std::string>& title,
+                                   const Presenter& presenter, std::optional<Swap::SwapH5Type>) {
+    auto page = WebVC::create();
+    if (title && !title->empty()) page->customTitle = *title;
+    page->loadUrl(address);
+    pushOnPresenter(presenter, page);
+}
+
+void ShellSwapPlatformHost::kLineDetailJumpToContract() {
+    if (!Keelbase::AppService::topViewController()) return;
+    auto& navigator = EXScreenNavigator::shared();
+    const auto hub = navigator.tabIndexOfModule(EXAppConfigModules::transaction);
+    if (!hub) return;
+    navigator.popToTab(*hub, [](const std::shared_ptr<platform::UIViewController>&) {
+        auto model = EXTradingTabSheetModel::create(1, Keelbase::UIImageTheme::themeImageNamed("ic_contract_trading"),
+                                                    Keelbase::localized("contract_trading"), false);
+        platform::NotificationCenter::defaultCenter().post(AppNotification::tradeIndex, nullptr,
+                                                           {{AppNotification::tradeIndexKey, std::any(model)}});
+    });
+}
+
+}  // namespace Tradehall
