@@ -611,9 +611,15 @@ void AppDelegate::startContractSdk() {
     sdk.appName = Keelbase::KeelbaseStanders::getAppName();
     ShellSwapPlatformHost::install();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
-    auto self = shared_from_this();
-    auto finish = [self] {
+    // The framework may hold the report for ever (a start that never
+    // answers): it must not keep this delegate, and its observers, alive
+    // past the run that made it.
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto finish = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
         self->swapSDKLoadPlatForm();
+
         ContractHostState::shared().lauchSuccess = true;
         Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };

@@ -258,6 +258,27 @@ TEST_F(ShellStartUp, ContractStreamReconnectsFromTheSecondActivationOnlyWhileThe
     }
 }
 
+// A start the framework never reports back on keeps no delegate alive: one
+// left behind would still hear the network's return and start it again.
+TEST_F(ShellStartUp, AContractStartStillUnderWayKeepsNoDelegateAlive) {
+    setContractSwitch("1");
+    std::weak_ptr<AppDelegate> gone;
+    {
+        auto delegate = launch();
+        gone = delegate;
+        networkReturns();
+        ASSERT_EQ(finishes.size(), 1u);
+        seams = {};
+    }
+    EXPECT_TRUE(gone.expired());
+    // Its report, when it comes after all, finds nobody and starts nothing.
+    finishes.front()();
+    EXPECT_FALSE(ContractHostState::shared().lauchSuccess);
+    calls.clear();
+    networkReturns();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClearsItsKeys) {
     setContractSwitch("1");
     auto& defaults = platform::UserDefaults::standard();
