@@ -21,18 +21,14 @@
 
 namespace {
 
-std::vector<std::function<void()>>& eachTestStarts() {
-    static std::vector<std::function<void()>> starts;
-    return starts;
-}
-
 // Every test starts on a fresh virtual clock with an empty main queue, so
 // timed behaviour is exact and no work leaks from one test to the next. It
 // also gets its own empty data folder, so settings and credentials never
 // touch the user's and never carry over between tests, and no window,
 // focus or finger outlives its test. Background work a test handed off is
 // waited for first, so it cannot run on into the next test. Each test runs
-// in an application context of its own, which ends with it.
+// in an application context of its own, which ends with it; the suite's own
+// per-test set-up runs in it last.
 class VirtualClockListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         context_ = std::make_unique<platform::AppContext>();
@@ -42,8 +38,9 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::UserDefaults::resetStandard();
         platform::CredentialStore::resetStandard();
         platform::TouchDispatcher::reset();
-        for (const auto& start : eachTestStarts()) start();
+        testsupport::runEachTestStart();
     }
+
     void OnTestEnd(const testing::TestInfo& info) override {
         if (!platform::DispatchQueue::waitForBackgroundWork(10.0))
             std::fprintf(stderr, "%s.%s left background work running\n", info.test_suite_name(), info.name());
@@ -105,10 +102,6 @@ std::chrono::seconds watchdogLimit() {
 }
 
 }  // namespace
-
-void testsupport::onEachTestStart(std::function<void()> start) {
-    eachTestStarts().push_back(std::move(start));
-}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -18,10 +18,13 @@ std::filesystem::path resourcesDir();
 // The exchange simulator's program, for tests that run it as a process.
 std::filesystem::path simulatorPath();
 
-// Runs `start` at the start of every later test, inside the test's own
-// application context: what a test program hands each of its tests (the
-// seams the program itself would hand in as it starts).
-void onEachTestStart(std::function<void()> start);
+// Runs `setup` at the start of every test, once the test's own application
+// context is current: what a suite's every test runs with (the seams the
+// program would hand in) goes into that context and ends with the test.
+// Call before the tests run (from a static initialiser).
+void atEachTestStart(std::function<void()> setup);
+// Runs what `atEachTestStart` was given; the shared test main calls it.
+void runEachTestStart();
 
 // A loopback port that refuses connections for as long as this lives: the
 // port is bound but never listened on, so no test running beside this one

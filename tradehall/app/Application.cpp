@@ -14,6 +14,7 @@
 #include "platform/net/Networking.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -58,7 +59,7 @@ constexpr double kBackgroundDrainSeconds = 5.0;
 
 }  // namespace
 
-Application::Application(AppOptions options) : options_(std::move(options)) {}
+Application::Application(AppOptions options) : context_(std::in_place), options_(std::move(options)) {}
 
 Application::~Application() {
     stop();
@@ -83,7 +84,7 @@ AppDelegate::Services Application::services() {
         connect(url);
         if (contractStreamOwned_) return;
         contractStreamOwned_ = true;
-        own([] { ContractHostState::reset(); });
+        own([stream = Swap::EXSwapSocketManager::shared()] { stream->close(); });
     };
     services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
         start();
@@ -95,8 +96,9 @@ AppDelegate::Services Application::services() {
 void Application::start() {
     if (started_) return;
     started_ = true;
-    // Started on first use by any client, so it is owned first and stops last.
-    own(platform::stopNetworkThread);
+    // Started on first use by any client; it stops after the context let go
+    // of every client the run made.
+    context_->onEnd(platform::stopNetworkThread);
     own([] {
         platform::DispatchQueue::waitForBackgroundWork(kBackgroundDrainSeconds);
         // Work nobody will run any more lets go of what it holds now, while
@@ -108,11 +110,8 @@ void Application::start() {
 
     // The stores the screens read from the first frame on.
     EXAppCache::shared();
-    own([] { EXAppCache::resetShared(); });
     EXAppConfigManager::shared();
-    own([] { EXAppConfigManager::resetShared(); });
     EXAppMarketManager::shared();
-    own([] { EXAppMarketManager::resetShared(); });
 
 #ifdef TRADEHALL_DEBUG
     installShakeNotification();
@@ -156,6 +155,7 @@ void Application::stop() {
         stops_.pop_back();
         stop();
     }
+    context_.reset();
 }
 
 int Application::run() {

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/core/AppContext.hpp"
 #include "tradehall/app/AppOptions.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
@@ -13,11 +15,12 @@ class UIWindow;
 
 namespace Tradehall {
 
-// The running program. It owns what the start-up starts (the network thread,
-// the stores, the market stream, the polls, the window and its delegate) and
-// stops them in the reverse order when the program ends, while the queues,
-// buses and notification centre they reach are still there: those are never
-// destroyed.
+// The running program. It owns the run's application context, so every
+// store, service and stream client the program reaches is made in it, and
+// what the start-up starts (the network thread, the market stream, the polls,
+// the window and its delegate). It stops those in the reverse order when the
+// program ends, then ends the context, which releases everything else the
+// run made, the latest first.
 class Application {
 public:
     explicit Application(AppOptions options);
@@ -32,7 +35,8 @@ public:
 
     // Starts the services and runs the launch, once.
     void start();
-    // Stops what `start` began, the latest first; later calls do nothing.
+    // Stops what `start` began, the latest first, then releases whatever the
+    // run made; later calls do nothing.
     void stop();
 
     bool isRunning() const { return started_ && !stopped_; }
@@ -49,6 +53,9 @@ public:
 private:
     int renderHeadless();
 
+    // The first member, so it begins before anything the run makes; `stop`
+    // ends it after everything else it stops.
+    std::optional<platform::AppContext> context_;
     AppOptions options_;
     std::shared_ptr<platform::UIWindow> window_;
     std::shared_ptr<AppDelegate> delegate_;

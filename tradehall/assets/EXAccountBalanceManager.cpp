@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "swap/core/EXContractNetwork.hpp"
@@ -15,11 +15,6 @@
 namespace Tradehall {
 
 namespace {
-
-std::shared_ptr<EXAccountBalanceManager>& balanceManagerSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXAccountBalanceManager>> slot;
-    return *slot;
-}
 
 std::shared_ptr<NetWorkService<AppAPIEndPoint>> quietService() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
@@ -34,19 +29,14 @@ bool isOpen(const std::string& flag) {
 }  // namespace
 
 std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::shared() {
-    auto& slot = balanceManagerSlot();
-    if (!slot) {
-        slot = create();
+    return platform::AppContext::current().getShared<EXAccountBalanceManager>([] {
+        auto manager = create();
         // A new login is a change of user: nothing of the one before may show.
         platform::NotificationCenter::defaultCenter().addObserver<EXAccountBalanceManager>(
-            slot, "loginSuccessNotification",
+            manager, "loginSuccessNotification",
             [](EXAccountBalanceManager& store, const platform::Notification&) { store.clearUserData(); });
-    }
-    return slot;
-}
-
-void EXAccountBalanceManager::resetShared() {
-    balanceManagerSlot().reset();
+        return manager;
+    });
 }
 
 std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::create() {

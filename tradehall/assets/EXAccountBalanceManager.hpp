@@ -29,8 +29,6 @@ enum class EXBalanceActionType : std::uint8_t { sourceForDeposit, sourceForWithd
 class EXAccountBalanceManager : public std::enable_shared_from_this<EXAccountBalanceManager> {
 public:
     static std::shared_ptr<EXAccountBalanceManager> shared();
-    // Forgets the shared store (tests).
-    static void resetShared();
     static std::shared_ptr<EXAccountBalanceManager> create();
 
     rx::DisposeBag disposeBag;

@@ -1,6 +1,6 @@
 #include "tradehall/assets/EXAssetsManager.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
@@ -9,8 +9,7 @@
 namespace Tradehall {
 
 EXAssetsManager& EXAssetsManager::shared() {
-    static platform::NoDestructor<EXAssetsManager> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXAssetsManager>();
 }
 
 EXAssetsManager::EXAssetsManager() {

@@ -5,8 +5,8 @@
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
@@ -20,11 +20,6 @@
 namespace Tradehall {
 
 namespace {
-
-std::shared_ptr<EXAppConfigManager>& configManagerSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXAppConfigManager>> slot;
-    return *slot;
-}
 
 bool isOn(const std::string& flag) {
     return flag == "1";
@@ -74,20 +69,13 @@ long long integerOrZero(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<EXAppConfigManager> EXAppConfigManager::shared() {
-    auto& slot = configManagerSlot();
-    if (!slot) slot = create();
-    return slot;
-}
-
-void EXAppConfigManager::resetShared() {
-    configManagerSlot().reset();
+    return platform::AppContext::current().getShared<EXAppConfigManager>(create);
 }
 
 namespace {
 
 platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>& appConfigUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>>();
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Seam.hpp"
-#include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/config/EXAppConfigVM.hpp"
 #include "tradehall/config/RegionEntity.hpp"
+#include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
 
 namespace Tradehall {
@@ -81,8 +81,6 @@ public:
     static constexpr std::string_view kCacheKey = "appPbV5Cache";
 
     static std::shared_ptr<EXAppConfigManager> shared();
-    // Forgets the shared store (tests).
-    static void resetShared();
 
     // A store restored from the disk cache, as the shared one is made.
     static std::shared_ptr<EXAppConfigManager> create();

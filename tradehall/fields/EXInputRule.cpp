@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "keelbase/foundation/StringValidation.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -42,12 +42,8 @@ bool digitsOnly(std::string_view text) {
 }  // namespace
 
 EXPrecisionLookup& EXPrecisionLookup::shared() {
-    static platform::NoDestructor<EXPrecisionLookup> lookup(storeLookup());
-    return *lookup;
-}
-
-void EXPrecisionLookup::resetShared() {
-    shared() = storeLookup();
+    return platform::AppContext::current().get<EXPrecisionLookup>(
+        [] { return std::make_shared<EXPrecisionLookup>(storeLookup()); });
 }
 
 std::optional<long long> parseWholeNumber(std::string_view text) {

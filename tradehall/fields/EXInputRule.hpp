@@ -22,7 +22,6 @@ struct EXPrecisionLookup {
 
     // The market store's answers; tests may replace the functions.
     static EXPrecisionLookup& shared();
-    static void resetShared();
 };
 
 // What an input field allows to be typed.

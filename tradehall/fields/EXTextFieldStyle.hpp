@@ -14,7 +14,6 @@ public:
     static std::shared_ptr<EXTextFieldStyle> create();
     // The one style of every field that makes none of its own.
     static const std::shared_ptr<EXTextFieldStyle>& shared();
-    static void resetShared();
 
     rx::DisposeBag disposebg;
     // Read at each event, so a new colour shows from the next editing on.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 
 namespace Tradehall {
@@ -40,8 +40,7 @@ BTContract_Block_Type EXHomeContractModel::blockType() const {
 namespace {
 
 platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>& homeIndexHostSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>>();
 }
 
 }  // namespace

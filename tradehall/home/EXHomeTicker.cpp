@@ -11,7 +11,7 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -46,8 +46,7 @@ EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
 namespace {
 
 platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>& tickerPrecisionSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>>();
 }
 
 }  // namespace

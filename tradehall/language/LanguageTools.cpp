@@ -10,8 +10,8 @@
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
@@ -46,7 +46,7 @@ constexpr std::string_view kPackPrefix = "dl_";
 // What lookups keep between calls. The pack is rebuilt only when the
 // settings or the language moved and the stored pack is another value; the
 // bundle answers are dropped when either bundle is replaced (a new epoch).
-struct LookupCache {
+struct LanguageLookupCache {
     std::uint64_t settingsChange = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t languageGeneration = std::numeric_limits<std::uint64_t>::max();
     std::string packCode;
@@ -64,19 +64,12 @@ struct LookupCache {
     std::vector<std::string> unresolved;
 };
 
-LookupCache& lookupCache() {
-    static platform::NoDestructor<LookupCache> cache;
-    return *cache;
+LanguageLookupCache& lookupCache() {
+    return platform::AppContext::current().get<LanguageLookupCache>();
 }
 
 platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>& languageToolsHostSlot() {
-    static platform::NoDestructor<platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>> slot;
-    return *slot;
-}
-
-std::unique_ptr<LanguageTools>& instanceSlot() {
-    static platform::NoDestructor<std::unique_ptr<LanguageTools>> instance;
-    return *instance;
+    return platform::AppContext::current().get<platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>>();
 }
 
 std::string packSettingKey(std::string_view code) {
@@ -94,7 +87,7 @@ const Value::Object* usablePack(const std::shared_ptr<const Value>& stored) {
     return pack;
 }
 
-void refreshPack(LookupCache& cache, const std::string& code, std::uint64_t change) {
+void refreshPack(LanguageLookupCache& cache, const std::string& code, std::uint64_t change) {
     cache.settingsChange = change;
     const bool sameCode = code == cache.packCode;
     auto stored = platform::UserDefaults::standard().objectRef(packSettingKey(code));
@@ -109,7 +102,7 @@ void refreshPack(LookupCache& cache, const std::string& code, std::uint64_t chan
     }
 }
 
-std::shared_ptr<const TextMap> stringTable(LookupCache& cache, const platform::Bundle& bundle) {
+std::shared_ptr<const TextMap> stringTable(LanguageLookupCache& cache, const platform::Bundle& bundle) {
     auto file = bundle.path("Localizable", "json");
     if (!file) return nullptr;
     const std::string name = file->string();
@@ -127,7 +120,7 @@ std::shared_ptr<const TextMap> stringTable(LookupCache& cache, const platform::B
 }
 
 // The platform's table lookup: the key itself when the table lacks it.
-std::string tableText(LookupCache& cache, const platform::Bundle& bundle, std::string_view key) {
+std::string tableText(LanguageLookupCache& cache, const platform::Bundle& bundle, std::string_view key) {
     auto table = stringTable(cache, bundle);
     if (table) {
         if (auto found = table->find(key); found != table->end()) return found->second;
@@ -135,7 +128,7 @@ std::string tableText(LookupCache& cache, const platform::Bundle& bundle, std::s
     return std::string(key);
 }
 
-std::string bundleAnswer(LookupCache& cache, std::string_view key) {
+std::string bundleAnswer(LanguageLookupCache& cache, std::string_view key) {
     auto english = [&]() -> std::shared_ptr<platform::Bundle> {
         return cache.main ? cache.main->localization("en") : nullptr;
     };
@@ -150,7 +143,7 @@ std::string bundleAnswer(LookupCache& cache, std::string_view key) {
     return Keelbase::newReplaceString(tableText(cache, *en, key));
 }
 
-bool bundlesInUse(const LookupCache& cache) {
+bool bundlesInUse(const LanguageLookupCache& cache) {
     return Keelbase::LanguageHandler::shareInstance().bundle == cache.current &&
            platform::Bundle::mainGeneration() == cache.mainGeneration;
 }
@@ -158,9 +151,8 @@ bool bundlesInUse(const LookupCache& cache) {
 }  // namespace
 
 LanguageTools& LanguageTools::shareInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new LanguageTools());
-    return *slot;
+    return platform::AppContext::current().get<LanguageTools>(
+        [] { return std::shared_ptr<LanguageTools>(new LanguageTools()); });
 }
 
 std::string LanguageTools::getString(std::string_view key) {
@@ -356,11 +348,6 @@ void DownloadingLanguageToolsHost::fetchPack(const std::string& url, const std::
     DLService::downloadLan(url).request(
         [done = std::move(done)](const std::optional<std::filesystem::path>& file, const std::string&) { done(file); },
         packName);
-}
-
-void LanguageTools::resetForTesting() {
-    instanceSlot().reset();
-    lookupCache() = LookupCache{};
 }
 
 }  // namespace Tradehall

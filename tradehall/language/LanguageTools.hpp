@@ -66,9 +66,6 @@ public:
     AppCfgLanListItem selectedLan;
     std::string currentDownLoadLan;
 
-    // A fresh instance and caches (tests).
-    static void resetForTesting();
-
 private:
     LanguageTools() = default;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

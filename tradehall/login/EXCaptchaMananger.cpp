@@ -3,8 +3,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
 
@@ -20,20 +20,12 @@ void failToastLater() {
 }  // namespace
 
 EXCaptchaMananger& EXCaptchaMananger::shared() {
-    static platform::NoDestructor<EXCaptchaMananger> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXCaptchaMananger>();
 }
 
 GT3Tool& EXCaptchaMananger::gt3Tool() {
     if (!gt3Tool_) gt3Tool_ = std::make_unique<GT3Tool>();
     return *gt3Tool_;
-}
-
-void EXCaptchaMananger::reset() {
-    aliModel_.reset();
-    gt3Tool_.reset();
-    pending_ = nullptr;
-    panel_.reset();
 }
 
 void EXCaptchaMananger::finish(bool passed) {

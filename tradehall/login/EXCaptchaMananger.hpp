@@ -32,7 +32,6 @@ public:
     GT3Tool& gt3Tool();
     // The panel of the run under way (tests and the debug hub look at it).
     std::shared_ptr<EXCapchaView> currentPanel() const { return panel_.lock(); }
-    void reset();
 
 private:
     void finish(bool passed);

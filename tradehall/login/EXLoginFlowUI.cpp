@@ -4,7 +4,7 @@
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -20,8 +20,7 @@ namespace Tradehall {
 namespace {
 
 platform::SeamSlot<EXLoginFlowUI, QuietLoginFlowUI>& loginFlowUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXLoginFlowUI, QuietLoginFlowUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXLoginFlowUI, QuietLoginFlowUI>>();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
@@ -78,8 +78,7 @@ void EXWalletCodeSheet::build() {
 }
 
 ExWalletHttpClient& ExWalletHttpClient::shared() {
-    static platform::NoDestructor<ExWalletHttpClient> client;
-    return *client;
+    return platform::AppContext::current().get<ExWalletHttpClient>();
 }
 
 void ExWalletHttpClient::fetchNonce(const std::shared_ptr<platform::UIViewController>& host, const std::string& address,

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HTTPClient.hpp"
@@ -16,14 +16,17 @@ namespace Tradehall {
 namespace {
 
 platform::SeamSlot<GT3CaptchaService, StandInCaptchaService>& captchaServiceSlot() {
-    static platform::NoDestructor<platform::SeamSlot<GT3CaptchaService, StandInCaptchaService>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<GT3CaptchaService, StandInCaptchaService>>();
 }
 
+// The captcha service's requests of the run; they end with it.
+struct CaptchaHttpClient {
+    std::shared_ptr<platform::HTTPClient> client =
+        platform::HTTPClient::create(platform::HTTPClient::Configuration{.timeout = 15, .defaultHeaders = {}});
+};
+
 std::shared_ptr<platform::HTTPClient>& captchaHttp() {
-    static platform::NoDestructor<std::shared_ptr<platform::HTTPClient>> client(
-        platform::HTTPClient::create(platform::HTTPClient::Configuration{.timeout = 15, .defaultHeaders = {}}));
-    return *client;
+    return platform::AppContext::current().get<CaptchaHttpClient>().client;
 }
 
 // The service's register values: "challenge", "gt", "success" and

@@ -1,6 +1,6 @@
 #include "tradehall/market/EXMarketReqVm.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -8,21 +8,8 @@
 
 namespace Tradehall {
 
-namespace {
-
-std::shared_ptr<EXMarketReqVm>& instance() {
-    static platform::NoDestructor<std::shared_ptr<EXMarketReqVm>> shared(std::make_shared<EXMarketReqVm>());
-    return *shared;
-}
-
-}  // namespace
-
 std::shared_ptr<EXMarketReqVm> EXMarketReqVm::shared() {
-    return instance();
-}
-
-void EXMarketReqVm::resetShared() {
-    instance() = std::make_shared<EXMarketReqVm>();
+    return platform::AppContext::current().getShared<EXMarketReqVm>();
 }
 
 void EXMarketReqVm::requestReview() {

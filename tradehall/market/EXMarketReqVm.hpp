@@ -17,8 +17,6 @@ using EXMarketReview = std::shared_ptr<platform::ValueObject>;
 class EXMarketReqVm {
 public:
     static std::shared_ptr<EXMarketReqVm> shared();
-    // A fresh holder (tests).
-    static void resetShared();
 
     rx::BehaviorRelay<EXMarketReview> rx_wsReviewData{std::make_shared<platform::ValueObject>()};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -23,11 +24,6 @@ constexpr ZoneName kZoneNames[] = {
     {EXCoinZoneType::all, "-1"},        {EXCoinZoneType::main, "0"},  {EXCoinZoneType::innovation, "1"},
     {EXCoinZoneType::observation, "2"}, {EXCoinZoneType::halve, "3"}, {EXCoinZoneType::overCharge, "isOverCharge"},
 };
-
-std::shared_ptr<EXMarketsDataHandler>& currentHandler() {
-    static platform::NoDestructor<std::shared_ptr<EXMarketsDataHandler>> handler;
-    return *handler;
-}
 
 std::string lowercased(std::string_view text) {
     std::string out(text);
@@ -82,15 +78,7 @@ const std::vector<EXCoinZoneType>& allCoinZoneTypes() {
 
 std::shared_ptr<EXMarketsDataHandler> EXMarketsDataHandler::shared() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    auto& handler = currentHandler();
-    if (!handler) handler = std::make_shared<EXMarketsDataHandler>();
-    return handler;
-}
-
-std::shared_ptr<EXMarketsDataHandler> EXMarketsDataHandler::replaceShared() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    currentHandler() = std::make_shared<EXMarketsDataHandler>();
-    return currentHandler();
+    return platform::AppContext::current().getShared<EXMarketsDataHandler>();
 }
 
 void EXMarketsDataHandler::bindMarketStore() {

@@ -36,8 +36,6 @@ class EXMarketsDataHandler : public std::enable_shared_from_this<EXMarketsDataHa
 public:
     // The current handler, made on first use.
     static std::shared_ptr<EXMarketsDataHandler> shared();
-    // Drops the current handler (and with it its subscription) for a fresh one.
-    static std::shared_ptr<EXMarketsDataHandler> replaceShared();
 
     rx::BehaviorSubject<EXFullMarkets> onFullMarketsPublish{EXFullMarkets{}};
     rx::DisposeBag disposeBag;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "libs/rx/Observable.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
@@ -75,8 +75,7 @@ std::shared_ptr<NetWorkService<AppAPIEndPoint>> favouritesService() {
 }  // namespace
 
 std::shared_ptr<UserSymbolsVM> UserSymbolsVM::userSymbolsVm() {
-    static platform::NoDestructor<std::shared_ptr<UserSymbolsVM>> store(create());
-    return *store;
+    return platform::AppContext::current().getShared<UserSymbolsVM>(create);
 }
 
 void UserSymbolsVM::updateFavorites(UserSymbolsAction action, const std::vector<CoinMapEntity>& pairs,

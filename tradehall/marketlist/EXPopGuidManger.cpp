@@ -3,6 +3,7 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -81,9 +82,16 @@ void EXPopGuidItemView::click() {
     if (tapCallBack) tapCallBack();
 }
 
+namespace {
+
+struct SharedPopGuidManger {
+    std::shared_ptr<EXPopGuidManger> manager = std::make_shared<EXPopGuidManger>();
+};
+
+}  // namespace
+
 const std::shared_ptr<EXPopGuidManger>& EXPopGuidManger::shared() {
-    static auto* const instance = new std::shared_ptr<EXPopGuidManger>(std::make_shared<EXPopGuidManger>());
-    return *instance;
+    return platform::AppContext::current().get<SharedPopGuidManger>().manager;
 }
 
 const std::shared_ptr<Keelbase::EXPopover>& EXPopGuidManger::pop() {

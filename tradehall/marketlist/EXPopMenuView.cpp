@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/misc/PopMenuStrip.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Tradehall {
@@ -10,10 +11,17 @@ platform::UIFontPtr PopMenuItem::defaultFont() {
     return Keelbase::ThemeFont::BodyMedium();
 }
 
+namespace {
+
+// Shared by every list for the whole run.
+struct SharedPopMenuView {
+    std::shared_ptr<EXPopMenuView> view = std::make_shared<EXPopMenuView>();
+};
+
+}  // namespace
+
 const std::shared_ptr<EXPopMenuView>& EXPopMenuView::memuView() {
-    // Shared by every list for the program's whole life.
-    static auto* const instance = new std::shared_ptr<EXPopMenuView>(std::make_shared<EXPopMenuView>());
-    return *instance;
+    return platform::AppContext::current().get<SharedPopMenuView>().view;
 }
 
 EXPopMenuView::EXPopMenuView(const platform::CGRect& frame) : platform::UIView(frame) {}

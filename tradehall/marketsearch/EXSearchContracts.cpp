@@ -1,6 +1,6 @@
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/marketsearch/EXSwapSearchContracts.hpp"
 
 namespace Tradehall {
@@ -8,8 +8,7 @@ namespace Tradehall {
 namespace {
 
 platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>& searchContractsSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>>();
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Tradehall {
 
 namespace {
 
 platform::SeamSlot<EXScreenNavigator, QuietScreenNavigator>& screenNavigatorSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXScreenNavigator, QuietScreenNavigator>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXScreenNavigator, QuietScreenNavigator>>();
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "tradehall/network/EXDomainSpeedTestEndPoint.hpp"
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
 
 namespace {
 
+struct DefaultApiBaseOverride {
+    std::optional<std::string> base;
+};
+
 std::optional<std::string>& defaultBaseOverride() {
-    static std::optional<std::string> base;
-    return base;
+    return platform::AppContext::current().get<DefaultApiBaseOverride>().base;
 }
 
 std::string replacingFirst(std::string text, const std::string& what, const std::string& with) {

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Digest.hpp"
@@ -80,8 +80,7 @@ std::string uploadObjectURL(const UploadFileTokenEntity& entity, const std::stri
 }
 
 UploadFileData& UploadFileData::shared() {
-    static platform::NoDestructor<UploadFileData> data;
-    return *data;
+    return platform::AppContext::current().get<UploadFileData>();
 }
 
 void UploadFileData::fetchUploadToken(std::shared_ptr<UploadFileTokenEntity> entity, const std::string& operateType,

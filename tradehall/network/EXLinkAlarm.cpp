@@ -1,8 +1,8 @@
 #include "tradehall/network/EXLinkAlarm.hpp"
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
@@ -19,8 +19,7 @@ std::string lineInUse(const std::optional<std::vector<std::string>>& lines, int 
 }  // namespace
 
 EXLinkAlarm& EXLinkAlarm::shared() {
-    static platform::NoDestructor<EXLinkAlarm> alarm;
-    return *alarm;
+    return platform::AppContext::current().get<EXLinkAlarm>();
 }
 
 void EXLinkAlarm::startWatching() {
@@ -31,14 +30,8 @@ void EXLinkAlarm::startWatching() {
     platform::log(platform::LogLevel::Info, "====," + logged_);
 }
 
-void EXLinkAlarm::resetForTesting() {
-    isWorking = false;
-    logged_.clear();
-}
-
 EXWsAlarm& EXWsAlarm::shared() {
-    static platform::NoDestructor<EXWsAlarm> alarm;
-    return *alarm;
+    return platform::AppContext::current().get<EXWsAlarm>();
 }
 
 void EXWsAlarm::startWatching() {
@@ -47,11 +40,6 @@ void EXWsAlarm::startWatching() {
     auto doctor = EXNetworkDoctor::shared();
     logged_ = lineInUse(doctor->wshosts, linkIdx, doctor->currentWs);
     platform::log(platform::LogLevel::Info, "==ws===," + logged_);
-}
-
-void EXWsAlarm::resetForTesting() {
-    isWorking = false;
-    logged_.clear();
 }
 
 }  // namespace Tradehall

@@ -12,7 +12,6 @@ public:
     void startWatching();
     // The last line logged (tests).
     const std::string& lastLoggedLine() const { return logged_; }
-    void resetForTesting();
 
     bool isWorking = false;
     int linkIdx = 0;
@@ -27,7 +26,6 @@ public:
     static EXWsAlarm& shared();
     void startWatching();
     const std::string& lastLoggedLine() const { return logged_; }
-    void resetForTesting();
 
     bool isWorking = false;
     int linkIdx = 0;

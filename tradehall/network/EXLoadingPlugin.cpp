@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 
@@ -19,8 +19,7 @@ constexpr long long kSlowMilliseconds = 401;
 }  // namespace
 
 EXLoadingOverlay& EXLoadingOverlay::shared() {
-    static platform::NoDestructor<EXLoadingOverlay> overlay;
-    return *overlay;
+    return platform::AppContext::current().get<EXLoadingOverlay>();
 }
 
 void EXLoadingOverlay::acquire() {

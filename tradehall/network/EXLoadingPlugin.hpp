@@ -23,7 +23,6 @@ public:
     void acquire();
     void release();
     int waiting() const { return waiting_; }
-    void resetForTesting() { waiting_ = 0; }
 
 private:
     int waiting_ = 0;

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "keelbase/foundation/StringValidation.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/foundation/URL.hpp"
@@ -46,19 +46,8 @@ std::optional<std::string> parsedHost(std::string_view url) {
     return parsed->host();
 }
 
-std::mutex& networkDoctorMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::shared_ptr<EXNetworkDoctor>& networkDoctorSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXNetworkDoctor>> doctor;
-    return *doctor;
-}
-
 platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>& networkDoctorHostSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>>();
 }
 
 }  // namespace
@@ -120,15 +109,7 @@ const std::map<std::string, std::string>& EXNetworkDoctor::labelPortTable() {
 }
 
 std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::shared() {
-    std::lock_guard lock(networkDoctorMutex());
-    auto& slot = networkDoctorSlot();
-    if (!slot) slot = create();
-    return slot;
-}
-
-void EXNetworkDoctor::resetShared() {
-    std::lock_guard lock(networkDoctorMutex());
-    networkDoctorSlot() = create();
+    return platform::AppContext::current().getShared<EXNetworkDoctor>(create);
 }
 
 std::shared_ptr<EXNetworkDoctor> EXNetworkDoctor::create() {

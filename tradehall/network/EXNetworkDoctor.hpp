@@ -28,8 +28,6 @@ bool isIPv4Line(std::string_view text);
 class EXNetworkDoctor {
 public:
     static std::shared_ptr<EXNetworkDoctor> shared();
-    // A fresh holder with the defaults (tests).
-    static void resetShared();
     static std::shared_ptr<EXNetworkDoctor> create();
 
     std::string appApihost;

@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -77,8 +77,7 @@ std::string EXInterfaceData::text(Action action) {
 }
 
 EXTracking& EXTracking::shared() {
-    static platform::NoDestructor<EXTracking> tracking;
-    return *tracking;
+    return platform::AppContext::current().get<EXTracking>();
 }
 
 void EXTracking::report(const EXInterfaceData& data) {

@@ -9,7 +9,6 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Status.hpp"
@@ -34,9 +33,12 @@ std::mutex& netManagerMutex() {
     return m;
 }
 
+struct SharedNetManager {
+    std::shared_ptr<NetManager> manager = NetManager::create();
+};
+
 std::shared_ptr<NetManager>& netManagerSlot() {
-    static platform::NoDestructor<std::shared_ptr<NetManager>> manager(NetManager::create());
-    return *manager;
+    return platform::AppContext::current().get<SharedNetManager>().manager;
 }
 
 }  // namespace

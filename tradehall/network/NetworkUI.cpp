@@ -1,8 +1,8 @@
 #include "tradehall/network/NetworkUI.hpp"
 
 #include "libs/rx/Disposable.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
@@ -57,9 +57,12 @@ public:
     int homeViewStatus() override { return homeViewStatusFromInfo(); }
 };
 
+struct InstalledNetworkUI {
+    std::shared_ptr<NetworkUI> ui = std::make_shared<QuietNetworkUI>();
+};
+
 std::shared_ptr<NetworkUI>& installedNetworkUI() {
-    static platform::NoDestructor<std::shared_ptr<NetworkUI>> ui(std::make_shared<QuietNetworkUI>());
-    return *ui;
+    return platform::AppContext::current().get<InstalledNetworkUI>().ui;
 }
 
 }  // namespace
@@ -76,13 +79,7 @@ std::shared_ptr<NetworkUI> NetworkUI::install(std::shared_ptr<NetworkUI> ui) {
 }
 
 EXIPLimitManger& EXIPLimitManger::shared() {
-    static platform::NoDestructor<EXIPLimitManger> manager;
-    return *manager;
-}
-
-void EXIPLimitManger::resetForTesting() {
-    shown_ = false;
-    stop();
+    return platform::AppContext::current().get<EXIPLimitManger>();
 }
 
 void EXIPLimitManger::stop() {

@@ -93,6 +93,11 @@ public:
     static constexpr double kPollInterval = 5.0;
 
     static EXIPLimitManger& shared();
+    EXIPLimitManger() = default;
+    // The poll ends with the run.
+    ~EXIPLimitManger() { stop(); }
+    EXIPLimitManger(const EXIPLimitManger&) = delete;
+    EXIPLimitManger& operator=(const EXIPLimitManger&) = delete;
     // Shows the alert when the reply holds a text "msg" and none was shown yet.
     void showLimitAlert(const platform::Value& reply);
     // Polls "limit_ip_login" every 5 s from now on; replies are ignored (a
@@ -102,8 +107,6 @@ public:
     // Ends the poll and drops the request in flight.
     void stop();
     bool alertShow() const { return shown_; }
-    // Forgets the flag and stops the poll (tests).
-    void resetForTesting();
 
 private:
     bool shown_ = false;

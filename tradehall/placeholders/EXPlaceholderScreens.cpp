@@ -1,7 +1,7 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -41,13 +41,11 @@ void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::
 }
 
 RegionManager& RegionManager::shared() {
-    static platform::NoDestructor<RegionManager> manager;
-    return *manager;
+    return platform::AppContext::current().get<RegionManager>();
 }
 
 EXOTCSafetyCheckVm& EXOTCSafetyCheckVm::shared() {
-    static platform::NoDestructor<EXOTCSafetyCheckVm> vm;
-    return *vm;
+    return platform::AppContext::current().get<EXOTCSafetyCheckVm>();
 }
 
 bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen) {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetManager.hpp"
@@ -15,14 +15,13 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<BusinessTools>& businessToolsSlot() {
-    static platform::NoDestructor<std::shared_ptr<BusinessTools>> slot;
-    return *slot;
-}
+// Whether a login prompt is under way in this run.
+struct LoginPromptUnderWay {
+    bool presenting = false;
+};
 
 bool& presentingLogin() {
-    static bool flag = false;
-    return flag;
+    return platform::AppContext::current().get<LoginPromptUnderWay>().presenting;
 }
 
 void present(EXLoginForm form) {
@@ -75,23 +74,21 @@ void askGestureLogin() {
 }  // namespace
 
 std::shared_ptr<BusinessTools> BusinessTools::shared() {
-    auto& slot = businessToolsSlot();
-    if (!slot) {
-        slot = std::make_shared<BusinessTools>();
-        std::weak_ptr<BusinessTools> weak = slot;
-        slot->loginToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+    return platform::AppContext::current().getShared<BusinessTools>([] {
+        auto tools = std::make_shared<BusinessTools>();
+        std::weak_ptr<BusinessTools> weak = tools;
+        tools->loginToken_ = platform::NotificationCenter::defaultCenter().addObserver(
             kLoginSuccess, nullptr, [weak](const platform::Notification&) {
                 if (auto self = weak.lock()) self->loginSuccess();
             });
-    }
-    return slot;
+        return tools;
+    });
 }
 
 namespace {
 
 platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>& businessToolsUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>>();
 }
 
 }  // namespace
@@ -102,11 +99,6 @@ BusinessToolsUI& BusinessToolsUI::shared() {
 
 std::shared_ptr<BusinessToolsUI> BusinessToolsUI::install(std::shared_ptr<BusinessToolsUI> ui) {
     return businessToolsUISlot().install(std::move(ui));
-}
-
-void BusinessTools::resetShared() {
-    businessToolsSlot().reset();
-    presentingLogin() = false;
 }
 
 void BusinessTools::loginSuccess() {

@@ -65,8 +65,6 @@ public:
     static constexpr const char* kLoginSuccess = "EXLoginSuccess";
 
     static std::shared_ptr<BusinessTools> shared();
-    // Forgets the shared instance and the login flag (tests).
-    static void resetShared();
 
     // Runs at the next "EXLoginSuccess" and is then dropped, so a later
     // user-info refresh does not run it again.

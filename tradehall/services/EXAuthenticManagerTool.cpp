@@ -4,7 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -16,26 +16,34 @@ bool EXKycUserWithdrawAmountInfo::allowsWithdrawal() const {
     return Keelbase::isBig(withdrawAmount, "0");
 }
 
+namespace {
+
+// The allowance requests under way; dropped with the run.
+struct KycRightRequests {
+    rx::DisposeBag bag;
+};
+
+}  // namespace
+
 UserAuthInfo& UserAuthInfo::shared() {
-    static platform::NoDestructor<UserAuthInfo> info;
-    return *info;
+    return platform::AppContext::current().get<UserAuthInfo>();
 }
 
 void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& symbol,
                                              std::function<void(const EXKycUserWithdrawAmountInfo&)> completion) {
     const auto token = savedLoginToken();
     if (!token) return;
-    static platform::NoDestructor<rx::DisposeBag> bag;
-    bag->insert(mapModel<EXKycUserWithdrawAmountInfo>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getKycRightInfo(symbol)))
-                    .subscribe(
-                        [completion, asked = *token](const EXKycUserWithdrawAmountInfo& info) {
-                            // The allowance of a user who has logged out since must not outlive them.
-                            if (savedLoginToken() != asked) return;
-                            UserAuthInfo::shared().kycRight = info;
-                            if (completion) completion(info);
-                        },
-                        [](const rx::Error&) {}));
+    platform::AppContext::current().get<KycRightRequests>().bag.insert(
+        mapModel<EXKycUserWithdrawAmountInfo>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getKycRightInfo(symbol)))
+            .subscribe(
+                [completion, asked = *token](const EXKycUserWithdrawAmountInfo& info) {
+                    // The allowance of a user who has logged out since must not outlive them.
+                    if (savedLoginToken() != asked) return;
+                    UserAuthInfo::shared().kycRight = info;
+                    if (completion) completion(info);
+                },
+                [](const rx::Error&) {}));
 }
 
 bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> later, std::function<void()> verify) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -46,8 +46,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>& gameJumpPresenterSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>>();
 }
 
 }  // namespace
@@ -61,12 +60,7 @@ std::shared_ptr<EXGameJumpPresenter> EXGameJumpPresenter::install(std::shared_pt
 }
 
 EXGameJumpManager& EXGameJumpManager::shareInstance() {
-    static platform::NoDestructor<EXGameJumpManager> manager;
-    return *manager;
-}
-
-void EXGameJumpManager::reset() {
-    paraDic.reset();
+    return platform::AppContext::current().get<EXGameJumpManager>();
 }
 
 void EXGameJumpManager::presentAuthorVc() {

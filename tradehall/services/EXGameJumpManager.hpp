@@ -20,7 +20,6 @@ public:
     // Presents the authorisation screen when a request waits, a login token
     // is saved and the current user has a mobile number.
     void presentAuthorVc();
-    void reset();
 };
 
 // Presents the outside-game authorisation screen over the window's root.

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/Digest.hpp"
 
 namespace Tradehall {
@@ -11,8 +11,7 @@ namespace Tradehall {
 namespace {
 
 platform::SeamSlot<ExWalletApp, StandInWalletApp>& walletAppSlot() {
-    static platform::NoDestructor<platform::SeamSlot<ExWalletApp, StandInWalletApp>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<ExWalletApp, StandInWalletApp>>();
 }
 
 }  // namespace

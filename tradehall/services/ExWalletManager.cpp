@@ -1,6 +1,6 @@
 #include "tradehall/services/ExWalletManager.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tradehall/services/ExWalletApp.hpp"
 
@@ -17,8 +17,7 @@ std::string infoText(const char* key) {
 }  // namespace
 
 ExWalletManager& ExWalletManager::shared() {
-    static platform::NoDestructor<ExWalletManager> manager;
-    return *manager;
+    return platform::AppContext::current().get<ExWalletManager>();
 }
 
 ExWalletManager::Settings ExWalletManager::buildSettings() {
@@ -54,10 +53,6 @@ void ExWalletManager::connectWalletApp(bool tokenPocket, std::function<void(cons
 void ExWalletManager::requestLoginSignature(const std::string& address, const std::string& nonce,
                                             std::function<void(std::optional<std::string>)> onSignature) {
     ExWalletApp::shared().personalSign("Login nonce: " + nonce, address, std::move(onSignature));
-}
-
-void ExWalletManager::resetForTesting() {
-    *this = ExWalletManager{};
 }
 
 }  // namespace Tradehall

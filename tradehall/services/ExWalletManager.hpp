@@ -45,8 +45,6 @@ public:
     void handleDeepLink(const std::string& url);
     const std::string& lastDeepLink() const { return lastDeepLink_; }
 
-    void resetForTesting();
-
 private:
     Settings settings_;
     bool configured_ = false;

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cmath>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 
 #include "platform/foundation/CredentialStore.hpp"
@@ -86,8 +86,7 @@ void showSuccess(const std::string& textKey) {
 namespace {
 
 platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>& xUserDefaultUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>>();
 }
 
 }  // namespace

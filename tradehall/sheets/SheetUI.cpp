@@ -3,14 +3,13 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Tradehall {
 namespace {
 
 platform::SeamSlot<SheetUI, KitSheetUI>& sheetUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<SheetUI, KitSheetUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<SheetUI, KitSheetUI>>();
 }
 
 }  // namespace

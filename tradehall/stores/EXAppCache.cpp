@@ -3,30 +3,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 
 namespace Tradehall {
 
-namespace {
-
-std::unique_ptr<EXAppCache>& appCacheSlot() {
-    static platform::NoDestructor<std::unique_ptr<EXAppCache>> slot;
-    return *slot;
-}
-
-}  // namespace
-
 EXAppCache& EXAppCache::shared() {
-    auto& slot = appCacheSlot();
-    if (!slot) slot = std::make_unique<EXAppCache>(KeyValueCache::open(platform::Folders::dataDirectory(), kName));
-    return *slot;
-}
-
-void EXAppCache::resetShared() {
-    appCacheSlot().reset();
+    return platform::AppContext::current().get<EXAppCache>(
+        [] { return std::make_shared<EXAppCache>(KeyValueCache::open(platform::Folders::dataDirectory(), kName)); });
 }
 
 std::optional<std::string> EXAppCache::string(std::string_view key) const {

@@ -23,8 +23,6 @@ public:
     static constexpr std::string_view kName = "ExTrovaneAppCache";
 
     static EXAppCache& shared();
-    // Reopens the shared cache from the current data folder (tests).
-    static void resetShared();
 
     explicit EXAppCache(std::shared_ptr<KeyValueCache> store) : store(std::move(store)) {}
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -18,11 +18,6 @@
 namespace Tradehall {
 
 namespace {
-
-std::shared_ptr<EXAppMarketManager>& marketManagerSlot() {
-    static platform::NoDestructor<std::shared_ptr<EXAppMarketManager>> slot;
-    return *slot;
-}
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -46,25 +41,17 @@ std::shared_ptr<NetWorkService<AppAPIEndPoint>> quietService() {
 }  // namespace
 
 std::shared_ptr<EXAppMarketManager> EXAppMarketManager::shared() {
-    auto& slot = marketManagerSlot();
-    if (!slot) {
-        slot = create();
-        if (auto cached = EXAppCache::shared().marketModel()) {
-            slot->marketVm->setMarketModel(*cached);
-        }
-    }
-    return slot;
-}
-
-void EXAppMarketManager::resetShared() {
-    marketManagerSlot().reset();
+    return platform::AppContext::current().getShared<EXAppMarketManager>([] {
+        auto manager = create();
+        if (auto cached = EXAppCache::shared().marketModel()) manager->marketVm->setMarketModel(*cached);
+        return manager;
+    });
 }
 
 namespace {
 
 platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>& appMarketHostSlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>>();
 }
 
 }  // namespace

@@ -86,8 +86,6 @@ public:
     // Made on first use from the disk cache's market reply; never sends a
     // request by itself.
     static std::shared_ptr<EXAppMarketManager> shared();
-    // Forgets the shared store and its timer (tests).
-    static void resetShared();
 
     static std::shared_ptr<EXAppMarketManager> create();
     ~EXAppMarketManager();

@@ -1,7 +1,7 @@
 #include "tradehall/stores/EXAppVersionHandler.hpp"
 
 #include "libs/rx/DisposeBag.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
@@ -12,9 +12,13 @@ namespace Tradehall {
 
 namespace {
 
+// The version checks under way; dropped with the run.
+struct MarketVersionChecks {
+    rx::DisposeBag bag;
+};
+
 rx::DisposeBag& marketVersionBag() {
-    static platform::NoDestructor<rx::DisposeBag> bag;
-    return *bag;
+    return platform::AppContext::current().get<MarketVersionChecks>().bag;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/CredentialStore.hpp"
@@ -23,6 +23,11 @@ namespace {
 constexpr std::string_view kProfileSecretService = "tradehall.userInfo";
 constexpr std::string_view kProfileGestureAccount = "gesturePwd";
 
+// The one current user of the run.
+struct CurrentUserInfoHolder {
+    std::shared_ptr<UserInfoEntity> user;
+};
+
 }  // namespace
 
 void UserInfoEntity::afterFill() {
@@ -38,8 +43,7 @@ UserInfoEntity UserInfoEntity::fromDictionary(const platform::Value::Object& d) 
 }
 
 std::shared_ptr<UserInfoEntity>& UserInfoEntity::entity() {
-    static platform::NoDestructor<std::shared_ptr<UserInfoEntity>> current;
-    return *current;
+    return platform::AppContext::current().get<CurrentUserInfoHolder>().user;
 }
 
 std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
@@ -51,8 +55,7 @@ std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
 namespace {
 
 platform::SeamSlot<UserInfoHost, QuietUserInfoHost>& userInfoHostSlot() {
-    static platform::NoDestructor<platform::SeamSlot<UserInfoHost, QuietUserInfoHost>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<UserInfoHost, QuietUserInfoHost>>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace {
 
@@ -23,6 +24,26 @@ TEST(ApplicationTest, OwnedServicesStopNewestFirstAndOnlyOnce) {
     }
     // Neither the second stop nor the destructor ran anything again.
     EXPECT_EQ(stopped.size(), 3u);
+}
+
+// What the running program made through the accessors lives in its own
+// context: released when it stops, after its owned stops ran, with the
+// test's own objects untouched.
+TEST(ApplicationTest, WhatTheRunMadeIsReleasedAfterItsStopsAndTheOuterObjectsStay) {
+    const auto outer = Tradehall::EXNetworkDoctor::shared();
+    std::weak_ptr<Tradehall::EXNetworkDoctor> made;
+    bool aliveAtStop = false;
+    {
+        Tradehall::Application application(Tradehall::AppOptions{});
+        made = Tradehall::EXNetworkDoctor::shared();
+        EXPECT_NE(made.lock(), outer);
+        application.own([&] { aliveAtStop = !made.expired(); });
+        application.stop();
+        EXPECT_TRUE(aliveAtStop);
+        EXPECT_TRUE(made.expired());
+        EXPECT_EQ(Tradehall::EXNetworkDoctor::shared(), outer);
+    }
+    EXPECT_EQ(Tradehall::EXNetworkDoctor::shared(), outer);
 }
 
 TEST(ApplicationTest, AClosedMarketStreamKeepsNoSocketNoHeartbeatAndNoReconnect) {

@@ -19,13 +19,13 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/fields/EXStepField.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/lines/EXChangeHostVC.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -76,7 +76,6 @@ bool looksLikeTextKey(const std::string& text) {
 class ScreenTextsAndArtwork : public testing::Test {
 protected:
     void SetUp() override {
-        startuptest::resetShell();
         platform::UIImage::resetMissingImageNames();
         seams = AppDelegate::installHooks();
     }
@@ -84,7 +83,6 @@ protected:
         Keelbase::KeelbaseAlert::dismiss();
         platform::RunLoop::advance(1);
         seams = {};
-        startuptest::resetShell();
         platform::UIImage::resetMissingImageNames();
     }
 

@@ -9,11 +9,11 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -27,9 +27,6 @@ class AssetPages : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("assetpages");
-        EXAppMarketManager::resetShared();
-        EXAccountBalanceManager::resetShared();
-        EXAppConfigManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         auto market = EXAppMarketManager::shared()->marketVm;
         auto big = std::make_shared<CoinListEntity>();
@@ -51,9 +48,6 @@ protected:
         EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
-        EXAccountBalanceManager::resetShared();
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
     }
     void reply(std::vector<std::string> coins) {
         auto model = std::make_shared<EXAccountBalanceModel>();

@@ -19,7 +19,6 @@ class AssetRowViews : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("assetrowviews");
-        EXAppMarketManager::resetShared();
         auto vm = EXAppMarketManager::shared()->marketVm;
         auto coin = std::make_shared<CoinListEntity>();
         coin->name = "USDT1";
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         EntryKit::EntryDisplay::resetForTesting();
         platform::RunLoop::advance(1);
-        EXAppMarketManager::resetShared();
     }
     static CoinMapItem otcCoin(const std::string& symbol) {
         CoinMapItem coin;

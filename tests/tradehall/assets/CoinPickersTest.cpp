@@ -2,23 +2,23 @@
 
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
-#include "platform/ui/UIButton.hpp"
-#include "platform/ui/UIStackView.hpp"
 #include "tradehall/assets/EXSimplePickerVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {
@@ -56,8 +56,6 @@ class CoinPickers : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("coinpickers");
-        EXAppMarketManager::resetShared();
-        EXAccountBalanceManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         auto vm = EXAppMarketManager::shared()->marketVm;
         vm->coinList = {pickerCoin("USDT", "USDT"), pickerCoin("BTC", "BTC"), pickerCoin("ETH", "ETH"),
@@ -77,8 +75,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(1);
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        EXAccountBalanceManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
     static void setHeld(std::vector<EXAccountCoinMapItem> coins) {
         EXAccountBalanceManager::shared()->accountModel->allCoinMapList = std::move(coins);

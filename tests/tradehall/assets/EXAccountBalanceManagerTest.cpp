@@ -134,14 +134,12 @@ protected:
         });
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         store->doRequestCompleted = [this] { ++completed; };
     }
     void TearDown() override {
         store.reset();
         exchange.stop();
-        EXNetworkDoctor::resetShared();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
@@ -276,7 +274,6 @@ TEST(BalanceStoreLogout, HandingTheAccountOverAsNoneClearsTheSharedStore) {
     ContractHostState::handOverAccount(std::nullopt, "");
     EXPECT_TRUE(store->accountModel->allCoinMapList.empty());
     EXPECT_TRUE(store->swapAccountModels.empty());
-    EXAccountBalanceManager::resetShared();
 }
 
 TEST_F(BalanceStoreOnline, EachSubscriptionToTheTotalAssetsSendsItsOwnRequest) {

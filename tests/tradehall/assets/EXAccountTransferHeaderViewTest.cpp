@@ -22,14 +22,12 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("transferheader");
         ui.install();
-        EXAppConfigManager::resetShared();
         header = EXAccountTransferHeaderView::create();
         header->fromAccountView->accountType = EXAccountType::coin;
         header->toAccountView->accountType = EXAccountType::contract;
         header->onTransferTapCallback = [this] { ++taps; };
         header->onTransferUpsidedownCallback = [this](bool v) { flips.push_back(v); };
     }
-    void TearDown() override { EXAppConfigManager::resetShared(); }
     // Spot plus the accounts switched on here.
     void offer(bool otc, bool contract) {
         EXAppConfigModel model;

@@ -15,12 +15,12 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {
@@ -53,8 +53,6 @@ class AssetsViewModel : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("assetsvm");
-        EXAppMarketManager::resetShared();
-        EXAccountBalanceManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         auto market = EXAppMarketManager::shared()->marketVm;
         auto coin = [](const std::string& name, const std::string& show) {
@@ -78,9 +76,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(1);
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        EXAccountBalanceManager::resetShared();
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
     }
     // A spot reply, delivered as the store delivers it.
     void spotReply(std::vector<EXAccountCoinMapItem> coins) {
@@ -164,12 +159,19 @@ TEST_F(AssetsViewModel, ActionsOfferedFollowTheCoinAndTheSwitches) {
         bool enabled;
     };
     const std::vector<Case> cases{
-        {A::recharge, "BTC", false}, {A::withdraw, "BTC", true}, {A::internalTransfer, "BTC", false},
-        {A::recharge, "ETH", true},  {A::withdraw, "ETH", false}, {A::internalTransfer, "ETH", false},
+        {A::recharge, "BTC", false},
+        {A::withdraw, "BTC", true},
+        {A::internalTransfer, "BTC", false},
+        {A::recharge, "ETH", true},
+        {A::withdraw, "ETH", false},
+        {A::internalTransfer, "ETH", false},
         // A coin the store does not list offers all three.
-        {A::recharge, "XRP", true},  {A::withdraw, "XRP", true},  {A::internalTransfer, "XRP", true},
+        {A::recharge, "XRP", true},
+        {A::withdraw, "XRP", true},
+        {A::internalTransfer, "XRP", true},
         // Neither OTC nor contracts on: no transfer.
-        {A::transfer, "BTC", false}, {A::journalAccount, "BTC", true},
+        {A::transfer, "BTC", false},
+        {A::journalAccount, "BTC", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EXAssetsVm::isActionEnabled(c.action, c.coin), c.enabled)
@@ -182,8 +184,7 @@ TEST_F(AssetsViewModel, ActionsOfferedFollowTheCoinAndTheSwitches) {
     Swap::EXSwapPersonInfo::shared().swapAssetDict["USDT1"].coin_code = "USDT1";
     EXPECT_TRUE(EXAssetsVm::isActionEnabled(A::transfer, "USDT1"));
     EXPECT_FALSE(EXAssetsVm::isActionEnabled(A::transfer, "BTC"));
-    EXPECT_EQ(actionsOf(EXAssetsVm::toolBarItems(vmSpotCoin("ETH", "1", "1", "0", "1"))),
-              std::vector<A>{A::recharge});
+    EXPECT_EQ(actionsOf(EXAssetsVm::toolBarItems(vmSpotCoin("ETH", "1", "1", "0", "1"))), std::vector<A>{A::recharge});
 }
 
 TEST_F(AssetsViewModel, ToolBarDepositAndWithdrawOpenTheirPickersOrSayWhyNot) {

@@ -33,13 +33,11 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("journalvm");
         ui.install();
-        EXAppMarketManager::resetShared();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         journals = simtest::held(exchange.journals());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
         refresh::setHeader(*table,
@@ -51,8 +49,6 @@ protected:
     void TearDown() override {
         vm.reset();
         exchange.stop();
-        EXNetworkDoctor::resetShared();
-        EXAppMarketManager::resetShared();
     }
     void spotJournalOf(const std::string& scene) {
         JournalCommonSearchModel search;

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("transfervm");
         ui.install();
-        EXAppConfigManager::resetShared();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         contract = simtest::held(exchange.contractApi());
@@ -56,15 +55,12 @@ protected:
         api->setValidToken("alice");
         contract->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
         Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"alice"};
     }
     void TearDown() override {
         exchange.stop();
-        EXNetworkDoctor::resetShared();
-        EXAppConfigManager::resetShared();
     }
     void configure(const std::string& otc, const std::string& contractOpen, const std::string& lever,
                    const std::string& futuresType = "", const std::string& fiat = "0") {

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("journalviews");
         ui.install();
-        EXAppMarketManager::resetShared();
         auto vm = EXAppMarketManager::shared()->marketVm;
         auto usdt = std::make_shared<CoinListEntity>();
         usdt->name = "USDT1";
@@ -41,7 +40,6 @@ protected:
         XUserDefault::setAssetsHidden(false);
         EntryKit::EntryDisplay::resetForTesting();
         platform::RunLoop::advance(1);
-        EXAppMarketManager::resetShared();
     }
     template <typename Cell>
     static std::shared_ptr<Cell> cell() {
@@ -149,8 +147,8 @@ TEST_F(JournalViews, DetailRowsFollowTheSceneAndOnlyRealContentCopies) {
                                         "financeRowProcessTime", "financeRowAmount"}));
     EXPECT_EQ(Vc::rowsFor("inner_withdraw"),
               (std::vector<std::string>{"financeRowTime", "financeRowType", "financeRowStatus",
-                                        "financeRowInternalTransferAccount", "financeRowAmount_status",
-                                        "financeRowFee", "financeRowAmount"}));
+                                        "financeRowInternalTransferAccount", "financeRowAmount_status", "financeRowFee",
+                                        "financeRowAmount"}));
     EXPECT_EQ(Vc::rowsFor("otc_transfer"), (std::vector<std::string>{"financeRowTime", "financeRowType"}));
     EXPECT_EQ(Vc::rowsFor("noscene"),
               (std::vector<std::string>{"financeRowTime", "financeRowType", "financeRowStatus", "financeRowAmount"}));

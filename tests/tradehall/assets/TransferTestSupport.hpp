@@ -57,9 +57,6 @@ protected:
         storetest::freshDataFolder("transfers");
         ui.install();
         flow.install();
-        Tradehall::EXAppMarketManager::resetShared();
-        Tradehall::EXAccountBalanceManager::resetShared();
-        Tradehall::EXAppConfigManager::resetShared();
         Swap::EXSwapPersonInfo::shared().clearUserData();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
@@ -73,7 +70,6 @@ protected:
         assets = simtest::held(exchange.assets());
         journals = simtest::held(exchange.journals());
         wallet = simtest::held(exchange.wallet());
-        Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
 
@@ -102,10 +98,6 @@ protected:
         platform::RunLoop::advance(2);
         exchange.stop();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        Tradehall::EXNetworkDoctor::resetShared();
-        Tradehall::EXAppMarketManager::resetShared();
-        Tradehall::EXAccountBalanceManager::resetShared();
-        Tradehall::EXAppConfigManager::resetShared();
     }
 
     // Through the login steps with the mailed code; the session token then

@@ -9,6 +9,7 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/ExchangeParts.hpp"
@@ -27,15 +28,7 @@ namespace {
 
 class AppConfigStore : public ::testing::Test {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("appconfig");
-        EXAppCache::resetShared();
-        EXAppConfigManager::resetShared();
-    }
-    void TearDown() override {
-        EXAppConfigManager::resetShared();
-        EXAppCache::resetShared();
-    }
+    void SetUp() override { storetest::freshDataFolder("appconfig"); }
 
     // A store whose configuration in force is `model`, applied as a fetch would.
     std::shared_ptr<EXAppConfigManager> storeWith(const EXAppConfigModel& model) {
@@ -153,8 +146,7 @@ TEST_F(AppConfigStore, RegionsComeFromTheAllowedListByCodeOrConfiguredDefault) {
         model.limitCountryList = c.hidden;
         model.default_country_code_real = c.realCode;
         model.default_country_code = c.dialingCode;
-        EXAppConfigManager::resetShared();
-        auto store = EXAppConfigManager::shared();
+        auto store = EXAppConfigManager::create();
         store->applyConfig(model, true);
         if (c.saved.empty())
             platform::UserDefaults::standard().removeObject("countryNumber");
@@ -327,7 +319,10 @@ TEST_F(AppConfigStore, ANewStoreStartsEmptyWithoutCacheAndFromTheCacheAfterAnApp
     model.companyDomain = "example.com";
     fresh->applyConfig(model, true);
 
-    EXAppCache::resetShared();
+    // On disk, as a later run opens it.
+    const EXAppCache reopened(KeyValueCache::open(platform::Folders::dataDirectory(), EXAppCache::kName));
+    ASSERT_TRUE(reopened.record<EXAppConfigModel>(EXAppConfigManager::kCacheKey));
+    EXPECT_EQ(reopened.record<EXAppConfigModel>(EXAppConfigManager::kCacheKey)->companyDomain, "example.com");
     auto restored = EXAppConfigManager::create();
     EXPECT_EQ(restored->cfgModel().companyDomain, "example.com");
     EXPECT_EQ(restored->appModules, (std::vector<M>{M::home, M::market, M::transaction, M::contract, M::assets}));
@@ -341,20 +336,13 @@ class AppConfigOnline : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("appconfigonline");
-        EXAppCache::resetShared();
-        EXAppConfigManager::resetShared();
         ui.install();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override {
-        EXAppConfigManager::resetShared();
-        EXAppCache::resetShared();
-        exchange.stop();
-    }
+    void TearDown() override { exchange.stop(); }
 
     nettest::UIRecorder ui;
     ExchangeSim::Exchange exchange{

@@ -49,13 +49,8 @@ class DrawerHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("drawerhub", kDrawerCatalogue);
-        EXMarketReqVm::resetShared();
         // A socket that never connects: records are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
-    }
-    void TearDown() override {
-        EXMarketReqVm::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     static std::shared_ptr<EXDrawerHub> shown(HubNavType type, const std::string& symbol) {
@@ -211,7 +206,6 @@ TEST(DrawerRow, MarginRowsShowTheMultipleAndTagsComeFromFollowedCoinsFirst) {
     EXPECT_EQ(row.multipleLabel()->text(), " 3X ");
     EXPECT_TRUE(row.tagView()->isHidden()) << "a coin without a tag hides the reused tag";
     EXPECT_EQ(row.nameLabel()->text(), "ETH");
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

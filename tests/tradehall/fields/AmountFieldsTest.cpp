@@ -20,7 +20,6 @@ namespace {
 class AmountFields : public testing::Test {
 protected:
     void SetUp() override {
-        EXAppMarketManager::resetShared();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({"coinList": {
                 "a": {"name": "BTC", "showName": "Bitcoin", "showPrecision": "4"},
@@ -29,7 +28,6 @@ protected:
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
     std::shared_ptr<platform::UIWindow> window;
 };
 

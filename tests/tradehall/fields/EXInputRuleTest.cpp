@@ -155,8 +155,6 @@ TEST(EXInputRule, WholeNumbersParseOnlyWhenNothingElseIsInTheText) {
 }
 
 TEST(EXInputRule, SharedLookupReadsTheMarketStore) {
-    EXAppMarketManager::resetShared();
-    EXPrecisionLookup::resetShared();
     auto store = EXAppMarketManager::shared();
     store->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "coinList": {"a": {"name": "BTC", "showPrecision": "6"}}
@@ -171,5 +169,4 @@ TEST(EXInputRule, SharedLookupReadsTheMarketStore) {
     EXPECT_EQ(allowedDecimals(fiatRule), 3);
     EXPECT_EQ(decideInput(fiatRule, "1.23", atEnd("1.23"), "4"), V::accept);
     EXPECT_EQ(decideInput(fiatRule, "1.234", atEnd("1.234"), "5"), V::refuse);
-    EXAppMarketManager::resetShared();
 }

@@ -25,7 +25,6 @@ protected:
     // Texts show as their keys, so the checks read the keys the fields ask for.
     testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
-        EXPrecisionLookup::resetShared();
         window = platform::UIWindow::create({0, 0, 375, 812});
         root = platform::UIViewController::create();
         window->setRootViewController(root);

@@ -19,19 +19,14 @@ EXHomeIndexModel indexReply(const std::string& json) {
 
 std::string tabsReply(const std::vector<std::string>& keys) {
     std::string tabs;
-    for (const auto& k : keys) tabs += std::string(tabs.empty() ? "" : ",") + R"({"key": ")" + k + R"(", "title": ")" + k + "\"}";
+    for (const auto& k : keys)
+        tabs += std::string(tabs.empty() ? "" : ",") + R"({"key": ")" + k + R"(", "title": ")" + k + "\"}";
     return R"({"home_recommend_list": [)" + tabs + "]}";
 }
 
 class HomeIndex : public ::testing::Test {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("homeindex");
-        EXAppCache::resetShared();
-        EXAppMarketManager::resetShared();
-    }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
+    void SetUp() override { storetest::freshDataFolder("homeindex"); }
     int variant = 0;
     // The build's variant is the test's; contracts keep the bundle host's names.
     class VariantHost final : public BundleHomeIndexHost {

@@ -18,8 +18,6 @@ class HomeTicker : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("hometicker");
-        EXAppCache::resetShared();
-        EXAppMarketManager::resetShared();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
               "marketSort": ["USDT"],
@@ -36,8 +34,6 @@ protected:
             *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "1.0002", "USDC": "0.9998"})")
                  ->object();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     static EXHomeTicker row(const char* json) { return makeRecordFromJson<EXHomeTicker>(json).value(); }
 };
 

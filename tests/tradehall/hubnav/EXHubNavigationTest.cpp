@@ -58,9 +58,6 @@ struct Switches {
 class HubNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
-        LanguageTools::resetForTesting();
         UserDefaults::standard().set("dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
                                      Value(Value::Object{{"mainTab_text_transaction", "Spot"},
                                                          {"quant_grid_title", "Grid"},
@@ -68,11 +65,6 @@ protected:
                                                          {"mainTab_text_otc", "OTC"}}));
         window = UIWindow::create(CGRect{0, 0, 375, 812});
         window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
-        LanguageTools::resetForTesting();
     }
     void configure(const Switches& s) {
         EXAppConfigModel model;

@@ -25,8 +25,6 @@ namespace {
 class TradeHubBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
         EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*json::parse(R"({
               "marketSort": ["USDT"],
               "market": {"USDT": {
@@ -39,11 +37,6 @@ protected:
         EXAppConfigManager::shared()->applyConfig(model, true);
         window = UIWindow::create(CGRect{0, 0, 375, 812});
         window->makeKeyAndVisible();
-    }
-    void TearDown() override {
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
     static std::string pairTitle(const EXHubNavigation& bar) {
         return bar.coinMapNavi()->marketBtn()->titleForState(UIControlStateNormal).value_or("");

@@ -11,6 +11,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
@@ -50,7 +51,6 @@ public:
 class LanguageToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageTools::resetForTesting();
         root = testsupport::makeTempDir("lantools");
         host->folder = root;
         writeFile(root / "en.lproj/Localizable.json",
@@ -64,7 +64,6 @@ protected:
         observers.push_back(center().addObserver("lanDownloadFail", nullptr, [this](auto&) { ++failures; }));
     }
     void TearDown() override {
-        LanguageTools::resetForTesting();
         platform::Bundle::setMainPath({});
     }
     static platform::NotificationCenter& center() { return platform::NotificationCenter::defaultCenter(); }
@@ -271,9 +270,12 @@ TEST_F(LanguageToolsTest, CodeOfThirtyKilobytesIsJudgedWithoutExhaustingTheStack
 TEST_F(LanguageToolsTest, CompletionAfterInstanceIsGoneDoesNothing) {
     offerPacks({{"pt_BR", "https://cdn.example/pt.json"}});
     serve(std::string(R"({"pt_BR": {"k": "v"}})"));
-    LanguageTools::shareInstance().tryDownloadCurrentLan("pt-BR", true);
-    // Drop the instance (and its hooks) while the transfer is under way.
-    LanguageTools::resetForTesting();
+    {
+        // A run that ends, and its instance with it, while the transfer is under way.
+        const testsupport::FreshRun run;
+        const ScopedLanguageToolsHost runHost(host);
+        LanguageTools::shareInstance().tryDownloadCurrentLan("pt-BR", true);
+    }
     platform::RunLoop::runPending();
     EXPECT_EQ(successes + failures, 0);
     EXPECT_FALSE(defaults().contains("dl_pt_BR"));
@@ -301,15 +303,14 @@ TEST_F(LanguageToolsTest, KeysNoTableKnowsAreKeptOnceEach) {
     LanguageTools::getString("nowhere");
     LanguageTools::getString("elsewhere");
     EXPECT_EQ(LanguageTools::unresolvedKeys(), (std::vector<std::string>{"nowhere", "elsewhere"}));
-    LanguageTools::resetForTesting();
+    // Kept for the run only.
+    const testsupport::FreshRun nextRun;
     EXPECT_TRUE(LanguageTools::unresolvedKeys().empty());
 }
 
 // The tables the program ships.
 class ShippedTexts : public ::testing::Test {
 protected:
-    void SetUp() override { LanguageTools::resetForTesting(); }
-    void TearDown() override { LanguageTools::resetForTesting(); }
     static Value::Object englishTable() {
         auto file = platform::Bundle::main()->localization("en")->path("Localizable", "json");
         std::ifstream in(*file);
@@ -325,7 +326,7 @@ TEST_F(ShippedTexts, EveryShippedLanguageAnswersEveryEnglishKey) {
     for (const auto& entry : std::filesystem::directory_iterator(platform::Bundle::main()->resourcePath())) {
         if (entry.path().extension() != ".lproj") continue;
         SCOPED_TRACE(entry.path().filename().string());
-        LanguageTools::resetForTesting();
+        const testsupport::FreshRun run;
         Keelbase::LanguageHandler::shareInstance().bundle = platform::Bundle::withPath(entry.path());
         for (const auto& [key, text] : english) {
             ASSERT_TRUE(text.isString()) << key;

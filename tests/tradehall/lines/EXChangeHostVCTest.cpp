@@ -41,10 +41,8 @@ class LineScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
         ASSERT_TRUE(exchange.start());
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(server.httpUrl("/"));
-        EXNetworkDoctor::resetShared();
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl("/kline-api/ws");
@@ -56,9 +54,7 @@ protected:
         if (nav) nav->setViewControllers({}, false);
         window->setRootViewController(nullptr);
         platform::RunLoop::runPending();
-        EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
         exchange.stop();
-        EXNetworkDoctor::resetShared();
     }
 
     // Pushes the screen under a navigation controller whose bar is hidden, as
@@ -276,8 +272,10 @@ TEST_F(LineScreen, LeavingAppliesOnlyChoicesWhoseLastPassSucceeded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXNetworkDoctor::resetShared();
+        // Each case starts from the holder's defaults.
         auto doctor = EXNetworkDoctor::shared();
+        *doctor = EXNetworkDoctor();
+
         doctor->appApihost = server.httpUrl("/");
         doctor->wsKline = server.wsUrl("/kline-api/ws");
         doctor->hosts = kApiLines;

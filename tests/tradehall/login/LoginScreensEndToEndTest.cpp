@@ -21,7 +21,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXAccountPasswordVc.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
@@ -74,7 +74,6 @@ protected:
         oldClog = std::clog.rdbuf(streamed.rdbuf());
         oldCerr = std::cerr.rdbuf(streamed.rdbuf());
         oldCout = std::cout.rdbuf(streamed.rdbuf());
-        startuptest::resetShell();
         platform::DeviceStandIns::reset();
         seams = AppDelegate::installHooks();
         watcher = std::make_unique<nettest::ScopedWatcher<ToastWatcher>>(std::make_shared<ToastWatcher>());
@@ -89,7 +88,6 @@ protected:
         std::cerr.rdbuf(oldCerr);
         std::cout.rdbuf(oldCout);
         platform::setLogSink(previousSink);
-        EXCaptchaMananger::shared().reset();
         // A captcha choice must not outlive its test.
         EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
         EntryKit::EntryDisplay::resetForTesting();
@@ -98,7 +96,6 @@ protected:
         window.reset();
         platform::UIApplication::shared().reset();
         platform::DeviceStandIns::reset();
-        startuptest::resetShell();
     }
 
     std::shared_ptr<NavController> openLogin() {
@@ -637,14 +634,12 @@ protected:
         failWatcher = std::make_shared<FailWatcher>();
         failScope = std::make_unique<ScopedLoginFlowUI>(failWatcher);
         failWatcher->inner = failScope->previous();
-        ExWalletManager::shared().resetForTesting();
         wallet = std::make_shared<StandInWalletApp>();
         walletScope = std::make_unique<ScopedWalletApp>(wallet);
     }
     void TearDown() override {
         failScope.reset();
         walletScope.reset();
-        ExWalletManager::shared().resetForTesting();
         Keelbase::KeelbaseAlert::dismiss();
         LoginScreensEndToEnd::TearDown();
     }
@@ -936,7 +931,6 @@ TEST_F(LoginScreensEndToEnd, ASecondCaptchaRunFailsTheFirst) {
     EXPECT_TRUE(second.empty());
     EXCaptchaMananger::shared().currentPanel()->closeBtnAction();
     EXPECT_EQ(second, std::vector<bool>{false});
-    EXCaptchaMananger::shared().reset();
 }
 
 }  // namespace

@@ -34,13 +34,11 @@ struct AccountExchange {
         exchange.start();
         api = simtest::held(exchange.api());
         accounts = simtest::held(exchange.accounts());
-        Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     ~AccountExchange() {
         answerWhatIsInFlight();
         exchange.stop();
-        Tradehall::EXNetworkDoctor::resetShared();
     }
 
     ExchangeSim::Exchange exchange{

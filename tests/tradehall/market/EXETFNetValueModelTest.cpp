@@ -75,13 +75,9 @@ protected:
         ui.install();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override {
-        exchange.stop();
-        EXNetworkDoctor::resetShared();
-    }
+    void TearDown() override { exchange.stop(); }
     template <typename T>
     std::optional<T> fetch(const AppAPIEndPoint& endpoint) {
         std::optional<T> result;

@@ -60,7 +60,6 @@ TEST(EXFavoriteRecommend, OffersTheFirstSixListedPairsAllSelected) {
 
     EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel{});
     EXPECT_TRUE(EXFavoriteRecommend::getCoinRecommandList().empty());
-    EXAppMarketManager::resetShared();
 }
 
 TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
@@ -71,7 +70,6 @@ TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
         {.seed = 4, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
 
     std::optional<EXSearchRecommedModel> reply;
@@ -82,7 +80,6 @@ TEST(EXSearchRecommedModel, HotListArrivesFromTheExchangeInItsOrder) {
         .disposed(bag);
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
     exchange.stop();
-    EXNetworkDoctor::resetShared();
 
     ASSERT_EQ(reply->recommendSymbolList.size(), 6u);
     const std::string hot = exchange.catalogue().recommendReply().at("recommendCoin").as_string().c_str();
@@ -105,7 +102,6 @@ std::vector<std::string> recommendedIndexes() {
 
 TEST(EXFavoriteRecommend, OffersSixContractsByWeightEqualWeightsInStoredOrder) {
     storetest::freshDataFolder("swaprecommend");
-    ContractPublicInfoManager::resetShared();
     EXPECT_TRUE(EXFavoriteRecommend::getSwapRecommandList().empty());
 
     ContractPublicInfoManager::shared().publicinfo = ContractPublicInfo::fromDictionary(*platform::json::parse(R"({
@@ -118,7 +114,6 @@ TEST(EXFavoriteRecommend, OffersSixContractsByWeightEqualWeightsInStoredOrder) {
                                                                                              ->object());
     // Markets in stored order (USD before USDT); a weight that is no number comes last.
     EXPECT_EQ(recommendedIndexes(), (std::vector<std::string>{"5", "8", "2", "3", "6", "7"}));
-    ContractPublicInfoManager::resetShared();
 }
 
 TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
@@ -129,9 +124,7 @@ TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
         {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->contractApiV2 = server.httpUrl("/");
-    ContractPublicInfoManager::resetShared();
 
     std::optional<ContractPublicInfo> reply;
     rx::DisposeBag bag;
@@ -141,14 +134,12 @@ TEST(EXFavoriteRecommend, ContractsOfTheExchangesPublicInformation) {
         .disposed(bag);
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return reply.has_value(); }, testsupport::kWait));
     exchange.stop();
-    EXNetworkDoctor::resetShared();
 
     ContractPublicInfoManager::shared().publicinfo = std::move(reply);
     const auto indexes = recommendedIndexes();
     ASSERT_EQ(indexes.size(), 6u);
     // The exchange weighs its contracts by id: the six lowest ids, in order.
     EXPECT_EQ(indexes, (std::vector<std::string>{"101", "102", "103", "104", "105", "106"}));
-    ContractPublicInfoManager::resetShared();
 }
 
 }  // namespace

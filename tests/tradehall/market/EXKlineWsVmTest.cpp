@@ -39,7 +39,6 @@ class KlineWsVmFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("klinewsvm");
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->wsKline = "ws://127.0.0.1:" + std::to_string(refusing.port()) + "/kline-api/ws";
         vm = EXKlineWsVm::create();
         vm->kcandleType = "1min";
@@ -52,10 +51,7 @@ protected:
         vm->orderHistoryData.subscribe([this](const auto& d) { dealHistories.push_back(d); }).disposed(bag);
         vm->orderNowData.subscribe([this](const auto& d) { liveDeals.push_back(d); }).disposed(bag);
     }
-    void TearDown() override {
-        vm->resetSockets();
-        EXNetworkDoctor::resetShared();
-    }
+    void TearDown() override { vm->resetSockets(); }
     // A manager that only names the connection a frame came in on.
     void feed(const char* key, const platform::Value::Object& frame) {
         auto from = XWebSocketManager::create();
@@ -224,7 +220,6 @@ TEST(KlineWsVmEndToEnd, HomeCellLoadsHistoryFollowsLiveDataAndAnswersPings) {
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
     auto market = simtest::held(exchange.market());
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
 
     auto vm = EXKlineWsVm::create();
@@ -284,7 +279,6 @@ TEST(KlineWsVmEndToEnd, HomeCellLoadsHistoryFollowsLiveDataAndAnswersPings) {
     ASSERT_TRUE(waitFor([&] { return market->sessionCount() == 0; }));
     market->stop();
     exchange.stop();
-    EXNetworkDoctor::resetShared();
 }
 
 }  // namespace

@@ -107,7 +107,6 @@ void RecordingStreamHost::raiseWsAlarm() {
 class MarketServiceOffline : public testing::Test {
 protected:
     void SetUp() override {
-        Tradehall::EXMarketReqVm::resetShared();
         service = EXMarketService::create();
         recorder.attach(service);
         service->connect("ws://placeholder.invalid/kline-api/ws");
@@ -334,7 +333,6 @@ TEST(MarketServiceNoSocket, OperationsBeforeConnectDoNothing) {
 class MarketServiceLive : public testing::Test {
 protected:
     void SetUp() override {
-        Tradehall::EXMarketReqVm::resetShared();
         ASSERT_TRUE(exchange.start());
         market = simtest::held(exchange.market());
         service = EXMarketService::create();

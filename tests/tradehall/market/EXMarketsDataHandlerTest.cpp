@@ -35,8 +35,6 @@ protected:
     void TearDown() override {
         ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
         platform::RunLoop::advance(0.1);
-        EXMarketsDataHandler::replaceShared();
-        EXAppMarketManager::resetShared();
     }
 
     static EXFullMarkets build() {
@@ -84,7 +82,9 @@ TEST_F(ZoneBuilder, PairsLandInTheZonesOfTheirFlagsAndCoins) {
 }
 
 TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMainQueue) {
-    auto handler = EXMarketsDataHandler::replaceShared();
+    // A handler of the test's own, so the test holds its only reference; its
+    // builds land in the shared handler.
+    auto handler = std::make_shared<EXMarketsDataHandler>();
     handler->bindMarketStore();
     std::vector<EXFullMarkets> published;
     rx::DisposeBag bag;
@@ -104,10 +104,9 @@ TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMain
     platform::RunLoop::advance(0.1);
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(published[2].second.at("USDT").size(), 4u);
-    EXPECT_EQ(handler->marketZones.at("USDT").size(), 4u);
+    EXPECT_EQ(EXMarketsDataHandler::shared()->marketZones.at("USDT").size(), 4u);
 
-    // A replaced handler stops building.
-    EXMarketsDataHandler::replaceShared();
+    // A handler that is gone stops building.
     handler.reset();
     EXAppMarketManager::shared()->onMarketPublish.onNext(true);
     ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(10.0));
@@ -116,7 +115,7 @@ TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMain
 }
 
 TEST_F(ZoneBuilder, BuildSeesTheCatalogueAsItWasWhenRequested) {
-    auto handler = EXMarketsDataHandler::replaceShared();
+    auto handler = EXMarketsDataHandler::shared();
     handler->handleMarkets();
     // The main queue replaces the catalogue while the build may be running.
     EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel{});

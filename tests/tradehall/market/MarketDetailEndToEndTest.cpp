@@ -37,7 +37,6 @@ protected:
         exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(11));
         ASSERT_TRUE(exchange->start());
         port = exchange->server().port();
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         auto stream = EXMarketService::shared();
         stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
@@ -65,7 +64,6 @@ protected:
         if (service) service->stop();
         service.reset();
         exchange.reset();
-        EXNetworkDoctor::resetShared();
     }
 
     void record() {
@@ -203,7 +201,6 @@ TEST_F(MarketDetailEndToEnd, ASnapshotAskedForThePairBeforeASwitchIsDropped) {
 }
 
 TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurrent) {
-    EXMarketReqVm::resetShared();
     auto holder = EXMarketReqVm::shared();
     const auto asked = [&] {
         const auto texts = exchange->market().receivedTexts();

@@ -11,12 +11,7 @@ namespace markettest {
 // A fresh data folder and market store holding the catalogue of this reply.
 inline void loadCatalogue(const char* folder, const char* marketReply) {
     storetest::freshDataFolder(folder);
-    Tradehall::EXAppCache::resetShared();
-    Tradehall::EXAppMarketManager::resetShared();
-    // The lists built from an earlier catalogue go with it: their last publish
-    // would otherwise reach the next subscriber first.
-    Tradehall::EXMarketsDataHandler::replaceShared();
-    Tradehall::EXAppMarketManager::shared()->marketVm->setMarketModel(
+    Tradehall::EXAppMarketManager ::shared()->marketVm->setMarketModel(
         Tradehall::EXAppMarketModel::fromDictionary(*platform::json::parse(marketReply)->object()));
 }
 

@@ -56,8 +56,6 @@ private:
 class Favourites : public ::testing::Test {
 protected:
     void SetUp() override { markettest::loadCatalogue("favourites", kFavouriteCatalogue); }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     std::vector<std::string> toasts;
     ScopedXUserDefaultUI toastRecorder{std::make_shared<FavouriteToastRecorder>(toasts)};
 };
@@ -169,13 +167,11 @@ protected:
         api = simtest::held(exchange.api());
         favourites = simtest::held(exchange.favourites());
         api->setValidToken("tok-fav");
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         logIn("tok-fav");
     }
     void TearDown() override {
         exchange.stop();
-        EXNetworkDoctor::resetShared();
         Favourites::TearDown();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }

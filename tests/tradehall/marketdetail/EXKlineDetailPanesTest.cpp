@@ -209,7 +209,6 @@ TEST_F(DetailPanesTest, DepthRowsFillBestFirstWithCumulativeBars) {
 
 TEST_F(DetailPanesTest, AFailedRecordsPageIsAskedForAgainNotSkipped) {
     // No API host: every request fails without leaving the machine.
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->appApihost = "";
     auto records = EXView::create<EXKlineDetailWarehouseRecordView>(model);
     auto settled = [&] { return platform::RunLoop::runUntil([&] { return !records->isLoading; }, 5); };

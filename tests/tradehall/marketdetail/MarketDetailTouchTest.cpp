@@ -23,7 +23,7 @@
 #include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
@@ -60,8 +60,6 @@ class MarketDetailTouch : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("detailtouch");
-        startuptest::resetShell();
-        EXAppMarketManager::resetShared();
         platform::TouchDispatcher::reset();
         ASSERT_TRUE(exchange.start());
         EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
@@ -80,10 +78,6 @@ protected:
         tabs.reset();
         RunLoop::advance(1);
         // The markets tab built its zones from this exchange's catalogue.
-        EXMarketsDataHandler::replaceShared();
-        EXMarketReqVm::resetShared();
-        EXAppMarketManager::resetShared();
-        startuptest::resetShell();
     }
 
     void openRoot() {

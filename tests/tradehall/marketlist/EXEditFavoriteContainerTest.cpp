@@ -16,10 +16,7 @@ namespace {
 class FavouritesEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { markettest::loadCatalogue("favouriteseditor", numberedCatalogue(6).c_str()); }
-    void TearDown() override {
-        page.reset();
-        EXAppMarketManager::resetShared();
-    }
+    void TearDown() override { page.reset(); }
 
     void open(const Symbols& favourites) {
         setDeviceList(favourites);

@@ -24,7 +24,6 @@ protected:
         if (EXPopMenuView::memuView()->show) EXPopMenuView::memuView()->popover->dismiss();
         platform::RunLoop::advance(1);
         screen.reset();
-        EXAppMarketManager::resetShared();
     }
 
     // Header 45 + eight rows of 56.

@@ -36,8 +36,6 @@ class MarketHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("markethub", markettest::kTwoQuoteCatalogue);
-        EXAppConfigManager::resetShared();
-        EXMarketsDataHandler::replaceShared();
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->makeKeyAndVisible();
@@ -53,8 +51,6 @@ protected:
         platform::RunLoop::advance(1);
         guide.isShowing = false;
         window.reset();
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
     }
 
     void open() {

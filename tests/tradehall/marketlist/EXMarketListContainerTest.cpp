@@ -19,7 +19,6 @@ EXMarketReview reviewWithClose(const std::string& close) {
 
 TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest) {
     markettest::loadCatalogue("spotcontainer", markettest::kTwoQuoteCatalogue);
-    EXMarketsDataHandler::replaceShared();
     auto container = EXMarketListContainer::create();
     container->view()->setFrame({0, 0, 375, 700});
     EXAppMarketManager::shared()->onMarketPublish.onNext(true);
@@ -36,7 +35,6 @@ TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest
 
     container.reset();
     relay.accept(std::make_shared<platform::ValueObject>());
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

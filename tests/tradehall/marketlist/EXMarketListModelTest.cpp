@@ -34,8 +34,6 @@ std::vector<std::string> pairsOf(const CoinDetailsList& rows) {
 class MarketListModelTest : public ::testing::Test {
 protected:
     void SetUp() override { markettest::loadCatalogue("marketlistmodel", markettest::kTwoQuoteCatalogue); }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     // Four pairs in one main zone, delivered a, b, c, d.
     EXMarketListModel oneZone() {
         EXMarketListModel model;

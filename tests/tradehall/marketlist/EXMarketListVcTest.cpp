@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override {
         page.reset();
-        EXAppMarketManager::resetShared();
     }
 
     std::shared_ptr<HomePageTC> rowCell(int row) {

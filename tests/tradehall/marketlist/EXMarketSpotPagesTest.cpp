@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override {
         pages.reset();
-        EXAppMarketManager::resetShared();
     }
 
     std::string subscribedChannels() const {

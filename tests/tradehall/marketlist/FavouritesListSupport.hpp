@@ -72,13 +72,11 @@ struct OnlineFavourites {
         api = simtest::held(exchange->api());
         favourites = simtest::held(exchange->favourites());
         api->setValidToken(token);
-        Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = exchange->httpUrl("/");
         return Tradehall::XUserDefault::setObject(platform::Value(token), "token").ok();
     }
     void stop() {
         if (exchange) exchange->stop();
-        Tradehall::EXNetworkDoctor::resetShared();
     }
 };
 

@@ -36,10 +36,7 @@ class MarketsTabTouchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("marketstabtouch");
-        EXAppCache::resetShared();
         EXAppCache::shared().setString("appGuideMarketShow", "1");
-        EXAppMarketManager::resetShared();
-        EXMarketsDataHandler::replaceShared();
         ExchangeSim::ExchangeOptions options{.seed = 3,
                                              .marketStream = {.pingInterval = 0, .pushInterval = 0.2},
                                              .contractStream = ExchangeSim::kStillStream};
@@ -64,7 +61,6 @@ protected:
         window.reset();
         stream.reset();
         online.stop();
-        EXAppMarketManager::resetShared();
     }
 
     void openTab() {

@@ -72,7 +72,6 @@ class MarketSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         markettest::loadCatalogue("marketsearch", kSearchCatalogue);
-        EXAppConfigManager::resetShared();
         // A socket that never connects: subscriptions are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
     }
@@ -80,8 +79,6 @@ protected:
         window->setHidden(true);
         window.reset();
         platform::RunLoop::advance(1);
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     static void contractsOn() {
@@ -244,7 +241,6 @@ TEST(SearchHistory, KeepsTheFiveMostRecentTermsWithoutRepeats) {
     addSearchHistoryKeyword("F");
     EXPECT_EQ(platform::UserDefaults::standard().stringArray("searchArray"),
               (std::vector<std::string>{"F", "C", "E", "D", "B"}));
-    EXAppMarketManager::resetShared();
 }
 
 TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
@@ -285,7 +281,6 @@ TEST(SearchCell, RanksAndContractChangesShowInTheirColours) {
         EXPECT_EQ(change.text, c.text) << c.rate;
         EXPECT_TRUE(change.color->isEqual(*c.colour)) << c.rate;
     }
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

@@ -50,14 +50,12 @@ protected:
         shellTexts.emplace();
         exchange = std::make_unique<ExchangeSim::Exchange>(markettest::stillExchange(5, 0, /*depthMap=*/false));
         ASSERT_TRUE(exchange->start());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         auto stream = EXMarketService::shared();
         stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
-        EXAppMarketManager::resetShared();
         EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
 
@@ -75,8 +73,6 @@ protected:
         nav.reset();
         RunLoop::advance(1);
         exchange.reset();
-        EXNetworkDoctor::resetShared();
-        EXAppMarketManager::resetShared();
     }
 
     static bool waitFor(const std::function<bool()>& done) { return RunLoop::runUntil(done, testsupport::kWait); }

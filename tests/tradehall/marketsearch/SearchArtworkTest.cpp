@@ -62,7 +62,6 @@ TEST(SearchAndDrawerArtwork, EveryPictureIsDrawnAndEveryTextResolves) {
 
     window->setHidden(true);
     platform::RunLoop::advance(1);
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

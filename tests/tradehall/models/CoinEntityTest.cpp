@@ -19,7 +19,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
         std::filesystem::create_directories(root / folder);
         std::ofstream(root / folder / "Localizable.json") << R"({"market_text_customZone": ")" << text << R"("})";
     }
-    LanguageTools::resetForTesting();
     platform::Bundle::setMainPath(root);
     Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");
     Keelbase::LanguageHandler::shareInstance().bundle = platform::Bundle::withPath(root / "zh-Hans.lproj");
@@ -28,7 +27,6 @@ TEST(CoinEntity, StartsAsTheUnchosenCustomZoneChipInTheUsersLanguage) {
     EXPECT_EQ(entity->name, "自选区");
     EXPECT_FALSE(entity->showLine);
 
-    LanguageTools::resetForTesting();
     platform::Bundle::setMainPath({});
 }
 

@@ -46,10 +46,7 @@ const std::string B = "https://appapi.tradehall.example/";
 
 class AppAPIEndPointTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui.install();
-        EXNetworkDoctor::resetShared();
-    }
+    void SetUp() override { ui.install(); }
     nettest::UIRecorder ui;
 };
 

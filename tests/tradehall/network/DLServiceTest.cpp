@@ -36,7 +36,6 @@ TEST(DLService, AddressesAndFileNames) {
 TEST(DLService, CustomListWithoutCompanyFailsWithoutWriting) {
     auto dir = testsupport::makeTempDir("no-info");
     platform::Bundle::setMainPath(dir);
-    EXNetworkDoctor::resetShared();
     std::optional<std::string> error;
     DLService::downloadCustomAsset("x").request(
         [&](const std::optional<std::filesystem::path>& file, const std::string& why) {

@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         ui.install();
         ASSERT_TRUE(server.start());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         server.registerEndpoint("common/upload_img", [this](const ExchangeSim::Request&) {
             ++uploads;
@@ -59,10 +58,7 @@ protected:
             return ExchangeSim::success(tokenData);
         });
     }
-    void TearDown() override {
-        server.stop();
-        EXNetworkDoctor::resetShared();
-    }
+    void TearDown() override { server.stop(); }
 
     std::vector<std::string> publishAfterUpload(const std::shared_ptr<EXImageUploader>& uploader,
                                                 const std::string& kind) {

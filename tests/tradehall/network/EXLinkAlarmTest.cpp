@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshRun.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 
-class LinkAlarms : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EXNetworkDoctor::resetShared();
-        EXLinkAlarm::shared().resetForTesting();
-        EXWsAlarm::shared().resetForTesting();
-    }
-    void TearDown() override { SetUp(); }
-};
+class LinkAlarms : public ::testing::Test {};
 
 TEST_F(LinkAlarms, ApiAlarmLogsOncePerRunWithTheLineInUse) {
     auto& alarm = EXLinkAlarm::shared();
@@ -24,10 +17,12 @@ TEST_F(LinkAlarms, ApiAlarmLogsOncePerRunWithTheLineInUse) {
     alarm.startWatching();  // already working: nothing new
     EXPECT_EQ(alarm.lastLoggedLine(), "tradehall.example");
 
-    alarm.resetForTesting();
+    // The next run logs again.
+    const testsupport::FreshRun nextRun;
+    auto& next = EXLinkAlarm::shared();
     EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"10.0.0.8", "d2.example"};
-    alarm.startWatching();
-    EXPECT_EQ(alarm.lastLoggedLine(), "10.0.0.8");
+    next.startWatching();
+    EXPECT_EQ(next.lastLoggedLine(), "10.0.0.8");
 }
 
 TEST_F(LinkAlarms, StreamAlarmFallsBackToTheChosenStreamLine) {
@@ -35,8 +30,9 @@ TEST_F(LinkAlarms, StreamAlarmFallsBackToTheChosenStreamLine) {
     alarm.startWatching();
     EXPECT_TRUE(alarm.isWorking);
     EXPECT_EQ(alarm.lastLoggedLine(), "");
-    alarm.resetForTesting();
+    const testsupport::FreshRun nextRun;
+    auto& next = EXWsAlarm::shared();
     EXNetworkDoctor::shared()->wshosts = std::vector<std::string>{"10.0.0.9"};
-    alarm.startWatching();
-    EXPECT_EQ(alarm.lastLoggedLine(), "10.0.0.9");
+    next.startWatching();
+    EXPECT_EQ(next.lastLoggedLine(), "10.0.0.9");
 }

@@ -17,12 +17,7 @@ Endpoint endpointFor(std::string path, bool quiet = false) {
 
 class LoadingPlugin : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
-    }
-    void TearDown() override { EXLoadingOverlay::shared().resetForTesting(); }
-
+    void SetUp() override { ui.install(); }
     nettest::UIRecorder ui;
     std::shared_ptr<EXLoadingPlugin> plugin = EXLoadingPlugin::create();
 };

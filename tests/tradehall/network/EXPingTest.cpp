@@ -50,7 +50,6 @@ class Probe : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
         ASSERT_TRUE(exchange.start());
         // A market stream that only listens: what a probe sends is what is read.
         server.registerWebSocket("/kline-api/ws",
@@ -71,11 +70,7 @@ protected:
         EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(server.httpUrl("/"));
         recorder = std::make_shared<PingRecorder>();
     }
-    void TearDown() override {
-        EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
-        exchange.stop();
-        EXLoadingOverlay::shared().resetForTesting();
-    }
+    void TearDown() override { exchange.stop(); }
 
     std::shared_ptr<EXPing> make(std::optional<std::string> host, std::optional<std::string> url, EXPingType type) {
         auto ping = EXPing::create(std::move(host), std::move(url), type);
@@ -175,7 +170,6 @@ TEST(EXDomainSpeedTestEndPointTest, HealthCheckBaseFollowsTheLineKind) {
         EXPECT_TRUE(endpoint->params.empty());
         EXPECT_TRUE(endpoint->headers.empty());
     }
-    EXDomainSpeedTestEndPoint::setDefaultApiBaseForTesting(std::nullopt);
 }
 
 TEST_F(Probe, ApiLineAnswersWithOnePlainUnsignedHealthCheck) {

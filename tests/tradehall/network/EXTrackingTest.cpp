@@ -20,11 +20,9 @@ protected:
         ui.install();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
-        EXNetworkDoctor::resetShared();
     }
     void TearDown() override {
         exchange.stop();
-        EXNetworkDoctor::resetShared();
         platform::Bundle::setMainPath({});
     }
     nettest::UIRecorder ui;

@@ -44,8 +44,6 @@ void checkEndpointRows(const std::vector<EndpointSetRow>& rows) {
 
 class EndpointSets : public ::testing::Test {
 protected:
-    void SetUp() override { EXNetworkDoctor::resetShared(); }
-    void TearDown() override { EXNetworkDoctor::resetShared(); }
 };
 
 const std::string OTC = "https://otcappapi.tradehall.example/";

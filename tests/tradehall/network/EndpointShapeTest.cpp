@@ -288,15 +288,12 @@ std::vector<endpoint_probe::Probe> everyBuilder() {
 class EndpointShape : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXNetworkDoctor::resetShared();
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = "https://app.example/";
         doctor->otcApi = "https://otc.example/";
         doctor->contractApiV2 = "https://contract.example/";
         doctor->redpackApi = "https://redpacket.example/";
     }
-    void TearDown() override { EXNetworkDoctor::resetShared(); }
-
     static std::string addressOf(ApiHost host) {
         switch (host) {
             case ApiHost::App:

@@ -25,7 +25,6 @@ class DirectRequest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
         ASSERT_TRUE(server.start());
         server.registerEndpoint("direct", [this](const ExchangeSim::Request&) {
             return ExchangeSim::Reply{status, "application/json", body, {}};
@@ -33,10 +32,7 @@ protected:
         EXPECT_TRUE(XUserDefault::setObject(Value("tok"), "token"));
         EXPECT_TRUE(XUserDefault::setObject(Value("quick"), "quickToken"));
     }
-    void TearDown() override {
-        server.stop();
-        EXLoadingOverlay::shared().resetForTesting();
-    }
+    void TearDown() override { server.stop(); }
 
     std::shared_ptr<Answer> send(bool showLoading = true, HTTPMethod method = HTTPMethod::POST) {
         auto answer = std::make_shared<Answer>();
@@ -165,10 +161,8 @@ TEST_F(DirectRequest, OverlayCountsWaitingRequests) {
 }
 
 TEST_F(DirectRequest, CookieDomainOfTheApiHost) {
-    EXNetworkDoctor::resetShared();
     EXPECT_EQ(NetDefine::domain_host_url(), ".tradehall.example");
     EXPECT_EQ(NetDefine::getTartCaptcha(), "https://appapi.tradehall.example/common/tartCaptcha");
     EXNetworkDoctor::shared()->appApihost = "https://10.0.0.8:8001/";
     EXPECT_EQ(NetDefine::domain_host_url(), "10.0.0.8");
-    EXNetworkDoctor::resetShared();
 }

@@ -43,17 +43,13 @@ class Provider : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.install();
-        EXLoadingOverlay::shared().resetForTesting();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
         exchange.stop();
-        EXLoadingOverlay::shared().resetForTesting();
         // The next test must not find the main host pointing at this server.
-        EXNetworkDoctor::resetShared();
     }
 
     template <typename T>

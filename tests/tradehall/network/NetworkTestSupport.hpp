@@ -49,8 +49,6 @@ struct UIRecorder {
     void install() {
         scope.reset();
         texts.reset();
-        Tradehall::EXLinkAlarm::shared().resetForTesting();
-        Tradehall::EXWsAlarm::shared().resetForTesting();
         scope = std::make_unique<Tradehall::ScopedNetworkUI>(std::make_shared<Fake>(*this));
         texts = std::make_unique<Keelbase::ScopedTextSource>(
             std::make_shared<testsupport::FunctionTexts>([](const std::string& key) { return "L:" + key; }));

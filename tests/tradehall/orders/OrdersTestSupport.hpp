@@ -55,7 +55,6 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("orderlists");
         ui.install();
-        Tradehall::EXAppMarketManager::resetShared();
         ASSERT_TRUE(exchange.start());
         catalogue = simtest::held(exchange.catalogue());
         quotes = catalogue->pairQuotes();
@@ -63,7 +62,6 @@ protected:
         spot = simtest::held(exchange.spot());
         exchange.api().setValidToken("alice");
         ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
-        Tradehall::EXNetworkDoctor::resetShared();
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Tradehall::EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !Tradehall::EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
@@ -76,8 +74,6 @@ protected:
         window.reset();
         platform::RunLoop::advance(1);
         exchange.stop();
-        Tradehall::EXNetworkDoctor::resetShared();
-        Tradehall::EXAppMarketManager::resetShared();
     }
 
     static bool waitFor(const std::function<bool()>& done) {

@@ -45,7 +45,6 @@ class ImagePreviewTest : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        LanguageTools::resetForTesting();
         platform::UserDefaults::standard().set(
             "dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
             Value(Value::Object{
@@ -57,7 +56,6 @@ protected:
     }
     void TearDown() override {
         platform::UIScreen::mainScreen().setSize({375, 812});
-        LanguageTools::resetForTesting();
         PresenterFixture::TearDown();
     }
 

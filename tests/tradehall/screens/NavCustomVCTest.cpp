@@ -166,5 +166,4 @@ TEST_F(NavCustomVCTest, LeavingTheScreenTakesTheSharedLoadingOverlayAway) {
     nav->pushViewController(std::make_shared<TitledScreen>(), false);
     RunLoop::advance(1);
     EXPECT_EQ(XHUDManager::shared()->superview(), nullptr);
-    XHUDManager::resetForTesting();
 }

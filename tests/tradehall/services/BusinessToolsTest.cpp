@@ -75,20 +75,15 @@ class LoginPrompt : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("businesstools");
-        BusinessTools::resetShared();
         tools.ui->holdPresentation = true;
         ui.install();
     }
-    void TearDown() override {
-        BusinessTools::resetShared();
-        exchange.stop();
-    }
+    void TearDown() override { exchange.stop(); }
 
     void startServer() {
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     // The login screen finished its presentation.
@@ -241,8 +236,6 @@ TEST_F(LoginPrompt, ResetToRootLeavesTheAssetsTabOnlyWhenLoggedOut) {
 
 TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     storetest::freshDataFolder("businessformat");
-    EXAppCache::resetShared();
-    EXAppMarketManager::resetShared();
     EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "1.2300"), "1.23");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1.2"), "1.200");
     // Precision 0 or ignored: eight decimals when asked, else the coin's display precision (8 unknown).
@@ -255,5 +248,4 @@ TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     EXPECT_EQ(fiatValueText("NOPE", true, ""), "");
     EXPECT_EQ(formatByCoinPrecision("USD", true, false, "1.5"), "1.5000");
     EXPECT_EQ(formatByCoinPrecision("USD", true, true, "1.5"), "1.50");
-    EXAppMarketManager::resetShared();
 }

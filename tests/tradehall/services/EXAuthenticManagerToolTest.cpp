@@ -41,12 +41,10 @@ protected:
                                                                 {"depositStatus", alice ? "1" : "0"}});
             },
             true);
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
         exchange.stop();
-        EXNetworkDoctor::resetShared();
         UserAuthInfo::shared().kycRight.reset();
     }
     static void logInAs(const std::string& token) {

@@ -20,15 +20,7 @@ public:
 
 class GameJump : public ::testing::Test {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("gamejump");
-        EXGameJumpManager::shareInstance().reset();
-        BusinessTools::resetShared();
-    }
-    void TearDown() override {
-        EXGameJumpManager::shareInstance().reset();
-        BusinessTools::resetShared();
-    }
+    void SetUp() override { storetest::freshDataFolder("gamejump"); }
     static void logIn(const std::string& mobile) {
         EXPECT_TRUE(XUserDefault::setObject(platform::Value(std::string("tok")), "token"));
         UserInfoEntity::sharedInstance()->mobileNumber = mobile;

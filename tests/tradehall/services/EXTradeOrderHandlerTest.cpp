@@ -85,7 +85,6 @@ protected:
         market = simtest::held(exchange.market());
         api->setValidToken("alice");
         ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         const auto& quote = quotes.at("btcusdt");
         pair = orderTestPair(quote.limitPriceMin, quote.limitVolumeMin);
@@ -97,7 +96,6 @@ protected:
         handler.reset();
         market->stop();
         exchange.stop();
-        EXNetworkDoctor::resetShared();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
     std::string px(double value) {

@@ -96,7 +96,6 @@ TEST_F(FilterModel, CoinPairSectionNamesMarketsByTheCoinListAndFallsBackToTheMar
 }
 
 TEST_F(FilterModel, CoinPairSectionReadsTheMarketStoresCatalogue) {
-    EXAppMarketManager::resetShared();
     EXAppMarketModel reply;
     reply.marketSort = {"USDT", "ETH"};
     platform::Value::Object usdt{{"name", "USDT"}, {"showName", "USDT-shown"}};
@@ -106,5 +105,4 @@ TEST_F(FilterModel, CoinPairSectionReadsTheMarketStoresCatalogue) {
     ASSERT_EQ(section->extraItems.size(), 2u);
     EXPECT_EQ(section->extraItems[0]->text, "USDT-shown");
     EXPECT_EQ(section->extraItems[1]->valueKey, "ETH");
-    EXAppMarketManager::resetShared();
 }

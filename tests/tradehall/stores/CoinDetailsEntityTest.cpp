@@ -22,8 +22,6 @@ protected:
         markettest::loadCatalogue("coindetails", markettest::kTwoQuoteCatalogue);
         markettest::setUsdtRate();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     static std::shared_ptr<CoinDetailsEntity> btcRow() {
         auto row = CoinDetailsEntity::create();
         row->symbol = "btcusdt";

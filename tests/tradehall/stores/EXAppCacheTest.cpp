@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/RunLoop.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 
@@ -16,11 +17,7 @@ BOOST_DESCRIBE_STRUCT(Advert, (EXBaseModel), (imageUrl, price))
 
 class DiskCache : public ::testing::Test {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("appcache");
-        EXAppCache::resetShared();
-    }
-    void TearDown() override { EXAppCache::resetShared(); }
+    void SetUp() override { storetest::freshDataFolder("appcache"); }
 };
 
 }  // namespace
@@ -59,7 +56,7 @@ TEST_F(DiskCache, EntriesSurviveAReopenAndKeysAreNeverSqlText) {
     const std::string tricky = "k'); DROP TABLE entries; --";
     EXAppCache::shared().setRecord("appAdHomeModelCache", Advert{{}, "u", "0.10000000000000001"});
     EXAppCache::shared().setString(tricky, "v");
-    EXAppCache::resetShared();
+    const testsupport::FreshRun restarted;
     auto ad = EXAppCache::shared().record<Advert>("appAdHomeModelCache");
     ASSERT_TRUE(ad);
     EXPECT_EQ(ad->price, "0.10000000000000001");
@@ -82,7 +79,7 @@ TEST_F(DiskCache, ClearAllEmptiesDiskAndCompletesOnMain) {
     EXPECT_TRUE(*result);
     EXPECT_TRUE(onMain);
     EXPECT_FALSE(cache.string("appGuideAssetShow"));
-    EXAppCache::resetShared();
+    const testsupport::FreshRun restarted;
     EXPECT_FALSE(EXAppCache::shared().hotCoins());
 }
 
@@ -99,7 +96,6 @@ TEST_F(DiskCache, StoreThatFailsToOpenReadsNothingAndIgnoresWrites) {
 
 TEST(EXAppCacheRecords, ConfigurationAndMarketReplyComeBackThroughTheirHooks) {
     storetest::freshDataFolder("appcacherecords");
-    Tradehall::EXAppCache::resetShared();
     auto& cache = Tradehall::EXAppCache::shared();
     EXPECT_FALSE(cache.appConfig());
     EXPECT_FALSE(cache.marketModel());
@@ -111,20 +107,17 @@ TEST(EXAppCacheRecords, ConfigurationAndMarketReplyComeBackThroughTheirHooks) {
     EXPECT_EQ(cache.marketModel()->marketSort, (std::vector<std::string>{"USDT"}));
     cache.setString("appPbV5Cache", "[1, 2]");
     EXPECT_FALSE(cache.appConfig());
-    Tradehall::EXAppCache::resetShared();
 }
 
 TEST(EXAppCacheRecords, StoredConfigurationReadsBackUnchangedAcrossRestarts) {
     storetest::freshDataFolder("appcacheconfig");
-    Tradehall::EXAppCache::resetShared();
     auto config = Tradehall::makeRecordFromJson<Tradehall::EXAppConfigModel>(R"({"klineScale": ["5min", "1day"]})");
     ASSERT_TRUE(config);
     for (int restart = 0; restart < 3; ++restart) {
         Tradehall::EXAppCache::shared().setAppConfig(*config);
-        Tradehall::EXAppCache::resetShared();
+        const testsupport::FreshRun restarted;
         config = Tradehall::EXAppCache::shared().appConfig();
         ASSERT_TRUE(config);
         EXPECT_EQ(config->klineScale, (std::vector<std::string>{"1min", "5min", "1day"})) << "restart " << restart;
     }
-    Tradehall::EXAppCache::resetShared();
 }

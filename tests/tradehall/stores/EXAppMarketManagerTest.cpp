@@ -12,6 +12,7 @@
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -173,22 +174,14 @@ protected:
     void SetUp() override {
         storetest::freshDataFolder("marketstore");
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        EXAppCache::resetShared();
-        EXAppMarketManager::resetShared();
         ui.install();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         ratesToken = platform::NotificationCenter::defaultCenter().addObserver(
             "AppRateUpdated", nullptr, [this](const platform::Notification&) { ++ratePosts; });
     }
-    void TearDown() override {
-        EXAppMarketManager::resetShared();
-        EXAppCache::resetShared();
-        exchange.stop();
-        EXNetworkDoctor::resetShared();
-    }
+    void TearDown() override { exchange.stop(); }
 
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
@@ -242,25 +235,26 @@ TEST_F(MarketStoreOnline, LoadsCatalogueAndRatesCachesThemAndASecondStartReadsTh
     // A new run whose market reply is slow: the cached catalogue is there at
     // once, before the exchange answers, and the reply then replaces it.
     server.setDelay(0.3, "common/public_info_market");
-    EXAppMarketManager::resetShared();
-    EXAppCache::resetShared();
+    const testsupport::FreshRun restarted;
+    EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     const int postsBefore = ratePosts;
-    auto restarted = EXAppMarketManager::shared();
-    const auto cachedFirst = restarted->marketVm->marketList.front();
-    EXPECT_EQ(restarted->marketVm->marketList.size(), pairs);
-    EXPECT_EQ(cachedFirst->symbol, firstPair);
-    EXPECT_EQ(restarted->pairForCoin("ETH")->name, "ETH/USDT");
-    EXPECT_EQ(restarted->rateInfo("BTC").rate, "43125.37");
-    EXPECT_EQ(restarted->onMarketPublish.value(), false);
-    EXPECT_EQ(ratePosts, postsBefore + 1);
-    EXPECT_FALSE(restarted->timer);
 
-    restarted->fetchMarket();
-    EXPECT_EQ(restarted->marketVm->marketList.front(), cachedFirst);
-    ASSERT_TRUE(waitFor([&] { return restarted->onMarketPublish.value(); }));
-    EXPECT_NE(restarted->marketVm->marketList.front(), cachedFirst);
-    EXPECT_EQ(restarted->marketVm->marketList.front()->symbol, firstPair);
-    EXPECT_EQ(restarted->marketVm->marketList.size(), pairs);
+    auto restartedStore = EXAppMarketManager::shared();
+    const auto cachedFirst = restartedStore->marketVm->marketList.front();
+    EXPECT_EQ(restartedStore->marketVm->marketList.size(), pairs);
+    EXPECT_EQ(cachedFirst->symbol, firstPair);
+    EXPECT_EQ(restartedStore->pairForCoin("ETH")->name, "ETH/USDT");
+    EXPECT_EQ(restartedStore->rateInfo("BTC").rate, "43125.37");
+    EXPECT_EQ(restartedStore->onMarketPublish.value(), false);
+    EXPECT_EQ(ratePosts, postsBefore + 1);
+    EXPECT_FALSE(restartedStore->timer);
+
+    restartedStore->fetchMarket();
+    EXPECT_EQ(restartedStore->marketVm->marketList.front(), cachedFirst);
+    ASSERT_TRUE(waitFor([&] { return restartedStore->onMarketPublish.value(); }));
+    EXPECT_NE(restartedStore->marketVm->marketList.front(), cachedFirst);
+    EXPECT_EQ(restartedStore->marketVm->marketList.front()->symbol, firstPair);
+    EXPECT_EQ(restartedStore->marketVm->marketList.size(), pairs);
 }
 
 TEST_F(MarketStoreOnline, RatesRefreshEveryMinuteOnOneTimerWithTheSavedCode) {
@@ -306,8 +300,6 @@ TEST_F(MarketStoreOnline, RefusedRepliesLeaveCatalogueRatesAndCacheAsTheyWere) {
 
 TEST(MarketStoreCoinRecords, PairFindsItsCoinsInTheSharedCatalogueOrADefault) {
     storetest::freshDataFolder("marketcoins");
-    EXAppCache::resetShared();
-    EXAppMarketManager::resetShared();
     EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
       "coinList": {"b": {"name": "BTC", "showPrecision": "6"}},
       "followCoinList": {"USDT": {"1": {"name": "USDT", "mainChainName": "TRC20", "showPrecision": "4"}}}})")
@@ -318,5 +310,4 @@ TEST(MarketStoreCoinRecords, PairFindsItsCoinsInTheSharedCatalogueOrADefault) {
     pair = makeRecordFromJson<CoinMapEntity>(R"({"name": "DOGE/EUR"})").value();
     EXPECT_EQ(marketEntity(pair).name, "");
     EXPECT_EQ(marketEntity(pair).showPrecision, "0");
-    EXAppMarketManager::resetShared();
 }

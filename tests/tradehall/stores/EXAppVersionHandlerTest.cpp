@@ -12,8 +12,6 @@ using namespace Tradehall;
 TEST(EXAppVersionHandler, FirstVersionIsRecordedSilentlyAndLaterChangesReloadTheMarkets) {
     platform::Folders::setDataDirectory(testsupport::makeTempDir("updateversion"));
     platform::UserDefaults::resetStandard();
-    EXAppCache::resetShared();
-    EXAppMarketManager::resetShared();
     EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("7"));
     EXPECT_EQ(platform::UserDefaults::standard().string("updateVersion"), "7");
     EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("7"));
@@ -23,5 +21,4 @@ TEST(EXAppVersionHandler, FirstVersionIsRecordedSilentlyAndLaterChangesReloadThe
     platform::UserDefaults::standard().setInteger("updateVersion", 8);
     EXPECT_FALSE(EXAppVersionHandler::applyUpdateVersion("9"));
     EXPECT_EQ(platform::UserDefaults::standard().string("updateVersion"), "9");
-    EXAppMarketManager::resetShared();
 }

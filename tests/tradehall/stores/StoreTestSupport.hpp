@@ -9,14 +9,13 @@
 
 namespace storetest {
 
-// Gives each test empty settings, credentials and current user in a folder of its own.
+// Gives the test empty settings and credentials in a folder of its own; the
+// test's own context starts with no current user and opens the disk cache
+// in the folder on first use.
 inline void freshDataFolder(const char* name) {
     platform::Folders::setDataDirectory(testsupport::makeTempDir(name));
     platform::UserDefaults::resetStandard();
     platform::CredentialStore::resetStandard();
-    Tradehall::UserInfoEntity::removeAllData();
-    // The cache lives in the data folder: a new folder starts with none.
-    Tradehall::EXAppCache::resetShared();
 }
 
 }  // namespace storetest

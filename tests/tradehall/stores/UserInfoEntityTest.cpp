@@ -40,8 +40,6 @@ protected:
                 name, nullptr, [this, name](const platform::Notification&) { log.push_back(name); }));
         }
     }
-    void TearDown() override { EXNetworkDoctor::resetShared(); }
-
     static UserInfoEntity reply(const char* json) {
         return UserInfoEntity::fromDictionary(*platform::json::parse(json)->object());
     }
@@ -180,7 +178,6 @@ TEST_F(CurrentUser, GetUserInfoAgainstTheExchangeInstallsProfileInOrder) {
     ASSERT_TRUE(exchange.start());
     ExchangeSim::Server& server = exchange.server();
     exchange.api().setValidToken("tok-9");
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
 
     UserInfoEntity::sharedInstance()->loginSuccess("tok-9", "q", "trader@x", "");

@@ -48,13 +48,11 @@ class TradeHeaders : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradeheaders");
-        EXAppMarketManager::resetShared();
         auto vm = EXAppMarketManager::shared()->marketVm;
         for (const auto& pair : {btc, etfToken("btc3lusdt", "L"), etfToken("btc3susdt", "S")})
             vm->marketList.push_back(std::make_shared<CoinMapEntity>(pair));
         vm->rebuildIndexes();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
     static std::string priceText(const TradeCommonOrderArea& form) { return form.priceField->input()->text(); }
 
     booktest::MarkedTexts texts;

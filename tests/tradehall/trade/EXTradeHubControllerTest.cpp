@@ -37,8 +37,6 @@ class TradeHubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradehub");
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
         ui.install();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
@@ -57,9 +55,6 @@ protected:
     void TearDown() override {
         window.reset();
         hub.reset();
-        BusinessTools::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
     void open(const std::string& leverOpen, const std::string& otcOpen = "0", const std::string& grid = "0") {
         EXAppConfigModel model;

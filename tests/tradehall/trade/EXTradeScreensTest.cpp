@@ -65,8 +65,6 @@ class TradeScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradescreens");
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
         EntryKit::EntryDisplay::resetForTesting();
         ui.install();
         // A stream that records subscriptions; nobody answers at this address.
@@ -79,8 +77,6 @@ protected:
     void TearDown() override {
         screen.reset();
         EntryKit::EntryDisplay::resetForTesting();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
     }
     static EXCurrentEntrustArr reply(std::vector<std::pair<std::string, std::string>> orders) {
         EXCurrentEntrustArr r;

@@ -34,10 +34,8 @@ class TransactionPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("transactionpanel");
-        EXAppMarketManager::resetShared();
         ui.install();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
     static void logIn() { ASSERT_TRUE(XUserDefault::setObject(platform::Value("t"), "token")); }
     static void pick(const std::shared_ptr<EXActionSheetView>& sheet, int index) {
         auto row = std::static_pointer_cast<EXActionSheetButtonItem>(

@@ -24,7 +24,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/fields/EXBasicTextField.hpp"
@@ -75,8 +75,6 @@ class SpotTradingTouch : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("spottouch");
-        startuptest::resetShell();
-        EXAppMarketManager::resetShared();
         platform::TouchDispatcher::reset();
         seams = AppDelegate::installHooks();
         watcher = std::make_unique<nettest::ScopedWatcher<SpotToastWatcher>>(std::make_shared<SpotToastWatcher>());
@@ -103,10 +101,6 @@ protected:
         tabs.reset();
         RunLoop::advance(1);
         watcher.reset();
-        EXMarketsDataHandler::replaceShared();
-        EXMarketReqVm::resetShared();
-        EXAppMarketManager::resetShared();
-        startuptest::resetShell();
     }
 
     static bool waitFor(const std::function<bool()>& done) { return RunLoop::runUntil(done, testsupport::kWait); }

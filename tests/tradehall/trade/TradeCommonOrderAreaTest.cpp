@@ -22,11 +22,8 @@ class OrderAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("orderarea");
-        EXAppMarketManager::resetShared();
         ui.install();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     static CoinMapEntity pair(const std::string& price, const std::string& volume) {
         CoinMapEntity p;
         p.symbol = "btcusdt";

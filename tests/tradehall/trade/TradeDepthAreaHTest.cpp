@@ -23,7 +23,6 @@ class LandscapeBook : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("landscapebook");
-        EXAppMarketManager::resetShared();
         auto vm = EXAppMarketManager::shared()->marketVm;
         vm->marketList.push_back(std::make_shared<CoinMapEntity>(btc));
         vm->currentRateMap["USDT"] = platform::Value(7.1);
@@ -32,8 +31,6 @@ protected:
         area = TradeDepthAreaH::create(btc);
         w.hold(area, {0, 100, 375, TradeDepthAreaH::kHeight});
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     std::shared_ptr<EXTransactionCell> cell(platform::UITableView& table, int row) {
         return std::dynamic_pointer_cast<EXTransactionCell>(
             table.cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));

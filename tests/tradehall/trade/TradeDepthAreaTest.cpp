@@ -114,13 +114,10 @@ class PortraitBook : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("portraitbook");
-        EXAppMarketManager::resetShared();
         auto vm = EXAppMarketManager::shared()->marketVm;
         vm->marketList.push_back(std::make_shared<CoinMapEntity>(btc));
         vm->rebuildIndexes();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     std::shared_ptr<TradeDepthArea> makeArea(const CoinMapEntity& pair) {
         auto area = TradeDepthArea::create(pair);
         w.hold(area, {200, 100, 160, 16 + 302 + 44});

@@ -6,7 +6,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
@@ -19,8 +19,7 @@
 namespace Tradehall {
 
 EXGetFollowCoinVm& EXGetFollowCoinVm::shared() {
-    static platform::NoDestructor<EXGetFollowCoinVm> vm;
-    return *vm;
+    return platform::AppContext::current().get<EXGetFollowCoinVm>();
 }
 
 void EXGetFollowCoinVm::fetchFollowCoins(const std::string& symbol,

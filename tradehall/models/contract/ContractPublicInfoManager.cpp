@@ -1,36 +1,12 @@
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 
-#include <mutex>
-
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
 namespace Tradehall {
 
-namespace {
-
-std::mutex& publicInfoMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::unique_ptr<ContractPublicInfoManager>& publicInfoSlot() {
-    static platform::NoDestructor<std::unique_ptr<ContractPublicInfoManager>> slot;
-    return *slot;
-}
-
-}  // namespace
-
 ContractPublicInfoManager& ContractPublicInfoManager::shared() {
-    std::lock_guard lock(publicInfoMutex());
-    auto& slot = publicInfoSlot();
-    if (!slot) slot = std::make_unique<ContractPublicInfoManager>();
-    return *slot;
-}
-
-void ContractPublicInfoManager::resetShared() {
-    std::lock_guard lock(publicInfoMutex());
-    publicInfoSlot().reset();
+    return platform::AppContext::current().get<ContractPublicInfoManager>();
 }
 
 ContractPublicInfoManager::ContractPublicInfoManager() {

@@ -20,8 +20,6 @@ public:
     static constexpr const char* kNotificationRefreshPublicInfo = "kNotificationRefreshPublicInfo";
 
     static ContractPublicInfoManager& shared();
-    // A fresh store that restores again (tests).
-    static void resetShared();
 
     rx::DisposeBag disposebag;
     std::optional<ContractPublicInfo> publicinfo;

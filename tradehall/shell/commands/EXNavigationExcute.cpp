@@ -1,13 +1,14 @@
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 
 #include <optional>
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -23,7 +24,6 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 
@@ -112,8 +112,7 @@ void openAssetsPage(const std::string& action) {
 namespace {
 
 platform::SeamSlot<EXNavigationUI, KitNavigationUI>& navigationUISlot() {
-    static platform::NoDestructor<platform::SeamSlot<EXNavigationUI, KitNavigationUI>> slot;
-    return *slot;
+    return platform::AppContext::current().get<platform::SeamSlot<EXNavigationUI, KitNavigationUI>>();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Tradehall {
@@ -19,8 +19,7 @@ std::string build(const char* pattern, const std::vector<platform::URLQueryItem>
 }  // namespace
 
 EXNavigationHandler& EXNavigationHandler::shared() {
-    static platform::NoDestructor<EXNavigationHandler> handler;
-    return *handler;
+    return platform::AppContext::current().get<EXNavigationHandler>();
 }
 
 std::string EXNavigationHandler::spotTradeURL(const std::string& symbol, const std::string& action) {

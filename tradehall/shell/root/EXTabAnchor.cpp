@@ -1,7 +1,7 @@
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
@@ -21,8 +21,7 @@ std::shared_ptr<TabbarController> installedTabBar() {
 }
 
 EXTabAnchor& EXTabAnchor::shared() {
-    static platform::NoDestructor<EXTabAnchor> anchor;
-    return *anchor;
+    return platform::AppContext::current().get<EXTabAnchor>();
 }
 
 void EXTabAnchor::jumpTo(EXTabAnchorTarget target, bool animated, const std::map<std::string, std::string>&) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "keelbase/foundation/AppService.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
@@ -35,13 +35,11 @@ void DefaultRouter::navigate(const Navigation& request, platform::UIViewControll
 }
 
 DefaultRouter& router() {
-    static platform::NoDestructor<DefaultRouter> instance;
-    return *instance;
+    return platform::AppContext::current().get<DefaultRouter>();
 }
 
 EXRouterHandler& EXRouterHandler::shared() {
-    static platform::NoDestructor<EXRouterHandler> handler;
-    return *handler;
+    return platform::AppContext::current().get<EXRouterHandler>();
 }
 
 void EXRouterHandler::route(const std::string& link) {

@@ -17,9 +17,9 @@
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -113,9 +113,12 @@ std::string appIconName() {
 
 // The configuration as the current language sees it; the language store
 // reads the offered packs from it.
+struct ShellConfigVM {
+    std::shared_ptr<EXAppConfigVM> vm = std::make_shared<EXAppConfigVM>();
+};
+
 std::shared_ptr<EXAppConfigVM>& configVM() {
-    static platform::NoDestructor<std::shared_ptr<EXAppConfigVM>> vm(std::make_shared<EXAppConfigVM>());
-    return *vm;
+    return platform::AppContext::current().get<ShellConfigVM>().vm;
 }
 
 // The screen everything else sits under: the window root's innermost
@@ -322,8 +325,13 @@ bool isPlainFileName(const std::string& name) {
 // The configured tab-bar icons, one request each, kept in the caches
 // folder. A name from the server becomes a file name only when it is a plain
 // base name, so no reply is written outside that folder.
+// The icon downloads of the run; they end with it.
+struct ConfigIconDownloads {
+    std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
+};
+
 void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) {
-    static platform::NoDestructor<std::shared_ptr<platform::HTTPClient>> client(platform::HTTPClient::create());
+    auto& client = platform::AppContext::current().get<ConfigIconDownloads>().client;
     const auto folder = configIconFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -336,7 +344,7 @@ void downloadConfigIcons(const std::vector<std::string>& urls, const std::vector
         auto request = platform::HTTPRequest::get(urls[i]);
         request.destination = folder / fileNames[i];
         // Failures are not reported.
-        (*client)->send(std::move(request), [](const platform::HTTPResult&) {});
+        client->send(std::move(request), [](const platform::HTTPResult&) {});
     }
 }
 
@@ -351,12 +359,7 @@ std::filesystem::path configIconFolder() {
 }
 
 ContractHostState& ContractHostState::shared() {
-    static platform::NoDestructor<ContractHostState> state;
-    return *state;
-}
-
-void ContractHostState::reset() {
-    shared() = ContractHostState{};
+    return platform::AppContext::current().get<ContractHostState>();
 }
 
 void ContractHostState::handOverAccount(const std::optional<std::string>& token, const std::string& invite) {
@@ -608,9 +611,15 @@ void AppDelegate::startContractSdk() {
     sdk.appName = Keelbase::KeelbaseStanders::getAppName();
     ShellSwapPlatformHost::install();
     if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
-    auto self = shared_from_this();
-    auto finish = [self] {
+    // The framework may hold the report for ever (a start that never
+    // answers): it must not keep this delegate, and its observers, alive
+    // past the run that made it.
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto finish = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
         self->swapSDKLoadPlatForm();
+
         ContractHostState::shared().lauchSuccess = true;
         Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };

@@ -11,9 +11,9 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
@@ -49,10 +49,6 @@ struct ContractHostState {
     std::map<std::string, int> coinPrecision;
 
     static ContractHostState& shared();
-    // Forgets the start, hosts and account and closes the framework's stream,
-    // as the end of the program does: a program started again in the same
-    // process starts the framework afresh.
-    static void reset();
     // Records the account (none at logout) and hands it to the framework's bridge.
     static void handOverAccount(const std::optional<std::string>& token, const std::string& inviteUrl);
     // Writes the recorded hosts and icon into the framework's private configuration.

@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/SvgConfigManger.hpp"
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -36,15 +36,14 @@ enum class Slot : std::size_t {
     slotCount
 };
 
-struct Kept {
+struct UIDefinesKept {
     std::mutex mutex;
     std::array<std::optional<CGFloat>, static_cast<std::size_t>(Slot::slotCount)> values;
     std::function<std::shared_ptr<platform::UIWindow>()> windowProvider;
 };
 
-Kept& kept() {
-    static platform::NoDestructor<Kept> instance;
-    return *instance;
+UIDefinesKept& kept() {
+    return platform::AppContext::current().get<UIDefinesKept>();
 }
 
 bool hasWindow() {
@@ -111,13 +110,6 @@ std::shared_ptr<platform::UIViewController> EXAppUIDefines::hostController(std::
         return children.empty() ? nullptr : children.back();
     }
     return root->presentedViewController();
-}
-
-void EXAppUIDefines::resetForTesting() {
-    auto& k = kept();
-    std::lock_guard lock(k.mutex);
-    k.values = {};
-    k.windowProvider = nullptr;
 }
 
 void dismissPresentedFromRoot() {

@@ -33,9 +33,6 @@ public:
     static void setMainWindowProvider(std::function<std::shared_ptr<platform::UIWindow>()> provider);
     static std::shared_ptr<platform::UIWindow> mainWindow();
 
-    // Forgets the kept screen constants and the window provider (tests).
-    static void resetForTesting();
-
     // Read from the main screen at each call.
     static platform::CGFloat screenWidth();
     static platform::CGFloat screenHeight();

@@ -1,8 +1,8 @@
 #include "tradehall/views/hud/XHUDManager.hpp"
 
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -13,20 +13,18 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<XHUDManager>& slot() {
-    static platform::NoDestructor<std::shared_ptr<XHUDManager>> instance;
-    return *instance;
-}
+// The run's overlay, as large as the screen.
+struct HUDOverlayHolder {
+    std::shared_ptr<XHUDManager> overlay = [] {
+        const auto screen = platform::UIScreen::mainScreen().bounds();
+        return std::make_shared<XHUDManager>(platform::CGRect{0, 0, screen.size.width, screen.size.height});
+    }();
+};
 
 }  // namespace
 
 const std::shared_ptr<XHUDManager>& XHUDManager::shared() {
-    auto& instance = slot();
-    if (!instance) {
-        const auto screen = platform::UIScreen::mainScreen().bounds();
-        instance = std::make_shared<XHUDManager>(platform::CGRect{0, 0, screen.size.width, screen.size.height});
-    }
-    return instance;
+    return platform::AppContext::current().get<HUDOverlayHolder>().overlay;
 }
 
 XHUDManager::XHUDManager(const platform::CGRect& frame) : platform::UIView(frame) {
@@ -69,10 +67,6 @@ void XHUDManager::setUpSpinner() {
     addSubview(imgV);
     constraints::makeConstraints(
         imgV, [&](constraints::ConstraintMaker& make) { make.center().equalTo(shared_from_this()); });
-}
-
-void XHUDManager::resetForTesting() {
-    slot().reset();
 }
 
 }  // namespace Tradehall

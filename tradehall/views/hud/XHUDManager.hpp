@@ -20,9 +20,6 @@ public:
 
     std::shared_ptr<platform::UIImageView> imgV;
 
-    // A fresh overlay on next use (tests).
-    static void resetForTesting();
-
 private:
     void showOverlay();
     void hideOverlay();

@@ -1,6 +1,7 @@
 #include "tradehall/views/tabsheet/EXTradingTabSheetSettings.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
@@ -8,9 +9,12 @@ namespace Tradehall {
 
 namespace {
 
+struct LoadedTabSheetSettings {
+    std::optional<EXTradingTabSheetSettings> value;
+};
+
 std::optional<EXTradingTabSheetSettings>& loaded() {
-    static std::optional<EXTradingTabSheetSettings> value;
-    return value;
+    return platform::AppContext::current().get<LoadedTabSheetSettings>().value;
 }
 
 }  // namespace
@@ -67,10 +71,6 @@ void EXTradingTabSheetSettings::save() const {
     record.set("tabSheetLayout", static_cast<int>(tabSheetLayout));
     const auto text = platform::json::serialize(platform::Value(std::move(record)));
     platform::UserDefaults::standard().setData(kDefaultsKey, platform::Value::Data(text.begin(), text.end()));
-}
-
-void EXTradingTabSheetSettings::resetForTesting() {
-    loaded().reset();
 }
 
 }  // namespace Tradehall

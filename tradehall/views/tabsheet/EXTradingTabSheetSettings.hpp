@@ -22,7 +22,7 @@ struct EXTradingTabSheetSettings {
 
     EXTradingTabSheetLayout tabSheetLayout = EXTradingTabSheetLayout::contract;
 
-    // The process-wide value, loaded on first use.
+    // The run's value, loaded on first use.
     static const EXTradingTabSheetSettings& current();
     // Replaces the value and writes it at once.
     static void setCurrent(EXTradingTabSheetSettings settings);
@@ -30,9 +30,6 @@ struct EXTradingTabSheetSettings {
     // Missing, foreign or undecodable data reads as contract.
     static EXTradingTabSheetSettings load();
     void save() const;
-
-    // Forgets the loaded value so the next read loads again (tests).
-    static void resetForTesting();
 
     bool operator==(const EXTradingTabSheetSettings&) const = default;
 };

@@ -14,6 +14,7 @@
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 #include "tradehall/models/contract/ContractWs24HourModel.hpp"
@@ -238,8 +239,6 @@ TEST(ContractPublicInfoTest, MarketsSortContractsByKindAsTextAndMarketsByKey) {
 
 class ContractStore : public ::testing::Test {
 protected:
-    void SetUp() override { ContractPublicInfoManager::resetShared(); }
-    void TearDown() override { ContractPublicInfoManager::resetShared(); }
     static void save(std::string_view text) {
         platform::UserDefaults::standard().setData(ContractPublicInfoManager::kContractPublicInfo,
                                                    Value::Data(text.begin(), text.end()));
@@ -264,7 +263,7 @@ TEST_F(ContractStore, SceneCodesJoinWithCommas) {
         SCOPED_TRACE(c.saved.value_or("(nothing)"));
         platform::UserDefaults::standard().removeObject(ContractPublicInfoManager::kContractPublicInfo);
         if (c.saved) save(*c.saved);
-        ContractPublicInfoManager::resetShared();
+        const testsupport::FreshRun restarted;
         auto& store = ContractPublicInfoManager::shared();
         EXPECT_EQ(store.publicinfo.has_value(), c.restored);
         EXPECT_EQ(store.allSceneItems(), c.codes);
@@ -287,7 +286,6 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
         {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->contractApiV2 = server.httpUrl("/");
 
     struct Raw {
@@ -303,7 +301,7 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
 
     // Saved as an earlier run would have, then restored by a fresh store.
     save(platform::json::serialize(Value(reply->dict)));
-    ContractPublicInfoManager::resetShared();
+    const testsupport::FreshRun restarted;
     const auto& info = ContractPublicInfoManager::shared().publicinfo;
     ASSERT_TRUE(info);
     EXPECT_EQ(info->marketSymbol, "USDT");
@@ -321,5 +319,4 @@ TEST_F(ContractStore, PublicInformationFromTheContractHostRestoresWhole) {
         btcEight = btcEight || (coin.key == "BTC" && coin.showPrecision == "8");
     EXPECT_TRUE(btcEight);
     exchange.stop();
-    EXNetworkDoctor::resetShared();
 }

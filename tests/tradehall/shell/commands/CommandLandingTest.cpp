@@ -11,8 +11,9 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -34,7 +35,6 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 
 namespace Tradehall {
 namespace {
@@ -98,7 +98,6 @@ public:
     AppDelegate::ShellSeams seams;
     void SetUp() override {
         // The program's own wiring: the real login prompt, toasts and tab hooks.
-        startuptest::resetShell();
         seams = AppDelegate::installHooks();
         auto counting = std::make_shared<LoginCountingToolsUI>(loginShown);
         countingTools = std::make_unique<ScopedBusinessToolsUI>(counting);
@@ -124,12 +123,10 @@ public:
     void TearDown() override {
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
-        EXAppMarketManager::resetShared();
         RegionManager::shared().regionEntity.reset();
         EXOTCSafetyCheckVm::shared().presentingVc.reset();
         EXRouterHandler::shared().lastVc = nullptr;
         EXTabAnchor::shared().currentViewController = nullptr;
-        startuptest::resetShell();
     }
 
     static void setConfig(const std::string& otcOpen, const std::string& leverOpen = "1") {
@@ -157,7 +154,6 @@ public:
         sheets.clear();
         toasts.clear();
         loginShown = 0;
-        BusinessTools::resetShared();
     }
 
     // A root whose tab bar holds exactly these screens.
@@ -566,7 +562,6 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
         EXPECT_TRUE(web->loadedCookies.empty());
         EXPECT_EQ(web->withLoginCookies, row.loginCookies) << row.extra;
     }
-    EXNetworkDoctor::resetShared();
 }
 
 TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {

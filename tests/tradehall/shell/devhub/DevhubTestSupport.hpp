@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         ThemeFixture::SetUp();
         storetest::freshDataFolder("devhub");
-        Tradehall::EXAppCache::resetShared();
         EntryKit::EntryDisplay::resetForTesting();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
@@ -47,7 +46,6 @@ protected:
     void TearDown() override {
         EntryKit::EntryDisplay::resetForTesting();
         if (window) window->setRootViewController(nullptr);
-        Tradehall::EXAppCache::resetShared();
         ThemeFixture::TearDown();
     }
 

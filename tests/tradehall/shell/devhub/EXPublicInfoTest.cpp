@@ -27,7 +27,6 @@ protected:
         ScreenFixture::SetUp();
         ui.install();
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");
-        EXAppMarketManager::resetShared();
         EXAppMarketManager::shared()->marketVm->setMarketModel(
             EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
           "marketSort": ["USDT", "BTC", "ETH"],
@@ -45,11 +44,7 @@ protected:
         info = EXPublicInfo::create();
         show(info);
     }
-    void TearDown() override {
-        EXLinkAlarm::shared().resetForTesting();
-        EXAppMarketManager::resetShared();
-        ScreenFixture::TearDown();
-    }
+    void TearDown() override { ScreenFixture::TearDown(); }
 
     // A viewer shown on its own, with its rows.
     template <typename Screen>

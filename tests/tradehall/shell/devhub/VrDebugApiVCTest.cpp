@@ -27,9 +27,6 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         ui.install();
-        EXNetworkDoctor::resetShared();
-        EXAppConfigManager::resetShared();
-        EXAppMarketManager::resetShared();
         EXPECT_TRUE(XUserDefault::setObject(platform::Value("user-token"), "token"));
         EXAppCache::shared().setString("devhubCacheMark", "BTC");
         screen = VrDebugApiVC::create();
@@ -37,9 +34,6 @@ protected:
     }
     void TearDown() override {
         exchange.stop();
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
-        EXNetworkDoctor::resetShared();
         ScreenFixture::TearDown();
     }
 

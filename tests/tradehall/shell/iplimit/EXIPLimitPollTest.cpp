@@ -26,11 +26,9 @@ protected:
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override {
-        EXIPLimitManger::shared().resetForTesting();
         Keelbase::KeelbaseAlert::dismiss();
         settle();
         exchange.stop();

@@ -24,10 +24,6 @@ protected:
         })")
                                                   ->object()));
     }
-    void TearDown() override {
-        EXAppMarketManager::resetShared();
-        EXAppConfigManager::resetShared();
-    }
 
     static void setLeverOpen(const std::string& flag) {
         EXAppConfigModel model;

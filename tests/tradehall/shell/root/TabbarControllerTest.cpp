@@ -28,12 +28,9 @@ protected:
     // Keys answered with themselves, as before the program hands its texts in.
     testsupport::ScopedKeyTexts keyTexts_;
     void SetUp() override {
-        BusinessTools::resetShared();
         tabs = makeTabBarController();
         tabs->view();
     }
-    void TearDown() override { BusinessTools::resetShared(); }
-
     toolstest::ScopedFakeTools tools;
     int logins() const { return static_cast<int>(tools.ui->forms.size()); }
     std::shared_ptr<TabbarController> tabs;
@@ -86,19 +83,12 @@ TEST_F(TabbarControllerTest, ConfiguredTitlesOfThePhoneLanguageWinAndEmptyOnesFa
                                                       R"(": {"home": "Start", "quotes": "", "contract": "Perps"},
                                         "xx_YY": {"assets": "Wallet"}})")
                                     ->object();
-    // Applied configurations are cached on disk: a folder of this case's own keeps it from the next.
-    storetest::freshDataFolder("tab-titles");
-    EXAppCache::resetShared();
-    EXAppConfigManager::resetShared();
     EXAppConfigManager::shared()->applyConfig(model, true);
     auto configured = makeTabBarController();
     std::vector<std::string> titles;
     for (const auto& a : configured->attributes()) titles.push_back(a.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Start", "Markets", "Perps", "Assets"}));
     EXPECT_EQ(configured->viewControllers()[0]->title(), "Start");
-    storetest::freshDataFolder("tab-titles-after");
-    EXAppCache::resetShared();
-    EXAppConfigManager::resetShared();
 }
 
 // The first fully opaque pixel of an image, scanning rows.
@@ -176,7 +166,8 @@ TEST_F(TabbarControllerTest, SelectingATabBringsBackTheApplicationTextsOfTheKit)
         [](const std::string& key) { return key == "common_text_btnConfirm" ? std::string("OK!") : key; });
     // The contract tab puts the framework's texts into the kit's table ...
     tabs->tapTab(3);
-    EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, Swap::EXLanguageTools::getString("cp_calculator_text16"));
+    EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle,
+              Swap::EXLanguageTools::getString("cp_calculator_text16"));
     // ... and any other tab brings back the application's.
     tabs->tapTab(1);
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().confirmTitle, "OK!");

@@ -26,7 +26,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -103,7 +103,6 @@ TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(1000, true, 1000 + 90061000.0, true), "1d 1h 1m");
-    startuptest::resetShell();
 }
 
 TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {
@@ -170,7 +169,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
     ExchangeSim::Server& server = exchange.server();
     ASSERT_TRUE(exchange.start());
     auto market = simtest::held(exchange.market());
-    EXNetworkDoctor::resetShared();
     EXNetworkDoctor::shared()->wsKline = server.wsUrl(ExchangeSim::MarketStream::kPath);
     bool connected = false;
     auto token = platform::NotificationCenter::defaultCenter().addObserver(
@@ -194,7 +192,6 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
 class ShellStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        startuptest::resetShell();
         services.checkAppVersion = [this](const std::string& kind) { calls.push_back("version " + kind); };
         services.connectContractSocket = [this](const std::string& url) { calls.push_back("connect " + url); };
         services.disconnectContractSocket = [this] { calls.push_back("disconnect"); };
@@ -205,8 +202,6 @@ protected:
         services.contractAlreadLogout = [this] { calls.push_back("alreadLogout"); };
         EXNetworkDoctor::shared()->wsContractV2 = "wss://futures.example/ws";
     }
-    void TearDown() override { startuptest::resetShell(); }
-
     static void setContractSwitch(const std::string& value) {
         EXAppConfigModel model;
         model.contractOpen = value;
@@ -256,6 +251,27 @@ TEST_F(ShellStartUp, ContractStreamReconnectsFromTheSecondActivationOnlyWhileThe
         EXPECT_EQ(calls, c.calls) << "switch " << c.contractOpen;
         EXPECT_EQ(delegate->reStart, c.reStart) << "switch " << c.contractOpen;
     }
+}
+
+// A start the framework never reports back on keeps no delegate alive: one
+// left behind would still hear the network's return and start it again.
+TEST_F(ShellStartUp, AContractStartStillUnderWayKeepsNoDelegateAlive) {
+    setContractSwitch("1");
+    std::weak_ptr<AppDelegate> gone;
+    {
+        auto delegate = launch();
+        gone = delegate;
+        networkReturns();
+        ASSERT_EQ(finishes.size(), 1u);
+        seams = {};
+    }
+    EXPECT_TRUE(gone.expired());
+    // Its report, when it comes after all, finds nobody and starts nothing.
+    finishes.front()();
+    EXPECT_FALSE(ContractHostState::shared().lauchSuccess);
+    calls.clear();
+    networkReturns();
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(ShellStartUp, NetworkReturnStartsTheContractFrameworkOnceAndOnlyThenClearsItsKeys) {
@@ -446,12 +462,10 @@ TEST_F(ShellStartUp, GridTradingFollowsTheMarketStoresGridMarkets) {
     model.grid_trade_switch = "1";
     EXAppConfigManager::shared()->applyConfig(model, true);
     auto delegate = launch();
-    EXAppMarketManager::resetShared();
     auto& grid = EXAppMarketManager::shared()->marketVm->quantMarket;
     EXPECT_FALSE(EXAppConfigManager::shared()->isGridTradeEnabled());
     grid["USDT"] = {};
     EXPECT_TRUE(EXAppConfigManager::shared()->isGridTradeEnabled());
-    EXAppMarketManager::resetShared();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -36,7 +36,6 @@ class ContractStartEndToEnd : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        startuptest::resetShell();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         contractApi = simtest::held(exchange.contractApi());
@@ -53,7 +52,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        startuptest::resetShell();
         exchange.stop();
         PresenterFixture::TearDown();
     }

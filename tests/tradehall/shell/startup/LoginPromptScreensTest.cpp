@@ -6,7 +6,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
@@ -28,7 +28,6 @@ protected:
         // No configuration an earlier test left in the cache; the markets tab's
         // first-visit guide was seen, so no guide lies over the login.
         storetest::freshDataFolder("loginprompt");
-        startuptest::resetShell();
         EXAppCache::shared().setString("appGuideMarketShow", "1");
         platform::DeviceStandIns::reset();
         seams = AppDelegate::installHooks();
@@ -37,10 +36,7 @@ protected:
         window->setRootViewController(root);
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
-        platform::DeviceStandIns::reset();
-        startuptest::resetShell();
-    }
+    void TearDown() override { platform::DeviceStandIns::reset(); }
     AppDelegate::ShellSeams seams;
 
     // The login navigation controller presented over `over`, once it is up.

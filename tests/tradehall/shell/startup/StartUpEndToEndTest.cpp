@@ -20,7 +20,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/shell/startup/ShellReset.hpp"
+#include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -53,7 +53,6 @@ class StartUpEndToEnd : public presentertest::PresenterFixture {
 protected:
     void SetUp() override {
         PresenterFixture::SetUp();
-        startuptest::resetShell();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
@@ -68,7 +67,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        startuptest::resetShell();
         market->stop();
         exchange.stop();
         PresenterFixture::TearDown();

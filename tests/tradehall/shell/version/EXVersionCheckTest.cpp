@@ -46,7 +46,6 @@ protected:
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         shell = simtest::held(exchange.shell());
-        EXNetworkDoctor::resetShared();
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     static platform::Value reply(const std::string& json) { return *platform::json::parse(json); }

@@ -46,7 +46,6 @@ protected:
     languagetest::ScopedLanguageToolsTexts texts;
     void SetUp() override {
         PresenterFixture::SetUp();
-        LanguageTools::resetForTesting();
         // A downloaded pack for the current language gives every key readable text.
         platform::UserDefaults::standard().set(
             "dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
@@ -69,8 +68,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         settle();
-        UserInfoEntity::removeAllData();
-        LanguageTools::resetForTesting();
         PresenterFixture::TearDown();
     }
 

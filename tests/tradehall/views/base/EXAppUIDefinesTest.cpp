@@ -10,6 +10,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -20,11 +21,9 @@ namespace {
 
 class ScreenConstantsTest : public ::testing::Test {
 protected:
-    void SetUp() override { EXAppUIDefines::resetForTesting(); }
     void TearDown() override {
         platform::UIScreen::mainScreen().setSize({375, 812});
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
-        EXAppUIDefines::resetForTesting();
         platform::Bundle::setMainPath({});
     }
     std::shared_ptr<platform::UIWindow> showWindow() {
@@ -51,7 +50,8 @@ TEST_F(ScreenConstantsTest, TableOfScreensGivesBarsAndHomeSizes) {
     for (const auto& c : cases) {
         platform::UIScreen::mainScreen().setSize(c.size);
         platform::UIScreen::mainScreen().setSafeAreaInsets(c.safeArea);
-        EXAppUIDefines::resetForTesting();
+        // The constants are kept for a run: each screen is a run of its own.
+        const testsupport::FreshRun run;
         auto window = showWindow();
         EXPECT_DOUBLE_EQ(TAB_BAR_HEIGHT(), c.tabBar) << c.name;
         EXPECT_DOUBLE_EQ(NOTCH_TOP_HEIGHT(), c.notchTop) << c.name;

@@ -97,12 +97,10 @@ TEST(EXDecimalHandlerSmallAmount, TwoSignificantDigitsCutTowardZero) {
 class EXDecimalHandlerFiat : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXAppMarketManager::resetShared();
         auto rates = platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "BTC": 7.1,
                                                 "DUST": 0.0001})");
         EXAppMarketManager::shared()->marketVm->currentRateMap = *rates->object();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
 };
 
 TEST_F(EXDecimalHandlerFiat, ConvertsGroupsAndSignsByTheStoreRate) {

@@ -36,7 +36,6 @@ protected:
     languagetest::ScopedLanguageToolsTexts texts;
     void SetUp() override {
         ThemeFixture::SetUp();
-        LanguageTools::resetForTesting();
         platform::UserDefaults::standard().set(
             "dl_" + LanguageTools::packKey(Keelbase::LanguageHandler::priviatePhoneLanguage()),
             Value(Value::Object{{"common_guide_skip_hint", "Skip"},
@@ -46,10 +45,7 @@ protected:
         window->setBackgroundColor(platform::UIColor::whiteColor());
         window->makeKeyAndVisible();
     }
-    void TearDown() override {
-        LanguageTools::resetForTesting();
-        ThemeFixture::TearDown();
-    }
+    void TearDown() override { ThemeFixture::TearDown(); }
 
     // Three steps over three targets: left-aligned, right-aligned with an
     // offset, and left-aligned again.

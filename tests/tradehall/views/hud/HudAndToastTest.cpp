@@ -22,16 +22,10 @@ namespace {
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        XHUDManager::resetForTesting();
-        EXAppUIDefines::resetForTesting();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         window->setRootViewController(platform::UIViewController::create());
         window->makeKeyAndVisible();
         rootView = window->rootViewController()->view();
-    }
-    void TearDown() override {
-        XHUDManager::resetForTesting();
-        EXAppUIDefines::resetForTesting();
     }
     std::size_t hudSpinners() const {
         std::size_t count = 0;

@@ -27,15 +27,12 @@ std::shared_ptr<CoinEntity> chip(std::string name, bool chosen) {
 class CoinCVCTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXAppMarketManager::resetShared();
         // A fresh store may read the lists an earlier test cached on disk.
         auto& vm = *EXAppMarketManager::shared()->marketVm;
         vm.coinList.clear();
         vm.followCoinList.clear();
         vm.rebuildIndexes();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     static void addCoin(bool followed, std::string name, std::string showName) {
         auto coin = std::make_shared<CoinListEntity>();
         coin->name = std::move(name);

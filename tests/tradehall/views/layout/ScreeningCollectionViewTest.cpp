@@ -37,12 +37,9 @@ platform::UICollectionViewFlowLayout& flow(ScreeningCollectionView& strip) {
 class StripTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXAppMarketManager::resetShared();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
     }
-    void TearDown() override { EXAppMarketManager::resetShared(); }
-
     std::shared_ptr<ScreeningCollectionView> showStrip(std::size_t count) {
         auto strip = ScreeningCollectionView::create({0, 100, window->bounds().size.width, 30});
         strip->setCollectionDatas(tabs(count));

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetSettings.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
 
@@ -28,7 +29,6 @@ void store(const std::string& text) {
 class TradingTabSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        EXTradingTabSheetSettings::resetForTesting();
         window = UIWindow::create(CGRect{0, 0, 375, 812});
         window->setRootViewController(UIViewController::create());
         window->makeKeyAndVisible();
@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         Keelbase::KeelbaseAlert::dismiss();
         RunLoop::advance(2);
-        EXTradingTabSheetSettings::resetForTesting();
     }
 
     std::shared_ptr<EXTradingTabSheetView> presented() {
@@ -100,7 +99,8 @@ TEST_F(TradingTabSheet, ChoosingSpotStoresItClosesTheSheetAndReportsTheEntry) {
     EXPECT_EQ(storedText(), R"({"tabSheetLayout":2})");
     EXPECT_FALSE(Keelbase::KeelbaseAlert::isCurrentlyDisplaying());
 
-    EXTradingTabSheetSettings::resetForTesting();
+    // The next run reads the stored choice.
+    const testsupport::FreshRun nextRun;
     auto next = EXTradingTabSheetView::create();
     EXPECT_TRUE(next->rows()[0]->statusV()->isHidden());
     EXPECT_FALSE(next->rows()[1]->statusV()->isHidden());

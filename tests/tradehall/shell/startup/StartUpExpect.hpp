@@ -36,20 +36,4 @@ inline void expectTabsInOrderWithTheCentreButton(Tradehall::TabbarController& ta
     EXPECT_EQ(tabs.plusButton()->superview(), tabs.tabBar());
 }
 
-// Takes every hook and shared object the start-up fills back to its empty
-// state, so no other test sees the program's wiring.
-inline void resetShell() {
-    using namespace Tradehall;
-    platform::Reachability::shared().stopNotifier();
-    platform::Reachability::shared().setOverride(std::nullopt);
-    LanguageTools::resetForTesting();
-    EXAppConfigManager::resetShared();
-    UserInfoEntity::entity().reset();
-    BusinessTools::resetShared();
-    EXIPLimitManger::shared().resetForTesting();
-    EXNetworkDoctor::resetShared();
-    ContractHostState::reset();
-    ExWalletManager::shared().resetForTesting();
-}
-
 }  // namespace startuptest
