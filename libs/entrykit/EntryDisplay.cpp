@@ -9,6 +9,7 @@
 
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -73,11 +74,13 @@ struct State {
     platform::ObserverToken keyboardShow, keyboardHide;
     bool keyboardUp = false;
     CGRect keyboardFrame;
+
+    // The run ends: its entry's timer and window go with it.
+    ~State();
 };
 
 State& state() {
-    static platform::NoDestructor<State> s;
-    return *s;
+    return platform::AppContext::current().get<State>();
 }
 
 void dismissDisplayed(std::function<void()> completion);
@@ -642,11 +645,9 @@ std::optional<platform::UIStatusBarStyle> EntryDisplay::statusBarStyle() {
     return d->entry.attributes.statusBar;
 }
 
-void EntryDisplay::resetForTesting() {
-    auto& s = state();
-    if (s.displayed && s.displayed->durationTimer) platform::DispatchQueue::main().cancel(s.displayed->durationTimer);
-    if (s.window) s.window->resignVisible();
-    s = State{};
+State::~State() {
+    if (displayed && displayed->durationTimer) platform::DispatchQueue::main().cancel(displayed->durationTimer);
+    if (window) window->resignVisible();
 }
 
 }  // namespace EntryKit

@@ -50,8 +50,6 @@ public:
     // The status-bar style the displayed entry asks for.
     static std::optional<platform::UIStatusBarStyle> statusBarStyle();
 
-    // Drops every entry without callbacks or animation (between tests).
-    static void resetForTesting();
 };
 
 }  // namespace EntryKit

@@ -47,14 +47,6 @@ public:
     std::shared_ptr<LoadingStatusModel> willSend(const Endpoint& endpoint);
     // After the reply or failure of the request `willSend` answered `entry` for.
     void didReceive(const Endpoint& endpoint, const std::shared_ptr<LoadingStatusModel>& entry);
-
-    // Back to a provider that has sent nothing: a silencing or waiting entry
-    // of a request still in flight from earlier work goes.
-    void resetForTesting() {
-        trackItem.clear();
-        loadings.clear();
-        needLoading = true;
-    }
 };
 
 }  // namespace Tradehall

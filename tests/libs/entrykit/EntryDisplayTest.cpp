@@ -23,7 +23,6 @@ namespace {
 class EntryDisplayTest : public testing::Test {
 protected:
     void SetUp() override {
-        EntryDisplay::resetForTesting();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
         appWindow = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         appWindow->setRootViewController(platform::UIViewController::create());
@@ -32,7 +31,6 @@ protected:
         appWindow->rootViewController()->view()->addSubview(appButton);
         appWindow->makeKeyAndVisible();
     }
-    void TearDown() override { EntryDisplay::resetForTesting(); }
 
     static std::shared_ptr<platform::UIView> box(double width, double height) {
         return platform::UIView::create({0, 0, width, height});

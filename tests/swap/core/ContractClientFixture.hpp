@@ -123,7 +123,6 @@ class ContractScreenFixture : public ContractClientFixture {
 protected:
     void SetUp() override {
         // An alert an earlier test left up would count as showing here.
-        EntryKit::EntryDisplay::resetForTesting();
         platform::UIApplication::shared().reset();
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         ContractClientFixture::SetUp();
@@ -133,7 +132,6 @@ protected:
         ASSERT_TRUE(info.value);
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         ContractClientFixture::TearDown();
         platform::Bundle::setMainPath({});
     }

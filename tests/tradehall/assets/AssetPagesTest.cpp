@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override {
         spot.reset();
-        EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
     }

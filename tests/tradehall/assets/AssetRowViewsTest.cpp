@@ -32,7 +32,6 @@ protected:
         vm->currentRateMap["BTC"] = platform::Value("40000");
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         platform::RunLoop::advance(1);
     }
     static CoinMapItem otcCoin(const std::string& symbol) {

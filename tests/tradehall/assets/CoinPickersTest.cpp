@@ -71,7 +71,6 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
         Swap::EXSwapPersonInfo::shared().clearUserData();

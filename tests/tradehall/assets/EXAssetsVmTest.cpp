@@ -72,7 +72,6 @@ protected:
     }
     void TearDown() override {
         vm.reset();
-        EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
         Swap::EXSwapPersonInfo::shared().clearUserData();

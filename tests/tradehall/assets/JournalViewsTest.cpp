@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         XUserDefault::setAssetsHidden(false);
-        EntryKit::EntryDisplay::resetForTesting();
         platform::RunLoop::advance(1);
     }
     template <typename Cell>

@@ -93,7 +93,6 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(2);
         exchange.stop();

@@ -90,7 +90,6 @@ protected:
         platform::setLogSink(previousSink);
         // A captcha choice must not outlive its test.
         EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
-        EntryKit::EntryDisplay::resetForTesting();
         exchange.reset();
         watcher.reset();
         window.reset();

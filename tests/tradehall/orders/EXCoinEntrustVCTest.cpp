@@ -117,7 +117,6 @@ TEST_F(OrdersScreenOnline, OneFilterServesBothPagesAndIsKeptAsChosen) {
         walk(*sheetWindow);
     }
     EXPECT_EQ(marked, (std::vector<bool>{false, true, false}));
-    EntryKit::EntryDisplay::resetForTesting();
 
     // The history page takes the same filter and shows the status entry.
     screen->clickBtn(*screen->historyBtn());

@@ -70,7 +70,6 @@ protected:
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         window.reset();
         platform::RunLoop::advance(1);
         exchange.stop();

@@ -65,7 +65,6 @@ class TradeScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         storetest::freshDataFolder("tradescreens");
-        EntryKit::EntryDisplay::resetForTesting();
         ui.install();
         // A stream that records subscriptions; nobody answers at this address.
         EXMarketService::shared()->setHost(std::make_shared<markettest::FixedMarketHost>("ws://127.0.0.1:9/"));
@@ -76,7 +75,6 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        EntryKit::EntryDisplay::resetForTesting();
     }
     static EXCurrentEntrustArr reply(std::vector<std::pair<std::string, std::string>> orders) {
         EXCurrentEntrustArr r;
@@ -258,7 +256,6 @@ TEST_F(TradeScreens, LayoutsBuildTheOrderBehindTheLoginAndIdentityGates) {
     portrait.createBtnTapped();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(EXOTCSafetyCheckVm::shared().lastKycKind, "3");
-    EntryKit::EntryDisplay::resetForTesting();
     UserInfoEntity::sharedInstance()->authLevel = "1";
 
     portrait.orderCommonArea->priceField->input()->setText("101");

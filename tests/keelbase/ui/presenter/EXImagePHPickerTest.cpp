@@ -102,7 +102,6 @@ TEST_F(EXImagePHPickerTest, PickerOpensOnlyWithAccessAskingWhenUndecided) {
         RunLoop::advance(2);
         EXPECT_EQ(pickerPresentations(), c.opens ? 1 : 0);
         EXPECT_FALSE(called) << "cancelling or refusing reports nothing";
-        EntryKit::EntryDisplay::resetForTesting();
     }
 }
 

@@ -28,7 +28,6 @@ class PresenterFixture : public themetest::ThemeFixture {
 protected:
     void SetUp() override {
         ThemeFixture::SetUp();
-        EntryKit::EntryDisplay::resetForTesting();
         Keelbase::KeyboardToolbar::enableAutoToolbar() = true;
         platform::DeviceStandIns::reset();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
@@ -38,7 +37,6 @@ protected:
         appWindow->makeKeyAndVisible();
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         platform::DeviceStandIns::reset();
         platform::UIScreen::mainScreen().setSafeAreaInsets({44, 0, 34, 0});
         ThemeFixture::TearDown();

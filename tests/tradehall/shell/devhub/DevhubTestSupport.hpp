@@ -39,12 +39,10 @@ protected:
     void SetUp() override {
         ThemeFixture::SetUp();
         storetest::freshDataFolder("devhub");
-        EntryKit::EntryDisplay::resetForTesting();
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
         window->makeKeyAndVisible();
     }
     void TearDown() override {
-        EntryKit::EntryDisplay::resetForTesting();
         if (window) window->setRootViewController(nullptr);
         ThemeFixture::TearDown();
     }
