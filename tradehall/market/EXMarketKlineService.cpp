@@ -10,6 +10,7 @@
 #include "platform/core/Timer.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
+#include "tradehall/market/KLineHistoryPage.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -133,24 +134,32 @@ void EXMarketKlineService::handleSocketEvent(EXMarketWsEvent event, const platfo
 void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) {
     auto& history = originHistoryModel.data;
     platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
+    // One page per request: a stream pushing pages nobody asked for grew the
+    // history without end.
+    if (historyPagesAsked_ == 0) {
+        platform::log(LogLevel::Info, "kline history page not asked for, dropped");
+        return;
+    }
+    --historyPagesAsked_;
     if (hasFinishAllHistory) {
         kLineHistroyFinish.onNext(true);
         return;
     }
-    // A repeated or late page is not older than what is loaded.
-    if (!bars.empty() && !history.empty() && bars.front().id() >= history.front().id()) return;
+    const bool emptyPage = bars.empty();
+    KLineHistoryPage page = KLineHistoryPage::take(std::move(bars), history);
+    // A repeated or late page holds nothing older than what is loaded.
+    if (page.stale) return;
 
     const bool hadHistory = !history.empty();
-    if (static_cast<int>(bars.size()) >= kPageSize) {
-        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
-        history.insert(history.begin(), bars.begin(), bars.end());
+    if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+    history.insert(history.begin(), page.bars.begin(), page.bars.end());
+    if (page.full && !page.reachesCap) {
         kLineHistroyDatas.onNext({history, hadHistory});
         ++historyCount;
     } else {
-        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+        // A short page was the last one; a full history takes no more.
         bool keepPlace;
-        if (!bars.empty()) {
-            history.insert(history.begin(), bars.begin(), bars.end());
+        if (!emptyPage) {
             keepPlace = true;
         } else if (historyCount != 0) {
             keepPlace = true;
@@ -182,6 +191,7 @@ void EXMarketKlineService::reset() {
     PLATFORM_DCHECK_MAIN_THREAD();
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
+    historyPagesAsked_ = 0;
     EXMarketService::shared()->unsubscribeAll();
 }
 
@@ -195,6 +205,7 @@ void EXMarketKlineService::subscribeDetail() {
 }
 
 void EXMarketKlineService::requestKlineHistory() {
+    ++historyPagesAsked_;
     sendKlineRecord("Kline", "req");
 }
 
@@ -206,6 +217,7 @@ void EXMarketKlineService::subscribeTicker() {
 void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
+    ++historyPagesAsked_;
     EXMarketService::shared()->sendRecord(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
                                                        "", kPageSize, history.front().id()));
 }
@@ -225,6 +237,8 @@ void EXMarketKlineService::changeCandleScale(const std::string& interval) {
     platform::log(LogLevel::Debug, "kline interval " + interval);
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
+    // The old interval's answers arrive on its own channel, which is no longer followed.
+    historyPagesAsked_ = 0;
     EXMarketService::shared()->unsubscribeRecord(klineChannel());
     kcandleType = channelInterval(interval);
     requestKlineHistory();

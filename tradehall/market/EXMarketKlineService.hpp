@@ -97,6 +97,9 @@ public:
 private:
     void handleKlineHistory(std::vector<KLineChartItem> bars);
     void handleTicker(EXKlineTictModel model);
+
+    // History pages asked for and not answered yet.
+    int historyPagesAsked_ = 0;
 };
 
 }  // namespace Tradehall
