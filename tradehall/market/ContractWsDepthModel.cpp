@@ -98,8 +98,8 @@ EXTickDataItem EXTickDataItem::fromDictionary(const platform::Value::Object& d, 
 
 void EXTickDataItem::didFinishMapping() {
     if (ts.size() > 9) time = Keelbase::DateTools::strToTimeString(ts.substr(0, 10), "HH:mm:ss");
-    if (auto decimals = integerText(coinMapEntity.price)) price = Keelbase::DecimalString1(price, *decimals);
-    if (auto decimals = integerText(coinMapEntity.volume)) vol = Keelbase::DecimalString1(vol, *decimals);
+    if (auto decimals = coinMapEntity.pricePrecision()) price = Keelbase::DecimalString1(price, *decimals);
+    if (auto decimals = coinMapEntity.volumePrecision()) vol = Keelbase::DecimalString1(vol, *decimals);
 }
 
 EXDealTickModel EXDealTickModel::fromDictionary(const platform::Value::Object& frame, const CoinMapEntity& pair) {

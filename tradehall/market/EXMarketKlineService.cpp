@@ -25,13 +25,6 @@ std::string channelInterval(const std::string& interval) {
     return interval == "Line" ? "1min" : interval;
 }
 
-// An optional sign and digits only.
-bool isWholeNumber(const std::string& text) {
-    std::string_view digits(text);
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
                        std::vector<COKDepthChartItem>& out) {
     for (const auto& level : levels) {
@@ -181,10 +174,10 @@ void EXMarketKlineService::handleTicker(EXKlineTictModel model) {
 }
 
 void EXMarketKlineService::applyPairPrecision(TickItem& tick, const CoinMapEntity& pair) {
-    if (!isWholeNumber(pair.price)) return;
-    const int decimals = integerText(pair.price).value_or(2);
-    tick.precision = decimals;
-    tick.close = Keelbase::DecimalString1(tick.close, decimals);
+    const auto decimals = pair.pricePrecision();
+    if (!decimals) return;
+    tick.precision = *decimals;
+    tick.close = Keelbase::DecimalString1(tick.close, *decimals);
 }
 
 void EXMarketKlineService::reset() {

@@ -89,7 +89,8 @@ public:
 
     // The points of a depth-chart snapshot: asks, then the bids reversed.
     static std::vector<COKDepthChartItem> depthChartItems(const EXKlineDepthModel& model);
-    // A ticker's close padded to the pair's price decimals, when the pair has a whole number of them.
+    // A ticker's close padded to the pair's price decimals, when the pair has a whole number of them
+    // (at most 18).
     static void applyPairPrecision(TickItem& tick, const CoinMapEntity& pair);
     // The snapshot's middle price cut to the pair's price decimals.
     static std::string middlePriceText(double middle, const CoinMapEntity& pair);
