@@ -118,6 +118,9 @@ public:
     double amount = 0;
     double depthAmount = 0;
     COKDepthChartItemType type = COKDepthChartItemType::bid;
+    // The price as the stream wrote it, when it came as text or a number:
+    // what a tapped book level hands on, since `value` keeps about 15 digits.
+    std::string valueText;
 };
 
 using COKDepthChartItemPtr = std::shared_ptr<COKDepthChartItem>;

@@ -10,6 +10,7 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "swap/models/EXSCoinMapEntity.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Swap {
@@ -24,15 +25,6 @@ void takeText(const platform::ValueObject& object, std::string_view key, std::st
     } else if (const platform::ValueNumber* number = value->number()) {
         field = number->text;
     }
-}
-
-// A whole number written as text; none otherwise.
-std::optional<long long> wholeNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0') return std::nullopt;
-    return value;
 }
 
 // A book value as a number: a number as read, a text by its leading digits.
@@ -177,8 +169,8 @@ EXCOTickDataItem EXCOTickDataItem::fromDictionary(const platform::ValueObject& o
 
 void EXCOTickDataItem::didFinishMapping() {
     if (ts.size() >= 10) time = Keelbase::DateTools::strToTimeString(ts.substr(0, 10), "HH:mm:ss");
-    if (auto decimals = wholeNumber(pricePrecision)) price = Keelbase::DecimalString1(price, *decimals);
-    if (auto decimals = wholeNumber(volumePrecision)) vol = Keelbase::DecimalString1(vol, *decimals);
+    if (auto decimals = decimalsText(pricePrecision)) price = Keelbase::DecimalString1(price, *decimals);
+    if (auto decimals = decimalsText(volumePrecision)) vol = Keelbase::DecimalString1(vol, *decimals);
 }
 
 EXCODealTickModel EXCODealTickModel::fromDictionary(const platform::ValueObject& o) {

@@ -1,5 +1,6 @@
 #include "swap/models/EXSCoinMapEntity.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "keelbase/foundation/DecimalSteps.hpp"
@@ -16,6 +17,22 @@ std::optional<int> integerText(std::string_view text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
     return out;
+}
+
+std::optional<int> decimalsText(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    for (const char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    if (negative) return 0;
+    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+    // Any length of digits reads; past two it is past the most anyway.
+    if (text.size() > 2) return kMostShownDecimals;
+    return std::min((text.size() == 2 ? (text[0] - '0') * 10 : 0) + (text.back() - '0'), kMostShownDecimals);
 }
 
 std::optional<double> doubleText(std::string_view text) {
@@ -43,7 +60,7 @@ std::vector<std::string> splitText(std::string_view text, char separator) {
 }
 
 int EXSCoinMapEntity::depthDecimals(std::string_view step) {
-    return Keelbase::decimalsOfStep(step);
+    return std::min(Keelbase::decimalsOfStep(step), kMostShownDecimals);
 }
 
 std::string EXSCoinMapEntity::mapPrecision(int precision) {
@@ -52,6 +69,10 @@ std::string EXSCoinMapEntity::mapPrecision(int precision) {
 
 void EXSCoinMapEntity::afterFill() {
     if (showName.empty()) showName = name;
+    // Held to what a figure can show once, here, for every reader of the
+    // texts: screens pass them on as decimal counts of their own.
+    if (const auto decimals = decimalsText(price)) price = std::to_string(*decimals);
+    if (const auto decimals = decimalsText(volume)) volume = std::to_string(*decimals);
     if (auto d = doubleText(sort)) doubleSort = *d;
     // Built afresh, so a record filled again (from its own export) does not
     // double its steps.
@@ -71,11 +92,11 @@ void EXSCoinMapEntity::afterFill() {
 }
 
 int EXSCoinMapEntity::priceDecimal() const {
-    return integerText(price).value_or(8);
+    return pricePrecision().value_or(8);
 }
 
 int EXSCoinMapEntity::volDecimal() const {
-    return integerText(volume).value_or(8);
+    return volumePrecision().value_or(8);
 }
 
 std::vector<std::string> EXSCoinMapEntity::getAllSymbolsAndETFs() const {

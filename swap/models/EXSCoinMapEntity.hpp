@@ -9,6 +9,12 @@
 
 namespace Swap {
 
+// A precision the server sends, as decimals to show: an integer text held to
+// 0..18, the most the chart engine shows (a pair sent with 100000 padded its
+// labels to tens of thousands of characters); nothing for any other text.
+inline constexpr int kMostShownDecimals = 18;
+std::optional<int> decimalsText(std::string_view text);
+
 // One trading pair as the market and K-line code knows it, spot or contract.
 // Completes itself after a fill: display name, numeric sort key, base and
 // quote coin, depth steps.
@@ -49,12 +55,16 @@ struct EXSCoinMapEntity : EXCOBaseModel {
     // Decimal places of prices and quantities; 8 when the text is no integer.
     int priceDecimal() const;
     int volDecimal() const;
+    // The same, nothing when the text is no integer.
+    std::optional<int> pricePrecision() const { return decimalsText(price); }
+    std::optional<int> volumePrecision() const { return decimalsText(volume); }
     std::vector<std::string> getAllSymbolsAndETFs() const;
     // Appends the decimal count of each comma-separated step.
     void truncationDepth(std::string_view steps);
 
-    // Decimal places of one depth step: the digits after its point, 0 for a
-    // whole step ("10" merges by tens and has no decimals), -1 for "".
+    // Decimal places of one depth step: the digits after its point (at most
+    // 18), 0 for a whole step ("10" merges by tens and has no decimals), -1
+    // for "".
     static int depthDecimals(std::string_view step);
     // The display text of a step precision: 0 -> "1", 2 -> "0.01", negative -> "".
     static std::string mapPrecision(int precision);

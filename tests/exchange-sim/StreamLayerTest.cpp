@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -148,6 +149,99 @@ TEST(StreamLayer, MalformedFramesReachEveryConnectionAndUnknownKindsAreRefused) 
         const auto frames = session->frames();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_FALSE(frames[0].contains("channel"));
+        c.stream->stop();
+    }
+}
+
+// Both streams as the exchange makes them: with the symbols they list.
+std::vector<StreamCase> listedStreams() {
+    ExchangeSim::MarketStreamOptions market;
+    market.listed = {"btc3lusdt"};
+    return {
+        {"market",
+         std::make_shared<ExchangeSim::MarketStream>(
+             market, std::map<std::string, ExchangeSim::PairQuote>{{"btcusdt", ExchangeSim::PairQuote{61234.5, 2}}}),
+         "market_btcusdt_ticker", "market_btcusdt_depth_step", true},
+        {"contract",
+         std::make_shared<ExchangeSim::ContractStream>(ExchangeSim::ContractStreamOptions{},
+                                                       ExchangeSim::ContractStream::defaultContracts()),
+         "market_e_btcusdt_ticker", "market_e_btcusdt_depth_step", false},
+    };
+}
+
+std::string textOf(const json::object& frame, const char* key) {
+    const auto* value = frame.if_contains(key);
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+// One client subscribing 50,000 channels of symbols nobody lists made the
+// stream keep a walk for each and push to all of them every round.
+TEST(StreamLayer, UnknownSymbolsAreRefusedAndAConnectionHoldsAtMostItsCap) {
+    constexpr std::size_t kCap = ExchangeSim::StreamRoster::kMaxChannelsPerSession;
+    for (auto& c : listedStreams()) {
+        SCOPED_TRACE(c.name);
+        const auto handler = c.stream->handler();
+        auto session = std::make_shared<RecordingSession>(1);
+        handler.onOpen(session);
+
+        // Each refusal is one error reply naming the channels and why.
+        struct Row {
+            const char* text;
+            const char* channel;
+            const char* event;
+        };
+        const Row refused[] = {
+            {R"({"event":"sub","params":{"channel":"market_nosuchcoin_ticker","cb_id":"t1"}})",
+             "market_nosuchcoin_ticker", "sub"},
+            {R"({"event":"req","params":{"channel":"market_nosuchcoin_kline_1min","cb_id":"k1","pageSize":300}})",
+             "market_nosuchcoin_kline_1min", "req"},
+            {R"({"event":"sub","params":{"channel":"market_btcusdt_nonsense"}})", "market_btcusdt_nonsense", "sub"},
+        };
+        for (const auto& row : refused) {
+            SCOPED_TRACE(row.text);
+            handler.onText(session, row.text);
+            const auto frames = session->frames();
+            ASSERT_EQ(frames.size(), 1u);
+            EXPECT_EQ(channelOf(frames[0]), row.channel);
+            EXPECT_EQ(textOf(frames[0], "status"), "error");
+            EXPECT_EQ(textOf(frames[0], "err-msg"), "unknown channel");
+            EXPECT_EQ(textOf(frames[0], "event_rep"), row.event);
+        }
+
+        // A batch of 50,000 unknown channels and one listed: the listed one is
+        // answered, the rest refused in one reply, nothing of them kept.
+        std::string batch = c.ticker;
+        for (int i = 0; i < 50000; ++i) batch += ",market_coin" + std::to_string(i) + "usdt_ticker";
+        handler.onText(session, R"({"event":"sub_batch","params":{"channel":")" + batch + R"("}})");
+        auto frames = session->frames();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(channelOf(frames[0]), c.ticker);
+        EXPECT_EQ(textOf(frames[1], "err-msg"), "unknown channel");
+        EXPECT_EQ(c.stream->subscribedChannels(), std::vector<std::string>{c.ticker});
+        c.stream->pushNow();
+        EXPECT_EQ(session->frames().size(), 1u);
+
+        // Listed channels past the cap are refused; one more fits once one has ended.
+        std::string many;
+        for (std::size_t i = 0; i < kCap + 20; ++i) many += (i ? "," : "") + c.depth + std::to_string(i);
+        handler.onText(session, R"({"event":"sub_batch","params":{"channel":")" + many + R"("}})");
+        frames = session->frames();
+        ASSERT_EQ(frames.size(), kCap);
+        EXPECT_EQ(textOf(frames.back(), "err-msg"), "too many channels");
+        const std::string over = channelOf(frames.back());
+        EXPECT_EQ(std::count(over.begin(), over.end(), ',') + 1, 21);
+        EXPECT_EQ(c.stream->subscribedChannels().size(), kCap);
+        handler.onText(session, R"({"event":"unsub","params":{"channel":")" + c.ticker + R"("}})");
+        handler.onText(session, R"({"event":"sub","params":{"channel":")" + c.depth + R"(5000"}})");
+        frames = session->frames();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(channelOf(frames[0]), c.depth + "5000");
+
+        // The cap is a connection's own: another holds channels of its own.
+        auto other = std::make_shared<RecordingSession>(2);
+        handler.onOpen(other);
+        handler.onText(other, R"({"event":"sub","params":{"channel":")" + c.ticker + R"("}})");
+        ASSERT_EQ(other->frames().size(), 1u);
         c.stream->stop();
     }
 }

@@ -86,7 +86,8 @@ bool Exchange::start(std::string* error) {
     market_ = MarketStream::install(server_,
                                     {.seed = options_.seed,
                                      .pingInterval = options_.marketStream.pingInterval,
-                                     .pushInterval = options_.marketStream.pushInterval},
+                                     .pushInterval = options_.marketStream.pushInterval,
+                                     .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);

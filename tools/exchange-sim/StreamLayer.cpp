@@ -155,13 +155,36 @@ WsHandler StreamLayer::handler() {
 }
 
 void StreamLayer::take(const WsSessionPtr& session, const std::string& text) {
-    const auto message = core_->roster.take(session->id(), text);
+    const auto message =
+        core_->roster.take(session->id(), text, [this](const std::string& channel) { return knowsChannel(channel); });
     if (!message) return;
     for (const auto& channel : message->channels) {
         const auto frame =
             message->kind == StreamMessage::Kind::subscribe ? firstFrame(channel, *message) : reply(channel, *message);
         if (frame) core_->send(session, *frame);
     }
+    // One reply per reason, however many channels a batch named.
+    for (const std::string_view reason : {StreamRoster::kUnknownChannel, StreamRoster::kTooManyChannels}) {
+        std::vector<std::string> refused;
+        for (const auto& [channel, why] : message->refused)
+            if (why == reason) refused.push_back(channel);
+        if (!refused.empty()) core_->send(session, refusal(*message, refused, reason));
+    }
+}
+
+json::object StreamLayer::refusal(const StreamMessage& message, const std::vector<std::string>& channels,
+                                  std::string_view reason) {
+    std::string joined;
+    for (const auto& channel : channels) {
+        if (!joined.empty()) joined += ",";
+        joined += channel;
+    }
+    json::object frame{{"event_rep", message.event}, {"channel", joined}};
+    if (!message.cbid.empty()) frame["cb_id"] = message.cbid;
+    frame["ts"] = layerNowMillis();
+    frame["status"] = "error";
+    frame["err-msg"] = reason;
+    return frame;
 }
 
 void StreamLayer::pushNow() {

@@ -29,6 +29,11 @@ struct StreamLayerOptions {
 // What every stream of the exchange does alike: it keeps the connections and
 // their channels, runs the ping and push timers, and sends each frame as
 // gzip-compressed JSON in a binary frame (after the scripted delay).
+// Channels the stream does not know, and channels past a connection's cap
+// (`StreamRoster::kMaxChannelsPerSession`), are refused with one error reply
+// per message and reason: {"event_rep": the message's event, "channel": the
+// refused channels joined by ",", "cb_id", "ts", "status": "error",
+// "err-msg": "unknown channel" or "too many channels"}.
 // A stream on top only says which frames its channels get: on subscription,
 // on request, and in each round of pushes.
 //
@@ -68,6 +73,10 @@ public:
     // The callbacks the server's websocket path calls.
     WsHandler handler();
 
+    // The error reply to the channels of a message refused for one reason.
+    static boost::json::object refusal(const StreamMessage& message, const std::vector<std::string>& channels,
+                                       std::string_view reason);
+
     // POST {"action": A, ...} on `path`: "drop" ends every connection without
     // a close frame; "close" with "code" closes them; "delay" with "seconds"
     // holds every later frame; "malformed" with "kind" sends one bad frame to
@@ -95,6 +104,10 @@ protected:
     virtual std::optional<boost::json::object> firstFrame(const std::string& channel, const StreamMessage& message) = 0;
     // The reply to a request on one of its channels.
     virtual std::optional<boost::json::object> reply(const std::string& channel, const StreamMessage& message) = 0;
+    // Whether a channel is one of the stream's: a subscription or request
+    // naming any other is refused, so no client makes the stream keep a walk
+    // or a history for a symbol that is not listed.
+    virtual bool knowsChannel(const std::string& channel) = 0;
 
 private:
     void take(const WsSessionPtr& session, const std::string& text);

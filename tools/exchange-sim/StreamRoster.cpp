@@ -37,22 +37,29 @@ std::vector<std::string> splitStreamChannels(std::string_view text) {
     return out;
 }
 
-std::optional<StreamMessage> StreamRoster::take(std::uint64_t session, const std::string& text) {
+namespace {
+
+enum class StreamVerb { none, pong, subscribe, unsubscribe, request };
+
+struct ReadText {
+    StreamVerb verb = StreamVerb::none;
+    StreamMessage message;
+};
+
+ReadText readStreamText(const std::string& text) {
+    ReadText read;
     boost::system::error_code ec;
     const boost::json::value parsed = boost::json::parse(text, ec);
-    std::lock_guard lock(mutex_);
-    received.push_back(text);
-    auto it = sessions.find(session);
-    if (ec || !parsed.is_object() || it == sessions.end()) return std::nullopt;
+    if (ec || !parsed.is_object()) return read;
     const auto& object = parsed.as_object();
     if (object.contains("pong")) {
-        ++pongs;
-        return std::nullopt;
+        read.verb = StreamVerb::pong;
+        return read;
     }
     const auto* event = object.if_contains("event");
     const auto* params = object.if_contains("params");
-    if (!event || !event->is_string() || !params || !params->is_object()) return std::nullopt;
-    StreamMessage message;
+    if (!event || !event->is_string() || !params || !params->is_object()) return read;
+    StreamMessage& message = read.message;
     message.params = params->as_object();
     const auto textOf = [&](std::string_view key) -> std::string {
         const auto* v = message.params.if_contains(key);
@@ -63,22 +70,67 @@ std::optional<StreamMessage> StreamRoster::take(std::uint64_t session, const std
     };
     message.channels = splitStreamChannels(textOf("channel"));
     message.cbid = textOf("cb_id");
-    const std::string_view name(event->as_string());
-    auto& channels = it->second.channels;
-    if (name == "sub" || name == "sub_batch") {
-        channels.insert(message.channels.begin(), message.channels.end());
+    message.event = std::string(event->as_string());
+    if (message.event == "sub" || message.event == "sub_batch") {
+        read.verb = StreamVerb::subscribe;
         message.kind = StreamMessage::Kind::subscribe;
-        return message;
-    }
-    if (name == "unsub" || name == "unsub_batch") {
-        for (const auto& channel : message.channels) channels.erase(channel);
-        return std::nullopt;
-    }
-    if (name == "req") {
+    } else if (message.event == "unsub" || message.event == "unsub_batch") {
+        read.verb = StreamVerb::unsubscribe;
+    } else if (message.event == "req") {
+        read.verb = StreamVerb::request;
         message.kind = StreamMessage::Kind::request;
-        return message;
     }
-    return std::nullopt;
+    return read;
+}
+
+}  // namespace
+
+std::optional<StreamMessage> StreamRoster::take(std::uint64_t session, const std::string& text,
+                                                const ChannelCheck& known) {
+    ReadText read = readStreamText(text);
+    StreamMessage& message = read.message;
+    // The stream is asked before the lock is taken: it has a lock of its own.
+    std::vector<bool> served;
+    if (read.verb == StreamVerb::subscribe || read.verb == StreamVerb::request) {
+        served.reserve(message.channels.size());
+        for (const auto& channel : message.channels) served.push_back(!known || known(channel));
+    }
+    std::lock_guard lock(mutex_);
+    received.push_back(text);
+    auto it = sessions.find(session);
+    if (it == sessions.end()) return std::nullopt;
+    auto& channels = it->second.channels;
+    switch (read.verb) {
+        case StreamVerb::none:
+            return std::nullopt;
+        case StreamVerb::pong:
+            ++pongs;
+            return std::nullopt;
+        case StreamVerb::unsubscribe:
+            for (const auto& channel : message.channels) channels.erase(channel);
+            return std::nullopt;
+        case StreamVerb::subscribe:
+        case StreamVerb::request:
+            break;
+    }
+    std::vector<std::string> taken;
+    for (std::size_t i = 0; i < message.channels.size(); ++i) {
+        std::string& channel = message.channels[i];
+        if (!served[i]) {
+            message.refused.emplace_back(std::move(channel), kUnknownChannel);
+            continue;
+        }
+        if (read.verb == StreamVerb::subscribe && !channels.contains(channel)) {
+            if (channels.size() >= kMaxChannelsPerSession) {
+                message.refused.emplace_back(std::move(channel), kTooManyChannels);
+                continue;
+            }
+            channels.insert(channel);
+        }
+        taken.push_back(std::move(channel));
+    }
+    message.channels = std::move(taken);
+    return std::move(message);
 }
 
 void StreamRoster::close(std::uint64_t id) {

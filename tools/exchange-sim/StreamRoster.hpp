@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -22,7 +23,11 @@ namespace ExchangeSim {
 struct StreamMessage {
     enum class Kind { subscribe, request };
     Kind kind = Kind::subscribe;
+    // As sent: "sub", "sub_batch" or "req".
+    std::string event;
+    // The channels taken; those refused, each with why.
     std::vector<std::string> channels;
+    std::vector<std::pair<std::string, std::string>> refused;
     boost::json::object params;
     std::string cbid;
     // A parameter as a whole number (written as a number or as digits), or the fallback.
@@ -41,6 +46,15 @@ public:
         WsSessionPtr session;
         std::set<std::string> channels;
     };
+    // Channels one connection may hold: the program holds a few hundred at
+    // most (every listed pair's ticker and one pair's detail), and each held
+    // channel costs a frame every round.
+    static constexpr std::size_t kMaxChannelsPerSession = 1000;
+    // Why a channel is refused.
+    static constexpr std::string_view kUnknownChannel = "unknown channel";
+    static constexpr std::string_view kTooManyChannels = "too many channels";
+    // Whether the stream serves a channel; asked outside the lock.
+    using ChannelCheck = std::function<bool(const std::string& channel)>;
 
     explicit StreamRoster(std::mutex& mutex) : mutex_(mutex) {}
 
@@ -53,11 +67,13 @@ public:
     // A connection opened after shut() is not kept.
     void open(const WsSessionPtr& session);
     // Keeps a received text and does what it asks of the connection's
-    // channels: "sub"/"sub_batch" adds them, "unsub"/"unsub_batch" ends
-    // them, {"pong": N} is counted. What the stream must answer (a
-    // subscription's first frames, a request's reply), none for the rest and
-    // for a connection it does not keep.
-    std::optional<StreamMessage> take(std::uint64_t session, const std::string& text);
+    // channels: "sub"/"sub_batch" adds those `known` takes, up to the cap,
+    // "unsub"/"unsub_batch" ends them, {"pong": N} is counted. What the
+    // stream must answer (a subscription's first frames, a request's reply,
+    // the refused channels), none for the rest and for a connection it does
+    // not keep.
+    std::optional<StreamMessage> take(std::uint64_t session, const std::string& text,
+                                      const ChannelCheck& known = nullptr);
     void close(std::uint64_t id);
     // Forgets every connection and keeps no new one.
     void shut();

@@ -306,7 +306,7 @@ void EXDrawerHub::reloadRows() {
             auto row = CoinDetailsEntity::create();
             row->name = pair->name;
             row->symbol = pair->symbol;
-            row->precision = integerText(pair->price).value_or(8);
+            row->precision = pair->priceDecimal();
             rowDatas.push_back(std::move(row));
         }
     }

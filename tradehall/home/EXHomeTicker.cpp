@@ -106,8 +106,8 @@ void EXHomeTicker::afterFill() {
     const CoinMapPtr* found = vm.namedPairWithSymbol(symbol);
     const CoinMapPtr entry = found ? *found : nullptr;
     if (entry) {
-        if (auto p = integerText(entry->price)) precision = *p;
-        if (auto p = integerText(entry->volume)) volprecision = *p;
+        if (auto p = entry->pricePrecision()) precision = *p;
+        if (auto p = entry->volumePrecision()) volprecision = *p;
     }
     doubleClose = doubleText(close).value_or(0);
     vol = vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(vol, volprecision));

@@ -13,6 +13,13 @@ std::string depthText(const platform::Value::Object& d, std::string_view key) {
     return v && !v->isNull() ? v->toText() : std::string();
 }
 
+// A level's price as written: a text as it is, a number by its own digits.
+std::string depthLevelText(const platform::Value& value) {
+    if (const std::string* text = value.string()) return *text;
+    if (const platform::ValueNumber* number = value.number()) return number->text;
+    return {};
+}
+
 void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType type, std::vector<COKDepthChartItem>& out,
                   float& total) {
     for (const auto& level : levels) {
@@ -20,6 +27,7 @@ void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType ty
         if (!entry || entry->size() < 2) continue;
         COKDepthChartItem item;
         item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
+        item.valueText = depthLevelText((*entry)[0]);
         item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
         item.type = type;
         total += static_cast<float>(item.amount);
@@ -98,8 +106,8 @@ EXTickDataItem EXTickDataItem::fromDictionary(const platform::Value::Object& d, 
 
 void EXTickDataItem::didFinishMapping() {
     if (ts.size() > 9) time = Keelbase::DateTools::strToTimeString(ts.substr(0, 10), "HH:mm:ss");
-    if (auto decimals = integerText(coinMapEntity.price)) price = Keelbase::DecimalString1(price, *decimals);
-    if (auto decimals = integerText(coinMapEntity.volume)) vol = Keelbase::DecimalString1(vol, *decimals);
+    if (auto decimals = coinMapEntity.pricePrecision()) price = Keelbase::DecimalString1(price, *decimals);
+    if (auto decimals = coinMapEntity.volumePrecision()) vol = Keelbase::DecimalString1(vol, *decimals);
 }
 
 EXDealTickModel EXDealTickModel::fromDictionary(const platform::Value::Object& frame, const CoinMapEntity& pair) {

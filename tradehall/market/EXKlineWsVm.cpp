@@ -7,6 +7,7 @@
 #include "platform/core/ThreadCheck.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/market/KLineHistoryPage.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 
 namespace Tradehall {
@@ -59,6 +60,7 @@ void EXKlineWsVm::resetSockets() {
     hasFinishAllHistory = false;
     hasOrder = false;
     historyCount = 0;
+    historyPagesAsked_ = 0;
     originHistoryModel = EXKlineModel{};
     // A connection that was never made has nothing to close; making one here
     // only to drop it would open a socket for nothing.
@@ -101,7 +103,9 @@ void EXKlineWsVm::websocketDidConnect(XWebSocketManager& opened) {
     const auto message = openingMessage(opened.key);
     if (message.empty()) return;
     const std::string text = Keelbase::jsonDataFromDictToString(message);
-    if (!text.empty()) opened.send(text);
+    if (text.empty()) return;
+    if (opened.key == kHistoryKey) ++historyPagesAsked_;
+    opened.send(text);
 }
 
 void EXKlineWsVm::websocketDidReceiveData(XWebSocketManager& from, const std::vector<std::uint8_t>& data) {
@@ -133,11 +137,15 @@ void EXKlineWsVm::handleFrame(XWebSocketManager& from, const platform::ValueObje
 }
 
 void EXKlineWsVm::mergeHistory(EXKlineModel received) {
+    // Only as many pages as the history connection asked for.
+    if (historyPagesAsked_ == 0) return;
+    --historyPagesAsked_;
     auto& history = originHistoryModel.data;
-    const auto& bars = received.data;
-    if (bars.empty() || hasFinishAllHistory) return;
+    if (received.data.empty() || hasFinishAllHistory) return;
+    KLineHistoryPage page = KLineHistoryPage::take(std::move(received.data), history);
     if (history.empty()) {
         originHistoryModel = std::move(received);
+        originHistoryModel.data = std::move(page.bars);
         kLineHistroyDatas.onNext({originHistoryModel.data, false});
         ws_klineNow()->connect(EXNetworkDoctor::shared()->wsKline);
         return;
@@ -148,12 +156,12 @@ void EXKlineWsVm::mergeHistory(EXKlineModel received) {
         return;
     }
     // The first page again (a reopened connection asks for it) or a newer one.
-    if (bars.front().id() >= history.front().id()) return;
+    if (page.stale) return;
     if (historyCount == 1) {
         hasFinishAllHistory = true;
         return;
     }
-    history.insert(history.begin(), bars.begin(), bars.end());
+    history.insert(history.begin(), page.bars.begin(), page.bars.end());
     kLineHistroyDatas.onNext({history, true});
     ++historyCount;
 }

@@ -87,6 +87,8 @@ private:
     void handleLiveDeals(const platform::ValueObject& frame);
     std::vector<TransacionEntity> dealRows(const platform::Value::Array& deals) const;
 
+    // History pages the history connection asked for and not answered yet.
+    int historyPagesAsked_ = 0;
     std::shared_ptr<XWebSocketManager> klineHistory_;
     std::shared_ptr<XWebSocketManager> klineNow_;
     std::shared_ptr<XWebSocketManager> priceNow_;

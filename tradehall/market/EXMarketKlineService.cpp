@@ -10,6 +10,7 @@
 #include "platform/core/Timer.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/EXMenuSelectionModel.hpp"
+#include "tradehall/market/KLineHistoryPage.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -22,13 +23,6 @@ using platform::LogLevel;
 
 std::string channelInterval(const std::string& interval) {
     return interval == "Line" ? "1min" : interval;
-}
-
-// An optional sign and digits only.
-bool isWholeNumber(const std::string& text) {
-    std::string_view digits(text);
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
@@ -133,24 +127,32 @@ void EXMarketKlineService::handleSocketEvent(EXMarketWsEvent event, const platfo
 void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) {
     auto& history = originHistoryModel.data;
     platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
+    // One page per request: a stream pushing pages nobody asked for grew the
+    // history without end.
+    if (historyPagesAsked_ == 0) {
+        platform::log(LogLevel::Info, "kline history page not asked for, dropped");
+        return;
+    }
+    --historyPagesAsked_;
     if (hasFinishAllHistory) {
         kLineHistroyFinish.onNext(true);
         return;
     }
-    // A repeated or late page is not older than what is loaded.
-    if (!bars.empty() && !history.empty() && bars.front().id() >= history.front().id()) return;
+    const bool emptyPage = bars.empty();
+    KLineHistoryPage page = KLineHistoryPage::take(std::move(bars), history);
+    // A repeated or late page holds nothing older than what is loaded.
+    if (page.stale) return;
 
     const bool hadHistory = !history.empty();
-    if (static_cast<int>(bars.size()) >= kPageSize) {
-        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
-        history.insert(history.begin(), bars.begin(), bars.end());
+    if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+    history.insert(history.begin(), page.bars.begin(), page.bars.end());
+    if (page.full && !page.reachesCap) {
         kLineHistroyDatas.onNext({history, hadHistory});
         ++historyCount;
     } else {
-        if (!hadHistory) sendKlineRecord("KlineNew", "sub");
+        // A short page was the last one; a full history takes no more.
         bool keepPlace;
-        if (!bars.empty()) {
-            history.insert(history.begin(), bars.begin(), bars.end());
+        if (!emptyPage) {
             keepPlace = true;
         } else if (historyCount != 0) {
             keepPlace = true;
@@ -172,16 +174,17 @@ void EXMarketKlineService::handleTicker(EXKlineTictModel model) {
 }
 
 void EXMarketKlineService::applyPairPrecision(TickItem& tick, const CoinMapEntity& pair) {
-    if (!isWholeNumber(pair.price)) return;
-    const int decimals = integerText(pair.price).value_or(2);
-    tick.precision = decimals;
-    tick.close = Keelbase::DecimalString1(tick.close, decimals);
+    const auto decimals = pair.pricePrecision();
+    if (!decimals) return;
+    tick.precision = *decimals;
+    tick.close = Keelbase::DecimalString1(tick.close, *decimals);
 }
 
 void EXMarketKlineService::reset() {
     PLATFORM_DCHECK_MAIN_THREAD();
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
+    historyPagesAsked_ = 0;
     EXMarketService::shared()->unsubscribeAll();
 }
 
@@ -195,6 +198,7 @@ void EXMarketKlineService::subscribeDetail() {
 }
 
 void EXMarketKlineService::requestKlineHistory() {
+    ++historyPagesAsked_;
     sendKlineRecord("Kline", "req");
 }
 
@@ -206,6 +210,7 @@ void EXMarketKlineService::subscribeTicker() {
 void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
+    ++historyPagesAsked_;
     EXMarketService::shared()->sendRecord(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
                                                        "", kPageSize, history.front().id()));
 }
@@ -225,6 +230,8 @@ void EXMarketKlineService::changeCandleScale(const std::string& interval) {
     platform::log(LogLevel::Debug, "kline interval " + interval);
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
+    // The old interval's answers arrive on its own channel, which is no longer followed.
+    historyPagesAsked_ = 0;
     EXMarketService::shared()->unsubscribeRecord(klineChannel());
     kcandleType = channelInterval(interval);
     requestKlineHistory();

@@ -92,7 +92,8 @@ public:
 
     // The points of a depth-chart snapshot: asks, then the bids reversed.
     static std::vector<COKDepthChartItem> depthChartItems(const EXKlineDepthModel& model);
-    // A ticker's close padded to the pair's price decimals, when the pair has a whole number of them.
+    // A ticker's close padded to the pair's price decimals, when the pair has a whole number of them
+    // (at most 18).
     static void applyPairPrecision(TickItem& tick, const CoinMapEntity& pair);
     // The snapshot's middle price cut to the pair's price decimals.
     static std::string middlePriceText(double middle, const CoinMapEntity& pair);
@@ -102,6 +103,8 @@ private:
     void handleTicker(EXKlineTictModel model);
 
     Keelbase::LatestRequest shownPair_;
+    // History pages asked for and not answered yet.
+    int historyPagesAsked_ = 0;
 };
 
 }  // namespace Tradehall

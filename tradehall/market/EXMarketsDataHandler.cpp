@@ -152,8 +152,8 @@ EXFullMarkets EXMarketsDataHandler::handleCoinZones(const EXAppMarketVM& catalog
             row->name = pair->name;
             row->doubleSort = pair->doubleSort;
             row->layoutName(catalogue, style);
-            row->precision = integerText(pair->price).value_or(row->precision);
-            row->volprecision = integerText(pair->volume).value_or(row->volprecision);
+            row->precision = pair->pricePrecision().value_or(row->precision);
+            row->volprecision = pair->volumePrecision().value_or(row->volprecision);
             auto& list = lists[*slot];
             row->app_serial_number = static_cast<int>(list.size());
             list.push_back(std::move(row));

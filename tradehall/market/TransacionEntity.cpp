@@ -33,8 +33,8 @@ void TransacionEntity::setEntityWithDict(const platform::Value::Object& d) {
     side = dictContains("side", "");
     price = dictContains("price", "");
     vol = dictContains("vol", "");
-    if (auto decimals = integerText(coinMapEntity.price)) price = Keelbase::DecimalString(price, *decimals);
-    if (auto decimals = integerText(coinMapEntity.volume)) vol = Keelbase::DecimalString(vol, *decimals);
+    if (auto decimals = coinMapEntity.pricePrecision()) price = Keelbase::DecimalString(price, *decimals);
+    if (auto decimals = coinMapEntity.volumePrecision()) vol = Keelbase::DecimalString(vol, *decimals);
 }
 
 void TransactionHeadEntity::setEntityWithDict(const platform::Value::Object& d) {

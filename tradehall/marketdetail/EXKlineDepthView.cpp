@@ -96,13 +96,7 @@ std::string EXKlineDepthView::depthChartLabelOnYAxisForValue(Swap::CODepthChartV
 }
 
 int EXKlineDepthView::depthChartOfDecimal(Swap::CODepthChartView&) {
-    const auto& text = entity.price;
-    if (text.empty()) return 4;
-    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) return 4;
-    for (std::size_t j = i; j < text.size(); ++j)
-        if (text[j] < '0' || text[j] > '9') return 4;
-    return std::stoi(text);
+    return entity.pricePrecision().value_or(4);
 }
 
 }  // namespace Tradehall

@@ -143,7 +143,7 @@ void EXAppMarketVM::rebuildIndexes() {
     for (const auto* list : {&coinList, &followCoinList}) {
         for (const auto& coin : *list) {
             // First record of a name wins, as a scan would find it.
-            coinIndex_.try_emplace(coin->name, CoinEntry{coin, integerText(coin->showPrecision)});
+            coinIndex_.try_emplace(coin->name, CoinEntry{coin, Swap::decimalsText(coin->showPrecision)});
         }
     }
     pairIndex_.clear();

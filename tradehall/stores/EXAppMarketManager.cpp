@@ -163,8 +163,8 @@ std::vector<std::shared_ptr<CoinDetailsEntity>> EXAppMarketManager::coinDetailsF
         auto row = CoinDetailsEntity::create();
         row->symbol = (*pair)->symbol;
         row->name = (*pair)->name;
-        row->precision = integerText((*pair)->price).value_or(row->precision);
-        row->volprecision = integerText((*pair)->volume).value_or(row->volprecision);
+        row->precision = (*pair)->pricePrecision().value_or(row->precision);
+        row->volprecision = (*pair)->volumePrecision().value_or(row->volprecision);
         row->app_serial_number = static_cast<int>(index);
         row->handleNameAndTags();
         rows.push_back(std::move(row));
@@ -181,7 +181,7 @@ int EXAppMarketManager::coinShowPrecision(std::string_view coin) const {
 int EXAppMarketManager::fiatPrecision() const {
     const auto* precision = marketVm->currentRateMap.find("coin_precision");
     if (!precision || !precision->string()) return defaultRate;
-    return integerText(*precision->string()).value_or(defaultRate);
+    return Swap::decimalsText(*precision->string()).value_or(defaultRate);
 }
 
 CoinMapPtr EXAppMarketManager::pairForCoin(std::string_view coin) const {
@@ -239,7 +239,7 @@ std::map<std::string, int> EXAppMarketManager::buildCoinPrecisionMap() const {
     std::map<std::string, int> out;
     for (const auto* list : {&marketVm->coinList, &marketVm->followCoinList}) {
         for (const auto& coin : *list) {
-            if (auto p = integerText(coin->showPrecision)) {
+            if (auto p = Swap::decimalsText(coin->showPrecision)) {
                 out[coin->name] = *p;
             } else {
                 out.erase(coin->name);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -24,6 +26,19 @@ std::string depthValueText(const platform::Value& value) {
     return {};
 }
 
+// A price at the row's decimals from its own digits, nearest with halves to
+// even as the printf form rounds; through a double only when it is no
+// decimal text. A double kept about 15 digits, so longer prices came out
+// changed in the row and in the order form a tapped row fills.
+std::string depthPriceText(const platform::Value& price, int precision) {
+    const int decimals = std::clamp(precision, 0, 20);
+    if (const auto exact = Keelbase::Decimal::parseExact(depthValueText(price)); exact && !exact->isNaN()) {
+        const auto rounded = exact->rounded({static_cast<std::int16_t>(decimals), Keelbase::RoundingMode::Bankers});
+        return Keelbase::patchZero(decimals, rounded.toString());
+    }
+    return depthFixed(Keelbase::NumberHandler::handleDouble(price), decimals);
+}
+
 }  // namespace
 
 EXDepthEntity::EXDepthEntity() : color(Keelbase::ThemeLabel::colorMedium()) {}
@@ -37,7 +52,7 @@ std::vector<std::string> EXDepthEntity::orderMarks(const std::vector<std::string
             // An ask is marked on the level at or above it, a bid at or below.
             marks.push_back(order.empty() ? order : Keelbase::newDecimalString(order, precision, side == 1, true));
         } else {
-            marks.push_back(depthFixed(Keelbase::NumberHandler::handleDouble(order), precision));
+            marks.push_back(depthPriceText(platform::Value(order), precision));
         }
     }
     return marks;
@@ -64,7 +79,7 @@ void EXDepthEntity::configure(const platform::Value& levelPrice, const platform:
 void EXDepthEntity::configureMarked(const platform::Value& levelPrice, const platform::Value& levelVolume,
                                     Keelbase::ThemeColor sideColor, int precision,
                                     const std::vector<std::string>& marks, double maxVolume, double width) {
-    price = depthFixed(Keelbase::NumberHandler::handleDouble(levelPrice), precision);
+    price = depthPriceText(levelPrice, precision);
     num = Keelbase::NumberHandler::dealPanKouVolume(depthValueText(levelVolume));
     color = std::move(sideColor);
     const double span = width > 0 ? width : platform::UIScreen::mainScreen().bounds().size.width / 2;

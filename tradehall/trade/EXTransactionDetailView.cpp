@@ -58,10 +58,8 @@ std::string panelCoinName(const std::string& coin) {
 }
 
 std::optional<long long> panelWholeNumber(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    return std::stoll(text);
+    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+    return Swap::decimalsText(text);
 }
 
 void uncheckDirection(EXDirectionButton& button) {

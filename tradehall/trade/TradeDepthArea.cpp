@@ -75,8 +75,11 @@ DepthSides depthSides(const ContractWsDepthModel& frame) {
 
 void configureDepthRow(EXDepthEntity& row, const COKDepthChartItem& level, const platform::UIColorPtr& color,
                        int decimals, const std::vector<std::string>& marks, double most, double width) {
-    row.configureMarked(platform::Value(level.value), platform::Value(level.amount), color, decimals, marks, most,
-                        width);
+    // The level's own text: through a double a price past about 15 digits
+    // came out changed, and a tapped row hands it to the order form.
+    const platform::Value price =
+        level.valueText.empty() ? platform::Value(level.value) : platform::Value(level.valueText);
+    row.configureMarked(price, platform::Value(level.amount), color, decimals, marks, most, width);
 }
 
 std::shared_ptr<TradeDepthMenu> TradeDepthMenu::create() {

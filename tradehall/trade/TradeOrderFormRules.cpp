@@ -33,7 +33,7 @@ std::optional<std::string> percentMax(EXTradeOrderWay way, EXTradeOrderAction ac
 }
 
 std::optional<std::string> sliderAmount(const std::string& maxValue, int percent, const std::string& decimals) {
-    const auto places = integerText(decimals);
+    const auto places = Swap::decimalsText(decimals);
     if (!places) return std::nullopt;
     // The fraction as the shortest text of a float: 33 -> "0.33".
     char buffer[32];
@@ -44,7 +44,7 @@ std::optional<std::string> sliderAmount(const std::string& maxValue, int percent
 std::optional<std::string> orderTotal(const std::string& price, const std::string& volume,
                                       const std::string& decimals) {
     if (price.empty() || volume.empty()) return "--";
-    const auto places = integerText(decimals);
+    const auto places = Swap::decimalsText(decimals);
     if (!places) return std::nullopt;
     return Keelbase::DecimalString1(Keelbase::stringByMultiplyingBy(price, volume, *places), *places);
 }

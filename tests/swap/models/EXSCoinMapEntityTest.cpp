@@ -32,6 +32,8 @@ TEST(EXSCoinMapEntity, DepthStepsGiveDecimalsAndDisplayTexts) {
         {"0.01,0.1,1,10,100", {2, 1, 0, 0, 0}, {"0.01", "0.1", "1", "10", "100"}},
         {"", {-1}, {""}},
         {"0.01,", {2, -1}, {"0.01", ""}},
+        // A step finer than any figure shows is held to the finest one.
+        {"0.000000000000000000000000000001", {18}, {"0.000000000000000001"}},
     };
     for (const auto& c : cases) {
         auto p = makeRecord<EXSCoinMapEntity>(platform::Value::Object{{"depth", c.depth}}).value();
@@ -77,21 +79,39 @@ TEST(EXSCoinMapEntity, NameGivesBaseQuoteAndShownName) {
     EXPECT_EQ(noSlash.showName, "Ether");
 }
 
-TEST(EXSCoinMapEntity, PrecisionsFallBackToEightUnlessIntegerText) {
+// Held to 0..18 as the chart engine holds its own: a pair sent with 100000
+// padded its figures to tens of thousands of zeros.
+TEST(EXSCoinMapEntity, PrecisionsFallBackToEightUnlessIntegerTextAndStayWithinEighteen) {
     struct Case {
         const char* price;
         int decimals;
     };
-    for (const auto& c : std::vector<Case>{
-             {"", 8}, {"abc", 8}, {"2.5", 8}, {"0", 0}, {"6", 6}, {"+3", 3}, {"-1", -1}, {"+-1", 8}, {" 4", 8}}) {
+    for (const auto& c : std::vector<Case>{{"", 8},
+                                           {"abc", 8},
+                                           {"2.5", 8},
+                                           {"0", 0},
+                                           {"6", 6},
+                                           {"+3", 3},
+                                           {"-1", 0},
+                                           {"+-1", 8},
+                                           {" 4", 8},
+                                           {"18", 18},
+                                           {"19", 18},
+                                           {"100000", 18},
+                                           {"99999999999999999999", 18},
+                                           {"007", 7}}) {
         EXSCoinMapEntity p;
         p.price = c.price;
         p.volume = c.price;
         EXPECT_EQ(p.priceDecimal(), c.decimals) << c.price;
         EXPECT_EQ(p.volDecimal(), c.decimals) << c.price;
     }
-    // A number from the server arrives as its text.
+    // A number from the server arrives as its text, held to what a figure shows.
     EXPECT_EQ(pair(R"({"price": 4, "volume": 2})").priceDecimal(), 4);
+    const auto huge = pair(R"({"price": 100000, "volume": "-2"})");
+    EXPECT_EQ(huge.price, "18");
+    EXPECT_EQ(huge.volume, "0");
+    EXPECT_EQ(pair(R"({"price": "x"})").price, "x");
 }
 
 TEST(EXSCoinMapEntity, SymbolsWithEtfsSplitAtEveryComma) {
@@ -103,4 +123,3 @@ TEST(EXSCoinMapEntity, SymbolsWithEtfsSplitAtEveryComma) {
     p.etfUpAndDown = {"s1,s3"};
     EXPECT_EQ(p.getAllSymbolsAndETFs(), (std::vector<std::string>{"s0", "s1", "s3"}));
 }
-

@@ -52,6 +52,13 @@ protected:
         vm->orderNowData.subscribe([this](const auto& d) { liveDeals.push_back(d); }).disposed(bag);
     }
     void TearDown() override { vm->resetSockets(); }
+    // The history connection opening sends its request, as it does on each reconnect.
+    void askHistory() { vm->websocketDidConnect(*vm->ws_klineHistory()); }
+    // An asked history page.
+    void answer(const platform::Value::Object& frame) {
+        askHistory();
+        feed(EXKlineWsVm::kHistoryKey, frame);
+    }
     // A manager that only names the connection a frame came in on.
     void feed(const char* key, const platform::Value::Object& frame) {
         auto from = XWebSocketManager::create();
@@ -70,32 +77,32 @@ protected:
 };
 
 TEST_F(KlineWsVmFrames, ShortFirstPageIsTheWholeHistoryAndStartsLiveBars) {
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 120));
+    answer(wsVmHistory(60000, 120));
     ASSERT_EQ(histories.size(), 1u);
     EXPECT_EQ(histories[0].first.size(), 120u);
     EXPECT_FALSE(histories[0].second);
     EXPECT_TRUE(vm->ws_klineNow()->socket);
 
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000 - 300 * 60, 300));
+    answer(wsVmHistory(60000 - 300 * 60, 300));
     EXPECT_EQ(histories.size(), 1u);
     EXPECT_TRUE(vm->hasFinishAllHistory);
     EXPECT_EQ(vm->originHistoryModel.data.size(), 120u);
 }
 
 TEST_F(KlineWsVmFrames, AtMostOneOlderPageIsMergedAndTheFirstPageAgainIsDropped) {
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 300));
+    answer(wsVmHistory(60000, 300));
     // The first page again, as a reopened history connection asks for it.
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 300));
+    answer(wsVmHistory(60000, 300));
     EXPECT_EQ(histories.size(), 1u);
 
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000 - 300 * 60, 300));
+    answer(wsVmHistory(60000 - 300 * 60, 300));
     ASSERT_EQ(histories.size(), 2u);
     EXPECT_TRUE(histories[1].second);
     EXPECT_EQ(histories[1].first.size(), 600u);
     EXPECT_EQ(histories[1].first.front().id(), 60000 - 300 * 60);
     EXPECT_EQ(vm->historyCount, 1);
 
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000 - 600 * 60, 300));
+    answer(wsVmHistory(60000 - 600 * 60, 300));
     EXPECT_EQ(histories.size(), 2u);
     EXPECT_TRUE(vm->hasFinishAllHistory);
 
@@ -103,10 +110,36 @@ TEST_F(KlineWsVmFrames, AtMostOneOlderPageIsMergedAndTheFirstPageAgainIsDropped)
     vm->resetSockets();
     EXPECT_FALSE(vm->hasFinishAllHistory);
     EXPECT_EQ(vm->historyCount, 0);
-    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 300));
+    answer(wsVmHistory(60000, 300));
     ASSERT_EQ(histories.size(), 3u);
     EXPECT_FALSE(histories[2].second);
     EXPECT_EQ(histories[2].first.size(), 300u);
+}
+
+// The view model asks for one page each time its history connection opens;
+// frames past those answers were merged as they came.
+TEST_F(KlineWsVmFrames, HistoryIsTakenOnlyAsAnsweredSortedAndAPageAtMost) {
+    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 300));
+    EXPECT_TRUE(histories.empty());
+
+    // One request, a page far larger than asked and out of order: its newest page, sorted.
+    platform::Value::Array bars;
+    for (int i = 999; i >= 0; --i) bars.emplace_back(platform::Value::Object{{"id", platform::Value(60000 + i * 60)}});
+    answer(platform::Value::Object{{"data", platform::Value(std::move(bars))}});
+    ASSERT_EQ(histories.size(), 1u);
+    const auto& first = histories[0].first;
+    ASSERT_EQ(first.size(), 300u);
+    EXPECT_EQ(first.front().id(), 60000 + 700 * 60);
+    EXPECT_TRUE(std::is_sorted(first.begin(), first.end(),
+                               [](const KLineChartItem& a, const KLineChartItem& b) { return a.id() < b.id(); }));
+
+    // An older page nobody asked for, then one asked for that overlaps the loaded front.
+    feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000 + 400 * 60, 300));
+    EXPECT_EQ(histories.size(), 1u);
+    answer(wsVmHistory(60000 + 410 * 60, 300));
+    ASSERT_EQ(histories.size(), 2u);
+    EXPECT_EQ(histories[1].first.size(), 590u);
+    EXPECT_EQ(histories[1].first.front().id(), 60000 + 410 * 60);
 }
 
 TEST_F(KlineWsVmFrames, TickersAreShownOnlyInTimeOrderAtThePairsDecimals) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/market/EXMarketKlineService.hpp"
 #include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/market/KLineHistoryPage.hpp"
 
 using namespace Tradehall;
 
@@ -51,6 +54,7 @@ TEST_F(KlineServiceMerge, FirstReplyOfEachSizeStartsTheHistory) {
     for (const Row row : {Row{300, false, false, 1}, Row{120, true, true, 0}, Row{0, false, true, 0}}) {
         SCOPED_TRACE(row.bars);
         SetUp();
+        service->requestKlineHistory();
         service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000, row.bars));
         ASSERT_EQ(histories.size(), 1u);
         EXPECT_EQ(histories[0].first.size(), static_cast<std::size_t>(row.bars));
@@ -62,7 +66,9 @@ TEST_F(KlineServiceMerge, FirstReplyOfEachSizeStartsTheHistory) {
 }
 
 TEST_F(KlineServiceMerge, OlderPagesGoInFrontAndRepeatedOrLatePagesAreDropped) {
+    service->requestKlineHistory();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000, 300));
+    service->requestPreviousKlinePage();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000 - 300 * 60, 300));
     ASSERT_EQ(histories.size(), 2u);
     EXPECT_EQ(histories[1].first.size(), 600u);
@@ -70,15 +76,19 @@ TEST_F(KlineServiceMerge, OlderPagesGoInFrontAndRepeatedOrLatePagesAreDropped) {
     EXPECT_EQ(histories[1].first.front().id(), 60000 - 300 * 60);
 
     // The same older page again, and a page newer than the loaded start.
+    service->requestPreviousKlinePage();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000 - 300 * 60, 300));
+    service->requestKlineHistory();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000, 10));
     EXPECT_EQ(histories.size(), 2u);
 
     // A short page ends the history; later pages only finish again.
+    service->requestPreviousKlinePage();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000 - 320 * 60, 20));
     ASSERT_EQ(histories.size(), 3u);
     EXPECT_EQ(histories[2].first.size(), 620u);
     EXPECT_EQ(finishes, std::vector<bool>{true});
+    service->requestPreviousKlinePage();
     service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(0, 20));
     EXPECT_EQ(histories.size(), 3u);
     EXPECT_EQ(finishes, (std::vector<bool>{true, true}));
@@ -100,6 +110,7 @@ TEST_F(KlineServiceMerge, AnOlderPageIsAskedBeforeTheOldestBarPast32Bits) {
         SetUp();
         // A socket that never connects holds the records.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
+        service->requestKlineHistory();
         service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(first, 300));
         service->requestPreviousKlinePage();
         std::optional<std::int64_t> asked;
@@ -167,6 +178,112 @@ TEST_F(KlineServiceMerge, AfterAnIntervalChangeTheOldChannelsBarsNoLongerArrive)
     ASSERT_EQ(histories.size(), 2u);
     EXPECT_EQ(histories[1].first.front().id(), 90000);
     EXPECT_EQ(live.size(), 2u);
+}
+
+std::vector<std::int64_t> barRun(std::int64_t first, int count) {
+    std::vector<std::int64_t> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(first + i * 60);
+    return ids;
+}
+
+std::vector<std::int64_t> reversedRun(std::int64_t first, int count) {
+    auto ids = barRun(first, count);
+    std::reverse(ids.begin(), ids.end());
+    return ids;
+}
+
+platform::Value::Object barsFrame(const std::vector<std::int64_t>& ids) {
+    platform::Value::Array bars;
+    for (const auto id : ids) {
+        bars.emplace_back(platform::Value::Object{
+            {"id", platform::Value(id)}, {"open", platform::Value("1")}, {"close", platform::Value("2")}});
+    }
+    return platform::Value::Object{{"channel", platform::Value("market_btcusdt_kline_1min")},
+                                   {"data", platform::Value(std::move(bars))}};
+}
+
+// Pages of the stream, each asked for or not, and the history they leave:
+// always oldest first with one bar per id.
+TEST_F(KlineServiceMerge, PagesAreTakenOnlyAsAskedSortedWithoutRepeatsAndUpToTheCap) {
+    constexpr std::int64_t kFront = 6000000;
+    constexpr int kCap = static_cast<int>(KLineHistoryPage::kHistoryCap);
+    struct Page {
+        bool asked;
+        std::vector<std::int64_t> ids;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Page> pages;
+        std::size_t kept;
+        std::int64_t first;
+        bool finished;
+    };
+    std::vector<Page> capPages{{true, barRun(kFront, 300)}};
+    // Each older page overlaps the loaded front by five bars: 295 new bars a page.
+    for (int i = 1; i <= 10; ++i) capPages.push_back({true, barRun(kFront - i * 295 * 60, 300)});
+    capPages.push_back({true, barRun(kFront - 11 * 295 * 60, 300)});
+    std::vector<std::int64_t> repeated = barRun(kFront, 300);
+    const auto again = barRun(kFront, 150);
+    repeated.insert(repeated.end(), again.begin(), again.end());
+    const Row rows[] = {
+        {"a first page nobody asked for", {{false, barRun(kFront, 300)}}, 0, 0, false},
+        {"an asked first page", {{true, barRun(kFront, 300)}}, 300, kFront, false},
+        {"an unsorted first page", {{true, reversedRun(kFront, 300)}}, 300, kFront, false},
+        {"a page repeating bars", {{true, repeated}}, 300, kFront, false},
+        {"a page far larger than asked keeps its newest",
+         {{true, barRun(kFront, 21000)}},
+         300,
+         kFront + 20700 * 60,
+         false},
+        {"an older page nobody asked for",
+         {{true, barRun(kFront, 300)}, {false, barRun(kFront - 300 * 60, 300)}},
+         300,
+         kFront,
+         false},
+        {"an older page overlapping the loaded bars",
+         {{true, barRun(kFront, 300)}, {true, barRun(kFront - 295 * 60, 300)}},
+         595,
+         kFront - 295 * 60,
+         false},
+        {"an older unsorted page",
+         {{true, barRun(kFront, 300)}, {true, reversedRun(kFront - 300 * 60, 300)}},
+         600,
+         kFront - 300 * 60,
+         false},
+        {"a page newer than the loaded front",
+         {{true, barRun(kFront, 300)}, {true, barRun(kFront + 600, 300)}},
+         300,
+         kFront,
+         false},
+        {"two asked pages and a third pushed",
+         {{true, barRun(kFront, 300)}, {true, barRun(kFront - 300 * 60, 300)}, {false, barRun(kFront - 600 * 60, 300)}},
+         600,
+         kFront - 300 * 60,
+         false},
+        {"pages past the cap keep what fits and end the history", capPages, static_cast<std::size_t>(kCap),
+         kFront + 300 * 60 - std::int64_t{kCap} * 60, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        for (const auto& page : row.pages) {
+            if (page.asked && service->originHistoryModel.data.empty()) service->requestKlineHistory();
+            if (page.asked && !service->originHistoryModel.data.empty()) service->requestPreviousKlinePage();
+            service->handleSocketEvent(EXMarketWsEvent::klineHistory, barsFrame(page.ids));
+        }
+        const auto& kept = service->originHistoryModel.data;
+        ASSERT_EQ(kept.size(), row.kept);
+        EXPECT_EQ(service->hasFinishAllHistory, row.finished);
+        if (kept.empty()) {
+            EXPECT_TRUE(histories.empty());
+            continue;
+        }
+        EXPECT_EQ(kept.front().id(), row.first);
+        for (std::size_t i = 1; i < kept.size(); ++i) ASSERT_LT(kept[i - 1].id(), kept[i].id()) << "at " << i;
+        // What the chart was given last is the history as kept.
+        ASSERT_FALSE(histories.empty());
+        EXPECT_EQ(histories.back().first.size(), row.kept);
+    }
 }
 
 TEST(KlineDepthChart, SnapshotKeepsFullEntriesAndReversesTheBids) {

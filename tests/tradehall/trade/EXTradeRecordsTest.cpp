@@ -64,6 +64,37 @@ TEST(TradeDepthEntity, KeptMarksFollowEveryChangeOfTheOrdersOrTheStep) {
     EXPECT_EQ(bid.marks({"1.234"}, 2), (std::vector<std::string>{"1.23"}));
 }
 
+// Through a double a price past about 15 digits came out changed, in the row
+// and in the order form a tapped row fills.
+TEST(TradeDepthEntity, PriceKeepsTheLevelsOwnDigitsAtTheStepsDecimals) {
+    struct Case {
+        Value price;
+        int precision;
+        const char* shown;
+    } cases[] = {
+        {Value("987654321098765.43"), 2, "987654321098765.43"},
+        {Value("61234.123456789012"), 12, "61234.123456789012"},
+        {Value("1234567.8901234567"), 10, "1234567.8901234567"},
+        {Value("0.000000012345678901234567"), 24, "0.00000001234567890123"},
+        {Value("1.5"), 2, "1.50"},
+        {Value(1.5), 2, "1.50"},
+        {Value("1.235"), 2, "1.24"},
+        {Value("1.225"), 2, "1.22"},
+        {Value("43125.57"), 0, "43126"},
+        {Value("not a price"), 2, "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXDepthEntity row;
+        row.configure(c.price, Value("1"), Keelbase::ThemekLine::up(), c.precision, {}, 2, 6, 100);
+        EXPECT_EQ(row.price, c.shown) << c.price.toText();
+    }
+    // Rows of neither side match an order of as many digits.
+    EXDepthEntity row;
+    row.configure(Value("987654321098765.43"), Value("1"), Keelbase::ThemekLine::up(), 2, {"987654321098765.43"}, 0, 6,
+                  100);
+    EXPECT_TRUE(row.showOrder);
+}
+
 TEST(TradeDepthEntity, FillsPriceVolumeColourAndBarAgainstTheLargestVolume) {
     EXDepthEntity row;
     row.configure(Value("43125.5"), Value("2.5"), Keelbase::ThemekLine::down(), 1, {}, 2, 10, 200);

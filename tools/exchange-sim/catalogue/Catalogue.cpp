@@ -334,6 +334,17 @@ std::map<std::string, PairQuote> Catalogue::pairQuotes() const {
     return data_->quotes;
 }
 
+std::set<std::string> Catalogue::listedSymbols() const {
+    std::set<std::string> symbols;
+    const auto* markets = data_->market.if_contains("market");
+    if (!markets || !markets->is_object()) return symbols;
+    for (const auto& [quote, pairs] : markets->as_object()) {
+        if (!pairs.is_object()) continue;
+        for (const auto& [symbol, pair] : pairs.as_object()) symbols.emplace(symbol);
+    }
+    return symbols;
+}
+
 json::object Catalogue::recommendReply() const {
     return json::object{{"recommendCoin", data_->recommend}};
 }

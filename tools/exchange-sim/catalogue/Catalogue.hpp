@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ public:
     // Every pair's price and precision, by symbol: where the market stream's
     // walks start.
     std::map<std::string, PairQuote> pairQuotes() const;
+    // Every listed pair's symbol, the leveraged tokens too.
+    std::set<std::string> listedSymbols() const;
 
 private:
     struct Data;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include <boost/json/serialize.hpp>
 
@@ -60,6 +61,8 @@ public:
     static constexpr double kIndexPull = 0.1;
 
     ContractStreamOptions options;
+    // The contracts the stream was made with; set once, at construction.
+    std::set<std::string> listed;
     mutable std::mutex mutex;
     std::map<std::string, Walk> walks;
     std::function<void()> stepListener;
@@ -113,6 +116,7 @@ ContractStream::ContractStream(ContractStreamOptions options, std::map<std::stri
       impl_(std::make_shared<Impl>()) {
     impl_->options = std::move(options);
     for (const auto& [symbol, price] : contracts) {
+        impl_->listed.insert(symbol);
         auto& walk = impl_->walkOf(symbol);
         walk.price = walk.open = walk.high = walk.low = price;
     }
@@ -155,6 +159,11 @@ std::optional<json::object> ContractStream::reply(const std::string& channel, co
     // The contract stream answers only the review on request.
     if (channel == "review" || channel == "reviewV2") return reviewFrame();
     return std::nullopt;
+}
+
+bool ContractStream::knowsChannel(const std::string& channel) {
+    if (channel == "review" || channel == "reviewV2") return true;
+    return impl_->listed.contains(contractSymbolOf(channel));
 }
 
 StreamLayer::RoundFrames ContractStream::beginRound() {

@@ -74,6 +74,7 @@ private:
     RoundFrames beginRound() override;
     std::optional<boost::json::object> firstFrame(const std::string& channel, const StreamMessage& message) override;
     std::optional<boost::json::object> reply(const std::string& channel, const StreamMessage& message) override;
+    bool knowsChannel(const std::string& channel) override;
 
     std::shared_ptr<Impl> impl_;
 };

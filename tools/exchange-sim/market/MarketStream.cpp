@@ -272,6 +272,18 @@ std::optional<json::object> MarketStream::reply(const std::string& channel, cons
     return frame;
 }
 
+bool MarketStream::knowsChannel(const std::string& channel) {
+    const auto kind = kindOf(channel);
+    if (kind.empty()) return false;
+    if (kind == "review") return true;
+    const auto symbol = symbolOf(channel);
+    if (symbol.empty()) return false;
+    // Both are set once, at construction.
+    const auto& listed = impl_->options.listed;
+    if (impl_->pairs.empty() && listed.empty()) return true;
+    return impl_->pairs.contains(symbol) || listed.contains(symbol);
+}
+
 StreamLayer::RoundFrames MarketStream::beginRound() {
     // Deals the exchange made since the last round go out with this one's deal frames.
     auto fresh = std::make_shared<std::map<std::string, json::array>>();

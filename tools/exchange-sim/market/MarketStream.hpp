@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct MarketStreamOptions {
     // pushes to subscribed channels; 0 stops either.
     double pingInterval = 5.0;
     double pushInterval = 1.0;
+    // Symbols served besides the walks' `pairs` (the leveraged tokens).
+    std::set<std::string> listed;
 };
 
 // The spot-market stream, a channel set on the stream layer: ticker, depth,
@@ -41,6 +44,8 @@ public:
 
     // `pairs` are the catalogue's: where their walks start and their price
     // decimals; any other symbol walks from a price of its own with two.
+    // Channels of symbols neither in `pairs` nor `listed` are refused; a
+    // stream given neither serves every symbol.
     static std::shared_ptr<MarketStream> install(Server& server, MarketStreamOptions options = {},
                                                  std::map<std::string, PairQuote> pairs = {});
     // Bars of K-line history kept per pair and interval, and the most a
@@ -84,6 +89,7 @@ private:
     RoundFrames beginRound() override;
     std::optional<boost::json::object> firstFrame(const std::string& channel, const StreamMessage& message) override;
     std::optional<boost::json::object> reply(const std::string& channel, const StreamMessage& message) override;
+    bool knowsChannel(const std::string& channel) override;
 
     std::shared_ptr<Impl> impl_;
 };

@@ -8,22 +8,13 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
+#include "swap/models/EXSCoinMapEntity.hpp"
 
 namespace Tradehall {
 
 namespace {
 
 using platform::Value;
-
-// A base-10 integer filling the whole text.
-std::optional<int> wholeInteger(const std::string& text) {
-    int value = 0;
-    const char* begin = text.data();
-    if (text.size() > 1 && text.front() == '+') ++begin;
-    auto [p, ec] = std::from_chars(begin, text.data() + text.size(), value);
-    if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 std::vector<std::string> splitAtComma(const std::string& text) {
     std::vector<std::string> parts;
@@ -56,11 +47,11 @@ void ContractContentModel::setCurrentPrice(std::string value) {
         currentPrice = std::move(value);
         return;
     }
-    currentPrice = Keelbase::DecimalString1(value, wholeInteger(pricePrecision).value_or(4));
+    currentPrice = Keelbase::DecimalString1(value, Swap::decimalsText(pricePrecision).value_or(4));
 }
 
 int ContractContentModel::getPriceDecimal() const {
-    return wholeInteger(pricePrecision).value_or(8);
+    return Swap::decimalsText(pricePrecision).value_or(8);
 }
 
 std::string ContractContentModel::getSettleTime() const {
