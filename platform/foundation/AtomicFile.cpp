@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -122,6 +123,35 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, s
 
 std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string* error) {
     return read(path, error, ReadOptions{});
+}
+
+std::size_t AtomicFile::removeStaleTemporaries(const std::filesystem::path& path) {
+    // The name mkostemp gives: the prefix and six letters or digits.
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const auto isTemporaryName = [&prefix](const std::string& name) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(name[i]);
+            if (!std::isalnum(c)) return false;
+        }
+        return true;
+    };
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    std::size_t removed = 0;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const auto& entry = *it;
+        if (!isTemporaryName(entry.path().filename().string())) continue;
+        std::error_code typeError;
+        // A link or anything else under that name is not one of ours.
+        if (entry.symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) syncFolder(folder);
+    return removed;
 }
 
 std::optional<std::filesystem::path> AtomicFile::moveAside(const std::filesystem::path& path, std::string_view label,

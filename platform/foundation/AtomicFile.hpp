@@ -40,6 +40,13 @@ public:
                                            const ReadOptions& options);
     static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
 
+    // Removes the temporary files that writes of `path` left behind when the
+    // program died between creating and renaming them ("<name>.tmp-XXXXXX"
+    // beside it, regular files only); nothing else in the folder is touched.
+    // Call it when the file's owner opens it, before any write of its own.
+    // Returns how many went.
+    static std::size_t removeStaleTemporaries(const std::filesystem::path& path);
+
     // Renames a file that cannot be used to "<path>.<label>-<seconds>" (with a
     // counter when that name is taken), keeping it to be looked at later. Returns the
     // new name, or nothing with `error` set.

@@ -33,12 +33,22 @@ void CredentialStore::resetStandard() {
     s.secrets_.clear();
     s.removedWhileUnreadable_.clear();
     s.unreadable_ = false;
+    s.removeStaleTemporariesLocked();
     s.load();
 }
 
 CredentialStore::CredentialStore(std::filesystem::path file) : file_(std::move(file)) {
     std::lock_guard lock(mutex_);
+    removeStaleTemporariesLocked();
     load();
+}
+
+void CredentialStore::removeStaleTemporariesLocked() {
+    // A write cut short leaves a whole earlier set of secrets in its temporary file.
+    if (const auto removed = AtomicFile::removeStaleTemporaries(file_); removed > 0) {
+        log(LogLevel::Warning, "credentials: removed " + std::to_string(removed) +
+                                   " temporary files left by interrupted writes of " + file_.string());
+    }
 }
 
 std::filesystem::path CredentialStore::file() const {
@@ -91,7 +101,8 @@ Status CredentialStore::persistLocked() {
     // A file that could not be read is tried again, and merged, before it is replaced.
     if (unreadable_) {
         load();
-        if (unreadable_) return Status::failure(EIO, "credentials: " + file_.string() + " cannot be read; kept as it is");
+        if (unreadable_)
+            return Status::failure(EIO, "credentials: " + file_.string() + " cannot be read; kept as it is");
     }
     Value::Object document;
     for (const auto& [key, secret] : secrets_) document[key.first][key.second] = Value(secret);
@@ -105,6 +116,22 @@ Status CredentialStore::setSecret(std::string_view service, std::string_view acc
     Key key{std::string(service), std::string(account)};
     removedWhileUnreadable_.erase(key);
     secrets_[std::move(key)] = std::move(secret);
+    return persistLocked();
+}
+
+Status CredentialStore::setSecrets(std::string_view service,
+                                   const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [account, secret] : changes) {
+        Key key{std::string(service), account};
+        if (secret) {
+            removedWhileUnreadable_.erase(key);
+            secrets_[std::move(key)] = *secret;
+        } else {
+            if (unreadable_) removedWhileUnreadable_.insert(key);
+            secrets_.erase(key);
+        }
+    }
     return persistLocked();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Status.hpp"
 
@@ -23,7 +24,8 @@ public:
     // Reopens the standard store from the current data folder (tests).
     static void resetStandard();
 
-    // A store backed by `file`, loaded now. A file that does not parse is
+    // A store backed by `file`, loaded now; temporary files that interrupted
+    // writes of it left behind are removed first. A file that does not parse is
     // moved aside (it keeps its mode) and the store starts empty. A file that
     // cannot be read (no permission, a link, not a regular file, over 1 MiB)
     // is kept and logged; the store works from memory and each change tries
@@ -36,6 +38,10 @@ public:
 
     // Fine when the file now holds the secret; the secret is kept in memory either way.
     Status setSecret(std::string_view service, std::string_view account, std::string secret);
+    // Sets (a value) or removes (none) several secrets of a service with one
+    // write, so a crash leaves all of them old or all of them new.
+    Status setSecrets(std::string_view service,
+                      const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
     std::optional<std::string> secret(std::string_view service, std::string_view account) const;
     // Fine when the file no longer holds the secret (also when there was none).
     Status removeSecret(std::string_view service, std::string_view account);
@@ -44,6 +50,7 @@ private:
     using Key = std::pair<std::string, std::string>;
 
     void load();
+    void removeStaleTemporariesLocked();
     Status persistLocked();
 
     std::filesystem::path file_;

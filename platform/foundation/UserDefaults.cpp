@@ -155,6 +155,7 @@ void UserDefaults::resetStandard() {
         d.registered_.clear();
         d.removedWhileUnreadable_.clear();
         d.dirty_ = false;
+        AtomicFile::removeStaleTemporaries(d.file_);
         d.load();
         d.changed();
     }
@@ -163,6 +164,8 @@ void UserDefaults::resetStandard() {
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) {
     std::lock_guard lock(mutex_);
+    // Left by writes a crash cut short; the file itself is whole either way.
+    AtomicFile::removeStaleTemporaries(file_);
     load();
 }
 

@@ -38,7 +38,8 @@ public:
     // after `Folders::setDataDirectory`). References to `standard()` stay valid.
     static void resetStandard();
 
-    // Settings backed by `file`, loaded now. A file that does not parse is
+    // Settings backed by `file`, loaded now; temporary files that interrupted
+    // writes of it left behind are removed first. A file that does not parse is
     // moved aside ("<file>.corrupt-<seconds>") with a log line, and the
     // settings start empty. A file that cannot be read (no permission, not a
     // regular file, a link, larger than the cap) is kept and logged: the

@@ -19,6 +19,10 @@ constexpr std::string_view kSecretService = "tradehall.settings";
 constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "quickToken", "faceIdOrTouchIdPassword",
                                                          "gesturesPassword"};
 
+// Not settings of their own: the parts of the login record beside "token".
+constexpr std::string_view kLoginIdKey = "loginId";
+constexpr std::string_view kLoginAccountKey = "loginAccount";
+
 }  // namespace
 
 bool XUserDefault::isSecretKey(std::string_view key) {
@@ -48,6 +52,23 @@ std::optional<std::string> XUserDefault::string(std::string_view key) {
     auto value = platform::UserDefaults::standard().object(key);
     if (!value || !value->string()) return std::nullopt;
     return *value->string();
+}
+
+platform::Status XUserDefault::saveLogin(const std::string& token, const std::string& quickToken,
+                                         const std::string& account, const std::string& loginId) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> changes{{"token", token},
+                                                                            {std::string(kLoginIdKey), loginId}};
+    if (!quickToken.empty()) changes.emplace_back("quickToken", quickToken);
+    if (!account.empty()) changes.emplace_back(std::string(kLoginAccountKey), account);
+    return platform::CredentialStore::standard().setSecrets(kSecretService, changes);
+}
+
+std::optional<std::string> XUserDefault::savedLoginId() {
+    return platform::CredentialStore::standard().secret(kSecretService, kLoginIdKey);
+}
+
+std::optional<std::string> XUserDefault::savedLoginAccount() {
+    return platform::CredentialStore::standard().secret(kSecretService, kLoginAccountKey);
 }
 
 bool XUserDefault::isAutomaticLineSwitching() {

@@ -29,6 +29,16 @@ public:
     // The text under the key, from whichever store holds that key.
     static std::optional<std::string> string(std::string_view key);
 
+    // Stores one login's "token", "quickToken" (kept as it is when empty), its
+    // account (kept when empty) and its id in one write of the credential
+    // store, so a crash leaves the previous login or this one, never a mix.
+    static platform::Status saveLogin(const std::string& token, const std::string& quickToken,
+                                      const std::string& account, const std::string& loginId);
+    // The id and account of the last stored login; none when no login was
+    // stored that way (an older install).
+    static std::optional<std::string> savedLoginId();
+    static std::optional<std::string> savedLoginAccount();
+
     // "automaticallyLines": true when missing, not text, empty or "1".
     static bool isAutomaticLineSwitching();
 

@@ -9,6 +9,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/CredentialStore.hpp"
+#include "platform/foundation/UUID.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
@@ -22,6 +23,8 @@ namespace {
 // The saved profile's secret lives beside the other secrets, not in "userInfo".
 constexpr std::string_view kProfileSecretService = "tradehall.userInfo";
 constexpr std::string_view kProfileGestureAccount = "gesturePwd";
+// The id of the login a saved profile belongs to, beside its fields in "userInfo".
+constexpr std::string_view kProfileLoginKey = "loginId";
 
 // The one current user of the run.
 struct CurrentUserInfoHolder {
@@ -81,15 +84,34 @@ void UserInfoEntity::setTmpDict() {
         platform::reportFailure(secrets.setSecret(kProfileSecretService, kProfileGestureAccount, user->gesturePwd),
                                 "save the gesture password");
     }
+    // Tied to the login it was fetched for, so a start after a login cut short
+    // never pairs it with another account's token.
+    if (auto loginId = XUserDefault::savedLoginId())
+        object.set(std::string(kProfileLoginKey), platform::Value(*loginId));
     const auto json = platform::json::serialize(platform::Value(std::move(object)));
     platform::UserDefaults::standard().setData("userInfo", platform::Value::Data(json.begin(), json.end()));
 }
 
 void UserInfoEntity::getTmpDict() {
+    // The account of the stored login wins over one a login cut short wrote
+    // before it, or another account could keep this one's biometric credential.
+    if (auto account = XUserDefault::savedLoginAccount();
+        account && !account->empty() && XUserDefault::string("mobileNumber") != account) {
+        platform::reportFailure(XUserDefault::setObject(platform::Value(*account), "mobileNumber"),
+                                "save the setting mobileNumber");
+    }
     auto data = platform::UserDefaults::standard().data("userInfo");
     if (!data) return;
-    auto record =
-        makeRecordFromJson<UserInfoEntity>(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    auto parsed = platform::json::parse(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    if (!parsed || !parsed->isObject()) return;
+    auto object = *parsed->object();
+    std::optional<std::string> loginId;
+    if (const auto* saved = object.find(kProfileLoginKey); saved && saved->string()) loginId = *saved->string();
+    object.erase(kProfileLoginKey);
+    // A profile of another login (or one saved before logins had ids, beside a
+    // login that has one) is not this login's: it is fetched again instead.
+    if (loginId != XUserDefault::savedLoginId()) return;
+    auto record = makeRecord<UserInfoEntity>(object);
     if (!record) return;
     record->gesturePwd =
         platform::CredentialStore::standard().secret(kProfileSecretService, kProfileGestureAccount).value_or("");
@@ -107,11 +129,11 @@ void UserInfoEntity::loginSuccess(const std::string& newToken, const std::string
     if (!account.empty())
         platform::reportFailure(XUserDefault::setObject(platform::Value(account), "mobileNumber"),
                                 "save the setting mobileNumber");
-    if (!quickToken.empty())
-        platform::reportFailure(XUserDefault::setObject(platform::Value(quickToken), "quickToken"),
-                                "save the setting quickToken");
-    platform::reportFailure(XUserDefault::setObject(platform::Value(newToken), "token"),
-                            "keep the login token; the next start asks for a login again");
+    // Token, quick token and account go in one write with a fresh id that the
+    // saved profile will carry: a crash leaves the old login or this one.
+    platform::reportFailure(
+        XUserDefault::saveLogin(newToken, quickToken, account, platform::UUID::random().uuidString()),
+        "keep the login token; the next start asks for a login again");
     entity().reset();
     UserInfoHost::shared().fetchFavorites();
     platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
