@@ -126,4 +126,31 @@ TEST(AtomicFile, MoveAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_NE(first->filename().string().find("s.json.corrupt-"), std::string::npos);
 }
 
+TEST(AtomicFile, StaleTemporariesOfTheFileGoAndNothingElse) {
+    const auto dir = testsupport::makeTempDir("atomic");
+    const auto file = dir / "s.json";
+    ASSERT_TRUE(AtomicFile::write(file, "kept"));
+    ASSERT_TRUE(AtomicFile::write(dir / "outside", "target"));
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const std::vector<Case> cases{{"s.json.tmp-Ab12Cd", true},  {"s.json.tmp-000000", true},
+                                  {"s.json.tmp-abc", false},    {"s.json.tmp-Ab12Cde", false},
+                                  {"s.json.tmp-Ab.2Cd", false}, {"t.json.tmp-Ab12Cd", false},
+                                  {"s.json.corrupt-17", false}, {"xs.json.tmp-Ab12Cd", false}};
+    for (const auto& c : cases) ASSERT_TRUE(AtomicFile::write(dir / c.name, "old secret"));
+    // A link or a folder under the pattern is not one of the writer's files.
+    std::filesystem::create_symlink(dir / "outside", dir / "s.json.tmp-Link01");
+    std::filesystem::create_directory(dir / "s.json.tmp-Fold01");
+
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(file), 2u);
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "s.json.tmp-Link01"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "s.json.tmp-Fold01"));
+    EXPECT_EQ(AtomicFile::read(dir / "outside").value_or(""), "target");
+    EXPECT_EQ(AtomicFile::read(file).value_or(""), "kept");
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir / "missing-folder" / "s.json"), 0u);
+}
+
 }  // namespace
