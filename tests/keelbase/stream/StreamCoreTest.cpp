@@ -221,6 +221,8 @@ TEST_F(StreamCoreLive, PingsAreAnsweredAndBeatsWrittenInEachStreamsOwnForm) {
         core.router().setFallback([&](const std::string&, platform::ValueObject) { ++routed; });
         ASSERT_TRUE(core.connect(url));
         ASSERT_TRUE(RunLoop::runUntil([&] { return owner.count("open") == 1; }, kWait));
+        // The client may see its socket open before the server lists it.
+        ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.market().sessionCount() == 1; }, kWait));
         EXPECT_TRUE(core.isHeartbeatRunning());
 
         const auto before = received().size();
@@ -300,6 +302,7 @@ TEST_F(StreamCoreLive, NoRecoveryForASocketClosedOrReplacedDuringTheWait) {
     StreamCore core(policyWith(1 << 20), owner);
     ASSERT_TRUE(core.connect(url));
     ASSERT_TRUE(RunLoop::runUntil([&] { return owner.count("open") == 1; }, kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.market().sessionCount() == 1; }, kWait));
     exchange.market().dropConnections();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !core.isOpen(); }, kWait));
     core.drop();
@@ -308,6 +311,7 @@ TEST_F(StreamCoreLive, NoRecoveryForASocketClosedOrReplacedDuringTheWait) {
 
     ASSERT_TRUE(core.connect(url));
     ASSERT_TRUE(RunLoop::runUntil([&] { return owner.count("open") == 2; }, kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.market().sessionCount() == 1; }, kWait));
     exchange.market().dropConnections();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !core.isOpen(); }, kWait));
     ASSERT_TRUE(core.connect(url));
