@@ -57,8 +57,7 @@ protected:
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
     }
-    void TearDown() override {
-    }
+    void TearDown() override {}
     std::shared_ptr<EXSwapSocketManager> manager() { return EXSwapSocketManager::shared(); }
     void showContract(std::int64_t id) { manager()->currentItemModel = Swap::EXSwapItemModel{id, ""}; }
     void route(std::string_view json) { manager()->handleBinaryFrame(platform::Compression::gzip(json)); }

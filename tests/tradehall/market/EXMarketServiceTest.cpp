@@ -471,7 +471,7 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysEverySubscription
     // a request was answered once and is not repeated.
     ASSERT_TRUE(waitReceived("market_ltcusdt_depth_step0", 2));
     EXPECT_EQ(countReceived("market_ltcusdt_trade_ticker"), 1u);
-    EXPECT_EQ(recorder.timings.size(), 1u);                      // retries are not timed
+    EXPECT_EQ(recorder.timings.size(), 1u);  // retries are not timed
     EXPECT_EQ(market->acceptedCount(), 2u);
 }
 
