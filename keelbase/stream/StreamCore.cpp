@@ -124,6 +124,11 @@ void StreamCore::replayTasks() const {
     for (const auto& text : tasks_.resume) send(text);
 }
 
+void StreamCore::replaySubscriptions() const {
+    replayTasks();
+    for (const auto& text : owner_.streamRecordedSubscriptions()) send(text);
+}
+
 void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     PLATFORM_DCHECK_MAIN_THREAD();
     // One buffer inflates frame after frame: a fresh one for each, freed
@@ -135,6 +140,7 @@ void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
     if (!parsed || !parsed->isObject()) return;
+    StreamFrameLane::capBook(*parsed->object(), policy_.maxBookLevels);
     routeFrame(std::move(*parsed->object()));
 }
 
@@ -155,7 +161,9 @@ void StreamCore::didOpen(platform::WebSocket& socket) {
     backoff_.reset();
     if (policy_.heartbeatFollowsConnection) startHeartbeat();
     owner_.streamDidOpen();
-    replayTasks();
+    // Every live subscription comes back here, not only those of screens
+    // that listen for the reconnection.
+    replaySubscriptions();
 }
 
 void StreamCore::didReceiveText(platform::WebSocket& socket, const std::string& text) {
@@ -172,7 +180,7 @@ void StreamCore::didReceiveData(platform::WebSocket& socket, const std::vector<s
         receive(bytes);
         return;
     }
-    if (!lane_) lane_ = std::make_shared<StreamFrameLane>(policy_.maxFrameBytes);
+    if (!lane_) lane_ = std::make_shared<StreamFrameLane>(policy_.maxFrameBytes, policy_.maxBookLevels);
     // A frame of a socket replaced meanwhile is dropped, as its events are.
     lane_->push(bytes, [this, ticket = connection_.latest()](std::optional<platform::ValueObject> frame) {
         if (ticket.current() && frame) routeFrame(std::move(*frame));

@@ -40,8 +40,12 @@ public:
     class Owner {
     public:
         virtual ~Owner() = default;
-        // The socket opened; the core replays the tasks right after.
+        // The socket opened; the core replays the tasks and the recorded
+        // subscriptions right after.
         virtual void streamDidOpen() {}
+        // The texts of the recorded subscriptions still live, sent again on
+        // every opening after the tasks.
+        virtual std::vector<std::string> streamRecordedSubscriptions() const { return {}; }
         // The socket closed or failed, at once.
         virtual void streamDidDrop(const StreamDrop&) {}
         // `recoveryDelay` after a drop, unless the socket opened again, was
@@ -93,6 +97,8 @@ public:
     StreamTasks& tasks() { return tasks_; }
     const StreamTasks& tasks() const { return tasks_; }
     void replayTasks() const;
+    // The tasks, then the owner's recorded subscriptions.
+    void replaySubscriptions() const;
 
     StreamRouter& router() { return router_; }
 

@@ -21,9 +21,14 @@ class StreamFrameLane : public std::enable_shared_from_this<StreamFrameLane> {
 public:
     using Done = std::function<void(std::optional<platform::ValueObject>)>;
 
-    explicit StreamFrameLane(std::size_t maxFrameBytes) : maxFrameBytes_(maxFrameBytes) {}
+    explicit StreamFrameLane(std::size_t maxFrameBytes, std::size_t maxBookLevels = 0)
+        : maxFrameBytes_(maxFrameBytes), maxBookLevels_(maxBookLevels) {}
 
     void push(std::vector<std::uint8_t> bytes, Done done);
+
+    // Cuts each side of the frame's book ("tick" asks, buys, bids) to
+    // `levels`; 0 keeps them all.
+    static void capBook(platform::ValueObject& frame, std::size_t levels);
 
 private:
     struct Job {
@@ -35,6 +40,7 @@ private:
     std::optional<platform::ValueObject> decode(std::span<const std::uint8_t> bytes);
 
     const std::size_t maxFrameBytes_;
+    const std::size_t maxBookLevels_;
     std::mutex mutex_;
     std::deque<Job> jobs_;
     bool running_ = false;

@@ -23,6 +23,9 @@ struct StreamPolicy {
     // Frames from the socket are inflated and parsed off the main queue, in
     // arrival order; routing stays on main.
     bool decodeInBackground = false;
+    // A frame's book ("tick" asks, buys, bids) keeps at most this many levels
+    // a side, cut where it is decoded; 0 keeps every level.
+    std::size_t maxBookLevels = 0;
 
     // Real seconds allowed for connecting; extra headers of the upgrade.
     double connectTimeout = 60.0;

@@ -57,6 +57,8 @@ Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
     Keelbase::StreamPolicy policy;
     policy.name = "contract stream";
     policy.maxFrameBytes = kMaxFrameBytes;
+    policy.decodeInBackground = true;
+    policy.maxBookLevels = kMaxBookLevels;
     policy.connectTimeout = kConnectTimeout;
     policy.headers = [](const platform::URL& url) {
         std::string origin = url.host();
@@ -70,6 +72,7 @@ Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
     };
     policy.pong = [](const platform::Value& ping) { return pretty(platform::ValueObject{{"pong", ping}}); };
     policy.recoveryDelay = kDisconnectDelay;
+    policy.backoff = {kGivenUpFirstDelay, kGivenUpMaxDelay};
     return policy;
 }
 
@@ -147,6 +150,20 @@ void EXCOMarketService::reTryConnection() {
     PLATFORM_DCHECK_MAIN_THREAD();
     core_.reconnect();
     if (retryTime >= 4) platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+}
+
+void EXCOMarketService::retryLater() {
+    core_.disconnect();
+    core_.retryAfterBackoff();
+    platform::NotificationCenter::defaultCenter().post(kReconnectFailedNotification);
+}
+
+std::vector<std::string> EXCOMarketService::streamRecordedSubscriptions() const {
+    // A request was answered once; only subscriptions go on after a drop.
+    std::vector<std::string> texts;
+    for (const auto& [key, item] : records_.items())
+        if (item.event == "sub" || item.event == "sub_batch") texts.push_back(pretty(item.getWsRecordInfo()));
+    return texts;
 }
 
 void EXCOMarketService::write(const std::string& text) const {

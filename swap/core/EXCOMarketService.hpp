@@ -98,8 +98,16 @@ public:
     static constexpr double kHeartbeatInterval = 10.0;
     static constexpr double kDisconnectDelay = 1.0;
     static constexpr double kConnectTimeout = 60.0;
-    // The most one frame may inflate to; past it the frame is dropped.
-    static constexpr std::size_t kMaxFrameBytes = 32u * 1024u * 1024u;
+    // The most one frame may inflate to; past it the frame is dropped. The
+    // largest real frame (a book of 150 levels a side, a review of every
+    // contract) is well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
+    // The levels a side a book frame keeps: all the screens show.
+    static constexpr std::size_t kMaxBookLevels = 150;
+    // Once the quick retries are used up, the stream keeps trying after a
+    // delay that doubles from the first to the last and then stays there.
+    static constexpr double kGivenUpFirstDelay = 2.0;
+    static constexpr double kGivenUpMaxDelay = 60.0;
 
     // What the contract stream speaks: its beat, ping answer, origin header and frame bound.
     static Keelbase::StreamPolicy streamPolicy();
@@ -122,6 +130,8 @@ public:
     const std::shared_ptr<platform::WebSocket>& webSocket() const { return core_.socket(); }
     const std::map<std::string, EXSWSRecordItem>& recordItemMap() const { return records_.items(); }
     bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
+    // The delay before the next retry once the quick retries are used up; none before that.
+    std::optional<double> givenUpRetryDelay() const { return core_.backoffDelay(); }
     // The "ts" of the last depth frame passed on, per channel.
     std::optional<std::int64_t> lastTs(const std::string& channel) const;
 
@@ -171,6 +181,9 @@ protected:
     void sendWhenConnected(const std::string& text);
     // Writes on the socket; nothing when there is none or it is not open.
     void write(const std::string& text) const;
+    // Closes the socket and tries again after the next back-off delay,
+    // telling the screens the stream is down.
+    void retryLater();
     void installNetworkReturnHook();
 
 private:
@@ -178,6 +191,8 @@ private:
     void streamDidOpen() override;
     void streamNeedsRecovery(const Keelbase::StreamDrop&) override { changeLine(); }
     void streamBeatFoundDown() override { reTryConnection(); }
+    void streamRetryDue() override { reTryConnection(); }
+    std::vector<std::string> streamRecordedSubscriptions() const override;
 
     void routeRecorded(const std::string& channel, platform::ValueObject frame);
     void routeUnrecorded(const std::string& channel, platform::ValueObject frame);

@@ -88,8 +88,10 @@ void EXSwapSocketManager::changeLine() {
         reTryConnection();
         return;
     }
-    EXSwapPlatformSDK::shared().changeWsHostLineCall();
-    disconnectServer();
+    // The host hears it once per outage; the stream itself never gives up:
+    // a restarted server comes back without any event to wait for.
+    if (!givenUpRetryDelay()) EXSwapPlatformSDK::shared().changeWsHostLineCall();
+    retryLater();
 }
 
 void EXSwapSocketManager::postWsStatutsNoti() {

@@ -31,11 +31,11 @@ public:
 };
 
 // The framework's one stream client: the host's connection, the shown
-// contract's channels, the ticker batch of every contract, the retries and
-// the hand-over to the host when they run out.
+// contract's channels, the ticker batch of every contract, the quick
+// retries, then the host told and retries on a growing delay.
 class EXSwapSocketManager : public EXCOMarketService {
 public:
-    // Retries after a failure before the host is asked to change lines.
+    // Quick retries after a failure before the host is told and the delay grows.
     static constexpr int kMaxRetries = 7;
 
     // The one manager of the running application.

@@ -150,9 +150,18 @@ void Journey::expectSoundBooks() {
 }
 
 void Journey::restartExchange() {
-    const auto port = exchange_->port();
+    stopExchange();
+    startExchangeAgain();
+}
+
+void Journey::stopExchange() {
+    stoppedPort_ = exchange_->port();
     exchange_->stop();
     expectSoundBooks();
+}
+
+void Journey::startExchangeAgain() {
+    const auto port = stoppedPort_;
     exchange_.reset();
     exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.port = port, .seed = 7});
     std::string error;
@@ -298,7 +307,7 @@ struct Painted {
 std::vector<Painted> paintOrder() {
     std::vector<Painted> out;
     std::function<void(const std::shared_ptr<UIView>&, double)> walk = [&](const std::shared_ptr<UIView>& view,
-                                                                         double alpha) {
+                                                                           double alpha) {
         if (view->isHidden() || view->alpha() < 0.01) return;
         alpha *= view->alpha();
         platform::CGFloat r = 0, g = 0, b = 0, a = 0;
@@ -352,7 +361,8 @@ void Journey::look() {
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
         static int shot = 0;
-        platform::ScreenRenderer::writeScreenPNG(std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
+        platform::ScreenRenderer::writeScreenPNG(
+            std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
     checks.look(texts, picture());
 }

@@ -48,6 +48,10 @@ protected:
     // Stops the exchange and starts a fresh one (no sessions, no orders) on
     // the same port, as an operator's restart would.
     void restartExchange();
+    // The two halves of a restart, for an outage the program lives through:
+    // the exchange stopped, and a fresh one started on the same port.
+    void stopExchange();
+    void startExchangeAgain();
     // Stops the program and starts it again on the same data, as a person
     // closing and reopening it would; the exchange keeps running.
     void restartProgram();
@@ -130,6 +134,8 @@ private:
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
+    // The port of the exchange `stopExchange` stopped.
+    std::uint16_t stoppedPort_ = 0;
     platform::ApplicationHost host_;
     std::size_t mark_ = 0;
     std::string dataDir_;

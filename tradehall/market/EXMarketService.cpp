@@ -157,6 +157,14 @@ void EXMarketService::writeRecord(const WSRecordItem& item) const {
     write(serializeMessage(item.toDict()));
 }
 
+std::vector<std::string> EXMarketService::streamRecordedSubscriptions() const {
+    // A request was answered once; only subscriptions go on after a drop.
+    std::vector<std::string> texts;
+    for (const auto& [key, item] : records_.items())
+        if (item.event == "sub" || item.event == "sub_batch") texts.push_back(serializeMessage(item.toDict()));
+    return texts;
+}
+
 void EXMarketService::sendText(const std::string& text) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (webSocket()) webSocket()->sendText(text);

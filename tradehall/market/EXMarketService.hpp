@@ -210,6 +210,7 @@ public:
 private:
     // Keelbase::StreamCore::Owner
     void streamDidOpen() override { handleConnected(); }
+    std::vector<std::string> streamRecordedSubscriptions() const override;
     void streamDidDrop(const Keelbase::StreamDrop& drop) override;
     void streamNeedsRecovery(const Keelbase::StreamDrop& drop) override;
     void streamBeatFoundDown() override { requestReconnect(); }

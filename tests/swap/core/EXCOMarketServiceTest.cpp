@@ -9,6 +9,7 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/stream/StreamFrameLane.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -300,3 +301,60 @@ TEST_F(ContractStreamLive, CorruptFramesAreSurvived) {
 }
 
 }  // namespace
+
+namespace {
+
+// A book frame of `levels` per side, short levels so that 50,000 a side stay under 2 MiB.
+std::string contractWideBook(std::size_t levels) {
+    std::string side;
+    side.reserve(levels * 18);
+    for (std::size_t i = 0; i < levels; ++i) side += (i == 0 ? "" : ",") + std::string(R"(["6123.5","0.125"])");
+    return R"({"channel":"market_e_btcusdt_depth_step0","ts":1,"tick":{"asks":[)" + side + R"(],"buys":[)" + side +
+           "]}}";
+}
+
+// A valid ticker frame padded past `bytes`.
+std::string contractPaddedTicker(std::size_t bytes) {
+    std::string body = R"({"channel":"market_e_btcusdt_ticker","tick":{"close":"1"},"pad":")";
+    body.append(bytes, 'a');
+    return body + "\"}";
+}
+
+}  // namespace
+
+// What reaches the main queue from the contract stream's own lane: frames
+// are decoded off it, a frame past 2 MiB never arrives, and a huge book
+// arrives cut to the levels the screens show.
+TEST(ContractStreamFrames, DecodedOffMainWithinTwoMiBAndBooksCutTo150ASide) {
+    const auto policy = EXCOMarketService::streamPolicy();
+    ASSERT_TRUE(policy.decodeInBackground);
+    auto lane = std::make_shared<Keelbase::StreamFrameLane>(policy.maxFrameBytes, policy.maxBookLevels);
+    struct Case {
+        std::string name;
+        std::string json;
+        bool arrives;
+        std::size_t levels;
+    };
+    const std::vector<Case> cases{
+        {"a 3 MiB frame", contractPaddedTicker(3u * 1024u * 1024u), false, 0},
+        {"a frame just under 2 MiB", contractPaddedTicker(2u * 1024u * 1024u - 200u), true, 0},
+        {"a 100,000-level book", contractWideBook(50'000), true, 150},
+        {"a book of 150 a side", contractWideBook(150), true, 150},
+        {"a book of 3 a side", contractWideBook(3), true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::optional<platform::ValueObject>> result;
+        lane->push(platform::Compression::gzip(c.json),
+                   [&](std::optional<platform::ValueObject> frame) { result = std::move(frame); });
+        // Nothing is decoded on the caller's turn of the main queue.
+        EXPECT_FALSE(result.has_value());
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+        EXPECT_EQ(result->has_value(), c.arrives);
+        if (!c.arrives || c.levels == 0) continue;
+        const platform::Value* tick = (*result)->find("tick");
+        ASSERT_TRUE(tick);
+        EXPECT_EQ(tick->find("asks")->array()->size(), c.levels);
+        EXPECT_EQ(tick->find("buys")->array()->size(), c.levels);
+    }
+}

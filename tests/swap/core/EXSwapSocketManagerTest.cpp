@@ -57,8 +57,7 @@ protected:
         Swap::EXSwapPublicInfo::shared().setSwapInfo(
             {socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt"), socketContract(3, "e_solusdt")});
     }
-    void TearDown() override {
-    }
+    void TearDown() override {}
     std::shared_ptr<EXSwapSocketManager> manager() { return EXSwapSocketManager::shared(); }
     void showContract(std::int64_t id) { manager()->currentItemModel = Swap::EXSwapItemModel{id, ""}; }
     void route(std::string_view json) { manager()->handleBinaryFrame(platform::Compression::gzip(json)); }
@@ -119,15 +118,18 @@ TEST_F(SocketManagerTest, WithoutAShownContractOrAnAddressNothingIsSubscribed) {
     EXPECT_TRUE(manager()->recordItemMap().empty());
 }
 
-TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenHandedToTheHost) {
+TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenOnAGrowingDelayForGood) {
     const testsupport::RefusingPort refusing;
     auto host = swaphosttest::FakeSwapPlatformHost::install();
     manager()->connectServer("ws://127.0.0.1:" + std::to_string(refusing.port()) + "/contract-ws");
+    auto closed = [&] {
+        return RunLoop::runUntil([&] { return manager()->webSocket()->state() == platform::WebSocket::State::Closed; },
+                                 kWait);
+    };
     // Each refusal is followed by a retry one second later, the retries
     // counting up from the 1 that connectServer set.
     for (int attempt = 2; attempt <= EXSwapSocketManager::kMaxRetries; ++attempt) {
-        ASSERT_TRUE(RunLoop::runUntil(
-            [&] { return manager()->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
+        ASSERT_TRUE(closed());
         RunLoop::advance(0.99);
         EXPECT_EQ(manager()->retryTime, attempt - 1);
         RunLoop::advance(0.01);
@@ -135,13 +137,27 @@ TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenHandedToTheHo
     }
     EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), 4);
     EXPECT_EQ(host->wsLineChanges, 0);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return manager()->webSocket()->state() == platform::WebSocket::State::Closed; },
-                                  kWait));
+    ASSERT_TRUE(closed());
     RunLoop::advance(1.0);
+    // The host hears it once; the stream says it is down and keeps trying,
+    // each delay twice the last up to a minute.
     EXPECT_EQ(host->wsLineChanges, 1);
-    RunLoop::advance(5.0);
+    EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), 5);
+    EXPECT_EQ(manager()->givenUpRetryDelay(), 2.0);
+    // Seven more attempts, past the seven quick ones.
+    for (double delay : {2.0, 4.0, 8.0, 16.0, 32.0, 60.0, 60.0}) {
+        ASSERT_EQ(manager()->givenUpRetryDelay(), delay);
+        ASSERT_TRUE(closed());
+        const long failedBefore = watch.count(Swap::EXCOMarketService::kReconnectFailedNotification);
+        RunLoop::advance(delay - 0.01);
+        EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), failedBefore);
+        RunLoop::advance(0.01);  // the retry: another attempt on the socket
+        EXPECT_GT(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), failedBefore);
+        ASSERT_TRUE(closed());
+        RunLoop::advance(1.0);  // its refusal asks for the next, longer delay
+    }
     EXPECT_EQ(host->wsLineChanges, 1);
-    EXPECT_EQ(manager()->webSocket()->state(), platform::WebSocket::State::Closed);
+    EXPECT_EQ(watch.count(Swap::NOTI_CONCTRACT_WS_RECONNECTED), 0);
 }
 
 class SocketManagerLive : public SocketManagerTest {

@@ -443,12 +443,14 @@ TEST_F(MarketServiceLive, PingIsAnsweredWithItsValueAndHeartbeatSendsWallSeconds
     EXPECT_EQ(heartbeat->find("pong")->toInt64(), static_cast<std::int64_t>(RunLoop::wallTime()));
 }
 
-TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysOnlyBatchSubscriptions) {
+TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysEverySubscriptionButNoRequest) {
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
+    service->sendRecord(record("req", "market_ltcusdt_trade_ticker", "KlineOrderHistoryltcusdt"));
     service->sendRecord(record("sub", "market_ltcusdt_depth_step0", "KlineDepthltcusdt"));
     ASSERT_TRUE(waitReceived("market_ltcusdt_depth_step0"));
+    ASSERT_EQ(countReceived("market_ltcusdt_trade_ticker"), 1u);
     ASSERT_EQ(countReceived("sub_batch"), 1u);
 
     market->dropConnections();
@@ -465,8 +467,11 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysOnlyBatchSubscrip
     EXPECT_EQ(recorder.notifications, (std::vector<std::string>{"NOTI_WS_CONNECTED", "NOTI_WS_RECONNECTED"}));
     EXPECT_EQ(service->retryTime, 0);
     ASSERT_TRUE(waitReceived("sub_batch", 2));
-    EXPECT_EQ(countReceived("market_ltcusdt_depth_step0"), 1u);  // records are the screens' to send again
-    EXPECT_EQ(recorder.timings.size(), 1u);                      // retries are not timed
+    // A screen that never hears of the reconnection gets its book again;
+    // a request was answered once and is not repeated.
+    ASSERT_TRUE(waitReceived("market_ltcusdt_depth_step0", 2));
+    EXPECT_EQ(countReceived("market_ltcusdt_trade_ticker"), 1u);
+    EXPECT_EQ(recorder.timings.size(), 1u);  // retries are not timed
     EXPECT_EQ(market->acceptedCount(), 2u);
 }
 

@@ -3,6 +3,7 @@
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 
 namespace Tradehall {
@@ -11,20 +12,40 @@ std::shared_ptr<EXMarketStreamBanner> EXMarketStreamBanner::create() {
     auto banner = std::make_shared<EXMarketStreamBanner>();
     std::weak_ptr<EXMarketStreamBanner> weak = banner;
     auto& center = platform::NotificationCenter::defaultCenter();
-    banner->failed_ = center.addObserver(EXMarketService::kReconnectFailedNotification, nullptr,
-                                         [weak](const platform::Notification&) {
-                                             if (auto self = weak.lock()) self->show();
-                                         });
-    auto up = [weak](const platform::Notification&) {
-        if (auto self = weak.lock()) self->hide();
+    auto watch = [&](const char* name, Stream stream, bool down) {
+        banner->observers_.push_back(
+            center.addObserver(name, nullptr, [weak, stream, down](const platform::Notification&) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (down) {
+                    self->streamDown(stream);
+                } else {
+                    self->streamUp(stream);
+                }
+            }));
     };
-    banner->connected_ = center.addObserver(EXMarketService::kConnectedNotification, nullptr, up);
-    banner->reconnected_ = center.addObserver(EXMarketService::kReconnectedNotification, nullptr, up);
+    watch(EXMarketService::kReconnectFailedNotification, market, true);
+    watch(EXMarketService::kConnectedNotification, market, false);
+    watch(EXMarketService::kReconnectedNotification, market, false);
+    watch(Swap::EXCOMarketService::kReconnectFailedNotification, contract, true);
+    watch(Swap::NOTI_CONCTRACT_WS_CONNECTED, contract, false);
+    watch(Swap::NOTI_CONCTRACT_WS_RECONNECTED, contract, false);
     return banner;
 }
 
 EXMarketStreamBanner::~EXMarketStreamBanner() {
     if (banner_) banner_->removeFromSuperview();
+}
+
+void EXMarketStreamBanner::streamDown(Stream stream) {
+    down_ |= stream;
+    show();
+}
+
+void EXMarketStreamBanner::streamUp(Stream stream) {
+    down_ &= ~static_cast<unsigned>(stream);
+    // The other stream still down keeps the banner.
+    if (down_ == 0) hide();
 }
 
 void EXMarketStreamBanner::show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/NotificationCenter.hpp"
 
@@ -10,9 +11,10 @@ class EXEmptyNetworkCell;
 
 namespace Tradehall {
 
-// Tells the user that the market stream is down: the kit's network banner
-// under the status bar of the key window, from the moment the stream gives
-// up its quick retries until it connects again.
+// Tells the user that a price stream is down: the kit's network banner
+// under the status bar of the key window, from the moment the market or the
+// contract stream gives up its quick retries until every such stream
+// connects again.
 class EXMarketStreamBanner : public std::enable_shared_from_this<EXMarketStreamBanner> {
 public:
     static std::shared_ptr<EXMarketStreamBanner> create();
@@ -22,12 +24,15 @@ public:
     const std::shared_ptr<Keelbase::EXEmptyNetworkCell>& banner() const { return banner_; }
 
 private:
+    enum Stream : unsigned { market = 1, contract = 2 };
+    void streamDown(Stream stream);
+    void streamUp(Stream stream);
     void show();
     void hide();
 
-    platform::ObserverToken failed_;
-    platform::ObserverToken connected_;
-    platform::ObserverToken reconnected_;
+    std::vector<platform::ObserverToken> observers_;
+    // The streams down now, one bit each.
+    unsigned down_ = 0;
     std::shared_ptr<Keelbase::EXEmptyNetworkCell> banner_;
 };
 

@@ -17,6 +17,7 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
@@ -101,7 +102,11 @@ void ShellSwapPlatformHost::upDateKeelbaseConfigCallBack() {
 // framework's word that one failed changes nothing here.
 void ShellSwapPlatformHost::changeHostLineCall() {}
 
-void ShellSwapPlatformHost::changeWsHostLineCall() {}
+// The contract stream used up its quick retries: the same alarm as the
+// market stream's (it keeps retrying on its own, the banner shows meanwhile).
+void ShellSwapPlatformHost::changeWsHostLineCall() {
+    EXWsAlarm::shared().startWatching();
+}
 
 void ShellSwapPlatformHost::goToH5(const std::string& address, const std::optional<std::string>& title,
                                    const Presenter& presenter, std::optional<Swap::SwapH5Type>) {

@@ -8,6 +8,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
@@ -57,6 +58,26 @@ TEST_F(StreamBanner, ShowsTheKitsNetworkBannerFromGivingUpUntilTheStreamIsBack) 
     EXPECT_EQ(streamBannersIn(*window), 0u);
 
     postStreamNote(EXMarketService::kReconnectFailedNotification);
+    postStreamNote(EXMarketService::kConnectedNotification);
+    EXPECT_EQ(streamBannersIn(*window), 0u);
+}
+
+TEST_F(StreamBanner, ContractStreamDownShowsItTooUntilEveryStreamIsBack) {
+    auto banner = EXMarketStreamBanner::create();
+    postStreamNote(Swap::EXCOMarketService::kReconnectFailedNotification);
+    ASSERT_TRUE(banner->banner());
+    EXPECT_EQ(streamBannersIn(*window), 1u);
+    // The market stream coming back says nothing of the contract stream.
+    postStreamNote(EXMarketService::kReconnectFailedNotification);
+    postStreamNote(EXMarketService::kReconnectedNotification);
+    EXPECT_TRUE(banner->banner());
+    postStreamNote(Swap::NOTI_CONCTRACT_WS_RECONNECTED);
+    EXPECT_FALSE(banner->banner());
+
+    postStreamNote(EXMarketService::kReconnectFailedNotification);
+    postStreamNote(Swap::EXCOMarketService::kReconnectFailedNotification);
+    postStreamNote(Swap::NOTI_CONCTRACT_WS_CONNECTED);
+    EXPECT_TRUE(banner->banner());
     postStreamNote(EXMarketService::kConnectedNotification);
     EXPECT_EQ(streamBannersIn(*window), 0u);
 }
