@@ -117,7 +117,9 @@ TEST_F(WebSocketManagerTest, ReconnectsOneSecondAfterEveryDisconnection) {
 TEST_F(WebSocketManagerTest, ClosedByTheOwnerWhileWaitingToReconnectItStaysClosed) {
     auto m = manager("dealSharedInstance");
     m->connect(url);
-    ASSERT_TRUE(waitFor([&] { return owner->count("dealSharedInstance connect") == 1; }));
+    // The client may see its socket open before the server lists it.
+    ASSERT_TRUE(
+        waitFor([&] { return owner->count("dealSharedInstance connect") == 1 && market->sessionCount() == 1; }));
     market->dropConnections();
     ASSERT_TRUE(waitFor([&] { return !m->socket->isConnected(); }));
     // The chat screen leaves within the second before the reconnection.
