@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamRouter.hpp"
 
 namespace Keelbase {
 
@@ -21,6 +22,17 @@ public:
     using Write = std::function<void(const Item&)>;
 
     std::function<void(const std::unordered_set<std::string>&)> onChannels;
+
+    // Frames of the recorded channels go to `recorded`, every other frame to
+    // `unrecorded`; the router follows the records as they change. The router
+    // outlives the table (both belong to one stream owner).
+    void routeThrough(StreamRouter& router, StreamRouter::Handler recorded, StreamRouter::Handler unrecorded) {
+        const auto id = router.add(std::move(recorded));
+        router.setFallback(std::move(unrecorded));
+        onChannels = [&router, id](const std::unordered_set<std::string>& channels) {
+            router.setChannels(id, channels);
+        };
+    }
 
     const std::map<std::string, Item>& items() const { return items_; }
     const std::unordered_set<std::string>& channels() const { return channels_; }

@@ -78,15 +78,12 @@ Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
 
 EXCOMarketService::EXCOMarketService()
     : core_(streamPolicy(), *this), resumeTasks(core_.tasks().resume), suspendTasks(core_.tasks().suspend) {
-    auto& router = core_.router();
-    recorded_ = router.add(
-        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); });
-    router.setFallback([this](const std::string& channel, platform::ValueObject frame) {
-        routeUnrecorded(channel, std::move(frame));
-    });
-    records_.onChannels = [this](const std::unordered_set<std::string>& channels) {
-        core_.router().setChannels(recorded_, channels);
-    };
+    records_.routeThrough(
+        core_.router(),
+        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); },
+        [this](const std::string& channel, platform::ValueObject frame) {
+            routeUnrecorded(channel, std::move(frame));
+        });
 }
 
 EXCOMarketService::~EXCOMarketService() {

@@ -200,7 +200,6 @@ private:
     // Forgets the holders of records no longer in the table.
     void pruneOwners();
 
-    Keelbase::StreamRouter::Id recorded_ = 0;
     // The holders of each record; null stands for the unowned callers.
     std::map<std::string, std::set<const void*>> recordOwners_;
     eventbus::Subscription networkReturn_;

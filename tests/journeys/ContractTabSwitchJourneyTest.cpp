@@ -27,8 +27,17 @@ TEST_F(ContractJourney, SwitchingAwayAndBackFetchesNothingStillCurrent) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
     // Right after a turn of the page's poll, so the next is a poll period away.
+    // The turn's requests go out together but can reach the exchange apart:
+    // wait for all of them, so none of this turn counts as a later fetch.
     mark();
-    ASSERT_TRUE(waitUntil([&] { return !received("user/get_user_config").empty(); }, 5));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const char* path : {"user/get_user_config", "position/get_assets_list", "order/current_order_list",
+                                     "order/trigger_order_list"})
+                if (received(path).empty()) return false;
+            return true;
+        },
+        5));
     mark();
     tap(*tabs()->itemButtons()[1]);
     openContractsTab();

@@ -90,15 +90,12 @@ std::shared_ptr<EXMarketService> EXMarketService::create() {
 
 EXMarketService::EXMarketService()
     : core_(streamPolicy(), *this), resumeTasks(core_.tasks().resume), suspendTasks(core_.tasks().suspend) {
-    auto& router = core_.router();
-    recorded_ = router.add(
-        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); });
-    router.setFallback([this](const std::string& channel, platform::ValueObject frame) {
-        routeUnrecorded(channel, std::move(frame));
-    });
-    records_.onChannels = [this](const std::unordered_set<std::string>& channels) {
-        core_.router().setChannels(recorded_, channels);
-    };
+    records_.routeThrough(
+        core_.router(),
+        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); },
+        [this](const std::string& channel, platform::ValueObject frame) {
+            routeUnrecorded(channel, std::move(frame));
+        });
 }
 
 EXMarketService::~EXMarketService() {

@@ -229,7 +229,6 @@ private:
 
     std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
     bool handedHost_ = false;
-    Keelbase::StreamRouter::Id recorded_ = 0;
     eventbus::Subscription networkReturn_;
 };
 
