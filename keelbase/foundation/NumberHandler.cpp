@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
@@ -34,6 +35,7 @@ std::optional<float> quotientAsFloat(std::string_view text, const char* divisor)
 
 std::string orderBookVolume(std::string_view text, const char* zero, const char* limit, const char* belowLimit,
                             std::int64_t digits, std::int64_t precision) {
+    if (!isShowableAmount(text, AmountSign::nonNegative)) return std::string(kNoAmount);
     const auto value = platform::NumberText::parseDouble(text);
     if (value && *value == 0) return zero;
     if (stringBySubtracting(text, limit, 8).find('-') != std::string::npos) return belowLimit;
@@ -73,6 +75,7 @@ std::string NumberHandler::strToPrecision(std::string_view text) {
 }
 
 std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t digits, std::int64_t precision) {
+    if (!isFiniteAmount(text)) return std::string(kNoAmount);
     std::string r = DecimalString1(text, precision);
     // Only fraction digits are cut: "12345.000" at four characters stays
     // "12345", never "1234" (a thousand times smaller on screen).
@@ -85,6 +88,7 @@ std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t 
 }
 
 std::string NumberHandler::dealDataFormate(std::string_view text) {
+    if (!text.empty() && !isFiniteAmount(text)) return std::string(kNoAmount);
     for (const auto& s : kShortenings) {
         const auto q = quotientAsFloat(text, s.divisor);
         if (q && *q >= 1) return dealDecimalPoint(stringByDividingBy(text, s.divisor, 2), 4, 3) + s.letter;
@@ -93,6 +97,7 @@ std::string NumberHandler::dealDataFormate(std::string_view text) {
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text) {
+    if (!text.empty() && !isFiniteAmount(text)) return std::string(kNoAmount);
     for (const auto& s : kShortenings) {
         const auto q = quotientAsFloat(text, s.divisor);
         if (q && *q >= 1) return formatAmountUseDecimal(platform::NumberText::description(*q), "2", true) + s.letter;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/NumberText.hpp"
@@ -35,6 +36,7 @@ std::string decimalString(std::string_view self, std::int64_t value, bool always
 std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return {};
     if (self == "--") return std::string(self);
+    if (!isFiniteAmount(self)) return std::string(kNoAmount);
     const auto count = platform::NumberText::parseInt64(decimals);
     if (!count) return std::string(self);
     return holdZero ? DecimalString1(self, *count) : DecimalString(self, *count);

@@ -1,10 +1,11 @@
 #include "swap/formula/EXSAmountUnits.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <vector>
-#include <cstdint>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -113,9 +114,14 @@ std::string orignVolum(const EXContractsModel& contract, std::string_view vol) {
 
 namespace {
 std::string positionVolume(const EXSwapPositionModel& position, std::string_view vol) {
-    if (position.exContractInfo) return volumeDisplay(*position.exContractInfo, vol);
-    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(position.instrument_id);
-    return contract ? volumeDisplay(*contract, vol) : "";
+    const EXContractsModel* contract = position.exContractInfo
+                                           ? position.exContractInfo.get()
+                                           : EXSwapPublicInfo::shared().contract(position.instrument_id);
+    if (!contract) return "";
+    // A size is never below zero: a hostile or broken one is unknown.
+    if (!vol.empty() && !Keelbase::isShowableAmount(vol, Keelbase::AmountSign::nonNegative))
+        return std::string(kNoValue);
+    return volumeDisplay(*contract, vol);
 }
 }  // namespace
 

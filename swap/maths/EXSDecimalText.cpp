@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DecimalSteps.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
@@ -166,6 +167,7 @@ std::string exs_decimalString1(std::string_view self, std::int64_t decimals, boo
 
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return "";
+    if (!Keelbase::isFiniteAmount(self)) return std::string(kNoValue);
     std::string text = decimalString(self);
     const auto places = exsStrictInt(decimals);
     if (!places) return text;

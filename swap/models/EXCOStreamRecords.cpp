@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -46,6 +47,7 @@ void appendDepthPoints(const platform::Value::Array& levels, COKDepthChartItemTy
         COKDepthChartItem item;
         item.value = depthNumber((*entry)[0]);
         item.amount = depthNumber((*entry)[1]);
+        if (!Keelbase::isBookLevel(item.value, item.amount)) continue;
         item.type = type;
         total += static_cast<float>(item.amount);
         out.push_back(item);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -198,10 +199,8 @@ namespace {
 std::optional<std::vector<EXOrderBookModel>> readSide(std::vector<EXOrderBookModel>& side, std::size_t n) {
     if (n == 0) return side;
     if (side.empty()) return std::nullopt;
-    std::erase_if(side, [](const EXOrderBookModel& level) {
-        const auto qty = platform::NumberText::parseDouble(level.qty);
-        return !qty || !(*qty > 0);
-    });
+    // A level without a positive price and amount ("inf", "-5.00", "NaN") is no level.
+    std::erase_if(side, [](const EXOrderBookModel& level) { return !Keelbase::isBookLevel(level.px, level.qty); });
     if (side.size() <= n) return side;
     return std::vector<EXOrderBookModel>(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(n + 1));
 }

@@ -64,7 +64,8 @@ CoinMapItem EXOTCAccountListModel::getCoinMapWithCoinSymbol(std::string_view coi
 
 std::string EXCommonAssetModel::getCaculatePrice() const {
     // An empty total is not loaded yet: it reads as zero.
-    return fiatValueText(totalBalanceSymbol, true, totalBalance.empty() ? "0" : totalBalance);
+    return fiatValueText(totalBalanceSymbol, true, totalBalance.empty() ? "0" : totalBalance,
+                         Keelbase::AmountSign::nonNegative);
 }
 
 }  // namespace Tradehall

@@ -1,5 +1,6 @@
 #include "tradehall/assets/EXAssetInfoCell.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -16,6 +17,7 @@ namespace Tradehall {
 namespace {
 
 constexpr const char* kMasked = "*****";
+constexpr auto kBalance = Keelbase::AmountSign::nonNegative;
 
 std::shared_ptr<ExThreeColumnDataModel> infoColumn(const std::string& title, const std::string& content,
                                                    EXColumnAlignment alignment) {
@@ -77,11 +79,14 @@ EXAssetInfoCell::Texts EXAssetInfoCell::textsForOtcCoin(const CoinMapItem& coin,
         texts.available = texts.freeze = texts.value = kMasked;
         return texts;
     }
-    texts.available = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.normal);
-    texts.freeze = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.lock);
+    texts.available = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.normal, kBalance);
+    texts.freeze = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.lock, kBalance);
     const auto rate = market->rateInfo(totalBalanceSymbol);
     texts.value = Keelbase::stringByMultiplyingBy(coin.btcValuation, rate.rate, rate.precision, true);
-    if (texts.value.empty() || texts.value == "NaN") texts.value = "0";
+    if (texts.value.empty() || texts.value.starts_with("NaN")) texts.value = "0";
+    // A valuation that is no amount is unknown, not zero.
+    if (!coin.btcValuation.empty() && !Keelbase::isShowableAmount(coin.btcValuation, kBalance))
+        texts.value = std::string(Keelbase::kNoAmount);
     return texts;
 }
 

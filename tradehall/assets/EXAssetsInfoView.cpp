@@ -95,7 +95,8 @@ void EXAssetsInfoView::configure(const EXCommonAssetModel& model) {
     }
     const bool margin = model.assetType == EXAccountType::leverage;
     const int precision = margin ? 8 : EXAppMarketManager::shared()->coinShowPrecision(unit);
-    assetsLabel->setText(formatCoinAmount(unit, true, false, precision, false, model.totalBalance));
+    assetsLabel->setText(
+        formatCoinAmount(unit, true, false, precision, false, model.totalBalance, Keelbase::AmountSign::nonNegative));
     assetsSubLabel->setText(model.getCaculatePrice());
 }
 

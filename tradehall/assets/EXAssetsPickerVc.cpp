@@ -5,15 +5,15 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "platform/ui/UIButton.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/EXPickerSearchBar.hpp"
+#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -56,7 +56,8 @@ EXAssetsPickerVc::EXAssetsPickerVc()
 
 std::shared_ptr<EXNavigation> EXAssetsPickerVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
     }
     return navigation_;
 }
@@ -129,7 +130,8 @@ platform::UITableViewCellPtr EXAssetsPickerVc::cellForRowAtIndexPath(platform::U
     if (auto label = cell->leftLabel.lock())
         label->setText(EXAppMarketManager::shared()->marketVm->coinDisplayName(coin.coinName));
     if (auto label = cell->rightTopLabel.lock())
-        label->setText(formatCoinAmount(coin.coinName, true, false, 0, false, coin.normal_balance));
+        label->setText(formatCoinAmount(coin.coinName, true, false, 0, false, coin.normal_balance,
+                                        Keelbase::AmountSign::nonNegative));
     if (auto label = cell->rightBottomLabel.lock())
         label->setText(totalBalanceSymbol ? fiatValueText(*totalBalanceSymbol, true, coin.allBtcValuatin) : "");
     return cell;

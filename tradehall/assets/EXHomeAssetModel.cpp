@@ -1,5 +1,6 @@
 #include "tradehall/assets/EXHomeAssetModel.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -22,12 +23,14 @@ void EXHomeAssetModel::afterFill() {
 void EXHomeAssetModel::setTotalBalance(const std::string& amount) {
     const auto market = EXAppMarketManager::shared();
     auto total = formatCoinAmount(assetSymbol, true, false, market->coinShowPrecision(assetSymbol), false,
-                                  amount.empty() ? "0" : amount);
+                                  amount.empty() ? "0" : amount, Keelbase::AmountSign::nonNegative);
     totalBalance_ = total.empty() ? "0" : total;
     totalBalanceRaw_ = totalBalance_;
     const auto rate = market->rateInfo(assetSymbol);
     auto fiat = Keelbase::stringByMultiplyingBy(totalBalance_, rate.rate, rate.precision);
     if (fiat.empty() || fiat.starts_with("NaN")) fiat = "0";
+    // An unknown total has no value in money either.
+    if (totalBalance_ == Keelbase::kNoAmount) fiat = std::string(Keelbase::kNoAmount);
     rmb = "≈" + rate.sign + fiat;
     createAssetsAtt();
 }
@@ -44,6 +47,8 @@ void EXHomeAssetModel::createAssetsAtt() {
 void EXHomeAssetModel::updateTotalBalanceWithCoBalance(const std::string& coBalance) {
     const auto precision = EXAppMarketManager::shared()->coinShowPrecision(assetSymbol);
     auto sum = Keelbase::stringByAdding(totalBalance_, coBalance, precision);
+    // A part that is no amount leaves the sum unknown rather than zero.
+    if (sum.starts_with("NaN")) sum = std::string(Keelbase::kNoAmount);
     setTotalBalance(sum.empty() || sum.starts_with("NaN") ? "0" : sum);
 }
 

@@ -1,5 +1,6 @@
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -115,6 +116,8 @@ void EXWithDrawAmountField::setAmountText(const std::string& value, const std::s
         const int places = EXAppMarketManager::shared()->coinShowPrecision(symbol);
         formatted = Keelbase::formatAmountUseDecimal(value, std::to_string(places), false);
     }
+    // An available balance or a fee below zero is no amount to offer.
+    formatted = Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, formatted);
     amount = formatted;
     amountLabel->setText(prefix + formatted + " " + coinName());
 }

@@ -1,5 +1,6 @@
 #include "tradehall/market/ContractWsDepthModel.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -25,6 +26,8 @@ void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType ty
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
+        // A level without a positive price and amount ("inf", "-5.00", "NaN") is no level.
+        if (!Keelbase::isBookLevel(depthLevelText((*entry)[0]), depthLevelText((*entry)[1]))) continue;
         COKDepthChartItem item;
         item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
         item.valueText = depthLevelText((*entry)[0]);

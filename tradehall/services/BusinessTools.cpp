@@ -47,7 +47,8 @@ std::optional<int> intOf(const std::string& text) {
     return value;
 }
 
-std::string formatted(const std::string& amount, int decimals, bool exact) {
+std::string formatted(const std::string& amount, int decimals, bool exact, Keelbase::AmountSign sign) {
+    if (!Keelbase::isShowableAmount(amount, sign)) return std::string(Keelbase::kNoAmount);
     auto text = exact ? Keelbase::DecimalString1(amount, decimals) : Keelbase::DecimalString(amount, decimals);
     return text.empty() || text == "NaN" ? amount : text;
 }
@@ -158,16 +159,16 @@ bool BusinessTools::isAllDigits(const std::string& text) {
     return matches(R"(^\d{0,}$)", text);
 }
 
-std::string formatByCoinPrecision(const std::string& currency, bool exactDecimals, bool fiat,
-                                  const std::string& amount) {
+std::string formatByCoinPrecision(const std::string& currency, bool exactDecimals, bool fiat, const std::string& amount,
+                                  Keelbase::AmountSign sign) {
     if (amount.empty()) return {};
     const auto model = EXAppMarketManager::shared()->currencyModel(currency);
     const auto decimals = intOf(fiat ? model.coin_fiat_precision : model.coin_precision).value_or(4);
-    return formatted(amount, decimals, exactDecimals);
+    return formatted(amount, decimals, exactDecimals, sign);
 }
 
 std::string formatCoinAmount(const std::string& coin, bool exactDecimals, bool eightDecimals, int precision,
-                             bool ignorePrecision, const std::string& amount) {
+                             bool ignorePrecision, const std::string& amount, Keelbase::AmountSign sign) {
     if (amount.empty()) return {};
     int decimals = 0;
     if (precision >= 1 && !ignorePrecision) {
@@ -177,15 +178,17 @@ std::string formatCoinAmount(const std::string& coin, bool exactDecimals, bool e
     } else {
         decimals = EXAppMarketManager::shared()->coinShowPrecision(coin);
     }
-    return formatted(amount, decimals, exactDecimals);
+    return formatted(amount, decimals, exactDecimals, sign);
 }
 
-std::string fiatValueText(const std::string& coin, bool withPrefix, const std::string& amount) {
+std::string fiatValueText(const std::string& coin, bool withPrefix, const std::string& amount,
+                          Keelbase::AmountSign sign) {
     if (amount.empty()) return {};
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
     auto product = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
     // The kit zero-fills even its not-a-number answer ("NaN.00").
     if (product.empty() || product.starts_with("NaN")) product = "0";
+    if (!Keelbase::isShowableAmount(amount, sign)) product = std::string(Keelbase::kNoAmount);
     return withPrefix ? "\u2248" + info.sign + product : product;
 }
 

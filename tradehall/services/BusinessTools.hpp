@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Seam.hpp"
 
@@ -87,11 +88,14 @@ private:
     platform::ObserverToken loginToken_;
 };
 
-// Amount texts. An empty amount gives "".
-std::string formatByCoinPrecision(const std::string& currency, bool exactDecimals, bool fiat,
-                                  const std::string& amount);
+// Amount texts. An empty amount gives ""; one that is no finite number, or
+// is negative where the kind cannot be, gives "--".
+std::string formatByCoinPrecision(const std::string& currency, bool exactDecimals, bool fiat, const std::string& amount,
+                                  Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
 std::string formatCoinAmount(const std::string& coin, bool exactDecimals, bool eightDecimals, int precision,
-                             bool ignorePrecision, const std::string& amount);
-std::string fiatValueText(const std::string& coin, bool withPrefix, const std::string& amount);
+                             bool ignorePrecision, const std::string& amount,
+                             Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
+std::string fiatValueText(const std::string& coin, bool withPrefix, const std::string& amount,
+                          Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
 
 }  // namespace Tradehall

@@ -19,7 +19,7 @@ TEST(NumberHandlerTest, OrderBookVolumeHasFourDecimalsAndShortensFrom1010) {
     const std::vector<Case> cases = {
         {"0", "0.0000"},
         {"0.00", "0.0000"},
-        {"-5", "0.0000"},
+        {"-5", "--"},
         {"0.00009", "0.0000"},
         {"0.0001", "0.0001"},
         {"1005.123456", "1005.1"},
@@ -27,7 +27,7 @@ TEST(NumberHandlerTest, OrderBookVolumeHasFourDecimalsAndShortensFrom1010) {
         {"1010", "1.01K"},
         {"2500000", "2.50M"},
         {"12.3456789", "12.345"},
-        {"abc", "NaN.00"},
+        {"abc", "--"},
         // A volume in the trillions keeps every integer digit.
         {"12345000000000", "12345B"},
     };
@@ -37,7 +37,7 @@ TEST(NumberHandlerTest, OrderBookVolumeHasFourDecimalsAndShortensFrom1010) {
 TEST(NumberHandlerTest, VolumeHasThreeDecimalsAndShortensFrom1010) {
     const std::vector<Case> cases = {
         {"0", "0"},       {"0.0005", "0.000"}, {"0.001", "0.001"}, {"12.34567", "12.34"},
-        {"1009", "1009"}, {"1010", "1.01K"},   {"abc", "NaN.0"},   {"987654321000000", "987654B"},
+        {"1009", "1009"}, {"1010", "1.01K"},   {"abc", "--"},      {"987654321000000", "987654B"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealVolumFormate(c.input), c.expected) << c.input;
 }
@@ -45,7 +45,7 @@ TEST(NumberHandlerTest, VolumeHasThreeDecimalsAndShortensFrom1010) {
 TEST(NumberHandlerTest, ShorteningCutsToFourCharactersButNeverIntegerDigits) {
     const std::vector<Case> cases = {
         {"999.99", "999.99"},         {"1000", "1.00K"},        {"12345", "12.3K"},       {"999999", "999K"},
-        {"1234567", "1.23M"},         {"1500000000", "1.50B"},  {"-2000000", "-2000000"}, {"abc", "abc"},
+        {"1234567", "1.23M"},         {"1500000000", "1.50B"},  {"-2000000", "-2000000"}, {"abc", "--"},
         {"12345000000000", "12345B"}, {"999999999999", "999B"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealDataFormate(c.input), c.expected) << c.input;

@@ -57,7 +57,11 @@ TEST_F(EXSAmountUnitsTest, PositionQuantitiesUseTheResolvedContractThenTheStore)
     position.canCloseVolume = "-3";
     coinMode(true);
     EXPECT_EQ(curQtyVolume(position), "1.2500");
-    EXPECT_EQ(canCloseVolumeDisplay(position), "0.0000");
+    // A size below zero is unknown, never shown as a size.
+    EXPECT_EQ(canCloseVolumeDisplay(position), "--");
+    position.canCloseVolume = "NaN";
+    EXPECT_EQ(canCloseVolumeDisplay(position), "--");
+    position.canCloseVolume = "-3";
     // A resolved contract wins over the store's.
     auto own = std::make_shared<EXContractsModel>(contract);
     own->face_value = "0.1";

@@ -75,6 +75,10 @@ TEST(EXSDecimalText, PrecisionHelpersCutPadAndMapUnits) {
     EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2", true), "1000.00");
     EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2.5", true), "1000");
     EXPECT_EQ(exs_formatAmountUseDecimal("", "2", true), "");
+    // A contract amount that is no finite number is unknown; a signed one keeps its sign.
+    for (const char* junk : {"NaN", "inf", "-inf", "1e400", "abc", "--"})
+        EXPECT_EQ(exs_formatAmountUseDecimal(junk, "6", true), "--") << junk;
+    EXPECT_EQ(exs_formatAmountUseDecimal("-1.5", "2", true), "-1.50");
     EXPECT_EQ(toValuePrecision("3.14159", "3"), "3.141");
     EXPECT_EQ(toString("1.50", 3, true), "1.500");
     EXPECT_EQ(newString("0.1234567890123456"), "0.123456789012");
@@ -134,8 +138,8 @@ TEST(EXSDecimalText, OutOfRangeTextsAreRefusedAsDoublesAndOrderByTheirValue) {
         std::string text;
         int sign;  // of the value
     };
-    for (const Case& c : std::vector<Case>{{"1e400", 1}, {"-1e400", -1}, {hugeDigits, 1}, {"1e-400", 1},
-                                           {tinyDigits, 1}, {"-1e-400", -1}}) {
+    for (const Case& c : std::vector<Case>{
+             {"1e400", 1}, {"-1e400", -1}, {hugeDigits, 1}, {"1e-400", 1}, {tinyDigits, 1}, {"-1e-400", -1}}) {
         EXPECT_FALSE(exsStrictDouble(c.text)) << c.text;
         EXPECT_FALSE(isZero(c.text)) << c.text;
         EXPECT_EQ(greaterThan(c.text, "0"), c.sign > 0) << c.text;

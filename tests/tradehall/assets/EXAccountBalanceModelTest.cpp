@@ -112,7 +112,9 @@ TEST(AssetSummaryCard, ConvertedValueIsWrittenWithTheRatePrecisionAndNoSpaces) {
         {"0.5", "BTC", "≈$30000.00"},    {"", "BTC", "≈$0.00"},  // an empty total counts as zero
         {"0.123456", "ETH", "≈$370.42"},                         // cut, never rounded up
         {"5", "NOPE", "≈0.00"},                                  // no rate: no sign, rate "0"
-        {"abc", "BTC", "≈$0"},                                   // no product can be formed
+        {"abc", "BTC", "≈$--"},                                  // no amount: its value is unknown
+        {"-12624.05", "BTC", "≈$--"},                            // a total is never below zero
+        {"1e400", "BTC", "≈$--"},
     };
     for (const auto& c : cases) {
         EXCommonAssetModel card;

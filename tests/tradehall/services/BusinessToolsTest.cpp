@@ -242,7 +242,13 @@ TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 0, false, "1.2"), "1.20000000");
     EXPECT_EQ(formatCoinAmount("BTC", true, true, 3, true, "1.2"), "1.20000000");
     EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, ""), "");
-    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "abc"), "abc");
+    // What is no finite number, or a balance below zero, shows as unknown; signed amounts keep their sign.
+    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "abc"), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 6, false, "NaN"), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1e400"), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5"), "-12.50");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", Keelbase::AmountSign::nonNegative), "--");
+    EXPECT_EQ(fiatValueText("NOPE", true, "inf"), "≈--");
     EXPECT_EQ(fiatValueText("NOPE", true, "12.5"), "\u22480.00");
     EXPECT_EQ(fiatValueText("NOPE", false, "12.5"), "0.00");
     EXPECT_EQ(fiatValueText("NOPE", true, ""), "");

@@ -172,7 +172,8 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     auto balance = [&](const std::string& value) {
         if (hidden) return std::string(kHidden);
         // A balance the reply leaves out is none of the coin: zero, not a blank.
-        return formatCoinAmount(item.coinName, true, false, places, false, value.empty() ? "0" : value);
+        return formatCoinAmount(item.coinName, true, false, places, false, value.empty() ? "0" : value,
+                                Keelbase::AmountSign::nonNegative);
     };
     std::string fiat;
     if (const auto* code = EXAppMarketManager::shared()->marketVm->currentRateMap.find("lang_coin");

@@ -250,7 +250,8 @@ void EXCoinWithdrawVc::applyWithdrawConfig() {
     feeView->feeInputView->configText(feeText);
     const int places = EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName);
     amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true),
-                          formatCoinAmount(coinModel.coinName, true, false, places, false, coinModel.normal_balance),
+                          formatCoinAmount(coinModel.coinName, true, false, places, false, coinModel.normal_balance,
+                                           Keelbase::AmountSign::nonNegative),
                           coinTitle);
     if (!followCoinModel.userWithdrawAddrList.empty()) applyAddressItem(followCoinModel.userWithdrawAddrList.front());
     updateHints();
@@ -266,7 +267,7 @@ void EXCoinWithdrawVc::onBalanceResult(const EXAccountBalanceModel& model) {
         amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, false),
                               formatCoinAmount(coinModel.coinName, false, false,
                                                EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName),
-                                               false, coinModel.normal_balance),
+                                               false, coinModel.normal_balance, Keelbase::AmountSign::nonNegative),
                               walletCoinName(coinModel.coinName));
         return;
     }
