@@ -1,20 +1,31 @@
 #include "keelbase/foundation/AmountText.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace Keelbase {
 
-bool isFiniteAmount(std::string_view text) {
-    const auto value = Decimal::parseExact(text);
+namespace {
+
+// The text as a finite exact decimal, read once for every check on it.
+std::optional<Decimal> finiteAmount(std::string_view text) {
+    auto value = Decimal::parseExact(text);
     // Past a double's range the rest of the system (charts, bars, sums) cannot follow it.
-    return value && !value->isNaN() && std::isfinite(value->toDouble());
+    if (!value || value->isNaN() || !std::isfinite(value->toDouble())) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool isFiniteAmount(std::string_view text) {
+    return finiteAmount(text).has_value();
 }
 
 bool isShowableAmount(std::string_view text, AmountSign sign) {
-    if (!isFiniteAmount(text)) return false;
-    return sign == AmountSign::signedValue || !Decimal::parse(text).isNegative();
+    const auto value = finiteAmount(text);
+    return value && (sign == AmountSign::signedValue || !value->isNegative());
 }
 
 bool isShowableAmount(double value, AmountSign sign) {
@@ -22,8 +33,10 @@ bool isShowableAmount(double value, AmountSign sign) {
 }
 
 bool isBookLevel(std::string_view price, std::string_view amount) {
-    return isFiniteAmount(price) && isFiniteAmount(amount) && Decimal::parse(price).sign() > 0 &&
-           Decimal::parse(amount).sign() > 0;
+    const auto p = finiteAmount(price);
+    if (!p || p->sign() <= 0) return false;
+    const auto a = finiteAmount(amount);
+    return a && a->sign() > 0;
 }
 
 bool isBookLevel(double price, double amount) {
