@@ -8,8 +8,8 @@
 namespace platform {
 
 // Where a layer keeps the implementation of what it asks of the layers above
-// it: a quiet `Default` until the program hands its own in. Lives in a
-// NoDestructor inside the seam's own source file.
+// it: a quiet `Default` until the program hands its own in. Lives in the
+// application context, so what one run hands in ends with that run.
 template <typename Interface, typename Default>
 class SeamSlot {
 public:
