@@ -90,6 +90,13 @@ std::optional<StreamChannelRoute> routeRecordedChannel(std::string_view channel,
     return StreamChannelRoute{event, std::move(*symbol)};
 }
 
+bool carriesWholeState(std::string_view channel, std::string_view depthMarker) {
+    if (channel.find(depthMarker) != std::string_view::npos) return true;
+    if (channel.find("trade_ticker") != std::string_view::npos || channel.find("kline_") != std::string_view::npos)
+        return false;
+    return channel.find("ticker") != std::string_view::npos;
+}
+
 platform::ValueObject streamTaskMessage(const std::string& event, const std::string& channel,
                                         const std::string& cbid) {
     return platform::ValueObject{

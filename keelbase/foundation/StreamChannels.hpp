@@ -41,6 +41,11 @@ struct StreamChannelRoute {
 // channel of no known kind or without a symbol.
 std::optional<StreamChannelRoute> routeRecordedChannel(std::string_view channel, std::string_view depthMarker);
 
+// True for a channel whose every push carries its whole state: a book
+// (containing `depthMarker`) or a ticker, told apart as
+// `routeRecordedChannel` tells them.
+bool carriesWholeState(std::string_view channel, std::string_view depthMarker);
+
 // A task message: {"event": E, "params": {"channel": C, "cb_id": I}}.
 platform::ValueObject streamTaskMessage(const std::string& event, const std::string& channel,
                                         const std::string& cbid);

@@ -1,7 +1,7 @@
 #include "keelbase/stream/StreamCore.hpp"
 
 #include "keelbase/foundation/StreamChannels.hpp"
-#include "keelbase/stream/StreamFrameLane.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -39,6 +39,7 @@ StreamCore::StreamCore(StreamPolicy policy, Owner& owner)
 
 StreamCore::~StreamCore() {
     stopHeartbeat();
+    if (inbox_) inbox_->close();
     if (socket_) {
         socket_->detachDelegate();
         socket_->disconnect(1000);
@@ -53,6 +54,26 @@ bool StreamCore::connect(const std::string& url) {
     socket_ = platform::WebSocket::create(url, policy_.headers ? policy_.headers(*parsed) : platform::HTTPHeaders{});
     socket_->setConnectTimeout(policy_.connectTimeout);
     socket_->setDelegate(events_);
+    if (policy_.decodeInBackground && policy_.maxFrameBytes > 0) {
+        StreamInbox::Limits limits;
+        limits.maxFrameBytes = policy_.maxFrameBytes;
+        limits.maxBookLevels = policy_.maxBookLevels;
+        // The inbox is closed before the core goes, and a closed one
+        // delivers nothing, so it may reach the core directly.
+        inbox_ = std::make_shared<StreamInbox>(limits, policy_.replacesWaiting,
+                                               [this](StreamInbox& inbox, std::vector<StreamInbox::Item>& items) {
+                                                   for (auto& item : items) {
+                                                       // A frame may end the connection it came on.
+                                                       if (inbox.isClosed()) return;
+                                                       if (item.frame) {
+                                                           routeFrame(std::move(*item.frame));
+                                                       } else {
+                                                           owner_.streamDidReceiveText(item.text);
+                                                       }
+                                                   }
+                                               });
+        socket_->setFrameSink(inbox_);
+    }
     socket_->connect();
     return true;
 }
@@ -68,6 +89,10 @@ void StreamCore::disconnect() {
 void StreamCore::drop() {
     connection_.drop();
     retry_.drop();
+    if (inbox_) {
+        inbox_->close();
+        inbox_.reset();
+    }
     if (!socket_) return;
     // Detached first, so its late events cannot start a recovery on the
     // next connection's behalf.
@@ -81,6 +106,11 @@ void StreamCore::close() {
     stopHeartbeat();
     drop();
     backoff_.reset();
+}
+
+std::optional<StreamInbox::Counts> StreamCore::inboxCounts() const {
+    if (!inbox_) return std::nullopt;
+    return inbox_->counts();
 }
 
 void StreamCore::send(const std::string& text) const {
@@ -140,7 +170,7 @@ void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
     if (!parsed || !parsed->isObject()) return;
-    StreamFrameLane::capBook(*parsed->object(), policy_.maxBookLevels);
+    StreamInbox::capBook(*parsed->object(), policy_.maxBookLevels);
     routeFrame(std::move(*parsed->object()));
 }
 
@@ -176,15 +206,9 @@ void StreamCore::didReceiveData(platform::WebSocket& socket, const std::vector<s
         owner_.streamDidReceiveData(bytes);
         return;
     }
-    if (!policy_.decodeInBackground) {
-        receive(bytes);
-        return;
-    }
-    if (!lane_) lane_ = std::make_shared<StreamFrameLane>(policy_.maxFrameBytes, policy_.maxBookLevels);
-    // A frame of a socket replaced meanwhile is dropped, as its events are.
-    lane_->push(bytes, [this, ticket = connection_.latest()](std::optional<platform::ValueObject> frame) {
-        if (ticket.current() && frame) routeFrame(std::move(*frame));
-    });
+    // Frames decoded in the background never come this way: the socket
+    // hands them to the inbox.
+    receive(bytes);
 }
 
 void StreamCore::didDrop(platform::WebSocket& socket, StreamDrop drop) {

@@ -9,6 +9,7 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/stream/StreamBackoff.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "keelbase/stream/StreamPolicy.hpp"
 #include "keelbase/stream/StreamRouter.hpp"
 #include "keelbase/stream/StreamTasks.hpp"
@@ -18,8 +19,6 @@
 #include "platform/net/WebSocket.hpp"
 
 namespace Keelbase {
-
-class StreamFrameLane;
 
 // How a connection ended: a close handshake (its code and reason) or a failure.
 struct StreamDrop {
@@ -101,6 +100,8 @@ public:
     void replaySubscriptions() const;
 
     StreamRouter& router() { return router_; }
+    // What waits in the current socket's inbox; nothing without one.
+    std::optional<StreamInbox::Counts> inboxCounts() const;
 
     // Inflates, parses and routes one binary frame here and now; a frame
     // that fails a step is dropped.
@@ -123,7 +124,8 @@ private:
     std::shared_ptr<Events> events_;
     std::shared_ptr<platform::WebSocket> socket_;
     std::shared_ptr<platform::Timer> heartbeat_;
-    std::shared_ptr<StreamFrameLane> lane_;
+    // The current socket's frames on their way off the main queue and back.
+    std::shared_ptr<StreamInbox> inbox_;
     // Frames decoded on main are inflated here, one after another.
     std::vector<std::uint8_t> inflated_;
     StreamBackoff backoff_;

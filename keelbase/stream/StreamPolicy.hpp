@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "keelbase/stream/StreamBackoff.hpp"
 #include "platform/foundation/URL.hpp"
@@ -26,6 +27,10 @@ struct StreamPolicy {
     // A frame's book ("tick" asks, buys, bids) keeps at most this many levels
     // a side, cut where it is decoded; 0 keeps every level.
     std::size_t maxBookLevels = 0;
+    // Channels whose every push carries their whole state (books, tickers):
+    // of such frames decoded in the background only the latest of a channel
+    // waits for the main queue. None: every frame waits, in order.
+    std::function<bool(std::string_view channel)> replacesWaiting;
 
     // Real seconds allowed for connecting; extra headers of the upgrade.
     double connectTimeout = 60.0;

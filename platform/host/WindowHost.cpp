@@ -68,6 +68,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowHostOptions& options, H
                                              std::string* error) {
     // The window shows a picture we draw ourselves: a plain surface, no GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The program takes its own termination signals (platform/host/StopSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -73,12 +73,14 @@ class Connection final : public WebSocket::Connection, public std::enable_shared
     static constexpr bool kSecure = !std::is_same_v<Next, beast::tcp_stream>;
 
 public:
-    Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, TimeInterval idle, Sink sink)
+    Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, TimeInterval idle, Sink sink,
+               std::shared_ptr<WebSocketFrameSink> frames)
         : endpoint_(std::move(endpoint)),
           headers_(std::move(headers)),
           timeout_(timeout),
           idle_(idle),
           sink_(std::move(sink)),
+          frames_(std::move(frames)),
           resolver_(net::NetworkThread::shared().context()),
           timer_(net::NetworkThread::shared().context()),
           watchdog_(net::NetworkThread::shared().context()) {
@@ -219,16 +221,32 @@ private:
                 return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
             }
             self->heard();
-            WebSocket::Event event{self->ws_->got_text() ? WebSocket::Event::Text : WebSocket::Event::Binary,
-                                   beast::buffers_to_string(self->buffer_.data()),
-                                   0,
-                                   {},
-                                   {}};
+            const bool text = self->ws_->got_text();
+            std::string data = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
-            self->sink_(std::move(event));
+            if (self->frames_) {
+                if (!self->frames_->take(std::move(data), text)) return self->pause();
+            } else {
+                self->sink_(WebSocket::Event{
+                    text ? WebSocket::Event::Text : WebSocket::Event::Binary, std::move(data), 0, {}, {}});
+            }
             // Once our close is under way it reads up to the peer's close itself;
             // a second read here would hold that handshake up.
             if (!self->closing_) self->read();
+        });
+    }
+
+    // The frame sink is full: read again once it takes frames.
+    void pause() {
+        paused_ = true;
+        frames_->whenReady([weak = this->weak_from_this()] {
+            asio::post(net::NetworkThread::shared().context(), [weak] {
+                auto self = weak.lock();
+                if (!self || !self->paused_) return;
+                self->paused_ = false;
+                self->heard();
+                if (!self->done_ && !self->closing_) self->read();
+            });
         });
     }
 
@@ -286,6 +304,8 @@ private:
     void checkPeer() {
         if (peerClosed_) return closed();
         if (closing_) return closed(closeCode_);
+        // A paused read hears nothing, but the peer is the one still sending.
+        if (paused_) heard();
         const TimeInterval quiet = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastHeard_).count();
         if (quiet >= idle_) return fail(makeNetworkError(NetworkErrorCode::TimedOut));
         if (quiet >= idle_ / 2 && !pinged_ && !closing_) {
@@ -333,6 +353,7 @@ private:
     TimeInterval timeout_;
     TimeInterval idle_;
     Sink sink_;
+    std::shared_ptr<WebSocketFrameSink> frames_;
     tcp::resolver resolver_;
     asio::steady_timer timer_;
     asio::steady_timer watchdog_;
@@ -345,6 +366,7 @@ private:
     bool closing_ = false;
     bool peerClosed_ = false;
     bool pinged_ = false;
+    bool paused_ = false;
     int closeCode_ = 1000;
     bool done_ = false;
 };
@@ -398,10 +420,10 @@ void WebSocket::connect() {
     }
     if (parsed.endpoint->secure) {
         connection_ = std::make_shared<platform::Connection<beast::ssl_stream<beast::tcp_stream>>>(
-            *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post);
+            *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post, frameSink_);
     } else {
-        connection_ = std::make_shared<platform::Connection<beast::tcp_stream>>(*parsed.endpoint, headers_,
-                                                                                connectTimeout_, idleTimeout_, post);
+        connection_ = std::make_shared<platform::Connection<beast::tcp_stream>>(
+            *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post, frameSink_);
     }
     asio::post(net::NetworkThread::shared().context(), [connection = connection_] { connection->start(); });
 }

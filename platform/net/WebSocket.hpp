@@ -29,6 +29,20 @@ public:
     virtual void webSocketDidFail(WebSocket&, const NetworkError& /*error*/) {}
 };
 
+// Takes a connection's text and binary frames on the network thread, in
+// place of the delegate on the main queue, so a busy main queue never holds
+// a frame of its own per message. `take` answers false once the sink holds
+// all it can: the connection then reads nothing more until the resume handed
+// to `whenReady` runs, and the peer is held back by the transport instead.
+class WebSocketFrameSink {
+public:
+    virtual ~WebSocketFrameSink() = default;
+    virtual bool take(std::string bytes, bool text) = 0;
+    // `resume` runs (on any thread) as soon as the sink takes frames again;
+    // at once when it already does.
+    virtual void whenReady(std::function<void()> resume) = 0;
+};
+
 // A ws:// or wss:// client connection. Use it from the main thread; its
 // socket lives on the network thread. Each `connect` starts a fresh
 // connection whose events alone reach the delegate: nothing of an earlier
@@ -45,6 +59,9 @@ public:
     // Held weakly; an empty pointer detaches.
     void setDelegate(std::weak_ptr<WebSocketDelegate> delegate) { delegate_ = std::move(delegate); }
     void detachDelegate() { delegate_.reset(); }
+    // Frames of the connections started from now on go to the sink; the
+    // delegate still hears of openings, closes and failures.
+    void setFrameSink(std::shared_ptr<WebSocketFrameSink> sink) { frameSink_ = std::move(sink); }
 
     // Starts connecting unless already connecting or open. A bad URL or a
     // placeholder host fails (on the main queue) without touching the network.
@@ -85,6 +102,7 @@ private:
     std::string url_;
     HTTPHeaders headers_;
     std::weak_ptr<WebSocketDelegate> delegate_;
+    std::shared_ptr<WebSocketFrameSink> frameSink_;
     State state_ = State::Closed;
     TimeInterval connectTimeout_ = 60;
     TimeInterval idleTimeout_ = 60;

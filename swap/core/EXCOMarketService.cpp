@@ -59,6 +59,9 @@ Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
     policy.maxFrameBytes = kMaxFrameBytes;
     policy.decodeInBackground = true;
     policy.maxBookLevels = kMaxBookLevels;
+    policy.replacesWaiting = [](std::string_view channel) {
+        return Keelbase::carriesWholeState(channel, "depth_step");
+    };
     policy.connectTimeout = kConnectTimeout;
     policy.headers = [](const platform::URL& url) {
         std::string origin = url.host();

@@ -196,6 +196,10 @@ void StreamLayer::pushNow() {
     }
 }
 
+void StreamLayer::flood(int rounds) {
+    for (int i = 0; i < rounds; ++i) pushNow();
+}
+
 void StreamLayer::sendPing() {
     core_->ping();
 }
@@ -282,6 +286,8 @@ void StreamLayer::serveControl(Server& server, std::string_view path) {
             self->sendPing();
         } else if (action == "push") {
             self->pushNow();
+        } else if (action == "flood") {
+            self->flood(static_cast<int>(std::clamp(number("rounds", 1), 1.0, 100000.0)));
         } else if (action == "pingInterval") {
             self->setPingInterval(number("seconds", 0));
         } else if (action == "pushInterval") {

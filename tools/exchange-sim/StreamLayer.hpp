@@ -57,6 +57,9 @@ public:
     void sendPing();
     // One round of pushes to every subscribed channel now.
     void pushNow();
+    // `rounds` rounds of pushes back to back, as fast as they are made: a
+    // flood for clients that must keep up.
+    void flood(int rounds);
     void setPingInterval(double seconds);
     void setPushInterval(double seconds);
 
@@ -81,7 +84,7 @@ public:
     // a close frame; "close" with "code" closes them; "delay" with "seconds"
     // holds every later frame; "malformed" with "kind" sends one bad frame to
     // every connection; "ping" sends a ping now; "push" sends one round of
-    // pushes now; "pingInterval" / "pushInterval" with "seconds"; "reset"
+    // pushes now, "flood" with "rounds" that many back to back; "pingInterval" / "pushInterval" with "seconds"; "reset"
     // ends the delay.
     void serveControl(Server& server, std::string_view path);
 

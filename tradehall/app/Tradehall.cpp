@@ -6,6 +6,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
+#include "platform/host/StopSignals.hpp"
 #include "swap/Swap.hpp"
 #include "tradehall/app/AppOptions.hpp"
 #include "tradehall/app/Application.hpp"
@@ -13,6 +14,7 @@
 namespace Tradehall {
 
 int runApplication(int argc, char** argv) {
+    platform::stopOnTerminationSignals();
     // The platform names the data folder, the user agent and the window after it.
     platform::setProgramName({.id = "tradehall", .title = "Tradehall"});
     platform::RunLoop::adoptCurrentThread();

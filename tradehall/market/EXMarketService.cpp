@@ -68,6 +68,7 @@ Keelbase::StreamPolicy EXMarketService::streamPolicy() {
     policy.name = "market stream";
     policy.maxFrameBytes = kMaxFrameBytes;
     policy.decodeInBackground = true;
+    policy.replacesWaiting = [](std::string_view channel) { return Keelbase::carriesWholeState(channel, "depth_st"); };
     policy.heartbeatInterval = kHeartbeatInterval;
     policy.heartbeat = [](const std::string& url) {
         platform::log(LogLevel::Debug, "heartbeat...bibi ip = " + url);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/StreamChannels.hpp"
 #include "keelbase/stream/StreamRecordTable.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -295,6 +299,59 @@ TEST_F(StreamCoreLive, AfterAnOutageItRetriesWithAGrowingDelayAndReplaysTheSubsc
     EXPECT_EQ(owner.count("open"), 2u);
     EXPECT_FALSE(core.backoffDelay()) << "the delay starts over";
     EXPECT_TRUE(core.isHeartbeatRunning() || policy.heartbeatInterval == 0);
+}
+
+// The exchange floods a book, a ticker and deals while the main queue runs
+// nothing: the main queue holds one task of stream work for all of it, only
+// the latest book and ticker wait, and a bounded run of the newest deals;
+// once the main queue runs, each comes once, deals in order.
+TEST_F(StreamCoreLive, AFloodWhileTheMainQueueIsHeldUpLeavesOneTaskAndTheLatestBook) {
+    CoreOwner owner;
+    StreamPolicy policy = policyWith(2u << 20);
+    policy.decodeInBackground = true;
+    policy.maxBookLevels = 150;
+    policy.replacesWaiting = [](std::string_view channel) { return Keelbase::carriesWholeState(channel, "depth_st"); };
+    StreamCore core(policy, owner);
+    const std::vector<std::string> channels = {"market_btcusdt_depth_step0", "market_btcusdt_ticker",
+                                               "market_btcusdt_trade_ticker"};
+    std::map<std::string, int> got;
+    std::vector<std::int64_t> dealTimes;
+    core.router().setFallback([&](const std::string& channel, platform::ValueObject frame) {
+        ++got[channel];
+        if (channel != channels[2]) return;
+        const platform::Value* ts = frame.find("ts");
+        dealTimes.push_back(ts && ts->number() ? ts->number()->integer : -1);
+    });
+    for (const auto& channel : channels)
+        core.tasks().add(R"({"event":"sub","params":{"channel":")" + channel + R"(","cb_id":""}})", "");
+    ASSERT_TRUE(core.connect(url));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return got.size() == channels.size(); }, kWait));
+    const std::size_t before = RunLoop::pendingCount();
+    const std::size_t takenBefore = core.inboxCounts()->taken;
+
+    constexpr int kRounds = 2000;
+    exchange.market().flood(kRounds);
+    const auto allTaken = [&] {
+        const auto counts = core.inboxCounts();
+        return counts->taken >= takenBefore + kRounds * channels.size() && counts->rawFrames == 0;
+    };
+    // Waits for the socket's thread and the decoding without running the main queue.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
+    while (!allTaken() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(allTaken());
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+    const auto held = *core.inboxCounts();
+    EXPECT_LE(RunLoop::pendingCount(), before + 1) << "one task of stream work, however many frames";
+    EXPECT_EQ(held.frames, 2u + 64u) << "the latest book and ticker, and the newest 64 deal frames";
+
+    got.clear();
+    dealTimes.clear();
+    RunLoop::runPending();
+    EXPECT_EQ(got[channels[0]], 1);
+    EXPECT_EQ(got[channels[1]], 1);
+    EXPECT_EQ(got[channels[2]], 64);
+    EXPECT_TRUE(std::is_sorted(dealTimes.begin(), dealTimes.end()));
+    EXPECT_EQ(core.inboxCounts()->frames, 0u);
 }
 
 TEST_F(StreamCoreLive, NoRecoveryForASocketClosedOrReplacedDuringTheWait) {

@@ -264,6 +264,66 @@ struct HostilePeerCase {
     std::string bytes;
 };
 
+// A sink that is full after every frame until the test lets it go on.
+class HoldingSink : public platform::WebSocketFrameSink {
+public:
+    bool take(std::string bytes, bool text) override {
+        std::lock_guard lock(mutex);
+        frames.push_back((text ? "text " : "data ") + bytes);
+        onMain = onMain || platform::DispatchQueue::isMainThread();
+        return false;
+    }
+    void whenReady(std::function<void()> resume) override {
+        std::lock_guard lock(mutex);
+        resumes.push_back(std::move(resume));
+    }
+    std::size_t count() {
+        std::lock_guard lock(mutex);
+        return frames.size();
+    }
+    // Lets the socket read one more frame.
+    bool release() {
+        std::function<void()> resume;
+        {
+            std::lock_guard lock(mutex);
+            if (resumes.empty()) return false;
+            resume = std::move(resumes.front());
+            resumes.erase(resumes.begin());
+        }
+        resume();
+        return true;
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> frames;
+    std::vector<std::function<void()>> resumes;
+    bool onMain = false;
+};
+
+// A sink that holds frames back pauses the connection: nothing more is read
+// (the frames wait in the transport, not in memory) until it resumes, and
+// then every frame comes, in order, none to the delegate or the main queue.
+TEST_F(WebSocketTest, AFullFrameSinkPausesReadingUntilItResumesAndLosesNothing) {
+    auto sink = std::make_shared<HoldingSink>();
+    socket->setFrameSink(sink);
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    for (int i = 0; i < 5; ++i) socket->sendText("f" + std::to_string(i));
+    // Each frame read waits for its own resume before the next is read.
+    for (std::size_t read = 1; read <= 5; ++read) {
+        ASSERT_TRUE(RunLoop::runUntil([&] { return sink->count() >= read; }, kWait));
+        EXPECT_EQ(sink->count(), read);
+        if (read < 5) ASSERT_TRUE(RunLoop::runUntil([&] { return sink->release(); }, kWait));
+    }
+    EXPECT_EQ(sink->frames, (std::vector<std::string>{"text echo f0", "text echo f1", "text echo f2", "text echo f3",
+                                                      "text echo f4"}));
+    EXPECT_FALSE(sink->onMain);
+    EXPECT_FALSE(recorder->has("text echo f0")) << "frames go to the sink, not the delegate";
+    // Openings and closes still reach the delegate.
+    socket->disconnect(1000);
+    EXPECT_TRUE(recorder->waitFor("close 1000 "));
+}
+
 TEST(WebSocketHostilePeerTest, EveryBrokenOrSilentPeerEndsInAFailureOrCloseWithinTheTimeouts) {
     using testsupport::websocketFrame;
     std::string hugeLength = "\x82\x7f";

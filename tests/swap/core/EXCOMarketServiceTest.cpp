@@ -9,8 +9,9 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
-#include "keelbase/stream/StreamFrameLane.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "libs/eventbus/EventBus.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -322,13 +323,21 @@ std::string contractPaddedTicker(std::size_t bytes) {
 
 }  // namespace
 
-// What reaches the main queue from the contract stream's own lane: frames
-// are decoded off it, a frame past 2 MiB never arrives, and a huge book
-// arrives cut to the levels the screens show.
+// What reaches the main queue from the contract stream's inbox: frames are
+// decoded off it, a frame past 2 MiB never arrives, and a huge book arrives
+// cut to the levels the screens show.
 TEST(ContractStreamFrames, DecodedOffMainWithinTwoMiBAndBooksCutTo150ASide) {
     const auto policy = EXCOMarketService::streamPolicy();
     ASSERT_TRUE(policy.decodeInBackground);
-    auto lane = std::make_shared<Keelbase::StreamFrameLane>(policy.maxFrameBytes, policy.maxBookLevels);
+    Keelbase::StreamInbox::Limits limits;
+    limits.maxFrameBytes = policy.maxFrameBytes;
+    limits.maxBookLevels = policy.maxBookLevels;
+    std::vector<platform::ValueObject> arrived;
+    auto inbox = std::make_shared<Keelbase::StreamInbox>(
+        limits, policy.replacesWaiting, [&](Keelbase::StreamInbox&, std::vector<Keelbase::StreamInbox::Item>& items) {
+            for (auto& item : items)
+                if (item.frame) arrived.push_back(std::move(*item.frame));
+        });
     struct Case {
         std::string name;
         std::string json;
@@ -344,15 +353,16 @@ TEST(ContractStreamFrames, DecodedOffMainWithinTwoMiBAndBooksCutTo150ASide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<std::optional<platform::ValueObject>> result;
-        lane->push(platform::Compression::gzip(c.json),
-                   [&](std::optional<platform::ValueObject> frame) { result = std::move(frame); });
+        arrived.clear();
+        const auto bytes = platform::Compression::gzip(c.json);
+        inbox->take(std::string(bytes.begin(), bytes.end()), false);
         // Nothing is decoded on the caller's turn of the main queue.
-        EXPECT_FALSE(result.has_value());
-        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
-        EXPECT_EQ(result->has_value(), c.arrives);
+        EXPECT_TRUE(arrived.empty());
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        RunLoop::runPending();
+        EXPECT_EQ(arrived.size(), c.arrives ? 1u : 0u);
         if (!c.arrives || c.levels == 0) continue;
-        const platform::Value* tick = (*result)->find("tick");
+        const platform::Value* tick = arrived.front().find("tick");
         ASSERT_TRUE(tick);
         EXPECT_EQ(tick->find("asks")->array()->size(), c.levels);
         EXPECT_EQ(tick->find("buys")->array()->size(), c.levels);

@@ -1,0 +1,219 @@
+#include "keelbase/stream/StreamInbox.hpp"
+
+#include <algorithm>
+
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/ThreadCheck.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+
+namespace Keelbase {
+
+namespace {
+
+// Frames without a text channel (pings, text messages, replies without one)
+// wait under names no channel can have.
+constexpr std::string_view kNoChannel{"\x01", 1};
+constexpr std::string_view kText{"\x02", 1};
+
+std::string_view channelOf(const platform::ValueObject& frame) {
+    const platform::Value* channel = frame.find("channel");
+    const std::string* text = channel ? channel->string() : nullptr;
+    return text ? std::string_view(*text) : kNoChannel;
+}
+
+}  // namespace
+
+StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
+    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)) {}
+
+bool StreamInbox::take(std::string bytes, bool text) {
+    bool start = false;
+    bool more = true;
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) return true;
+        ++taken_;
+        rawBytes_ += bytes.size();
+        raw_.push_back({std::move(bytes), text});
+        start = !decoding_;
+        decoding_ = true;
+        more = rawBytes_ < limits_.rawBytes;
+    }
+    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    return more;
+}
+
+void StreamInbox::whenReady(std::function<void()> resume) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!closed_ && rawBytes_ >= limits_.rawBytes) {
+            resume_ = std::move(resume);
+            return;
+        }
+    }
+    resume();
+}
+
+void StreamInbox::close() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::function<void()> resume;
+    std::deque<Raw> raw;
+    std::deque<Channel> channels;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        raw.swap(raw_);
+        channels.swap(channels_);
+        slotOf_.clear();
+        rawBytes_ = frames_ = frameBytes_ = 0;
+        resume.swap(resume_);
+    }
+    // A paused socket is let go, so that its close is not held up.
+    if (resume) resume();
+}
+
+bool StreamInbox::isClosed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
+StreamInbox::Counts StreamInbox::counts() const {
+    std::lock_guard lock(mutex_);
+    return {taken_, raw_.size(), rawBytes_, frames_, dropped_, replaced_};
+}
+
+void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
+    if (levels == 0) return;
+    platform::Value* tick = frame.find("tick");
+    platform::ValueObject* book = tick ? tick->object() : nullptr;
+    if (!book) return;
+    for (const char* side : {"asks", "buys", "bids"}) {
+        platform::Value* found = book->find(side);
+        platform::Value::Array* rows = found ? found->array() : nullptr;
+        if (rows && rows->size() > levels)
+            rows->erase(rows->begin() + static_cast<std::ptrdiff_t>(levels), rows->end());
+    }
+}
+
+std::optional<StreamInbox::Waiting> StreamInbox::decode(Raw& raw) {
+    if (raw.text) {
+        Waiting waiting;
+        waiting.bytes = raw.bytes.size();
+        waiting.item.text = std::move(raw.bytes);
+        return waiting;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(raw.bytes.data());
+    if (raw.bytes.empty() || platform::Compression::inflate(std::span(bytes, raw.bytes.size()), inflated_,
+                                                            limits_.maxFrameBytes) != platform::InflateError::None)
+        return std::nullopt;
+    auto parsed =
+        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    Waiting waiting;
+    waiting.bytes = inflated_.size();
+    waiting.item.frame = std::move(*parsed->object());
+    // A huge book is cut here, so the main queue never walks its levels.
+    capBook(*waiting.item.frame, limits_.maxBookLevels);
+    // A reply answers a request and is never stood in for by a push.
+    const std::string_view channel = channelOf(*waiting.item.frame);
+    waiting.whole = channel != kNoChannel && !waiting.item.frame->find("event_rep") && replaces_ && replaces_(channel);
+    return waiting;
+}
+
+void StreamInbox::drain() {
+    while (true) {
+        Raw raw;
+        std::function<void()> resume;
+        {
+            std::lock_guard lock(mutex_);
+            if (raw_.empty() || closed_) {
+                decoding_ = false;
+                return;
+            }
+            raw = std::move(raw_.front());
+            raw_.pop_front();
+            rawBytes_ -= raw.bytes.size();
+            // Reading goes on once half the bound is free again.
+            if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
+        }
+        if (resume) resume();
+        auto waiting = decode(raw);
+        if (!waiting) continue;
+        const std::string channel(waiting->item.frame ? channelOf(*waiting->item.frame) : kText);
+        bool post = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (closed_) continue;
+            hold(std::move(*waiting), channel);
+            post = !flushPosted_;
+            flushPosted_ = true;
+        }
+        if (post) {
+            platform::DispatchQueue::main().async([weak = weak_from_this()] {
+                if (auto self = weak.lock()) self->flush();
+            });
+        }
+    }
+}
+
+void StreamInbox::hold(Waiting waiting, const std::string& name) {
+    auto slot = slotOf_.find(name);
+    if (slot == slotOf_.end()) {
+        slot = slotOf_.emplace(name, firstSlot_ + channels_.size()).first;
+        channels_.push_back(Channel{name, {}});
+    }
+    Channel& channel = channels_[slot->second - firstSlot_];
+    if (waiting.whole) {
+        const auto stale =
+            std::find_if(channel.items.begin(), channel.items.end(), [](const Waiting& item) { return item.whole; });
+        if (stale != channel.items.end()) {
+            frameBytes_ -= stale->bytes;
+            --frames_;
+            ++replaced_;
+            channel.items.erase(stale);
+        }
+    }
+    frameBytes_ += waiting.bytes;
+    ++frames_;
+    channel.items.push_back(std::move(waiting));
+    if (channel.items.size() > limits_.framesPerChannel) {
+        frameBytes_ -= channel.items.front().bytes;
+        --frames_;
+        ++dropped_;
+        channel.items.pop_front();
+    }
+    while (frames_ > limits_.frames || (frameBytes_ > limits_.frameBytes && frames_ > 1)) dropOldest();
+}
+
+void StreamInbox::dropOldest() {
+    Channel& oldest = channels_.front();
+    frameBytes_ -= oldest.items.front().bytes;
+    --frames_;
+    ++dropped_;
+    oldest.items.pop_front();
+    if (!oldest.items.empty()) return;
+    slotOf_.erase(oldest.name);
+    channels_.pop_front();
+    ++firstSlot_;
+}
+
+void StreamInbox::flush() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    std::deque<Channel> channels;
+    {
+        std::lock_guard lock(mutex_);
+        flushPosted_ = false;
+        if (closed_) return;
+        channels.swap(channels_);
+        slotOf_.clear();
+        firstSlot_ = 0;
+        frames_ = frameBytes_ = 0;
+    }
+    std::vector<Item> items;
+    for (auto& channel : channels)
+        for (auto& waiting : channel.items) items.push_back(std::move(waiting.item));
+    deliver_(*this, items);
+}
+
+}  // namespace Keelbase

@@ -1,0 +1,174 @@
+#include "keelbase/stream/StreamInbox.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/StreamChannels.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using Keelbase::StreamInbox;
+using platform::RunLoop;
+using testsupport::kWait;
+
+std::string gzText(const std::string& json) {
+    const auto bytes = platform::Compression::gzip(json);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string inboxFrame(const std::string& channel, const std::string& mark, bool reply = false) {
+    return gzText(R"({"channel":")" + channel + R"(","mark":")" + mark + "\"" + (reply ? R"(,"event_rep":"rep")" : "") +
+                  "}");
+}
+
+// The inbox of a market stream, writing down the mark of every frame the
+// main queue gets.
+struct InboxFixture {
+    explicit InboxFixture(StreamInbox::Limits limits = {}) {
+        inbox = std::make_shared<StreamInbox>(
+            limits, [](std::string_view channel) { return Keelbase::carriesWholeState(channel, "depth_step"); },
+            [this](StreamInbox&, std::vector<StreamInbox::Item>& items) {
+                ++deliveries;
+                for (auto& item : items) {
+                    if (!item.frame) {
+                        got.push_back("text:" + item.text);
+                        continue;
+                    }
+                    const platform::Value* mark = item.frame->find("mark");
+                    got.push_back(mark && mark->string() ? *mark->string() : "?");
+                    frames.push_back(std::move(*item.frame));
+                }
+            });
+    }
+    // Every frame handed in is decoded before the main queue runs.
+    void decodeAll() { ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait)); }
+
+    std::shared_ptr<StreamInbox> inbox;
+    std::vector<std::string> got;
+    std::vector<platform::ValueObject> frames;
+    int deliveries = 0;
+};
+
+constexpr const char* kInboxDepth = "market_btcusdt_depth_step0";
+constexpr const char* kInboxDeals = "market_btcusdt_trade_ticker";
+constexpr const char* kInboxTicker = "market_btcusdt_ticker";
+constexpr const char* kInboxBars = "market_btcusdt_kline_1min";
+
+// While the main queue is busy, a book or ticker push stands in for the one
+// of its channel still waiting; deals, bars, replies and texts keep their
+// order; channels come in the order their first frame did, all in one task.
+TEST(StreamInbox, OnlyTheLatestBookAndTickerWaitWhileOtherFramesKeepTheirOrder) {
+    InboxFixture f;
+    const std::vector<std::pair<std::string, bool>> sent = {
+        {inboxFrame(kInboxDepth, "d1"), false},       {inboxFrame(kInboxDeals, "t1"), false},
+        {inboxFrame(kInboxDepth, "d2"), false},       {inboxFrame(kInboxTicker, "k1"), false},
+        {inboxFrame(kInboxBars, "b1"), false},        {inboxFrame(kInboxDeals, "t2"), false},
+        {inboxFrame(kInboxDepth, "r1", true), false}, {"hello", true},
+        {inboxFrame(kInboxDepth, "d3"), false},       {inboxFrame(kInboxTicker, "k2"), false},
+        {inboxFrame(kInboxBars, "b2"), false},
+    };
+    for (const auto& [bytes, text] : sent) EXPECT_TRUE(f.inbox->take(bytes, text));
+    f.decodeAll();
+    EXPECT_EQ(f.inbox->counts().frames, 8u);
+    EXPECT_EQ(f.inbox->counts().replaced, 3u);
+    EXPECT_EQ(RunLoop::pendingCount(), 1u) << "one task of the main queue for all of them";
+    RunLoop::runPending();
+    EXPECT_EQ(f.got, (std::vector<std::string>{"r1", "d3", "t1", "t2", "k2", "b1", "b2", "text:hello"}));
+    EXPECT_EQ(f.deliveries, 1);
+    EXPECT_EQ(f.inbox->counts().frames, 0u);
+}
+
+// Frames that nothing stands in for are bounded too: per channel the newest
+// wait, and in all; what is dropped is the oldest.
+TEST(StreamInbox, WaitingFramesAreBoundedPerChannelAndInAllDroppingTheOldest) {
+    struct Case {
+        std::string name;
+        int frames;
+        bool distinctChannels;
+        std::size_t waiting;
+        std::string first;
+        std::string last;
+    };
+    const std::vector<Case> cases = {
+        {"200 deals on one channel", 200, false, 64, "136", "199"},
+        {"3,000 deals on as many channels", 3000, true, 1024, "1976", "2999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InboxFixture f;
+        for (int i = 0; i < c.frames; ++i) {
+            const std::string channel =
+                c.distinctChannels ? "market_p" + std::to_string(i) + "usdt_trade_ticker" : std::string(kInboxDeals);
+            f.inbox->take(inboxFrame(channel, std::to_string(i)), false);
+        }
+        f.decodeAll();
+        EXPECT_EQ(f.inbox->counts().frames, c.waiting);
+        EXPECT_EQ(f.inbox->counts().dropped, c.frames - c.waiting);
+        EXPECT_LE(RunLoop::pendingCount(), 1u);
+        RunLoop::runPending();
+        ASSERT_EQ(f.got.size(), c.waiting);
+        EXPECT_EQ(f.got.front(), c.first);
+        EXPECT_EQ(f.got.back(), c.last);
+    }
+}
+
+// Frames that fail to inflate, pass the size bound or are no JSON object
+// never reach the main queue; a book is cut to its levels where it is
+// decoded.
+TEST(StreamInbox, BadFramesAreDroppedAndBooksCutOffTheMainQueue) {
+    StreamInbox::Limits limits;
+    limits.maxFrameBytes = 4096;
+    limits.maxBookLevels = 2;
+    InboxFixture f(limits);
+    f.inbox->take("not compressed", false);
+    f.inbox->take(gzText(R"({"channel":"market_x_ticker","pad":")" + std::string(5000, 'a') + "\"}"), false);
+    f.inbox->take(gzText(R"([{"channel":"market_x_ticker"}])"), false);
+    f.inbox->take(gzText(R"({"channel":"market_btcusdt_depth_step0","mark":"book","tick":{"asks":[[1,1],[2,1],[3,1]],)"
+                         R"("buys":[[1,1],[0.5,1],[0.2,1]]}})"),
+                  false);
+    f.decodeAll();
+    RunLoop::runPending();
+    ASSERT_EQ(f.got, (std::vector<std::string>{"book"}));
+    const platform::Value* tick = f.frames.front().find("tick");
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->find("asks")->array()->size(), 2u);
+    EXPECT_EQ(tick->find("buys")->array()->size(), 2u);
+}
+
+// A full inbox answers that it takes no more, so the socket stops reading;
+// the resume runs once decoding has freed half the bound, or at once when
+// there is room already, and a close lets a paused socket go.
+TEST(StreamInbox, AFullInboxPausesTheSocketUntilDecodingFreesRoom) {
+    StreamInbox::Limits limits;
+    limits.rawBytes = 1;
+    InboxFixture f(limits);
+    EXPECT_FALSE(f.inbox->take(inboxFrame(kInboxDeals, "t1"), false)) << "past the bound with its first byte";
+    std::atomic<int> resumed{0};
+    f.inbox->whenReady([&] { ++resumed; });
+    f.decodeAll();
+    EXPECT_EQ(resumed, 1);
+    f.inbox->whenReady([&] { ++resumed; });
+    EXPECT_EQ(resumed, 2) << "room already: at once";
+
+    InboxFixture closing(limits);
+    std::atomic<int> letGo{0};
+    // Closed before the frame is decoded or after: either way the socket is let go.
+    closing.inbox->take(inboxFrame(kInboxDeals, "t1"), false);
+    closing.inbox->whenReady([&] { ++letGo; });
+    closing.inbox->close();
+    closing.decodeAll();
+    EXPECT_EQ(letGo, 1);
+    RunLoop::runPending();
+    EXPECT_TRUE(closing.got.empty()) << "a closed inbox delivers nothing";
+    EXPECT_TRUE(closing.inbox->take(inboxFrame(kInboxDeals, "t2"), true)) << "and takes nothing";
+}
+
+}  // namespace
