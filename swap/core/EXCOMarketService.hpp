@@ -132,6 +132,8 @@ public:
     bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
     // The delay before the next retry once the quick retries are used up; none before that.
     std::optional<double> givenUpRetryDelay() const { return core_.backoffDelay(); }
+    // Frames waiting between the socket and the main queue.
+    std::optional<Keelbase::StreamInbox::Counts> waitingFrames() const { return core_.inboxCounts(); }
     // The "ts" of the last depth frame passed on, per channel.
     std::optional<std::int64_t> lastTs(const std::string& channel) const;
 

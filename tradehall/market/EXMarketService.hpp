@@ -167,6 +167,8 @@ public:
     // The delay before the next retry once the quick retries are used up; none before that.
     std::optional<double> givenUpRetryDelay() const { return core_.backoffDelay(); }
     bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
+    // Frames waiting between the socket and the main queue.
+    std::optional<Keelbase::StreamInbox::Counts> waitingFrames() const { return core_.inboxCounts(); }
 
     void connect(const std::string& url);
     void connectToMarketHost();
