@@ -19,7 +19,11 @@ struct WrittenRow {
     const char* params;
     bool needsLogin;
     bool hasCaller;
+    std::size_t maxRows = 0;
 };
+
+// The depth chart draws no more than the book's 150 levels a side.
+constexpr std::size_t kDepthChartLevels = 150;
 
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
@@ -112,7 +116,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "publicRate", ApiHost::App, "common/rate", ApiMethod::Post, "fiat?", kOpen, kCalled},
     {"AppAPIEndPoint", "getRateDiscout", ApiHost::App, "user/pc_banner", ApiMethod::Post, "userId?", kLogin, kLater},
     {"AppAPIEndPoint", "coinIntroduce", ApiHost::App, "common/coinSymbol_introduce", ApiMethod::Post, "coinSymbol", kOpen, kCalled},
-    {"AppAPIEndPoint", "depthChart", ApiHost::App, "common/depth_map", ApiMethod::Post, "symbol", kOpen, kCalled},
+    {"AppAPIEndPoint", "depthChart", ApiHost::App, "common/depth_map", ApiMethod::Post, "symbol", kOpen, kCalled, kDepthChartLevels},
     {"AppAPIEndPoint", "tradeListV4", ApiHost::App, "common/trade_list_v6", ApiMethod::Post, "type", kOpen, kLater},
     {"AppAPIEndPoint", "listSymbal", ApiHost::App, "optional/list_symbol", ApiMethod::Post, "", kLogin, kCalled},
     {"AppAPIEndPoint", "update_symbol", ApiHost::App, "optional/update_symbol", ApiMethod::Post, "operationType symbols", kLogin, kCalled},
@@ -322,7 +326,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "queryProfitAndLossList", ApiHost::ContractSdk, "order/take_profit_stop_loss", ApiMethod::Post, "#contractId orderSide", kLogin, kCalled},
     {"EXContractApiEndPoint", "queryTradeDetailList", ApiHost::ContractSdk, "order/get_trade_info", ApiMethod::Post, "#contractId #orderId?", kLogin, kCalled},
     {"EXContractApiEndPoint", "getTransactionRecordList", ApiHost::ContractSdk, "record/get_transaction_list", ApiMethod::Post, "symbol #page #limit type? beginTime? endTime?", kLogin, kCalled},
-    {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kLater},
+    {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kLater, kDepthChartLevels},
     {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, kCalled},
     {"EXContractApiEndPoint", "transferList", ApiHost::ContractSdk, "record/get_transfer_record", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin, kCalled},
     {"EXContractApiEndPoint", "riskBalanceList", ApiHost::ContractSdk, "common/risk_balance_list", ApiMethod::Post, "symbol #page #limit", kOpen, kCalled},
@@ -374,7 +378,8 @@ std::vector<ApiRow> buildRows() {
     std::vector<ApiRow> rows;
     rows.reserve(std::size(kWrittenRows));
     for (const auto& w : kWrittenRows)
-        rows.push_back({w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.hasCaller});
+        rows.push_back(
+            {w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.hasCaller, w.maxRows});
     return rows;
 }
 
@@ -410,6 +415,23 @@ const ApiRow* ApiTable::row(std::string_view set, std::string_view name, std::si
     const auto found = index.find(key);
     if (found == index.end() || variant >= found->second.size()) return nullptr;
     return found->second[variant];
+}
+
+std::size_t ApiTable::maxRowsAt(std::string_view urlPath) {
+    static const auto capped = [] {
+        std::vector<std::pair<std::string, std::size_t>> paths;
+        for (const auto& r : rows())
+            if (r.maxRows > 0) paths.emplace_back("/" + normalisedPath(r.path), r.maxRows);
+        return paths;
+    }();
+    const std::string path = normalisedPath(urlPath);
+    std::size_t most = 0;
+    for (const auto& [suffix, rows] : capped) {
+        const bool ends =
+            path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+        if (ends || path == suffix.substr(1)) most = std::max(most, rows);
+    }
+    return most;
 }
 
 std::string ApiTable::normalisedPath(std::string_view path) {

@@ -47,6 +47,9 @@ struct ApiRow {
     // False: declared for a feature still to come; nothing in the program
     // sends it yet.
     bool hasCaller = true;
+    // Rows each list of the reply keeps when the request asks for no page
+    // size of its own; 0: as many as come.
+    std::size_t maxRows = 0;
 
     const ApiParam* param(std::string_view key) const;
 };
@@ -70,6 +73,9 @@ public:
     // leading or doubled "/".
     static std::vector<const ApiRow*> rowsAt(const std::vector<ApiHost>& hosts, std::string_view path);
     static std::string normalisedPath(std::string_view path);
+    // The `maxRows` of the rows whose path ends the address path given
+    // (the hosts put their own folders before it); 0 for none.
+    static std::size_t maxRowsAt(std::string_view urlPath);
 
     // Keys the signing adds to every request; no row lists them.
     static bool isSigningKey(std::string_view key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ struct ApiReply {
     std::string body;
     std::string url;  // of the request that was sent
     std::string method;
+    // The body read as JSON by the request core, its lists cut to the rows
+    // the request may take; null when the body is no JSON. Only meaningful
+    // once `decoded`: replies made elsewhere are read from `body`.
+    std::shared_ptr<const platform::Value> json;
+    bool decoded = false;
 };
 
 }  // namespace Keelbase

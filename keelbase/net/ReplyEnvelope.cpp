@@ -10,13 +10,13 @@ bool EnvelopeCode::isTokenExpiry(std::string_view code) {
     return code == "10002" || code == "10021" || code == "3";
 }
 
-std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(std::string_view body) {
-    if (body.empty()) return Unreadable::NotJSON;
-    auto json = platform::json::parse(body);
-    if (!json) return Unreadable::NotJSON;
-    if (!json->isObject()) return Unreadable::NotObject;
+namespace {
+
+std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> readJson(platform::Value json) {
+    using Unreadable = ReplyEnvelope::Unreadable;
+    if (!json.isObject()) return Unreadable::NotObject;
     ReplyEnvelope envelope;
-    envelope.json = std::move(*json);
+    envelope.json = std::move(json);
     const platform::Value* code = envelope.json.find("code");
     if (code && code->string()) {
         envelope.code = *code->string();
@@ -27,6 +27,21 @@ std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(std::
     }
     if (const platform::Value* msg = envelope.json.find("msg"); msg && msg->string()) envelope.msg = *msg->string();
     return envelope;
+}
+
+}  // namespace
+
+std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(std::string_view body) {
+    if (body.empty()) return Unreadable::NotJSON;
+    auto json = platform::json::parse(body);
+    if (!json) return Unreadable::NotJSON;
+    return readJson(std::move(*json));
+}
+
+std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(const ApiReply& reply) {
+    if (!reply.decoded) return read(reply.body);
+    if (!reply.json) return Unreadable::NotJSON;
+    return readJson(*reply.json);
 }
 
 std::optional<platform::ValueObject> ReplyEnvelope::recordObject() const {

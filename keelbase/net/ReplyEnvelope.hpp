@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "keelbase/net/ApiRequest.hpp"
 #include "keelbase/net/RequestError.hpp"
 #include "platform/foundation/Value.hpp"
 
@@ -40,6 +41,8 @@ struct ReplyEnvelope {
         NoCode,     // no "code", or one neither text nor integer
     };
     static std::variant<ReplyEnvelope, Unreadable> read(std::string_view body);
+    // The reply as the request core read it, or its body when it did not.
+    static std::variant<ReplyEnvelope, Unreadable> read(const ApiReply& reply);
 
     const platform::ValueObject& object() const { return *json.object(); }
     const platform::Value* data() const { return json.find("data"); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "keelbase/net/ReplyRows.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/net/HTTPClient.hpp"
 
@@ -34,6 +36,9 @@ void logLine(std::string_view what, const ApiRequest& request, const std::string
     platform::log(platform::LogLevel::Debug, line);
 }
 
+// Bodies from this size on are read as JSON off the main queue.
+constexpr std::size_t kReadOffMainBytes = 64u * 1024u;
+
 }  // namespace
 
 std::shared_ptr<RequestCore> RequestCore::create() {
@@ -58,13 +63,38 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
         flight->task = client->send(
             request->httpRequest(), [client, flight, request, logged, observer](const platform::HTTPResult& r) {
                 if (flight->done) return;
-                flight->end();
                 if (r.response) {
-                    logLine("reply", *request, logged, std::to_string(r.response->statusCode));
-                    observer.onSuccess(
-                        ApiReply{r.response->statusCode, r.response->body, request->url, request->methodText()});
+                    auto reply = std::make_shared<ApiReply>();
+                    reply->statusCode = r.response->statusCode;
+                    reply->body = r.response->body;
+                    reply->url = request->url;
+                    reply->method = request->methodText();
+                    const std::size_t limit = replyRowLimit(*request);
+                    auto deliver = [flight, request, logged, observer](std::shared_ptr<ApiReply> reply) {
+                        // Disposed while its body was read.
+                        if (flight->done) return;
+                        flight->end();
+                        logLine("reply", *request, logged, std::to_string(reply->statusCode));
+                        observer.onSuccess(std::move(*reply));
+                    };
+                    if (reply->body.size() < kReadOffMainBytes) {
+                        decodeReply(*reply, limit);
+                        deliver(std::move(reply));
+                        return;
+                    }
+                    // A large body is read and cut off the main queue; what
+                    // comes back holds only the rows the request may take.
+                    platform::DispatchQueue::global().async(
+                        [reply = std::move(reply), limit, deliver = std::move(deliver)]() mutable {
+                            decodeReply(*reply, limit);
+                            platform::DispatchQueue::main().async(
+                                [reply = std::move(reply), deliver = std::move(deliver)]() mutable {
+                                    deliver(std::move(reply));
+                                });
+                        });
                     return;
                 }
+                flight->end();
                 const auto& error = *r.error;
                 logLine("failure", *request, logged, std::to_string(error.code));
                 observer.onFailure(

@@ -93,7 +93,7 @@ rx::Single<Object> mapFirst(const EXSRawReply& reply, bool showError) {
         }
         EXSwapPlatformSDK::shared().changeHostLineCall();
     }
-    auto read = ExsEnvelope::read(reply.body);
+    auto read = ExsEnvelope::read(reply);
     if (auto* unreadable = std::get_if<ExsEnvelope::Unreadable>(&read)) {
         if (*unreadable != ExsEnvelope::Unreadable::NotJSON) return failWith(EXSCustomNetworkError::ParseJSONError);
         const rx::Error wrapped = notJSON().wrapped();
@@ -128,7 +128,7 @@ rx::Single<Object> mapCustom(const EXSRawReply& reply, bool showError,
         EXSNetWorkService::presenter().showFail(text);
         return fail<Object>(EXSError::server(reply.statusCode, text));
     }
-    auto read = ExsEnvelope::read(reply.body);
+    auto read = ExsEnvelope::read(reply);
     if (auto* unreadable = std::get_if<ExsEnvelope::Unreadable>(&read)) {
         if (*unreadable != ExsEnvelope::Unreadable::NotJSON) return failWith(EXSCustomNetworkError::ParseJSONError);
         return fail<Object>(notJSON());

@@ -343,7 +343,11 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
                 transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
                 transport->statusCode = reply.statusCode;
             } else {
-                body = platform::json::parse(reply.body);
+                if (reply.decoded) {
+                    if (reply.json) body = *reply.json;
+                } else {
+                    body = platform::json::parse(reply.body);
+                }
                 if (!body) {
                     transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
                     transport->statusCode = reply.statusCode;

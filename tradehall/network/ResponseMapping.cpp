@@ -31,7 +31,7 @@ using Envelope = Keelbase::ReplyEnvelope;
 
 // Steps 2 and 3: JSON, an object, a usable code.
 std::variant<Envelope, rx::Error> readEnvelope(const NetResponse& reply) {
-    auto read = Envelope::read(reply.body);
+    auto read = Envelope::read(reply);
     if (auto* envelope = std::get_if<Envelope>(&read)) return std::move(*envelope);
     if (std::get<Envelope::Unreadable>(read) == Envelope::Unreadable::NotJSON) {
         return makeError(

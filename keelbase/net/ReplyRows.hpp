@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "keelbase/net/ApiRequest.hpp"
+#include "platform/foundation/Value.hpp"
+
+namespace Keelbase {
+
+// How many rows each list of a reply may hold: the page the request asks
+// for ("pageSize" or "limit" beside "page" or "pageNum"), else what the API
+// table declares for its path; 0 for no bound.
+std::size_t replyRowLimit(const ApiRequest& request);
+
+// Cuts the lists of an envelope's "data" (the data itself, or each list
+// right inside it) to `limit` rows; 0 cuts nothing.
+void capReplyRows(platform::Value& envelope, std::size_t limit);
+
+// Reads the reply's body as JSON into `json`, its lists cut to `limit`, and
+// marks it decoded. A thread of its own may do it: it touches nothing else.
+void decodeReply(ApiReply& reply, std::size_t limit);
+
+}  // namespace Keelbase
