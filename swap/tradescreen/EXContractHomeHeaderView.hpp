@@ -87,8 +87,6 @@ public:
     // nothing is sent until they have answered. What was typed stays.
     void submitOrder(const EXContractOrderModel& order, const std::optional<std::string>& password, int isCheckLiq);
     void handleSubmitSuccess();
-    // Whether an order is out or its refresh after a lost reply is awaited.
-    bool submitting() const { return submit_.busy(); }
     // The warning for an order refused for liquidation risk; only its
     // place-anyway button sends the order again, without the check.
     void baocangAlert(const EXContractOrderModel& order);

@@ -387,13 +387,12 @@ TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered
          {false, "finance/otc_transfer"},
          {{false, "finance/v4/otc_account_list"}, spotBalance}},
         {T::contract, T::coin, "1", {}, {true, "assets/saas_trans/co_to_ex"}, {contractAssets, spotBalance}},
-        // The margin pair's record holds its spot side too.
         {T::coin,
          T::leverage,
          "",
          "btc/usdt",
          {false, "lever/finance/transfer"},
-         {{false, "lever/finance/symbol/balance"}}},
+         {spotBalance, {false, "lever/finance/symbol/balance"}}},
     };
     const auto count = [&](const Refresh& r) {
         return r.contractHost ? contract->requestCount(r.path) : api->requestCount(r.path);

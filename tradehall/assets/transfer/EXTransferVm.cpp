@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <vector>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -87,20 +86,15 @@ void EXTransferVm::transferFailed(const rx::Error& error, EXAccountType from, EX
         return;
     }
     NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
-    // A margin pair's record holds its spot side too: one request covers both.
-    const bool margin = from == EXAccountType::leverage || to == EXAccountType::leverage;
-    std::vector<EXAccountType> sides;
-    for (const auto side : {from, to}) {
-        if (margin && side != EXAccountType::leverage) continue;
-        if (std::find(sides.begin(), sides.end(), side) == sides.end()) sides.push_back(side);
-    }
-    const auto answered = submit_.unknown(static_cast<int>(sides.size()));
+    // Both accounts' balances, whichever the screen shows.
+    const auto answered = submit_.unknown(2);
     auto store = EXAccountBalanceManager::shared();
-    for (const auto side : sides) {
-        // The refresh runs without the loading indicator, which would take over the message.
-        NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    // The main host's refreshes run without the loading indicator, which would take over the message.
+    const auto quietly = [] { NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false; };
+    for (const auto side : {from, to}) {
         switch (side) {
             case EXAccountType::coin:
+                quietly();
                 store->requestBalance(nullptr, answered);
                 break;
             case EXAccountType::otc:
@@ -111,6 +105,7 @@ void EXTransferVm::transferFailed(const rx::Error& error, EXAccountType from, EX
                 store->requestSwapAccounts(true, answered);
                 break;
             case EXAccountType::leverage:
+                quietly();
                 requestMarginPair(pair.value_or(""), answered);
                 break;
         }

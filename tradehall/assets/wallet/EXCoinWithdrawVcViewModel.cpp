@@ -185,7 +185,6 @@ bool EXCoinWithdrawVcViewModel::sendsWithoutCodes() const {
 
 bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::string>& codes,
                                                std::optional<long long> trustType) {
-    if (submit_.busy()) return false;
     const auto& model = confirmAddressItem;
     const auto left = withdrawArrival(model.amount, model.fee, withdrawPrecisionOf(coinModel.coinName));
     if (!left) return false;
