@@ -13,6 +13,10 @@ std::shared_ptr<EXStopProfitLossVcViewModel> EXStopProfitLossVcViewModel::create
     return std::make_shared<EXStopProfitLossVcViewModel>();
 }
 
+EXStopProfitLossVcViewModel::EXStopProfitLossVcViewModel() {
+    submit_.onChange = [this](Keelbase::SubmitOnce::State) { submitting.accept(submit_.busy()); };
+}
+
 void EXStopProfitLossVcViewModel::setPosition(std::optional<EXSwapPositionModel> position) {
     positionModel = std::move(position);
     const EXContractsModel* contract = positionModel ? positionModel->ex_contractInfo() : nullptr;
@@ -96,8 +100,7 @@ bool EXStopProfitLossVcViewModel::submitPending() {
 bool EXStopProfitLossVcViewModel::submit(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
                                          const std::optional<SLContractStopProfitOrStopLossOrder>& loss) {
     // Orders move money: while one creation is out, a second sends nothing.
-    if ((!profit && !loss) || !positionModel || submitting.value()) return false;
-    submitting.accept(true);
+    if ((!profit && !loss) || !positionModel || !submit_.begin()) return false;
     std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
     EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
         *positionModel, profit ? std::optional(profit->toDictionary()) : std::nullopt,
@@ -105,13 +108,13 @@ bool EXStopProfitLossVcViewModel::submit(const std::optional<SLContractStopProfi
         [weak] {
             auto self = weak.lock();
             if (!self) return;
-            self->submitting.accept(false);
+            self->submit_.ended();
             if (self->onSubmitted) self->onSubmitted();
         },
         [weak](bool refused) {
             auto self = weak.lock();
             if (!self) return;
-            self->submitting.accept(false);
+            self->submit_.ended();
             if (refused) self->requestProfitOrLossOrder();
         });
     return true;

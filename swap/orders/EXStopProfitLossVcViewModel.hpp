@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
@@ -82,7 +83,10 @@ public:
     bool revoke(bool profit);
     bool revoking(bool profit) const { return profit ? revokingProfit_ : revokingLoss_; }
 
+    EXStopProfitLossVcViewModel();
+
 private:
+    Keelbase::SubmitOnce submit_;
     std::optional<SLContractStopProfitOrStopLossOrder> pendingProfit_, pendingLoss_;
     bool revokingProfit_ = false, revokingLoss_ = false;
     Keelbase::LatestRequest lists_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "keelbase/foundation/SubmitOnce.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -80,7 +81,10 @@ public:
     int bookRowsPerSide();
 
     // Sends the order; `isCheckLiq` 1 lets the server refuse it for
-    // liquidation risk, 0 places it anyway. The password is not used.
+    // liquidation risk, 0 places it anyway. The password is not used. One
+    // order at a time: while one is out nothing more is sent; when its reply
+    // never came, the orders, positions and account are asked for again and
+    // nothing is sent until they have answered. What was typed stays.
     void submitOrder(const EXContractOrderModel& order, const std::optional<std::string>& password, int isCheckLiq);
     void handleSubmitSuccess();
     // The warning for an order refused for liquidation risk; only its
@@ -96,6 +100,10 @@ private:
     std::shared_ptr<EXContractHomeHeaderView> self();
     void layoutTradingArea();
     void reportHeight();
+    // After a lost reply: what the order may have changed, each answer counted.
+    void refreshAfterLostReply();
+
+    Keelbase::SubmitOnce submit_;
 
     SLPositionMode positionType_ = SLPositionMode::both;
     std::optional<EXSwapItemModel> _itemModel;

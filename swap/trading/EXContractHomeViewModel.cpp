@@ -560,21 +560,28 @@ void EXContractHomeViewModel::queryCoupon() {
     EXContractNetwork::receiveCoupon(nullptr);
 }
 
-void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, bool updateAsset) {
-    if (!loggedIn() || !hasOpenContract()) return;
+void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, bool updateAsset,
+                                                  std::function<void()> answered) {
+    if (!loggedIn() || !hasOpenContract()) {
+        if (answered) answered();
+        return;
+    }
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     EXContractNetwork::getUserPositionOrAsset(
         false, std::string(), isNew,
-        [weak, isNew, updateAsset](const EXSPositionOrAssetModel& model) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->allCurrentPositionData.clear();
-            for (const auto& position : model.positionList)
-                self->allCurrentPositionData.push_back(EXSwapPositionModel::fromDictionary(position));
-            self->refreshData(isNew.value_or(false));
-            if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
+        [weak, isNew, updateAsset, answered](const EXSPositionOrAssetModel& model) {
+            if (auto self = weak.lock()) {
+                self->allCurrentPositionData.clear();
+                for (const auto& position : model.positionList)
+                    self->allCurrentPositionData.push_back(EXSwapPositionModel::fromDictionary(position));
+                self->refreshData(isNew.value_or(false));
+                if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
+            }
+            if (answered) answered();
         },
-        nullptr);
+        [answered](const std::optional<EXSError>&) {
+            if (answered) answered();
+        });
 }
 
 void EXContractHomeViewModel::refreshData(bool reloadList) {
@@ -595,32 +602,45 @@ namespace {
 // The current or the plan orders of one contract; the reply lands only while
 // that contract is still on show.
 void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, Keelbase::LatestRequest::Ticket ticket,
-                   std::int64_t contractId, bool plan) {
+                   std::int64_t contractId, bool plan, std::function<void()> answered) {
     EXContractQueryCurrentOrderList query;
     query.contractId = contractId;
     if (plan) query.needTrigger = true;
     EXContractNetwork::queryCurrentOrderList(
         query,
-        [weak, ticket, plan](const std::vector<EXContractOrderModel>& orders, const EXContractQueryCurrentOrderList&) {
+        [weak, ticket, plan, answered](const std::vector<EXContractOrderModel>& orders,
+                                       const EXContractQueryCurrentOrderList&) {
             auto self = weak.lock();
-            if (!self || !ticket.current()) return;
-            (plan ? self->planEntrustmentData : self->currentEntrustmentData) = orders;
-            self->wsEventSubject.onNext(
-                EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
+            if (self && ticket.current()) {
+                (plan ? self->planEntrustmentData : self->currentEntrustmentData) = orders;
+                self->wsEventSubject.onNext(
+                    EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
+            }
+            if (answered) answered();
         },
-        nullptr);
+        [answered](const std::optional<EXSError>&) {
+            if (answered) answered();
+        });
 }
 
 }  // namespace
 
-void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t> instrument_id) {
-    if (!loggedIn() || !instrument_id) return;
-    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, false);
+void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t> instrument_id,
+                                                            std::function<void()> answered) {
+    if (!loggedIn() || !instrument_id) {
+        if (answered) answered();
+        return;
+    }
+    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, false, std::move(answered));
 }
 
-void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t> instrument_id) {
-    if (!loggedIn() || !instrument_id || !hasOpenContract()) return;
-    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, true);
+void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t> instrument_id,
+                                                         std::function<void()> answered) {
+    if (!loggedIn() || !instrument_id || !hasOpenContract()) {
+        if (answered) answered();
+        return;
+    }
+    requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, true, std::move(answered));
 }
 
 void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {

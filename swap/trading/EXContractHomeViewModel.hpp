@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,9 +120,11 @@ public:
     void queryUserConfig();
     void updateUserConfig(std::function<void()> completion, std::function<void()> fail, bool sendEvent);
     void queryCoupon();
-    void requestPositionData(std::optional<bool> isNew, bool updateAsset);
-    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id);
-    void requestPlanTransactionData(std::optional<std::int64_t> instrument_id);
+    // Each `answered` runs once its request has ended, either way, after the
+    // reply has landed; at once when there is nothing to ask for.
+    void requestPositionData(std::optional<bool> isNew, bool updateAsset, std::function<void()> answered = {});
+    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id, std::function<void()> answered = {});
+    void requestPlanTransactionData(std::optional<std::int64_t> instrument_id, std::function<void()> answered = {});
     void refreshData(bool reloadList);
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -101,6 +102,48 @@ TEST(ServerTest, ControlEndpointScriptsDropsAndResets) {
     const auto bad = post(server.port(), "/__control", R"({"action":"explode"})");
     EXPECT_EQ(bad.status, 400);
     EXPECT_EQ(post(server.port(), "/__control", "{not json").status, 400);
+}
+
+// A drop ends the connection before the endpoint runs; a dropped reply after
+// it has run, so the exchange has acted and the peer never hears of it.
+TEST(ServerTest, ADroppedReplyIsHandledFirstADropIsNot) {
+    struct Row {
+        const char* control;
+        int handled;
+    } rows[] = {
+        {R"({"action":"drop","path":"/pay","count":1})", 0},
+        {R"({"action":"dropReply","path":"/pay","count":1})", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control);
+        ExchangeSim::Server server;
+        std::atomic<int> paid{0};
+        server.registerEndpoint("/pay", [&](const ExchangeSim::Request&) {
+            ++paid;
+            return ExchangeSim::success();
+        });
+        ASSERT_TRUE(server.start());
+        EXPECT_EQ(codeOf(post(server.port(), "/__control", row.control)), "0");
+        const auto lost = post(server.port(), "/pay", "{}");
+        EXPECT_TRUE(lost.error) << "the connection ends without an answer";
+        EXPECT_EQ(lost.status, 0);
+        EXPECT_EQ(paid.load(), row.handled);
+        EXPECT_EQ(post(server.port(), "/pay", "{}").status, 200) << "only one request meets the fault";
+        EXPECT_EQ(paid.load(), row.handled + 1);
+    }
+    // In process, for a count: each of them acts, none is answered.
+    ExchangeSim::Server server;
+    std::atomic<int> paid{0};
+    server.registerEndpoint("/pay", [&](const ExchangeSim::Request&) {
+        ++paid;
+        return ExchangeSim::success();
+    });
+    ASSERT_TRUE(server.start());
+    server.dropReplies(2, "/pay");
+    EXPECT_TRUE(post(server.port(), "/pay", "{}").error);
+    EXPECT_TRUE(post(server.port(), "/pay", "{}").error);
+    EXPECT_EQ(paid.load(), 2);
+    EXPECT_EQ(post(server.port(), "/pay", "{}").status, 200);
 }
 
 TEST(ServerTest, StartFailsWhenThePortIsTaken) {

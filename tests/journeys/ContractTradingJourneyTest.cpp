@@ -196,6 +196,73 @@ TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
     EXPECT_EQ(closes[0].code, "0");
 }
 
+// The exchange takes a limit order and the connection breaks before its
+// reply: the screen says the outcome is unknown, keeps the typed price and
+// quantity, asks for the orders, plan orders and positions again and sends
+// no order until they have answered; then the open orders show the one the
+// exchange took, and the next order goes out.
+TEST_F(ContractTradingJourney, AContractOrderWhoseReplyIsLostShowsWhatTheExchangeDid) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+
+    chooseOrderType("Limit order");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string lastPrice = form()->priceTextField->input()->text();
+    ASSERT_GT(number(lastPrice), 0) << screen();
+    const std::string limitPrice = priceBelow(lastPrice, 0.95);
+    replacePrice(limitPrice);
+    fill("Quantity", "1");
+    const auto quantity =
+        onScreen<platform::UITextField>([](const platform::UITextField& f) { return f.placeholder() == "Quantity"; });
+    ASSERT_TRUE(quantity) << screen();
+
+    exchange().script({.path = "order/order_create", .dropReply = true});
+    // The open orders' replies are held, so a tap can come before they answer.
+    exchange().script({.path = "order/current_order_list", .delay = 3});
+    mark();
+    tap("Long");
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
+    const auto placed = received("order/order_create");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].code, "0") << "the exchange took it";
+    EXPECT_EQ(param(placed[0], "price"), limitPrice);
+    EXPECT_EQ(form()->priceTextField->input()->text(), limitPrice);
+    EXPECT_EQ(quantity->text(), "1");
+
+    // Before the refresh has answered, long and its confirmation send nothing.
+    ASSERT_TRUE(waitUntil([&] { return !shows(kOutcomeUnknownText); })) << screen();
+    tap("Long");
+    if (showsSoon("Confirm", 2)) tap("Confirm");
+    settle(0.5);
+    EXPECT_EQ(received("order/order_create").size(), 1u) << "a second order went out before the refresh answered";
+
+    // The refresh reached the exchange, and the lists show what it did.
+    ASSERT_TRUE(waitUntil([&] { return !received("order/current_order_list").empty(); }, 120)) << screen();
+    EXPECT_FALSE(received("position/close_or_open_position").empty()) << "the positions were not asked for";
+    EXPECT_FALSE(received("position/get_assets_list").empty()) << "the account was not asked for";
+    exchange().resetFaults();
+    EXPECT_TRUE(showsSoon("Open orders (1)")) << screen();
+    EXPECT_EQ(form()->priceTextField->input()->text(), limitPrice);
+    EXPECT_EQ(quantity->text(), "1");
+
+    // And the next order goes out.
+    mark();
+    tap("Long");
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Open orders (2)")) << screen();
+    const auto next = received("order/order_create");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].code, "0");
+}
+
 // Every open order of the contract cancelled at once from the order
 // history: one cancel without an order id, and the lists empty.
 TEST_F(ContractTradingJourney, CancelsAllOpenOrdersOfTheContract) {

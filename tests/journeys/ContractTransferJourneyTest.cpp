@@ -2,8 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
@@ -16,9 +19,11 @@
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey {
 
@@ -206,6 +211,68 @@ TEST_F(ContractTransferJourney, ATransferFromTheContractScreenReachesTheExchange
     leaveTransferScreen();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(showsSoon("10020.0000USDT", 10)) << screen();
+}
+
+// The exchange moves the money and the connection breaks before its reply:
+// the screen says the outcome is unknown, keeps the amount, asks for both
+// accounts' balances again and holds confirm until they have answered, so
+// the money moves once; then it shows the moved balance and confirm moves
+// money again.
+TEST_F(ContractTransferJourney, ATransferWhoseReplyIsLostMovesTheMoneyOnceAndShowsIt) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tapTransferInTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    expectContractTransferScreen("the menu");
+    ASSERT_FALSE(HasFatalFailure());
+    auto shownScreen = transferScreen();
+    ASSERT_TRUE(shownScreen);
+    ASSERT_TRUE(showsSoon("10000", 5, true)) << "the spot balance to give:\n" << screen();
+
+    fill("Enter the amount to transfer", "25");
+    exchange().script({.path = "app/co_transfer", .dropReply = true});
+    // The spot balance's reply is held, so a tap can come before it answers.
+    exchange().script({.path = "finance/v5/account_balance", .delay = 3});
+    mark();
+    tapConfirmTransfer();
+    ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
+    const auto moved = received("app/co_transfer");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].code, "0") << "the exchange moved it";
+    const auto& token = moved[0].token;
+    const auto held = [&](ExchangeSim::AssetAccount account) {
+        return exchange().assets().available(token, account, "USDT");
+    };
+    EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));
+    EXPECT_EQ(shownScreen->amountView->input()->text(), "25");
+    EXPECT_FALSE(shownScreen->confirmBtn->isEnabled()) << "confirm takes a tap before the balances answered";
+
+    // A tap on confirm meanwhile moves nothing.
+    ASSERT_TRUE(waitUntil([&] { return !shows(kOutcomeUnknownText); })) << screen();
+    tapConfirmTransfer();
+    settle(0.5);
+    EXPECT_EQ(received("app/co_transfer").size(), 1u) << "the money moved twice";
+    EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));
+    EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::contract), "10025"));
+
+    // Both balances reached the exchange; the screen shows the moved one and takes a tap again.
+    ASSERT_TRUE(waitUntil([&] { return !received("finance/v5/account_balance").empty(); }, 120)) << screen();
+    EXPECT_FALSE(received("position/get_assets_list").empty()) << "the contract account was not asked for";
+    exchange().resetFaults();
+    ASSERT_TRUE(waitUntil([&] { return shownScreen->confirmBtn->isEnabled(); })) << screen();
+    EXPECT_TRUE(shows("9975", true)) << "the spot balance after the move:\n" << screen();
+    EXPECT_EQ(shownScreen->amountView->input()->text(), "25");
+    EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));
+
+    mark();
+    tapConfirmTransfer();
+    ASSERT_TRUE(waitUntil([&] { return !received("app/co_transfer").empty(); }, 5)) << screen();
+    EXPECT_EQ(received("app/co_transfer").size(), 1u);
+    EXPECT_EQ(received("app/co_transfer")[0].code, "0");
+    ASSERT_TRUE(showsSoon("Close", 3)) << screen();
+    tap("Close");
+    settle(1);
+    EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9950"));
 }
 
 // A position's margin sheet offers a transfer too; the position is opened

@@ -31,6 +31,11 @@ struct Shown {
     std::shared_ptr<platform::UIView> view;
 };
 
+// What every money screen says when an action's reply never came.
+inline constexpr std::string_view kOutcomeUnknownText =
+    "The connection broke before the exchange answered. The figures are being refreshed to show whether it went "
+    "through.";
+
 // A person with the program: started as `main` starts it (the application
 // object, its start-up, launch screen, root and tab bar) against the whole
 // local exchange in this process, driven only by touches and keys through the

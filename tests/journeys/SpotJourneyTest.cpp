@@ -95,6 +95,73 @@ TEST_F(Journey, SpotLimitOrderIsPlacedListedAndCancelled) {
     settle(1);
 }
 
+// The exchange places a limit buy and the connection breaks before its
+// reply: the screen says the outcome is unknown, keeps what was typed, asks
+// for the open orders and balances again and takes no second order until
+// they have answered; then it shows the order the exchange placed and its
+// locked funds, and the next tap places an order again.
+TEST_F(Journey, ASpotOrderWhoseReplyIsLostShowsWhatTheExchangeDid) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Buy BTC")) << screen();
+    ASSERT_TRUE(showsSoon("10000 USDT")) << screen();
+    const auto field = [&](const char* placeholder) {
+        return onScreen<platform::UITextField>(
+            [&](const platform::UITextField& f) { return f.placeholder() == placeholder; });
+    };
+    const auto priceField = field("Buy price");
+    ASSERT_TRUE(priceField) << screen();
+    tap(*priceField);
+    press({platform::UIKeyboardHIDUsage::keyboardA, platform::UIKeyModifierControl, "a"});
+    press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    type("40000");
+    fill("Amount(BTC)", "0.01");
+    const auto amountField = field("Amount(BTC)");
+    ASSERT_TRUE(amountField) << screen();
+
+    exchange().script({.path = "order/create", .dropReply = true});
+    // The open orders' replies are held, so a tap can come before they answer.
+    exchange().script({.path = "order/list/new", .delay = 3});
+    mark();
+    tap("Buy BTC");
+    ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
+    const auto created = received("order/create");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created.front().code, "0") << "the exchange placed it";
+    const auto account = exchange().accounts().accountOfToken(created.front().token);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(exchange().spot().holdings(*account)["USDT"].locked, "400");
+    EXPECT_EQ(priceField->text(), "40000");
+    EXPECT_EQ(amountField->text(), "0.01");
+
+    // The message gone, a tap on buy before the orders answered sends nothing.
+    ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 10)) << screen();
+    tap("Buy BTC");
+    settle(0.5);
+    EXPECT_EQ(received("order/create").size(), 1u) << "a second order went out before the refresh answered";
+
+    // The refresh reached the exchange and the screen shows what it did.
+    ASSERT_TRUE(waitUntil([&] { return !received("order/list/new").empty(); }, 120)) << screen();
+    exchange().resetFaults();
+    EXPECT_TRUE(showsSoon("40000.00")) << "the placed order in the open orders:\n" << screen();
+    EXPECT_TRUE(showsSoon("9600 USDT")) << "the balance after the lock:\n" << screen();
+    EXPECT_FALSE(shows("No records")) << screen();
+    EXPECT_EQ(priceField->text(), "40000");
+    EXPECT_EQ(amountField->text(), "0.01");
+
+    // And buy takes a tap again.
+    ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 10)) << screen();
+    mark();
+    tap("Buy BTC");
+    ASSERT_TRUE(waitUntil([&] { return !received("order/create").empty(); }, 5)) << screen();
+    EXPECT_EQ(received("order/create").front().code, "0");
+    EXPECT_TRUE(showsSoon("9200 USDT")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !shows("Order placed"); })) << screen();
+    settle(1);
+}
+
 // The spot screen runs on under the tab bar: its empty order list shows its
 // text clear of the raised centre button, and the list scrolls clear of the
 // bar.

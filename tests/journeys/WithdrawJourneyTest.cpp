@@ -8,6 +8,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
@@ -267,6 +268,71 @@ TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
     EXPECT_EQ(withdrawParam(sent[0], "amount"), "15");
     EXPECT_EQ(withdrawParam(sent[0], "addressId"), "<none>");
     EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), Keelbase::stringBySubtracting(before, "20", 8)));
+    EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
+}
+
+// The exchange pays a withdrawal out and the connection breaks before its
+// reply: the form says the outcome is unknown, keeps the address and the
+// amount, asks for the balance again and starts no attempt until it has
+// answered; then it shows the balance the withdrawal left, and confirm
+// starts an attempt again.
+TEST_F(WithdrawJourney, AWithdrawalWhoseReplyIsLostIsPaidOnceAndShown) {
+    openWithdrawal("USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto token = received("cost/Getcost").back().token;
+    const auto before = spotUsdt(token);
+    const std::string address = "0x3333444455556666777788889999000011112222";
+    fill("Enter or paste the address", address);
+    fill("Minimum 1.0000", "20");
+    const auto field = [&](const char* placeholder) {
+        return onScreen<platform::UITextField>(
+            [&](const platform::UITextField& f) { return f.placeholder() == placeholder; });
+    };
+    const auto addressField = field("Enter or paste the address");
+    const auto amountField = field("Minimum 1.0000");
+    ASSERT_TRUE(addressField && amountField) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
+    tap("Confirm");
+
+    exchange().script({.path = "finance/do_withdraw_v5", .dropReply = true});
+    // The balance's reply is held, so a tap can come before it answers.
+    exchange().script({.path = "finance/v5/account_balance", .delay = 3});
+    mark();
+    enterCodes(kWithdrawGoogleRow);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
+    const auto sent = received("finance/do_withdraw_v5");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, "0") << "the exchange paid it out";
+    EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
+    const auto left = Keelbase::stringBySubtracting(before, "20", 8);
+    EXPECT_TRUE(Keelbase::isEqualValue(spotUsdt(token), left)) << before << " then " << spotUsdt(token);
+    EXPECT_FALSE(shows("Withdrawal submitted")) << screen();
+    EXPECT_EQ(addressField->text(), address);
+    EXPECT_EQ(amountField->text(), "20");
+
+    // Before the balance has answered, confirm starts nothing.
+    ASSERT_TRUE(waitUntil([&] { return !shows(kOutcomeUnknownText); })) << screen();
+    tap("Confirm");
+    settle(1);
+    EXPECT_FALSE(shows("Confirm withdrawal")) << screen();
+    EXPECT_TRUE(received("addr/add_withdraw_addr_validate_v4").empty()) << "an attempt started";
+    EXPECT_EQ(received("finance/do_withdraw_v5").size(), 1u);
+
+    // The balance reached the exchange; the form shows what the withdrawal left.
+    ASSERT_TRUE(waitUntil([&] { return !received("finance/v5/account_balance").empty(); }, 120)) << screen();
+    exchange().resetFaults();
+    const std::string shownLeft = Keelbase::DecimalString(left, 0);
+    EXPECT_TRUE(showsSoon(shownLeft, 5, true)) << "the balance after the withdrawal, " << left << ":\n" << screen();
+    EXPECT_EQ(addressField->text(), address);
+    EXPECT_EQ(amountField->text(), "20");
+
+    // And confirm starts an attempt again.
+    mark();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
+    EXPECT_EQ(received("addr/add_withdraw_addr_validate_v4").size(), 1u);
     EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
 }
 

@@ -56,6 +56,11 @@ bool ScriptedPeer::Connection::write(std::string_view bytes) {
     return true;
 }
 
+void ScriptedPeer::Connection::end() {
+    // Shut down, not closed: the descriptor stays the peer's to close when it stops.
+    ::shutdown(fd_, SHUT_RDWR);
+}
+
 bool ScriptedPeer::Connection::acceptUpgrade(const std::string& head) {
     std::string key;
     const std::string name = "sec-websocket-key:";

@@ -27,6 +27,8 @@ public:
         // Reads what arrives within `seconds`, up to `most` bytes.
         std::string readFor(double seconds, std::size_t most = 65536);
         bool write(std::string_view bytes);
+        // Ends the connection at once, as a server that goes away mid-exchange.
+        void end();
         // Answers a websocket upgrade request head with a valid 101 reply.
         bool acceptUpgrade(const std::string& head);
         // Holds the connection open, reading and dropping what arrives, until

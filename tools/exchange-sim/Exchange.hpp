@@ -60,8 +60,10 @@ constexpr StreamPace kStillStream{0, 0};
 // A fault a test scripts on the exchange: what the next `count` requests of
 // `path` (every path when empty) meet instead of their endpoint's answer.
 // One of: an envelope `code` (with `msg`), an HTTP `status`, a `malformed`
-// body, a `drop` of the connection; or, for every later reply of the path,
-// a `delay` in seconds (count aside).
+// body, a `drop` of the connection before the request is handled, a
+// `dropReply` (handled, the exchange acts, then the connection closes
+// without the answer); or, for every later reply of the path, a `delay` in
+// seconds (count aside).
 struct ScriptedFault {
     std::string path;
     int count = 1;
@@ -70,6 +72,7 @@ struct ScriptedFault {
     int status = 0;
     bool malformed = false;
     bool drop = false;
+    bool dropReply = false;
     double delay = 0;
 };
 

@@ -30,6 +30,8 @@ constexpr std::size_t kBodyLimit = 64 * 1024 * 1024;
 struct Fault {
     double delay = 0;
     int drop = 0;
+    // Handled, then the connection closes without the answer.
+    int dropReply = 0;
 };
 
 std::string pathOf(std::string_view target) {
@@ -97,12 +99,17 @@ public:
         std::lock_guard lock(mutex_);
         faults_[HttpRouter::normalisePath(path)].drop = count;
     }
+    void dropReplies(int count, std::string path) {
+        std::lock_guard lock(mutex_);
+        faults_[HttpRouter::normalisePath(path)].dropReply = count;
+    }
     void resetFaults() {
         std::lock_guard lock(mutex_);
         faults_.clear();
     }
 
-    // What happens to a request on `path`: a delay before the reply, or a drop.
+    // What happens to a request on `path`: a delay before the reply, a drop
+    // before handling it, or a drop of its reply (with any delay before that).
     Fault takeFault(const std::string& path) {
         std::lock_guard lock(mutex_);
         Fault result;
@@ -113,6 +120,10 @@ public:
                 --it->second.drop;
                 result.drop = 1;
                 return result;
+            }
+            if (it->second.dropReply > 0 && result.dropReply == 0) {
+                --it->second.dropReply;
+                result.dropReply = 1;
             }
             if (result.delay == 0) result.delay = it->second.delay;
         }
@@ -128,6 +139,8 @@ public:
             setDelay(number("seconds", 0), text("path"));
         } else if (action == "drop") {
             dropRequests(static_cast<int>(number("count", 1)), text("path"));
+        } else if (action == "dropReply") {
+            dropReplies(static_cast<int>(number("count", 1)), text("path"));
         } else if (action == "reset") {
             resetFaults();
         } else {
@@ -308,7 +321,8 @@ private:
         if (websocket::is_upgrade(request)) {
             // Upgrades take the faults of their path too, for connect timeouts and refusals.
             const Fault fault = server_->takeFault(pathOf(request.target()));
-            if (fault.drop > 0) return shutdown();
+            // An upgrade has no handling of its own to keep: either drop refuses it.
+            if (fault.drop > 0 || fault.dropReply > 0) return shutdown();
             if (fault.delay > 0) {
                 auto held = std::make_shared<http::request<http::string_body>>(std::move(request));
                 timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -336,16 +350,24 @@ private:
         const Fault fault = isControl ? Fault{} : server_->takeFault(simRequest.path);
         if (!isControl) ++server_->requests;
         if (fault.drop > 0) return shutdown();
+        const bool dropReply = fault.dropReply > 0;
         if (fault.delay > 0) {
             timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(fault.delay)));
-            timer_.async_wait([self = shared_from_this(), simRequest = std::move(simRequest)](beast::error_code ec) {
-                if (ec) return;
-                self->respond(self->server_->handle(simRequest));
-            });
+            timer_.async_wait(
+                [self = shared_from_this(), simRequest = std::move(simRequest), dropReply](beast::error_code ec) {
+                    if (ec) return;
+                    self->answer(self->server_->handle(simRequest), dropReply);
+                });
             return;
         }
-        respond(server_->handle(std::move(simRequest)));
+        answer(server_->handle(std::move(simRequest)), dropReply);
+    }
+
+    // The exchange has acted either way; a dropped reply leaves the peer not knowing.
+    void answer(Reply reply, bool dropReply) {
+        if (dropReply) return shutdown();
+        respond(std::move(reply));
     }
 
     void upgrade(http::request<http::string_body> request) {
@@ -475,6 +497,9 @@ void Server::setDelay(double seconds, std::string path) {
 }
 void Server::dropRequests(int count, std::string path) {
     impl_->dropRequests(count, std::move(path));
+}
+void Server::dropReplies(int count, std::string path) {
+    impl_->dropReplies(count, std::move(path));
 }
 void Server::resetFaults() {
     impl_->resetFaults();

@@ -23,7 +23,9 @@ public:
     // The control endpoint: POST {"action": "delay", "seconds": S, "path": P}
     // holds every later reply (or those of P) for S seconds; {"action":
     // "drop", "path": P, "count": N} closes the connection of the next N
-    // requests without answering; {"action": "reset"} ends both.
+    // requests without handling them; {"action": "dropReply", "path": P,
+    // "count": N} handles the next N and closes their connections without
+    // the answer; {"action": "reset"} ends them all.
     static constexpr std::string_view kControlPath = "/__control";
 
     explicit Server(ServerOptions options = {});
@@ -53,6 +55,9 @@ public:
     // path means every path. Websocket upgrades take them as requests do.
     void setDelay(double seconds, std::string path = {});
     void dropRequests(int count, std::string path = {});
+    // The next `count` requests are handled (the exchange acts) and their
+    // connections closed without the answer.
+    void dropReplies(int count, std::string path = {});
     void resetFaults();
 
     // Requests answered or dropped so far, control requests excluded.

@@ -58,40 +58,45 @@ std::vector<EXContractAccountModel> EXAccountBalanceManager::filteredBySpotCoins
     return accounts;
 }
 
-void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIViewController>& presenter) {
+void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIViewController>& presenter,
+                                             std::function<void()> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
     auto request = mapModel<EXAccountBalanceModel>(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::accountBalance(std::nullopt)));
     if (presenter) request = withLoadingHud(std::move(request), presenter);
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
     const auto ticket = user_.latest();
-    auto finish = [weak, ticket](const EXAccountBalanceModel* model) {
+    auto finish = [weak, ticket, answered = std::move(answered)](const EXAccountBalanceModel* model) {
         auto self = weak.lock();
         if (!self) return;
         // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model || !ticket.current()) return;
-        self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
-        if (self->accountCallback) self->accountCallback(self->accountModel);
-        self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
-        if (self->swapAccountCallback) self->swapAccountCallback(self->swapAccountModels);
+        if (model && ticket.current()) {
+            self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
+            if (self->accountCallback) self->accountCallback(self->accountModel);
+            self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
+            if (self->swapAccountCallback) self->swapAccountCallback(self->swapAccountModels);
+        }
+        if (answered) answered();
     };
     disposeBag.insert(request.subscribe([finish](const EXAccountBalanceModel& model) { finish(&model); },
                                         [finish](const rx::Error&) { finish(nullptr); }));
 }
 
-void EXAccountBalanceManager::loadOtcAccountList() {
+void EXAccountBalanceManager::loadOtcAccountList(std::function<void()> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
     const auto ticket = user_.latest();
-    auto finish = [weak, ticket](const EXOTCAccountListModel* model) {
+    auto finish = [weak, ticket, answered = std::move(answered)](const EXOTCAccountListModel* model) {
         auto self = weak.lock();
         if (!self) return;
         // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (!model || !ticket.current()) return;
-        self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
-        if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
+        if (model && ticket.current()) {
+            self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
+            if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
+        }
+        if (answered) answered();
     };
     disposeBag.insert(mapModel<EXOTCAccountListModel>(quietService()->request(AppAPIEndPoint::financeAccountList()))
                           .subscribe([finish](const EXOTCAccountListModel& model) { finish(&model); },
@@ -144,18 +149,24 @@ bool EXAccountBalanceManager::hasOpenCoin(EXBalanceActionType type) const {
     }
 }
 
-void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount) {
+void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount, std::function<void()> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    if (!hasContractAccount) return;
+    if (!hasContractAccount) {
+        if (answered) answered();
+        return;
+    }
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
     const auto ticket = user_.latest();
     disposeBag.insert(Swap::EXContractNetwork::getUserPositionOrAsset(
         false, std::nullopt, false,
-        [weak, ticket](const Swap::EXSPositionOrAssetModel&) {
+        [weak, ticket, answered](const Swap::EXSPositionOrAssetModel&) {
             auto self = weak.lock();
             if (self && ticket.current()) self->rebuildSwapAccounts();
+            if (answered) answered();
         },
-        [](const std::optional<Swap::EXSError>&) {}));
+        [answered](const std::optional<Swap::EXSError>&) {
+            if (answered) answered();
+        }));
 }
 
 void EXAccountBalanceManager::rebuildSwapAccounts() {

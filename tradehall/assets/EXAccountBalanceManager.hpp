@@ -45,14 +45,17 @@ public:
     const EXContractAccountModel* contractAccountModel() const;
 
     // The spot account; with a presenter its loading indicator shows meanwhile.
-    void requestBalance(const std::shared_ptr<platform::UIViewController>& presenter = nullptr);
-    void loadOtcAccountList();
+    // `answered` runs once the load has ended, either way, after its figures
+    // have landed; so do the others' below.
+    void requestBalance(const std::shared_ptr<platform::UIViewController>& presenter = nullptr,
+                        std::function<void()> answered = {});
+    void loadOtcAccountList(std::function<void()> answered = {});
     void fetchLeverBalance();
     // Loads the spot account and answers whether a coin is open for the action.
     void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
     bool hasOpenCoin(EXBalanceActionType type) const;
     // With a contract account: loads its assets and rebuilds the list.
-    void requestSwapAccounts(bool hasContractAccount);
+    void requestSwapAccounts(bool hasContractAccount, std::function<void()> answered = {});
     void rebuildSwapAccounts();
 
     // Forgets every balance of the user, and drops the replies of loads that

@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -67,8 +68,7 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
         NetworkUI::shared().showFail(*failed);
         return;
     }
-    if (requesting) return;
-    requesting = true;
+    if (!submit_.begin()) return;
     NetworkUI::shared().track(
         isLever ? "LeverCreate" : "OrderCreate",
         {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
@@ -82,13 +82,20 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
                                   if (!self) return;
                                   NetworkUI::shared().showSuccess(Keelbase::localized("contract_tip_submitSuccess"));
                                   if (self->onCreateSuccessCallback) self->onCreateSuccessCallback(order);
-                                  self->requesting = false;
+                                  self->submit_.ended();
                               },
-                              [weak](const rx::Error&) {
+                              [weak](const rx::Error& error) {
                                   auto self = weak.lock();
                                   if (!self) return;
-                                  if (self->onErrorCallback) self->onErrorCallback();
-                                  self->requesting = false;
+                                  if (!Keelbase::outcomeUnknown(error)) {
+                                      if (self->onErrorCallback) self->onErrorCallback();
+                                      self->submit_.ended();
+                                      return;
+                                  }
+                                  NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
+                                  const bool refreshes = static_cast<bool>(self->onOutcomeUnknownCallback);
+                                  auto answered = self->submit_.unknown(refreshes ? 1 : 0);
+                                  if (refreshes) self->onOutcomeUnknownCallback(std::move(answered));
                               }));
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
@@ -21,7 +22,10 @@ using CoinMapEntity = Swap::EXSCoinMapEntity;
 // minimums, sent, reported to analytics, and where an open order is
 // cancelled. A second create while one is in flight is dropped, and so is a
 // second cancel of an order whose cancel is in flight: one submission per tap.
-// Replies after the handler is gone do nothing.
+// A create whose reply never came may have placed the order: the handler
+// says so, the screen refreshes what the order concerns, and creates stay
+// dropped until that refresh has answered. Replies after the handler is
+// gone do nothing.
 class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
 public:
     static std::shared_ptr<EXTradeOrderHandler> create();
@@ -30,7 +34,12 @@ public:
     std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
     std::function<void(const EXCurrentEntrustEntity&)> onCancelSuccessCallback;
     std::function<void()> onErrorCallback;
-    bool requesting = false;
+    // A create's reply never came: the screen refreshes its open orders and
+    // balances and runs `answered` once that refresh has answered, either way.
+    // Unset, creates are taken again at once.
+    std::function<void(std::function<void()> answered)> onOutcomeUnknownCallback;
+    // A create is out, or the refresh after a lost reply is still to answer.
+    bool requesting() const { return submit_.busy(); }
 
     void createOrder(const std::string& side, const std::string& type, const std::string& volume,
                      const std::string& price, const CoinMapEntity& entity, bool isLever);
@@ -45,6 +54,7 @@ public:
     EXTradeOrderHandler() = default;
 
 private:
+    Keelbase::SubmitOnce submit_;
     std::set<std::string> cancelling_;
 };
 

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/market/EXETFNetValueModel.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -14,14 +15,13 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "platform/ui/UILabel.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXRecommendETFBar.hpp"
 #include "tradehall/trade/EXTradeHeaderH.hpp"
 #include "tradehall/trade/EXTradeHeaderV.hpp"
+#include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 #include "tradehall/trade/TradeDepthAreaH.hpp"
-#include "tradehall/trade/TradeCommonOrderArea.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -31,11 +31,6 @@ void EXTransactionTradeVC::viewDidLoad() {
     EXTradeBaseVc::viewDidLoad();
     view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
     transactionTable()->setBackgroundColor(Keelbase::themeColor("bBg1"));
-}
-
-void EXTransactionTradeVC::viewWillAppear(bool animated) {
-    EXTradeBaseVc::viewWillAppear(animated);
-    handler->requesting = false;
 }
 
 void EXTransactionTradeVC::viewWillDisappear(bool animated) {
@@ -49,13 +44,14 @@ void EXTransactionTradeVC::loadBalanceAndOrders() {
     loadEtfNetValue();
 }
 
-void EXTransactionTradeVC::loadCurrentOrders() {
+void EXTransactionTradeVC::loadCurrentOrders(std::function<void()> answered) {
     if (!savedLoginToken()) {
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();
         }
         if (!currentOrderIds.empty()) clearOrderMarkers();
+        if (answered) answered();
         return;
     }
     auto service = NetWorkService<AppAPIEndPoint>::shared();
@@ -64,13 +60,15 @@ void EXTransactionTradeVC::loadCurrentOrders() {
     mapModel<EXCurrentEntrustArr>(
         service->request(AppAPIEndPoint::getNewEntrustList(entity.symbol, "20", "1", std::nullopt, std::nullopt)))
         .subscribe(
-            [weak, ticket = shownPair_.latest()](const EXCurrentEntrustArr& reply) {
+            [weak, ticket = shownPair_.latest(), answered](const EXCurrentEntrustArr& reply) {
                 auto screen = weak.lock();
                 // A late reply of the previous pair is dropped.
-                if (!screen || !ticket.current()) return;
-                screen->applyEntrustEntity(reply);
+                if (screen && ticket.current()) screen->applyEntrustEntity(reply);
+                if (answered) answered();
             },
-            [](const rx::Error&) {})
+            [answered](const rx::Error&) {
+                if (answered) answered();
+            })
         .disposed(bag);
 }
 
@@ -172,6 +170,14 @@ void EXTransactionTradeVC::placeOrder(const OrderCreateElement& element) {
     };
     // A refused order keeps what the user typed: the toast says why, the input stays to be corrected.
     handler->onErrorCallback = [] {};
+    // An order whose reply never came may rest in the book: the open orders and the pair's balances say.
+    handler->onOutcomeUnknownCallback = [weak](std::function<void()> answered) {
+        if (auto screen = weak.lock()) {
+            screen->loadCurrentOrders(std::move(answered));
+        } else if (answered) {
+            answered();
+        }
+    };
     handler->createOrder(element.side, element.type, element.volume, element.price, entity, false);
 }
 

@@ -23,7 +23,9 @@ public:
     void submitOrder(const OrderCreateElement& element) override;
     void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
-    virtual void loadCurrentOrders();
+    // The open orders and the pair's balances; `answered` runs once the reply
+    // has come, either way, after it has landed.
+    virtual void loadCurrentOrders(std::function<void()> answered = {});
     virtual void placeOrder(const OrderCreateElement& element);
     virtual void updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model);
     void loadTradeLimit();
@@ -42,7 +44,6 @@ public:
     std::string etfNetWorth;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:

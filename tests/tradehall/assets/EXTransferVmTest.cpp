@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -59,9 +60,7 @@ protected:
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
         Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"alice"};
     }
-    void TearDown() override {
-        exchange.stop();
-    }
+    void TearDown() override { exchange.stop(); }
     void configure(const std::string& otc, const std::string& contractOpen, const std::string& lever,
                    const std::string& futuresType = "", const std::string& fiat = "0") {
         EXAppConfigModel model;
@@ -359,6 +358,86 @@ TEST_F(TransferVm, OnlyTheMarginBalanceOfThePairChosenLastLands) {
         RunLoop::runUntil([&] { return api->requestCount("lever/finance/symbol/balance") == 3; }, testsupport::kWait));
     RunLoop::runUntil([] { return false; }, 0.5);
     EXPECT_EQ(landed.size(), 1u);
+}
+
+// A transfer whose reply never came may have moved the money: the screen is
+// told, the balances of both its accounts are asked for again, and no
+// transfer goes out until they have answered, whatever they answered.
+TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered) {
+    using T = EXAccountType;
+    struct Refresh {
+        bool contractHost;
+        const char* path;
+    };
+    struct Row {
+        T from, to;
+        std::string futuresType;
+        std::optional<std::string> pair;
+        Refresh transfer;
+        std::vector<Refresh> refreshes;
+    };
+    const Refresh spotBalance{false, "finance/v5/account_balance"};
+    const Refresh contractAssets{true, "position/get_assets_list"};
+    const std::vector<Row> rows = {
+        {T::coin, T::contract, "", {}, {false, "app/co_transfer"}, {spotBalance, contractAssets}},
+        {T::otc,
+         T::coin,
+         "",
+         {},
+         {false, "finance/otc_transfer"},
+         {{false, "finance/v4/otc_account_list"}, spotBalance}},
+        {T::contract, T::coin, "1", {}, {true, "assets/saas_trans/co_to_ex"}, {contractAssets, spotBalance}},
+        {T::coin,
+         T::leverage,
+         "",
+         "btc/usdt",
+         {false, "lever/finance/transfer"},
+         {spotBalance, {false, "lever/finance/symbol/balance"}}},
+    };
+    const auto count = [&](const Refresh& r) {
+        return r.contractHost ? contract->requestCount(r.path) : api->requestCount(r.path);
+    };
+    const std::string unknown = "L:common_tip_outcomeUnknown";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.transfer.path);
+        configure("1", "1", "1", row.futuresType);
+        exchange.resetFaults();
+        auto vm = EXTransferVm::create();
+        int successes = 0;
+        vm->onTransferSuccessCallback = [&](EXAccountType) { ++successes; };
+        const auto sent = count(row.transfer);
+        std::vector<std::uint64_t> asked;
+        for (const auto& refresh : row.refreshes) asked.push_back(count(refresh));
+        exchange.script({.path = row.transfer.path, .dropReply = true});
+        // The balances' replies are held, so a tap can come before they answer.
+        for (const auto& refresh : row.refreshes) exchange.script({.path = refresh.path, .delay = 1.0});
+        ui.toasts.clear();
+
+        ASSERT_TRUE(vm->doTransfer(row.from, row.to, "5", "USDT", row.pair));
+        ASSERT_TRUE(
+            RunLoop::runUntil([&] { return std::find(ui.toasts.begin(), ui.toasts.end(), unknown) != ui.toasts.end(); },
+                              testsupport::kWait))
+            << "the lost reply is never silent";
+        EXPECT_EQ(count(row.transfer), sent + 1) << "the exchange took the transfer";
+        EXPECT_TRUE(vm->transferring.value());
+        EXPECT_FALSE(vm->canConfirm("5", true, true, row.to));
+        EXPECT_EQ(vm->submit(row.from, row.to, "5", "10", "USDT", row.pair).verdict, EXTransferVm::Verdict::busy);
+        RunLoop::runUntil([] { return false; }, 0.2);
+        EXPECT_EQ(count(row.transfer), sent + 1) << "a tap before the balances answered sent nothing";
+
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+        for (std::size_t i = 0; i < row.refreshes.size(); ++i)
+            EXPECT_EQ(count(row.refreshes[i]), asked[i] + 1) << row.refreshes[i].path;
+        EXPECT_EQ(successes, 0);
+        EXPECT_TRUE(vm->canConfirm("5", true, true, row.to));
+
+        // Once they have answered, the next transfer goes out.
+        exchange.resetFaults();
+        ASSERT_TRUE(vm->doTransfer(row.from, row.to, "5", "USDT", row.pair));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
+        EXPECT_EQ(count(row.transfer), sent + 2);
+        EXPECT_EQ(successes, 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,7 +68,7 @@ TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
     handler->createOrder("BUY", "1", "1", "0.009", orderTestPair("0.01", "0.1"), false);
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{price + " 0.01"}));
     EXPECT_TRUE(ui.events.empty());
-    EXPECT_FALSE(handler->requesting);
+    EXPECT_FALSE(handler->requesting());
 }
 
 namespace {
@@ -126,9 +127,9 @@ TEST_F(TradeOrderOnline, LimitBuyIsPlacedOncePerTapAndCancelledOnce) {
     const std::string price = px(market->lastPrice("btcusdt") * 0.9);
     handler->createOrder("BUY", "1", "0.1", price, pair, false);
     handler->createOrder("BUY", "1", "0.1", price, pair, false);  // the second tap while the first is out
-    EXPECT_TRUE(handler->requesting);
+    EXPECT_TRUE(handler->requesting());
     ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
-    EXPECT_FALSE(handler->requesting);
+    EXPECT_FALSE(handler->requesting());
     EXPECT_EQ(ui.eventCount("OrderCreate"), 1);
     EXPECT_EQ(ui.events.front().second.at("symbol"), "btcusdt");
     EXPECT_EQ(ui.successes, (std::vector<std::string>{"L:contract_tip_submitSuccess"}));
@@ -160,7 +161,7 @@ TEST_F(TradeOrderOnline, MarketSellFillsAndMovesBothBalances) {
 TEST_F(TradeOrderOnline, RefusedOrderSaysWhyCallsTheErrorCallbackAndFreesTheButton) {
     handler->createOrder("BUY", "1", "1", px(market->lastPrice("btcusdt") * 0.9), pair, false);
     ASSERT_TRUE(waitFor([&] { return errors == 1; }));
-    EXPECT_FALSE(handler->requesting);
+    EXPECT_FALSE(handler->requesting());
     EXPECT_FALSE(created);
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{"insufficient balance"}));
     EXPECT_EQ(spot->available("alice", "USDT"), "10000");
@@ -168,6 +169,38 @@ TEST_F(TradeOrderOnline, RefusedOrderSaysWhyCallsTheErrorCallbackAndFreesTheButt
     // After a refusal the next tap goes out again.
     handler->createOrder("SELL", "2", "0.5", "0", pair, false);
     ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
+}
+
+// An order whose reply never came may rest in the book: the handler says so,
+// hands the screen its refresh, and takes no create until it has answered.
+TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasAnswered) {
+    std::function<void()> answered;
+    int refreshes = 0;
+    handler->onOutcomeUnknownCallback = [&](std::function<void()> done) {
+        ++refreshes;
+        answered = std::move(done);
+    };
+    exchange.script({.path = "order/create", .dropReply = true});
+    const std::string price = px(market->lastPrice("btcusdt") * 0.9);
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);
+    ASSERT_TRUE(waitFor([&] { return refreshes == 1; }));
+    EXPECT_EQ(ui.toasts, (std::vector<std::string>{"L:common_tip_outcomeUnknown"}));
+    EXPECT_EQ(errors, 0) << "no refusal came";
+    EXPECT_FALSE(created);
+    const double cost = std::strtod(price.c_str(), nullptr) * 0.1;
+    EXPECT_NEAR(available("USDT"), 10000 - cost, 1e-6) << "the exchange placed it";
+    EXPECT_TRUE(handler->requesting());
+
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(ui.eventCount("OrderCreate"), 1) << "a tap before the refresh answered";
+    EXPECT_NEAR(available("USDT"), 10000 - cost, 1e-6);
+
+    answered();
+    EXPECT_FALSE(handler->requesting());
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);
+    ASSERT_TRUE(waitFor([&] { return created.has_value(); }));
+    EXPECT_NEAR(available("USDT"), 10000 - 2 * cost, 1e-6);
 }
 
 TEST_F(TradeOrderOnline, OnlyOpenOrdersAreCancelledAndMarginCancelsGoToTheMarginPath) {

@@ -73,9 +73,7 @@ protected:
         screen->entity = tradeScreenPair("btcusdt", {"0.01", "0.1", "1"});
         screen->loadViewIfNeeded();
     }
-    void TearDown() override {
-        screen.reset();
-    }
+    void TearDown() override { screen.reset(); }
     static EXCurrentEntrustArr reply(std::vector<std::pair<std::string, std::string>> orders) {
         EXCurrentEntrustArr r;
         r.symbol = "btcusdt";
@@ -202,7 +200,7 @@ TEST_F(TradeScreens, ARefusedLeveragedTokenOrderSaysWhy) {
     screen->submitOrder(OrderCreateElement::make(EXTradeOrderAction::buy, EXTradeOrderWay::limit, "1", "100"));
     ASSERT_EQ(ui.toasts.size(), 1u);
     EXPECT_EQ(ui.toasts[0], "L:etf_tip_notOpenForUser");
-    EXPECT_FALSE(screen->handler->requesting);
+    EXPECT_FALSE(screen->handler->requesting());
 }
 
 TEST_F(TradeScreens, PollRunsAtOnceThenEveryThreeSecondsWhileShown) {

@@ -36,7 +36,8 @@ struct CoinListEntity;
 // Moves a coin between the spot account and one counter account (OTC,
 // contract or the margin account of one pair). The opener sets the flow and
 // what it knows, then pushes it. The confirm button is held from the send
-// until the reply, so one tap moves money once.
+// until the reply, so one tap moves money once; when the reply never came,
+// until both accounts' balances asked for again have answered.
 class EXAccountTransferVc : public BaseVC, public NavigationPlugin {
 public:
     static std::shared_ptr<EXAccountTransferVc> create() { return std::make_shared<EXAccountTransferVc>(); }

@@ -7,7 +7,9 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -34,22 +36,25 @@ std::string marginPairSymbol(const std::optional<std::string>& pair) {
 
 }  // namespace
 
+EXTransferVm::EXTransferVm() {
+    submit_.onChange = [this](Keelbase::SubmitOnce::State) { transferring.accept(submit_.busy()); };
+}
+
 bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& coin,
                               const std::optional<std::string>& pair) {
-    if (transferring.value()) return false;
+    if (!submit_.begin()) return false;
     const auto& cfg = EXAppConfigManager::shared()->cfgModel();
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
     auto succeed = [weak, to](auto&&) {
         auto self = weak.lock();
         if (!self) return;
-        self->transferring.accept(false);
+        self->submit_.ended();
         if (self->onTransferSuccessCallback) self->onTransferSuccessCallback(to);
     };
-    auto fail = [weak](const rx::Error&) {
-        if (auto self = weak.lock()) self->transferring.accept(false);
+    auto fail = [weak, from, to, pair](const rx::Error& error) {
+        if (auto self = weak.lock()) self->transferFailed(error, from, to, pair);
     };
 
-    transferring.accept(true);
     if (from == EXAccountType::contract && !cfg.futuresType.empty() && cfg.futuresType != "0") {
         auto reply = Swap::EXSNetWorkService::networkApi()->request(
             Swap::EXContractApiEndPoint::transfer(coin, amount, "contract_to_wallet"));
@@ -72,6 +77,39 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
     disposeBag.insert(
         mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint)).subscribe(succeed, fail));
     return true;
+}
+
+void EXTransferVm::transferFailed(const rx::Error& error, EXAccountType from, EXAccountType to,
+                                  const std::optional<std::string>& pair) {
+    if (!Keelbase::outcomeUnknown(error)) {
+        submit_.ended();
+        return;
+    }
+    NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
+    // Both accounts' balances, whichever the screen shows.
+    const auto answered = submit_.unknown(2);
+    auto store = EXAccountBalanceManager::shared();
+    // The main host's refreshes run without the loading indicator, which would take over the message.
+    const auto quietly = [] { NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false; };
+    for (const auto side : {from, to}) {
+        switch (side) {
+            case EXAccountType::coin:
+                quietly();
+                store->requestBalance(nullptr, answered);
+                break;
+            case EXAccountType::otc:
+                store->loadOtcAccountList(answered);
+                break;
+            case EXAccountType::contract:
+            case EXAccountType::b2c:
+                store->requestSwapAccounts(true, answered);
+                break;
+            case EXAccountType::leverage:
+                quietly();
+                requestMarginPair(pair.value_or(""), answered);
+                break;
+        }
+    }
 }
 
 bool EXTransferVm::isPositiveAmount(const std::string& text) {
@@ -141,19 +179,35 @@ std::string EXTransferVm::availableBesideCoupon(const std::string& balance, cons
 
 void EXTransferVm::fetchMarginPairBalance(const std::string& pair,
                                           std::function<void(const EXLeverCoinBorrowRecord&)> done) {
+    marginDone_ = std::move(done);
+    requestMarginPair(pair, {});
+}
+
+void EXTransferVm::requestMarginPair(const std::string& pair, std::function<void()> answered) {
     if (pair.empty()) {
         marginPair_.drop();
+        if (answered) answered();
         return;
     }
     std::string symbol;
     for (char c : pair)
         if (c != '/') symbol.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    std::weak_ptr<EXTransferVm> weak = weak_from_this();
+    auto landed = marginPair_.guard([weak](const EXLeverCoinBorrowRecord& record) {
+        auto self = weak.lock();
+        if (self && self->marginDone_) self->marginDone_(record);
+    });
+    // The answer counts even when a later pair's request has overtaken it.
     disposeBag.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
                                                             AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
-                          .subscribe(marginPair_.guard([done = std::move(done)](const EXLeverCoinBorrowRecord& record) {
-                              if (done) done(record);
-                          }),
-                                     [](const rx::Error&) {}));
+                          .subscribe(
+                              [landed, answered](const EXLeverCoinBorrowRecord& record) mutable {
+                                  landed(record);
+                                  if (answered) answered();
+                              },
+                              [answered](const rx::Error&) {
+                                  if (answered) answered();
+                              }));
 }
 
 std::string otcAccountTitle() {

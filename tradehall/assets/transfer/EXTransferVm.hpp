@@ -6,8 +6,10 @@
 #include <string>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/Error.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/models/EXAccountType.hpp"
 
@@ -41,8 +43,11 @@ struct EXTransferSourceFacts {
 // accounts: what the source can give, when confirm takes a tap, the balance
 // check, and the server operation for the pair of accounts, sent once. Money
 // moves on every request, so a second call while one is in flight is
-// dropped; `transferring` tells the screen to hold its confirm button. Only
-// the margin balance of the pair chosen last lands.
+// dropped; `transferring` tells the screen to hold its confirm button. A
+// transfer whose reply never came may have moved the money: the screen says
+// so, both accounts' balances are asked for again, and confirm stays held
+// until they have answered. Only the margin balance of the pair chosen last
+// lands.
 class EXTransferVm : public std::enable_shared_from_this<EXTransferVm> {
 public:
     static std::shared_ptr<EXTransferVm> create() { return std::make_shared<EXTransferVm>(); }
@@ -57,7 +62,8 @@ public:
     rx::DisposeBag disposeBag;
     EXTransferContractAccountModel model;
     std::function<void(EXAccountType)> onTransferSuccessCallback;
-    // True from the send until the reply (either way).
+    // True from the send until the reply (either way); when the reply never
+    // came, until the balances asked for again have answered.
     rx::BehaviorRelay<bool> transferring{false};
 
     // False when nothing was sent (a transfer is already in flight).
@@ -83,8 +89,19 @@ public:
     // for earlier never lands.
     void fetchMarginPairBalance(const std::string& pair, std::function<void(const EXLeverCoinBorrowRecord&)> done);
 
+    EXTransferVm();
+
 private:
+    // The transfer's end: a reply frees confirm; a reply that never came
+    // has the balances of both accounts asked for again first.
+    void transferFailed(const rx::Error& error, EXAccountType from, EXAccountType to,
+                        const std::optional<std::string>& pair);
+    void requestMarginPair(const std::string& pair, std::function<void()> answered);
+
+    Keelbase::SubmitOnce submit_;
     Keelbase::LatestRequest marginPair_;
+    // Where a margin pair's balance goes, kept for the refresh after a lost reply.
+    std::function<void(const EXLeverCoinBorrowRecord&)> marginDone_;
 };
 
 // The counter account the transfer screen offers first, and its title.

@@ -4,7 +4,9 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/wallet/EXFollowCoinListView.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -49,8 +51,12 @@ rx::Single<T> withWithdrawLoading(const rx::Single<T>& request, const std::funct
 
 }  // namespace
 
-void EXCoinWithdrawVcViewModel::setInFlight(bool flight) {
-    requestInFlight = flight;
+EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel() {
+    submit_.onChange = [this](Keelbase::SubmitOnce::State) { updateConfirm(); };
+}
+
+void EXCoinWithdrawVcViewModel::updateConfirm() {
+    requestInFlight = submit_.busy();
     confirmEnabled.accept(configLoaded_ && !requestInFlight);
 }
 
@@ -75,7 +81,7 @@ void EXCoinWithdrawVcViewModel::loadWithdrawConfig() {
             if (!self) return;
             self->followCoinModel = model ? *model : EXFollowCoinModel::errorFollowCoinModel();
             self->configLoaded_ = model.has_value();
-            self->setInFlight(self->requestInFlight);
+            self->updateConfirm();
             if (self->onConfigApplied) self->onConfigApplied();
         }));
 }
@@ -149,8 +155,7 @@ EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(co
 }
 
 bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, const std::string& coin) {
-    if (requestInFlight) return false;
-    setInFlight(true);
+    if (!submit_.begin()) return false;
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     auto reply = mapModel<EXVoidModel>(withWithdrawLoading(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::validateWithDrawAddr(address, coin)),
@@ -159,14 +164,15 @@ bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, cons
         [weak](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;
-            self->setInFlight(false);
+            self->submit_.ended();
             const auto item = self->rx_addressItem.value();
             if (!item) return;
             self->confirmAddressItem = EXWithDrawConfirmModel{*item, self->fee, self->amount, self->followCoinName};
             if (self->onAddressValidated) self->onAddressValidated();
         },
+        // Checking an address moves nothing: whatever became of it, the next attempt may start.
         [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->setInFlight(false);
+            if (auto self = weak.lock()) self->submit_.ended();
         }));
     return true;
 }
@@ -179,12 +185,11 @@ bool EXCoinWithdrawVcViewModel::sendsWithoutCodes() const {
 
 bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::string>& codes,
                                                std::optional<long long> trustType) {
-    if (requestInFlight) return false;
     const auto& model = confirmAddressItem;
     const auto left = withdrawArrival(model.amount, model.fee, withdrawPrecisionOf(coinModel.coinName));
     if (!left) return false;
     const auto symbol = hasFollowCoin ? followCoinName : model.symbol;
-    setInFlight(true);
+    if (!submit_.begin()) return false;
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     const auto& item = model.addreeItem;
     auto reply = mapModel<EXWithdrawSuccessModel>(withWithdrawLoading(
@@ -197,12 +202,22 @@ bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::
         [weak](const EXWithdrawSuccessModel& done) {
             auto self = weak.lock();
             if (!self) return;
-            self->setInFlight(false);
+            self->submit_.ended();
             if (self->onWithdrawn) self->onWithdrawn(done);
         },
         // The mapper has shown the server's message; codes are never logged.
-        [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->setInFlight(false);
+        [weak](const rx::Error& error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!Keelbase::outcomeUnknown(error)) {
+                self->submit_.ended();
+                return;
+            }
+            // The money may have left: the balance says, and until it has answered no attempt starts.
+            NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
+            // Without the loading indicator, which would take over the message.
+            NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+            EXAccountBalanceManager::shared()->requestBalance(nullptr, self->submit_.unknown());
         }));
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
@@ -20,7 +21,10 @@ namespace Tradehall {
 // lands), the destination typed or chosen, the amount that arrives, the
 // local checks with their messages, the address check and the withdrawal,
 // sent once: while a request of an attempt is out, no second attempt
-// starts. The screen mirrors its inputs into it and draws what it tells.
+// starts. A withdrawal whose reply never came may have been taken: the
+// screen says so, the balance is asked for again, and no attempt starts
+// until it has answered; what was typed stays. The screen mirrors its inputs
+// into it and draws what it tells.
 class EXCoinWithdrawVcViewModel : public std::enable_shared_from_this<EXCoinWithdrawVcViewModel> {
 public:
     static std::shared_ptr<EXCoinWithdrawVcViewModel> create() { return std::make_shared<EXCoinWithdrawVcViewModel>(); }
@@ -45,7 +49,8 @@ public:
     std::string fee;
     std::string followCoinName;
     rx::BehaviorRelay<std::optional<AddressItem>> rx_addressItem{std::nullopt};
-    // A request of the attempt is out: no second attempt starts.
+    // A request of the attempt is out, or the balance after a lost reply is
+    // still to answer: no second attempt starts.
     bool requestInFlight = false;
     // Shows (true) and hides the screen's loading indicator while the address
     // check and the withdrawal are out.
@@ -81,9 +86,12 @@ public:
     // Asks for the code of a row of the code sheet ("smsValidCode", "emailValidCode").
     void sendCodeForRow(const std::string& key);
 
-private:
-    void setInFlight(bool flight);
+    EXCoinWithdrawVcViewModel();
 
+private:
+    void updateConfirm();
+
+    Keelbase::SubmitOnce submit_;
     bool configLoaded_ = false;
     // One generation per configuration asked for: a slower reply of another chain never lands.
     Keelbase::LatestRequest config_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tests/tradehall/assets/wallet/WalletTestSupport.hpp"
 
 using namespace Tradehall;
@@ -116,6 +117,59 @@ TEST_F(WithdrawVm, AWithdrawalIsSentOnceWhileItIsOut) {
     EXPECT_EQ(withdrawn, 1);
     EXPECT_EQ(api->lastRequest("finance/do_withdraw_v5")->textParam("amount"), "5");
     EXPECT_TRUE(vm->confirmEnabled.value());
+}
+
+// A withdrawal whose reply never came may have been paid out: the screen is
+// told, the balance is asked for again, and no attempt starts, nor any
+// request of one, until it has answered; what was typed stays.
+TEST_F(WithdrawVm, ALostReplyHoldsEveryAttemptUntilTheBalanceHasAnswered) {
+    wallet->saveAddress(demo, {"", "USDT", "0x5555555555555555555555555555555555555555", "mine", true});
+    load(std::nullopt, false);
+    ASSERT_FALSE(vm->followCoinModel.userWithdrawAddrList.empty());
+    vm->emptyAddressStyle = false;
+    vm->rx_addressItem.accept(vm->followCoinModel.userWithdrawAddrList.front());
+    vm->amount = "10";
+    ASSERT_EQ(vm->checkAndConfirm("", "").kind, Kind::sent);
+    answered();
+    ASSERT_EQ(validated, 1);
+    const auto before = spotHeld("USDT");
+    const auto balances = api->requestCount("finance/v5/account_balance");
+
+    exchange.script({.path = "finance/do_withdraw_v5", .dropReply = true});
+    // The balance's reply is held, so a tap can come before it answers.
+    exchange.script({.path = "finance/v5/account_balance", .delay = 1.0});
+    ui.toasts.clear();
+    EXPECT_TRUE(vm->submitWithdraw({}, std::nullopt));
+    ASSERT_TRUE(waitFor([&] { return !ui.toasts.empty(); }));
+    EXPECT_EQ(ui.toasts, std::vector<std::string>{"L:common_tip_outcomeUnknown"});
+    EXPECT_EQ(api->requestCount("finance/do_withdraw_v5"), 1u);
+    EXPECT_EQ(exchange.wallet().withdrawals(demo).size(), 1u) << "the exchange paid it out";
+    EXPECT_EQ(withdrawn, 0);
+    EXPECT_TRUE(vm->requestInFlight);
+    EXPECT_FALSE(vm->confirmEnabled.value());
+    EXPECT_EQ(vm->checkAndConfirm("", "").kind, Kind::busy);
+    EXPECT_FALSE(vm->submitWithdraw({}, std::nullopt));
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(api->requestCount("addr/add_withdraw_addr_validate_v4"), 1u) << "a tap before the balance answered";
+    EXPECT_EQ(api->requestCount("finance/do_withdraw_v5"), 1u);
+
+    ASSERT_TRUE(waitFor([&] { return vm->confirmEnabled.value(); }));
+    EXPECT_EQ(api->requestCount("finance/v5/account_balance"), balances + 1);
+    EXPECT_FALSE(vm->requestInFlight);
+    EXPECT_EQ(vm->amount, "10");
+    // The refreshed balance is the exchange's: the withdrawal left it.
+    std::string shown;
+    for (const auto& row : EXAccountBalanceManager::shared()->accountModel->allCoinMapList)
+        if (row.coinName == "USDT") shown = row.normal_balance;
+    EXPECT_TRUE(Keelbase::isEqualValue(spotHeld("USDT"), Keelbase::stringBySubtracting(before, "10", 8)))
+        << before << " then " << spotHeld("USDT");
+    EXPECT_TRUE(Keelbase::isEqualValue(shown, spotHeld("USDT"))) << shown;
+
+    // Free again: the next attempt goes out.
+    exchange.resetFaults();
+    EXPECT_EQ(vm->checkAndConfirm("", "").kind, Kind::sent);
+    answered();
+    EXPECT_EQ(validated, 2);
 }
 
 TEST_F(WithdrawVm, OnlyTheConfigurationOfTheChainChosenLastLands) {
