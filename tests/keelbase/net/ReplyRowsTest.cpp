@@ -1,0 +1,93 @@
+#include "keelbase/net/ReplyRows.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "keelbase/net/ReplyEnvelope.hpp"
+#include "platform/foundation/Json.hpp"
+
+namespace {
+
+using Keelbase::ApiRequest;
+using platform::Value;
+using platform::ValueObject;
+
+ApiRequest rowsRequest(const std::string& path, ValueObject params) {
+    ApiRequest request;
+    request.url = "https://api.example.test/appapi/" + path;
+    request.params = std::move(params);
+    return request;
+}
+
+// A request takes the rows of the page it asks for; one that asks for none
+// takes what the API table declares for its path, and otherwise all.
+TEST(ReplyRows, AReplyTakesTheRowsOfThePageItsRequestAsksFor) {
+    struct Case {
+        std::string name;
+        ApiRequest request;
+        std::size_t limit;
+    };
+    const std::vector<Case> cases = {
+        {"page size as text", rowsRequest("order/list/new", {{"pageSize", Value("20")}, {"page", Value("1")}}), 20},
+        {"limit as a number", rowsRequest("order/current_order_list", {{"limit", Value(10)}, {"page", Value(1)}}), 10},
+        {"numbered pages",
+         rowsRequest("red_packet/grant_record_list", {{"pageSize", Value("15")}, {"pageNum", Value(2)}}), 15},
+        {"a limit that is no page", rowsRequest("order/list/new", {{"limit", Value(10)}}), 0},
+        {"no count", rowsRequest("order/list/new", {{"pageSize", Value("")}, {"page", Value("1")}}), 0},
+        {"zero", rowsRequest("order/list/new", {{"pageSize", Value(0)}, {"page", Value(1)}}), 0},
+        {"not a whole count", rowsRequest("order/list/new", {{"pageSize", Value("2x")}, {"page", Value(1)}}), 0},
+        {"the depth chart", rowsRequest("common/depth_map", {{"symbol", Value("btcusdt")}}), 150},
+        {"the contract depth chart", rowsRequest("common/depth_map", {{"contractId", Value(1)}}), 150},
+        {"an address that ends in another path", rowsRequest("xcommon/depth_map", {}), 0},
+        {"nothing declared", rowsRequest("common/public_info", {}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Keelbase::replyRowLimit(c.request), c.limit);
+    }
+}
+
+// Lists in the data, and lists right inside it, are cut; deeper lists, the
+// rest of the envelope and shorter lists are left as they are.
+TEST(ReplyRows, EachListOfTheDataIsCutToTheLimit) {
+    std::string rows;
+    for (int i = 0; i < 100; ++i) rows += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) + "\"}";
+    struct Case {
+        std::string name;
+        std::string body;
+        std::size_t limit;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"data as a list", R"({"code":"0","data":[)" + rows + "]}", 3,
+         R"({"code":"0","data":[{"id":"0"},{"id":"1"},{"id":"2"}]})"},
+        {"lists inside data", R"({"code":"0","data":{"count":100,"orderList":[)" + rows + R"(],"asks":[1,2,3,4]}})", 2,
+         R"({"code":"0","data":{"count":100,"orderList":[{"id":"0"},{"id":"1"}],"asks":[1,2]}})"},
+        {"deeper lists kept", R"({"code":"0","data":{"page":{"list":[1,2,3]}},"other":[1,2,3]})", 1,
+         R"({"code":"0","data":{"page":{"list":[1,2,3]}},"other":[1,2,3]})"},
+        {"no limit", R"({"code":"0","data":[1,2,3]})", 0, R"({"code":"0","data":[1,2,3]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keelbase::ApiReply reply;
+        reply.body = c.body;
+        Keelbase::decodeReply(reply, c.limit);
+        ASSERT_TRUE(reply.decoded);
+        ASSERT_TRUE(reply.json);
+        EXPECT_EQ(platform::json::serialize(*reply.json), c.expected);
+        // The envelope reads what was cut, not the body.
+        auto read = Keelbase::ReplyEnvelope::read(reply);
+        ASSERT_TRUE(std::holds_alternative<Keelbase::ReplyEnvelope>(read));
+        EXPECT_EQ(platform::json::serialize(std::get<Keelbase::ReplyEnvelope>(read).json), c.expected);
+    }
+    Keelbase::ApiReply broken;
+    broken.body = "<html>";
+    Keelbase::decodeReply(broken, 5);
+    EXPECT_FALSE(broken.json);
+    EXPECT_EQ(std::get<Keelbase::ReplyEnvelope::Unreadable>(Keelbase::ReplyEnvelope::read(broken)),
+              Keelbase::ReplyEnvelope::Unreadable::NotJSON);
+}
+
+}  // namespace
