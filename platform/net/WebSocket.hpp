@@ -62,6 +62,7 @@ public:
     // Frames of the connections started from now on go to the sink; the
     // delegate still hears of openings, closes and failures.
     void setFrameSink(std::shared_ptr<WebSocketFrameSink> sink) { frameSink_ = std::move(sink); }
+    const std::shared_ptr<WebSocketFrameSink>& frameSink() const { return frameSink_; }
 
     // Starts connecting unless already connecting or open. A bad URL or a
     // placeholder host fails (on the main queue) without touching the network.

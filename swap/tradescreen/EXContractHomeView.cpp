@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -231,7 +232,9 @@ std::string homeAssetText(const EXContractHomeViewModel* model, bool total) {
     if (!item) return {};
     const auto entry = model->asset();
     if (!entry) return "0";
-    return toValuePrecision(total ? entry->totalAmount : entry->canUseAmount, item->instrument_id, true);
+    const std::string& raw = total ? entry->totalAmount : entry->canUseAmount;
+    return Keelbase::amountOrNoValue(raw, Keelbase::AmountSign::nonNegative,
+                                     toValuePrecision(raw, item->instrument_id, true));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "swap/tradescreen/EXNewContractVc.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -508,7 +509,10 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount = asset ? toValuePrecision(asset->canUseAmount, shownId(), true) : "0";
+    const std::string amount =
+        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                          toValuePrecision(asset->canUseAmount, shownId(), true))
+              : "0";
     form->avilabelView->availableAssetLabel->setText(amount + marginCoin());
 }
 

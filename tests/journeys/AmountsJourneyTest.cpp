@@ -84,4 +84,31 @@ TEST_F(Journey, TheBookDropsLevelsWithoutAPositivePriceAndAmount) {
     EXPECT_EQ(numberishTexts(shown()), "") << screen();
 }
 
+// The spot order form's available balance comes with the open orders; a
+// reply that makes it negative or no number shows "--", not the text.
+TEST_F(Journey, TheOrderFormShowsADoubleDashForAnAvailableBalanceThatIsNoAmount) {
+    auto& ex = exchange();
+    ex.api().add(
+        ex.server(), "order/list/new",
+        [](const ExchangeSim::Request&) {
+            return ExchangeSim::success(boost::json::object{{"symbol", "btcusdt"},
+                                                            {"count", "0"},
+                                                            {"baseCoinBalance", "NaN"},
+                                                            {"countCoinBalance", "-12.5"},
+                                                            {"orderList", boost::json::array{}}});
+        },
+        true);
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Trade");
+    ASSERT_TRUE(waitUntil([&] { return !received("order/list/new").empty(); })) << screen();
+    ASSERT_TRUE(showsSoon("-- USDT")) << screen();
+    EXPECT_FALSE(shows("-12.5", true)) << screen();
+    tap("Sell");
+    ASSERT_TRUE(showsSoon("-- BTC")) << screen();
+    EXPECT_EQ(numberishTexts(shown()), "") << screen();
+}
+
 }  // namespace journey

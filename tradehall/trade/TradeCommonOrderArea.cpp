@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
@@ -226,7 +227,12 @@ void TradeCommonOrderArea::updateAvailableLabel() {
     std::string unit = coinDisplayName(coin);
     if (unit.empty()) unit = coin;
     const int precision = EXAppMarketManager::shared()->coinShowPrecision(unit);
-    availableValue->setText((balance.empty() ? balance : Keelbase::DecimalString(balance, precision)) + " " + unit);
+    // A balance that came as no amount, or below zero, shows as "--".
+    const std::string shown =
+        balance.empty() ? balance
+                        : Keelbase::amountOrNoValue(balance, Keelbase::AmountSign::nonNegative,
+                                                    Keelbase::DecimalString(balance, precision));
+    availableValue->setText(shown + " " + unit);
 }
 
 void TradeCommonOrderArea::updateTotal() {

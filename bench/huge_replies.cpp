@@ -1,0 +1,118 @@
+// A reply of 100,000 open orders to a request for a page of 20, taken
+// through the program's own path: the request core's read of the body off
+// the main queue, cut to the page, then on the main queue the envelope check
+// and the mapping onto the order records. Beside it, the floor: a bare parse
+// of the same body. The main queue's part is reported on its own, and, for
+// scale, what mapping the whole reply on the main queue costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "keelbase/net/ReplyRows.hpp"
+#include "platform/core/AppContext.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tradehall/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace {
+
+constexpr int kRows = 100'000;
+
+const std::string& hugeBody() {
+    static const std::string body = [] {
+        std::string rows;
+        rows.reserve(kRows * 420);
+        for (int i = 0; i < kRows; ++i) {
+            if (i) rows += ',';
+            const std::string id = std::to_string(900000 + i);
+            const std::string time = std::to_string(1'760'000'000'000LL + i);
+            rows += R"({"id":")" + id +
+                    R"(","side":"BUY","type":"1","price":"12345.67","volume":"0.010000","deal_volume":"0",)"
+                    R"("deal_money":"0","remain_volume":"0.010000","avg_price":"0","total_price":"123.4567",)"
+                    R"("baseCoin":"BTC","countCoin":"USDT","symbol":"btcusdt","status":"1","status_text":"Open",)"
+                    R"("created_at":")" +
+                    time + R"(","time_long":")" + time + R"(","source":"","isCloseCancelOrder":"0"})";
+        }
+        return R"({"code":"0","msg":"suc","data":{"symbol":"btcusdt","count":"100000","baseCoinBalance":"1",)"
+               R"("countCoinBalance":"10000","orderList":[)" +
+               rows + "]}}";
+    }();
+    return body;
+}
+
+Keelbase::ApiRequest pageRequest() {
+    Keelbase::ApiRequest request;
+    request.url = "https://api.example.test/appapi/order/list/new";
+    request.params = {{"symbol", platform::Value("btcusdt")},
+                      {"pageSize", platform::Value("20")},
+                      {"page", platform::Value("1")}};
+    return request;
+}
+
+void finish(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(hugeBody().size()));
+}
+
+void BM_FloorParse(benchmark::State& state) {
+    const auto& body = hugeBody();
+    for (auto _ : state) {
+        auto value = platform::json::parse(body);
+        benchmark::DoNotOptimize(value);
+    }
+    finish(state);
+}
+BENCHMARK(BM_FloorParse)->Unit(benchmark::kMillisecond);
+
+std::size_t mapped(const Tradehall::NetResponse& reply) {
+    std::size_t rows = 0;
+    Tradehall::MapOptions quiet;
+    quiet.showToast = false;
+    Tradehall::mapModel<Tradehall::EXCurrentEntrustArr>(rx::Single<Tradehall::NetResponse>::just(reply), quiet)
+        .subscribe([&](const Tradehall::EXCurrentEntrustArr& orders) { rows = orders.orderList.size(); },
+                   [](const rx::Error&) {});
+    return rows;
+}
+
+void BM_PageCutAndMapped(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::AppContext context;
+    const auto request = pageRequest();
+    double mainSeconds = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        Tradehall::NetResponse reply;
+        reply.statusCode = 200;
+        reply.body = hugeBody();
+        reply.url = request.url;
+        Keelbase::decodeReply(reply, Keelbase::replyRowLimit(request));
+        const auto start = std::chrono::steady_clock::now();
+        rows = mapped(reply);
+        mainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (rows != 20) state.SkipWithError("the page was not cut to 20 rows");
+    state.counters["main_us"] = benchmark::Counter(mainSeconds * 1e6 / static_cast<double>(state.iterations()));
+    finish(state);
+}
+BENCHMARK(BM_PageCutAndMapped)->Unit(benchmark::kMillisecond);
+
+// What the whole reply costs mapped on the main queue, as it was before the cut.
+void BM_WholeReplyMapped(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::AppContext context;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        Tradehall::NetResponse reply;
+        reply.statusCode = 200;
+        reply.body = hugeBody();
+        rows = mapped(reply);
+    }
+    if (rows != kRows) state.SkipWithError("the whole reply was not mapped");
+    finish(state);
+}
+BENCHMARK(BM_WholeReplyMapped)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
