@@ -20,6 +20,16 @@ void ContractJourney::openContractsTab() {
     settle(1);
 }
 
+void ContractJourney::logInOnTheContractsTab() {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+}
+
 void ContractJourney::openContractAccount() {
     ASSERT_TRUE(showsSoon("Open contract account")) << screen();
     tap("Open contract account");

@@ -14,6 +14,10 @@ protected:
     // From a contract screen asking for one: the agreement, then the
     // success card closed. Fails the test when the screen does not ask.
     void openContractAccount();
+    // Logs in as the demo account from the assets tab, then on the
+    // contracts tab opens the contract account: its balance shows, its
+    // opening card closed.
+    void logInOnTheContractsTab();
     // Taps the row of a contract menu or sheet whose title is `title`: the
     // row's button lies over its title.
     void tapMenuRow(const std::string& title);

@@ -19,13 +19,8 @@ const std::vector<std::string> kPolled{"user/get_user_config",      "position/ge
 // asks the exchange for nothing it fetched a moment ago; its poll goes on
 // when due.
 TEST_F(ContractJourney, SwitchingAwayAndBackFetchesNothingStillCurrent) {
-    tap("Assets");
-    logInAsDemo();
+    logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    openContractsTab();
-    openContractAccount();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
     // Right after a turn of the page's poll, so the next is a poll period away.
     // The turn's requests go out together but can reach the exchange apart:
     // wait for all of them, so none of this turn counts as a later fetch.

@@ -83,13 +83,8 @@ protected:
 };
 
 TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
-    tap("Assets");
-    logInAsDemo();
+    logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    openContractsTab();
-    openContractAccount();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
 
     // The leverage, five steps up through its sheet.
     mark();
@@ -202,13 +197,8 @@ TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
 // no order until they have answered; then the open orders show the one the
 // exchange took, and the next order goes out.
 TEST_F(ContractTradingJourney, AContractOrderWhoseReplyIsLostShowsWhatTheExchangeDid) {
-    tap("Assets");
-    logInAsDemo();
+    logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    openContractsTab();
-    openContractAccount();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
 
     chooseOrderType("Limit order");
     ASSERT_FALSE(HasFatalFailure());
@@ -266,13 +256,8 @@ TEST_F(ContractTradingJourney, AContractOrderWhoseReplyIsLostShowsWhatTheExchang
 // Every open order of the contract cancelled at once from the order
 // history: one cancel without an order id, and the lists empty.
 TEST_F(ContractTradingJourney, CancelsAllOpenOrdersOfTheContract) {
-    tap("Assets");
-    logInAsDemo();
+    logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    openContractsTab();
-    openContractAccount();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
 
     chooseOrderType("Limit order");
     ASSERT_FALSE(HasFatalFailure());

@@ -40,18 +40,6 @@ protected:
         return std::dynamic_pointer_cast<Tradehall::EXAccountTransferVc>(front());
     }
 
-    // Logged in on the contracts tab with the contract account open and the
-    // opening card closed.
-    void logInOnTheContractsTab() {
-        tap("Assets");
-        logInAsDemo();
-        ASSERT_FALSE(HasFatalFailure());
-        openContractsTab();
-        openContractAccount();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
-    }
-
     // The transfer screen in front, on the spot and the contract accounts,
     // for the contract's margin coin.
     void expectContractTransferScreen(const std::string& entry) {

@@ -134,13 +134,7 @@ TEST_F(HugeRepliesJourney, TheSpotScreenTakesOnlyThePageOfOpenOrdersItAskedFor) 
     EXPECT_GE(received("order/list/new").size(), 2u);
     EXPECT_LE(mostRowsShown(), 150) << "no table holds the exchange's 20,000 rows";
     tap("Sell");
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return onScreen<platform::UITextField>(
-                       [](const platform::UITextField& f) { return f.placeholder() == "Sell price"; }) != nullptr;
-        },
-        5))
-        << screen();
+    EXPECT_TRUE(showsFieldSoon("Sell price")) << screen();
 }
 
 }  // namespace journey

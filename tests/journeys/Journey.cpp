@@ -253,6 +253,15 @@ bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
     return waitUntil([&] { return shows(text, part); }, seconds);
 }
 
+bool Journey::showsFieldSoon(std::string_view placeholder, double seconds) {
+    return waitUntil(
+        [&] {
+            return onScreen<platform::UITextField>(
+                       [&](const platform::UITextField& f) { return f.placeholder() == placeholder; }) != nullptr;
+        },
+        seconds);
+}
+
 std::string Journey::screen() const {
     std::ostringstream out;
     for (const auto& s : shown())

@@ -79,6 +79,8 @@ protected:
     std::vector<Shown> find(std::string_view text, bool part = false) const;
     bool shows(std::string_view text, bool part = false) const { return !find(text, part).empty(); }
     bool showsSoon(std::string_view text, double seconds = 10, bool part = false);
+    // Whether a text field with this placeholder shows within `seconds`.
+    bool showsFieldSoon(std::string_view placeholder, double seconds = 5);
     // One line per shown text, for failure messages.
     std::string screen() const;
     // The first view of type T on screen that `match` takes.

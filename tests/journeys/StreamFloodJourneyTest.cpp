@@ -72,14 +72,7 @@ TEST_F(StreamFloodJourney, SpotTradingScreenKeepsUpWithAFloodOfFrames) {
     const std::string latest = "9" + std::to_string(1000000 + round.load()) + ".00";
     ASSERT_TRUE(showsSoon(latest, 10, true)) << "the latest book:\n" << screen();
     tap("Sell");
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return onScreen<platform::UITextField>(
-                       [](const platform::UITextField& f) { return f.placeholder() == "Sell price"; }) != nullptr;
-        },
-        5))
-        << "the screen still answers a tap:\n"
-        << screen();
+    EXPECT_TRUE(showsFieldSoon("Sell price")) << "the screen still answers a tap:\n" << screen();
 }
 
 // The same flood on the contract stream under the contracts tab.
