@@ -45,9 +45,8 @@ const std::string& hugeBody() {
 Keelbase::ApiRequest pageRequest() {
     Keelbase::ApiRequest request;
     request.url = "https://api.example.test/appapi/order/list/new";
-    request.params = {{"symbol", platform::Value("btcusdt")},
-                      {"pageSize", platform::Value("20")},
-                      {"page", platform::Value("1")}};
+    request.params = {
+        {"symbol", platform::Value("btcusdt")}, {"pageSize", platform::Value("20")}, {"page", platform::Value("1")}};
     return request;
 }
 

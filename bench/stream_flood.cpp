@@ -5,8 +5,11 @@
 // queue's one task per turn, the spot stream's routing, the trading screen's
 // book) until the latest book is the one the screen holds. Beside it, the
 // floor: a bare inflate and parse of the same frames on one thread. The
-// main thread's share is the wall time its turns took, over the path's.
+// main thread's share is the processor time its turns took, over the path's
+// wall time.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -27,6 +30,12 @@
 namespace {
 
 constexpr int kFrames = 2000;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Each frame's first ask carries its number, so the latest is known.
 const std::vector<std::string>& floodFrames() {
@@ -105,12 +114,10 @@ void BM_FloodToTheBook(benchmark::State& state) {
             std::thread feeder([&] {
                 for (const auto& frame : frames) sink->take(frame, false);
             });
-            while (topAsk != latest) {
-                const auto turn = std::chrono::steady_clock::now();
-                platform::RunLoop::runPending();
-                mainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - turn).count();
-                if (topAsk != latest) std::this_thread::yield();
-            }
+            // The main thread sleeps between its turns, as the program's does.
+            const double cpuBefore = threadCpuSeconds();
+            platform::RunLoop::runUntil([&] { return topAsk == latest; }, 60);
+            mainSeconds += threadCpuSeconds() - cpuBefore;
             feeder.join();
             pathSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }

@@ -1,9 +1,11 @@
 #include "keelbase/foundation/AmountText.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
 
@@ -32,11 +34,30 @@ bool isShowableAmount(double value, AmountSign sign) {
     return std::isfinite(value) && (sign == AmountSign::signedValue || value >= 0);
 }
 
+std::optional<double> bookLevelNumber(std::string_view text) {
+    // Plain digits with an optional fraction, as books write them, are read
+    // in place; any other form goes through the exact decimal's rules.
+    std::size_t i = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    bool plain = i > 0;
+    if (plain && i < text.size() && text[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        plain = i > fraction;
+    }
+    if (plain && i == text.size()) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
+        return value;
+    }
+    const auto exact = finiteAmount(text);
+    if (!exact || exact->sign() <= 0) return std::nullopt;
+    return platform::NumberText::leadingDouble(text);
+}
+
 bool isBookLevel(std::string_view price, std::string_view amount) {
-    const auto p = finiteAmount(price);
-    if (!p || p->sign() <= 0) return false;
-    const auto a = finiteAmount(amount);
-    return a && a->sign() > 0;
+    return bookLevelNumber(price) && bookLevelNumber(amount);
 }
 
 bool isBookLevel(double price, double amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ bool isShowableAmount(std::string_view text, AmountSign sign);
 bool isShowableAmount(double value, AmountSign sign);
 // A book level worth a row: both price and amount finite and above zero.
 bool isBookLevel(std::string_view price, std::string_view amount);
+// One side of a book level as a number: the value when the text is a finite
+// amount above zero, else nothing. Books bring hundreds of these a frame.
+std::optional<double> bookLevelNumber(std::string_view text);
 bool isBookLevel(double price, double amount);
 
 // The formatter's text when the raw amount may be shown, else "--"; an empty

@@ -50,7 +50,8 @@ struct ApiReply {
     std::string method;
     // The body read as JSON by the request core, its lists cut to the rows
     // the request may take; null when the body is no JSON. Only meaningful
-    // once `decoded`: replies made elsewhere are read from `body`.
+    // once `decoded`: replies made elsewhere are read from `body`. A large
+    // body read as JSON is not kept beside it: the JSON stands for it.
     std::shared_ptr<const platform::Value> json;
     bool decoded = false;
 };

@@ -54,6 +54,7 @@ void decodeReply(ApiReply& reply, std::size_t limit) {
     if (!parsed) return;
     if (parsed->isObject()) capReplyRows(*parsed, limit);
     reply.json = std::make_shared<const platform::Value>(std::move(*parsed));
+    if (reply.body.size() >= kLargeReplyBytes) std::string().swap(reply.body);
 }
 
 }  // namespace Keelbase

@@ -36,9 +36,6 @@ void logLine(std::string_view what, const ApiRequest& request, const std::string
     platform::log(platform::LogLevel::Debug, line);
 }
 
-// Bodies from this size on are read as JSON off the main queue.
-constexpr std::size_t kReadOffMainBytes = 64u * 1024u;
-
 }  // namespace
 
 std::shared_ptr<RequestCore> RequestCore::create() {
@@ -77,7 +74,7 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                         logLine("reply", *request, logged, std::to_string(reply->statusCode));
                         observer.onSuccess(std::move(*reply));
                     };
-                    if (reply->body.size() < kReadOffMainBytes) {
+                    if (reply->body.size() < kLargeReplyBytes) {
                         decodeReply(*reply, limit);
                         deliver(std::move(reply));
                         return;

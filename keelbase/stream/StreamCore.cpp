@@ -185,6 +185,10 @@ void StreamCore::routeFrame(platform::ValueObject frame) {
     router_.route(std::move(frame));
 }
 
+void StreamCore::release(platform::ValueObject frame) const {
+    if (inbox_) inbox_->release(std::move(frame));
+}
+
 void StreamCore::didOpen(platform::WebSocket& socket) {
     if (!isCurrent(socket)) return;
     retry_.drop();

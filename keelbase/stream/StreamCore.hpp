@@ -108,6 +108,9 @@ public:
     void receive(std::span<const std::uint8_t> bytes);
     // Answers a ping (per policy) or routes the frame.
     void routeFrame(platform::ValueObject frame);
+    // A routed frame its receivers are done with: freed where it was
+    // decoded when it came through the inbox, here otherwise.
+    void release(platform::ValueObject frame) const;
 
 private:
     class Events;

@@ -60,10 +60,12 @@ void StreamInbox::close() {
     std::function<void()> resume;
     std::deque<Raw> raw;
     std::deque<Channel> channels;
+    std::vector<platform::ValueObject> spent;
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
         raw.swap(raw_);
+        spent.swap(spent_);
         channels.swap(channels_);
         slotOf_.clear();
         rawBytes_ = frames_ = frameBytes_ = 0;
@@ -71,6 +73,18 @@ void StreamInbox::close() {
     }
     // A paused socket is let go, so that its close is not held up.
     if (resume) resume();
+}
+
+void StreamInbox::release(platform::ValueObject frame) {
+    bool start = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) return;
+        spent_.push_back(std::move(frame));
+        start = !decoding_;
+        decoding_ = true;
+    }
+    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
 }
 
 bool StreamInbox::isClosed() const {
@@ -125,8 +139,10 @@ void StreamInbox::drain() {
     while (true) {
         Raw raw;
         std::function<void()> resume;
+        std::vector<platform::ValueObject> spent;
         {
             std::lock_guard lock(mutex_);
+            spent.swap(spent_);
             if (raw_.empty() || closed_) {
                 decoding_ = false;
                 return;

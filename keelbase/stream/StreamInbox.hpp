@@ -60,6 +60,11 @@ public:
     bool take(std::string bytes, bool text) override;
     void whenReady(std::function<void()> resume) override;
 
+    // Main queue: a frame the receivers are done with, freed on the
+    // decoding thread. Its nodes came from that thread's heap; freed on main,
+    // each would contend with the decoding of the next frames.
+    void release(platform::ValueObject frame);
+
     // Main queue: nothing more is delivered; what waits is dropped.
     void close();
     bool isClosed() const;
@@ -108,6 +113,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Raw> raw_;
+    std::vector<platform::ValueObject> spent_;
     std::size_t rawBytes_ = 0;
     bool decoding_ = false;
     std::function<void()> resume_;

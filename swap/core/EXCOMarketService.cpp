@@ -319,7 +319,9 @@ void EXCOMarketService::routeRecorded(const std::string& channel, platform::Valu
             }
         }
     }
-    onwskLineEventCallback.onNext(EXCOKlineMessage{route->event, std::move(frame), std::move(route->symbol)});
+    EXCOKlineMessage message{route->event, std::move(frame), std::move(route->symbol)};
+    onwskLineEventCallback.onNext(message);
+    core_.release(std::move(message.frame));
 }
 
 void EXCOMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame) {

@@ -15,7 +15,7 @@ std::string depthText(const platform::Value::Object& d, std::string_view key) {
 }
 
 // A level's price as written: a text as it is, a number by its own digits.
-std::string depthLevelText(const platform::Value& value) {
+std::string_view depthLevelText(const platform::Value& value) {
     if (const std::string* text = value.string()) return *text;
     if (const platform::ValueNumber* number = value.number()) return number->text;
     return {};
@@ -27,14 +27,16 @@ void appendLevels(const platform::Value::Array& levels, COKDepthChartItemType ty
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
         // A level without a positive price and amount ("inf", "-5.00", "NaN") is no level.
-        if (!Keelbase::isBookLevel(depthLevelText((*entry)[0]), depthLevelText((*entry)[1]))) continue;
-        COKDepthChartItem item;
-        item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
-        item.valueText = depthLevelText((*entry)[0]);
-        item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
+        const std::string_view priceText = depthLevelText((*entry)[0]);
+        const auto price = Keelbase::bookLevelNumber(priceText);
+        const auto amount = price ? Keelbase::bookLevelNumber(depthLevelText((*entry)[1])) : std::nullopt;
+        if (!amount) continue;
+        COKDepthChartItem& item = out.emplace_back();
+        item.value = *price;
+        item.valueText = priceText;
+        item.amount = *amount;
         item.type = type;
         total += static_cast<float>(item.amount);
-        out.push_back(item);
     }
 }
 

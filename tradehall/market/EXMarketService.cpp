@@ -356,7 +356,9 @@ void EXMarketService::routeRecorded(const std::string& channel, platform::ValueO
         latestTicker = frame;
         latestSymbol = route->symbol;
     }
-    onwskLineEventCallback.onNext(EXMarketKlineMessage{event, std::move(frame), std::move(route->symbol), channel});
+    EXMarketKlineMessage message{event, std::move(frame), std::move(route->symbol), channel};
+    onwskLineEventCallback.onNext(message);
+    core_.release(std::move(message.frame));
 }
 
 void EXMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame) {

@@ -133,16 +133,24 @@ void UserSymbolsVM::fetchFavorites() {
     service->request(AppAPIEndPoint::listSymbal())
         .subscribe(
             [weak](const NetResponse& reply) {
-                if (auto self = weak.lock()) self->applyServerList(reply.body);
+                auto self = weak.lock();
+                if (!self) return;
+                if (!reply.decoded) return self->applyServerList(reply.body);
+                if (reply.json) self->applyServerReply(*reply.json);
             },
             [](const rx::Error& error) { platform::log(platform::LogLevel::Info, "error--" + error.message); })
         .disposed(disposBag);
 }
 
 void UserSymbolsVM::applyServerList(const std::string& body) {
-    PLATFORM_DCHECK_MAIN_THREAD();
     const auto parsed = platform::json::parse(body);
-    if (!parsed || !parsed->isObject()) return;
+    if (parsed) applyServerReply(*parsed);
+}
+
+void UserSymbolsVM::applyServerReply(const platform::Value& reply) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    const platform::Value* parsed = &reply;
+    if (!parsed->isObject()) return;
     const platform::Value* data = parsed->object()->find("data");
     if (!data || !data->isObject()) return;
     std::vector<std::string> server;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/foundation/Value.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 
 namespace Tradehall {
@@ -40,6 +41,7 @@ public:
     // catalogue has loaded it changes nothing and fetches again once it has:
     // against an empty catalogue every symbol would read as unlisted.
     void applyServerList(const std::string& body);
+    void applyServerReply(const platform::Value& reply);
 
 private:
     bool waitingForCatalogue_ = false;

@@ -86,8 +86,13 @@ TEST(AmountTextTest, ABookLevelNeedsAPositivePriceAndAmount) {
         {"100.5", "2", true},  {"100.5", "0", false}, {"100.5", "-5.00", false}, {"inf", "2", false},
         {"100", "NaN", false}, {"-1", "2", false},    {"0", "2", false},         {"1e400", "2", false},
         {"100", "1e-8", true}, {"", "2", false},      {"100", "abc", false},
+        // Plain digits are read in place: zero, leading zeros and a number past a double's range.
+        {"0.000", "2", false}, {"00012.5", "3", true}, {std::string(400, '9'), "1", false}, {"100", ".5", true},
     };
     for (const auto& l : levels) EXPECT_EQ(isBookLevel(l.price, l.amount), l.kept) << l.price << " x " << l.amount;
+    EXPECT_EQ(bookLevelNumber("27000.50"), 27000.5);
+    EXPECT_EQ(bookLevelNumber("2.5e3"), 2500.0);
+    EXPECT_EQ(bookLevelNumber("-3"), std::nullopt);
     EXPECT_TRUE(isBookLevel(100.5, 2.0));
     EXPECT_FALSE(isBookLevel(100.5, -5.0));
     EXPECT_FALSE(isBookLevel(std::numeric_limits<double>::infinity(), 2.0));

@@ -82,6 +82,21 @@ TEST(ReplyRows, EachListOfTheDataIsCutToTheLimit) {
         ASSERT_TRUE(std::holds_alternative<Keelbase::ReplyEnvelope>(read));
         EXPECT_EQ(platform::json::serialize(std::get<Keelbase::ReplyEnvelope>(read).json), c.expected);
     }
+    // A large body read as JSON is not kept beside it; a small one, or one
+    // that is no JSON, is.
+    for (const bool json : {true, false}) {
+        Keelbase::ApiReply large;
+        large.body = (json ? R"({"code":"0","data":")" : "<html>") + std::string(Keelbase::kLargeReplyBytes, 'a') +
+                     (json ? "\"}" : "");
+        Keelbase::decodeReply(large, 0);
+        EXPECT_EQ(large.body.empty(), json);
+        EXPECT_EQ(large.json != nullptr, json);
+    }
+    Keelbase::ApiReply small;
+    small.body = R"({"code":"0"})";
+    Keelbase::decodeReply(small, 0);
+    EXPECT_EQ(small.body, R"({"code":"0"})");
+
     Keelbase::ApiReply broken;
     broken.body = "<html>";
     Keelbase::decodeReply(broken, 5);
