@@ -15,6 +15,9 @@ namespace {
 // wait under names no channel can have.
 constexpr std::string_view kNoChannel{"\x01", 1};
 constexpr std::string_view kText{"\x02", 1};
+// Decoded frames, or inflated bytes, that wake the main queue during a burst.
+constexpr std::size_t kFramesPerTask = 32;
+constexpr std::size_t kBytesPerTask = 256u * 1024u;
 
 std::string_view channelOf(const platform::ValueObject& frame) {
     const platform::Value* channel = frame.find("channel");
@@ -155,15 +158,25 @@ void StreamInbox::drain() {
         }
         if (resume) resume();
         auto waiting = decode(raw);
-        if (!waiting) continue;
-        const std::string channel(waiting->item.frame ? channelOf(*waiting->item.frame) : kText);
         bool post = false;
         {
             std::lock_guard lock(mutex_);
             if (closed_) continue;
-            hold(std::move(*waiting), channel);
-            post = !flushPosted_;
-            flushPosted_ = true;
+            if (waiting) {
+                ++decodedSincePost_;
+                decodedBytesSincePost_ += waiting->bytes;
+                const std::string channel(waiting->item.frame ? channelOf(*waiting->item.frame) : kText);
+                hold(std::move(*waiting), channel);
+            }
+            // A burst goes to the main queue in few tasks, each waking it
+            // once: when nothing more waits to be decoded, or every so many
+            // frames or bytes, so a flood that never pauses still reaches it.
+            post = !flushPosted_ && frames_ > 0 &&
+                   (raw_.empty() || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
+            if (post) {
+                flushPosted_ = true;
+                decodedSincePost_ = decodedBytesSincePost_ = 0;
+            }
         }
         if (post) {
             platform::DispatchQueue::main().async([weak = weak_from_this()] {

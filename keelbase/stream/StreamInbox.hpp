@@ -129,6 +129,8 @@ private:
     std::size_t dropped_ = 0;
     std::size_t replaced_ = 0;
     bool flushPosted_ = false;
+    std::size_t decodedSincePost_ = 0;
+    std::size_t decodedBytesSincePost_ = 0;
     bool closed_ = false;
     // Only the decoding job touches it.
     std::vector<std::uint8_t> inflated_;
