@@ -27,7 +27,7 @@
 namespace sharetest {
 
 // A 60-character invitation link, as the exchange hands them out.
-inline const std::string kInviteLink = "https://invite.trovane.example/register?code=A1B2C3D4&lang=en";
+inline const std::string kInviteLink = "https://invite.trovane.example/register?code=A1B2C3D&lang=en";
 
 // The window with the program's texts, artwork and seams, a user with an
 // invitation link and a screen at the given scale.
