@@ -19,11 +19,11 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
+#include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
@@ -35,6 +35,7 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -557,10 +558,11 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
             continue;
         }
         ASSERT_TRUE(web) << row.extra;
-        EXPECT_EQ(web->loadedUrl, row.loaded);
+        EXPECT_EQ(web->urlStr, WebVC::composeAddress(row.loaded).value_or("")) << row.extra;
         EXPECT_EQ(web->customTitle, "Notice & more");
-        EXPECT_TRUE(web->loadedCookies.empty());
-        EXPECT_EQ(web->withLoginCookies, row.loginCookies) << row.extra;
+        ASSERT_TRUE(web->lastRequest()) << row.extra;
+        const auto cookie = platform::findHeader(web->lastRequest()->headers, "Cookie");
+        EXPECT_EQ(cookie.has_value(), row.loginCookies) << row.extra;
     }
 }
 
