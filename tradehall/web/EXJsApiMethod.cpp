@@ -53,7 +53,8 @@ bool EXJsApiMethod::exchangeRouter(const std::string& argument, const platform::
     const std::string& name = command->routerName;
     auto& navigator = EXScreenNavigator::shared();
     if (name == "login") {
-        BusinessTools::presentLogin("");
+        // Nothing for a user who is logged in already.
+        if (!savedLoginToken()) BusinessTools::presentLogin("");
     } else if (name == "singpasscancel") {
         dismissPresentedFromRoot();
         EXAlert::showWarning(LanguageTools::getString("common_text_cancelkyc"));

@@ -27,6 +27,7 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/EXExchangeAddress.hpp"
@@ -286,7 +287,7 @@ void WebVC::viewDidLoad() {
 }
 
 void WebVC::setTitleFromPage() {
-    if (!customTitle.empty() || !webView_ || webView_->title().empty()) return;
+    if (!customTitle.empty() || titleHidden_ || !webView_ || webView_->title().empty()) return;
     setTitle(webView_->title(), nullptr, nullptr);
 }
 
@@ -311,7 +312,10 @@ void WebVC::checkNaviStyle() {
     if (!url) return;
     for (const auto& item : url->queryItems()) {
         if (item.name == "navi_style" && item.value == "transparent") transparentStyle();
-        if (item.name == "navi_titleHide" && item.value == "1") setTitle("", nullptr, nullptr);
+        if (item.name == "navi_titleHide" && item.value == "1") {
+            titleHidden_ = true;
+            setTitle("", nullptr, nullptr);
+        }
     }
 }
 
@@ -404,7 +408,8 @@ std::shared_ptr<platform::WKWebView> WebVC::createWebViewWithConfiguration(platf
 void WebVC::userContentControllerDidReceiveScriptMessage(platform::WKUserContentController&,
                                                          const platform::WKScriptMessage& message) {
     if (message.name != kMessageName) return;
-    if (const auto* body = message.body.string(); body && *body == "WebLogin") BusinessTools::presentLogin("1");
+    const auto* body = message.body.string();
+    if (body && *body == "WebLogin" && !savedLoginToken()) BusinessTools::presentLogin("1");
 }
 
 }  // namespace Tradehall

@@ -127,6 +127,8 @@ private:
     // The text last given to `loadUrl`: a reload composes from it again.
     std::string rawAddress_;
     bool showsHtml_ = false;
+    // "navi_titleHide=1": no page title replaces the empty bar title.
+    bool titleHidden_ = false;
     std::optional<platform::URLRequest> lastRequest_;
     std::vector<std::uint64_t> observations_;
     platform::ObserverToken loginToken_;

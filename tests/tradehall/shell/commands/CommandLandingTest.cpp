@@ -245,7 +245,7 @@ TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
         Expect in;
         std::optional<Expect> out;  // none: as logged in
     };
-    const std::string address = platform::percentEncode("https://www.example.com/page?x=1");
+    const std::string address = platform::percentEncode("https://www.example.invalid/page?x=1");
     const std::vector<Row> rows{
         {"web", address, {0, T(typeid(WebVC))}, std::nullopt},
         {"reward_center", "", {0, T(typeid(EXTaskCenterViewController))}, std::nullopt},
@@ -524,7 +524,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
 }
 
 TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) {
-    EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"exchange.test"};
+    EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"exchange.invalid"};
     struct Row {
         std::string extra;
         bool loggedIn;
@@ -532,17 +532,18 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
         bool login = false;
         bool loginCookies = false;
     };
-    const std::string page = "https://www.example.com/a b?x=1&y=%41";
-    const std::string kol = "https://m.exchange.test/kolTradersListNew?id=3";
+    const std::string page = "https://www.example.invalid/a b?x=1&y=%41";
+    const std::string kol = "https://m.exchange.invalid/kolTradersListNew?id=3";
     const std::vector<Row> rows{
         {platform::percentEncode(page), false, page},
-        {"https://www.example.com/%zz", false, ""},
+        {"https://www.example.invalid/%zz", false, ""},
         {platform::percentEncode(kol), true, kol, false, true},
         {platform::percentEncode(kol), false, "", true},
         // Login cookies only go to the exchange's own https pages.
-        {platform::percentEncode("http://m.exchange.test/a"), true, "http://m.exchange.test/a"},
-        {platform::percentEncode("https://exchange.test.evil.io/a"), true, "https://exchange.test.evil.io/a"},
-        {platform::percentEncode("https://exchange.test/a"), true, "https://exchange.test/a", false, true},
+        {platform::percentEncode("http://m.exchange.invalid/a"), true, "http://m.exchange.invalid/a"},
+        {platform::percentEncode("https://exchange.invalid.evil.invalid/a"), true,
+         "https://exchange.invalid.evil.invalid/a"},
+        {platform::percentEncode("https://exchange.invalid/a"), true, "https://exchange.invalid/a", false, true},
         {"http://[bad", true, ""},
         {"", true, ""},
     };
