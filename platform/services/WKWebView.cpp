@@ -13,6 +13,9 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UILabel.hpp"
 
 namespace platform {
 namespace {
@@ -309,7 +312,15 @@ WKPageActions WKPageActions::parse(const std::string& html) {
         if (close == std::string::npos) break;
         auto block = json::parse(std::string_view(html).substr(tagEnd + 1, close - tagEnd - 1));
         if (!block) break;
-        return {stepsOf(*block, "load"), stepsOf(*block, "tap")};
+        WKPageActions actions{stepsOf(*block, "load"), {}};
+        const auto* dict = block->object();
+        const auto* links = dict ? dict->find("links") : nullptr;
+        for (const auto& link : links && links->array() ? *links->array() : Value::Array{}) {
+            if (actions.links.size() == kMaxLinks) break;
+            const auto* text = textMember(link, "text");
+            if (text && !text->empty()) actions.links.push_back({*text, stepsOf(link, "steps")});
+        }
+        return actions;
     }
     return {};
 }
@@ -490,6 +501,7 @@ void WKWebView::showPage(std::string source) {
         title_ = title;
         notify("title");
     }
+    showLinks();
     if (actions_.load.empty() || !configuration_.preferences.javaScriptEnabled) return;
     std::weak_ptr<UIView> weak = weak_from_this();
     DispatchQueue::main().async([weak, generation = generation_] {
@@ -499,13 +511,40 @@ void WKWebView::showPage(std::string source) {
     });
 }
 
-void WKWebView::touchesEnded(const UITouchSet& touches, const UIEvent*) {
-    if (touches.empty() || !configuration_.preferences.javaScriptEnabled) return;
-    const auto point = (*touches.begin())->locationInView(this);
-    if (!bounds().contains(point)) return;
-    // Copied: a step may replace the page and its steps.
-    const auto steps = actions_.tap;
-    runSteps(steps, WKFrameInfo::make(url_, true));
+// The links are the one thing a page draws: rows of link-blue text on white.
+void WKWebView::showLinks() {
+    for (auto& row : linkRows_) row->removeFromSuperview();
+    linkRows_.clear();
+    std::weak_ptr<UIView> weak = weak_from_this();
+    for (std::size_t i = 0; i < actions_.links.size(); ++i) {
+        auto row = UIButton::buttonWithType(UIButtonType::custom);
+        row->setTitle(actions_.links[i].text, UIControlStateNormal);
+        row->setTitleColor(UIColor::colorWithRed(0x1A / 255.0, 0x5F / 255.0, 0xB4 / 255.0), UIControlStateNormal);
+        row->titleLabel()->setFont(UIFont::systemFontOfSize(16));
+        row->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::left);
+        row->setBackgroundColor(UIColor::whiteColor());
+        row->addTarget(
+            [weak, i, generation = generation_](UIControl&, const UIEvent*) {
+                auto view = std::static_pointer_cast<WKWebView>(weak.lock());
+                if (!view || view->generation_ != generation || i >= view->actions_.links.size()) return;
+                if (!view->configuration_.preferences.javaScriptEnabled) return;
+                // Copied: a step may replace the page and its links.
+                const auto steps = view->actions_.links[i].steps;
+                view->runSteps(steps, WKFrameInfo::make(view->url_, true));
+            },
+            UIControlEventTouchUpInside);
+        addSubview(row);
+        linkRows_.push_back(row);
+    }
+    setNeedsLayout();
+}
+
+void WKWebView::layoutSubviews() {
+    UIView::layoutSubviews();
+    const CGFloat width = bounds().width();
+    for (std::size_t i = 0; i < linkRows_.size(); ++i)
+        linkRows_[i]->setFrame({16, 12 + static_cast<CGFloat>(i) * (kLinkRowHeight + 4),
+                                std::max<CGFloat>(0, width - 32), kLinkRowHeight});
 }
 
 void WKWebView::runSteps(const std::vector<Value>& steps, const WKFrameInfo& frame) {

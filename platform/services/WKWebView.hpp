@@ -12,6 +12,7 @@
 #include "platform/foundation/Value.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/net/NetworkError.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -255,10 +256,13 @@ public:
 
 // What a page does, declared in the page instead of a script of its own: the
 // stand-in runs no page code. A page holds at most one block
-//     <script type="application/x-page-actions+json">{"load": [...], "tap": [...]}</script>
-// whose "load" steps run once the page has loaded and whose "tap" steps run
-// each time a finger taps the page. A step is one object of these forms;
-// anything else is skipped:
+//     <script type="application/x-page-actions+json">
+//         {"load": [STEP, ...], "links": [{"text": TEXT, "steps": [STEP, ...]}, ...]}
+//     </script>
+// whose "load" steps run once the page has loaded. Its links are the page's
+// only drawing: one row of text each, from the top, and a tap on a row runs
+// that link's steps. A step is one object of these forms; anything else is
+// skipped:
 //     {"post": NAME, "body": VALUE}     posts a script message to the handler NAME
 //     {"call": METHOD, "argument": VALUE, "reportTo": PATH}
 //                                       calls a method of the page's native object;
@@ -273,9 +277,15 @@ struct WKPageActions {
     static constexpr const char* kBlockType = "application/x-page-actions+json";
     static constexpr std::size_t kMaxSteps = 32;
     static constexpr std::size_t kMaxFrames = 4;
+    static constexpr std::size_t kMaxLinks = 8;
+
+    struct Link {
+        std::string text;
+        std::vector<Value> steps;
+    };
 
     std::vector<Value> load;
-    std::vector<Value> tap;
+    std::vector<Link> links;
 
     // The page's block; empty lists when there is none or it is malformed.
     static WKPageActions parse(const std::string& html);
@@ -364,18 +374,22 @@ public:
 
     // The frames loaded inside the page shown, in the order they came.
     const std::vector<WKFrameInfo>& frames() const { return frames_; }
+    // The rows of the page's links, top first.
+    const std::vector<std::shared_ptr<UIButton>>& linkRows() const { return linkRows_; }
+    static constexpr CGFloat kLinkRowHeight = 44;
 
     // The page's title: the text of the first <title>, entities decoded and
     // spaces collapsed.
     static std::string titleOfPage(const std::string& html);
 
-    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+    void layoutSubviews() override;
 
 private:
     bool allows(const WKNavigationAction& action);
     void startMainLoad(const URLRequest& request, WKNavigationType type, std::optional<std::size_t> historyTarget);
     void finishLoad(const HTTPResult& result, const URLRequest& request, std::optional<std::size_t> historyTarget);
     void showPage(std::string source);
+    void showLinks();
     void notify(const std::string& keyPath);
     void setProgress(double progress);
     void runSteps(const std::vector<Value>& steps, const WKFrameInfo& frame);
@@ -400,6 +414,7 @@ private:
     double progress_ = 0;
     WKPageActions actions_;
     std::vector<WKFrameInfo> frames_;
+    std::vector<std::shared_ptr<UIButton>> linkRows_;
     std::vector<URLRequest> history_;
     std::size_t historyIndex_ = 0;  // the page shown, when `history_` is not empty
     std::map<std::uint64_t, std::pair<std::string, std::function<void()>>> observers_;

@@ -95,8 +95,10 @@ TEST_F(WebPagesFixture, TheAccountPageAsksForALoginUntilItCarriesASession) {
     ASSERT_EQ(steps.at("load").as_array().size(), 1u);
     EXPECT_EQ(steps.at("load").as_array()[0].at("post"), "jsHandler");
     EXPECT_EQ(steps.at("load").as_array()[0].at("body"), "WebLogin");
-    // Its tap opens the outside page on a host of its own, through the common jump.
-    const auto tap = steps.at("tap").as_array()[0].as_object();
+    // Its first link opens the outside page on a host of its own, through the common jump.
+    const auto first = steps.at("links").as_array()[0].as_object();
+    EXPECT_EQ(first.at("text"), "Partner offers");
+    const auto tap = first.at("steps").as_array()[0].as_object();
     EXPECT_EQ(tap.at("call"), "exchangeRouter");
     const auto command = wjson::parse(tap.at("argument").as_string()).as_object();
     EXPECT_EQ(command.at("routerName"), "web");

@@ -27,7 +27,6 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/EXExchangeAddress.hpp"
@@ -408,8 +407,9 @@ std::shared_ptr<platform::WKWebView> WebVC::createWebViewWithConfiguration(platf
 void WebVC::userContentControllerDidReceiveScriptMessage(platform::WKUserContentController&,
                                                          const platform::WKScriptMessage& message) {
     if (message.name != kMessageName) return;
-    const auto* body = message.body.string();
-    if (body && *body == "WebLogin" && !savedLoginToken()) BusinessTools::presentLogin("1");
+    // The page knows its login is gone (the login screen at once, as the
+    // page's session may have ended while the program still holds a token).
+    if (const auto* body = message.body.string(); body && *body == "WebLogin") BusinessTools::presentLogin("1");
 }
 
 }  // namespace Tradehall

@@ -446,6 +446,13 @@ protected:
         webView->addJavascriptObject(echo);
     }
 
+    void tapLink(std::size_t index) {
+        window->layoutIfNeeded();
+        const auto& row = *webView->linkRows().at(index);
+        const auto frame = row.convertRectToView(row.bounds(), nullptr);
+        window->tap({frame.midX(), frame.midY()});
+    }
+
     void openSteps(const std::string& block) {
         {
             std::lock_guard lock(mutex);
@@ -504,7 +511,7 @@ TEST_F(WKPageStepsTest, FramesNavigationsAndNewWindowsAreAskedAboutWithTheirTarg
     auto ui = std::make_shared<NewWindowUI>();
     webView->uiDelegate = ui;
     openSteps(R"({"load": [{"frame": "/inner"}],
-                  "tap": [{"open": "/page"}, {"navigate": "mailto:help@example.test"}]})");
+                  "links": [{"text": "Go", "steps": [{"open": "/page"}, {"navigate": "mailto:help@example.test"}]}]})");
     ASSERT_TRUE(RunLoop::runUntil([&] { return echo->calls.size() == 1; }, kWait));
     RunLoop::runUntil([] { return false; }, 0.2);
 
@@ -526,9 +533,9 @@ TEST_F(WKPageStepsTest, FramesNavigationsAndNewWindowsAreAskedAboutWithTheirTarg
     ASSERT_EQ(webView->frames().size(), 1u);
     EXPECT_EQ(webView->title(), "Steps") << "a frame never replaces the page's title";
 
-    // A tap runs the tap steps: a new window, then another scheme.
+    // A tap on the link runs its steps: a new window, then another scheme.
     deciding->allow = [](const WKNavigationAction& a) { return a.request.url.rfind("mailto:", 0) != 0; };
-    window->tap({10, 10});
+    tapLink(0);
     ASSERT_EQ(ui->asked.size(), 1u) << "without a window to show it, nothing opens";
     EXPECT_FALSE(ui->asked[0].targetFrame);
     EXPECT_EQ(ui->asked[0].request.url, server.httpUrl("/page"));
@@ -542,13 +549,15 @@ TEST_F(WKPageStepsTest, HistoryGoesBackAndObserversHearProgressTitleAndBackState
     std::vector<std::string> heard;
     for (const char* key : {"title", "estimatedProgress", "canGoBack"})
         webView->addObserver(key, [&heard, key] { heard.push_back(key); });
-    openSteps(R"({"tap": [{"navigate": "/page"}]})");
+    openSteps(R"({"links": [{"text": "Deposit", "steps": [{"navigate": "/page"}]}]})");
     EXPECT_FALSE(webView->canGoBack());
     EXPECT_EQ(webView->estimatedProgress(), 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"estimatedProgress", "title", "estimatedProgress"}));
 
     heard.clear();
-    window->tap({10, 10});
+    ASSERT_EQ(webView->linkRows().size(), 1u);
+    EXPECT_EQ(webView->linkRows()[0]->titleForState(UIControlStateNormal), "Deposit");
+    tapLink(0);
     ASSERT_TRUE(RunLoop::runUntil([&] { return webView->title() == "Deposit & Withdraw"; }, kWait));
     EXPECT_TRUE(webView->canGoBack());
     EXPECT_EQ(deciding->actions.back().navigationType, WKNavigationType::linkActivated);
@@ -612,4 +621,24 @@ TEST(WKHTTPCookieStore, AHostOnlyCookieReachesItsHostAlone) {
     ASSERT_EQ(parsed.size(), 1u);
     EXPECT_TRUE(parsed[0].hostOnly);
     EXPECT_TRUE(parsed[0].httpOnly);
+}
+
+TEST(WKPageActions, OnlyTheDeclaredBlockIsReadAndItsListsAreBounded) {
+    const std::string type = WKPageActions::kBlockType;
+    const auto block = [&](const std::string& json) { return "<script type=\"" + type + "\">" + json + "</script>"; };
+    EXPECT_TRUE(WKPageActions::parse("<script>{\"load\": [{\"post\": \"a\"}]}</script>").load.empty())
+        << "a plain script is code, never run";
+    EXPECT_TRUE(WKPageActions::parse(block("{not json")).load.empty());
+    EXPECT_EQ(WKPageActions::parse("<SCRIPT TYPE='" + type + "'>{\"load\": [{\"post\": \"a\"}]}</SCRIPT>").load.size(),
+              1u);
+    std::string many = "{\"load\": [";
+    for (int i = 0; i < 40; ++i) many += std::string(i ? "," : "") + "{\"post\": \"a\"}";
+    many += ", 3, \"x\"], \"links\": [";
+    for (int i = 0; i < 10; ++i) many += std::string(i ? "," : "") + "{\"text\": \"L" + std::to_string(i) + "\"}";
+    many += ", {\"text\": \"\"}, {\"steps\": []}]}";
+    const auto parsed = WKPageActions::parse(block(many));
+    EXPECT_EQ(parsed.load.size(), WKPageActions::kMaxSteps);
+    ASSERT_EQ(parsed.links.size(), WKPageActions::kMaxLinks);
+    EXPECT_EQ(parsed.links[0].text, "L0");
+    EXPECT_TRUE(parsed.links[0].steps.empty());
 }

@@ -41,8 +41,9 @@ protected:
         server.registerEndpoint("/follow", [this](const ExchangeSim::Request& r) {
             std::lock_guard lock(mutex);
             seen.push_back(r.path + "?" + r.query + " cookie=" + r.header("cookie"));
-            return followPage("Copy trading page",
-                              R"({"load": [{"frame": "/banner"}], "tap": [{"navigate": "/trader?id=7"}]})");
+            return followPage(
+                "Copy trading page",
+                R"({"load": [{"frame": "/banner"}], "links": [{"text": "Go on", "steps": [{"navigate": "/trader?id=7"}]}]})");
         });
         for (const char* path : {"/banner", "/trader"}) {
             server.registerEndpoint(path, [this, path](const ExchangeSim::Request& r) {
@@ -120,8 +121,9 @@ TEST_F(CopyTradingPage, ALinkElsewhereOpensAPageOfItsOwnOverIt) {
     EXPECT_EQ(nav->viewControllers().size(), 1u) << "a frame of the page is no page of its own";
     EXPECT_EQ(tab->urlStr, WebVC::composeAddress(server.httpUrl("/follow")));
 
-    const auto& view = *tab->webView();
-    const auto frame = view.convertRectToView(view.bounds(), nullptr);
+    ASSERT_EQ(tab->webView()->linkRows().size(), 1u);
+    const auto& link = *tab->webView()->linkRows().front();
+    const auto frame = link.convertRectToView(link.bounds(), nullptr);
     window->tap({frame.midX(), frame.midY()});
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     auto pushed = std::dynamic_pointer_cast<EXContractFollowPushedVC>(nav->topViewController());

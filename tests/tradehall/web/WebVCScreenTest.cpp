@@ -57,19 +57,22 @@ protected:
         server.registerEndpoint("/first", [](const ExchangeSim::Request&) { return htmlPage("First page"); });
         server.registerEndpoint("/second", [](const ExchangeSim::Request&) { return htmlPage("Second page"); });
         server.registerEndpoint("/links", [](const ExchangeSim::Request&) {
-            return htmlPage("Links", R"({"tap": [{"navigate": "/second"}]})");
+            return htmlPage("Links", R"({"links": [{"text": "Go on", "steps": [{"navigate": "/second"}]}]})");
         });
         server.registerEndpoint("/window", [](const ExchangeSim::Request&) {
-            return htmlPage("Window", R"({"tap": [{"open": "/second"}]})");
+            return htmlPage("Window", R"({"links": [{"text": "Go on", "steps": [{"open": "/second"}]}]})");
         });
         server.registerEndpoint("/login", [](const ExchangeSim::Request&) {
             return htmlPage("Login wanted", R"({"load": [{"post": "jsHandler", "body": "WebLogin"}]})");
         });
         server.registerEndpoint("/mail", [](const ExchangeSim::Request&) {
-            return htmlPage("Mail", R"({"tap": [{"navigate": "mailto:help@exchange.invalid"}]})");
+            return htmlPage(
+                "Mail", R"({"links": [{"text": "Go on", "steps": [{"navigate": "mailto:help@exchange.invalid"}]}]})");
         });
         server.registerEndpoint("/command", [](const ExchangeSim::Request&) {
-            return htmlPage("Command", R"({"tap": [{"navigate": "vorrelCommand://commonJump?action=web"}]})");
+            return htmlPage(
+                "Command",
+                R"({"links": [{"text": "Go on", "steps": [{"navigate": "vorrelCommand://commonJump?action=web"}]}]})");
         });
         ASSERT_TRUE(server.start());
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
@@ -100,9 +103,11 @@ protected:
         RunLoop::advance(0.5);
         window->layoutIfNeeded();
     }
+    // A tap on the page's link.
     void tapPage(WebVC& page) {
-        const auto& view = *page.webView();
-        const auto frame = view.convertRectToView(view.bounds(), nullptr);
+        ASSERT_FALSE(page.webView()->linkRows().empty());
+        const auto& row = *page.webView()->linkRows().front();
+        const auto frame = row.convertRectToView(row.bounds(), nullptr);
         window->tap({frame.midX(), frame.midY()});
     }
     static std::string barTitle(WebVC& page) { return page.navCustomView()->middleTitle()->text(); }

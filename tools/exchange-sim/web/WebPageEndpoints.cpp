@@ -42,8 +42,18 @@ json::object infoCall() {
     return {{"call", "exchangeInfo"}, {"argument", nullptr}, {"reportTo", "/web/report"}};
 }
 
-Reply page(const std::string& title, json::array load = {}, json::array tap = {}) {
-    std::string steps = json::serialize(json::object{{"load", std::move(load)}, {"tap", std::move(tap)}});
+// A link of the page: its text and the steps a tap on it runs.
+json::object link(const std::string& text, json::array steps) {
+    return {{"text", text}, {"steps", std::move(steps)}};
+}
+
+// A command with more keys than the name and symbol, as the share commands carry.
+json::object routerCommand(json::object command) {
+    return {{"call", "exchangeRouter"}, {"argument", json::serialize(command)}};
+}
+
+Reply page(const std::string& title, json::array load = {}, json::array links = {}) {
+    std::string steps = json::serialize(json::object{{"load", std::move(load)}, {"links", std::move(links)}});
     // "</" would end the block early inside HTML; "<\/" is the same JSON.
     for (auto at = steps.find("</"); at != std::string::npos; at = steps.find("</", at + 3)) steps.insert(at + 1, "\\");
     Reply reply;
@@ -96,7 +106,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
 
     addPage("/web/title", [](const Request&, const auto&) { return page("Help centre"); });
     addPage("/web/guide", [](const Request& request, const auto&) {
-        return page("Contract guide", {}, {routerCall("web", onHost(request, "/web/account"))});
+        return page("Contract guide", {}, {link("My account", {routerCall("web", onHost(request, "/web/account"))})});
     });
     addPage("/web/account", [weakAccounts](const Request& request, const WebPages::PageRequest& seen) {
         auto known = weakAccounts.lock();
@@ -108,7 +118,22 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         } else {
             load.push_back(json::object{{"post", "jsHandler"}, {"body", "WebLogin"}});
         }
-        return page("My account", std::move(load), {routerCall("web", outsideAddress(request, "/web/outside"))});
+        // The share commands carry the return in percent, as the card shows it.
+        return page("My account", std::move(load),
+                    {link("Partner offers", {routerCall("web", outsideAddress(request, "/web/outside"))}),
+                     link("Profile", {routerCall("personal", "")}),
+                     link("Share my position", {routerCommand({{"routerName", "share_dialog"},
+                                                               {"rate", "12.5"},
+                                                               {"side", "2"},
+                                                               {"symbol", "BTC-USDT"},
+                                                               {"avg_cost_px", "27010.5"},
+                                                               {"kol_name", "Dana Demo"},
+                                                               {"instrument_id", "1"}})}),
+                     link("Share trader card", {routerCommand({{"routerName", "kolShare_dialog"},
+                                                               {"profit_rate", "35.2"},
+                                                               {"win_rate_week", "1520.35"},
+                                                               {"win_rate", "68"},
+                                                               {"user_name", "Dana Demo"}})})});
     });
     addPage("/web/outside", [](const Request&, const auto&) {
         return page("Partner offers", {infoCall(), routerCall("coinmap_trading", "btcusdt")});
@@ -116,7 +141,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     addPage("/web/support", [](const Request&, const auto&) { return page("Customer support"); });
     addPage("/web/follow", [](const Request&, const auto&) {
         return page("Copy trading", {json::object{{"frame", "/web/title"}}},
-                    {json::object{{"navigate", "/web/guide"}}});
+                    {link("Top traders", {json::object{{"navigate", "/web/guide"}}})});
     });
     server.registerEndpoint("/web/report", [weakPages](const Request& request) {
         if (auto why = refusal(request)) return failure("400", "request not declared: " + *why, 400);

@@ -18,6 +18,7 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
+#include "tradehall/shell/placeholders/EXMEVC.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"

@@ -25,6 +25,7 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
+#include "tradehall/shell/placeholders/EXMEVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
