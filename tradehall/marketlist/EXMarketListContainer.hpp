@@ -49,6 +49,9 @@ public:
 
 private:
     std::shared_ptr<platform::ValueObject> pendingReview_;
+    // The dictionary of the review reply last applied, compared by identity:
+    // a new one is a new reply, the same one a ticker's renewal.
+    std::shared_ptr<platform::ValueObject> shownReview_;
     std::optional<platform::TaskId> reviewTask_;
     rx::DisposeBag disposeBag_;
 };

@@ -134,24 +134,36 @@ std::vector<int> EXMarketListModel::flush() {
     }
 
     std::vector<int> rebind;
-    std::vector<int> visible = subIdxPaths;
-    std::sort(visible.begin(), visible.end());
-    visible.erase(std::unique(visible.begin(), visible.end()), visible.end());
-    for (const int row : visible) {
-        if (row >= 0 && static_cast<std::size_t>(row) < changed.size() && changed[static_cast<std::size_t>(row)]) {
-            rebind.push_back(row);
-        }
+    for (const int row : visibleRows()) {
+        if (changed[static_cast<std::size_t>(row)]) rebind.push_back(row);
     }
     return rebind;
 }
 
-void EXMarketListModel::applyReview(const platform::Value::Object& review) {
+std::vector<int> EXMarketListModel::visibleRows() const {
+    const std::size_t shown = rowSource().size();
+    std::vector<int> visible;
+    for (const int row : subIdxPaths) {
+        if (row >= 0 && static_cast<std::size_t>(row) < shown) visible.push_back(row);
+    }
+    std::sort(visible.begin(), visible.end());
+    visible.erase(std::unique(visible.begin(), visible.end()), visible.end());
+    return visible;
+}
+
+std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& review) {
     for (const auto& [pair, tick] : review) {
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
         const auto ticker = EXTickerModel::fromDictionary(tick);
         for (auto* record : rows->second) record->updateModelWithTicker(ticker);
     }
+    const CoinDetailsList& source = rowSource();
+    std::vector<int> refreshed;
+    for (const int row : visibleRows()) {
+        if (review.find(source[static_cast<std::size_t>(row)]->symbol)) refreshed.push_back(row);
+    }
+    return refreshed;
 }
 
 }  // namespace Tradehall
