@@ -1,7 +1,10 @@
 #include "tradehall/marketlist/EXMarketListModel.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -29,6 +32,24 @@ std::string_view zoneTitleKey(EXCoinZoneType zone) {
     }
     return "";
 }
+
+// The fiat rate of the quote coin a pass over the rows meets, asked of the
+// market store once per quote instead of once per row.
+class PassRates {
+public:
+    const EXRateInfo& of(const CoinDetailsEntity& row) {
+        const std::string_view quote = row.quoteCoin();
+        if (!rate_ || quote != quote_) {
+            quote_ = quote;
+            rate_ = EXAppMarketManager::shared()->rateInfo(quote);
+        }
+        return *rate_;
+    }
+
+private:
+    std::string quote_;
+    std::optional<EXRateInfo> rate_;
+};
 
 }  // namespace
 
@@ -117,11 +138,12 @@ std::vector<int> EXMarketListModel::flush() {
     // Positions in the shown list of each pair that has a ticker waiting.
     const CoinDetailsList& source = rowSource();
     std::vector<char> changed(source.size(), 0);
+    PassRates rates;
     for (std::size_t row = 0; row < source.size(); ++row) {
         const auto found = snapshot.find(source[row]->symbol);
         if (found == snapshot.end()) continue;
         changed[row] = 1;
-        source[row]->updateModelWithTicker(found->second);
+        source[row]->updateModelWithTicker(found->second, rates.of(*source[row]));
     }
 
     if (sortFollowsTickers(currentSortType)) {
@@ -152,11 +174,12 @@ std::vector<int> EXMarketListModel::visibleRows() const {
 }
 
 std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& review) {
+    PassRates rates;
     for (const auto& [pair, tick] : review) {
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
         const auto ticker = EXTickerModel::fromDictionary(tick);
-        for (auto* record : rows->second) record->updateModelWithTicker(ticker);
+        for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record));
     }
     const CoinDetailsList& source = rowSource();
     std::vector<int> refreshed;
