@@ -60,20 +60,25 @@ TEST(DispatchQueue, PlainWorkTakenTogetherStillInterleavesWithTimedWorkAndNested
 }
 
 TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPosted) {
-    std::string order;
-    auto& main = DispatchQueue::main();
-    const auto fromWorker = [&](char c) { std::thread([&, c] { main.async([&, c] { order += c; }); }).join(); };
-    main.async([&] { order += 'a'; });
-    fromWorker('b');
-    main.async([&] { order += 'c'; });
-    main.async([&] { order += 'd'; });
-    main.asyncAfter(0, [&] { order += 'e'; });
-    main.async([&] { order += 'f'; });
-    fromWorker('g');
-    fromWorker('h');
-    main.async([&] { order += 'i'; });
-    RunLoop::runPending();
-    EXPECT_EQ(order, "abcdefghi");
+    // The real clock moves between the posts, while the main thread's share
+    // the time of the turn.
+    for (const bool real : {false, true}) {
+        if (real) RunLoop::useRealClock();
+        std::string order;
+        auto& main = DispatchQueue::main();
+        const auto fromWorker = [&](char c) { std::thread([&, c] { main.async([&, c] { order += c; }); }).join(); };
+        main.async([&] { order += 'a'; });
+        fromWorker('b');
+        main.async([&] { order += 'c'; });
+        main.async([&] { order += 'd'; });
+        main.asyncAfter(0, [&] { order += 'e'; });
+        main.async([&] { order += 'f'; });
+        fromWorker('g');
+        fromWorker('h');
+        main.async([&] { order += 'i'; });
+        RunLoop::runPending();
+        EXPECT_EQ(order, "abcdefghi") << (real ? "real clock" : "virtual clock");
+    }
 }
 
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
