@@ -34,6 +34,8 @@
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/views/alerts/EXFullScreenAlertVc.hpp"
 #include "tradehall/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/share/EXContractDocumentaryShareView.hpp"
+#include "tradehall/share/EXShareSheet.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/preview/ImagePreviewPaging.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
@@ -205,6 +207,15 @@ TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoK
     showView("code field", EXCountField::create({16, 120, 300, 48}), {16, 120, 300, 48});
     showView("limit notice", EXLimitUserAlert::create(), screen);
     showView("trading sheet", EXTradingTabSheetView::create(), {0, screen.height() - 300, screen.width(), 300});
+    auto shareSheet = EXShareSheet::create(screen);
+    showView("position share sheet", shareSheet, screen);
+    shareSheet->configureContract(
+        *makeRecordFromJson<JSShareDialogModel>(R"({"rate":"-12","side":"2","symbol":"BTC-USDT","kol_name":"Ann"})"));
+    showView("filled position share sheet", shareSheet, screen);
+    showView("trader poster",
+             EXContractDocumentaryShareView::create(
+                 *makeRecordFromJson<JSKolShareDialogModel>(R"({"user_name":"Ann","win_rate_week":"12.5"})")),
+             screen);
 
     EXPECT_EQ(platform::UIImage::missingImageNames(), std::vector<std::string>{});
     EXPECT_EQ(LanguageTools::unresolvedKeys(), std::vector<std::string>{});
