@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -41,27 +42,10 @@ void __libc_free(void*);
 
 namespace {
 
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> peakBytes{0};
-
-void noteAlloc(void* p) {
-    if (!p) return;
-    const long long now = liveBytes += static_cast<long long>(malloc_usable_size(p));
-    long long peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-}
-
-void noteFree(void* p) {
-    if (p) liveBytes -= static_cast<long long>(malloc_usable_size(p));
-}
-
-// Peak heap above the level at the start of the measured work.
-struct PeakScope {
-    long long base = liveBytes.load();
-    PeakScope() { peakBytes = base; }
-    double mebibytes() const { return static_cast<double>(peakBytes.load() - base) / (1024.0 * 1024.0); }
-};
+using benchheap::liveBytes;
+using benchheap::noteAlloc;
+using benchheap::noteFree;
+using benchheap::PeakScope;
 
 constexpr std::string_view kLinkText = "https://invite.trovane.example/register?code=A1B2C3D&lang=en";
 static_assert(kLinkText.size() == 60);

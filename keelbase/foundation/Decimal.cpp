@@ -490,6 +490,18 @@ std::string Decimal::toString() const {
 
 double Decimal::toDouble() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
+    // A coefficient and a power of ten that are both exact doubles give the
+    // nearest double in one rounded operation: most figures are such.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExactPower = 22;
+    const u128 c = DecimalAccess::coefficient(*this);
+    if (c <= (u128{1} << 53) && exponent_ >= -kExactPower && exponent_ <= kExactPower) {
+        const double whole = static_cast<double>(static_cast<std::uint64_t>(c));
+        const double power = kExactPowers[exponent_ < 0 ? -exponent_ : exponent_];
+        const double d = exponent_ < 0 ? whole / power : whole * power;
+        return negative_ ? -d : d;
+    }
     std::string text;
     if (negative_) text += '-';
     text += coefficientDigits();

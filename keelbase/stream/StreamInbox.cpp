@@ -1,6 +1,7 @@
 #include "keelbase/stream/StreamInbox.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -28,7 +29,17 @@ std::string_view channelOf(const platform::ValueObject& frame) {
 }  // namespace
 
 StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
-    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)) {}
+    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)), lane_([] {
+          static std::atomic<std::size_t> next{0};
+          return next++;
+      }()) {}
+
+// Always on the inbox's own lane: a frame's nodes are then taken and given
+// back by one thread, where hopping between threads made every free cross
+// heaps.
+void StreamInbox::startDraining() {
+    platform::DispatchQueue::global().asyncOnLane(lane_, [self = shared_from_this()] { self->drain(); });
+}
 
 bool StreamInbox::take(std::string bytes, bool text) {
     bool start = false;
@@ -43,7 +54,7 @@ bool StreamInbox::take(std::string bytes, bool text) {
         decoding_ = true;
         more = rawBytes_ < limits_.rawBytes;
     }
-    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    if (start) startDraining();
     return more;
 }
 
@@ -108,7 +119,7 @@ void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
         decoding_ = true;
     }
     frames.clear();
-    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    if (start) startDraining();
 }
 
 bool StreamInbox::isClosed() const {

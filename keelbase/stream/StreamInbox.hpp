@@ -100,6 +100,7 @@ private:
         std::deque<Waiting> items;
     };
 
+    void startDraining();
     void drain();
     // Main queue: hands released frames to the decoding thread; empties `frames`.
     void handBack(std::vector<platform::ValueObject>& frames);
@@ -112,6 +113,7 @@ private:
     const Limits limits_;
     const Replaces replaces_;
     const Deliver deliver_;
+    const std::size_t lane_;
 
     mutable std::mutex mutex_;
     std::deque<Raw> raw_;

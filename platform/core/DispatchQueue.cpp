@@ -9,6 +9,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -475,16 +476,36 @@ public:
     }
 
     void post(DispatchQueue::Task task) {
+        Worker* idle = nullptr;
         {
             std::lock_guard lock(mutex_);
             tasks_.push_back(std::move(task));
+            ++queued_;
+            for (auto& worker : workers_) {
+                if (!worker->idle) continue;
+                worker->idle = false;
+                idle = worker.get();
+                break;
+            }
         }
-        wake_.notify_one();
+        if (idle) idle->wake.notify_one();
+    }
+
+    void post(std::size_t lane, DispatchQueue::Task task) {
+        Worker* worker = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            worker = workers_[lane % workers_.size()].get();
+            worker->own.push_back(std::move(task));
+            ++queued_;
+            worker->idle = false;
+        }
+        worker->wake.notify_one();
     }
 
     bool waitUntilIdle(SteadyClock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        return idle_.wait_until(lock, deadline, [&] { return tasks_.empty() && running_ == 0; });
+        return idle_.wait_until(lock, deadline, [&] { return queued_ == 0 && running_ == 0; });
     }
 
     ~BackgroundPool() {
@@ -492,41 +513,57 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_all();
-        for (auto& t : threads_) t.join();
+        for (auto& worker : workers_) worker->wake.notify_one();
+        for (auto& worker : workers_) worker->thread.join();
     }
 
 private:
     friend class NoDestructor<BackgroundPool>;
+    // A thread with the work only it may run: a lane's tasks land on one
+    // thread, so what one allocates the next frees where it was taken.
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        std::deque<DispatchQueue::Task> own;
+        bool idle = false;
+    };
+
     BackgroundPool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < count; ++i) workers_.push_back(std::make_unique<Worker>());
+        for (auto& worker : workers_) worker->thread = std::thread([this, w = worker.get()] { work(*w); });
     }
 
-    void work() {
+    void work(Worker& self) {
         for (;;) {
             DispatchQueue::Task task;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
-                if (tasks_.empty()) return;
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
+                while (!stopping_ && self.own.empty() && tasks_.empty()) {
+                    self.idle = true;
+                    self.wake.wait(lock);
+                }
+                self.idle = false;
+                auto& from = !self.own.empty() ? self.own : tasks_;
+                if (from.empty()) return;
+                task = std::move(from.front());
+                from.pop_front();
+                --queued_;
                 ++running_;
             }
             task();
             // Captures die before the task counts as done: they may hold what a waiter frees next.
             task = nullptr;
             std::lock_guard lock(mutex_);
-            if (--running_ == 0 && tasks_.empty()) idle_.notify_all();
+            if (--running_ == 0 && queued_ == 0) idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<DispatchQueue::Task> tasks_;
-    std::vector<std::thread> threads_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::size_t queued_ = 0;
     int running_ = 0;
     bool stopping_ = false;
 };
@@ -548,6 +585,11 @@ DispatchQueue& DispatchQueue::main() {
 DispatchQueue& DispatchQueue::global() {
     static DispatchQueue queue(Kind::Background);
     return queue;
+}
+
+void DispatchQueue::asyncOnLane(std::size_t lane, Task task) {
+    if (kind_ == Kind::Main) return async(std::move(task));
+    BackgroundPool::instance().post(lane, std::move(task));
 }
 
 void DispatchQueue::async(Task task) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,6 +152,10 @@ TEST(DecimalTest, OrdersByValueWithNotANumberLowest) {
 }
 
 TEST(DecimalTest, ConvertsToTheNearestDouble) {
+    // The nearest double exactly, inside the exact powers of ten and past them.
+    for (const char* text : {"0.1", "0.3", "123.456", "-98765.4321e-22", "9007199254740992e22", "9007199254740993",
+                             "1e23", "4.35e-23", "2.5e300"})
+        EXPECT_EQ(Decimal::parse(text).toDouble(), std::strtod(text, nullptr)) << text;
     EXPECT_DOUBLE_EQ(Decimal::parse("0.1").toDouble(), 0.1);
     EXPECT_DOUBLE_EQ(Decimal::parse("-1234.5678").toDouble(), -1234.5678);
     EXPECT_TRUE(std::isnan(Decimal::notANumber().toDouble()));
