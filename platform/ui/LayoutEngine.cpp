@@ -299,17 +299,15 @@ void LayoutEngine::translationDidChange(UIView* view) {
     addIntrinsic(view, item);
 }
 
-namespace {
-void collectSubtree(UIView* v, std::vector<UIView*>& views) {
+void LayoutEngine::collectSubtree(UIView* v, std::vector<UIView*>& views, std::vector<UIView*>& holders) {
     views.push_back(v);
-    for (const auto& sub : v->subviews()) collectSubtree(sub.get(), views);
+    if (v->isLayoutIsland()) return;
+    holders.push_back(v);
+    for (const auto& sub : v->subviews()) collectSubtree(sub.get(), views, holders);
 }
-}  // namespace
 
-void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
-    std::vector<UIView*> views;
-    collectSubtree(subtreeRoot, views);
-    for (UIView* v : views)
+void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vector<UIView*>& holders) {
+    for (UIView* v : holders)
         for (const auto& c : v->constraints()) removeConstraint(c.get());
     for (UIView* v : views) {
         auto it = items_.find(v);
@@ -319,10 +317,29 @@ void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
     }
 }
 
+void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
+    std::vector<UIView*> views, holders;
+    collectSubtree(subtreeRoot, views, holders);
+    removeViews(views, holders);
+}
+
 void LayoutEngine::addSubtree(UIView* subtreeRoot) {
-    std::vector<UIView*> views;
-    collectSubtree(subtreeRoot, views);
-    for (UIView* v : views)
+    std::vector<UIView*> views, holders;
+    collectSubtree(subtreeRoot, views, holders);
+    for (UIView* v : holders)
+        for (const auto& c : v->constraints()) addConstraint(c.get());
+}
+
+void LayoutEngine::removeInside(UIView* view) {
+    std::vector<UIView*> views, holders{view};
+    for (const auto& sub : view->subviews()) collectSubtree(sub.get(), views, holders);
+    removeViews(views, holders);
+}
+
+void LayoutEngine::addInside(UIView* view) {
+    std::vector<UIView*> views, holders{view};
+    for (const auto& sub : view->subviews()) collectSubtree(sub.get(), views, holders);
+    for (UIView* v : holders)
         for (const auto& c : v->constraints()) addConstraint(c.get());
 }
 
