@@ -4,12 +4,13 @@
 // on each paint shows what laying text out costs. The contract order form's
 // styled button redrawn under the form's constrained rows (the turn's layout,
 // then its paint), beside the floor of its background image and its title
-// drawn directly. Aim: each repaint within 2x its floor.
+// drawn directly in its rounded clip. Aim: each repaint within 2x its floor.
 #include <benchmark/benchmark.h>
 
 #include <pango/pangocairo.h>
 
 #include <array>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,11 +212,22 @@ void FloorButtonImageAndTitleDrawnDirectly(benchmark::State& state) {
     pango_layout_set_text(title, "Open long", -1);
     int tw = 0, th = 0;
     pango_layout_get_size(title, &tw, &th);
+    const double r = screen.button->layer()->cornerRadius();
     for (auto _ : state) {
+        // The button's layer clips to its rounded corners.
+        cairo_save(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, frame.maxX() - r, frame.minY() + r, r, -std::numbers::pi / 2, 0);
+        cairo_arc(cr, frame.maxX() - r, frame.maxY() - r, r, 0, std::numbers::pi / 2);
+        cairo_arc(cr, frame.minX() + r, frame.maxY() - r, r, std::numbers::pi / 2, std::numbers::pi);
+        cairo_arc(cr, frame.minX() + r, frame.minY() + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+        cairo_close_path(cr);
+        cairo_clip(cr);
         image->drawInContext(*screen.context, frame);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_move_to(cr, frame.midX() - tw / double(PANGO_SCALE) / 2, frame.midY() - th / double(PANGO_SCALE) / 2);
         pango_cairo_show_layout(cr, title);
+        cairo_restore(cr);
     }
     g_object_unref(title);
 }
