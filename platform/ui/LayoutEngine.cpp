@@ -152,18 +152,34 @@ void LayoutEngine::addPins(UIView* view, Item& item) {
     for (const auto& c : item.pins) add(c);
 }
 
+std::array<double, 4> LayoutEngine::intrinsicStrengths(const UIView* view) {
+    const auto strength = [](UILayoutPriority p) { return cw::strength::fromPriority(p); };
+    const auto h = UILayoutConstraintAxis::horizontal, v = UILayoutConstraintAxis::vertical;
+    return {strength(view->contentHuggingPriorityForAxis(h)),
+            strength(view->contentCompressionResistancePriorityForAxis(h)),
+            strength(view->contentHuggingPriorityForAxis(v)),
+            strength(view->contentCompressionResistancePriorityForAxis(v))};
+}
+
+namespace {
+bool hasMetric(CGFloat value) {
+    return value != UIViewNoIntrinsicMetric && value >= 0;
+}
+}  // namespace
+
 void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
     if (item.translates && !(fitting_ && view == root_)) return;
     const CGSize size = view->intrinsicContentSize();
-    const auto axis = [&](CGFloat value, const cw::Variable& v, UILayoutConstraintAxis a) {
-        if (value == UIViewNoIntrinsicMetric || value < 0) return;
-        const double hug = cw::strength::fromPriority(view->contentHuggingPriorityForAxis(a));
-        const double resist = cw::strength::fromPriority(view->contentCompressionResistancePriorityForAxis(a));
+    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    item.intrinsicSize = size;
+    item.intrinsicStrengths = strengths;
+    const auto axis = [&](CGFloat value, const cw::Variable& v, double hug, double resist) {
+        if (!hasMetric(value)) return;
         item.intrinsic.push_back(cw::withStrength(v <= value, hug));
         item.intrinsic.push_back(cw::withStrength(v >= value, resist));
     };
-    axis(size.width, item.w, UILayoutConstraintAxis::horizontal);
-    axis(size.height, item.h, UILayoutConstraintAxis::vertical);
+    axis(size.width, item.w, strengths[0], strengths[1]);
+    axis(size.height, item.h, strengths[2], strengths[3]);
     for (const auto& c : item.intrinsic) add(c);
 }
 
@@ -275,10 +291,31 @@ void LayoutEngine::viewFrameDidChange(UIView* view) {
 void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     auto it = items_.find(view);
     if (it == items_.end()) return;
-    for (const auto& c : it->second.intrinsic) solver_.removeConstraint(c);
-    it->second.intrinsic.clear();
-    addIntrinsic(view, it->second);
+    Item& item = it->second;
+    if (item.translates && !(fitting_ && view == root_)) return;
+    // Labels report a change on every new text, mostly of the same size, and
+    // a price moves by a digit's width: only what changed reaches the solver.
+    const CGSize size = view->intrinsicContentSize();
+    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    if (size == item.intrinsicSize && strengths == item.intrinsicStrengths) return;
     dirty_ = true;
+    if (strengths == item.intrinsicStrengths && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
+        hasMetric(size.height) == hasMetric(item.intrinsicSize.height)) {
+        // Both constraints of an axis read `size - value`: the constant moves in place.
+        std::size_t k = 0;
+        bool moved = true;
+        for (CGFloat value : {size.width, size.height}) {
+            if (!hasMetric(value)) continue;
+            for (int i = 0; i < 2; ++i, ++k) moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
+        }
+        if (moved) {
+            item.intrinsicSize = size;
+            return;
+        }
+    }
+    for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
+    item.intrinsic.clear();
+    addIntrinsic(view, item);
 }
 
 void LayoutEngine::dropPinsAndIntrinsic(Item& item) {

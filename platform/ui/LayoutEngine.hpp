@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,6 +64,9 @@ private:
         cassowary::Variable x, y, w, h;
         std::vector<cassowary::Constraint> pins;       // x, y, w, h pinned to the frame
         std::vector<cassowary::Constraint> intrinsic;  // hugging and compression
+        // What `intrinsic` was made from: the size and its four priorities.
+        CGSize intrinsicSize;
+        std::array<double, 4> intrinsicStrengths{};
         bool translates = true;
         UIView* parent = nullptr;
     };
@@ -70,6 +74,8 @@ private:
     Item* ensureItem(UIView* view);
     void addPins(UIView* view, Item& item);
     void addIntrinsic(UIView* view, Item& item);
+    // The strengths of hugging and resisting, across then down.
+    static std::array<double, 4> intrinsicStrengths(const UIView* view);
     cassowary::Expression expressionFor(UIView* view, int attribute);
     void dropPinsAndIntrinsic(Item& item);
     // The views of a subtree, and those of them whose constraints this solver

@@ -574,3 +574,44 @@ TEST_F(AutoLayout, AScreenPlacedByConstraintsTakesItsSizeFromInsideEvenWhenItOwn
     EXPECT_NEAR(badge.origin.x, 200, 1e-6);
     EXPECT_NEAR(badge.size.width, 300 - 16 - 8 - 200, 1e-6);
 }
+
+TEST_F(AutoLayout, EveryKindOfIntrinsicChangeReachesTheLayout) {
+    // A label-like view between fixed neighbours: new sizes move its
+    // constants in place, losing or gaining a metric or a priority remakes them.
+    auto label = std::make_shared<FixedIntrinsic>(CGSize{120, 20});
+    root->addSubview(label);
+    NSLayoutConstraint::activateConstraints({
+        label->leftAnchor().constraintEqualToAnchor(root->leftAnchor(), 10),
+        label->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
+        label->widthAnchor().constraintLessThanOrEqualToConstant(200),
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        CGSize want;
+    };
+    const std::vector<Step> steps{
+        {"same size", [&] { label->setSize({120, 20}); }, {120, 20}},
+        {"wider", [&] { label->setSize({150, 24}); }, {150, 24}},
+        {"past the limit", [&] { label->setSize({260, 24}); }, {200, 24}},
+        {"no width, taller", [&] { label->setSize({UIViewNoIntrinsicMetric, 30}); }, {-1, 30}},
+        {"a width again", [&] { label->setSize({90, 30}); }, {90, 30}},
+        {"resists harder, still capped",
+         [&] {
+             label->setSize({260, 30});
+             label->setContentCompressionResistancePriority(999, UILayoutConstraintAxis::horizontal);
+         },
+         {200, 30}},
+        {"hugs less, same size",
+         [&] { label->setContentHuggingPriority(100, UILayoutConstraintAxis::vertical); },
+         {200, 30}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        root->layoutIfNeeded();
+        // Without a width of its own nothing decides it: only its height is read.
+        if (step.want.width >= 0) EXPECT_NEAR(label->frame().size.width, step.want.width, 1e-6);
+        EXPECT_NEAR(label->frame().size.height, step.want.height, 1e-6);
+    }
+}
