@@ -2,7 +2,7 @@
 // next turn: due work, layout of the damage, its paint), beside the floor:
 // the same screen laid out and painted whole without a change. The program
 // runs as `main` starts it, logged in with a contract account, against the
-// whole local exchange in this process. Aim: a tap within 3x its floor.
+// whole local exchange in this process. Aim: a tap within 2x its floor.
 #include <benchmark/benchmark.h>
 
 #include <array>

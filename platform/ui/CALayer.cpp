@@ -464,6 +464,18 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
     }
 }
 
+CGRect CALayer::renderedBounds() const {
+    CGRect area = masksToBounds_ ? bounds_ : drawingBounds();
+    if (!masksToBounds_) {
+        for (const auto& sub : sublayers_)
+            if (!sub->hidden_ && sub->opacity_ > 0)
+                area = area.unionWith(sub->transformToSuperlayer().apply(sub->renderedBounds()));
+    }
+    if (shadowOpacity_ > 0 && shadowColor_)
+        area = area.unionWith(area.offsetBy(shadowOffset_.width, shadowOffset_.height).insetBy(-shadowRadius_, -shadowRadius_));
+    return area.insetBy(-kDamageMargin, -kDamageMargin);
+}
+
 void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
     if (!context || hidden_ || opacity_ <= 0) return;
     const bool shadow = shadowOpacity_ > 0 && shadowColor_;
@@ -472,6 +484,13 @@ void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
         return;
     }
     cairo_t* cr = cairoOf(*context);
+    // Groups are as large as the clip: kept to what the layer covers, a small
+    // faded or shadowed layer costs no full-screen surfaces.
+    cairo_save(cr);
+    const CGRect area = renderedBounds();
+    cairo_new_path(cr);
+    cairo_rectangle(cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
+    cairo_clip(cr);
     cairo_push_group(cr);
     renderContent(context);
     cairo_pattern_t* content = cairo_pop_group(cr);
@@ -517,6 +536,7 @@ void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
     cairo_pattern_destroy(content);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, opacity_);
+    cairo_restore(cr);
 }
 
 }  // namespace platform

@@ -180,6 +180,13 @@ public:
     // its bounds coordinates. Plain layers draw nothing; a view's layer
     // draws through the view.
     virtual void drawInContext(CGContext& context);
+    // What `drawInContext` may cover, in its bounds coordinates: the bounds,
+    // unless the layer draws past them.
+    virtual CGRect drawingBounds() const { return bounds_; }
+    // What rendering the layer may cover, in its bounds coordinates: its own
+    // drawing, its sublayers' (unless it masks to its bounds) and its shadow,
+    // with room for antialiased edges.
+    CGRect renderedBounds() const;
 
     // Renders the layer and its sublayers into `context`, in this layer's
     // coordinate space: shadow, background, content, sublayers, border;

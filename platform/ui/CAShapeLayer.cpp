@@ -162,6 +162,13 @@ CGPath CAShapeLayer::trimmedPath(const CGPath& path, CGFloat start, CGFloat end)
     return out;
 }
 
+CGRect CAShapeLayer::drawingBounds() const {
+    if (!path_ || path_->isEmpty()) return bounds();
+    // A mitred corner reaches out up to the miter limit times half the width.
+    const CGFloat reach = strokeColor_ ? lineWidth_ / 2 * std::max<CGFloat>(1, miterLimit_) : 0;
+    return bounds().unionWith(path_->boundingBox().insetBy(-reach - 1, -reach - 1));
+}
+
 void CAShapeLayer::drawInContext(CGContext& context) {
     if (!path_ || path_->isEmpty()) return;
     if (fillColor_) {

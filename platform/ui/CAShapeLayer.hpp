@@ -80,6 +80,8 @@ public:
     void setStrokeEnd(CGFloat v);
 
     void drawInContext(CGContext& context) override;
+    // The bounds and the path with its stroke: a shape often lies outside its bounds.
+    CGRect drawingBounds() const override;
 
     // The stretch of `path` from `start` to `end` (fractions of its length) as lines.
     static CGPath trimmedPath(const CGPath& path, CGFloat start, CGFloat end);

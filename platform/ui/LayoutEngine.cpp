@@ -152,18 +152,34 @@ void LayoutEngine::addPins(UIView* view, Item& item) {
     for (const auto& c : item.pins) add(c);
 }
 
+std::array<double, 4> LayoutEngine::intrinsicStrengths(const UIView* view) {
+    const auto strength = [](UILayoutPriority p) { return cw::strength::fromPriority(p); };
+    const auto h = UILayoutConstraintAxis::horizontal, v = UILayoutConstraintAxis::vertical;
+    return {strength(view->contentHuggingPriorityForAxis(h)),
+            strength(view->contentCompressionResistancePriorityForAxis(h)),
+            strength(view->contentHuggingPriorityForAxis(v)),
+            strength(view->contentCompressionResistancePriorityForAxis(v))};
+}
+
+namespace {
+bool hasMetric(CGFloat value) {
+    return value != UIViewNoIntrinsicMetric && value >= 0;
+}
+}  // namespace
+
 void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
     if (item.translates && !(fitting_ && view == root_)) return;
     const CGSize size = view->intrinsicContentSize();
-    const auto axis = [&](CGFloat value, const cw::Variable& v, UILayoutConstraintAxis a) {
-        if (value == UIViewNoIntrinsicMetric || value < 0) return;
-        const double hug = cw::strength::fromPriority(view->contentHuggingPriorityForAxis(a));
-        const double resist = cw::strength::fromPriority(view->contentCompressionResistancePriorityForAxis(a));
+    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    item.intrinsicSize = size;
+    item.intrinsicStrengths = strengths;
+    const auto axis = [&](CGFloat value, const cw::Variable& v, double hug, double resist) {
+        if (!hasMetric(value)) return;
         item.intrinsic.push_back(cw::withStrength(v <= value, hug));
         item.intrinsic.push_back(cw::withStrength(v >= value, resist));
     };
-    axis(size.width, item.w, UILayoutConstraintAxis::horizontal);
-    axis(size.height, item.h, UILayoutConstraintAxis::vertical);
+    axis(size.width, item.w, strengths[0], strengths[1]);
+    axis(size.height, item.h, strengths[2], strengths[3]);
     for (const auto& c : item.intrinsic) add(c);
 }
 
@@ -275,10 +291,31 @@ void LayoutEngine::viewFrameDidChange(UIView* view) {
 void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     auto it = items_.find(view);
     if (it == items_.end()) return;
-    for (const auto& c : it->second.intrinsic) solver_.removeConstraint(c);
-    it->second.intrinsic.clear();
-    addIntrinsic(view, it->second);
+    Item& item = it->second;
+    if (item.translates && !(fitting_ && view == root_)) return;
+    // Labels report a change on every new text, mostly of the same size, and
+    // a price moves by a digit's width: only what changed reaches the solver.
+    const CGSize size = view->intrinsicContentSize();
+    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    if (size == item.intrinsicSize && strengths == item.intrinsicStrengths) return;
     dirty_ = true;
+    if (strengths == item.intrinsicStrengths && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
+        hasMetric(size.height) == hasMetric(item.intrinsicSize.height)) {
+        // Both constraints of an axis read `size - value`: the constant moves in place.
+        std::size_t k = 0;
+        bool moved = true;
+        for (CGFloat value : {size.width, size.height}) {
+            if (!hasMetric(value)) continue;
+            for (int i = 0; i < 2; ++i, ++k) moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
+        }
+        if (moved) {
+            item.intrinsicSize = size;
+            return;
+        }
+    }
+    for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
+    item.intrinsic.clear();
+    addIntrinsic(view, item);
 }
 
 void LayoutEngine::dropPinsAndIntrinsic(Item& item) {
@@ -299,17 +336,15 @@ void LayoutEngine::translationDidChange(UIView* view) {
     addIntrinsic(view, item);
 }
 
-namespace {
-void collectSubtree(UIView* v, std::vector<UIView*>& views) {
+void LayoutEngine::collectSubtree(UIView* v, std::vector<UIView*>& views, std::vector<UIView*>& holders) {
     views.push_back(v);
-    for (const auto& sub : v->subviews()) collectSubtree(sub.get(), views);
+    if (v->isLayoutIsland()) return;
+    holders.push_back(v);
+    for (const auto& sub : v->subviews()) collectSubtree(sub.get(), views, holders);
 }
-}  // namespace
 
-void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
-    std::vector<UIView*> views;
-    collectSubtree(subtreeRoot, views);
-    for (UIView* v : views)
+void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vector<UIView*>& holders) {
+    for (UIView* v : holders)
         for (const auto& c : v->constraints()) removeConstraint(c.get());
     for (UIView* v : views) {
         auto it = items_.find(v);
@@ -319,10 +354,29 @@ void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
     }
 }
 
+void LayoutEngine::removeSubtree(UIView* subtreeRoot) {
+    std::vector<UIView*> views, holders;
+    collectSubtree(subtreeRoot, views, holders);
+    removeViews(views, holders);
+}
+
 void LayoutEngine::addSubtree(UIView* subtreeRoot) {
-    std::vector<UIView*> views;
-    collectSubtree(subtreeRoot, views);
-    for (UIView* v : views)
+    std::vector<UIView*> views, holders;
+    collectSubtree(subtreeRoot, views, holders);
+    for (UIView* v : holders)
+        for (const auto& c : v->constraints()) addConstraint(c.get());
+}
+
+void LayoutEngine::removeInside(UIView* view) {
+    std::vector<UIView*> views, holders{view};
+    for (const auto& sub : view->subviews()) collectSubtree(sub.get(), views, holders);
+    removeViews(views, holders);
+}
+
+void LayoutEngine::addInside(UIView* view) {
+    std::vector<UIView*> views, holders{view};
+    for (const auto& sub : view->subviews()) collectSubtree(sub.get(), views, holders);
+    for (UIView* v : holders)
         for (const auto& c : v->constraints()) addConstraint(c.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,8 @@ std::string describeConstraint(const NSLayoutConstraint& constraint);
 // (left, top, width, height) in the root's bounds space. Views that
 // translate their autoresizing mask are pinned to their frames by required
 // constraints, updated in place when the frame moves; the others get their
-// frames from the solution.
+// frames from the solution. An island in the tree (a view that owns its
+// layout) takes part as one view: what lies inside it has its own solver.
 class LayoutEngine {
 public:
     // `fitting`: the root's own size is left to its constraints (no pins).
@@ -40,6 +42,10 @@ public:
     void removeSubtree(UIView* subtreeRoot);
     // A subtree joined the tree: its constraints come in.
     void addSubtree(UIView* subtreeRoot);
+    // What lies inside a view of the tree (the constraints it and its
+    // subviews hold, and those subviews) goes to its own solver, or comes back.
+    void removeInside(UIView* view);
+    void addInside(UIView* view);
     // Adds the fitting targets of the root at their priorities.
     void addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority);
 
@@ -58,6 +64,9 @@ private:
         cassowary::Variable x, y, w, h;
         std::vector<cassowary::Constraint> pins;       // x, y, w, h pinned to the frame
         std::vector<cassowary::Constraint> intrinsic;  // hugging and compression
+        // What `intrinsic` was made from: the size and its four priorities.
+        CGSize intrinsicSize;
+        std::array<double, 4> intrinsicStrengths{};
         bool translates = true;
         UIView* parent = nullptr;
     };
@@ -65,8 +74,14 @@ private:
     Item* ensureItem(UIView* view);
     void addPins(UIView* view, Item& item);
     void addIntrinsic(UIView* view, Item& item);
+    // The strengths of hugging and resisting, across then down.
+    static std::array<double, 4> intrinsicStrengths(const UIView* view);
     cassowary::Expression expressionFor(UIView* view, int attribute);
     void dropPinsAndIntrinsic(Item& item);
+    // The views of a subtree, and those of them whose constraints this solver
+    // holds: an island below keeps its own, and what lies inside it.
+    static void collectSubtree(UIView* v, std::vector<UIView*>& views, std::vector<UIView*>& holders);
+    void removeViews(const std::vector<UIView*>& views, const std::vector<UIView*>& holders);
     void add(const cassowary::Constraint& c);
 
     UIView* root_;

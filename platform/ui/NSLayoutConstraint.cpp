@@ -73,14 +73,24 @@ void NSLayoutConstraint::setActive(bool active) {
             "layout: constraint " + describeConstraint(*this) + " has no common ancestor for its items; not activated");
         return;
     }
+    UIView* held = ancestor->heldEngineRoot();
+    // Islands between an item and the solver that takes this constraint join
+    // that solver, outermost first, so that one solver places the item.
+    std::vector<std::shared_ptr<UIView>> islands;
+    for (const auto& item : {first, second}) {
+        if (!item) continue;
+        for (auto v = item; v && v.get() != held; v = v->superview())
+            if (v != item && v->isLayoutIsland()) islands.push_back(v);
+    }
+    for (auto it = islands.rbegin(); it != islands.rend(); ++it) (*it)->setOwnsLayout(false);
+    held = ancestor->heldEngineRoot();
     active_ = true;
     installedOn_ = ancestor;
     ancestor->constraints_.push_back(keep);
-    auto root = ancestor->rootView();
-    if (root->engine_)
-        root->engine_->addConstraint(this);
+    if (held->engine_)
+        held->engine_->addConstraint(this);
     else
-        root->engineUnneeded_ = false;
+        held->engineUnneeded_ = false;
     ancestor->setNeedsLayout();
 }
 

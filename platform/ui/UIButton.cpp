@@ -109,6 +109,8 @@ std::shared_ptr<UIImage> UIButton::imageForState(unsigned state) const {
 }
 
 void UIButton::setBackgroundImage(std::shared_ptr<UIImage> image, unsigned state) {
+    // The image it has changes nothing; re-measuring for it would lay the screen out again.
+    if (auto it = backgroundImages_.find(state); it != backgroundImages_.end() && it->second == image) return;
     backgroundImages_[state] = std::move(image);
     refreshContent();
 }

@@ -24,6 +24,8 @@ UILabel::UILabel(const CGRect& frame)
     setContentHuggingPriority(UILayoutPriorityDefaultLow + 1, UILayoutConstraintAxis::vertical);
 }
 
+UILabel::~UILabel() = default;
+
 const std::string& UILabel::text() const {
     return attributed_ ? attributed_->string() : text_;
 }
@@ -54,7 +56,11 @@ void UILabel::setFont(std::shared_ptr<UIFont> font) {
 }
 
 void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
-    textColor_ = color ? std::move(color) : UIColor::blackColor();
+    if (!color) color = UIColor::blackColor();
+    // Buttons give their title colour again on every change of state.
+    const bool same = color == textColor_ || color->isEqual(*textColor_);
+    textColor_ = std::move(color);
+    if (!same) appearanceDidChange();
     setNeedsDisplay();
 }
 
@@ -62,7 +68,7 @@ void UILabel::setTextAlignment(NSTextAlignment alignment) {
     // Placing lines leaves their size alone; some layouts set it on every pass.
     if (alignment == alignment_) return;
     alignment_ = alignment;
-    setNeedsDisplay();
+    appearanceDidChange();
 }
 
 void UILabel::setLineBreakMode(NSLineBreakMode mode) {
@@ -82,32 +88,40 @@ void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
 
 void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
     adjustsFontSize_ = adjusts;
-    setNeedsDisplay();
+    appearanceDidChange();
 }
 
 void UILabel::setMinimumScaleFactor(CGFloat factor) {
     minimumScaleFactor_ = std::clamp<CGFloat>(factor, 0, 1);
-    setNeedsDisplay();
+    appearanceDidChange();
 }
 
 void UILabel::setHighlighted(bool highlighted) {
+    if (highlighted != highlighted_) drawn_ = {};
     highlighted_ = highlighted;
     setNeedsDisplay();
 }
 
 void UILabel::setHighlightedTextColor(std::shared_ptr<UIColor> color) {
     highlightedTextColor_ = std::move(color);
-    setNeedsDisplay();
+    appearanceDidChange();
 }
 
 void UILabel::setEnabled(bool enabled) {
+    if (enabled != enabled_) drawn_ = {};
     enabled_ = enabled;
     setNeedsDisplay();
 }
 
 void UILabel::textDidChange() {
     measured_ = {};
+    drawn_ = {};
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void UILabel::appearanceDidChange() {
+    drawn_ = {};
     setNeedsDisplay();
 }
 
@@ -193,13 +207,19 @@ void UILabel::layoutSubviews() {
 void UILabel::drawTextInRect(const CGRect& rect) {
     auto ctx = UIGraphicsGetCurrentContext();
     if (!ctx || text().empty()) return;
-    NSTextLayout::Options options;
-    options.width = rect.size.width;
-    options.maximumNumberOfLines = numberOfLines_;
-    options.maximumHeight = rect.size.height;
-    options.lineBreakMode = lineBreakMode_;
-    if (!attributed_) options.alignment = alignment_;
-    NSTextLayout layout(effectiveText(actualScaleFactor()), options);
+    const CGFloat scale = actualScaleFactor();
+    // Dynamic colours are baked into the layout as the current traits resolve them.
+    const UIUserInterfaceStyle style = UITraitCollection::current().userInterfaceStyle;
+    if (!drawn_.layout || drawn_.room != rect.size || drawn_.scale != scale || drawn_.style != style) {
+        NSTextLayout::Options options;
+        options.width = rect.size.width;
+        options.maximumNumberOfLines = numberOfLines_;
+        options.maximumHeight = rect.size.height;
+        options.lineBreakMode = lineBreakMode_;
+        if (!attributed_) options.alignment = alignment_;
+        drawn_ = {std::make_unique<NSTextLayout>(effectiveText(scale), options), rect.size, scale, style};
+    }
+    const NSTextLayout& layout = *drawn_.layout;
     const CGFloat height = layout.size().height;
     const CGFloat y = rect.origin.y + std::max<CGFloat>(0, (rect.size.height - height) / 2);
     layout.draw(*ctx, {rect.origin.x, y});

@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/graphics/UIColor.hpp"
+
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
+
+class NSTextLayout;
 
 // Read-only text: plain text in the label's font, colour and alignment, or
 // attributed text whose runs without a font or colour take the label's.
@@ -21,6 +25,7 @@ class UILabel : public UIView {
 public:
     static std::shared_ptr<UILabel> create(const CGRect& frame = CGRect{});
     explicit UILabel(const CGRect& frame = CGRect{});
+    ~UILabel() override;
 
     const std::string& text() const;
     void setText(std::string text);
@@ -68,6 +73,8 @@ private:
     NSAttributedString effectiveText(CGFloat scale) const;
     CGSize measure(CGFloat width, int lines, CGFloat scale) const;
     void textDidChange();
+    // The text's look changed but not its size.
+    void appearanceDidChange();
 
     std::string text_;
     std::shared_ptr<NSAttributedString> attributed_;  // set by the caller, or null
@@ -93,6 +100,15 @@ private:
     };
     mutable std::array<MeasuredSize, 2> measured_{};
     mutable std::size_t nextMeasured_ = 0;
+    // The layout last drawn, kept while the text and the room it was drawn in
+    // stay: laying text out is most of a label's paint.
+    struct DrawnLayout {
+        std::unique_ptr<NSTextLayout> layout;
+        CGSize room;
+        CGFloat scale = 0;
+        UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;
+    };
+    DrawnLayout drawn_;
 };
 
 using UILabelPtr = std::shared_ptr<UILabel>;

@@ -48,6 +48,9 @@ void UITabBarController::show(std::size_t index) {
         content->setFrame(frame);
         // The screen keeps filling the container when the window turns.
         content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        // Placed by its frame, a tab solves its own constraints: a switch
+        // then moves none of them in or out of the window's solver.
+        content->setOwnsLayout(true);
         view()->insertSubview(content, 0);
     }
 }

@@ -43,6 +43,7 @@ UITextView::~UITextView() {
 void UITextView::setText(std::string text) {
     text_ = TextUnits::toValidUtf8(text);
     attributedText_.reset();
+    textLookDidChange();
     editor_.textWasReset();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
@@ -55,21 +56,25 @@ std::shared_ptr<NSAttributedString> UITextView::attributedText() const {
 void UITextView::setAttributedText(const std::shared_ptr<NSAttributedString>& text) {
     setText(text ? text->string() : std::string());
     attributedText_ = text;
+    textLookDidChange();
 }
 
 void UITextView::setFont(std::shared_ptr<UIFont> font) {
     font_ = font ? std::move(font) : UIFont::systemFontOfSize(12);
+    textLookDidChange();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
 void UITextView::setTextColor(std::shared_ptr<UIColor> color) {
     textColor_ = color ? std::move(color) : UIColor::blackColor();
+    textLookDidChange();
     setNeedsDisplay();
 }
 
 void UITextView::setTextAlignment(NSTextAlignment alignment) {
     alignment_ = alignment;
+    textLookDidChange();
     setNeedsDisplay();
 }
 
@@ -107,6 +112,10 @@ NSAttributedString UITextView::displayText() const {
     return NSAttributedString(text_, attrs);
 }
 
+void UITextView::textLookDidChange() {
+    drawn_ = {};
+}
+
 CGFloat UITextView::textWidthFor(CGFloat width) const {
     return std::max<CGFloat>(1, width - inset_.left - inset_.right - 2 * padding_);
 }
@@ -135,7 +144,7 @@ void UITextView::draw(const CGRect&) {
     const auto tint = tintColor() ? tintColor() : UIColor::hex(0x007AFF);
     if (!text_.empty() || editor_.hasMarkedText()) {
         std::size_t markStart = 0;
-        std::optional<NSAttributedString> shown;
+        std::unique_ptr<NSTextLayout> composed;
         if (editor_.hasMarkedText()) {
             const std::string text = shownText(&markStart);
             NSMutableAttributedString styled(textViewLine(text, font_, textColor_, alignment_));
@@ -143,11 +152,14 @@ void UITextView::draw(const CGRect&) {
             underline.underlineStyle = NSUnderlineStyleSingle;
             if (auto r = TextUnits::rangeFromUtf8(text, markStart, editor_.markedText().size()))
                 styled.addAttributes(underline, {r->utf16Location, r->utf16Length});
-            shown.emplace(styled);
+            composed = std::make_unique<NSTextLayout>(styled, options);
         } else {
-            shown.emplace(displayText());
+            // Dynamic colours are baked into the layout as the current traits resolve them.
+            const UIUserInterfaceStyle style = UITraitCollection::current().userInterfaceStyle;
+            if (!drawn_.layout || drawn_.width != options.width || drawn_.style != style)
+                drawn_ = {std::make_unique<NSTextLayout>(displayText(), options), options.width, style};
         }
-        NSTextLayout layout(*shown, options);
+        const NSTextLayout& layout = composed ? *composed : *drawn_.layout;
         if (editing_ && editor_.hasSelection()) {
             if (auto r = TextUnits::rangeFromUtf8(text_, editor_.selectionStart(),
                                                   editor_.selectionEnd() - editor_.selectionStart())) {
@@ -197,6 +209,7 @@ bool UITextView::replace(NSRange range, std::size_t utf8Offset, std::size_t utf8
     const auto keepAlive = weak_from_this().lock();
     text_.replace(utf8Offset, utf8Length, replacement);
     attributedText_.reset();
+    textLookDidChange();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
     if (auto d = delegate()) d->textViewDidChange(*this);

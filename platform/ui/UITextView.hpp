@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class NSTextLayout;
+
 class UITextView;
 
 // Posted with the text view as the object.
@@ -124,6 +126,8 @@ private:
     bool replace(NSRange range, std::size_t utf8Offset, std::size_t utf8Length, const std::string& replacement);
     NSAttributedString displayText() const;
     CGFloat textWidthFor(CGFloat width) const;
+    // The text, font, colour or alignment changed: the kept layout no longer draws it.
+    void textLookDidChange();
 
     std::string text_;
     std::shared_ptr<NSAttributedString> attributedText_;
@@ -138,6 +142,14 @@ private:
     bool editing_ = false;
     NSRange lastScrolled_{};
     std::weak_ptr<UITextViewDelegate> delegate_;
+    // The text as last drawn (without a composition), kept while it and its
+    // width stay: laying it out again each paint is most of the paint.
+    struct DrawnLayout {
+        std::unique_ptr<NSTextLayout> layout;
+        CGFloat width = 0;
+        UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;
+    };
+    DrawnLayout drawn_;
     // Forwards the editor's questions; a member rather than a base, so
     // subclasses in other libraries see no extra base in their vtables.
     struct EditorClient final : TextEditorClient {

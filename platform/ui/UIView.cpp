@@ -56,16 +56,18 @@ void UIView::layerBoundsDidChange(const CGRect& oldBounds) {
         setNeedsLayout();
         resizeSubviews(oldBounds.size);
         if (translatesAutoresizingMask_ || !superview()) {
-            UIView* root = rootRaw();
-            if (root->engine_) root->engine_->viewFrameDidChange(this);
+            UIView* placing = placingEngineRoot();
+            if (placing->engine_) placing->engine_->viewFrameDidChange(this);
+            // An island is also the root of its own solver.
+            if (placing != this && isLayoutIsland() && engine_) engine_->viewFrameDidChange(this);
         }
     }
 }
 
 void UIView::layerPlacementDidChange() {
     if (!translatesAutoresizingMask_ || !superview()) return;
-    UIView* root = rootRaw();
-    if (root->engine_) root->engine_->viewFrameDidChange(this);
+    UIView* placing = placingEngineRoot();
+    if (placing->engine_) placing->engine_->viewFrameDidChange(this);
 }
 
 void UIView::resizeSubviews(CGSize oldSize) {
@@ -218,14 +220,17 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
     else
         layer_->addSublayer(view->layer_);
     if (moving) {
-        view->engine_.reset();
-        view->engineUnneeded_ = false;
         view->superview_ = weak_from_this();
-        UIView* root = rootRaw();
-        if (root->engine_)
-            root->engine_->addSubtree(view.get());
+        // An island keeps its solver: what lies inside it stays there.
+        if (!view->isLayoutIsland()) {
+            view->engine_.reset();
+            view->engineUnneeded_ = false;
+        }
+        UIView* held = heldEngineRoot();
+        if (held->engine_)
+            held->engine_->addSubtree(view.get());
         else
-            root->engineUnneeded_ = false;
+            held->engineUnneeded_ = false;
         view->setNeedsLayout();
         setNeedsLayout();
         didAddSubview(view.get());
@@ -413,13 +418,71 @@ void UIView::updateConstraintsIfNeeded() {
     }
 }
 
+bool UIView::isLayoutIsland() const {
+    return ownsLayout_ && translatesAutoresizingMask_ && !superview_.expired();
+}
+
+UIView* UIView::heldEngineRoot() {
+    UIView* v = this;
+    while (!v->isLayoutIsland()) {
+        auto parent = v->superview_.lock();
+        if (!parent) break;
+        v = parent.get();
+    }
+    return v;
+}
+
+UIView* UIView::placingEngineRoot() {
+    auto parent = superview_.lock();
+    return parent ? parent->heldEngineRoot() : this;
+}
+
 LayoutEngine* UIView::existingEngine() {
-    return rootRaw()->engine_.get();
+    return heldEngineRoot()->engine_.get();
 }
 
 void UIView::collectConstraints(std::vector<NSLayoutConstraint*>& out) const {
     for (const auto& c : constraints_) out.push_back(c.get());
-    for (const auto& sub : subviews_) sub->collectConstraints(out);
+    for (const auto& sub : subviews_)
+        if (!sub->isLayoutIsland()) sub->collectConstraints(out);
+}
+
+bool UIView::reachedFromOutside() const {
+    const auto inside = [this](const std::shared_ptr<UIView>& item) {
+        return item && item.get() != this && item->isDescendantOfView(this);
+    };
+    for (auto v = superview(); v; v = v->superview())
+        for (const auto& c : v->constraints_)
+            if (inside(c->firstItem()) || inside(c->secondItem())) return true;
+    return false;
+}
+
+void UIView::changeIslandStatus(const std::function<void()>& change) {
+    const bool was = isLayoutIsland();
+    change();
+    const bool now = isLayoutIsland();
+    if (was == now) return;
+    // Only a view in a tree changes: a root solves its own tree either way.
+    engine_.reset();
+    engineUnneeded_ = false;
+    UIView* placing = placingEngineRoot();
+    if (LayoutEngine* e = placing->engine_.get()) {
+        if (now)
+            e->removeInside(this);
+        else
+            e->addInside(this);
+    } else {
+        placing->engineUnneeded_ = false;
+    }
+    setNeedsLayout();
+    if (auto parent = superview()) parent->setNeedsLayout();
+}
+
+void UIView::setOwnsLayout(bool owns) {
+    if (owns == ownsLayout_) return;
+    // What an outside constraint reaches must stay in the outside solver.
+    if (owns && superview() && reachedFromOutside()) return;
+    changeIslandStatus([&] { ownsLayout_ = owns; });
 }
 
 LayoutEngine* UIView::engine() {
@@ -482,9 +545,11 @@ void UIView::layoutPass(UIView* root, bool& changed) {
         needsLayout_ = false;
         layoutSubviews();
         if (LayoutEngine* e = root->engine_.get(); e && e->isDirty()) changed = true;
+        // Inside an island it may also have changed the tree's own solver, laid out already.
+        if (UIView* top = rootRaw(); top != root && top->engine_ && top->engine_->isDirty()) changed = true;
     }
     for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_))
-        if (sub->superview().get() == this) sub->layoutPass(root, changed);
+        if (sub->superview().get() == this) sub->layoutPass(sub->isLayoutIsland() ? sub.get() : root, changed);
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {
@@ -528,8 +593,8 @@ void UIView::sizeToFit() {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
-    UIView* root = rootRaw();
-    if (root->engine_) root->engine_->intrinsicSizeDidChange(this);
+    UIView* placing = placingEngineRoot();
+    if (placing->engine_) placing->engine_->intrinsicSizeDidChange(this);
     if (auto parent = superview()) parent->setNeedsLayout();
 }
 
@@ -553,8 +618,11 @@ void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, 
 
 void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     if (translates == translatesAutoresizingMask_) return;
-    translatesAutoresizingMask_ = translates;
-    if (LayoutEngine* e = existingEngine()) e->translationDidChange(this);
+    // What an outside constraint reaches must stay in the outside solver.
+    if (translates && ownsLayout_ && superview() && reachedFromOutside()) ownsLayout_ = false;
+    // An island placed by constraints no longer is one: its size may come from inside.
+    changeIslandStatus([&] { translatesAutoresizingMask_ = translates; });
+    if (LayoutEngine* e = placingEngineRoot()->engine_.get()) e->translationDidChange(this);
     setNeedsLayout();
 }
 

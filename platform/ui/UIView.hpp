@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,7 +64,8 @@ class UILayoutGuide;
 // Layout: `setNeedsLayout` marks a view, `layoutIfNeeded` lays out the whole
 // tree of marked views top-down. Views whose `translatesAutoresizingMask
 // IntoConstraints` is off are placed by their constraints, solved once per
-// tree by the root view's incremental solver.
+// tree by the root view's incremental solver; a view that owns its layout
+// has a solver of its own for what lies inside it.
 class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     static std::shared_ptr<UIView> create(const CGRect& frame = CGRect{});
@@ -193,6 +195,12 @@ public:
     void setAutoresizesSubviews(bool v) { autoresizesSubviews_ = v; }
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    // While it is placed by its frame, the constraints inside the view are
+    // solved by a solver of its own, kept when it leaves a tree: joining or
+    // leaving one moves none of them. A constraint held outside that reaches
+    // inside ends this (and so does one already there when it is asked for).
+    bool ownsLayout() const { return ownsLayout_; }
+    void setOwnsLayout(bool owns);
 
     // The constraints this view holds (those whose items' nearest common ancestor it is).
     const std::vector<NSLayoutConstraintPtr>& constraints() const { return constraints_; }
@@ -258,10 +266,22 @@ private:
     void layoutTree();
     void layoutPass(UIView* root, bool& changed);
     UIView* rootRaw();
-    LayoutEngine* engine();          // the tree's solver, built on demand (root only)
-    LayoutEngine* existingEngine();  // the tree's solver if already built
+    // Has a solver of its own inside a tree: owns its layout, is placed by its frame, has a superview.
+    bool isLayoutIsland() const;
+    // The root or island at or above this view: whose solver takes the constraints this view holds.
+    UIView* heldEngineRoot();
+    // The root or island above this view (itself when it has no superview): whose solver places it.
+    UIView* placingEngineRoot();
+    LayoutEngine* engine();          // the solver, built on demand (root or island only)
+    LayoutEngine* existingEngine();  // the solver of the constraints this view holds, if already built
     void forgetConstraintsLeaving(const UIView* subtreeRoot);
+    // The constraints held here and below, but none inside an island below.
     void collectConstraints(std::vector<NSLayoutConstraint*>& out) const;
+    // A constraint held outside reaches a view inside this one.
+    bool reachedFromOutside() const;
+    // Runs `change` and moves what lies inside this view between its own
+    // solver and the tree's when that makes it start or stop being an island.
+    void changeIslandStatus(const std::function<void()>& change);
 
     std::shared_ptr<CALayer> layer_;
     std::weak_ptr<UIView> superview_;
@@ -279,6 +299,7 @@ private:
     unsigned autoresizingMask_ = UIViewAutoresizingNone;
     bool autoresizesSubviews_ = true;
     bool translatesAutoresizingMask_ = true;
+    bool ownsLayout_ = false;
     UILayoutPriority hugging_[2] = {UILayoutPriorityDefaultLow, UILayoutPriorityDefaultLow};
     UILayoutPriority compression_[2] = {UILayoutPriorityDefaultHigh, UILayoutPriorityDefaultHigh};
     std::vector<NSLayoutConstraintPtr> constraints_;

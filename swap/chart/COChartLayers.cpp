@@ -61,6 +61,12 @@ void COImageLayer::drawInContext(platform::CGContext& context) {
     context.drawImage(contents, {0, 0, size.width, size.height});
 }
 
+platform::CGRect COImageLayer::drawingBounds() const {
+    if (!contents) return bounds();
+    const auto size = contents->size();
+    return bounds().unionWith({0, 0, size.width, size.height});
+}
+
 std::size_t ch_newlength(std::string_view text) {
     return platform::TextUnits::graphemeCount(text);
 }

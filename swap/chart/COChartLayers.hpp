@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<COImageLayer> layer() { return std::make_shared<COImageLayer>(); }
     std::shared_ptr<platform::UIImage> contents;
     void drawInContext(platform::CGContext& context) override;
+    // The image is drawn at its own size, whatever the bounds.
+    platform::CGRect drawingBounds() const override;
 };
 
 using COShapeLayerPtr = std::shared_ptr<COShapeLayer>;

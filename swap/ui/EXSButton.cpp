@@ -161,21 +161,25 @@ void EXSButton::setColor(UIColorPtr color) {
 
 void EXSButton::setHighlightedColor(UIColorPtr color) {
     highlightedColor_ = std::move(color);
+    updateBackgroundImages();
     setNeedsDisplay();
 }
 
 void EXSButton::setSelectedColor(UIColorPtr color) {
     selectedColor_ = std::move(color);
+    updateBackgroundImages();
     setNeedsDisplay();
 }
 
 void EXSButton::setDisabledColor(UIColorPtr color) {
     disabledColor_ = std::move(color);
+    updateBackgroundImages();
     setNeedsDisplay();
 }
 
 void EXSButton::setCornerRadius(platform::CGFloat radius) {
     cornerRadius_ = radius;
+    updateBackgroundImages();
     setNeedsDisplay();
 }
 
@@ -207,11 +211,6 @@ void EXSButton::setEnabled(bool enabled) {
     addBorder();
 }
 
-void EXSButton::draw(const platform::CGRect& rect) {
-    updateBackgroundImages();
-    Keelbase::RepeatButton::draw(rect);
-}
-
 void EXSButton::addBorder() {
     if (selectStyle_ != EXSButtonStyles::defultColorBlueLine) return;
     layer()->setBorderWidth(0);
@@ -225,7 +224,8 @@ void EXSButton::clearColors() {
     setSelectedColor(platform::UIColor::clearColor());
 }
 
-// The images come from the kit's cache, so redrawing them each pass is cheap.
+// Set when a colour or the radius changes, never while drawing: a new
+// background image re-measures the button and lays its screen out again.
 void EXSButton::updateBackgroundImages() {
     const auto clear = platform::UIColor::clearColor();
     setBackgroundImage(buttonImage(color_, 0, clear, cornerRadius_, 0), kNormal);

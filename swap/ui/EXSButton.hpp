@@ -79,7 +79,6 @@ public:
     void setTitleColor(std::shared_ptr<platform::UIColor> color, unsigned state);
     void setSelected(bool selected) override;
     void setEnabled(bool enabled) override;
-    void draw(const platform::CGRect& rect) override;
 
     void addBorder();
     virtual void clearColors();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.hpp"
@@ -425,4 +427,191 @@ TEST_F(AutoLayout, TreeChangesAfterTheFirstLayoutAreFollowed) {
     expectRectNear(card->frame(), {10, 10, 60, 60});
     expectRectNear(badge->frame(), {46, 4, 10, 10});
     EXPECT_EQ(header->constraints().size(), 1u) << "only its own height is left";
+}
+
+namespace {
+
+// A screen placed by its frame under a 50-point header: a card pinned to
+// its edges, a badge of intrinsic size at the card's corner.
+struct IslandScreen {
+    UIViewPtr screen = UIView::create({0, 50, 375, 700});
+    UIViewPtr card = autoLayoutView();
+    std::shared_ptr<FixedIntrinsic> badge = std::make_shared<FixedIntrinsic>(CGSize{30, 12});
+    NSLayoutConstraintPtr cardTop = card->topAnchor().constraintEqualToAnchor(screen->topAnchor(), 20);
+
+    explicit IslandScreen(bool ownsLayout) {
+        screen->setOwnsLayout(ownsLayout);
+        screen->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        screen->addSubview(card);
+        card->addSubview(badge);
+        NSLayoutConstraint::activateConstraints({
+            cardTop,
+            card->leftAnchor().constraintEqualToAnchor(screen->leftAnchor(), 16),
+            card->rightAnchor().constraintEqualToAnchor(screen->rightAnchor(), -16),
+            card->heightAnchor().constraintEqualToAnchor(screen->heightAnchor(), 0.5),
+            badge->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), -8),
+            badge->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), -8),
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(AutoLayout, AScreenThatOwnsItsLayoutIsPlacedAsInTheWindowsSolverThroughEveryChange) {
+    // Each step happens to both screens; the one with its own solver must
+    // place everything as the one laid out by the root's.
+    struct Step {
+        const char* what;
+        std::function<void(IslandScreen&, UIView& root)> change;
+    };
+    const std::vector<Step> steps{
+        {"joined", [](IslandScreen& s, UIView& root) { root.addSubview(s.screen); }},
+        {"constant", [](IslandScreen& s, UIView&) { s.cardTop->setConstant(44); }},
+        {"intrinsic size", [](IslandScreen& s, UIView&) { s.badge->setSize({60, 20}); }},
+        {"frame", [](IslandScreen& s, UIView&) { s.screen->setFrame({0, 50, 320, 600}); }},
+        {"root resized", [](IslandScreen&, UIView& root) { root.setFrame({0, 0, 414, 896}); }},
+        {"left, changed away, back",
+         [](IslandScreen& s, UIView& root) {
+             s.screen->removeFromSuperview();
+             s.cardTop->setConstant(8);
+             s.badge->setSize({10, 10});
+             root.addSubview(s.screen);
+         }},
+        {"new constraint inside",
+         [](IslandScreen& s, UIView&) {
+             s.badge->leftAnchor().constraintGreaterThanOrEqualToAnchor(s.card->centerXAnchor())->setActive(true);
+             s.badge->setSize({300, 10});
+         }},
+        {"moved under another view",
+         [](IslandScreen& s, UIView& root) {
+             auto holder = UIView::create({10, 10, 300, 300});
+             root.addSubview(holder);
+             holder->addSubview(s.screen);
+         }},
+    };
+    auto twin = UIView::create({0, 0, 375, 812});
+    IslandScreen own(true), shared(false);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(own, *root);
+        step.change(shared, *twin);
+        root->layoutIfNeeded();
+        twin->layoutIfNeeded();
+        EXPECT_TRUE(own.screen->ownsLayout());
+        EXPECT_GT(own.badge->frame().origin.x, 0);
+        for (const auto& [mine, theirs] : {std::pair<UIViewPtr, UIViewPtr>{own.card, shared.card},
+                                           std::pair<UIViewPtr, UIViewPtr>{own.badge, shared.badge}})
+            expectRectNear(mine->convertRectToView(mine->bounds(), nullptr),
+                           theirs->convertRectToView(theirs->bounds(), nullptr));
+    }
+}
+
+TEST_F(AutoLayout, AConstraintFromOutsideReachingInsideEndsTheScreensOwnLayout) {
+    IslandScreen s(true);
+    auto header = UIView::create({0, 0, 375, 50});
+    root->addSubview(header);
+    root->addSubview(s.screen);
+    root->layoutIfNeeded();
+    ASSERT_TRUE(s.screen->ownsLayout());
+
+    // Held by the root, it needs one solver for the header and the badge.
+    auto reach = s.badge->topAnchor().constraintEqualToAnchor(header->bottomAnchor(), 100);
+    reach->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_FALSE(s.screen->ownsLayout());
+    EXPECT_NEAR(s.badge->convertRectToView(s.badge->bounds(), nullptr).origin.y, 150, 1e-6);
+    EXPECT_NEAR(s.card->frame().origin.y, 20, 1e-6) << "what was inside is still honoured";
+
+    // Asked again while the constraint is there, it stays in the root's solver.
+    s.screen->setOwnsLayout(true);
+    EXPECT_FALSE(s.screen->ownsLayout());
+    reach->setActive(false);
+    s.screen->setOwnsLayout(true);
+    EXPECT_TRUE(s.screen->ownsLayout());
+    s.cardTop->setConstant(30);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(s.card->frame().origin.y, 30, 1e-6);
+}
+
+TEST_F(AutoLayout, AScreenPlacedByConstraintsTakesItsSizeFromInsideEvenWhenItOwnsItsLayout) {
+    // Its own solver would pin it to its frame; placed by constraints, what
+    // it holds may size it, so the root's solver takes it all.
+    IslandScreen s(true);
+    root->addSubview(s.screen);
+    root->layoutIfNeeded();
+    s.screen->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const std::vector<NSLayoutConstraintPtr> placing{
+        s.screen->topAnchor().constraintEqualToAnchor(root->topAnchor(), 60),
+        s.screen->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        s.screen->widthAnchor().constraintEqualToConstant(200),
+        s.screen->heightAnchor().constraintEqualToAnchor(s.card->heightAnchor(), 1, 100),
+    };
+    NSLayoutConstraint::activateConstraints(placing);
+    root->layoutIfNeeded();
+    expectRectNear(s.screen->frame(), {0, 60, 200, 200});
+    expectRectNear(s.card->frame(), {16, 20, 168, 100});
+
+    // Placed by its frame again, it is solved on its own once more.
+    NSLayoutConstraint::deactivateConstraints(placing);
+    s.screen->setTranslatesAutoresizingMaskIntoConstraints(true);
+    s.screen->setFrame({0, 50, 300, 400});
+    s.cardTop->setConstant(10);
+    root->layoutIfNeeded();
+    EXPECT_TRUE(s.screen->ownsLayout());
+    expectRectNear(s.card->frame(), {16, 10, 268, 200});
+
+    // Not when a constraint from outside reaches inside at that moment.
+    s.screen->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints(placing);
+    auto reach = s.badge->leftAnchor().constraintEqualToAnchor(root->leftAnchor(), 200);
+    reach->setActive(true);
+    NSLayoutConstraint::deactivateConstraints(placing);
+    s.screen->setTranslatesAutoresizingMaskIntoConstraints(true);
+    s.screen->setFrame({0, 50, 300, 400});
+    root->layoutIfNeeded();
+    EXPECT_FALSE(s.screen->ownsLayout());
+    const CGRect badge = s.badge->convertRectToView(s.badge->bounds(), nullptr);
+    EXPECT_NEAR(badge.origin.x, 200, 1e-6);
+    EXPECT_NEAR(badge.size.width, 300 - 16 - 8 - 200, 1e-6);
+}
+
+TEST_F(AutoLayout, EveryKindOfIntrinsicChangeReachesTheLayout) {
+    // A label-like view between fixed neighbours: new sizes move its
+    // constants in place, losing or gaining a metric or a priority remakes them.
+    auto label = std::make_shared<FixedIntrinsic>(CGSize{120, 20});
+    root->addSubview(label);
+    NSLayoutConstraint::activateConstraints({
+        label->leftAnchor().constraintEqualToAnchor(root->leftAnchor(), 10),
+        label->topAnchor().constraintEqualToAnchor(root->topAnchor(), 10),
+        label->widthAnchor().constraintLessThanOrEqualToConstant(200),
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        CGSize want;
+    };
+    const std::vector<Step> steps{
+        {"same size", [&] { label->setSize({120, 20}); }, {120, 20}},
+        {"wider", [&] { label->setSize({150, 24}); }, {150, 24}},
+        {"past the limit", [&] { label->setSize({260, 24}); }, {200, 24}},
+        {"no width, taller", [&] { label->setSize({UIViewNoIntrinsicMetric, 30}); }, {-1, 30}},
+        {"a width again", [&] { label->setSize({90, 30}); }, {90, 30}},
+        {"resists harder, still capped",
+         [&] {
+             label->setSize({260, 30});
+             label->setContentCompressionResistancePriority(999, UILayoutConstraintAxis::horizontal);
+         },
+         {200, 30}},
+        {"hugs less, same size",
+         [&] { label->setContentHuggingPriority(100, UILayoutConstraintAxis::vertical); },
+         {200, 30}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        root->layoutIfNeeded();
+        // Without a width of its own nothing decides it: only its height is read.
+        if (step.want.width >= 0) EXPECT_NEAR(label->frame().size.width, step.want.width, 1e-6);
+        EXPECT_NEAR(label->frame().size.height, step.want.height, 1e-6);
+    }
 }

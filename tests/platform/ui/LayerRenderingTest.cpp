@@ -187,6 +187,46 @@ TEST(LayerRendering, ShadowFallsOutsideTheOffsetContent) {
     EXPECT_EQ(r.at(5, 5).a, 0);
 }
 
+TEST(LayerRendering, AFadedOrShadowedLayerKeepsAllItDrawsOutsideItsBounds) {
+    // Faded and shadowed layers draw through a group kept to what they
+    // cover: sublayers past the bounds, a shape's path past its own and the
+    // shadow must all still land.
+    struct Row {
+        const char* what;
+        float opacity;
+        bool shadow;
+    };
+    for (const Row& row : {Row{"faded", 0.5f, false}, Row{"shadowed", 1, true}}) {
+        SCOPED_TRACE(row.what);
+        auto root = UIView::create({0, 0, 80, 80});
+        auto card = UIView::create({10, 10, 20, 20});
+        card->setBackgroundColor(UIColor::whiteColor());
+        card->layer()->setOpacity(row.opacity);
+        if (row.shadow) {
+            card->layer()->setShadowColor(UIColor::blackColor());
+            card->layer()->setShadowOpacity(1);
+            card->layer()->setShadowOffset({0, 45});
+            card->layer()->setShadowRadius(0);
+        }
+        auto badge = UIView::create({35, 0, 10, 10});
+        badge->setBackgroundColor(UIColor::blueColor());
+        auto tick = CAShapeLayer::layer();
+        CGPath path;
+        path.addRect({-8, 25, 6, 6});
+        tick->setPath(path);
+        tick->setFillColor(UIColor::redColor());
+        root->addSubview(card);
+        card->addSubview(badge);
+        card->layer()->addSublayer(tick);
+        const auto r = render(root->layer(), {80, 80});
+        EXPECT_GT(r.at(20, 20).a, 100) << "its own background";
+        EXPECT_GT(r.at(50, 15).b, 100) << "a subview past its right edge";
+        EXPECT_GT(r.at(5, 38).r, 100) << "a path past its own and the card's bounds";
+        if (row.shadow) EXPECT_GT(r.at(20, 65).a, 200) << "the shadow, far below";
+        EXPECT_EQ(r.at(70, 70).a, 0);
+    }
+}
+
 namespace {
 
 // Columns holding any ink, as the horizontal extent of what was drawn.

@@ -3,13 +3,31 @@
 #include <functional>
 #include <vector>
 
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UILabel.hpp"
 
 using namespace platform;
 
 namespace {
 const std::string kLongLabelText = "The quick brown fox jumps over the lazy dog near the river bank";
+
+std::vector<std::uint8_t> labelPicture(UIView& view) {
+    const CGSize size = view.bounds().size;
+    UIGraphicsBeginImageContextWithOptions(size, false, 2);
+    view.layoutIfNeeded();
+    view.drawViewHierarchyInRect({{0, 0}, size}, true);
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    return image ? image->pngData() : std::vector<std::uint8_t>{};
+}
+
+// Puts the process's interface style back when a test switched it.
+struct LabelStyleScope {
+    UITraitCollection saved = UITraitCollection::current();
+    ~LabelStyleScope() { UITraitCollection::setCurrent(saved); }
+};
 }
 
 TEST(UILabelSize, IntrinsicSizeIsTheOneLineTextSize) {
@@ -108,4 +126,117 @@ TEST(UILabelText, AttributedRunsKeepTheirOwnFontAndOthersTakeTheLabels) {
     const CGSize plain = label->intrinsicContentSize();
     EXPECT_LT(mixed.width, plain.width);
     EXPECT_EQ(label->attributedText()->attributesAtIndex(0).font->pointSize(), 20);
+}
+
+TEST(UILabelDrawing, EveryChangeAfterAPaintDrawsWhatAFreshLabelDraws) {
+    // Each step changes a label that was painted just before; its next
+    // picture must be the one a fresh label with the same settings paints,
+    // so a layout kept from the earlier paint never shows.
+    LabelStyleScope style;
+    struct Step {
+        const char* what;
+        std::function<void(UILabel&)> change;
+    };
+    const auto dynamic = UIColor::dynamic(UIColor::blueColor(), UIColor::orangeColor());
+    const std::vector<Step> steps{
+        {"same length text", [](UILabel& l) { l.setText("Prize"); }},
+        {"same text again", [](UILabel& l) { l.setText("Prize"); }},
+        {"font", [](UILabel& l) { l.setFont(UIFont::boldSystemFontOfSize(15)); }},
+        {"colour", [](UILabel& l) { l.setTextColor(UIColor::redColor()); }},
+        {"equal colour", [](UILabel& l) { l.setTextColor(UIColor::colorWithRed(1, 0, 0)); }},
+        {"highlighted colour", [](UILabel& l) { l.setHighlightedTextColor(UIColor::greenColor()); }},
+        {"highlighted", [](UILabel& l) { l.setHighlighted(true); }},
+        {"not highlighted", [](UILabel& l) { l.setHighlighted(false); }},
+        {"disabled", [](UILabel& l) { l.setEnabled(false); }},
+        {"enabled", [](UILabel& l) { l.setEnabled(true); }},
+        {"centred", [](UILabel& l) { l.setTextAlignment(NSTextAlignment::center); }},
+        {"right", [](UILabel& l) { l.setTextAlignment(NSTextAlignment::right); }},
+        {"long text", [](UILabel& l) { l.setText(kLongLabelText); }},
+        {"truncating head", [](UILabel& l) { l.setLineBreakMode(NSLineBreakMode::byTruncatingHead); }},
+        {"three lines", [](UILabel& l) { l.setNumberOfLines(3); }},
+        {"wider", [](UILabel& l) { l.setFrame({0, 0, 160, 60}); }},
+        {"shorter", [](UILabel& l) { l.setFrame({0, 0, 160, 30}); }},
+        {"one line", [](UILabel& l) { l.setNumberOfLines(1); }},
+        {"shrinking", [](UILabel& l) { l.setAdjustsFontSizeToFitWidth(true); }},
+        {"shrink floor", [](UILabel& l) { l.setMinimumScaleFactor(0.6); }},
+        {"attributed text",
+         [](UILabel& l) {
+             auto text = NSMutableAttributedString::create("12.5 USDT");
+             text->addAttributes({.foregroundColor = UIColor::greenColor()}, {5, 4});
+             l.setAttributedText(text);
+         }},
+        {"other attributed text",
+         [](UILabel& l) {
+             auto text = NSMutableAttributedString::create("12.5 USDT");
+             text->addAttributes({.foregroundColor = UIColor::blueColor()}, {0, 4});
+             l.setAttributedText(text);
+         }},
+        {"dynamic colour",
+         [dynamic](UILabel& l) {
+             l.setText("Price");
+             l.setTextColor(dynamic);
+         }},
+        {"dark", [](UILabel&) { UITraitCollection::setCurrentUserInterfaceStyle(UIUserInterfaceStyle::dark); }},
+    };
+    auto start = [] {
+        auto label = UILabel::create({0, 0, 120, 40});
+        label->setFont(UIFont::systemFontOfSize(15));
+        label->setText("Price");
+        return label;
+    };
+    auto label = start();
+    std::vector<std::function<void(UILabel&)>> applied;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const auto before = labelPicture(*label);
+        ASSERT_FALSE(before.empty());
+        step.change(*label);
+        applied.push_back(step.change);
+        auto fresh = start();
+        for (const auto& change : applied) change(*fresh);
+        EXPECT_EQ(labelPicture(*label), labelPicture(*fresh));
+    }
+}
+
+TEST(UILabelDrawing, PaintingSetsNothingThatLaysOutOrRepaints) {
+    // Painting is the last step of a frame: anything it marked would lay the
+    // screen out or paint it again on the next one.
+    struct Row {
+        const char* what;
+        std::function<void(UILabel&)> setUp;
+    };
+    const std::vector<Row> rows{
+        {"one line", [](UILabel& l) { l.setText("Price"); }},
+        {"wrapping",
+         [](UILabel& l) {
+             l.setNumberOfLines(0);
+             l.setText(kLongLabelText);
+         }},
+        {"shrinking",
+         [](UILabel& l) {
+             l.setAdjustsFontSizeToFitWidth(true);
+             l.setMinimumScaleFactor(0.5);
+             l.setText(kLongLabelText);
+         }},
+        {"attributed", [](UILabel& l) { l.setAttributedText(NSMutableAttributedString::create("12.5 USDT")); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto container = UIView::create({0, 0, 200, 120});
+        auto label = UILabel::create();
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->addSubview(label);
+        NSLayoutConstraint::activateConstraints({
+            label->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            label->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor(), -8),
+            label->topAnchor().constraintEqualToAnchor(container->topAnchor(), 8),
+        });
+        row.setUp(*label);
+        container->layoutIfNeeded();
+        label->layer()->clearNeedsDisplay();
+        for (int paint = 0; paint < 2; ++paint) ASSERT_FALSE(labelPicture(*container).empty());
+        EXPECT_FALSE(container->needsLayout());
+        EXPECT_FALSE(label->needsLayout());
+        EXPECT_FALSE(label->layer()->needsDisplay());
+    }
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSBaseVC.hpp"
 #include "swap/ui/EXSButton.hpp"
@@ -161,4 +166,150 @@ TEST_F(EXSButtonTest, BaseScreenPaintsTheThemeAndFollowsNightInItsStatusBar) {
     EXPECT_EQ(screen->preferredStatusBarStyle(), platform::UIStatusBarStyle::defaultStyle);
     Keelbase::EXTheme::dark().active();
     EXPECT_EQ(screen->preferredStatusBarStyle(), platform::UIStatusBarStyle::lightContent);
+}
+
+namespace {
+
+// A confirm button under a caption that hangs from its trailing edge, placed
+// by constraints on a 375 x 120 screen.
+struct ConstrainedButton {
+    std::shared_ptr<platform::UIView> root = platform::UIView::create({0, 0, 375, 120});
+    std::shared_ptr<EXSButton> button = EXSButton::create();
+    std::shared_ptr<platform::UILabel> caption = platform::UILabel::create();
+
+    ConstrainedButton() {
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        caption->setTranslatesAutoresizingMaskIntoConstraints(false);
+        button->setSelectStyle(EXSButtonStyles::up);
+        button->setTitle("Open long", UIControlStateNormal);
+        caption->setText("Fee 0.05%");
+        root->addSubview(button);
+        root->addSubview(caption);
+        platform::NSLayoutConstraint::activateConstraints({
+            button->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), 16),
+            button->topAnchor().constraintEqualToAnchor(root->topAnchor(), 16),
+            button->heightAnchor().constraintEqualToConstant(44),
+            caption->leadingAnchor().constraintEqualToAnchor(button->trailingAnchor(), 8),
+            caption->centerYAnchor().constraintEqualToAnchor(button->centerYAnchor()),
+        });
+        root->layoutIfNeeded();
+    }
+};
+
+}  // namespace
+
+TEST_F(EXSButtonTest, PaintingInEveryStateLeavesLayoutAndDisplayAlone) {
+    // A paint that set a background image would re-measure the button and
+    // lay its screen out again, on every frame.
+    ConstrainedButton screen;
+    const std::vector<std::pair<const char*, std::function<void(EXSButton&)>>> states{
+        {"normal", [](EXSButton&) {}},
+        {"highlighted", [](EXSButton& b) { b.setHighlighted(true); }},
+        {"selected", [](EXSButton& b) {
+             b.setHighlighted(false);
+             b.setSelected(true);
+         }},
+        {"disabled", [](EXSButton& b) {
+             b.setSelected(false);
+             b.setEnabled(false);
+         }},
+    };
+    for (const auto& [name, enter] : states) {
+        SCOPED_TRACE(name);
+        enter(*screen.button);
+        screen.root->layoutIfNeeded();
+        ASSERT_FALSE(screen.root->needsLayout());
+        screen.button->layer()->clearNeedsDisplay();
+        for (int paint = 0; paint < 2; ++paint) swapui::renderSwapUi(*screen.root);
+        EXPECT_FALSE(screen.root->needsLayout());
+        EXPECT_FALSE(screen.button->needsLayout());
+        EXPECT_FALSE(screen.button->layer()->needsDisplay());
+    }
+}
+
+TEST_F(EXSButtonTest, EveryColourChangeAfterAPaintShowsInTheNextOne) {
+    // The backgrounds are made when a colour or the radius changes, no longer
+    // while painting: each change to a painted button must leave all four
+    // state images as its colours and radius make them, and paint the face
+    // of the state it is in.
+    struct Faces {
+        std::shared_ptr<UIColor> normal, highlighted, selected, disabled;
+        platform::CGFloat radius = 4;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(EXSButton&)> change;
+        std::function<void(Faces&)> expect;
+    };
+    const auto orange = UIColor::hex(0xFF8000), purple = UIColor::hex(0x8000FF);
+    const auto brown = UIColor::hex(0x804000), grey = UIColor::hex(0x404040);
+    const std::vector<Step> steps{
+        {"colour", [&](EXSButton& b) { b.setColor(orange); }, [&](Faces& f) { f.normal = orange; }},
+        {"radius", [](EXSButton& b) { b.setCornerRadius(12); }, [](Faces& f) { f.radius = 12; }},
+        {"style", [](EXSButton& b) { b.setSelectStyle(EXSButtonStyles::down); },
+         [](Faces& f) {
+             f.normal = styleColor(EXSButtonStyles::down);
+             f.highlighted = f.selected = styleSelectedColor(EXSButtonStyles::down);
+             f.disabled = Keelbase::ThemeBtn::disable();
+         }},
+        {"highlighted colour, pressed",
+         [&](EXSButton& b) {
+             b.setHighlightedColor(purple);
+             b.setHighlighted(true);
+         },
+         [&](Faces& f) { f.highlighted = purple; }},
+        {"selected colour, selected",
+         [&](EXSButton& b) {
+             b.setHighlighted(false);
+             b.setSelectedColor(brown);
+             b.setSelected(true);
+         },
+         [&](Faces& f) { f.selected = brown; }},
+        {"disabled colour, disabled",
+         [&](EXSButton& b) {
+             b.setSelected(false);
+             b.setDisabledColor(grey);
+             b.setEnabled(false);
+         },
+         [&](Faces& f) { f.disabled = grey; }},
+        {"cleared, enabled",
+         [](EXSButton& b) {
+             b.clearColors();
+             b.setEnabled(true);
+         },
+         [](Faces& f) { f.normal = f.highlighted = f.selected = f.disabled = UIColor::clearColor(); }},
+    };
+    auto button = EXSButton::create({0, 0, 160, 44});
+    button->setSelectStyle(EXSButtonStyles::blueColor);
+    button->setTitle("Confirm", UIControlStateNormal);
+    Faces faces{button->color(), button->highlightedColor(), button->selectedColor(), button->disabledColor()};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(swapui::renderSwapUi(*button));
+        step.change(*button);
+        step.expect(faces);
+        const auto clear = UIColor::clearColor();
+        const std::pair<unsigned, std::shared_ptr<UIColor>> images[] = {{UIControlStateNormal, faces.normal},
+                                                                        {UIControlStateHighlighted, faces.highlighted},
+                                                                        {UIControlStateSelected, faces.selected},
+                                                                        {UIControlStateDisabled, faces.disabled}};
+        std::shared_ptr<UIColor> shown = faces.normal;
+        for (const auto& [state, color] : images) {
+            EXPECT_EQ(button->backgroundImageForState(state), EXSButton::buttonImage(color, 0, clear, faces.radius, 0))
+                << state;
+            if (state == button->state()) shown = color;
+        }
+        // The face beside the title, half way down.
+        const auto picture = swapui::renderSwapUi(*button);
+        ASSERT_TRUE(picture);
+        const platform::RGBA8 face = picture->pixelAt(2 * 20, 2 * 22);
+        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+        shown->getRed(&r, &g, &b, &a);
+        EXPECT_NEAR(face.a, a * 255, 1);
+        if (a > 0) {
+            EXPECT_NEAR(face.r, r * 255, 1);
+            EXPECT_NEAR(face.g, g * 255, 1);
+            EXPECT_NEAR(face.b, b * 255, 1);
+        }
+    }
 }
