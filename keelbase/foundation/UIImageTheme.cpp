@@ -21,6 +21,10 @@ using ImagePtr = std::shared_ptr<platform::UIImage>;
 struct ThemedImageCache {
     std::mutex mutex;
     std::unordered_map<std::string, ImagePtr> entries;
+    // What each name with its suffix found in a bundle: a name without its
+    // themed variant searched the disk for it again on every lookup, as the
+    // kit's data source did on every tab switch. Misses are not kept.
+    std::unordered_map<std::string, ImagePtr> looked;
 };
 
 ThemedImageCache& imageCache() {
@@ -45,6 +49,21 @@ ImagePtr bundleImage(const std::string& name, const platform::Bundle& bundle) {
 ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::Bundle* bundle) {
     if (name.empty()) return nullptr;
     std::string bare(name);
+    const auto main = bundle ? nullptr : platform::Bundle::main();
+    if (!bundle && !main) {
+        platform::UIImage::noteMissingImage(bare);
+        return nullptr;
+    }
+    std::string key = (bundle ? *bundle : *main).bundlePath().string();
+    key += '\0';
+    key += bare;
+    key += '\0';
+    key += suffix;
+    auto& cache = imageCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.looked.find(key); it != cache.looked.end()) return it->second;
+    }
     std::string suffixed = bare + std::string(suffix);
     ImagePtr image;
     if (bundle) {
@@ -54,7 +73,12 @@ ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::
         image = mainImage(suffixed);
         if (!image) image = mainImage(bare);
     }
-    if (!image) platform::UIImage::noteMissingImage(bare);
+    if (!image) {
+        platform::UIImage::noteMissingImage(bare);
+        return nullptr;
+    }
+    std::lock_guard lock(cache.mutex);
+    cache.looked.emplace(std::move(key), image);
     return image;
 }
 

@@ -75,6 +75,25 @@ TEST_F(UIImageThemeTest, OnlyANameThatFindsNoVariantAtAllIsNotedMissing) {
     UIImage::resetMissingImageNames();
 }
 
+TEST_F(UIImageThemeTest, AFoundImageIsKeptPerModeAndAMissOnlyUntilTheFileAppears) {
+    // The kit's data source asks for the same names on every tab switch;
+    // most have no themed variant, and looking for one each time went to disk.
+    writeImage(mainBundle(), "bareOnly", kBare);
+    EXTheme::light().active();
+    auto first = UIImageTheme::themeImageNamed("bareOnly");
+    EXPECT_EQ(source(first), kBare);
+    std::filesystem::remove(mainBundle() / "bareOnly.png");
+    EXPECT_EQ(UIImageTheme::themeImageNamed("bareOnly"), first) << "kept, not read again";
+
+    writeImage(mainBundle(), "bareOnly_night", kNight);
+    EXTheme::dark().active();
+    EXPECT_EQ(source(UIImageTheme::themeImageNamed("bareOnly")), kNight) << "another mode is another lookup";
+
+    EXPECT_TRUE(UIImageTheme::themeImageNamed("later")->isEmpty());
+    writeImage(mainBundle(), "later", kBare);
+    EXPECT_EQ(source(UIImageTheme::themeImageNamed("later")), kBare) << "a miss is not kept";
+}
+
 TEST_F(UIImageThemeTest, KlineVariantIsNightOnlyUnderNightOrForChartsUnderDayWithNightChart) {
     writeImage(mainBundle(), "icon_night", kNight);
     writeImage(mainBundle(), "icon_daytime", kDay);
