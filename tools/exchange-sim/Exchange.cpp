@@ -26,6 +26,8 @@
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/profile/ProfileEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -85,6 +87,8 @@ bool Exchange::start(std::string* error) {
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     webPages_ = std::make_shared<WebPages>();
     WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
+    profiles_ = std::make_shared<Profiles>();
+    ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,

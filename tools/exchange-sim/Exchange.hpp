@@ -23,6 +23,7 @@ class Favourites;
 class Journals;
 class Ledger;
 class MarketStream;
+class Profiles;
 class Shell;
 class SpotExchange;
 class Wallet;
@@ -123,6 +124,8 @@ public:
     ContractStream& contractStream() { return *contractStream_; }
     // The web pages' requests and reports, and the push client ids.
     WebPages& webPages() { return *webPages_; }
+    // Fee deduction, push switches, messages, notices and help articles.
+    Profiles& profiles() { return *profiles_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -145,6 +148,7 @@ private:
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
+    std::shared_ptr<Profiles> profiles_;
     bool started_ = false;
     bool stopped_ = false;
 };

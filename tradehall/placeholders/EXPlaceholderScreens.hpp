@@ -36,7 +36,7 @@ TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHA
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, "otcSafeAlert_text_otcPwd", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMyInfoVC, "personal_text_personalInfo", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
