@@ -28,6 +28,8 @@ struct HeadlessPictures {
     // From the home tab: the web page screen with the local exchange's guide
     // page ("web"); nothing when the program talks to any other exchange.
     bool takeWebPage(AppDelegate& delegate) const;
+    // The settings screen, pushed over the home tab.
+    bool takeSettings(AppDelegate& delegate) const;
 
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];
