@@ -110,9 +110,8 @@ std::shared_ptr<EXHelpView> EXHelpView::create() {
     view->tableView_->registerClass<EXHelpTC>(EXHelpTC::kIdentifier);
     view->helpBtn = EXButton::create();
     view->helpBtn->layer()->setCornerRadius(4);
-    view->helpBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
+    view->helpBtn->setSelectStyle(EXButtonStyles::defultColor);
     view->helpBtn->setTitle(Keelbase::localized("personal_text_onlineservice"), platform::UIControlStateNormal);
-    view->helpBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     std::weak_ptr<EXHelpView> weak = view;
     view->helpBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {

@@ -24,6 +24,7 @@
 #include "tradehall/share/SaveImageResult.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 
@@ -147,8 +148,12 @@ void EXInviteView::setUp() {
     inviteCodeLabel->setAttributedText(code);
     copyBtn = EXInviteCopyBtn::create();
     saveBtn = bottomButton("common_action_savePoster", Keelbase::ThemeLabel::colorLite(), Keelbase::ThemeTab::bg());
-    copylinkBtn =
-        bottomButton("common_action_copyLink", Keelbase::ThemeLabel::white(), Keelbase::ThemeBtn::highlight());
+    // The standard button's colours: its title reads on its fill in both themes.
+    auto link = EXButton::create();
+    link->setSelectStyle(EXButtonStyles::defultColor);
+    link->setTitle(Keelbase::localized("common_action_copyLink"), platform::UIControlStateNormal);
+    link->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    copylinkBtn = link;
     screenV = EXInviteScreenshotsV::create({0, 0, Keelbase::Device_W(), kSavedPoster * proportion});
     screenV->setHidden(true);
     for (const auto& v :

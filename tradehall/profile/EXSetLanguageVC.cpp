@@ -138,8 +138,9 @@ void EXSetLanguageV::reload_app() {
     Swap::EXContractNetwork::queryPublicInfo([](const Swap::EXPublicInfoModel&) {},
                                              [](const std::optional<Swap::EXSError>&) {}, false);
     EXProfileHost::shared().fillUiDatasource();
-    Keelbase::KeelbaseAlert::dismiss();
-    BusinessTools::resetRootViewController();
+    // The whole interface is made again, this card too: once its window has
+    // gone, so the program's window gets the new root.
+    Keelbase::KeelbaseAlert::dismissEnd([] { BusinessTools::resetRootViewController(); }, 0);
 }
 
 void EXSetLanguageV::handleError() {

@@ -157,9 +157,9 @@ void EXSetView::setUp() {
     tableView_->registerClass<EXSetTC>(EXSetTC::kIdentifier);
     logoutBtn_ = EXButton::create();
     logoutBtn_->layer()->setCornerRadius(4);
-    logoutBtn_->setBackgroundColor(Keelbase::ThemeBtn::highlight());
+    // The standard button's colours: its title reads on its fill in both themes.
+    logoutBtn_->setSelectStyle(EXButtonStyles::defultColor);
     logoutBtn_->setTitle(setText("common_text_logout"), platform::UIControlStateNormal);
-    logoutBtn_->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     std::weak_ptr<EXSetView> weak = self;
     logoutBtn_->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -299,10 +299,15 @@ void EXSetView::rebuildInterface() {
     auto self = std::static_pointer_cast<EXSetView>(shared_from_this());
     platform::DispatchQueue::main().async([self] {
         if (auto nav = navigationOf(*self)) nav->popToRootViewControllerAnimated(false);
-        BusinessTools::resetRootViewController();
-        auto& hud = XHUDManager::shared();
-        if (hud->imgV) hud->imgV->removeFromSuperview();
-        hud->removeFromSuperview();
+        // Once the sheet's window has gone, so the program's window gets the new root.
+        Keelbase::KeelbaseAlert::dismissEnd(
+            [] {
+                BusinessTools::resetRootViewController();
+                auto& hud = XHUDManager::shared();
+                if (hud->imgV) hud->imgV->removeFromSuperview();
+                hud->removeFromSuperview();
+            },
+            0);
     });
 }
 
