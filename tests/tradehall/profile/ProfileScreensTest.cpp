@@ -8,6 +8,7 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -25,11 +26,13 @@
 #include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXMEInfoView.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXPushSettingVc.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
@@ -209,7 +212,37 @@ protected:
     std::shared_ptr<NavController> nav;
 };
 
+// The shell's version check, as the program hands it in.
+class VersionCheckingHost final : public QuietProfileHost {
+public:
+    void requestVersionInfo(std::function<void(bool)> completion) override {
+        Tradehall::requestVersionInfo(std::move(completion));
+    }
+};
+
 }  // namespace
+
+// Only a build above this release's 5427 marks the about row, and the mark
+// lasts until the rows are built again.
+TEST_F(ProfileScreens, TheAboutRowIsMarkedNewForABuildAbove5427Only) {
+    ScopedProfileHost host{std::make_shared<VersionCheckingHost>()};
+    const auto aboutDot = [](EXSetVC& screen) {
+        for (const auto& row : screen.mainView()->tableViewRowDatas)
+            if (row.action == EXSettingAction::aboutUs) return !row.hideRedDot;
+        return false;
+    };
+    for (const char* build : {"5427", "5428"}) {
+        exchange.shell().setVersion(build, "0", "", "", "");
+        const auto before = requestsTo("common/getVersion");
+        auto settings = push(EXSetVC::create());
+        ASSERT_TRUE(RunLoop::runUntil([&] { return requestsTo("common/getVersion") > before; }, testsupport::kWait));
+        drain();
+        EXPECT_EQ(aboutDot(*settings), std::string(build) == "5428") << build;
+        settings->viewWillAppear(false);
+        EXPECT_FALSE(aboutDot(*settings)) << "a rebuild of the rows clears the mark";
+        nav->popViewControllerAnimated(false);
+    }
+}
 
 // A refused change puts the fee switch back; an accepted one is kept by the
 // banner, so the screen's next appearance does not turn it back.
