@@ -1,8 +1,9 @@
 // One search-and-hide keystroke over 2,000 asset rows with a 5,000-coin
-// catalogue, beside the floor: a plain substring scan over names resolved
-// and lower-cased beforehand, with the small rows known beforehand too. The
-// keystroke is what the asset list does per key: its display names come from
-// the catalogue, so it pays for them only when the catalogue changes.
+// catalogue as the person feels it: the assets view model's search with the
+// hide switch on, published to the spot page's rows (aim: within 2x of the
+// floor). The floor: a plain substring scan over names resolved and
+// lower-cased beforehand, with the small rows known beforehand too. The row
+// filter alone, and a reply's new rows, are timed for scale.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -84,8 +85,8 @@ void BM_PlainFilterOverResolvedNames(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFilterOverResolvedNames)->Unit(benchmark::kMicrosecond);
 
-// The keystroke: the list's filter, search then hide, over the same rows.
-void BM_SearchAndHideKeystroke(benchmark::State& state) {
+// The row filter alone, search then hide, over the same rows: one part of the keystroke.
+void BM_RowFilterAlone(benchmark::State& state) {
     const auto& vm = catalogue();
     Tradehall::EXAssetRowFilter<BenchRowPtr> filter(
         [](const BenchRowPtr& r) -> const std::string& { return r->coinName; },
@@ -100,7 +101,7 @@ void BM_SearchAndHideKeystroke(benchmark::State& state) {
     }
     state.counters["matches"] = benchmark::Counter(static_cast<double>(matched), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SearchAndHideKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowFilterAlone)->Unit(benchmark::kMicrosecond);
 
 // A reply's cost, for scale: new rows, whose names the next keystroke resolves.
 void BM_NewRowsThenKeystroke(benchmark::State& state) {
@@ -115,8 +116,8 @@ void BM_NewRowsThenKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_NewRowsThenKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The whole keystroke as the spot page gets it: the view model's search with
-// the switch on, published to the page's rows.
+// The keystroke: the view model's search with the switch on, published to
+// the spot page's rows, as the page gets it on every key.
 void BM_ViewModelKeystroke(benchmark::State& state) {
     char folder[] = "/tmp/bench-assets-search-XXXXXX";
     platform::Folders::setDataDirectory(mkdtemp(folder));

@@ -2,11 +2,12 @@
 // book at 9 rows a side: both sides stored as the stream stores them, the
 // rows rebuilt (volumes in contracts or in coin, the bar scale, 0, 20 or 200
 // of the user's open orders marked) and the table laid out again. Beside it,
-// the floor: the same book, its rows filled from doubles prepared beforehand
-// (printed prices and volumes, orders matched as doubles), the same rows
-// shown and laid out again (aim: within 3x of the floor). The "frame_share" counter is
-// the time as a share of a 16.7 ms frame; "vs_floor" the ratio to the floor
-// timed in the same run.
+// the floor: the data work alone, the same rows filled from doubles prepared
+// beforehand (printed prices and volumes, orders matched as doubles), so a
+// slower data side shows undiluted (aim: within 3x of the floor). The rows
+// shown and laid out again without new data are timed for scale. The
+// "frame_share" counter is the time as a share of a 16.7 ms frame;
+// "vs_floor" the ratio to the floor timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,9 +43,15 @@ std::string fixed(double value, int decimals) {
     return buffer;
 }
 
-double askPrice(int i) { return 27000.5 + i * 0.5; }
-double bidPrice(int i) { return 27000.0 - i * 0.5; }
-double levelQty(int i) { return 1234 + i * 37; }
+double askPrice(int i) {
+    return 27000.5 + i * 0.5;
+}
+double bidPrice(int i) {
+    return 27000.0 - i * 0.5;
+}
+double levelQty(int i) {
+    return 1234 + i * 37;
+}
 
 struct BookSetup {
     BookSetup(int orders, bool coin) {
@@ -69,8 +76,8 @@ struct BookSetup {
         for (int i = 0; i < orders; ++i) {
             const bool buy = i % 2 == 0;
             const double px = buy ? bidPrice(i / 2 % 30) : askPrice(i / 2 % 30);
-            person.swapOrderDict[kId].push_back(platform::ValueObject{
-                {"side", platform::Value(buy ? "BUY" : "SELL")}, {"price", platform::Value(fixed(px, 2))}});
+            person.swapOrderDict[kId].push_back(platform::ValueObject{{"side", platform::Value(buy ? "BUY" : "SELL")},
+                                                                      {"price", platform::Value(fixed(px, 2))}});
             orderPrices.push_back(px);
         }
         std::sort(orderPrices.begin(), orderPrices.end());
@@ -83,8 +90,8 @@ struct BookSetup {
             asks.push_back(std::move(ask));
             bids.push_back(std::move(bid));
         }
-        book = EXSwapMarketPriceView::create({0, 0, 160, static_cast<platform::CGFloat>(
-                                                              EXSwapMarketPriceView::getViewHeight(kRowsASide * 2))});
+        book = EXSwapMarketPriceView::create(
+            {0, 0, 160, static_cast<platform::CGFloat>(EXSwapMarketPriceView::getViewHeight(kRowsASide * 2))});
         book->maximumDataCount = kRowsASide * 2;
         EXSwapItemModel item;
         item.instrument_id = kId;
@@ -119,6 +126,11 @@ struct BookSetup {
         };
         for (int i = 0; i < h; ++i) fill(rows[h - 1 - i], askPrice(i), levelQty(i), "2");
         for (int j = 0; j < h; ++j) fill(rows[h + 1 + j], bidPrice(j), levelQty(kLevels - j), "1");
+        benchmark::DoNotOptimize(rows.data());
+    }
+
+    // The rows as they stand, shown and laid out again: the view's share of a frame.
+    void showRows() {
         book->reloadRows();
         book->layoutIfNeeded();
     }
@@ -144,6 +156,15 @@ void BM_FloorBookFromDoubles(benchmark::State& state) {
     platform::RunLoop::reset();
 }
 BENCHMARK(BM_FloorBookFromDoubles)->Apply(unitsAndOrders)->Unit(benchmark::kMicrosecond);
+
+void BM_RowsShownAndLaidOut(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    BookSetup setup(static_cast<int>(state.range(0)), state.range(1) != 0);
+    setup.frame();
+    for (auto _ : state) setup.showRows();
+    platform::RunLoop::reset();
+}
+BENCHMARK(BM_RowsShownAndLaidOut)->Apply(unitsAndOrders)->Unit(benchmark::kMicrosecond);
 
 void BM_DepthFrameIntoBook(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();

@@ -70,15 +70,15 @@ struct Setup {
         person.swapAssetDict["USDT"] = account;
         for (int i = 0; i < kPositions; ++i) {
             const std::string balance = std::to_string(1000 + i) + ".125";
-            person.positionDict[kId].push_back(platform::ValueObject{
-                {"contractId", platform::Value(static_cast<long long>(kId))},
-                {"id", platform::Value(100 + i)},
-                {"orderSide", platform::Value(i % 2 ? "SELL" : "BUY")},
-                {"canCloseVolume", platform::Value(std::to_string(10 + i))},
-                {"positionBalance", platform::Value(balance)},
-                {"positionVolume", platform::Value(std::to_string(10 + i))},
-                {"holdAmount", platform::Value("12.5")},
-                {"openAvgPrice", platform::Value("61000.5")}});
+            person.positionDict[kId].push_back(
+                platform::ValueObject{{"contractId", platform::Value(static_cast<long long>(kId))},
+                                      {"id", platform::Value(100 + i)},
+                                      {"orderSide", platform::Value(i % 2 ? "SELL" : "BUY")},
+                                      {"canCloseVolume", platform::Value(std::to_string(10 + i))},
+                                      {"positionBalance", platform::Value(balance)},
+                                      {"positionVolume", platform::Value(std::to_string(10 + i))},
+                                      {"holdAmount", platform::Value("12.5")},
+                                      {"openAvgPrice", platform::Value("61000.5")}});
             balanceTexts.push_back(balance);
         }
         for (int i = 0; i < kOrders; ++i) {
@@ -144,10 +144,9 @@ struct Floor {
     }
 
     void run(const Keystroke& k, benchmark::State* keep) const {
-        const std::string held = bigAdd(EXFormula::sumValues(s.positionBalances),
-                                        EXFormula::sumValues(s.orderBalances), 12, false);
-        const std::string middle =
-            EXFormula::middlePrice({"61234.5", s.item.last_px, "61235.5"}, contract.pxDecimals);
+        const std::string held =
+            bigAdd(EXFormula::sumValues(s.positionBalances), EXFormula::sumValues(s.orderBalances), 12, false);
+        const std::string middle = EXFormula::middlePrice({"61234.5", s.item.last_px, "61235.5"}, contract.pxDecimals);
         for (BTContractOrderWay side : {BTContractOrderWay::buy_OpenLong, BTContractOrderWay::sell_OpenShort}) {
             EXContractOrderModel order;
             order.side = side;
@@ -167,8 +166,8 @@ struct Floor {
             EXContractsOpenModel open(order, contract, account);
             const std::string tier = bigSub(contract.leverAndMaxValueDic.at("20"), held, 12, false);
             const std::string tierAmount = EXFormula::levelCapAmount(tier, order.px, contract);
-            std::string quantity = capacity(side == BTContractOrderWay::buy_OpenLong ? open.maxOpenLong
-                                                                                      : open.maxOpenShort);
+            std::string quantity =
+                capacity(side == BTContractOrderWay::buy_OpenLong ? open.maxOpenLong : open.maxOpenShort);
             const std::string cap =
                 coin ? toVolumePrecision(tierAmount, kId, true) : EXFormula::wholeContracts(tierAmount, &contract);
             if (greaterThan(quantity, cap)) quantity = cap;
@@ -186,7 +185,8 @@ struct Floor {
 };
 
 void runForm(EXSwapMarkOrderViewModel& vm, const Keystroke& k) {
-    const std::optional<std::string> px = k.type.kind == Kind::market ? std::nullopt : std::optional<std::string>("61200.5");
+    const std::optional<std::string> px =
+        k.type.kind == Kind::market ? std::nullopt : std::optional<std::string>("61200.5");
     vm.loadOpenOrder(px, px, EXOpponentPriceType::none, std::string(k.typed), std::string(k.typed), "", px, k.type,
                      EXSwapMarketOrderPriceType::limitPrice, EXSwapPlanOrderPriceType::limitPlan, 0,
                      EXOpenOrderType::qty);

@@ -16,29 +16,17 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "bench/support/PeakHeap.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> peakBytes{0};
-
-void noteAlloc(void* p) {
-    if (!p) return;
-    const long long now = liveBytes += static_cast<long long>(malloc_usable_size(p));
-    long long peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-}
-
-// Peak heap above the level at the start of the measured work.
-struct PeakScope {
-    long long base = liveBytes.load();
-    PeakScope() { peakBytes = base; }
-    double mebibytes() const { return static_cast<double>(peakBytes.load() - base) / (1024.0 * 1024.0); }
-};
+using benchheap::liveBytes;
+using benchheap::noteAlloc;
+using benchheap::noteFree;
+using benchheap::PeakScope;
 
 const std::string& replyText() {
     static const std::string text = boost::json::serialize(
@@ -148,7 +136,7 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* p) noexcept {
-    if (p) liveBytes -= static_cast<long long>(malloc_usable_size(p));
+    noteFree(p);
     std::free(p);
 }
 

@@ -1,7 +1,9 @@
 // (a) The market-data frame pipeline of the pair detail screen, one frame
-// kind at a time: inflate, parse, route through the stream client and map
-// into the detail service's records, published to one subscriber per
-// subject; beside a floor that only inflates and parses the same bytes. The
+// kind at a time, as the program runs it: handed in from the socket's
+// thread, inflated and parsed off the main queue, then on it routed through
+// the stream client and mapped into the detail service's records, published
+// to one subscriber per subject; beside a floor that only inflates and
+// parses the same bytes. The
 // kinds: a ticker frame, a depth frame of 150 levels a side, a 300-bar
 // K-line page. Both sides use the stream client's inflater and parser.
 // (b) Building the zones of a 3,000-pair catalogue with every row's name
@@ -17,11 +19,13 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/StreamFeed.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/NSDataBase64.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -72,43 +76,56 @@ void BM_FloorInflateAndParse(benchmark::State& state) {
     }
     state.SetLabel(kKindNames[state.range(0)]);
 }
-BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DetailFramePipeline(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
-    // A context of its own: each run starts with a fresh stream client.
-    platform::AppContext context;
-    auto stream = Tradehall::EXMarketService::shared();
-    // Records need a socket; this one never connects.
-    stream->connect("ws://placeholder.invalid/kline-api/ws");
-    auto service = Tradehall::EXMarketKlineService::create();
-    service->entity.symbol = "btcusdt";
-    service->entity.price = "2";
-    service->kcandleType = "1min";
-    service->requestKlineHistory();
-    service->subscribeDetail();
-    service->bindSocketMessages();
-    rx::DisposeBag bag;
-    std::size_t seen = 0;
-    service->kLineHistroyDatas.subscribe([&](const auto& h) { seen += h.first.size(); }).disposed(bag);
-    service->tickPriceData.subscribe([&](const Tradehall::TickItem& t) { seen += t.close.size(); }).disposed(bag);
-    service->depthData.subscribe([&](const auto& d) { seen += d.first.size(); }).disposed(bag);
+    {
+        // A context of its own: each run starts with a fresh stream client.
+        platform::AppContext context;
+        auto stream = Tradehall::EXMarketService::shared();
+        // Records need a socket; this one never connects.
+        stream->connect("ws://placeholder.invalid/kline-api/ws");
+        auto service = Tradehall::EXMarketKlineService::create();
+        service->entity.symbol = "btcusdt";
+        service->entity.price = "2";
+        service->kcandleType = "1min";
+        service->subscribeDetail();
+        service->bindSocketMessages();
+        rx::DisposeBag bag;
+        std::size_t published = 0;
+        service->kLineHistroyDatas.subscribe([&](const auto&) { ++published; }).disposed(bag);
+        service->tickPriceData.subscribe([&](const Tradehall::TickItem&) { ++published; }).disposed(bag);
+        service->depthData.subscribe([&](const auto&) { ++published; }).disposed(bag);
 
-    const auto& frame = frameOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        // Each page arrives as a first page, so each one is merged and published.
-        service->originHistoryModel.data.clear();
-        service->hasFinishAllHistory = false;
-        stream->handleBinaryFrame(frame);
+        const std::vector<std::string> frame{benchfeed::bytesOf(frameOf(static_cast<int>(state.range(0))))};
+        const bool page = state.range(0) == 2;
+        for (auto _ : state) {
+            // Each page arrives as a first page, so each one is merged and
+            // published; the service takes a page only as the answer to its
+            // own request, so each is asked for, as the chart does.
+            service->originHistoryModel.data.clear();
+            service->hasFinishAllHistory = false;
+            if (page) service->requestKlineHistory();
+            const std::size_t target = published + 1;
+            if (!benchfeed::handIn(stream->webSocket(), frame)) {
+                state.SkipWithError("the stream decodes on the main queue");
+                break;
+            }
+            if (!platform::RunLoop::runUntil([&] { return published >= target; }, 10)) {
+                state.SkipWithError("nothing was published");
+                break;
+            }
+        }
+        state.SetLabel(kKindNames[state.range(0)]);
+        bag = rx::DisposeBag{};
+        service.reset();
+        stream->close();
     }
-    benchmark::DoNotOptimize(seen);
-    if (seen == 0) state.SkipWithError("nothing was published");
-    state.SetLabel(kKindNames[state.range(0)]);
-    bag = rx::DisposeBag{};
-    service.reset();
+    platform::DispatchQueue::waitForBackgroundWork(10);
     platform::RunLoop::reset();
 }
-BENCHMARK(BM_DetailFramePipeline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetailFramePipeline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 const Tradehall::EXAppMarketVM& bigCatalogue() {
     static const std::shared_ptr<Tradehall::EXAppMarketVM> vm = [] {

@@ -1,17 +1,21 @@
-// The stream core's frame pipeline (inflate within the bound, parse, answer
-// or route by full channel, publish to one subscriber per event stream) for
-// the spot and the contract market streams, each on a realistic mix, beside
-// a floor that only inflates and parses the same frames with the same
-// inflater and parser. The mix: a 200-symbol batch of tickers, a depth of
-// 150 levels, a 300-bar K-line page and a 20-deal trade reply.
+// The stream core's frame pipeline as the program runs it (frames handed in
+// from the socket's thread, inflated within the bound and parsed off the main
+// queue, then routed by full channel on it and published to one subscriber
+// per event stream) for the spot and the contract market streams, each on a
+// realistic mix, beside a floor that only inflates and parses the same
+// frames with the same inflater and parser on one thread. The mix: a
+// 200-symbol batch of tickers, a depth of 150 levels, a 300-bar K-line page
+// and a 20-deal trade reply.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/StreamFeed.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -45,6 +49,35 @@ const std::vector<std::vector<std::uint8_t>>& frames(Stream stream) {
     return stream == kSpot ? spot : contract;
 }
 
+const std::vector<std::string>& frameTexts(Stream stream) {
+    static const auto texts = [] {
+        std::vector<std::vector<std::string>> out(2);
+        for (const Stream s : {kSpot, kContract})
+            for (const auto& f : frames(s)) out[s].push_back(benchfeed::bytesOf(f));
+        return out;
+    }();
+    return texts[stream];
+}
+
+// Hands the mix in and runs the main queue until all of it is published:
+// `published` counts publications, a mix makes `each` of them.
+template <typename Socket>
+void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const std::size_t& published) {
+    const auto& mix = frameTexts(stream);
+    // One mix first, to learn how many publications it makes.
+    const std::size_t before = published;
+    if (!benchfeed::handIn(socket, mix)) return state.SkipWithError("the stream decodes on the main queue");
+    platform::RunLoop::runUntil([&] { return false; }, 0.2);
+    const std::size_t each = published - before;
+    if (each == 0) return state.SkipWithError("nothing was published");
+    for (auto _ : state) {
+        const std::size_t target = published + each;
+        benchfeed::handIn(socket, mix);
+        if (!platform::RunLoop::runUntil([&] { return published >= target; }, 10))
+            return state.SkipWithError("a mix did not come through");
+    }
+}
+
 std::int64_t mixBytes(Stream stream) {
     std::int64_t total = 0;
     for (const auto& f : frames(stream)) total += static_cast<std::int64_t>(f.size());
@@ -70,7 +103,7 @@ void BM_FloorInflateAndParse(benchmark::State& state) {
     }
     finish(state, stream);
 }
-BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void spotPipeline(benchmark::State& state) {
     auto service = Tradehall::EXMarketService::create();
@@ -84,18 +117,12 @@ void spotPipeline(benchmark::State& state) {
     service->sendRecord(Tradehall::WSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "",
                                                 "", "20", -1, -1));
     rx::DisposeBag bag;
-    std::size_t seen = 0;
-    service->onwsEventCallback.subscribe([&](const Tradehall::EXMarketWsMessage& m) { seen += m.symbol.size(); })
+    std::size_t published = 0;
+    service->onwsEventCallback.subscribe([&](const Tradehall::EXMarketWsMessage&) { ++published; }).disposed(bag);
+    service->onwskLineEventCallback.subscribe([&](const Tradehall::EXMarketKlineMessage&) { ++published; })
         .disposed(bag);
-    service->onwskLineEventCallback.subscribe([&](const Tradehall::EXMarketKlineMessage& m) { seen += m.frame.size(); })
-        .disposed(bag);
-
-    const auto& mix = frames(kSpot);
-    for (auto _ : state) {
-        for (const auto& frame : mix) service->handleBinaryFrame(frame);
-    }
-    benchmark::DoNotOptimize(seen);
-    if (seen == 0) state.SkipWithError("nothing was published");
+    feedMix(state, service->webSocket(), kSpot, published);
+    service->close();
 }
 
 void contractPipeline(benchmark::State& state) {
@@ -108,18 +135,11 @@ void contractPipeline(benchmark::State& state) {
     service->addRecordObject(
         Swap::EXSWSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "", "", "20", -1, -1));
     rx::DisposeBag bag;
-    std::size_t seen = 0;
-    service->onwsEventCallback.subscribe([&](const Swap::EXCOMarketWsMessage& m) { seen += m.symbol.size(); })
-        .disposed(bag);
-    service->onwskLineEventCallback.subscribe([&](const Swap::EXCOKlineMessage& m) { seen += m.frame.size(); })
-        .disposed(bag);
-
-    const auto& mix = frames(kContract);
-    for (auto _ : state) {
-        for (const auto& frame : mix) service->handleBinaryFrame(frame);
-    }
-    benchmark::DoNotOptimize(seen);
-    if (seen == 0) state.SkipWithError("nothing was published");
+    std::size_t published = 0;
+    service->onwsEventCallback.subscribe([&](const Swap::EXCOMarketWsMessage&) { ++published; }).disposed(bag);
+    service->onwskLineEventCallback.subscribe([&](const Swap::EXCOKlineMessage&) { ++published; }).disposed(bag);
+    feedMix(state, service->webSocket(), kContract, published);
+    service->close();
 }
 
 void BM_FramePipeline(benchmark::State& state) {
@@ -135,9 +155,10 @@ void BM_FramePipeline(benchmark::State& state) {
         }
         finish(state, stream);
     }
+    platform::DispatchQueue::waitForBackgroundWork(10);
     platform::RunLoop::reset();
 }
-BENCHMARK(BM_FramePipeline)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramePipeline)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

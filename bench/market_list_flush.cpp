@@ -1,17 +1,24 @@
-// One 3-second flush of a 500-row zone with a waiting ticker for every pair,
-// plus one review frame carrying all of them, beside the decimal formats the
-// same row updates make, called bare. The flush's cost over the floor is what
-// the list adds: coalescing, matching, the live re-sort and the visible rows.
+// One 3-second flush of a 500-row zone page with a waiting ticker for every
+// pair, plus one review reply carrying all of them, each re-binding the
+// visible cells as the program does. Beside it the floor: the decimal formats
+// the same row updates make, called bare, and the texts of both re-bindings
+// set on as many plain labels. The flush's cost over the floor is what the
+// list adds: coalescing, matching, the live re-sort, the review's mapping and
+// the cell binding.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/marketlist/EXMarketListModel.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/marketlist/EXMarketListVc.hpp"
+#include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
@@ -20,8 +27,13 @@ constexpr int kFlushRows = 500;
 // Rows a 812-point screen shows at 56 points a row.
 constexpr int kVisibleRows = 14;
 // Decimal formats one row update makes: amount, high, low, open, the padded
-// close, the volume, its abbreviation (up to three divisions) and the fiat value.
+// close, the volume, its abbreviation (the one division it needs and its
+// format) and the fiat value.
 constexpr int kFormatsPerUpdate = 9;
+// Texts a re-bound row shows: name, volume line, fiat value, price, change.
+constexpr int kTextsPerRow = 5;
+// The flush and the review reply each re-bind the visible rows.
+constexpr int kRebindings = 2;
 
 std::string flushPair(int i) {
     return "c" + std::to_string(i) + "usdt";
@@ -44,7 +56,7 @@ platform::Value::Object flushTick(int i, int round) {
 }
 
 struct FlushScene {
-    Tradehall::EXMarketListModel model;
+    std::shared_ptr<Tradehall::EXMarketListVc> page;
     // Two rounds of tickers, so each flush moves prices and the order.
     std::vector<std::vector<std::pair<std::string, Tradehall::EXTickerModel>>> rounds;
     platform::Value::Object review;
@@ -52,6 +64,7 @@ struct FlushScene {
 
 FlushScene& flushScene() {
     static FlushScene* scene = [] {
+        platform::RunLoop::adoptCurrentThread();
         char folder[] = "/tmp/bench-market-list-XXXXXX";
         platform::Folders::setDataDirectory(mkdtemp(folder));
         Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
@@ -66,9 +79,16 @@ FlushScene& flushScene() {
             row->volprecision = 2;
             zone.push_back(row);
         }
-        s->model.bindMarketsAndZone({zone}, {Tradehall::EXCoinZoneType::main});
-        s->model.setSortType(Tradehall::EXMarketSortType::priceDown);
-        for (int row = 0; row < kVisibleRows; ++row) s->model.subIdxPaths.push_back(row);
+        s->page = Tradehall::EXMarketListVc::create();
+        s->page->setSymbol("USDT");
+        s->page->view()->setFrame({0, 0, 375, 45 + kVisibleRows * 56});
+        s->page->bindMarketsAndZone({zone}, {Tradehall::EXCoinZoneType::main});
+        s->page->model.setSortType(Tradehall::EXMarketSortType::priceDown);
+        s->page->marketListTable()->reloadData();
+        s->page->viewWillAppear(false);
+        s->page->marketListTable()->layoutIfNeeded();
+        // Marked before the first layout: the flush finds the rows on screen itself.
+        s->page->model.subIdxPaths.clear();
         for (int round = 0; round < 2; ++round) {
             auto& tickers = s->rounds.emplace_back();
             for (int i = 0; i < kFlushRows; ++i) {
@@ -82,22 +102,44 @@ FlushScene& flushScene() {
     return *scene;
 }
 
+// The figures a visible row shows now, read off its cell.
+std::vector<std::string> shownFigures(Tradehall::EXMarketListVc& page) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < kVisibleRows; ++row) {
+        auto cell = std::dynamic_pointer_cast<Tradehall::HomePageTC>(
+            page.marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+        if (cell) texts.push_back(cell->priceLabel()->text());
+    }
+    return texts;
+}
+
 void BM_FlushZoneWithReviewFrame(benchmark::State& state) {
     auto& scene = flushScene();
+    auto& page = *scene.page;
     std::size_t round = 0;
+    int changedOnScreen = 0;
     for (auto _ : state) {
-        for (const auto& [pair, ticker] : scene.rounds[round]) scene.model.receiveTicker(pair, ticker);
-        auto rebound = scene.model.flush();
-        benchmark::DoNotOptimize(rebound);
-        scene.model.applyReview(scene.review);
+        state.PauseTiming();
+        const auto before = shownFigures(page);
+        state.ResumeTiming();
+        for (const auto& [pair, ticker] : scene.rounds[round]) page.receiveTicker(pair, ticker);
+        page.flush();
+        page.applyReview(scene.review);
+        state.PauseTiming();
+        const auto after = shownFigures(page);
+        for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) changedOnScreen += after[i] != before[i];
         round ^= 1;
+        state.ResumeTiming();
     }
+    if (page.model.subIdxPaths.size() < kVisibleRows) state.SkipWithError("the page shows fewer rows than a screen");
     state.counters["row_updates"] = 2 * kFlushRows;
+    state.counters["shown_rows_changed"] = benchmark::Counter(changedOnScreen, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FlushZoneWithReviewFrame)->Unit(benchmark::kMicrosecond);
 
-// Floor: the decimal formats of the same 1,000 row updates, called bare.
-void BM_FloorBareDecimalFormats(benchmark::State& state) {
+// Floor: the decimal formats of the same 1,000 row updates, called bare, and
+// the texts of the visible rows, twice, set on as many plain labels.
+void BM_FloorFormatsAndRowTexts(benchmark::State& state) {
     auto& scene = flushScene();
     std::vector<std::string> texts;
     for (const auto& [pair, ticker] : scene.rounds[0]) {
@@ -106,6 +148,20 @@ void BM_FloorBareDecimalFormats(benchmark::State& state) {
             texts.push_back(*text);
         }
     }
+    std::vector<std::shared_ptr<platform::UILabel>> labels;
+    for (int i = 0; i < kRebindings * kVisibleRows * kTextsPerRow; ++i) labels.push_back(platform::UILabel::create());
+    // Two sets of row texts, so each pass changes every label.
+    std::vector<std::vector<std::string>> rowTexts(2);
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < kRebindings * kVisibleRows; ++row) {
+            const auto& ticker = scene.rounds[static_cast<std::size_t>(round)][static_cast<std::size_t>(row)].second;
+            for (const auto* text : {&ticker.vol, &ticker.close, &ticker.amount, &ticker.showRose}) {
+                rowTexts[static_cast<std::size_t>(round)].push_back(*text);
+            }
+            rowTexts[static_cast<std::size_t>(round)].push_back("C" + std::to_string(row) + "/USDT");
+        }
+    }
+    std::size_t round = 0;
     for (auto _ : state) {
         for (int update = 0; update < 2; ++update) {
             for (const auto& text : texts) {
@@ -113,10 +169,13 @@ void BM_FloorBareDecimalFormats(benchmark::State& state) {
                 benchmark::DoNotOptimize(formatted);
             }
         }
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(rowTexts[round][i]);
+        round ^= 1;
     }
     state.counters["formats"] = 2 * kFlushRows * kFormatsPerUpdate;
+    state.counters["labels"] = kRebindings * kVisibleRows * kTextsPerRow;
 }
-BENCHMARK(BM_FloorBareDecimalFormats)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorFormatsAndRowTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 // change its picture. Used by bench/window-sleep; not a test.
 //
 //   probe idle NAME PID SECONDS      -> "repaints N cpu_percent P"
-//   probe tap NAME X1 Y1 X2 Y2 COUNT -> "median_ms M p90_ms Q" (clicks alternate between the two points)
+//   probe tap NAME X1 Y1 X2 Y2 COUNT -> "median_ms M p90_ms Q" (clicks alternate between the two points;
+//                                       a click's picture is the first one that repaints its point)
 //   probe size NAME                  -> "W H"
+//   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -83,14 +85,19 @@ struct DamageWatch {
         XDamageCreate(dpy, w, XDamageReportRawRectangles);
         XFlush(dpy);
     }
-    // Waits up to `seconds` for the next change of the picture.
-    bool next(double seconds) {
+    // Waits up to `seconds` for the next change of the picture; with `at`,
+    // for the next change that covers that point, so a live list's own
+    // repaints elsewhere are not taken for a tap's picture.
+    bool next(double seconds, const int* at = nullptr) {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
             while (XPending(dpy)) {
                 XEvent e;
                 XNextEvent(dpy, &e);
-                if (e.type == eventBase + XDamageNotify) return true;
+                if (e.type != eventBase + XDamageNotify) continue;
+                if (!at) return true;
+                const XRectangle& r = reinterpret_cast<const XDamageNotifyEvent&>(e).area;
+                if (at[0] >= r.x && at[0] < r.x + r.width && at[1] >= r.y && at[1] < r.y + r.height) return true;
             }
             const double left = std::chrono::duration<double>(until - Clock::now()).count();
             if (left <= 0) return false;
@@ -118,7 +125,7 @@ void click(Display* dpy, Window w, int x, int y, bool press) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: probe idle|tap|size NAME ...\n");
+        std::fprintf(stderr, "usage: probe idle|tap|size|click NAME ...\n");
         return 2;
     }
     Display* dpy = XOpenDisplay(nullptr);
@@ -132,6 +139,12 @@ int main(int argc, char** argv) {
         XWindowAttributes a;
         XGetWindowAttributes(dpy, w, &a);
         std::printf("%d %d\n", a.width, a.height);
+        return 0;
+    }
+    if (mode == "click" && argc >= 5) {
+        click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), true);
+        usleep(50000);
+        click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), false);
         return 0;
     }
     DamageWatch damage(dpy, w);
@@ -163,7 +176,7 @@ int main(int argc, char** argv) {
             damage.settle(0.3);
             const auto t0 = Clock::now();
             click(dpy, w, p[0], p[1], false);
-            if (!damage.next(5.0)) {
+            if (!damage.next(5.0, p)) {
                 std::fprintf(stderr, "no new picture after tap %d\n", i);
                 return 1;
             }

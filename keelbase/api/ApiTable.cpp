@@ -25,6 +25,9 @@ struct WrittenRow {
 // The depth chart draws no more than the book's 150 levels a side.
 constexpr std::size_t kDepthChartLevels = 150;
 
+// What the web page screen adds to every page it opens, and the bar options.
+constexpr const char* kPageQuery = "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color?";
+
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
 constexpr bool kCalled = true;
@@ -92,7 +95,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "getHelp", ApiHost::App, "cms/list", ApiMethod::Post, "", kOpen, kLater},
     {"AppAPIEndPoint", "getAbout", ApiHost::App, "common/aboutUS", ApiMethod::Get, "", kOpen, kLater},
     {"AppAPIEndPoint", "getUpdateVersion", ApiHost::App, "common/getUpdateVersion", ApiMethod::Post, "", kOpen, kCalled},
-    {"AppAPIEndPoint", "saveAppPushDeveice", ApiHost::App, "appPush/saveAppPushDevice", ApiMethod::Post, "cid", kOpen, kLater},
+    {"AppAPIEndPoint", "saveAppPushDeveice", ApiHost::App, "appPush/saveAppPushDevice", ApiMethod::Post, "cid", kLogin, kCalled},
     {"AppAPIEndPoint", "saveAppPushUser", ApiHost::App, "appPush/saveAppPushUser", ApiMethod::Post, "type", kLogin, kLater},
     {"AppAPIEndPoint", "userPushSwitch", ApiHost::App, "appPush/userPushSwitch", ApiMethod::Post, "", kLogin, kLater},
     {"AppAPIEndPoint", "networkUpload", ApiHost::App, "appNetwork/upload", ApiMethod::Post, "oldLine newLine network_line_json", kOpen, kLater},
@@ -349,6 +352,19 @@ constexpr WrittenRow kWrittenRows[] = {
     {"NetManager", "chatMessage", ApiHost::Otc, "chatMsg/message", ApiMethod::Post, "fromId toId orderId uaTime", kLogin, kLater},
     {"EXImageUploader", "getImageToken", ApiHost::App, "common/get_image_token", ApiMethod::Post, "operate_type", kLogin, kLater},
     {"EXDomainSpeedTestEndPoint", "health", ApiHost::Line, "health_check", ApiMethod::Get, "", kOpen, kCalled},
+    // The exchange's web pages as the web page screen loads them: its query
+    // suffix and bar options, none of them sent when a page is followed as
+    // it stands; the login travels in cookies. The pages report what their
+    // script bridge answered to the same origin.
+    {"WebPages", "title", ApiHost::Web, "web/title", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "guide", ApiHost::Web, "web/guide", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "account", ApiHost::Web, "web/account", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "outside", ApiHost::Web, "web/outside", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen, kCalled},
 };
 // clang-format on
 

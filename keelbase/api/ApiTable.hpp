@@ -23,6 +23,7 @@ enum class ApiHost {
     PayUrl,       // the payment address a red packet's creation reply names
     ContractSdk,  // the contract framework's API host (`base_host`)
     Line,         // the probed line itself
+    Web,          // the exchange's web pages, loaded by the web page screen
 };
 
 enum class ApiMethod { Get, Post };

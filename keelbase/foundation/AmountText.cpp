@@ -9,17 +9,19 @@
 
 namespace Keelbase {
 
-namespace {
-
-// The text as a finite exact decimal, read once for every check on it.
 std::optional<Decimal> finiteAmount(std::string_view text) {
     auto value = Decimal::parseExact(text);
-    // Past a double's range the rest of the system (charts, bars, sums) cannot follow it.
-    if (!value || value->isNaN() || !std::isfinite(value->toDouble())) return std::nullopt;
+    if (!value || !isFiniteAmount(*value)) return std::nullopt;
     return value;
 }
 
-}  // namespace
+bool isFiniteAmount(const Decimal& value) {
+    if (value.isNaN()) return false;
+    // Past a double's range the rest of the system (charts, bars, sums) cannot
+    // follow it. Under 10^308 it is in range; only larger exponents convert.
+    constexpr int kSurelyInRange = 308 - Decimal::kMaxDigits;
+    return value.exponent() <= kSurelyInRange || std::isfinite(value.toDouble());
+}
 
 bool isFiniteAmount(std::string_view text) {
     return finiteAmount(text).has_value();

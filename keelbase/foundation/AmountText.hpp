@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/foundation/Decimal.hpp"
+
 namespace Keelbase {
 
 // What an amount shown on screen may be: a balance, a volume, a book level or
@@ -16,6 +18,10 @@ inline constexpr std::string_view kNoAmount = "--";
 // The whole text is a decimal number a double can hold ("1e400", "NaN",
 // "inf", "12abc" and "" are not): servers send amounts that became such.
 bool isFiniteAmount(std::string_view text);
+// The same text as its exact decimal, read once for every check on it.
+std::optional<Decimal> finiteAmount(std::string_view text);
+// The same check of a decimal already read.
+bool isFiniteAmount(const Decimal& value);
 bool isShowableAmount(std::string_view text, AmountSign sign);
 bool isShowableAmount(double value, AmountSign sign);
 // A book level worth a row: both price and amount finite and above zero.

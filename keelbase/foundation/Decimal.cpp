@@ -43,10 +43,13 @@ cpp_int pow10(std::int64_t n) {
     return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(n));
 }
 
+// 1 for zero, at most 39. From the bit length, which leaves two candidates.
 int digitCount(u128 v) {
-    int d = 1;
-    while (d < 39 && v >= kPow10[static_cast<std::size_t>(d)]) ++d;
-    return d;
+    v |= 1;  // zero counts as one digit, like one; no other count changes
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    const int bits = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<std::uint64_t>(v));
+    const int d = (bits * 1233) >> 12;  // floor(bits * log10(2)): the count is d or d + 1
+    return d + (v >= kPow10[static_cast<std::size_t>(d)] ? 1 : 0);
 }
 
 // Decimal digits of a positive integer.
@@ -145,12 +148,22 @@ struct DecimalAccess {
     }
 
     // The common case in 128-bit integers: operands and every intermediate
-    // below 10^38. Nothing when they would not fit.
-    static std::optional<Decimal> fromExactFast(bool negative, u128 num, u128 den, std::int64_t exp,
-                                                std::optional<DecimalRounding> rounding) {
+    // below 10^38; the arbitrary-precision one where they would not fit.
+    // Every path returns its result unnamed, so it is built where the caller
+    // wants it: a copy of a value just stored field by field stalls.
+    static Decimal fromExact(bool negative, u128 num, u128 den, std::int64_t exp,
+                             std::optional<DecimalRounding> rounding) {
         if (num == 0) return Decimal();
-        if (num >= kCoefficientLimit || den >= kCoefficientLimit) return std::nullopt;
+        if (num >= kCoefficientLimit || den >= kCoefficientLimit)
+            return fromExact(negative, toBig(num), toBig(den), exp, rounding);
         const int dn = digitCount(num);
+        if (den == 1) {
+            // A whole coefficient that needs no cut stays as it is: what a
+            // text reads as, a sum, a product, a shift.
+            const Plan p = plan(dn - 1 + exp, rounding);
+            if (p.overflow) return Decimal::notANumber();
+            if (exp >= p.target) return finish(negative, num, exp);
+        }
         const int dd = digitCount(den);
         std::int64_t k = dn - dd;
         if (k >= 0 ? num < den * kPow10[static_cast<std::size_t>(k)] : num * kPow10[static_cast<std::size_t>(-k)] < den)
@@ -172,14 +185,14 @@ struct DecimalAccess {
         if (den == 1 && shift == 0) {
             q = num;
         } else if (shift >= 0) {
-            if (dn + shift > Decimal::kMaxDigits) return std::nullopt;
+            if (dn + shift > Decimal::kMaxDigits) return fromExact(negative, toBig(num), toBig(den), exp, rounding);
             const u128 n = num * kPow10[static_cast<std::size_t>(shift)];
             q = n / den;
             rem = n % den;
         } else if (p.msd <= target - 2) {
             farBelow = true;
         } else {
-            if (dd - shift > Decimal::kMaxDigits) return std::nullopt;
+            if (dd - shift > Decimal::kMaxDigits) return fromExact(negative, toBig(num), toBig(den), exp, rounding);
             divisor = den * kPow10[static_cast<std::size_t>(-shift)];
             q = num / divisor;
             rem = num % divisor;
@@ -273,12 +286,6 @@ struct DecimalAccess {
         return fromExact(negative, num, one, exp, rounding);
     }
 
-    static Decimal fromExact(bool negative, u128 num, u128 den, std::int64_t exp,
-                             std::optional<DecimalRounding> rounding) {
-        if (auto fast = fromExactFast(negative, num, den, exp, rounding)) return *fast;
-        return fromExact(negative, toBig(num), toBig(den), exp, rounding);
-    }
-
     static Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB,
                              std::optional<DecimalRounding> rounding) {
         if (a.nan_ || b.nan_) return Decimal::notANumber();
@@ -323,12 +330,11 @@ Decimal Decimal::fromInt64(std::int64_t value) {
 
 namespace {
 
-struct Scanned {
-    std::size_t length = 0;  // characters read, 0 when no number starts the text
-    Decimal value;
-};
-
-Scanned scan(std::string_view text, bool skipSpace) {
+// Reads the leading number of the text and sets `length` to the characters
+// read, 0 (and not a number) when no number starts the text. The value comes
+// back unnamed, built where the caller keeps it.
+Decimal scan(std::string_view text, bool skipSpace, std::size_t& length) {
+    length = 0;
     std::size_t i = 0;
     if (skipSpace)
         while (i < text.size() && isSpace(text[i])) ++i;
@@ -337,31 +343,35 @@ Scanned scan(std::string_view text, bool skipSpace) {
         negative = text[i] == '-';
         ++i;
     }
-    // Up to 38 significant digits collect straight into an integer; longer
-    // mantissas are read again as text below.
+    // Up to 38 significant digits collect straight into an integer, the
+    // first 19 in 64 bits; longer mantissas are read again as text below.
     const std::size_t mantissaStart = i;
+    std::uint64_t head = 0;
     u128 small = 0;
     std::size_t significant = 0;
-    std::int64_t fractionDigits = 0;
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (platform::strings::isDigit(c)) {
-            sawDigit = true;
-            if (significant > 0 || c != '0') {
-                if (significant < static_cast<std::size_t>(Decimal::kMaxDigits))
-                    small = small * 10 + static_cast<unsigned>(c - '0');
-                ++significant;
+    const auto takeDigits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] == '0' && significant == 0) ++i;
+        for (; i < text.size() && platform::strings::isDigit(text[i]); ++i) {
+            const auto digit = static_cast<unsigned>(text[i] - '0');
+            if (significant < 19) {
+                head = head * 10 + digit;
+            } else if (significant < static_cast<std::size_t>(Decimal::kMaxDigits)) {
+                if (significant == 19) small = head;
+                small = small * 10 + digit;
             }
-            if (sawPoint) ++fractionDigits;
-        } else if (c == '.' && !sawPoint) {
-            sawPoint = true;
-        } else {
-            break;
+            ++significant;
         }
+        return i - from;
+    };
+    bool sawDigit = takeDigits() > 0;
+    std::int64_t fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        fractionDigits = static_cast<std::int64_t>(takeDigits());
+        sawDigit = sawDigit || fractionDigits > 0;
     }
-    if (!sawDigit) return {};
+    if (!sawDigit) return Decimal::notANumber();
     const std::size_t mantissaEnd = i;
 
     std::int64_t exponent = 0;
@@ -380,17 +390,14 @@ Scanned scan(std::string_view text, bool skipSpace) {
         }
     }
 
-    Scanned out;
-    out.length = i;
-    if (significant == 0) return out;  // zero
+    length = i;
+    if (significant == 0) return Decimal();
+    if (significant <= 19) small = head;
     if (significant <= static_cast<std::size_t>(Decimal::kMaxDigits)) {
         const std::int64_t exp = exponent - fractionDigits;
-        if (exp + static_cast<std::int64_t>(significant) - 1 > Decimal::kMaxExponent + Decimal::kMaxDigits) {
-            out.value = Decimal::notANumber();
-            return out;
-        }
-        out.value = DecimalAccess::fromExact(negative, small, 1, exp, std::nullopt);
-        return out;
+        if (exp + static_cast<std::int64_t>(significant) - 1 > Decimal::kMaxExponent + Decimal::kMaxDigits)
+            return Decimal::notANumber();
+        return DecimalAccess::fromExact(negative, small, 1, exp, std::nullopt);
     }
     std::string digits;
     for (std::size_t k = mantissaStart; k < mantissaEnd; ++k)
@@ -405,27 +412,23 @@ Scanned scan(std::string_view text, bool skipSpace) {
     }
     const std::int64_t exp = exponent - fractionDigits;
     const std::int64_t msd = exp + static_cast<std::int64_t>(digits.size()) - 1;
-    if (msd > Decimal::kMaxExponent + Decimal::kMaxDigits) {
-        out.value = Decimal::notANumber();
-        return out;
-    }
-    if (msd < Decimal::kMinExponent - 2) return out;  // rounds to zero
-    out.value = DecimalAccess::fromExact(negative, cpp_int(digits), exp, std::nullopt);
-    return out;
+    if (msd > Decimal::kMaxExponent + Decimal::kMaxDigits) return Decimal::notANumber();
+    if (msd < Decimal::kMinExponent - 2) return Decimal();  // rounds to zero
+    return DecimalAccess::fromExact(negative, cpp_int(digits), exp, std::nullopt);
 }
 
 }  // namespace
 
 Decimal Decimal::parse(std::string_view text) {
-    const Scanned s = scan(text, true);
-    if (s.length == 0) return notANumber();
-    return s.value;
+    std::size_t length = 0;
+    return scan(text, true, length);
 }
 
 std::optional<Decimal> Decimal::parseExact(std::string_view text) {
-    const Scanned s = scan(text, false);
-    if (s.length == 0 || s.length != text.size()) return std::nullopt;
-    return s.value;
+    std::size_t length = 0;
+    Decimal value = scan(text, false, length);
+    if (length == 0 || length != text.size()) return std::nullopt;
+    return value;
 }
 
 int Decimal::sign() const {
@@ -433,45 +436,72 @@ int Decimal::sign() const {
     return negative_ ? -1 : 1;
 }
 
-std::string Decimal::coefficientDigits() const {
-    if (nan_) return {};
-    const u128 c = DecimalAccess::coefficient(*this);
-    if (c <= UINT64_MAX) return std::to_string(static_cast<std::uint64_t>(c));
+namespace {
+
+// A coefficient's digits into `out`, which holds 39; returns how many.
+std::size_t writeDigits(u128 c, char* out) {
+    if (c <= UINT64_MAX)
+        return static_cast<std::size_t>(std::to_chars(out, out + 39, static_cast<std::uint64_t>(c)).ptr - out);
     // Below 10^38: a high part below 10^19 and nineteen low digits.
     constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ull;
-    const std::string low = std::to_string(static_cast<std::uint64_t>(c % kChunk));
-    std::string out = std::to_string(static_cast<std::uint64_t>(c / kChunk));
-    out.append(19 - low.size(), '0');
-    out += low;
-    return out;
+    std::uint64_t low = static_cast<std::uint64_t>(c % kChunk);
+    const auto n =
+        static_cast<std::size_t>(std::to_chars(out, out + 39, static_cast<std::uint64_t>(c / kChunk)).ptr - out);
+    for (std::size_t k = n + 19; k > n; --k, low /= 10) out[k - 1] = static_cast<char>('0' + low % 10);
+    return n + 19;
+}
+
+}  // namespace
+
+std::string Decimal::coefficientDigits() const {
+    if (nan_) return {};
+    char digits[39];
+    return std::string(digits, writeDigits(DecimalAccess::coefficient(*this), digits));
 }
 
 std::string Decimal::toString() const {
     if (nan_) return "NaN";
     if (isZero()) return "0";
-    const std::string digits = coefficientDigits();
+    char digits[39];
+    const std::size_t n = writeDigits(DecimalAccess::coefficient(*this), digits);
+    const std::string_view all(digits, n);
     std::string out;
-    if (negative_) out += '-';
     if (exponent_ >= 0) {
-        out += digits;
+        out.reserve((negative_ ? 1 : 0) + n + static_cast<std::size_t>(exponent_));
+        if (negative_) out += '-';
+        out += all;
         out.append(static_cast<std::size_t>(exponent_), '0');
         return out;
     }
     const auto fraction = static_cast<std::size_t>(-static_cast<int>(exponent_));
-    if (digits.size() > fraction) {
-        out.append(digits, 0, digits.size() - fraction);
+    out.reserve((negative_ ? 1 : 0) + std::max(n, fraction + 1) + 1);
+    if (negative_) out += '-';
+    if (n > fraction) {
+        out += all.substr(0, n - fraction);
         out += '.';
-        out.append(digits, digits.size() - fraction);
+        out += all.substr(n - fraction);
     } else {
         out += "0.";
-        out.append(fraction - digits.size(), '0');
-        out += digits;
+        out.append(fraction - n, '0');
+        out += all;
     }
     return out;
 }
 
 double Decimal::toDouble() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
+    // A coefficient and a power of ten that are both exact doubles give the
+    // nearest double in one rounded operation: most figures are such.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExactPower = 22;
+    const u128 c = DecimalAccess::coefficient(*this);
+    if (c <= (u128{1} << 53) && exponent_ >= -kExactPower && exponent_ <= kExactPower) {
+        const double whole = static_cast<double>(static_cast<std::uint64_t>(c));
+        const double power = kExactPowers[exponent_ < 0 ? -exponent_ : exponent_];
+        const double d = exponent_ < 0 ? whole / power : whole * power;
+        return negative_ ? -d : d;
+    }
     std::string text;
     if (negative_) text += '-';
     text += coefficientDigits();

@@ -1,5 +1,6 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -18,19 +19,57 @@ namespace Keelbase {
 namespace {
 
 struct Shortening {
-    const char* divisor;
+    int power;
     const char* letter;
 };
-constexpr Shortening kShortenings[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
+constexpr Shortening kShortenings[] = {{9, "B"}, {6, "M"}, {3, "K"}};
+
+// A shortening applies when the amount's quotient by 10^power, cut to two
+// places, reads as at least one: for a cut toward zero, when the amount is at
+// least 10^power. The amount is read once; rows format a volume per ticker.
+bool reachesShortening(const Decimal& amount, int power) {
+    static const auto powers = [] {
+        std::array<Decimal, 10> p;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = Decimal::fromInt64(1).multiplyByPowerOf10(static_cast<int>(i));
+        return p;
+    }();
+    return amount >= powers[static_cast<std::size_t>(power)];
+}
+
+// The amount divided by 10^power at two places, as the division by the
+// divisor's text rounds it.
+Decimal shortened(const Decimal& amount, std::string_view text, int power) {
+    return amount.multiplyByPowerOf10(-power, getNSDecimalNumberHandlerWithDecimals(text, 2));
+}
+
+// A double as the single-precision float the thresholds compare.
+float asFloat(double value) {
+    if (std::abs(value) > std::numeric_limits<float>::max() && std::isfinite(value))
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 // The quotient's text read whole as a single-precision float, as the
 // thresholds compare it.
 std::optional<float> quotientAsFloat(std::string_view text, const char* divisor) {
     const auto value = platform::NumberText::parseDouble(stringByDividingBy(text, divisor, 2));
     if (!value) return std::nullopt;
-    if (std::abs(*value) > std::numeric_limits<float>::max() && std::isfinite(*value))
-        return *value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    return static_cast<float>(*value);
+    return asFloat(*value);
+}
+
+// The shortening with two decimals of a finite amount; a text's sign
+// chooses the cut as its rounding does (toward zero).
+std::string privateShortening(const Decimal& amount) {
+    const DecimalRounding twoPlaces{2, amount.isNegative() ? RoundingMode::Up : RoundingMode::Down};
+    for (const auto& s : kShortenings) {
+        if (!reachesShortening(amount, s.power)) continue;
+        // The quotient is written as the float it reads as; an infinite one is no amount.
+        const float q = asFloat(amount.multiplyByPowerOf10(-s.power, twoPlaces).toDouble());
+        if (std::isinf(q)) return std::string(kNoAmount) + s.letter;
+        return DecimalString1(platform::NumberText::description(q), 2) + s.letter;
+    }
+    return patchZero(2, amount.rounded(twoPlaces).toString());
 }
 
 std::string orderBookVolume(std::string_view text, const char* zero, const char* limit, const char* belowLimit,
@@ -88,21 +127,25 @@ std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t 
 }
 
 std::string NumberHandler::dealDataFormate(std::string_view text) {
-    if (!text.empty() && !isFiniteAmount(text)) return std::string(kNoAmount);
+    if (text.empty()) return {};
+    const auto amount = finiteAmount(text);
+    if (!amount) return std::string(kNoAmount);
     for (const auto& s : kShortenings) {
-        const auto q = quotientAsFloat(text, s.divisor);
-        if (q && *q >= 1) return dealDecimalPoint(stringByDividingBy(text, s.divisor, 2), 4, 3) + s.letter;
+        if (!reachesShortening(*amount, s.power)) continue;
+        return dealDecimalPoint(ridTail(shortened(*amount, text, s.power).toString()), 4, 3) + s.letter;
     }
     return std::string(text);
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text) {
-    if (!text.empty() && !isFiniteAmount(text)) return std::string(kNoAmount);
-    for (const auto& s : kShortenings) {
-        const auto q = quotientAsFloat(text, s.divisor);
-        if (q && *q >= 1) return formatAmountUseDecimal(platform::NumberText::description(*q), "2", true) + s.letter;
-    }
-    return formatAmountUseDecimal(text, "2", true);
+    if (text.empty()) return {};
+    const auto amount = finiteAmount(text);
+    return amount ? privateShortening(*amount) : std::string(kNoAmount);
+}
+
+std::string NumberHandler::privateDealDataFormate(std::string_view text, std::int64_t decimals) {
+    const Decimal cut = Decimal::parse(text).rounded(getNSDecimalNumberHandlerWithDecimals(text, decimals));
+    return isFiniteAmount(cut) ? privateShortening(cut) : std::string(kNoAmount);
 }
 
 std::string NumberHandler::dealPanKouVolume(std::string_view text) {

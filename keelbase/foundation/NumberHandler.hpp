@@ -41,6 +41,9 @@ public:
     static std::string dealDataFormate(std::string_view text);
     // K, M or B shortening with two decimals; otherwise the text with two decimals.
     static std::string privateDealDataFormate(std::string_view text);
+    // The same of the text cut to `decimals` first (DecimalString), read once:
+    // a row formats its volume so on every ticker.
+    static std::string privateDealDataFormate(std::string_view text, std::int64_t decimals);
     // The text cut toward zero to `precision` decimals, zero-filled, then cut
     // to `digits` characters of which the integer part always stays whole;
     // a trailing point is removed.

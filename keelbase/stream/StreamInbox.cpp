@@ -1,6 +1,7 @@
 #include "keelbase/stream/StreamInbox.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -15,6 +16,9 @@ namespace {
 // wait under names no channel can have.
 constexpr std::string_view kNoChannel{"\x01", 1};
 constexpr std::string_view kText{"\x02", 1};
+// Decoded frames, or inflated bytes, that wake the main queue during a burst.
+constexpr std::size_t kFramesPerTask = 32;
+constexpr std::size_t kBytesPerTask = 256u * 1024u;
 
 std::string_view channelOf(const platform::ValueObject& frame) {
     const platform::Value* channel = frame.find("channel");
@@ -25,7 +29,17 @@ std::string_view channelOf(const platform::ValueObject& frame) {
 }  // namespace
 
 StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
-    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)) {}
+    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)), lane_([] {
+          static std::atomic<std::size_t> next{0};
+          return next++;
+      }()) {}
+
+// Always on the inbox's own lane: a frame's nodes are then taken and given
+// back by one thread, where hopping between threads made every free cross
+// heaps.
+void StreamInbox::startDraining() {
+    platform::DispatchQueue::global().asyncOnLane(lane_, [self = shared_from_this()] { self->drain(); });
+}
 
 bool StreamInbox::take(std::string bytes, bool text) {
     bool start = false;
@@ -40,7 +54,7 @@ bool StreamInbox::take(std::string bytes, bool text) {
         decoding_ = true;
         more = rawBytes_ < limits_.rawBytes;
     }
-    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    if (start) startDraining();
     return more;
 }
 
@@ -76,15 +90,36 @@ void StreamInbox::close() {
 }
 
 void StreamInbox::release(platform::ValueObject frame) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (delivering_) {
+        releasedInFlush_.push_back(std::move(frame));
+        return;
+    }
+    std::vector<platform::ValueObject> one;
+    one.push_back(std::move(frame));
+    handBack(one);
+}
+
+void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
+    if (frames.empty()) return;
     bool start = false;
     {
-        std::lock_guard lock(mutex_);
-        if (closed_) return;
-        spent_.push_back(std::move(frame));
+        std::unique_lock lock(mutex_);
+        if (closed_) {
+            lock.unlock();
+            frames.clear();
+            return;
+        }
+        if (spent_.empty()) {
+            spent_.swap(frames);
+        } else {
+            std::move(frames.begin(), frames.end(), std::back_inserter(spent_));
+        }
         start = !decoding_;
         decoding_ = true;
     }
-    if (start) platform::DispatchQueue::global().async([self = shared_from_this()] { self->drain(); });
+    frames.clear();
+    if (start) startDraining();
 }
 
 bool StreamInbox::isClosed() const {
@@ -155,15 +190,25 @@ void StreamInbox::drain() {
         }
         if (resume) resume();
         auto waiting = decode(raw);
-        if (!waiting) continue;
-        const std::string channel(waiting->item.frame ? channelOf(*waiting->item.frame) : kText);
         bool post = false;
         {
             std::lock_guard lock(mutex_);
             if (closed_) continue;
-            hold(std::move(*waiting), channel);
-            post = !flushPosted_;
-            flushPosted_ = true;
+            if (waiting) {
+                ++decodedSincePost_;
+                decodedBytesSincePost_ += waiting->bytes;
+                const std::string_view channel = waiting->item.frame ? channelOf(*waiting->item.frame) : kText;
+                hold(std::move(*waiting), channel);
+            }
+            // A burst goes to the main queue in few tasks, each waking it
+            // once: when nothing more waits to be decoded, or every so many
+            // frames or bytes, so a flood that never pauses still reaches it.
+            post = !flushPosted_ && frames_ > 0 &&
+                   (raw_.empty() || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
+            if (post) {
+                flushPosted_ = true;
+                decodedSincePost_ = decodedBytesSincePost_ = 0;
+            }
         }
         if (post) {
             platform::DispatchQueue::main().async([weak = weak_from_this()] {
@@ -173,11 +218,11 @@ void StreamInbox::drain() {
     }
 }
 
-void StreamInbox::hold(Waiting waiting, const std::string& name) {
+void StreamInbox::hold(Waiting waiting, std::string_view name) {
     auto slot = slotOf_.find(name);
     if (slot == slotOf_.end()) {
-        slot = slotOf_.emplace(name, firstSlot_ + channels_.size()).first;
-        channels_.push_back(Channel{name, {}});
+        slot = slotOf_.emplace(std::string(name), firstSlot_ + channels_.size()).first;
+        channels_.push_back(Channel{slot->first, {}});
     }
     Channel& channel = channels_[slot->second - firstSlot_];
     if (waiting.whole) {
@@ -229,7 +274,11 @@ void StreamInbox::flush() {
     std::vector<Item> items;
     for (auto& channel : channels)
         for (auto& waiting : channel.items) items.push_back(std::move(waiting.item));
+    // One hand-back for the whole batch instead of a lock per frame.
+    delivering_ = true;
     deliver_(*this, items);
+    delivering_ = false;
+    handBack(releasedInFlush_);
 }
 
 }  // namespace Keelbase

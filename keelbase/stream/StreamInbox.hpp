@@ -100,16 +100,20 @@ private:
         std::deque<Waiting> items;
     };
 
+    void startDraining();
     void drain();
+    // Main queue: hands released frames to the decoding thread; empties `frames`.
+    void handBack(std::vector<platform::ValueObject>& frames);
     std::optional<Waiting> decode(Raw& raw);
     // Under the lock.
-    void hold(Waiting waiting, const std::string& channel);
+    void hold(Waiting waiting, std::string_view channel);
     void dropOldest();
     void flush();
 
     const Limits limits_;
     const Replaces replaces_;
     const Deliver deliver_;
+    const std::size_t lane_;
 
     mutable std::mutex mutex_;
     std::deque<Raw> raw_;
@@ -121,7 +125,11 @@ private:
     // place is its index counted from the first ever held, so dropping the
     // front moves no other.
     std::deque<Channel> channels_;
-    std::unordered_map<std::string, std::size_t> slotOf_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> slotOf_;
     std::size_t firstSlot_ = 0;
     std::size_t frames_ = 0;
     std::size_t frameBytes_ = 0;
@@ -129,7 +137,13 @@ private:
     std::size_t dropped_ = 0;
     std::size_t replaced_ = 0;
     bool flushPosted_ = false;
+    std::size_t decodedSincePost_ = 0;
+    std::size_t decodedBytesSincePost_ = 0;
     bool closed_ = false;
+    // Main queue only: frames released while a flush delivers, handed back
+    // together when it ends.
+    bool delivering_ = false;
+    std::vector<platform::ValueObject> releasedInFlush_;
     // Only the decoding job touches it.
     std::vector<std::uint8_t> inflated_;
 };

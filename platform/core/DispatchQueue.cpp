@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -37,39 +39,60 @@ class MainQueueState {
         bool operator<(const Key& other) const { return due != other.due ? due < other.due : id < other.id; }
     };
     // Plain async work in posting order. Keys go in runs beside the tasks,
-    // so a task costs what a bare function costs; the main thread's posts
-    // share one key until time moves or another thread posts.
+    // so a task costs what a bare function costs. The main thread's posts
+    // share one key per turn; other threads' posts count up one by one, so
+    // a run of them keeps its first key and the count.
     struct Run {
-        Key key;
+        Key first;
         std::size_t count;
     };
     struct Line {
+        explicit Line(bool counted) : counted(counted) {}
         Fifo<DispatchQueue::Task> tasks;
         Fifo<Run> runs;
+        bool counted;  // ids step by one within a run
 
         bool empty() const { return tasks.empty(); }
-        const Key& front() const { return runs.front().key; }
-        const Key& back() const { return runs.back().key; }
+        Key front() const { return runs.front().first; }
+        Key back() const {
+            const Run& run = runs.back();
+            return counted ? Key{run.first.due, run.first.id + run.count - 1} : run.first;
+        }
         void push(const Key& key, DispatchQueue::Task&& task) {
-            if (runs.empty() || runs.back().key.due != key.due || runs.back().key.id != key.id)
-                runs.push_back(Run{key, 0});
+            if (runs.empty() || !continues(runs.back(), key)) runs.push_back(Run{key, 0});
             ++runs.back().count;
             tasks.push_back(std::move(task));
         }
         void moveFrontTo(Fifo<DispatchQueue::Task>& to) {
             to.push_back(std::move(tasks.front()));
             tasks.pop_front();
-            if (--runs.front().count == 0) runs.pop_front();
+            Run& run = runs.front();
+            if (--run.count == 0)
+                runs.pop_front();
+            else if (counted)
+                ++run.first.id;
+        }
+        // Into an empty batch, all at once.
+        void moveAllTo(Fifo<DispatchQueue::Task>& to) {
+            to.swap(tasks);
+            runs.clear();
         }
         void rebase(TimeInterval from, TimeInterval to) {
-            for (auto& run : runs) run.key.due = to + std::max(0.0, run.key.due - from);
+            for (auto& run : runs) run.first.due = to + std::max(0.0, run.first.due - from);
+        }
+
+    private:
+        bool continues(const Run& run, const Key& key) const {
+            return run.first.due == key.due && run.first.id + (counted ? run.count : 0) == key.id;
         }
     };
 
 public:
-    static MainQueueState& instance() {
-        static NoDestructor<MainQueueState> state;
-        return *state;
+    // Reached on every post: the first-use guard stays inline and the
+    // building out of line, so a post pays for no register saves.
+    [[gnu::always_inline]] static MainQueueState& instance() {
+        static MainQueueState& state = make();
+        return state;
     }
 
     TaskId post(TimeInterval delay, DispatchQueue::Task task) {
@@ -89,7 +112,8 @@ public:
     // Plain async work cannot be cancelled, so it skips the index: a FIFO
     // whose keys only grow, merged with the timed tasks when taken. Work the
     // main thread posts for itself, most of it, goes to a line of its own
-    // that needs no lock and wakes no one.
+    // that needs no lock and wakes no one. Neither reads the clock: both
+    // take the turn's time (see turnTime_).
     void postNow(DispatchQueue::Task&& task) {
         if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
             // The count as it stands, not incremented: a post from another
@@ -97,13 +121,23 @@ public:
             // comes later a larger one. A local key is only ever compared on
             // the left of `<`, so it follows an equal id.
             local_.push(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
-            localSize_.store(local_.tasks.size(), std::memory_order_relaxed);
+            localSize_.store(localSize_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             return;
         }
+        postFromOtherThread(std::move(task));
+    }
+
+    // Out of line, so the main thread's post stays a short leaf.
+    [[gnu::noinline]] void postFromOtherThread(DispatchQueue::Task&& task) {
         {
             std::lock_guard lock(mutex_);
-            immediate_.push(Key{nowLocked(), nextSequence()}, std::move(task));
-            if (waiters_ > 0) wake_.notify_all();
+            const TimeInterval stamp = virtual_ ? virtualNow_ : turnTimeLocked();
+            immediate_.push(Key{stamp, nextSequence()}, std::move(task));
+            // One wake per sleep: the sleeper takes everything once it runs.
+            if (waiters_ > 0 && !wakeSent_) {
+                wakeSent_ = true;
+                wake_.notify_all();
+            }
         }
         wakeHost();
     }
@@ -145,6 +179,7 @@ public:
 
     void useVirtualClock(double wallStart) {
         std::lock_guard lock(mutex_);
+        endTurnLocked();
         if (!virtual_) {
             // Pending tasks keep their distance from now on the new clock.
             const TimeInterval realNow = realNowLocked();
@@ -159,6 +194,8 @@ public:
         std::lock_guard lock(mutex_);
         if (virtual_) rebase(virtualNow_, realNowLocked());
         virtual_ = false;
+        // Posts from here on come after every task the rebase made due.
+        endTurnLocked();
     }
 
     bool isVirtual() {
@@ -166,55 +203,78 @@ public:
         return virtual_;
     }
 
-    // Takes the earliest task due at or before `limit` (or now), moving
-    // virtual time to it. Plain async work is taken in batches, under one
-    // lock for many tasks: every immediate task that comes before the first
-    // timed one. Only the main thread takes, so the batch is its own; a
-    // nested run takes from the batch first, keeping the order.
-    bool takeDue(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
-        return takeFromBatch(out) || refillBatch(limit, out);
+    // Runs the tasks due at or before `limit` (or now) in order, moving
+    // virtual time to each; returns how many ran. Plain async work is taken
+    // in batches, under one lock for many tasks: every immediate task that
+    // comes before the first timed one. Only the main thread takes, so the
+    // batch is its own; a nested run takes from the batch first, keeping the
+    // order. A task's captures die before the next task is taken.
+    std::size_t runDue(std::optional<TimeInterval> limit) {
+        std::size_t count = 0;
+        for (;;) {
+            if (!batch_.empty()) {
+                DispatchQueue::Task task(std::move(batch_.front()));
+                batch_.pop_front();
+                batchSize_.store(batchSize_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+                task();
+            } else {
+                DispatchQueue::Task task;
+                const Refill refill = refillBatch(limit, task);
+                if (refill == Refill::nothing) break;
+                if (refill == Refill::batch) continue;
+                task();
+            }
+            ++count;
+        }
+        return count;
     }
 
-    // The locked part of takeDue, kept out of line so the loops that run a
-    // batch stay small.
-    [[gnu::noinline]] bool refillBatch(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
+    // The locked part of a take, kept out of line so the loop that runs a
+    // batch stays small: fills the batch, or hands out the timed task due first.
+    enum class Refill { nothing, batch, timed };
+    [[gnu::noinline]] Refill refillBatch(std::optional<TimeInterval> limit, DispatchQueue::Task& out) {
         std::lock_guard lock(mutex_);
-        const TimeInterval until = limit ? *limit : nowLocked();
-        const Key* first = earliestImmediate();
+        // Plain work is always due by now, so only a timer needs the clock.
+        const TimeInterval until =
+            limit ? *limit : (tasks_.empty() ? std::numeric_limits<TimeInterval>::infinity() : nowLocked());
+        // Work posted from here on belongs to the next turn, so a limited run
+        // leaves it there.
+        endTurnLocked();
+        Line* const line = earliestLine();
+        const std::optional<Key> first = line ? std::optional<Key>(line->front()) : std::nullopt;
         const bool fifoDue = first && first->due <= until;
         const bool timedDue = !tasks_.empty() && tasks_.begin()->first.due <= until;
-        if (!fifoDue && !timedDue) return false;
+        if (!fifoDue && !timedDue) return Refill::nothing;
         if (fifoDue && (!timedDue || *first < tasks_.begin()->first)) {
             // Immediate tasks were posted at or before now, so taking them
             // leaves virtual time where it is.
             TimeInterval lastDue = virtualNow_;
-            if (tasks_.empty() && immediate_.empty() && local_.back().due <= until) {
-                lastDue = local_.back().due;
-                batch_.swap(local_.tasks);
-                local_.runs.clear();
-                localSize_.store(0, std::memory_order_relaxed);
-            } else if (tasks_.empty() && local_.empty() && immediate_.back().due <= until) {
-                lastDue = immediate_.back().due;
-                batch_.swap(immediate_.tasks);
-                immediate_.runs.clear();
+            Line& other = line == &local_ ? immediate_ : local_;
+            const Key last = line->back();
+            if (other.empty() && last.due <= until && (tasks_.empty() || last < tasks_.begin()->first)) {
+                // The whole line comes before anything else: a timer pending
+                // later, as one nearly always is, does not split it.
+                lastDue = last.due;
+                line->moveAllTo(batch_);
             } else {
-                while (const Key* next = earliestImmediate()) {
-                    if (next->due > until || (!tasks_.empty() && !(*next < tasks_.begin()->first))) break;
-                    lastDue = next->due;
-                    (next == &local_.front() ? local_ : immediate_).moveFrontTo(batch_);
+                while (Line* next = earliestLine()) {
+                    const Key key = next->front();
+                    if (key.due > until || (!tasks_.empty() && !(key < tasks_.begin()->first))) break;
+                    lastDue = key.due;
+                    next->moveFrontTo(batch_);
                 }
-                localSize_.store(local_.tasks.size(), std::memory_order_relaxed);
             }
+            localSize_.store(local_.tasks.size(), std::memory_order_relaxed);
             if (virtual_) virtualNow_ = std::max(virtualNow_, lastDue);
             batchSize_.store(batch_.size(), std::memory_order_relaxed);
-            return takeFromBatch(out);
+            return Refill::batch;
         }
         auto it = tasks_.begin();
         if (virtual_) virtualNow_ = std::max(virtualNow_, it->first.due);
         out = std::move(it->second);
         dueById_.erase(it->first.id);
         tasks_.erase(it);
-        return true;
+        return Refill::timed;
     }
 
     void advance(TimeInterval seconds) {
@@ -223,11 +283,7 @@ public:
             std::lock_guard lock(mutex_);
             target = virtualNow_ + std::max(0.0, seconds);
         }
-        DispatchQueue::Task task;
-        while (takeDue(target, task)) {
-            task();
-            task = nullptr;
-        }
+        runDue(target);
         std::lock_guard lock(mutex_);
         virtualNow_ = std::max(virtualNow_, target);
     }
@@ -235,27 +291,9 @@ public:
     // Runs what is due by `limit` only: work posted later, however soon,
     // waits for the caller's next turn, so a steady stream of it never keeps
     // the caller from its own deadline.
-    std::size_t runDueBy(TimeInterval limit) {
-        std::size_t count = 0;
-        DispatchQueue::Task task;
-        while (takeDue(limit, task)) {
-            task();
-            task = nullptr;
-            ++count;
-        }
-        return count;
-    }
+    std::size_t runDueBy(TimeInterval limit) { return runDue(limit); }
 
-    std::size_t runPending() {
-        std::size_t count = 0;
-        DispatchQueue::Task task;
-        while (takeDue(std::nullopt, task)) {
-            task();
-            task = nullptr;
-            ++count;
-        }
-        return count;
-    }
+    std::size_t runPending() { return runDue(std::nullopt); }
 
     // Blocks until a task may be due, `deadline` passes or `stop` is called.
     void wait(SteadyClock::time_point deadline) {
@@ -269,7 +307,9 @@ public:
         }
         if (hasDueLocked() || stopRequested_) return;
         const std::uint64_t seen = sequence_.load();
+        endTurnLocked();
         ++waiters_;
+        wakeSent_ = false;
         wake_.wait_until(lock, until, [&] { return sequence_.load() != seen || stopRequested_; });
         --waiters_;
     }
@@ -284,6 +324,7 @@ public:
     }
 
     bool takeStopRequest() {
+        if (!stopRequested_.load(std::memory_order_acquire)) return false;
         std::lock_guard lock(mutex_);
         const bool requested = stopRequested_;
         stopRequested_ = false;
@@ -292,9 +333,9 @@ public:
 
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
-        Line doomedNow;
+        Line doomedNow{true};
         Fifo<DispatchQueue::Task> doomedBatch;
-        Line doomedLocal;
+        Line doomedLocal{false};
         doomedBatch.swap(batch_);
         batchSize_.store(0, std::memory_order_relaxed);
         std::swap(doomedLocal, local_);
@@ -312,8 +353,10 @@ public:
     std::optional<TimeInterval> nextDueIn() {
         if (batchSize_.load(std::memory_order_relaxed) > 0) return 0.0;
         std::lock_guard lock(mutex_);
+        // The host sleeps next: what it posts after waking is a new turn.
+        endTurnLocked();
         std::optional<TimeInterval> due;
-        if (const Key* first = earliestImmediate()) due = first->due;
+        if (const Line* line = earliestLine()) due = line->front().due;
         if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
         if (!due) return std::nullopt;
         return std::max(0.0, *due - nowLocked());
@@ -329,38 +372,53 @@ public:
     std::atomic<RunLoop::WakeHandler> wakeHandler{nullptr};
 
 private:
+    [[gnu::noinline, gnu::cold]] static MainQueueState& make() {
+        static NoDestructor<MainQueueState> state;
+        return *state;
+    }
+
     TimeInterval realNowLocked() const {
         return std::chrono::duration<double>(SteadyClock::now() - start_).count();
     }
-    TimeInterval nowLocked() const { return virtual_ ? virtualNow_ : realNowLocked(); }
+    // Every read of the real clock moves the turn's time up to it.
+    TimeInterval nowLocked() {
+        if (virtual_) return virtualNow_;
+        const TimeInterval now = realNowLocked();
+        turnTime_.store(now, std::memory_order_relaxed);
+        return now;
+    }
     TaskId nextSequence() { return sequence_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
-    // Virtual time moves only on the main thread, so it reads it unlocked.
-    TimeInterval nowOnMain() const { return virtual_ ? virtualNow_ : realNowLocked(); }
+    TimeInterval turnTimeLocked() {
+        const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
+        return turn >= 0 ? turn : nowLocked();
+    }
+    void endTurnLocked() { turnTime_.store(-1.0, std::memory_order_relaxed); }
 
-    // The older of the two lines' first tasks; the main thread's own line is
+    // Virtual time moves only on the main thread, so it reads it unlocked;
+    // the turn's time is read unlocked too, and read from the clock once a turn.
+    TimeInterval nowOnMain() {
+        if (virtual_) return virtualNow_;
+        const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
+        return turn >= 0 ? turn : startTurn();
+    }
+    [[gnu::noinline]] TimeInterval startTurn() {
+        std::lock_guard lock(mutex_);
+        return turnTimeLocked();
+    }
+
+    // The line whose first task is older; the main thread's own line is
     // read only on the main thread, which is the only one that takes.
-    const Key* earliestImmediate() const {
-        const Key* local = local_.empty() ? nullptr : &local_.front();
-        const Key* other = immediate_.empty() ? nullptr : &immediate_.front();
-        if (!local) return other;
-        if (!other) return local;
-        return *local < *other ? local : other;
+    Line* earliestLine() {
+        if (local_.empty()) return immediate_.empty() ? nullptr : &immediate_;
+        if (immediate_.empty()) return &local_;
+        return local_.front() < immediate_.front() ? &local_ : &immediate_;
     }
 
-    bool takeFromBatch(DispatchQueue::Task& out) {
-        if (batch_.empty()) return false;
-        out = std::move(batch_.front());
-        batch_.pop_front();
-        batchSize_.store(batch_.size(), std::memory_order_relaxed);
-        return true;
-    }
-
-    bool hasDueLocked() const {
-        if (batchSize_.load(std::memory_order_relaxed) > 0) return true;
-        const TimeInterval now = nowLocked();
-        const Key* first = earliestImmediate();
-        return (first && first->due <= now) || (!tasks_.empty() && tasks_.begin()->first.due <= now);
+    bool hasDueLocked() {
+        // Plain work is always due by now, so only a timer needs the clock.
+        if (batchSize_.load(std::memory_order_relaxed) > 0 || !local_.empty() || !immediate_.empty()) return true;
+        return !tasks_.empty() && tasks_.begin()->first.due <= nowLocked();
     }
 
     void rebase(TimeInterval from, TimeInterval to) {
@@ -379,21 +437,33 @@ private:
     std::condition_variable wake_;
 
     std::map<Key, DispatchQueue::Task> tasks_;
-    Line immediate_;
-    // Posted by the main thread for itself; touched only by the main thread.
-    Line local_;
-    std::atomic<std::size_t> localSize_{0};
-    // Taken but not yet run; touched only by the main thread.
-    Fifo<DispatchQueue::Task> batch_;
-    std::atomic<std::size_t> batchSize_{0};
+    Line immediate_{true};
     std::unordered_map<TaskId, TimeInterval> dueById_;
     std::atomic<TaskId> sequence_{0};
     const SteadyClock::time_point start_ = SteadyClock::now();
     bool virtual_ = false;
     TimeInterval virtualNow_ = 0.0;
     double virtualWallStart_ = 0.0;
-    bool stopRequested_ = false;
+    // Written under the lock; read without it where nothing was asked.
+    std::atomic<bool> stopRequested_{false};
     int waiters_ = 0;
+    bool wakeSent_ = false;
+    // The time plain work is stamped with, read from the clock at the first
+    // post of a turn (a batch taken, a wait, a look at the next due time)
+    // and moved up by any later read; negative until then. A timer that
+    // falls due within a turn therefore runs after the plain work posted in
+    // it, as if the turn took no time, and a post never pays for a clock
+    // read. Written under the lock only, so it never goes back within a turn.
+    std::atomic<TimeInterval> turnTime_{-1.0};
+
+    // Touched only by the main thread, on cache lines of their own so that
+    // running a batch and posts from other threads do not fight over them.
+    // Posted by the main thread for itself.
+    alignas(64) Line local_{false};
+    std::atomic<std::size_t> localSize_{0};
+    // Taken but not yet run.
+    Fifo<DispatchQueue::Task> batch_;
+    std::atomic<std::size_t> batchSize_{0};
 };
 
 // Background work: a small pool of threads, enough for the I/O-free jobs the
@@ -406,16 +476,36 @@ public:
     }
 
     void post(DispatchQueue::Task task) {
+        Worker* idle = nullptr;
         {
             std::lock_guard lock(mutex_);
             tasks_.push_back(std::move(task));
+            ++queued_;
+            for (auto& worker : workers_) {
+                if (!worker->idle) continue;
+                worker->idle = false;
+                idle = worker.get();
+                break;
+            }
         }
-        wake_.notify_one();
+        if (idle) idle->wake.notify_one();
+    }
+
+    void post(std::size_t lane, DispatchQueue::Task task) {
+        Worker* worker = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            worker = workers_[lane % workers_.size()].get();
+            worker->own.push_back(std::move(task));
+            ++queued_;
+            worker->idle = false;
+        }
+        worker->wake.notify_one();
     }
 
     bool waitUntilIdle(SteadyClock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        return idle_.wait_until(lock, deadline, [&] { return tasks_.empty() && running_ == 0; });
+        return idle_.wait_until(lock, deadline, [&] { return queued_ == 0 && running_ == 0; });
     }
 
     ~BackgroundPool() {
@@ -423,45 +513,68 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_all();
-        for (auto& t : threads_) t.join();
+        for (auto& worker : workers_) worker->wake.notify_one();
+        for (auto& worker : workers_) worker->thread.join();
     }
 
 private:
     friend class NoDestructor<BackgroundPool>;
+    // A thread with the work only it may run: a lane's tasks land on one
+    // thread, so what one allocates the next frees where it was taken.
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        std::deque<DispatchQueue::Task> own;
+        bool idle = false;
+    };
+
     BackgroundPool() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < count; ++i) workers_.push_back(std::make_unique<Worker>());
+        for (auto& worker : workers_) worker->thread = std::thread([this, w = worker.get()] { work(*w); });
     }
 
-    void work() {
+    void work(Worker& self) {
         for (;;) {
             DispatchQueue::Task task;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
-                if (tasks_.empty()) return;
-                task = std::move(tasks_.front());
-                tasks_.pop_front();
+                while (!stopping_ && self.own.empty() && tasks_.empty()) {
+                    self.idle = true;
+                    self.wake.wait(lock);
+                }
+                self.idle = false;
+                auto& from = !self.own.empty() ? self.own : tasks_;
+                if (from.empty()) return;
+                task = std::move(from.front());
+                from.pop_front();
+                --queued_;
                 ++running_;
             }
             task();
             // Captures die before the task counts as done: they may hold what a waiter frees next.
             task = nullptr;
             std::lock_guard lock(mutex_);
-            if (--running_ == 0 && tasks_.empty()) idle_.notify_all();
+            if (--running_ == 0 && queued_ == 0) idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<DispatchQueue::Task> tasks_;
-    std::vector<std::thread> threads_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    std::size_t queued_ = 0;
     int running_ = 0;
     bool stopping_ = false;
 };
 
+}  // namespace
+
+namespace {
+// Out of line, so a post to the main queue stays a short leaf.
+[[gnu::noinline]] void postToPool(DispatchQueue::Task&& task) {
+    BackgroundPool::instance().post(std::move(task));
+}
 }  // namespace
 
 DispatchQueue& DispatchQueue::main() {
@@ -474,11 +587,16 @@ DispatchQueue& DispatchQueue::global() {
     return queue;
 }
 
+void DispatchQueue::asyncOnLane(std::size_t lane, Task task) {
+    if (kind_ == Kind::Main) return async(std::move(task));
+    BackgroundPool::instance().post(lane, std::move(task));
+}
+
 void DispatchQueue::async(Task task) {
     if (kind_ == Kind::Main) {
         MainQueueState::instance().postNow(std::move(task));
     } else {
-        BackgroundPool::instance().post(std::move(task));
+        postToPool(std::move(task));
     }
 }
 

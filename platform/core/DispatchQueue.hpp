@@ -24,6 +24,9 @@ public:
 
     // Runs `task` as soon as the queue gets to it, after work already queued.
     void async(Task task);
+    // Background: the tasks of one lane always run on the same thread, one
+    // at a time in posting order. On the main queue, as async.
+    void asyncOnLane(std::size_t lane, Task task);
     // Runs `task` once `delay` seconds of the main clock have passed.
     void asyncAfter(TimeInterval delay, Task task);
     // As asyncAfter, with an id for `cancel`.

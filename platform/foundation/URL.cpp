@@ -338,4 +338,11 @@ bool isHostWithinDomain(std::string_view host, std::string_view domain) {
     return h.size() > d.size() && h.compare(h.size() - d.size(), d.size(), d) == 0 && h[h.size() - d.size() - 1] == '.';
 }
 
+bool isLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (!host.empty() && host.back() == '.') host.remove_suffix(1);
+    const std::string h = lowerAscii(host);
+    return h == "localhost" || h == "127.0.0.1" || h == "::1";
+}
+
 }  // namespace platform

@@ -102,4 +102,9 @@ public:
 // "badex.com" and "ex.com.evil.net" are not. An empty domain matches nothing.
 bool isHostWithinDomain(std::string_view host, std::string_view domain);
 
+// Whether the host names this machine's loopback interface: "localhost",
+// "127.0.0.1" or "::1" (any case, brackets and a final dot allowed). Plain
+// http is only ever trusted there, where the local exchange runs.
+bool isLoopbackHost(std::string_view host);
+
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #include <mutex>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 namespace platform {
 namespace {
@@ -29,11 +31,9 @@ void DeviceStandIns::reset() {
     shared() = DeviceStandIns{};
 }
 
-void DeviceStandIns::injectPush(const UNUserNotificationCenter::Payload& payload, bool userOpened) {
-    DispatchQueue::main().async([payload, userOpened] {
-        const auto& delegate = UNUserNotificationCenter::current().delegate();
-        const auto& handler = userOpened ? delegate.didReceive : delegate.willPresent;
-        if (handler) handler(payload);
+void DeviceStandIns::injectPush(const Value& userInfo, bool userOpened) {
+    DispatchQueue::main().async([userInfo, userOpened] {
+        UNUserNotificationCenter::current().deliver({"injected", userInfo}, userOpened);
     });
 }
 
@@ -105,17 +105,50 @@ void UIImpactFeedbackGenerator::impactOccurred() {
 }
 
 UNUserNotificationCenter& UNUserNotificationCenter::current() {
-    static NoDestructor<UNUserNotificationCenter> center;
-    return *center;
+    return AppContext::current().get<UNUserNotificationCenter>();
 }
 
 void UNUserNotificationCenter::requestAuthorization(std::function<void(bool)> completion) {
     bool granted;
     {
         std::lock_guard lock(standInMutex());
-        granted = DeviceStandIns::shared().pushGrant;
+        auto& s = DeviceStandIns::shared();
+        if (s.pushAuthorization == UNAuthorizationStatus::notDetermined)
+            s.pushAuthorization = s.pushGrant ? UNAuthorizationStatus::authorized : UNAuthorizationStatus::denied;
+        granted = s.pushAuthorization == UNAuthorizationStatus::authorized;
     }
     if (completion) DispatchQueue::main().async([completion, granted] { completion(granted); });
+}
+
+void UNUserNotificationCenter::getNotificationSettings(std::function<void(UNNotificationSettings)> completion) {
+    UNNotificationSettings settings;
+    {
+        std::lock_guard lock(standInMutex());
+        settings.authorizationStatus = DeviceStandIns::shared().pushAuthorization;
+    }
+    if (completion) DispatchQueue::main().async([completion, settings] { completion(settings); });
+}
+
+void UNUserNotificationCenter::deliver(const UNNotification& notification, bool userTapped) {
+    auto& app = UIApplication::shared();
+    auto handler = delegate.lock();
+    if (!userTapped) {
+        // In the background the system shows it; the program hears nothing.
+        if (!handler || app.applicationState() != UIApplicationState::active) return;
+        handler->willPresentNotification(*this, notification, [](unsigned options) {
+            std::lock_guard lock(standInMutex());
+            DeviceStandIns::shared().presentedOptions.push_back(options);
+        });
+        return;
+    }
+    const auto tapped = [this, handler, notification] {
+        if (handler) handler->didReceiveNotificationResponse(*this, notification, [] {});
+    };
+    if (app.applicationState() == UIApplicationState::background) {
+        app.enterForeground(tapped);
+    } else {
+        tapped();
+    }
 }
 
 bool UIApplicationURLs::canOpenURL(const std::string& url) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Value.hpp"
+
 namespace platform {
 
 class UIImage;
@@ -62,21 +64,54 @@ private:
 
 // Local push notifications: the program's delegate sees injected payloads
 // as if they had arrived from the push service.
+enum class UNAuthorizationStatus { notDetermined = 0, denied = 1, authorized = 2, provisional = 3, ephemeral = 4 };
+
+struct UNNotificationSettings {
+    UNAuthorizationStatus authorizationStatus = UNAuthorizationStatus::notDetermined;
+};
+
+// How a notification that arrives in the foreground is shown.
+enum UNNotificationPresentationOptions : unsigned {
+    UNNotificationPresentationOptionBadge = 1,
+    UNNotificationPresentationOptionSound = 2,
+    UNNotificationPresentationOptionAlert = 4,
+};
+
+// A delivered notification: its request's identifier and content's user information.
+struct UNNotification {
+    std::string identifier;
+    Value userInfo;
+};
+
+class UNUserNotificationCenter;
+
+class UNUserNotificationCenterDelegate {
+public:
+    virtual ~UNUserNotificationCenterDelegate() = default;
+    // One arrived while the program is in front; `completion` says how to show it.
+    virtual void willPresentNotification(UNUserNotificationCenter& center, const UNNotification& notification,
+                                         std::function<void(unsigned options)> completion) = 0;
+    // The user tapped one.
+    virtual void didReceiveNotificationResponse(UNUserNotificationCenter& center, const UNNotification& notification,
+                                                std::function<void()> completion) = 0;
+};
+
+// One per application context. The delegate is held weakly.
 class UNUserNotificationCenter {
 public:
-    using Payload = std::map<std::string, std::string>;
-    struct Delegate {
-        std::function<void(const Payload&)> willPresent;  // arrived in the foreground
-        std::function<void(const Payload&)> didReceive;   // the user opened it
-    };
-
     static UNUserNotificationCenter& current();
-    void setDelegate(Delegate delegate) { delegate_ = std::move(delegate); }
-    void requestAuthorization(std::function<void(bool granted)> completion);
-    const Delegate& delegate() const { return delegate_; }
 
-private:
-    Delegate delegate_;
+    std::weak_ptr<UNUserNotificationCenterDelegate> delegate;
+
+    void requestAuthorization(std::function<void(bool granted)> completion);
+    // Answers later, on the main queue, with the status the stand-ins hold.
+    void getNotificationSettings(std::function<void(UNNotificationSettings)> completion);
+
+    // What the system does with a notification for the program: shown to
+    // the delegate while the program is in front; when the user taps it, the
+    // program comes to the front (inactive while the delegate handles the
+    // tap, when it was in the background) and the delegate gets the tap.
+    void deliver(const UNNotification& notification, bool userTapped);
 };
 
 // Opening addresses outside the program: recorded, never launched.
@@ -99,6 +134,9 @@ struct DeviceStandIns {
     LAError biometryError = LAError::None;   // what canEvaluatePolicy reports
     LAError nextEvaluation = LAError::None;  // the next evaluation's outcome
     bool pushGrant = true;
+    UNAuthorizationStatus pushAuthorization = UNAuthorizationStatus::notDetermined;
+    // The options each foreground notification was shown with.
+    std::vector<unsigned> presentedOptions;
     bool urlsOpen = true;
 
     // Share sheet: the activity the user picks, none when they close it.
@@ -133,8 +171,9 @@ struct DeviceStandIns {
     static void reset();
     // Guards `shared()` for stand-ins that read it off the main thread.
     static std::mutex& mutex();
-    // Delivers a payload to the notification delegate on the main queue.
-    static void injectPush(const UNUserNotificationCenter::Payload& payload, bool userOpened);
+    // Delivers a notification with this user information, on the main queue,
+    // as `UNUserNotificationCenter::deliver` does.
+    static void injectPush(const Value& userInfo, bool userOpened);
 };
 
 }  // namespace platform

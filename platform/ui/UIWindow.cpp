@@ -311,17 +311,27 @@ void UIApplication::enterBackground() {
     NotificationCenter::defaultCenter().post(kApplicationWillResignActiveNotification);
 }
 
-void UIApplication::enterForeground() {
+void UIApplication::enterForeground(const std::function<void()>& whileInactive) {
     if (!background_) return;
     background_ = false;
+    inactive_ = true;
     NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification);
+    if (whileInactive) whileInactive();
+    inactive_ = false;
     NotificationCenter::defaultCenter().post(kApplicationDidBecomeActiveNotification);
+}
+
+UIApplicationState UIApplication::applicationState() const {
+    if (background_) return UIApplicationState::background;
+    return inactive_ ? UIApplicationState::inactive : UIApplicationState::active;
 }
 
 void UIApplication::reset() {
     windows_.clear();
     key_.reset();
     background_ = false;
+    inactive_ = false;
+    badge_ = 0;
     UIScreen::mainScreen().setLandscape(false);
 }
 

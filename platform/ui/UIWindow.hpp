@@ -101,6 +101,8 @@ inline constexpr const char* kApplicationWillEnterForegroundNotification =
 inline constexpr const char* kApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
 
 // The running program's windows and whether it is in the background.
+enum class UIApplicationState { active, inactive, background };
+
 class UIApplication {
 public:
     static UIApplication& shared();
@@ -113,9 +115,16 @@ public:
     // background posts `kApplicationWillResignActiveNotification`; returning
     // posts `kApplicationWillEnterForegroundNotification`, then
     // `kApplicationDidBecomeActiveNotification`. Repeats post nothing.
+    // `whileInactive` runs between the two, while the program is on its way
+    // to the front (a tapped notification is handled then).
     void enterBackground();
-    void enterForeground();
+    void enterForeground(const std::function<void()>& whileInactive = {});
     bool isInBackground() const { return background_; }
+    UIApplicationState applicationState() const;
+
+    // The number on the program's icon.
+    int applicationIconBadgeNumber() const { return badge_; }
+    void setApplicationIconBadgeNumber(int number) { badge_ = number; }
 
     // Forgets every window and the background state (between tests).
     void reset();
@@ -127,6 +136,8 @@ private:
     std::vector<std::weak_ptr<UIWindow>> windows_;
     std::weak_ptr<UIWindow> key_;
     bool background_ = false;
+    bool inactive_ = false;
+    int badge_ = 0;
 };
 
 }  // namespace platform

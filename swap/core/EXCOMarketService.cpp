@@ -336,6 +336,7 @@ void EXCOMarketService::routeUnrecorded(const std::string& channel, platform::Va
     if (!symbol) return;
     onwsEventCallback.onNext(
         EXCOMarketWsMessage{EXCOMarketWsEvent::ticker, EXCOMarketWsModel::fromDictionary(frame), std::move(*symbol)});
+    core_.release(std::move(frame));
 }
 
 }  // namespace Swap

@@ -22,7 +22,8 @@ std::string ownDomain(const std::string& address) {
     auto url = platform::URL::parse(address);
     if (!url || !url->hasHost()) return {};
     std::string host = url->encodedHost();
-    if (host.empty() || host.find_first_not_of("0123456789.") == std::string::npos || host.find(':') != std::string::npos)
+    if (host.empty() || host.find_first_not_of("0123456789.") == std::string::npos ||
+        host.find(':') != std::string::npos)
         return host;
     const auto firstDot = host.find('.');
     if (firstDot == std::string::npos || host.find('.', firstDot + 1) == std::string::npos) return host;
@@ -90,8 +91,10 @@ bool EXSwapPlatformSDK::isOwnWebAddress(std::string_view address) {
     auto url = platform::URL::parse(address);
     std::string scheme = url ? url->scheme() : std::string();
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "https" || !url->hasHost() || !url->user().empty()) return false;
+    if (!url || !url->hasHost() || !url->user().empty()) return false;
     const std::string host = url->encodedHost();
+    // Plain http only where the local exchange serves its pages.
+    if (scheme != "https" && !(scheme == "http" && platform::isLoopbackHost(host))) return false;
     const auto& config = EXSwapPrivateConfig::shared();
     for (const std::string* configured : {&config.base_host, &config.ws}) {
         const std::string domain = ownDomain(*configured);

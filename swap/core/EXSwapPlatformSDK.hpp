@@ -61,15 +61,16 @@ public:
 
     // Whether a server-given address may open in the host's web page: https
     // on the exchange's own hosts, those of the configured API and stream
-    // addresses and their parent domain.
+    // addresses and their parent domain (plain http only at the loopback
+    // address, where the local exchange runs).
     static bool isOwnWebAddress(std::string_view address);
     // The exchange's own web domain, that of the configured API address;
     // empty before one is configured.
     static std::string ownWebDomain();
     // Hands an address to `goToH5` when it is one of those; false when it was
     // refused or no host is set.
-    bool openWebPage(const std::string& address, const std::optional<std::string>& title,
-                     const Presenter& presenter, std::optional<SwapH5Type> type = std::nullopt);
+    bool openWebPage(const std::string& address, const std::optional<std::string>& title, const Presenter& presenter,
+                     std::optional<SwapH5Type> type = std::nullopt);
 
     // Writes the framework's default settings.
     void resetToDefaultConfig();

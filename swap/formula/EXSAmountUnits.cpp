@@ -37,13 +37,14 @@ std::string withUnit(std::string_view self, std::int64_t contractId, const std::
     if (!contract) return std::string(self);
     const int cached = filled ? contract->*filled : -1;
     const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
-    return exs_decimalString1(canonicalIn ? std::string(self) : decimalString(self), decimals, holdZero);
+    if (canonicalIn) return exs_decimalString1(self, decimals, holdZero);
+    return toString(self, decimals, holdZero);
 }
 
 // A quantity in contracts as coins at the contract's quantity decimals, zeros
 // kept. The product comes back in its shortest form.
 std::string coinsAtQuantityPrecision(std::string_view vol, const EXContractsModel& contract) {
-    if (lessThan(vol, BTZERO)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
+    if (isBelowZero(vol)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
     return withUnit(mul12(vol, contract.face_value), contract.instrument_id, &EXContractsModel::qty_unit, true,
                     &EXContractsModel::qtyUnitDecimals, true);
 }

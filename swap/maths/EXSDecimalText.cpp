@@ -20,8 +20,13 @@ bool startsNegative(std::string_view text) {
     return !text.empty() && text.front() == '-';
 }
 
+// As ridTail of the text, trimmed in place.
 std::string canonical(const Decimal& value) {
-    return Keelbase::ridTail(value.toString());
+    std::string text = value.toString();
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 bool isDoubleZero(std::string_view text) {
@@ -53,8 +58,12 @@ std::string bigSub(std::string_view self, std::string_view other, std::int16_t d
 
 std::string bigMul(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
     if (self.empty() || other.empty()) return "0";
-    if (isDoubleZero(self) || isDoubleZero(other)) return "0";
-    return canonical(Decimal::parse(self).multiply(Decimal::parse(other), getNumberHandler(self, other, decimals, up)));
+    // A text that reads as a zero double is a zero, as any nonzero value too
+    // small for a double is refused; so only a zero needs the strict read.
+    const Decimal a = Decimal::parse(self);
+    const Decimal b = Decimal::parse(other);
+    if ((a.isZero() && isDoubleZero(self)) || (b.isZero() && isDoubleZero(other))) return "0";
+    return canonical(a.multiply(b, getNumberHandler(self, other, decimals, up)));
 }
 
 std::string bigDiv(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
@@ -109,6 +118,13 @@ bool greaterThanOrEqual(std::string_view self, std::string_view other) {
     return exactOrder(self, other) >= 0;
 }
 
+bool isBelowZero(std::string_view self) {
+    // Zero's binary stage is the double 0; equal doubles take the exact one.
+    const auto a = exsStrictDouble(self);
+    if (a && std::isfinite(*a) && *a != 0) return *a < 0;
+    return Decimal::parse(self) < Decimal();
+}
+
 Keelbase::RiseFall riseFallOf(std::string_view value) {
     if (lessThan(value, BTZERO)) return Keelbase::RiseFall::fall;
     if (greaterThan(value, BTZERO)) return Keelbase::RiseFall::rise;
@@ -146,12 +162,13 @@ std::string exs_decimalString(std::string_view self, std::int64_t decimals) {
     return canonical(Decimal().add(Decimal::parse(self), cut));
 }
 
-std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero) {
-    if (!holdZero) return exs_decimalString(self, decimals);
+namespace {
+
+// The text cut or zero filled to exactly `decimals` places, in its own buffer.
+std::string holdPlaces(std::string text, std::int64_t decimals) {
     // Not a number stays "NaN": padding it would show "NaN.00".
-    if (decimals < 0 || self == "NaN") return std::string(self);
+    if (decimals < 0 || text == "NaN") return text;
     decimals = std::min(decimals, kMaxPlaces);
-    std::string text(self);
     if (text.find('.') == std::string::npos) text += '.';
     const auto point = text.find('.');
     const auto next = text.find('.', point + 1);
@@ -165,13 +182,21 @@ std::string exs_decimalString1(std::string_view self, std::int64_t decimals, boo
     return text;
 }
 
+}  // namespace
+
+std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero) {
+    if (!holdZero) return exs_decimalString(self, decimals);
+    return holdPlaces(std::string(self), decimals);
+}
+
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return "";
     if (!Keelbase::isFiniteAmount(self)) return std::string(kNoValue);
     std::string text = decimalString(self);
     const auto places = exsStrictInt(decimals);
     if (!places) return text;
-    return exs_decimalString1(text, *places, holdZero);
+    if (!holdZero) return exs_decimalString(text, *places);
+    return holdPlaces(std::move(text), *places);
 }
 
 std::string toValuePrecision(std::string_view self, std::string_view precision) {
@@ -179,7 +204,8 @@ std::string toValuePrecision(std::string_view self, std::string_view precision) 
 }
 
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero) {
-    return exs_decimalString1(decimalString(self), decimals, holdZero);
+    if (!holdZero) return exs_decimalString(decimalString(self), decimals);
+    return holdPlaces(decimalString(self), decimals);
 }
 
 std::string decimalString(std::string_view self) {
@@ -211,18 +237,33 @@ std::string mapPrecision(std::string_view precision) {
 }
 
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
-    const std::string_view s = self.empty() || isDoubleZero(self) ? std::string_view("0") : self;
-    if (!exsStrictDouble(s)) return std::string(self);
-    Decimal value = Decimal::parse(s);
+    // One strict read tells both a zero, shown as "0", and a text that is no number.
+    const std::optional<double> asDouble = self.empty() ? std::optional<double>(0.0) : exsStrictDouble(self);
+    if (!asDouble) return std::string(self);
+    const Decimal value = *asDouble == 0 ? Decimal() : Decimal::parse(self);
     if (value.isNaN()) return std::string(self);
-    if (!isCalculated) value = value.multiplyByPowerOf10(2);
-    // Printed with one place more, whose digit is then dropped: a cut, not a rounding.
+    // Printed with one place more, whose digit is then dropped: a cut, not a
+    // rounding. The shift by 100 is exact, so it rounds in the same step.
     const int places = std::max(decimals, 0) + 1;
-    std::string printed = exs_decimalString1(
-        canonical(value.rounded(DecimalRounding{static_cast<std::int16_t>(places), RoundingMode::Plain})), places,
-        true);
-    printed.pop_back();
-    if (printed.back() == '.') printed.pop_back();
+    const Decimal shown = value.multiplyByPowerOf10(
+        isCalculated ? 0 : 2, DecimalRounding{static_cast<std::int16_t>(places), RoundingMode::Plain});
+    std::string printed = canonical(shown);
+    if (shown.isNaN()) {
+        printed.pop_back();
+    } else {
+        // The text has -exponent decimals, never more than the places it is
+        // held at: zero filled to one fewer, or its last one dropped, as
+        // holding it at those places and dropping the last would.
+        const auto kept = static_cast<std::size_t>(std::min<std::int64_t>(places, kMaxPlaces)) - 1;
+        const auto have = static_cast<std::size_t>(std::max(0, -shown.exponent()));
+        if (have > kept) {
+            printed.pop_back();
+            if (printed.back() == '.') printed.pop_back();
+        } else if (have < kept) {
+            if (have == 0) printed += '.';
+            printed.append(kept - have, '0');
+        }
+    }
     printed += '%';
     return printed;
 }

@@ -40,6 +40,8 @@ bool greaterThan(std::string_view self, std::string_view other);
 bool lessThan(std::string_view self, std::string_view other);
 bool lessThanOrEqual(std::string_view self, std::string_view other);
 bool greaterThanOrEqual(std::string_view self, std::string_view other);
+// lessThan(self, BTZERO), reading only the one text.
+bool isBelowZero(std::string_view self);
 // Not true for an empty or non-numeric text.
 bool isZero(std::string_view self);
 // The way a signed figure points against zero, by the comparisons above: a

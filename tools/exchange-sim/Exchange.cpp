@@ -26,6 +26,8 @@
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/web/WebPageEndpoints.hpp"
+#include "exchange-sim/web/WebPages.hpp"
 
 namespace ExchangeSim {
 
@@ -81,6 +83,8 @@ bool Exchange::start(std::string* error) {
     shell_ = std::make_shared<Shell>();
     ShellEndpoints::install(server_, *api_, shell_);
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
+    webPages_ = std::make_shared<WebPages>();
+    WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,

@@ -26,6 +26,7 @@ class MarketStream;
 class Shell;
 class SpotExchange;
 class Wallet;
+class WebPages;
 
 // Seconds between a stream's {"ping": ms} frames and between its rounds of
 // pushes; 0 stops either, so a test sends frames only when it asks.
@@ -120,6 +121,8 @@ public:
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
     ContractStream& contractStream() { return *contractStream_; }
+    // The web pages' requests and reports, and the push client ids.
+    WebPages& webPages() { return *webPages_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -141,6 +144,7 @@ private:
     std::shared_ptr<AssetBalances> assets_;
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
+    std::shared_ptr<WebPages> webPages_;
     bool started_ = false;
     bool stopped_ = false;
 };

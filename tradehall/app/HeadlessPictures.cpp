@@ -3,15 +3,18 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/foundation/URL.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 
@@ -31,6 +34,9 @@ constexpr double kTradeSettleSeconds = 3.0;
 
 // A detail screen waits for its history, ticker, book and deals.
 constexpr double kDetailSettleSeconds = 3.0;
+
+// The longest a web page may take to come in from the local exchange.
+constexpr double kWebPageSeconds = 10.0;
 
 // The markets row of BTC/USDT, else the first row on screen.
 std::shared_ptr<HomePageTC> pictureMarketRow(const platform::UIView& root) {
@@ -86,6 +92,25 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     return true;
 }
 
+bool HeadlessPictures::takeWebPage(AppDelegate& delegate) const {
+    // Only the local exchange's own page: nothing is loaded from a real exchange for a picture.
+    auto& doctor = *EXNetworkDoctor::shared();
+    const auto api = platform::URL::parse(doctor.appApihost);
+    if (!api || !api->hasHost() || !platform::isLoopbackHost(api->host()) || !delegate.navController) return true;
+    auto page = WebVC::create();
+    page->loadUrl(doctor.appApihost + (doctor.appApihost.ends_with('/') ? "" : "/") + "web/guide");
+    delegate.navController->pushViewController(page, false);
+    for (double waited = 0;
+         waited < kWebPageSeconds && (page->webView()->isLoading() || page->webView()->title().empty());
+         waited += kStep)
+        wait(kStep);
+    wait(kSettleSeconds);
+    if (!take("web")) return false;
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
+
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
@@ -114,6 +139,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
         if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
             return fail("could not take the pair's detail");
+        if (std::string_view(kTabNames[i]) == "home" && !takeWebPage(delegate))
+            return fail("could not take the web page");
     }
     return true;
 }

@@ -9,7 +9,8 @@ class AppDelegate;
 
 // The pictures a headless run takes: the launch screen, then each tab as a
 // person opens it, by tapping its button, so a tab that asks for a login
-// shows the login prompt there as it does in the window.
+// shows the login prompt there as it does in the window; against the local
+// exchange also its guide page in the web page screen.
 struct HeadlessPictures {
     // Lets the main loop run for this long.
     std::function<void(double seconds)> wait;
@@ -23,6 +24,10 @@ struct HeadlessPictures {
     // From the markets tab: the detail screen of its first pair ("detail"),
     // opened by a tap on its row; nothing without a row.
     bool takeDetail(AppDelegate& delegate) const;
+
+    // From the home tab: the web page screen with the local exchange's guide
+    // page ("web"); nothing when the program talks to any other exchange.
+    bool takeWebPage(AppDelegate& delegate) const;
 
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];

@@ -34,8 +34,9 @@ void StatementVC::viewDidLoad() {
     getRegister();
 }
 
-bool StatementVC::webViewShouldNavigate(platform::WKWebView&, const std::string&) {
-    return false;
+platform::WKNavigationActionPolicy StatementVC::decidePolicyForNavigationAction(platform::WKWebView&,
+                                                                                const platform::WKNavigationAction&) {
+    return platform::WKNavigationActionPolicy::cancel;
 }
 
 void StatementVC::getRegister() {

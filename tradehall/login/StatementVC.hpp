@@ -45,7 +45,8 @@ public:
     void getRegister();
 
     // Only the agreement itself is shown: every other navigation is refused.
-    bool webViewShouldNavigate(platform::WKWebView& webView, const std::string& url) override;
+    platform::WKNavigationActionPolicy decidePolicyForNavigationAction(
+        platform::WKWebView& webView, const platform::WKNavigationAction& action) override;
 
 private:
     std::shared_ptr<platform::WKWebView> webView_;

@@ -10,7 +10,8 @@ namespace Tradehall {
 // The market review: symbol -> latest ticker dictionary of every spot pair.
 // The stream's router updates the one dictionary in place and hands it back
 // to the relay, so a review of hundreds of pairs is not copied for every
-// ticker frame. Used on the main thread only.
+// ticker frame; a review reply comes as a new dictionary, which is how the
+// lists tell a reply from a ticker's renewal. Used on the main thread only.
 using EXMarketReview = std::shared_ptr<platform::ValueObject>;
 
 // Holder of the market review, one shared instance.

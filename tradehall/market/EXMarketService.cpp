@@ -381,6 +381,7 @@ void EXMarketService::routeUnrecorded(const std::string& channel, platform::Valu
         holder->rx_wsReviewData.accept(review);
     }
     onwsEventCallback.onNext(EXMarketWsMessage{EXMarketWsEvent::ticker, std::move(model), std::move(*symbol)});
+    core_.release(std::move(frame));
 }
 
 void EXMarketService::networkDidReturn() {

@@ -39,13 +39,23 @@ void EXMarketListContainer::viewDidLoad() {
     auto review = EXMarketReqVm::shared();
     if (review->rx_wsReviewData.value()->empty()) review->requestReview();
     // Review snapshots refresh the rows of the pairs they carry, in place.
-    // Every list ticker frame renews the review, so the refresh is coalesced
-    // to one per flush period instead of a pass over every row per frame.
+    // A review reply comes as a new dictionary and shows on the rows at once,
+    // bound before it or not. Every list ticker frame renews the same
+    // dictionary, so those renewals are coalesced to one refresh of the
+    // records per flush period; the shown rows get the same tickers from
+    // their own flush.
+    shownReview_ = review->rx_wsReviewData.value();
     std::weak_ptr<EXMarketListContainer> weak = std::static_pointer_cast<EXMarketListContainer>(shared_from_this());
     review->rx_wsReviewData.skip(1)
         .subscribe([weak](const EXMarketReview& snapshot) {
             auto self = weak.lock();
             if (!self || !snapshot || snapshot->empty()) return;
+            if (snapshot != self->shownReview_) {
+                self->shownReview_ = snapshot;
+                self->pendingReview_.reset();
+                self->showReview(*snapshot);
+                return;
+            }
             self->pendingReview_ = snapshot;
             if (self->reviewTask_) return;
             self->reviewTask_ = platform::DispatchQueue::main().schedule(kReviewApplyDelay, [weak] {
@@ -66,6 +76,11 @@ void EXMarketListContainer::applyPendingReview() {
     pendingReview_.reset();
     if (!snapshot || !spotPages) return;
     for (const auto& page : spotPages->pages) page->model.applyReview(*snapshot);
+}
+
+void EXMarketListContainer::showReview(const platform::ValueObject& review) {
+    if (!spotPages) return;
+    for (const auto& page : spotPages->pages) page->applyReview(review);
 }
 
 EXMarketListContainer::~EXMarketListContainer() {

@@ -40,7 +40,7 @@ public:
     std::shared_ptr<EXMarketListVc> shownList() const;
     // Lays the quote bar out again.
     void reloadTitles();
-    // Refreshes every zone list's rows from the latest review snapshot.
+    // Refreshes every zone list's records from the latest review renewal.
     void applyPendingReview();
 
     void viewDidLoad() override;
@@ -48,7 +48,13 @@ public:
     void viewWillDisappear(bool animated) override;
 
 private:
+    // A review reply: every zone list's records, and the shown rows at once.
+    void showReview(const platform::ValueObject& review);
+
     std::shared_ptr<platform::ValueObject> pendingReview_;
+    // The dictionary of the review reply last applied, compared by identity:
+    // a new one is a new reply, the same one a ticker's renewal.
+    std::shared_ptr<platform::ValueObject> shownReview_;
     std::optional<platform::TaskId> reviewTask_;
     rx::DisposeBag disposeBag_;
 };

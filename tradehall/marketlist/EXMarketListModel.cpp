@@ -1,7 +1,10 @@
 #include "tradehall/marketlist/EXMarketListModel.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -29,6 +32,24 @@ std::string_view zoneTitleKey(EXCoinZoneType zone) {
     }
     return "";
 }
+
+// The fiat rate of the quote coin a pass over the rows meets, asked of the
+// market store once per quote instead of once per row.
+class PassRates {
+public:
+    const EXRateInfo& of(const CoinDetailsEntity& row) {
+        const std::string_view quote = row.quoteCoin();
+        if (!rate_ || quote != quote_) {
+            quote_ = quote;
+            rate_ = EXAppMarketManager::shared()->rateInfo(quote);
+        }
+        return *rate_;
+    }
+
+private:
+    std::string quote_;
+    std::optional<EXRateInfo> rate_;
+};
 
 }  // namespace
 
@@ -117,11 +138,12 @@ std::vector<int> EXMarketListModel::flush() {
     // Positions in the shown list of each pair that has a ticker waiting.
     const CoinDetailsList& source = rowSource();
     std::vector<char> changed(source.size(), 0);
+    PassRates rates;
     for (std::size_t row = 0; row < source.size(); ++row) {
         const auto found = snapshot.find(source[row]->symbol);
         if (found == snapshot.end()) continue;
         changed[row] = 1;
-        source[row]->updateModelWithTicker(found->second);
+        source[row]->updateModelWithTicker(found->second, rates.of(*source[row]));
     }
 
     if (sortFollowsTickers(currentSortType)) {
@@ -134,24 +156,37 @@ std::vector<int> EXMarketListModel::flush() {
     }
 
     std::vector<int> rebind;
-    std::vector<int> visible = subIdxPaths;
-    std::sort(visible.begin(), visible.end());
-    visible.erase(std::unique(visible.begin(), visible.end()), visible.end());
-    for (const int row : visible) {
-        if (row >= 0 && static_cast<std::size_t>(row) < changed.size() && changed[static_cast<std::size_t>(row)]) {
-            rebind.push_back(row);
-        }
+    for (const int row : visibleRows()) {
+        if (changed[static_cast<std::size_t>(row)]) rebind.push_back(row);
     }
     return rebind;
 }
 
-void EXMarketListModel::applyReview(const platform::Value::Object& review) {
+std::vector<int> EXMarketListModel::visibleRows() const {
+    const std::size_t shown = rowSource().size();
+    std::vector<int> visible;
+    for (const int row : subIdxPaths) {
+        if (row >= 0 && static_cast<std::size_t>(row) < shown) visible.push_back(row);
+    }
+    std::sort(visible.begin(), visible.end());
+    visible.erase(std::unique(visible.begin(), visible.end()), visible.end());
+    return visible;
+}
+
+std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& review) {
+    PassRates rates;
     for (const auto& [pair, tick] : review) {
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
         const auto ticker = EXTickerModel::fromDictionary(tick);
-        for (auto* record : rows->second) record->updateModelWithTicker(ticker);
+        for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record));
     }
+    const CoinDetailsList& source = rowSource();
+    std::vector<int> refreshed;
+    for (const int row : visibleRows()) {
+        if (review.find(source[static_cast<std::size_t>(row)]->symbol)) refreshed.push_back(row);
+    }
+    return refreshed;
 }
 
 }  // namespace Tradehall

@@ -61,10 +61,14 @@ public:
 
     // Refreshes the rows of the pairs a review frame (pair -> ticker
     // dictionary) carries, in every zone, without laying names out again.
-    void applyReview(const platform::Value::Object& review);
+    // Returns the visible rows it refreshed, ascending, for re-binding in
+    // place as a flush does; the order waits for the next flush.
+    std::vector<int> applyReview(const platform::Value::Object& review);
 
 private:
     void indexRows();
+    // The rows of `subIdxPaths` within the shown list, ascending and once each.
+    std::vector<int> visibleRows() const;
 
     // Every distinct record by pair, across the zones.
     std::unordered_map<std::string, std::vector<CoinDetailsEntity*>> rowsByPair_;

@@ -182,6 +182,11 @@ void EXMarketListVc::flush() {
     for (const int row : model.flush()) bindRow(row);
 }
 
+void EXMarketListVc::applyReview(const platform::Value::Object& review) {
+    if (model.subIdxPaths.empty() && isViewLoaded()) snapshotVisibleRows();
+    for (const int row : model.applyReview(review)) bindRow(row);
+}
+
 void EXMarketListVc::bindRow(int row) {
     const auto& rows = model.rowSource();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;

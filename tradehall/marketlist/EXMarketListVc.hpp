@@ -42,6 +42,9 @@ public:
     void receiveTicker(const std::string& pair, const EXTickerModel& ticker);
     // Applies the waiting tickers and re-binds the visible rows they changed.
     void flush();
+    // Refreshes the rows a review snapshot carries and re-binds the visible
+    // ones at once, in place, whenever the rows were bound.
+    void applyReview(const platform::Value::Object& review);
     // The zone bar's choice.
     void pageTitleViewSelectedIndex(int index);
     // The sort header's report.

@@ -238,7 +238,8 @@ void rebind(platform::UITableView& table, int row, const std::shared_ptr<CoinDet
     auto cell = std::dynamic_pointer_cast<HomePageTC>(
         table.cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
     if (!cell) return;
-    cell->bindName(record);
+    // A ticker changes figures only: a cell that shows the record keeps its name, star and tag.
+    if (cell->entity != record) cell->bindName(record);
     cell->bindTicker(*record);
 }
 

@@ -103,7 +103,8 @@ std::shared_ptr<platform::UITableView> makeTable(const std::string& identifier) 
 
 // The rows of section 0 on screen: what the next ticker subscription covers.
 std::vector<int> visibleRows(platform::UITableView& table);
-// Binds the row's cell to `record` again, if the row is on screen.
+// Binds the row's cell to `record` again, if the row is on screen: its
+// figures, and its name when the cell showed another record.
 void rebind(platform::UITableView& table, int row, const std::shared_ptr<CoinDetailsEntity>& record);
 // Fills `record` from the stream's last review snapshot, when the snapshot has the pair.
 void fillFromReview(CoinDetailsEntity& record);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -13,6 +14,14 @@ namespace {
 
 std::string textOf(const platform::Value* value) {
     return value ? value->toText() : std::string();
+}
+
+// The ratio as a percentage at two places, as multiplying its text by "100"
+// rounds it, without reading the "100" again for every ticker.
+std::string percentOf(std::string_view ratio) {
+    const auto rounding = Keelbase::getNSDecimalNumberHandlerWithDecimals(ratio, 2);
+    const auto value = ratio.empty() ? Keelbase::Decimal() : Keelbase::Decimal::parse(ratio);
+    return Keelbase::patchZero(2, value.multiplyByPowerOf10(2, rounding).toString());
 }
 
 std::string removingMinus(std::string_view text) {
@@ -43,10 +52,10 @@ void EXTickerModel::didFinishMapping() {
     const auto number = marketFloatOf(rose);
     if (!number) return;
     if (*number < 0) {
-        showRose = "-" + Keelbase::stringByMultiplyingBy1(removingMinus(rose), "100", 2, true) + "%";
+        showRose = "-" + percentOf(removingMinus(rose)) + "%";
         color = Keelbase::RiseFallColor::color(false);
     } else if (*number > 0) {
-        showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
+        showRose = "+" + percentOf(rose) + "%";
         color = Keelbase::RiseFallColor::color(true);
     } else {
         showRose = "0.00%";

@@ -37,6 +37,7 @@ std::string declaredHostAddress(Keelbase::ApiHost host) {
         case Keelbase::ApiHost::PayUrl:
         case Keelbase::ApiHost::ContractSdk:
         case Keelbase::ApiHost::Line:
+        case Keelbase::ApiHost::Web:
             break;
     }
     return {};

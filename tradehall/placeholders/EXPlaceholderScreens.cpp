@@ -2,9 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/AppContext.hpp"
-#include "platform/foundation/URL.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
@@ -22,17 +20,6 @@ std::string placeholderText(const std::string& key, const std::string& builtIn =
 }
 
 }  // namespace
-
-void WebVC::loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies) {
-    if (!customTitle.empty()) {
-        setTitle(customTitle);
-        if (isViewLoaded()) setTitle(customTitle, nullptr, nullptr);
-    }
-    loadedUrl = address;
-    loadedCookies = customCookies;
-    auto url = platform::URL::parse(address);
-    withLoginCookies = url && url->scheme() == "https" && EXNetworkDoctor::shared()->isOwnHost(address);
-}
 
 void EXOTCHomeContainerVc::handleTradeCmd(const std::string& symbol, const std::string& action) {
     lastTradeCmd = EXTradeCmd{symbol, action};

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +32,6 @@ namespace Tradehall {
 
 TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, "menus_rewardCenter", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, "common_action_inviteFriend", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMEVC, "personal_text_mine", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
@@ -51,22 +49,6 @@ TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, "assets_action_journalaccount", bool is
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, "market_search_ex", int type = 0;)
-
-// A web page: `customTitle` titles it; `loadUrl` loads an address with,
-// when given, extra cookies, and with the login cookies only when the page is
-// an https page of the exchange's own hosts.
-class WebVC : public EXStandInVC {
-public:
-    WebVC() : EXStandInVC("") {}
-    static std::shared_ptr<WebVC> create() { return std::make_shared<WebVC>(); }
-
-    std::string customTitle;
-    // What the last load asked for.
-    std::string loadedUrl;
-    std::map<std::string, std::string> loadedCookies;
-    bool withLoginCookies = false;
-    void loadUrl(const std::string& address, const std::map<std::string, std::string>& customCookies = {});
-};
 
 // The OTC market: page 0 buys, page 1 sells.
 class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/AppContext.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 
 #include "platform/foundation/CredentialStore.hpp"
@@ -41,7 +42,11 @@ platform::Status XUserDefault::setObject(const std::optional<platform::Value>& v
 }
 
 platform::Status XUserDefault::removeObject(std::string_view key) {
-    if (isSecretKey(key)) return platform::CredentialStore::standard().removeSecret(kSecretService, key);
+    if (isSecretKey(key)) {
+        auto status = platform::CredentialStore::standard().removeSecret(kSecretService, key);
+        if (key == "token") platform::NotificationCenter::defaultCenter().post(kLoginTokenRemovedNotification);
+        return status;
+    }
     if (!platform::UserDefaults::standard().removeObject(key))
         return platform::Status::failure(EIO, "the settings file could not be written");
     return {};

@@ -19,6 +19,9 @@ namespace Tradehall {
 // use the keys as before; only the place of the secrets differs.
 class XUserDefault {
 public:
+    // Posted (on the removing thread) each time the saved login token is removed.
+    static constexpr const char* kLoginTokenRemovedNotification = "XUserDefaultLoginTokenRemoved";
+
     static bool isSecretKey(std::string_view key);
 
     // Stores a value under the key and saves at once; none or JSON null writes

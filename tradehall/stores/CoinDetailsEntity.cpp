@@ -24,11 +24,6 @@ std::string displayNameOf(const EXAppMarketVM& catalogue, const std::string& nam
     return pair ? (*pair)->showName : name;
 }
 
-std::string quoteCoinOf(const std::string& name) {
-    const auto slash = name.find('/');
-    return slash == std::string::npos ? std::string() : name.substr(slash + 1);
-}
-
 std::string withoutMinus(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -64,19 +59,34 @@ CoinDetailsEntity::CoinDetailsEntity(const CoinDetailsNameStyle& style)
     : color(style.neutralColor), backColor(style.neutralColor), nameAttrStr(platform::NSAttributedString::create("")) {}
 
 void CoinDetailsEntity::applyChangeColour(float change) {
-    color =
-        Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(change), Keelbase::ThemekLine::labcolorDark());
+    // The flat colour is looked up only for a flat change: every ticker colours its row.
+    const auto direction = Keelbase::RiseFallColor::ofSign(change);
+    color = direction == Keelbase::RiseFall::flat
+                ? Keelbase::ThemekLine::labcolorDark()
+                : Keelbase::RiseFallColor::color(direction == Keelbase::RiseFall::rise);
     backColor = color;
 }
 
+std::string_view CoinDetailsEntity::quoteCoin() const {
+    const auto slash = name.find('/');
+    return slash == std::string::npos ? std::string_view() : std::string_view(name).substr(slash + 1);
+}
+
 void CoinDetailsEntity::updateFiatValue() {
-    const std::string quote = quoteCoinOf(name);
     if (name.find('/') == std::string::npos) return;
-    const EXRateInfo info = EXAppMarketManager::shared()->rateInfo(quote);
-    rmb = "≈" + info.sign + Keelbase::stringByMultiplyingBy1(close, info.rate, info.precision, true);
+    updateFiatValue(EXAppMarketManager::shared()->rateInfo(quoteCoin()));
+}
+
+void CoinDetailsEntity::updateFiatValue(const EXRateInfo& rate) {
+    if (name.find('/') == std::string::npos) return;
+    rmb = "≈" + rate.sign + Keelbase::stringByMultiplyingBy1(close, rate.rate, rate.precision, true);
 }
 
 void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker) {
+    updateModelWithTicker(ticker, EXAppMarketManager::shared()->rateInfo(quoteCoin()));
+}
+
+void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate) {
     amount = Keelbase::DecimalString(ticker.amount, volprecision);
     high = Keelbase::DecimalString(ticker.high, precision);
     low = Keelbase::DecimalString(ticker.low, precision);
@@ -86,10 +96,8 @@ void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker) {
     rose = ticker.showRose;
     rose1 = ticker.roseNumber;
     applyChangeColour(rose1);
-    vol = ticker.vol.empty()
-              ? "--"
-              : Keelbase::NumberHandler::privateDealDataFormate(Keelbase::DecimalString(ticker.vol, volprecision));
-    updateFiatValue();
+    vol = ticker.vol.empty() ? "--" : Keelbase::NumberHandler::privateDealDataFormate(ticker.vol, volprecision);
+    updateFiatValue(rate);
 }
 
 void CoinDetailsEntity::setEntityWithDict(const platform::Value::Object& d) {

@@ -16,6 +16,7 @@ class NSAttributedString;
 namespace Tradehall {
 
 class EXAppMarketVM;
+struct EXRateInfo;
 
 // The colours and fonts of a row's laid-out name, taken on the main thread so
 // that a list build can lay names out on a worker without reading the theme.
@@ -71,6 +72,11 @@ public:
 
     // Applies one stream ticker; the name fields stay as they are.
     void updateModelWithTicker(const EXTickerModel& ticker);
+    // The same with the fiat rate of the row's quote coin already looked up:
+    // a pass over a list's rows asks the market store once, not per row.
+    void updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate);
+    // The quote coin of the name ("USDT" of "BTC/USDT"); empty without a "/".
+    std::string_view quoteCoin() const;
     // Fills the texts from a ticker dictionary ("amount", "close", ...), then
     // lays out the name. Symbol, name and precisions must be set before.
     void setEntityWithDict(const platform::Value::Object& d) override;
@@ -91,6 +97,7 @@ public:
 private:
     void applyChangeColour(float change);
     void updateFiatValue();
+    void updateFiatValue(const EXRateInfo& rate);
 };
 
 using CoinDetailsList = std::vector<std::shared_ptr<CoinDetailsEntity>>;

@@ -16,11 +16,11 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 
@@ -28,16 +28,6 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 namespace {
-
-// The help page of the disclaimer; closing it brings the disclaimer back.
-class EXETFFaqPage : public WebVC {
-public:
-    std::function<void()> missBlock;
-    void viewDidDisappear(bool animated) override {
-        WebVC::viewDidDisappear(animated);
-        if (missBlock) missBlock();
-    }
-};
 
 std::shared_ptr<platform::UIButton> disclaimerButton(const std::string& key) {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
@@ -141,8 +131,9 @@ void EXETFDisclaimerView::openFaq() {
     auto window = platform::UIApplication::shared().keyWindow();
     auto root = window ? window->rootViewController() : nullptr;
     if (!root || faqUrl.empty()) return;
-    auto page = std::make_shared<EXETFFaqPage>();
+    auto page = WebVC::create();
     std::weak_ptr<EXETFDisclaimerView> weak = std::static_pointer_cast<EXETFDisclaimerView>(shared_from_this());
+    // Closing the help page brings the disclaimer back.
     page->missBlock = [weak] {
         if (auto view = weak.lock()) view->setHidden(false);
     };

@@ -40,6 +40,10 @@ TEST(AmountTextTest, EveryAmountIsAFiniteNumberOfItsKindOrADoubleDash) {
         {"1e400", kNonNegative, "--"},
         {"-1e400", kSigned, "--"},
         {"1e308", kNonNegative, "1" + std::string(308, '0') + ".00"},
+        // The edges of a double's range, read with and without converting.
+        {std::string(38, '9') + "e270", kNonNegative, std::string(38, '9') + std::string(270, '0') + ".00"},
+        {"1.7976931348623157e308", kSigned, "17976931348623157" + std::string(292, '0') + ".00"},
+        {"1.8e308", kSigned, "--"},
         {"12abc", kNonNegative, "--"},
         {"abc", kSigned, "--"},
         {" 5", kSigned, "--"},

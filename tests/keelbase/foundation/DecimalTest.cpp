@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ TEST(DecimalTest, ReadsTheLeadingNumberAndWritesPlainNotation) {
         {"1.2.3", "1.2"},
         {"0.10000000000000001", "0.10000000000000001"},
         {"123456789012345678.123456789012", "123456789012345678.123456789012"},
+        // Either side of 19 digits, where the coefficient outgrows 64 bits.
+        {"9999999999999999999", "9999999999999999999"},
+        {"10000000000000000000", "10000000000000000000"},
+        {"18446744073709551616", "18446744073709551616"},
+        {"-100000000000000000005e-3", "-100000000000000000.005"},
+        {"1000000000000000000000000000000000000.1", "1000000000000000000000000000000000000.1"},
+        {"000.000100", "0.0001"},
         // Beyond 38 significant digits the value rounds halves away from zero.
         {"1234567890123456789012345678901234567851", "1234567890123456789012345678901234567900"},
         {"-0.123456789012345678901234567890123456785", "-0.12345678901234567890123456789012345679"},
@@ -144,6 +152,10 @@ TEST(DecimalTest, OrdersByValueWithNotANumberLowest) {
 }
 
 TEST(DecimalTest, ConvertsToTheNearestDouble) {
+    // The nearest double exactly, inside the exact powers of ten and past them.
+    for (const char* text : {"0.1", "0.3", "123.456", "-98765.4321e-22", "9007199254740992e22", "9007199254740993",
+                             "1e23", "4.35e-23", "2.5e300"})
+        EXPECT_EQ(Decimal::parse(text).toDouble(), std::strtod(text, nullptr)) << text;
     EXPECT_DOUBLE_EQ(Decimal::parse("0.1").toDouble(), 0.1);
     EXPECT_DOUBLE_EQ(Decimal::parse("-1234.5678").toDouble(), -1234.5678);
     EXPECT_TRUE(std::isnan(Decimal::notANumber().toDouble()));

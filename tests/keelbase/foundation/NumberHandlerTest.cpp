@@ -44,9 +44,24 @@ TEST(NumberHandlerTest, VolumeHasThreeDecimalsAndShortensFrom1010) {
 
 TEST(NumberHandlerTest, ShorteningCutsToFourCharactersButNeverIntegerDigits) {
     const std::vector<Case> cases = {
-        {"999.99", "999.99"},         {"1000", "1.00K"},        {"12345", "12.3K"},       {"999999", "999K"},
-        {"1234567", "1.23M"},         {"1500000000", "1.50B"},  {"-2000000", "-2000000"}, {"abc", "--"},
-        {"12345000000000", "12345B"}, {"999999999999", "999B"},
+        {"999.99", "999.99"},
+        {"1000", "1.00K"},
+        {"12345", "12.3K"},
+        {"999999", "999K"},
+        {"1234567", "1.23M"},
+        {"1500000000", "1.50B"},
+        {"-2000000", "-2000000"},
+        {"abc", "--"},
+        {"12345000000000", "12345B"},
+        {"999999999999", "999B"},
+        // Just under and at each divisor, with leading zeros and other forms.
+        {"99999999", "99.9M"},
+        {"999999999.99", "999M"},
+        {"100000000", "100M"},
+        {"000001000", "1.00K"},
+        {"1e9", "1.00B"},
+        {"+2000000", "2.00M"},
+        {"0999.5", "0999.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberHandler::dealDataFormate(c.input), c.expected) << c.input;
 }
@@ -61,8 +76,36 @@ TEST(NumberHandlerTest, PrivateShorteningWritesTwoDecimals) {
         {"-5000", "-5000.00"},
         {"--", "--"},
         {"", ""},
+        // Just under and at each divisor, with leading zeros and other forms.
+        {"99999999", "99.99M"},
+        {"999999999.99", "999.99M"},
+        {"100000000", "100.00M"},
+        {"2500000.50", "2.50M"},
+        {"0999.5", "999.50"},
+        {"000001000", "1.00K"},
+        {"1e9", "1.00B"},
+        {"+2000000", "2.00M"},
+        {"-1500000000", "-1500000000.00"},
+        {".5", "0.50"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberHandler::privateDealDataFormate(c.input), c.expected) << c.input;
+}
+
+// A row's volume: cut to its pair's decimals first, then shortened.
+TEST(NumberHandlerTest, PrivateShorteningOfAVolumeCutsItFirst) {
+    struct CutCase {
+        std::string input;
+        std::int64_t decimals;
+        std::string expected;
+    };
+    const std::vector<CutCase> cases = {
+        {"2500000.567", 2, "2.50M"}, {"999.999", 0, "999.00"},   {"999.999", 2, "999.99"},
+        {"1999.999", -3, "1.00K"},   {"-1234.5", 1, "-1234.50"}, {"-0.004", 2, "0.00"},
+        {"1e400", 2, "--"},          {"abc", 2, "--"},           {"", 2, "--"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberHandler::privateDealDataFormate(c.input, c.decimals), c.expected)
+            << c.input << " at " << c.decimals;
 }
 
 TEST(NumberHandlerTest, CutsToAWidthAndDropsATrailingPoint) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,20 +61,25 @@ TEST(DispatchQueue, PlainWorkTakenTogetherStillInterleavesWithTimedWorkAndNested
 }
 
 TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPosted) {
-    std::string order;
-    auto& main = DispatchQueue::main();
-    const auto fromWorker = [&](char c) { std::thread([&, c] { main.async([&, c] { order += c; }); }).join(); };
-    main.async([&] { order += 'a'; });
-    fromWorker('b');
-    main.async([&] { order += 'c'; });
-    main.async([&] { order += 'd'; });
-    main.asyncAfter(0, [&] { order += 'e'; });
-    main.async([&] { order += 'f'; });
-    fromWorker('g');
-    fromWorker('h');
-    main.async([&] { order += 'i'; });
-    RunLoop::runPending();
-    EXPECT_EQ(order, "abcdefghi");
+    // The real clock moves between the posts, while the main thread's share
+    // the time of the turn.
+    for (const bool real : {false, true}) {
+        if (real) RunLoop::useRealClock();
+        std::string order;
+        auto& main = DispatchQueue::main();
+        const auto fromWorker = [&](char c) { std::thread([&, c] { main.async([&, c] { order += c; }); }).join(); };
+        main.async([&] { order += 'a'; });
+        fromWorker('b');
+        main.async([&] { order += 'c'; });
+        main.async([&] { order += 'd'; });
+        main.asyncAfter(0, [&] { order += 'e'; });
+        main.async([&] { order += 'f'; });
+        fromWorker('g');
+        fromWorker('h');
+        main.async([&] { order += 'i'; });
+        RunLoop::runPending();
+        EXPECT_EQ(order, "abcdefghi") << (real ? "real clock" : "virtual clock");
+    }
 }
 
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
@@ -119,6 +125,30 @@ TEST(DispatchQueue, BackgroundWorkRunsOffMainAndItsResultComesBackOnMain) {
     EXPECT_TRUE(ranOffMain);
     EXPECT_TRUE(deliveredOnMain);
     EXPECT_EQ(result, 42);
+}
+
+// A lane's tasks keep one thread and their order while plain background work
+// and other lanes run beside them; waiting for background work covers lanes.
+TEST(DispatchQueue, ALanesTasksRunOnOneThreadInPostingOrderBesideOtherWork) {
+    std::mutex mutex;
+    std::vector<std::thread::id> laneThreads;
+    std::vector<int> order;
+    std::atomic<int> plainRan{0};
+    for (int i = 0; i < 200; ++i) {
+        DispatchQueue::global().asyncOnLane(7, [&, i] {
+            std::lock_guard lock(mutex);
+            laneThreads.push_back(std::this_thread::get_id());
+            order.push_back(i);
+        });
+        DispatchQueue::global().async([&] { ++plainRan; });
+        DispatchQueue::global().asyncOnLane(8, [&] { ++plainRan; });
+    }
+    ASSERT_TRUE(DispatchQueue::waitForBackgroundWork(10.0));
+    EXPECT_EQ(plainRan.load(), 400);
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+    for (const auto& id : laneThreads) EXPECT_EQ(id, laneThreads.front());
+    EXPECT_NE(laneThreads.front(), std::this_thread::get_id());
 }
 
 TEST(DispatchQueue, PostsFromManyThreadsAllArrive) {

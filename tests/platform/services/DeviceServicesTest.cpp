@@ -3,6 +3,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
 
@@ -75,16 +76,61 @@ TEST_F(DeviceServices, BiometricOutcomes) {
     }
 }
 
-TEST_F(DeviceServices, InjectedPushReachesTheRightDelegateHook) {
+namespace {
+
+struct PushLog : UNUserNotificationCenterDelegate {
     std::vector<std::string> log;
-    UNUserNotificationCenter::current().setDelegate(
-        {[&](const auto& p) { log.push_back("present:" + p.at("payload")); },
-         [&](const auto& p) { log.push_back("open:" + p.at("payload")); }});
-    DeviceStandIns::injectPush({{"payload", "a"}}, false);
-    DeviceStandIns::injectPush({{"payload", "b"}}, true);
+    void willPresentNotification(UNUserNotificationCenter&, const UNNotification& n,
+                                 std::function<void(unsigned)> completion) override {
+        log.push_back("present:" + *n.userInfo.object()->find("payload")->string());
+        completion(UNNotificationPresentationOptionAlert);
+    }
+    void didReceiveNotificationResponse(UNUserNotificationCenter&, const UNNotification& n,
+                                        std::function<void()> completion) override {
+        const auto state = UIApplication::shared().applicationState();
+        log.push_back("open:" + *n.userInfo.object()->find("payload")->string() +
+                      (state == UIApplicationState::inactive ? ":inactive" : ":active"));
+        completion();
+    }
+};
+
+Value pushPayload(const char* text) {
+    return Value(Value::Object{{"payload", text}});
+}
+
+}  // namespace
+
+// A notification reaches the delegate as the system would pass it on: shown
+// in front, nothing while in the background unless tapped, and a tap from the
+// background handled while the program is on its way to the front.
+TEST_F(DeviceServices, InjectedPushReachesTheRightDelegateHook) {
+    auto delegate = std::make_shared<PushLog>();
+    UNUserNotificationCenter::current().delegate = delegate;
+    DeviceStandIns::injectPush(pushPayload("a"), false);
+    DeviceStandIns::injectPush(pushPayload("b"), true);
     RunLoop::runPending();
-    EXPECT_EQ(log, (std::vector<std::string>{"present:a", "open:b"}));
-    UNUserNotificationCenter::current().setDelegate({});
+    UIApplication::shared().enterBackground();
+    DeviceStandIns::injectPush(pushPayload("c"), false);
+    DeviceStandIns::injectPush(pushPayload("d"), true);
+    RunLoop::runPending();
+    EXPECT_EQ(delegate->log, (std::vector<std::string>{"present:a", "open:b:active", "open:d:inactive"}));
+    EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
+    EXPECT_EQ(standIns().presentedOptions, std::vector<unsigned>{UNNotificationPresentationOptionAlert});
+}
+
+TEST_F(DeviceServices, NotificationSettingsAnswerLaterWithTheStatusAsked) {
+    auto& center = UNUserNotificationCenter::current();
+    std::optional<UNAuthorizationStatus> status;
+    center.getNotificationSettings([&](UNNotificationSettings s) { status = s.authorizationStatus; });
+    EXPECT_FALSE(status);
+    RunLoop::runPending();
+    EXPECT_EQ(status, UNAuthorizationStatus::notDetermined);
+    bool granted = false;
+    center.requestAuthorization([&](bool g) { granted = g; });
+    center.getNotificationSettings([&](UNNotificationSettings s) { status = s.authorizationStatus; });
+    RunLoop::runPending();
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(status, UNAuthorizationStatus::authorized);
 }
 
 TEST_F(DeviceServices, OpenedURLsAreRecordedNotLaunched) {

@@ -9,12 +9,14 @@
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Base64.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/PHPickerViewController.hpp"
 #include "platform/services/PhotoAlbum.hpp"
+#include "platform/services/SupportChat.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/services/UIImagePickerController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -355,4 +357,41 @@ TEST_F(PresentedServices, PhotoPickerCancelsWithNoResultsAndFailsToLoadANonImage
         root->dismissViewControllerAnimated(false);
         RunLoop::runPending();
     }
+}
+
+namespace {
+
+std::string chatKey(const std::string& json) {
+    return platform::base64::encode(json);
+}
+
+}  // namespace
+
+// The chat service comes up only from a key naming its https settings, and
+// answers its completion on the main queue; before that it has no instance.
+TEST(SupportChat, InitialisesFromAKeyNamingHttpsSettingsOnly) {
+    struct Row {
+        std::string key;
+        bool works;
+    };
+    const std::vector<Row> rows = {
+        {"not base64 at all!", false},
+        {chatKey("[1, 2]"), false},
+        {chatKey(R"({"settings_url": "http://chat.example.test/s.json"})"), false},
+        {chatKey(R"({"settings_url": "https://chat.example.test/s.json"})"), true},
+    };
+    for (const auto& row : rows) {
+        std::optional<std::optional<platform::SupportChatError>> answer;
+        platform::SupportChat::initialize(row.key, {}, [&](const auto& error) { answer = error; });
+        EXPECT_FALSE(answer) << "never inline";
+        platform::RunLoop::runPending();
+        ASSERT_TRUE(answer) << row.key;
+        EXPECT_EQ(!answer->has_value(), row.works) << row.key;
+        EXPECT_EQ(platform::SupportChat::instance() != nullptr, row.works) << row.key;
+    }
+    EXPECT_EQ(platform::SupportChat::initializationCount(), 4);
+    auto messaging = platform::SupportChat::instance()->messaging();
+    ASSERT_TRUE(messaging);
+    EXPECT_EQ(messaging->settingsUrl(), "https://chat.example.test/s.json");
+    EXPECT_NE(messaging->messagingViewController(), messaging->messagingViewController()) << "a screen per opening";
 }

@@ -9,6 +9,8 @@
 
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 
 using namespace platform;
@@ -86,9 +88,9 @@ protected:
 
 TEST_F(WKWebViewTest, LoadKeepsUrlTitleAndTheHostsOwnCookies) {
     const std::string url = server.httpUrl("/page");
-    webView->configuration().httpCookieStore->store({"token", "t1", "127.0.0.1", "/", false});
-    webView->configuration().httpCookieStore->store({"other", "o", "example.test", "/", false});
-    webView->configuration().httpCookieStore->store({"secureOnly", "s", "127.0.0.1", "/", true});
+    webView->configuration().websiteDataStore->httpCookieStore()->store({"token", "t1", "127.0.0.1", "/", false});
+    webView->configuration().websiteDataStore->httpCookieStore()->store({"other", "o", "example.test", "/", false});
+    webView->configuration().websiteDataStore->httpCookieStore()->store({"secureOnly", "s", "127.0.0.1", "/", true});
     loadAndWait(url, {{"X-Lang", "en_US"}});
 
     EXPECT_EQ(navigation->events, (std::vector<std::string>{"start", "finish"}));
@@ -106,7 +108,8 @@ TEST_F(WKWebViewTest, LoadKeepsUrlTitleAndTheHostsOwnCookies) {
 
     // The page's own cookie is kept; one for another domain is refused.
     std::vector<WKHTTPCookie> cookies;
-    webView->configuration().httpCookieStore->getAllCookies([&](std::vector<WKHTTPCookie> all) { cookies = all; });
+    webView->configuration().websiteDataStore->httpCookieStore()->getAllCookies(
+        [&](std::vector<WKHTTPCookie> all) { cookies = all; });
     RunLoop::runPending();
     const auto has = [&](const std::string& name) {
         return std::any_of(cookies.begin(), cookies.end(), [&](const WKHTTPCookie& c) { return c.name == name; });
@@ -126,7 +129,8 @@ TEST_F(WKWebViewTest, ErrorStatusFinishesWhileTransportFailuresFailWithTheirCode
     EXPECT_EQ(navigation->events.back(), "finish");
     EXPECT_EQ(webView->statusCode(), 404);
     EXPECT_EQ(webView->title(), "Not here");
-    for (const auto& cookie : webView->configuration().httpCookieStore->all()) EXPECT_NE(cookie.name, "foreign");
+    for (const auto& cookie : webView->configuration().websiteDataStore->httpCookieStore()->all())
+        EXPECT_NE(cookie.name, "foreign");
 
     loadAndWait("https://placeholder.invalid/page");
     EXPECT_EQ(navigation->events.back(), "fail");
@@ -146,7 +150,8 @@ TEST_F(WKWebViewTest, PageRequestWithALineBreakInAHeaderOrCookieFailsAndIsNotSen
     ASSERT_TRUE(navigation->error);
     EXPECT_NE(navigation->error->message.find("X-Lang"), std::string::npos) << navigation->error->message;
 
-    webView->configuration().httpCookieStore->store({"token", "t1\r\nX-Injected: 1", "127.0.0.1", "/", false});
+    webView->configuration().websiteDataStore->httpCookieStore()->store(
+        {"token", "t1\r\nX-Injected: 1", "127.0.0.1", "/", false});
     loadAndWait(server.httpUrl("/page"));
     EXPECT_EQ(navigation->events.back(), "fail");
     std::lock_guard lock(mutex);
@@ -324,9 +329,9 @@ namespace {
 // Lets nothing but the page already shown.
 struct RefusingNavigation : NavigationLog {
     std::vector<std::string> asked;
-    bool webViewShouldNavigate(WKWebView&, const std::string& url) override {
-        asked.push_back(url);
-        return false;
+    WKNavigationActionPolicy decidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action) override {
+        asked.push_back(action.request.url);
+        return WKNavigationActionPolicy::cancel;
     }
 };
 
@@ -372,4 +377,268 @@ TEST_F(WKWebViewTest, WithScriptsOffNoScriptRunsAndThePagePostsNothing) {
     EXPECT_EQ(hookCalls, 0);
     EXPECT_TRUE(quiet->evaluatedScripts().empty());
     EXPECT_TRUE(handler->messages.empty());
+}
+
+namespace {
+
+// A page whose steps are `block`, served at `path` of the test server.
+ExchangeSim::Reply pageReply(const std::string& title, const std::string& block) {
+    ExchangeSim::Reply reply;
+    reply.contentType = "text/html";
+    reply.body = "<html><head><title>" + title + "</title><script type=\"" + WKPageActions::kBlockType + "\">" + block +
+                 "</script></head></html>";
+    return reply;
+}
+
+// Decides as told and keeps every action it was asked about.
+struct DecidingNavigation : NavigationLog {
+    std::vector<WKNavigationAction> actions;
+    std::function<bool(const WKNavigationAction&)> allow = [](const WKNavigationAction&) { return true; };
+    WKNavigationActionPolicy decidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action) override {
+        actions.push_back(action);
+        return allow(action) ? WKNavigationActionPolicy::allow : WKNavigationActionPolicy::cancel;
+    }
+};
+
+// A native object with one method that echoes its argument and the caller.
+struct EchoObject : WKScriptObject {
+    std::vector<WKScriptCall> calls;
+    bool hasMethod(const std::string& method) const override { return method == "echo"; }
+    void callMethod(const WKScriptCall& call, Reply reply) override {
+        calls.push_back(call);
+        reply(Value(Value::Object{{"got", call.argument}, {"from", call.frame.url}}), true);
+    }
+};
+
+struct NewWindowUI : WKUIDelegate {
+    std::vector<WKNavigationAction> asked;
+    std::shared_ptr<WKWebView> answer;
+    std::shared_ptr<WKWebView> createWebViewWithConfiguration(WKWebView&, const WKWebViewConfiguration&,
+                                                              const WKNavigationAction& action) override {
+        asked.push_back(action);
+        return answer;
+    }
+};
+
+class WKPageStepsTest : public WKWebViewTest {
+protected:
+    void SetUp() override {
+        WKWebViewTest::SetUp();
+        server.registerEndpoint("/steps", [this](const ExchangeSim::Request&) {
+            std::lock_guard lock(mutex);
+            return pageReply("Steps", stepsBlock);
+        });
+        server.registerEndpoint("/inner", [](const ExchangeSim::Request&) {
+            return pageReply("Inner", R"({"load": [{"post": "bridge", "body": "from the frame"},
+                                                   {"call": "echo", "argument": 2},
+                                                   {"frame": "/page"}]})");
+        });
+        server.registerEndpoint("/report", [this](const ExchangeSim::Request& request) {
+            std::lock_guard lock(mutex);
+            reports.push_back(request.body);
+            reportCookies.push_back(request.header("cookie"));
+            return ExchangeSim::success();
+        });
+        webView->navigationDelegate = deciding;
+        window->addSubview(webView);
+        window->makeKeyAndVisible();
+        webView->configuration().userContentController->addScriptMessageHandler(messages, "bridge");
+        webView->addJavascriptObject(echo);
+    }
+
+    void tapLink(std::size_t index) {
+        window->layoutIfNeeded();
+        const auto& row = *webView->linkRows().at(index);
+        const auto frame = row.convertRectToView(row.bounds(), nullptr);
+        window->tap({frame.midX(), frame.midY()});
+    }
+
+    void openSteps(const std::string& block) {
+        {
+            std::lock_guard lock(mutex);
+            stepsBlock = block;
+        }
+        const auto before = deciding->events.size();
+        webView->loadRequest(server.httpUrl("/steps"));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return deciding->events.size() >= before + 2; }, kWait));
+        RunLoop::runPending();
+    }
+
+    std::shared_ptr<UIWindow> window = UIWindow::create({0, 0, 375, 600});
+    std::shared_ptr<DecidingNavigation> deciding = std::make_shared<DecidingNavigation>();
+    std::shared_ptr<MessageLog> messages = std::make_shared<MessageLog>();
+    std::shared_ptr<EchoObject> echo = std::make_shared<EchoObject>();
+    std::string stepsBlock;
+    std::vector<std::string> reports;
+    std::vector<std::string> reportCookies;
+};
+
+}  // namespace
+
+TEST_F(WKPageStepsTest, LoadStepsPostCallAndReportToTheirOwnOriginOnly) {
+    webView->configuration().websiteDataStore->httpCookieStore()->store({"sid", "7", "127.0.0.1", "/", false});
+    openSteps(R"({"load": [{"post": "bridge", "body": {"a": 1}},
+                           {"call": "echo", "argument": "x", "reportTo": "/report"},
+                           {"call": "echo", "argument": "y", "reportTo": "http://localhost:1/report"},
+                           {"call": "missing"},
+                           {"unknown": 1}, "not a step"]})");
+    ASSERT_TRUE(RunLoop::runUntil(
+        [&] {
+            std::lock_guard lock(mutex);
+            return !reports.empty();
+        },
+        kWait));
+    RunLoop::runUntil([] { return false; }, 0.2);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_TRUE(messages->messages[0].isMainFrame);
+    EXPECT_EQ(messages->messages[0].url, server.httpUrl("/steps"));
+    ASSERT_EQ(echo->calls.size(), 2u) << "a method no object offers is never called";
+    EXPECT_TRUE(echo->calls[0].frame.isMainFrame);
+    EXPECT_EQ(echo->calls[0].frame.securityOrigin.host, "127.0.0.1");
+    ASSERT_EQ(webView->scriptReplies().size(), 2u);
+    EXPECT_TRUE(webView->scriptReplies()[0].complete);
+    std::lock_guard lock(mutex);
+    // Only the report to the page's own origin went out, with the page's cookies.
+    ASSERT_EQ(reports.size(), 1u);
+    auto body = json::parse(reports[0]);
+    ASSERT_TRUE(body && body->object());
+    EXPECT_EQ(*body->object()->find("method")->string(), "echo");
+    EXPECT_EQ(*body->object()->find("result")->object()->find("got")->string(), "x");
+    EXPECT_EQ(reportCookies[0], "sid=7");
+}
+
+TEST_F(WKPageStepsTest, FramesNavigationsAndNewWindowsAreAskedAboutWithTheirTargets) {
+    auto ui = std::make_shared<NewWindowUI>();
+    webView->uiDelegate = ui;
+    openSteps(R"({"load": [{"frame": "/inner"}],
+                  "links": [{"text": "Go", "steps": [{"open": "/page"}, {"navigate": "mailto:help@example.test"}]}]})");
+    ASSERT_TRUE(RunLoop::runUntil([&] { return echo->calls.size() == 1; }, kWait));
+    RunLoop::runUntil([] { return false; }, 0.2);
+
+    // The first load is the main frame's; the frame's own is not.
+    ASSERT_GE(deciding->actions.size(), 2u);
+    ASSERT_TRUE(deciding->actions[0].targetFrame);
+    EXPECT_TRUE(deciding->actions[0].targetFrame->isMainFrame);
+    const auto& inner = deciding->actions[1];
+    EXPECT_EQ(inner.request.url, server.httpUrl("/inner"));
+    ASSERT_TRUE(inner.targetFrame);
+    EXPECT_FALSE(inner.targetFrame->isMainFrame);
+    // The frame's steps are the frame's: its message and call say so, and a
+    // frame inside the frame is never loaded.
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_FALSE(messages->messages[0].isMainFrame);
+    EXPECT_EQ(messages->messages[0].url, server.httpUrl("/inner"));
+    EXPECT_FALSE(echo->calls[0].frame.isMainFrame);
+    EXPECT_EQ(deciding->actions.size(), 2u);
+    ASSERT_EQ(webView->frames().size(), 1u);
+    EXPECT_EQ(webView->title(), "Steps") << "a frame never replaces the page's title";
+
+    // A tap on the link runs its steps: a new window, then another scheme.
+    deciding->allow = [](const WKNavigationAction& a) { return a.request.url.rfind("mailto:", 0) != 0; };
+    tapLink(0);
+    ASSERT_EQ(ui->asked.size(), 1u) << "without a window to show it, nothing opens";
+    EXPECT_FALSE(ui->asked[0].targetFrame);
+    EXPECT_EQ(ui->asked[0].request.url, server.httpUrl("/page"));
+    EXPECT_EQ(deciding->actions.back().request.url, "mailto:help@example.test");
+    EXPECT_EQ(deciding->actions.back().navigationType, WKNavigationType::linkActivated);
+    EXPECT_FALSE(webView->isLoading()) << "the refused link loads nothing";
+    EXPECT_EQ(webView->url(), server.httpUrl("/steps"));
+}
+
+TEST_F(WKPageStepsTest, HistoryGoesBackAndObserversHearProgressTitleAndBackState) {
+    std::vector<std::string> heard;
+    for (const char* key : {"title", "estimatedProgress", "canGoBack"})
+        webView->addObserver(key, [&heard, key] { heard.push_back(key); });
+    openSteps(R"({"links": [{"text": "Deposit", "steps": [{"navigate": "/page"}]}]})");
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_EQ(webView->estimatedProgress(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"estimatedProgress", "title", "estimatedProgress"}));
+
+    heard.clear();
+    ASSERT_EQ(webView->linkRows().size(), 1u);
+    EXPECT_EQ(webView->linkRows()[0]->titleForState(UIControlStateNormal), "Deposit");
+    tapLink(0);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->title() == "Deposit & Withdraw"; }, kWait));
+    EXPECT_TRUE(webView->canGoBack());
+    EXPECT_EQ(deciding->actions.back().navigationType, WKNavigationType::linkActivated);
+    EXPECT_EQ(heard, (std::vector<std::string>{"estimatedProgress", "canGoBack", "title", "estimatedProgress"}));
+
+    webView->goBack();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return webView->title() == "Steps"; }, kWait));
+    EXPECT_EQ(deciding->actions.back().navigationType, WKNavigationType::backForward);
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_EQ(webView->url(), server.httpUrl("/steps"));
+    webView->goBack();  // nothing further back
+    EXPECT_FALSE(webView->isLoading());
+}
+
+TEST_F(WKWebViewTest, ALoadGivesUpAfterItsTimeOut) {
+    server.setDelay(1.0, "/page");
+    URLRequest request{server.httpUrl("/page"), {}};
+    request.timeoutInterval = 0.2;
+    webView->loadRequest(request);
+    ASSERT_TRUE(
+        RunLoop::runUntil([&] { return !navigation->events.empty() && navigation->events.back() == "fail"; }, kWait));
+    EXPECT_EQ(navigation->error->code, NetworkErrorCode::TimedOut);
+}
+
+TEST(WKWebsiteDataStore, RecordsByHostAndStoresOfTheirOwn) {
+    auto shared = WKWebsiteDataStore::defaultDataStore();
+    EXPECT_EQ(shared, WKWebsiteDataStore::defaultDataStore()) << "one default store for the run";
+    EXPECT_TRUE(shared->isPersistent());
+    auto own = WKWebsiteDataStore::nonPersistentDataStore();
+    EXPECT_FALSE(own->isPersistent());
+    EXPECT_NE(own, WKWebsiteDataStore::nonPersistentDataStore());
+    EXPECT_EQ(WKWebViewConfiguration{}.websiteDataStore, shared);
+
+    own->httpCookieStore()->store({"a", "1", "ex.test", "/", false});
+    own->httpCookieStore()->store({"b", "2", "api.ex.test", "/", false});
+    own->noteLoaded("https://api.ex.test/page?x=1");
+    std::vector<WKWebsiteDataRecord> records;
+    own->fetchDataRecordsOfTypes(WKWebsiteDataStore::allWebsiteDataTypes(), [&](auto found) { records = found; });
+    RunLoop::runPending();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].displayName, "api.ex.test");
+    EXPECT_EQ(records[0].dataTypes.size(), 2u);
+    EXPECT_EQ(records[1], (WKWebsiteDataRecord{"ex.test", {WKWebsiteDataTypeCookies}}));
+
+    own->removeDataOfTypes(WKWebsiteDataStore::allWebsiteDataTypes(), {records[0]});
+    own->fetchDataRecordsOfTypes(WKWebsiteDataStore::allWebsiteDataTypes(), [&](auto found) { records = found; });
+    RunLoop::runPending();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].displayName, "ex.test");
+    EXPECT_TRUE(shared->httpCookieStore()->all().empty()) << "another store's data is its own";
+}
+
+TEST(WKHTTPCookieStore, AHostOnlyCookieReachesItsHostAlone) {
+    auto store = WKHTTPCookieStore::create();
+    WKHTTPCookie cookie{"token", "t", "www.ex.test", "/", true, true, true};
+    store->store(cookie);
+    EXPECT_EQ(store->cookieHeader("https://www.ex.test/a"), "token=t");
+    EXPECT_EQ(store->cookieHeader("https://deep.www.ex.test/a"), "");
+    EXPECT_EQ(store->cookieHeader("http://www.ex.test/a"), "") << "secure";
+    const auto parsed = cookiesFromResponseHeaders({{"Set-Cookie", "s=1; HttpOnly"}}, "https://www.ex.test/");
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_TRUE(parsed[0].hostOnly);
+    EXPECT_TRUE(parsed[0].httpOnly);
+}
+
+TEST(WKPageActions, OnlyTheDeclaredBlockIsReadAndItsListsAreBounded) {
+    const std::string type = WKPageActions::kBlockType;
+    const auto block = [&](const std::string& json) { return "<script type=\"" + type + "\">" + json + "</script>"; };
+    EXPECT_TRUE(WKPageActions::parse("<script>{\"load\": [{\"post\": \"a\"}]}</script>").load.empty())
+        << "a plain script is code, never run";
+    EXPECT_TRUE(WKPageActions::parse(block("{not json")).load.empty());
+    EXPECT_EQ(WKPageActions::parse("<SCRIPT TYPE='" + type + "'>{\"load\": [{\"post\": \"a\"}]}</SCRIPT>").load.size(),
+              1u);
+    std::string many = "{\"load\": [";
+    for (int i = 0; i < 40; ++i) many += std::string(i ? "," : "") + "{\"post\": \"a\"}";
+    many += ", 3, \"x\"], \"links\": [";
+    for (int i = 0; i < 10; ++i) many += std::string(i ? "," : "") + "{\"text\": \"L" + std::to_string(i) + "\"}";
+    many += ", {\"text\": \"\"}, {\"steps\": []}]}";
+    const auto parsed = WKPageActions::parse(block(many));
+    EXPECT_EQ(parsed.load.size(), WKPageActions::kMaxSteps);
+    ASSERT_EQ(parsed.links.size(), WKPageActions::kMaxLinks);
+    EXPECT_EQ(parsed.links[0].text, "L0");
+    EXPECT_TRUE(parsed.links[0].steps.empty());
 }

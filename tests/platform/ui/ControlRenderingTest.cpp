@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -118,4 +120,22 @@ TEST(ControlRendering, SliderDrawsItsThumbImageAtItsOwnSizeAndFollowsAMovedThumb
     window->sendTouch(UITouch::Phase::ended, {120, 115});
     EXPECT_FLOAT_EQ(shifted->value(), 0.5f);
     EXPECT_TRUE(isRed(render(shifted)->pixelAt(120, 15)));
+}
+
+TEST(ControlRendering, ProgressBarFillsItsShareInTheProgressColour) {
+    auto bar = UIProgressView::create();
+    bar->setFrame({0, 0, 100, 2});
+    bar->setProgressTintColor(UIColor::greenColor());
+    bar->setTrackTintColor(UIColor::whiteColor());
+    bar->setProgress(0.25f);
+    auto picture = render(bar);
+    EXPECT_TRUE(isGreen(picture->pixelAt(10, 1)));
+    EXPECT_TRUE(isLight(picture->pixelAt(40, 1)));
+    for (const float odd : {-1.0f, 7.0f, std::nanf("")}) {
+        bar->setProgress(odd);
+        EXPECT_GE(bar->progress(), 0);
+        EXPECT_LE(bar->progress(), 1);
+    }
+    bar->setProgress(std::nanf(""));
+    EXPECT_EQ(bar->progress(), 0);
 }

@@ -24,6 +24,9 @@ TEST(EXSDecimalText, ArithmeticRoundsBySignAndAbsorbsEmptyAndZeroOperands) {
         {"div zero receiver keeps text", [] { return bigDiv("0.000", "3", 12, false); }, "0.000"},
         {"div by zero keeps dividend", [] { return bigDiv("5", "0", 12, false); }, "5"},
         {"mul by zero", [] { return bigMul("0", "7", 12, false); }, "0"},
+        {"zero beside no number", [] { return bigMul("0", "abc", 12, false); }, "0"},
+        {"zero that is no strict number", [] { return bigMul("0abc", "abc", 12, false); }, "NaN"},
+        {"too small for a double is no zero", [] { return bigMul("1e-400", "1e400", 12, false); }, "1"},
         {"negative cut toward zero", [] { return bigAdd("-1.239", "0", 2, false); }, "-1.23"},
         {"up rounds away", [] { return bigAdd("1.239", "0", 2, true); }, "1.24"},
         {"two negatives swap once", [] { return bigMul("-1", "-0.125", 2, false); }, "0.13"},
@@ -117,6 +120,43 @@ TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
     EXPECT_EQ(showInComma("-1000", 3, ','), "-1,000");
     EXPECT_EQ(showInComma("123.45678", 3, ','), "123.45678");
     EXPECT_EQ(showInComma("1234567.1234", 3, ','), "1,234,567.1234");
+}
+
+// Rounded at one place more, then cut: carries, signs, zeros of any
+// spelling, exponents and texts no double holds.
+TEST(EXSDecimalText, PercentagesRoundAtTheExtraPlaceBeforeTheCut) {
+    struct Case {
+        const char* text;
+        int decimals;
+        bool isCalculated;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0.099996", 2, false, "10.00%"},  {"0.0123456", 2, false, "1.23%"},  {"1.005", 2, true, "1.00%"},
+        {"-0.0000001", 2, false, "0.00%"}, {"-0.000009", 2, false, "-0.00%"}, {"-0.99999", 1, true, "-1.0%"},
+        {"-0", 2, false, "0.00%"},         {"0e5", 2, false, "0.00%"},        {"+0.5", 1, false, "50.0%"},
+        {"1e-5", 2, false, "0.00%"},       {"1.5e3", 0, false, "150000%"},    {"0.125", 0, false, "12%"},
+        {"0.12", -3, false, "12%"},        {"12", 3, true, "12.000%"},        {"inf", 2, false, "inf"},
+        {"1e400", 2, false, "1e400"},      {"1e-400", 2, false, "1e-400"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toPercentString(c.text, c.decimals, c.isCalculated), c.shown) << c.text << " at " << c.decimals;
+}
+
+TEST(EXSDecimalText, BelowZeroAnswersAsTheComparisonWithZero) {
+    struct Case {
+        const char* text;
+        bool below;
+    };
+    const Case cases[] = {
+        {"-1", true},     {"0", false},      {"-0", false},     {"-0.000", false}, {"1", false},
+        {"abc", true},    {"", true},        {" -1", true},     {"-1x", true},     {"+-1", true},
+        {"-1e400", true}, {"1e-400", false}, {"-1e-400", true}, {"inf", true},     {"nan", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isBelowZero(c.text), c.below) << c.text;
+        EXPECT_EQ(isBelowZero(c.text), lessThan(c.text, BTZERO)) << c.text;
+    }
 }
 
 TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {

@@ -45,6 +45,26 @@ TEST_F(ContractGuideTest, OnlyHttpsOnTheExchangesOwnHostIsOpened) {
     EXPECT_EQ(Swap::contractGuideAddress(), builtIn) << "before the public information";
 }
 
+// The local exchange serves its guide over plain http on the loopback
+// address; nowhere else does plain http pass.
+TEST_F(ContractGuideTest, PlainHttpOpensOnlyAtTheLoopbackExchange) {
+    Swap::EXSwapPrivateConfig::shared().base_host = "http://127.0.0.1:8080/";
+    const std::string builtIn = "https://127.0.0.1/help-center/";
+    struct Case {
+        const char* given;
+        std::string opened;
+    };
+    const std::vector<Case> cases{
+        {"http://127.0.0.1:8080/web/guide", "http://127.0.0.1:8080/web/guide"},
+        {"http://localhost:8080/web/guide", builtIn},
+        {"http://127.0.0.2:8080/web/guide", builtIn},
+    };
+    for (const auto& c : cases) {
+        given(c.given);
+        EXPECT_EQ(Swap::contractGuideAddress(), c.opened) << c.given;
+    }
+}
+
 TEST_F(ContractGuideTest, NothingBeforeAnApiAddressIsConfigured) {
     given("https://evil.test/guide");
     EXPECT_EQ(Swap::contractGuideAddress(), "");

@@ -3,6 +3,8 @@
 #include <regex>
 #include <set>
 
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/web/WebPages.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
@@ -26,8 +28,12 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/lines/EXChangeHostVC.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/share/EXContractDocumentaryShareView.hpp"
+#include "tradehall/share/EXShareSheet.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
@@ -37,6 +43,8 @@
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/preview/ImagePreviewPaging.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
+#include "tradehall/web/EXContractFollowUpVC.hpp"
+#include "tradehall/web/WebVC.hpp"
 #ifdef TRADEHALL_DEBUG
 #include "tradehall/shell/devhub/VrDebugColors.hpp"
 #include "tradehall/shell/devhub/VrDebugHubController.hpp"
@@ -157,6 +165,44 @@ TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPic
     EXPECT_EQ(LanguageTools::unresolvedKeys(), std::vector<std::string>{});
 }
 
+// Against the local exchange the run also pictures the web page screen with
+// the exchange's guide page, between the home and the markets tabs.
+TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedWithItsPage) {
+    ExchangeSim::Exchange exchange{{.seed = 2}};
+    ASSERT_TRUE(exchange.start());
+    EXNetworkDoctor::shared()->appApihost = exchange.httpUrl("/");
+    auto delegate = AppDelegate::create(window);
+    seams = {};
+    seams = AppDelegate::installHooks(delegate);
+    ASSERT_TRUE(delegate->didFinishLaunching());
+    HeadlessPictures run;
+    // The page comes over the network, in real time.
+    run.wait = [](double seconds) {
+        platform::RunLoop::advance(seconds);
+        platform::RunLoop::runUntil([] { return false; }, 0.005);
+    };
+    std::vector<std::string> names;
+    bool guideShown = false;
+    run.take = [&](const std::string& name) {
+        names.push_back(name);
+        if (name == "web") {
+            auto page = std::dynamic_pointer_cast<WebVC>(delegate->navController->topViewController());
+            guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide" &&
+                         page->webView()->linkRows().size() == 1;
+        }
+        check(name);
+        return true;
+    };
+    std::string error;
+    ASSERT_TRUE(run.run(*delegate, &error)) << error;
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[2], "web");
+    EXPECT_TRUE(guideShown);
+    EXPECT_FALSE(exchange.webPages().requests("/web/guide").empty());
+    delegate->navController.reset();
+    exchange.stop();
+}
+
 TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoKeyAndNoMissingPicture) {
     EXAppLaunchConfig::fillUiDatasource();
     const auto screen = platform::UIScreen::mainScreen().bounds();
@@ -179,6 +225,12 @@ TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoK
         check("pair detail intervals");
     }
     showScreen("lines", EXChangeHostVC::create());
+    {
+        auto page = WebVC::create();
+        page->loadUrl("<title>Notice</title><p>Read me</p>");
+        showScreen("web page", NavController::create(page));
+        showScreen("copy trading", NavController::create(EXContractFollowUpVC::create()));
+    }
     for (const auto& model : {EXFullScreenAlertModel::failModelForAuth(), EXFullScreenAlertModel::successForAuth()}) {
         auto result = EXFullScreenAlertVc::create();
         result->alertModel = model;
@@ -205,6 +257,15 @@ TEST_F(ScreenTextsAndArtwork, EveryOtherBuiltScreenAndTheKitsPlaceholdersShowNoK
     showView("code field", EXCountField::create({16, 120, 300, 48}), {16, 120, 300, 48});
     showView("limit notice", EXLimitUserAlert::create(), screen);
     showView("trading sheet", EXTradingTabSheetView::create(), {0, screen.height() - 300, screen.width(), 300});
+    auto shareSheet = EXShareSheet::create(screen);
+    showView("position share sheet", shareSheet, screen);
+    shareSheet->configureContract(
+        *makeRecordFromJson<JSShareDialogModel>(R"({"rate":"-12","side":"2","symbol":"BTC-USDT","kol_name":"Ann"})"));
+    showView("filled position share sheet", shareSheet, screen);
+    showView("trader poster",
+             EXContractDocumentaryShareView::create(
+                 *makeRecordFromJson<JSKolShareDialogModel>(R"({"user_name":"Ann","win_rate_week":"12.5"})")),
+             screen);
 
     EXPECT_EQ(platform::UIImage::missingImageNames(), std::vector<std::string>{});
     EXPECT_EQ(LanguageTools::unresolvedKeys(), std::vector<std::string>{});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
@@ -12,12 +14,17 @@ using namespace Tradehall;
 
 namespace {
 
-EXMarketReview reviewWithClose(const std::string& close) {
-    return std::make_shared<platform::ValueObject>(
-        *platform::json::parse(R"({"btcusdt": {"close": ")" + close + R"(", "rose": "0.01", "vol": "1"}})")->object());
+platform::Value::Object tickWithClose(const std::string& close) {
+    return *platform::json::parse(R"({"close": ")" + close + R"(", "rose": "0.01", "vol": "1"})")->object();
 }
 
-TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest) {
+EXMarketReview reviewWithClose(const std::string& close) {
+    auto review = std::make_shared<platform::ValueObject>();
+    review->set("btcusdt", platform::Value(tickWithClose(close)));
+    return review;
+}
+
+TEST(SpotContainerReview, TickerRenewalsRefreshTheRowsOncePerFlushPeriodWithTheLatest) {
     markettest::loadCatalogue("spotcontainer", markettest::kTwoQuoteCatalogue);
     auto container = EXMarketListContainer::create();
     container->view()->setFrame({0, 0, 375, 700});
@@ -26,10 +33,17 @@ TEST(SpotContainerReview, SnapshotsRefreshTheRowsOncePerFlushPeriodWithTheLatest
     const auto row = container->shownList()->model.rowSource().front();
     ASSERT_EQ(row->symbol, "btcusdt");
 
+    // The reply refreshes at once; ticker frames then renew the same dictionary in place.
     auto& relay = EXMarketReqVm::shared()->rx_wsReviewData;
-    for (const char* close : {"1", "2", "3"}) relay.accept(reviewWithClose(close));
+    const auto review = reviewWithClose("1");
+    relay.accept(review);
+    EXPECT_EQ(row->close.rfind("1", 0), 0u) << row->close;
+    for (const char* close : {"2", "3"}) {
+        review->set("btcusdt", platform::Value(tickWithClose(close)));
+        relay.accept(review);
+    }
     platform::RunLoop::advance(2.9);
-    EXPECT_EQ(row->close, "--");
+    EXPECT_EQ(row->close.rfind("1", 0), 0u) << row->close;
     platform::RunLoop::advance(0.2);
     EXPECT_EQ(row->close.rfind("3", 0), 0u) << row->close;
 

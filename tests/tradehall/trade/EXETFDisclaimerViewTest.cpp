@@ -17,6 +17,7 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/trade/EXETFDisclaimerView.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;
@@ -127,15 +128,16 @@ TEST_F(EtfRiskScreens, DeclineAndConfirmReportAndRemoveTheOverlay) {
 TEST_F(EtfRiskScreens, ALinkOpensOnlyTheHelpPageAndClosingItBringsTheOverlayBack) {
     auto overlay = EXETFDisclaimerView::create(window->bounds());
     window->addSubview(overlay);
-    overlay->faqUrl = "https://help.example.com/etf";
+    overlay->faqUrl = "https://help.example.invalid/etf";
     EXPECT_EQ(overlay->titleLabel->text(), "L:etf_text_disclaimer");
     // The link's own address is never followed.
     EXPECT_FALSE(overlay->shouldInteractWithURL(*overlay->textView, "https://elsewhere.example.net/"));
     RunLoop::advance(1);
     auto page = std::dynamic_pointer_cast<WebVC>(nav->presentedViewController());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->loadedUrl, "https://help.example.com/etf");
-    EXPECT_TRUE(page->loadedCookies.empty());
+    EXPECT_EQ(page->urlStr, WebVC::composeAddress("https://help.example.invalid/etf"));
+    ASSERT_TRUE(page->lastRequest());
+    EXPECT_TRUE(page->lastRequest()->headers.empty()) << "no login cookies for an outside page";
     EXPECT_TRUE(overlay->isHidden());
     page->dismissViewControllerAnimated(false);
     RunLoop::advance(1);

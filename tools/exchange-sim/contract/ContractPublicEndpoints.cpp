@@ -30,7 +30,7 @@ std::map<std::string, double> ContractPublicEndpoints::streamPrices() {
     return prices;
 }
 
-json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl) {
+json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl, const std::string& guideUrl) {
     json::array contracts;
     std::int64_t sort = 1;
     for (const auto& row : ContractPublicEndpoints::contracts()) {
@@ -78,6 +78,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
         {"contractList", std::move(contracts)},
         {"currentTimeMillis", now},
         {"marginCoinList", json::array{"USDT", "BTC"}},
+        {"contractProInfo", guideUrl},
         {"langList", json::array{json::object{{"langKey", "en_US"},
                                               {"langName", "English"},
                                               {"nowFileAddress", languageFileUrl},
@@ -87,7 +88,9 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
 
 void ContractPublicEndpoints::install(Server& server, ContractApi& api) {
     const std::string languageFile = server.httpUrl(ContractLanguageFile::kPath);
-    api.add(server, "common/public_info", [languageFile](const Request&) { return success(publicInfo(languageFile)); });
+    const std::string guide = server.httpUrl("/web/guide");
+    api.add(server, "common/public_info",
+            [languageFile, guide](const Request&) { return success(publicInfo(languageFile, guide)); });
 }
 
 }  // namespace ExchangeSim

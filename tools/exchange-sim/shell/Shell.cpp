@@ -34,12 +34,20 @@ json::object applicationConfig() {
 
 }  // namespace
 
-json::object Shell::configuration() {
-    {
-        std::lock_guard lock(mutex_);
-        ++configRequests_;
-    }
-    return applicationConfig();
+json::object Shell::configuration(std::string_view ownAddress) {
+    auto config = applicationConfig();
+    std::lock_guard lock(mutex_);
+    ++configRequests_;
+    config["online_service_config"] = supportChat_;
+    config["online_service_url"] =
+        !supportPage_.empty() || ownAddress.empty() ? supportPage_ : std::string(ownAddress) + "/web/support";
+    return config;
+}
+
+void Shell::setSupport(std::string chatSwitch, std::string page) {
+    std::lock_guard lock(mutex_);
+    supportChat_ = std::move(chatSwitch);
+    supportPage_ = std::move(page);
 }
 
 std::optional<std::string> Shell::pollLimit() {

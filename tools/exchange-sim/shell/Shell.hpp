@@ -27,8 +27,9 @@ public:
         std::string downloadUrl;
     };
 
-    // The configuration, counted as asked.
-    boost::json::object configuration();
+    // The configuration, counted as asked; `ownAddress` ("http://HOST:PORT",
+    // as the request named the exchange) places the support page.
+    boost::json::object configuration(std::string_view ownAddress = {});
     // The limit's message while the region is limited, counted as polled.
     std::optional<std::string> pollLimit();
     // The announced version, counted as asked.
@@ -41,6 +42,8 @@ public:
     void setVersion(std::string build, std::string force, std::string title, std::string content,
                     std::string downloadUrl);
     void setUpdateVersion(std::string value);
+    // "1" switches the support chat on; an empty page leaves the exchange's own.
+    void setSupport(std::string chatSwitch, std::string page = {});
 
     std::uint64_t limitPolls() const;
     std::uint64_t configRequests() const;
@@ -52,6 +55,8 @@ private:
     std::string limitMsg_;
     Version version_;
     std::string updateVersion_ = "1";
+    std::string supportChat_ = "0";
+    std::string supportPage_;
     std::uint64_t limitPolls_ = 0;
     std::uint64_t configRequests_ = 0;
     std::uint64_t versionRequests_ = 0;

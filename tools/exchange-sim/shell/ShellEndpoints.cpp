@@ -13,9 +13,9 @@ namespace json = boost::json;
 
 void ShellEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<Shell>& shell) {
     std::weak_ptr<Shell> weak = shell;
-    api.add(server, "common/public_info_v5", [weak](const Request&) {
+    api.add(server, "common/public_info_v5", [weak](const Request& r) {
         auto s = weak.lock();
-        return s ? success(s->configuration()) : success(nullptr);
+        return s ? success(s->configuration("http://" + r.header("host"))) : success(nullptr);
     });
     api.add(server, "limit_ip_login", [weak](const Request&) {
         auto s = weak.lock();
@@ -66,6 +66,8 @@ void ShellEndpoints::install(Server& server, ApiEndpoints& api, const std::share
                           r.textParam("downloadUrl"));
         } else if (action == "updateVersion") {
             s->setUpdateVersion(r.textParam("value"));
+        } else if (action == "support") {
+            s->setSupport(r.textParam("chat"), r.textParam("page"));
         } else {
             return failure("400", "unknown action", 400);
         }

@@ -18,7 +18,9 @@ struct ShellEndpoints {
     // {"action": "version", "build": B, "force": F, "title": T, "content": C,
     //  "downloadUrl": U} sets the announced build (numbers as texts; an empty
     // field is left out of the reply);
-    // {"action": "updateVersion", "value": V} sets the market-data version.
+    // {"action": "updateVersion", "value": V} sets the market-data version;
+    // {"action": "support", "chat": "1"|"0", "page": P} switches the support
+    // chat and names the support page (empty: the exchange's /web/support).
     static constexpr std::string_view kControlPath = "/__control/shell";
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<Shell>& shell);

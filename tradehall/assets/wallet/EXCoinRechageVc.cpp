@@ -29,6 +29,7 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/share/SaveImageResult.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -45,11 +46,7 @@ void reportSave(const std::optional<platform::PhotoAlbumError>& error) {
         Keelbase::EXCameraAlert::popAuthAlert(true);
         return;
     }
-    if (error) {
-        NetworkUI::shared().showFail(localized("common_tip_saveImgFail"));
-    } else {
-        NetworkUI::shared().showSuccess(localized("common_tip_saveImgSuccess"));
-    }
+    showSaveImageResult(error);
 }
 }  // namespace
 

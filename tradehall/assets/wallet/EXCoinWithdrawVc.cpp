@@ -38,6 +38,7 @@
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

@@ -14,16 +14,18 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
+#include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
+#include "tradehall/shell/placeholders/EXMEVC.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

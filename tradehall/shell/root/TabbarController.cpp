@@ -15,6 +15,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/web/EXContractFollowUpVC.hpp"
 
 namespace Tradehall {
 
@@ -170,8 +171,8 @@ void TabbarController::viewDidLoad() {
 }
 
 bool TabbarController::shouldSelectViewController(platform::UITabBarController&, platform::UIViewController& vc) {
-    // The assets tab needs a login; the prompt comes up and the tab stays put.
-    if (dynamic_cast<EXAssetsVc*>(&vc) && !savedLoginToken()) {
+    // The assets and copy-trading tabs need a login; the prompt comes up and the tab stays put.
+    if ((dynamic_cast<EXAssetsVc*>(&vc) || dynamic_cast<EXContractFollowUpVC*>(&vc)) && !savedLoginToken()) {
         BusinessTools::presentLogin("");
         return false;
     }

@@ -58,6 +58,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -69,6 +70,8 @@
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/web/EXZenDeskManger.hpp"
+#include "tradehall/web/WebCacheCleaner.hpp"
 
 namespace Tradehall {
 
@@ -247,6 +250,8 @@ public:
     }
     void downloadIcons(const std::vector<std::string>& urls, const std::vector<std::string>& fileNames) override;
     bool hasQuantMarkets() override { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); }
+    bool supportChatInitialized() override { return EXZenDeskManger::shared()->inited; }
+    void startSupportChat() override { EXZenDeskManger::startSupportChat(); }
 
 private:
     std::weak_ptr<AppDelegate> delegate_;
@@ -466,6 +471,13 @@ bool AppDelegate::didFinishLaunching() {
     Keelbase::UITextFieldAwake::awake();
     EXTracking::shared();
     startAnalyticsSession();
+    // Tapped notifications route from the first launch on; a login uploads
+    // the push client id, and a logout takes the web pages' login cookies.
+    EXGeTuiHandler::install();
+    pushLoginToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        BusinessTools::kLoginSuccess, nullptr,
+        [](const platform::Notification&) { EXGeTuiHandler::shared()->bindCid(); });
+    webLogoutToken_ = WebCacheCleaner::clearLoginCookiesAtLogout();
     startListeningForNetwork();
     if (services_.startReachability) services_.startReachability();
     if (services_.connectMarketStream) {

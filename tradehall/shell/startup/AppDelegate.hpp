@@ -151,6 +151,8 @@ private:
     platform::ObserverToken loginToken_;
     platform::ObserverToken logoutToken_;
     platform::ObserverToken goHomeToken_;
+    platform::ObserverToken pushLoginToken_;
+    platform::ObserverToken webLogoutToken_;
     eventbus::Subscription networkConnected_;
 };
 

@@ -23,6 +23,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

@@ -144,3 +144,28 @@ TEST(QRCodeCreateTest, ColouredCodesTakeTheirTwoColoursAndStillReadBack) {
     EXPECT_EQ(features[0].messageString, kLink);
     EXPECT_TRUE(creator.colouredScancode(kLink, 50, "X", ink, paper)->isEmpty());
 }
+
+TEST(QRCodeCreateTest, ColouredCodesAreTheGreyCodeOfTheSamePixelsModuleForModule) {
+    // The coloured code is drawn straight from the modules; each pixel must be
+    // the grey code's at the same size, ink where it is black.
+    QRCodeCreate creator;
+    const auto ink = platform::UIColor::colorWithRed(0.1, 0.2, 0.5);
+    const auto paper = platform::UIColor::whiteColor();
+    struct Row {
+        platform::CGFloat points;
+        platform::CGFloat scale;
+    };
+    for (const auto& row : {Row{50, 1}, Row{50, 3}, Row{50, 6}, Row{37.3, 2.5}, Row{20, 1}, Row{400, 2}}) {
+        SCOPED_TRACE(std::to_string(row.points) + " at " + std::to_string(row.scale));
+        const auto coloured = creator.colouredScancode(kLink, row.points, "H", ink, paper, row.scale);
+        const auto grey = creator.creteScancode(kLink, row.points * row.scale, "H");
+        ASSERT_FALSE(grey->isEmpty());
+        ASSERT_EQ(coloured->pixelWidth(), grey->pixelWidth());
+        ASSERT_EQ(coloured->pixelHeight(), grey->pixelHeight());
+        int wrong = 0;
+        for (int y = 0; y < grey->pixelHeight(); ++y)
+            for (int x = 0; x < grey->pixelWidth(); ++x)
+                if ((coloured->pixelAt(x, y).r == 26) != (grey->pixelAt(x, y).r == 0)) ++wrong;
+        EXPECT_EQ(wrong, 0);
+    }
+}

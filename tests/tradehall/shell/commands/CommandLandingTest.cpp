@@ -19,12 +19,13 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
+#include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/shell/commands/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
+#include "tradehall/shell/placeholders/EXMEVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -35,6 +36,7 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -244,7 +246,7 @@ TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
         Expect in;
         std::optional<Expect> out;  // none: as logged in
     };
-    const std::string address = platform::percentEncode("https://www.example.com/page?x=1");
+    const std::string address = platform::percentEncode("https://www.example.invalid/page?x=1");
     const std::vector<Row> rows{
         {"web", address, {0, T(typeid(WebVC))}, std::nullopt},
         {"reward_center", "", {0, T(typeid(EXTaskCenterViewController))}, std::nullopt},
@@ -523,7 +525,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
 }
 
 TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) {
-    EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"exchange.test"};
+    EXNetworkDoctor::shared()->hosts = std::vector<std::string>{"exchange.invalid"};
     struct Row {
         std::string extra;
         bool loggedIn;
@@ -531,17 +533,18 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
         bool login = false;
         bool loginCookies = false;
     };
-    const std::string page = "https://www.example.com/a b?x=1&y=%41";
-    const std::string kol = "https://m.exchange.test/kolTradersListNew?id=3";
+    const std::string page = "https://www.example.invalid/a b?x=1&y=%41";
+    const std::string kol = "https://m.exchange.invalid/kolTradersListNew?id=3";
     const std::vector<Row> rows{
         {platform::percentEncode(page), false, page},
-        {"https://www.example.com/%zz", false, ""},
+        {"https://www.example.invalid/%zz", false, ""},
         {platform::percentEncode(kol), true, kol, false, true},
         {platform::percentEncode(kol), false, "", true},
         // Login cookies only go to the exchange's own https pages.
-        {platform::percentEncode("http://m.exchange.test/a"), true, "http://m.exchange.test/a"},
-        {platform::percentEncode("https://exchange.test.evil.io/a"), true, "https://exchange.test.evil.io/a"},
-        {platform::percentEncode("https://exchange.test/a"), true, "https://exchange.test/a", false, true},
+        {platform::percentEncode("http://m.exchange.invalid/a"), true, "http://m.exchange.invalid/a"},
+        {platform::percentEncode("https://exchange.invalid.evil.invalid/a"), true,
+         "https://exchange.invalid.evil.invalid/a"},
+        {platform::percentEncode("https://exchange.invalid/a"), true, "https://exchange.invalid/a", false, true},
         {"http://[bad", true, ""},
         {"", true, ""},
     };
@@ -557,10 +560,11 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
             continue;
         }
         ASSERT_TRUE(web) << row.extra;
-        EXPECT_EQ(web->loadedUrl, row.loaded);
+        EXPECT_EQ(web->urlStr, WebVC::composeAddress(row.loaded).value_or("")) << row.extra;
         EXPECT_EQ(web->customTitle, "Notice & more");
-        EXPECT_TRUE(web->loadedCookies.empty());
-        EXPECT_EQ(web->withLoginCookies, row.loginCookies) << row.extra;
+        ASSERT_TRUE(web->lastRequest()) << row.extra;
+        const auto cookie = platform::findHeader(web->lastRequest()->headers, "Cookie");
+        EXPECT_EQ(cookie.has_value(), row.loginCookies) << row.extra;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -54,21 +55,20 @@ const std::vector<HostPushCase>& hostPushCases() {
          }},
         {"titled page",
          [](auto& sdk, const Presenter& p) {
-             sdk.goToH5("https://www.ex.com/profit", std::string("Profit"), p, std::nullopt);
+             sdk.goToH5("https://www.ex.invalid/profit", std::string("Profit"), p, std::nullopt);
          },
          [](const auto& top) {
              auto page = std::dynamic_pointer_cast<WebVC>(top);
              ASSERT_TRUE(page);
-             EXPECT_EQ(page->loadedUrl, "https://www.ex.com/profit");
+             EXPECT_EQ(page->urlStr, WebVC::composeAddress("https://www.ex.invalid/profit"));
              EXPECT_EQ(page->customTitle, "Profit");
-             EXPECT_TRUE(page->loadedCookies.empty());
          }},
         {"untitled page",
-         [](auto& sdk, const Presenter& p) { sdk.goToH5("https://www.ex.com/help", std::string(), p, std::nullopt); },
+         [](auto& sdk, const Presenter& p) { sdk.goToH5("https://www.ex.invalid/help", std::string(), p, std::nullopt); },
          [](const auto& top) {
              auto page = std::dynamic_pointer_cast<WebVC>(top);
              ASSERT_TRUE(page);
-             EXPECT_EQ(page->loadedUrl, "https://www.ex.com/help");
+             EXPECT_EQ(page->urlStr, WebVC::composeAddress("https://www.ex.invalid/help"));
              EXPECT_EQ(page->customTitle, "");
          }},
     };

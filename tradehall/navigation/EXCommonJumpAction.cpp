@@ -1,4 +1,4 @@
-#include "tradehall/shell/commands/EXCommonJumpAction.hpp"
+#include "tradehall/navigation/EXCommonJumpAction.hpp"
 
 namespace Tradehall {
 

@@ -1,0 +1,184 @@
+// The share pictures' two costs. The invitation QR code of a 60-character
+// link at correction level H, tinted in the card's colours and scaled to the
+// card's 50 points at 3x (6 pixels a point), beside the floor of the bare
+// encode of the same text by the same library. And capturing the position
+// share card in its 375 x 667 layout into a PNG at 1x and 3x, beside the
+// floor of a Cairo surface of the same pixels filled and written as PNG.
+// Peak heap (every malloc, Cairo's and Pango's included) is counted by the
+// allocator wrappers below.
+#include <benchmark/benchmark.h>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+#include <cairo.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/support/PeakHeap.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "swap/ui/EXSUIKitExtensions.hpp"
+#include "tradehall/share/EXShareSheet.hpp"
+#include "tradehall/share/EXShareView.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+
+using benchheap::liveBytes;
+using benchheap::noteAlloc;
+using benchheap::noteFree;
+using benchheap::PeakScope;
+
+constexpr std::string_view kLinkText = "https://invite.trovane.example/register?code=A1B2C3D&lang=en";
+static_assert(kLinkText.size() == 60);
+const std::string kInviteLink(kLinkText);
+
+void FloorBareQrEncode(benchmark::State& state) {
+    for (auto _ : state) {
+        auto matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                          .setEncoding(ZXing::CharacterSet::UTF8)
+                          .setEccLevel(7)
+                          .setMargin(1)
+                          .encode(kInviteLink, 0, 0);
+        benchmark::DoNotOptimize(matrix);
+    }
+}
+BENCHMARK(FloorBareQrEncode)->Unit(benchmark::kMicrosecond);
+
+void InvitationQrTintedAndScaled(benchmark::State& state) {
+    Keelbase::QRCodeCreate creator;
+    const auto ink = Keelbase::ThemeLabel::colorLite();
+    const auto paper = Keelbase::ThemeView::bg();
+    int pixels = 0;
+    for (auto _ : state) {
+        auto image = creator.colouredScancode(kInviteLink, 50, "H", ink, paper, 6);
+        pixels = image->pixelWidth();
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["pixels"] = pixels;
+}
+BENCHMARK(InvitationQrTintedAndScaled)->Unit(benchmark::kMicrosecond);
+
+std::vector<std::uint8_t> pngOf(cairo_surface_t* surface) {
+    std::vector<std::uint8_t> out;
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+            bytes->insert(bytes->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    return out;
+}
+
+void FloorCairoFillAndPng(benchmark::State& state) {
+    const auto scale = static_cast<int>(state.range(0));
+    double peak = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PeakScope scope;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 375 * scale, 667 * scale);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        bytes = pngOf(surface).size();
+        cairo_surface_destroy(surface);
+        peak = scope.mebibytes();
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["png_KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(FloorCairoFillAndPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The card as the sheet leaves it for the picture: filled, in the capture
+// layout, laid out; each round renders it and encodes the PNG a share or a
+// save takes.
+void CaptureShareCardToPng(benchmark::State& state) {
+    const auto scale = static_cast<double>(state.range(0));
+    platform::UIScreen::mainScreen().setScale(scale);
+    Tradehall::UserInfoEntity::sharedInstance()->inviteUrl = kInviteLink;
+    auto sheet = Tradehall::EXShareSheet::create({0, 0, 375, 812});
+    sheet->configureContract(*Tradehall::makeRecordFromJson<Tradehall::JSShareDialogModel>(
+        R"({"rate":"-3.5","side":"2","symbol":"ETH-USDT","avg_cost_px":"3120.45","kol_name":"Ann"})"));
+    // The first capture moves the card into the capture view and lays it out.
+    benchmark::DoNotOptimize(sheet->captureShareImage());
+    double peak = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PeakScope scope;
+        auto image = Swap::asImage(*sheet->shareV);
+        bytes = image->pngData().size();
+        image.reset();
+        peak = scope.mebibytes();
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["png_KiB"] = static_cast<double>(bytes) / 1024.0;
+    platform::UIScreen::mainScreen().setScale(3);
+}
+BENCHMARK(CaptureShareCardToPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Every heap block of the process passes here, so Cairo's surfaces count too.
+extern "C" {
+void* malloc(std::size_t size) {
+    void* p = __libc_malloc(size);
+    noteAlloc(p);
+    return p;
+}
+void* calloc(std::size_t n, std::size_t size) {
+    void* p = __libc_calloc(n, size);
+    noteAlloc(p);
+    return p;
+}
+void* realloc(void* old, std::size_t size) {
+    const long long before = old ? static_cast<long long>(malloc_usable_size(old)) : 0;
+    void* p = __libc_realloc(old, size);
+    // A failed growth leaves the old block where it was.
+    if (p || size == 0) {
+        liveBytes -= before;
+        noteAlloc(p);
+    }
+    return p;
+}
+void free(void* p) {
+    noteFree(p);
+    __libc_free(p);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    void* p = __libc_memalign(alignment, size);
+    noteAlloc(p);
+    return p;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    void* p = memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+
+BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <ctime>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/web/WebPages.hpp"
+
+namespace {
+
+namespace wjson = boost::json;
+using ExchangeSim::WebPages;
+
+// The page's steps block, as the web view reads it.
+wjson::object stepsOf(const std::string& html) {
+    const std::string open = "application/x-page-actions+json\">";
+    const auto start = html.find(open);
+    const auto end = html.find("</script>", start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    return wjson::parse(html.substr(start + open.size(), end - start - open.size())).as_object();
+}
+
+class WebPagesFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(exchange.start()); }
+    void TearDown() override { exchange.stop(); }
+
+    ExchangeSim::Reply get(const std::string& target, const std::string& cookie = "",
+                           const std::string& host = "127.0.0.1:8123") {
+        ExchangeSim::Request request;
+        request.method = "GET";
+        const auto q = target.find('?');
+        request.path = target.substr(0, q);
+        request.query = q == std::string::npos ? "" : target.substr(q + 1);
+        request.headers = {{"Host", host}};
+        if (!cookie.empty()) request.headers.emplace_back("Cookie", cookie);
+        return exchange.server().router().route(request);
+    }
+
+    // A session of the demo account, opened as its login opens one.
+    std::string demoSession() {
+        auto& accounts = exchange.accounts().model();
+        const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+        const auto step =
+            std::get<0>(accounts.startLogin(mail, "", std::string(ExchangeSim::AccountEndpoints::kDemoPassword), {}));
+        (void)accounts.sendStepCode(step.token, "", mail, false, true);
+        (void)accounts.confirmLogin(step.token, "3", accounts.lastCode(mail));
+        return step.token;
+    }
+
+    wjson::object apiCall(const std::string& path, wjson::object params, const std::string& token) {
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
+        request.body = wjson::serialize(params);
+        return wjson::parse(exchange.server().router().route(request).body).as_object();
+    }
+
+    ExchangeSim::Exchange exchange{{.seed = 3}};
+};
+
+}  // namespace
+
+TEST(WebPages, CookieHeadersReadAsTheServerReadsThem) {
+    struct Row {
+        const char* header;
+        std::map<std::string, std::string> cookies;
+    };
+    const std::vector<Row> rows = {
+        {"", {}},
+        {"a=1", {{"a", "1"}}},
+        {"a=1;b=2", {{"a", "1"}, {"b", "2"}}},
+        {" a = 1 ; b=; =x; c", {{"a", "1"}, {"b", ""}}},
+        {"exchange-token=t1;exchange-token=t2", {{"exchange-token", "t1"}}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(WebPages::cookiesOf(row.header), row.cookies) << row.header;
+}
+
+// The account page asks for the login until its request carries a session
+// cookie; then it asks the bridge for the token and reports it. Every
+// request is kept with the host and cookies it came with.
+TEST_F(WebPagesFixture, TheAccountPageAsksForALoginUntilItCarriesASession) {
+    auto reply = get("/web/account?isapp=1&ua=ios&lan=en_US&cover=2&lang_coin=USD", "exchange-token=;device=x");
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_NE(reply.body.find("<title>My account</title>"), std::string::npos);
+    auto steps = stepsOf(reply.body);
+    ASSERT_EQ(steps.at("load").as_array().size(), 1u);
+    EXPECT_EQ(steps.at("load").as_array()[0].at("post"), "jsHandler");
+    EXPECT_EQ(steps.at("load").as_array()[0].at("body"), "WebLogin");
+    // Its first link opens the outside page on a host of its own, through the common jump.
+    const auto first = steps.at("links").as_array()[0].as_object();
+    EXPECT_EQ(first.at("text"), "Partner offers");
+    const auto tap = first.at("steps").as_array()[0].as_object();
+    EXPECT_EQ(tap.at("call"), "exchangeRouter");
+    const auto command = wjson::parse(tap.at("argument").as_string()).as_object();
+    EXPECT_EQ(command.at("routerName"), "web");
+    EXPECT_EQ(command.at("symbol"), "http://localhost:8123/web/outside");
+
+    const std::string token = demoSession();
+    steps = stepsOf(get("/web/account", "exchange-token=" + token).body);
+    ASSERT_EQ(steps.at("load").as_array().size(), 1u);
+    EXPECT_EQ(steps.at("load").as_array()[0].at("call"), "exchangeInfo");
+    EXPECT_EQ(steps.at("load").as_array()[0].at("reportTo"), "/web/report");
+
+    const auto seen = exchange.webPages().requests("/web/account");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].host, "127.0.0.1:8123");
+    EXPECT_EQ(seen[0].cookie("exchange-token"), "");
+    EXPECT_EQ(seen[0].cookie("device"), "x");
+    EXPECT_EQ(seen[1].cookie("exchange-token"), token);
+}
+
+TEST_F(WebPagesFixture, UndeclaredPageRequestsAreRefusedAndReportsKept) {
+    EXPECT_EQ(get("/web/title?isapp=1&debug=1").status, 400) << "a key no declared page request sends";
+    EXPECT_EQ(get("/web/title?navi_style=transparent").status, 200);
+    EXPECT_EQ(get("/web/nowhere").status, 404);
+
+    ExchangeSim::Request report;
+    report.method = "POST";
+    report.path = "/web/report";
+    report.headers = {{"Host", "localhost:8123"}, {"Cookie", "sid=1"}, {"Content-Type", "application/json"}};
+    report.body = R"({"method": "exchangeInfo", "result": "{\"exchange_token\": \"\"}", "complete": true})";
+    EXPECT_EQ(exchange.server().router().route(report).status, 200);
+    report.body = R"({"method": "exchangeInfo", "extra": 1})";
+    EXPECT_EQ(exchange.server().router().route(report).status, 400);
+    const auto reports = exchange.webPages().reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].request.host, "localhost:8123");
+    EXPECT_EQ(reports[0].request.cookie("sid"), "1");
+    EXPECT_TRUE(reports[0].complete);
+    EXPECT_EQ(reports[0].result, "{\"exchange_token\": \"\"}");
+}
+
+TEST_F(WebPagesFixture, APushClientIdIsKeptForTheAccountOfTheSession) {
+    const std::string token = demoSession();
+    EXPECT_EQ(apiCall("appPush/saveAppPushDevice", {{"cid", "cid-1"}}, token).at("code"), "0");
+    EXPECT_EQ(exchange.webPages().cidOf(std::string(ExchangeSim::AccountEndpoints::kDemoEmail)), "cid-1");
+    EXPECT_NE(apiCall("appPush/saveAppPushDevice", {{"cid", "cid-2"}}, "").at("code"), "0") << "needs a login";
+    EXPECT_NE(apiCall("appPush/saveAppPushDevice", {{"cid", "cid-3"}, {"type", "1"}}, token).at("code"), "0")
+        << "undeclared key";
+    EXPECT_EQ(exchange.webPages().cidOf(std::string(ExchangeSim::AccountEndpoints::kDemoEmail)), "cid-1");
+}
+
+TEST_F(WebPagesFixture, TheConfigurationNamesTheExchangesOwnSupportPageUnlessSwitched) {
+    auto config = exchange.shell().configuration("http://127.0.0.1:8123");
+    EXPECT_EQ(config.at("online_service_config"), "0");
+    EXPECT_EQ(config.at("online_service_url"), "http://127.0.0.1:8123/web/support");
+    exchange.shell().setSupport("1", "https://help.example.test/chat");
+    config = exchange.shell().configuration("http://127.0.0.1:8123");
+    EXPECT_EQ(config.at("online_service_config"), "1");
+    EXPECT_EQ(config.at("online_service_url"), "https://help.example.test/chat");
+}

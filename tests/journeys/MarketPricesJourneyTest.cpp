@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/market/MarketStream.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketlist/HomePageTC.hpp"
+
+namespace journey {
+
+namespace {
+
+// Real seconds the exchange holds every stream frame once the review is
+// asked for: longer than a journey lasts, so no list ticker ever arrives and
+// a price on a row can only come from the review.
+constexpr double kFramesHeldForGood = 120;
+// Well inside the 3-second flush: a review shown this soon did not wait for one.
+constexpr double kAtOnce = 0.5;
+
+bool asksReview(const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("\"req\"") != std::string::npos && text.find("review") != std::string::npos;
+    });
+}
+
+}  // namespace
+
+// The markets tab at start-up: the review reply fills the spot rows whether
+// it lands before the rows are bound or after, without waiting for a flush.
+class MarketPricesJourney : public Journey {
+protected:
+    // The prices the pair rows on screen show.
+    std::vector<std::string> rowPrices() const {
+        std::vector<std::string> prices;
+        for (const auto& s : shown()) {
+            for (auto v = s.view->superview(); v; v = v->superview()) {
+                auto row = std::dynamic_pointer_cast<Tradehall::HomePageTC>(v);
+                if (!row) continue;
+                if (row->priceLabel() == s.view) prices.push_back(s.text);
+                break;
+            }
+        }
+        return prices;
+    }
+    // With the list's tickers held, only the review reply fills the program's review.
+    static bool reviewArrived() { return !Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value()->empty(); }
+    bool rowsShowPrices() const {
+        const auto prices = rowPrices();
+        return !prices.empty() && std::none_of(prices.begin(), prices.end(), [](const std::string& price) {
+            return price.empty() || price == "--";
+        });
+    }
+    // Opens the markets tab, whose first look asks for the review, with the
+    // reply held `replyHeld` real seconds; every later frame is held for good.
+    void openMarketsWithReviewHeld(double replyHeld) {
+        ASSERT_TRUE(waitUntil([&] { return exchange().market().sessionCount() > 0; }, 60)) << "no market stream";
+        exchange().holdMarketFrames(replyHeld);
+        tap("Markets");
+        ASSERT_TRUE(waitUntil([&] { return asksReview(exchange().market().receivedTexts()); })) << screen();
+        // The reply left with its hold; the list's tickers will not.
+        settle(0.1);
+        exchange().holdMarketFrames(kFramesHeldForGood);
+        ASSERT_TRUE(showsSoon("Spot")) << screen();
+    }
+    void TearDown() override {
+        // The held frames keep their connections; end them so the next program finds its own.
+        exchange().dropStreams();
+        for (int i = 0; i < 5 && shows("Got it"); ++i) tapAt({187, 600});
+        Journey::TearDown();
+    }
+};
+
+TEST_F(MarketPricesJourney, AReviewBeforeTheRowsAreBoundShowsOnThemAtOnce) {
+    openMarketsWithReviewHeld(0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return reviewArrived(); })) << screen();
+    tap("Spot");
+    EXPECT_TRUE(waitUntil([&] { return rowsShowPrices(); }, kAtOnce)) << screen();
+}
+
+TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
+    // Long enough for the spot rows to be bound first, however slow the machine.
+    openMarketsWithReviewHeld(3);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Spot");
+    ASSERT_TRUE(waitUntil([&] { return !rowPrices().empty(); })) << screen();
+    const auto bound = rowPrices();
+    ASSERT_FALSE(reviewArrived()) << "the review came before the rows";
+    ASSERT_TRUE(std::all_of(bound.begin(), bound.end(), [](const std::string& price) { return price == "--"; }))
+        << screen();
+    ASSERT_TRUE(waitUntil([&] { return reviewArrived(); }, 90)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return rowsShowPrices(); }, kAtOnce)) << screen();
+}
+
+}  // namespace journey

@@ -1,0 +1,264 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/web/WebPages.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/services/UIActivityViewController.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/share/EXContractDocumentaryShareView.hpp"
+#include "tradehall/share/EXShareSheet.hpp"
+#include "tradehall/shell/placeholders/EXMEVC.hpp"
+#include "tradehall/shell/push/EXGeTuiHandler.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/routing/EXRouter.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+namespace {
+
+using ExchangeSim::WebPages;
+
+std::string infoToken(const WebPages::Report& report) {
+    if (!report.result.is_string()) return "<no text>";
+    auto info = platform::json::parse(std::string(report.result.as_string()));
+    const auto* token = info && info->object() ? info->object()->find("exchange_token") : nullptr;
+    return token && token->string() ? *token->string() : "<none>";
+}
+
+class WebJourney : public ContractJourney {
+protected:
+    // The screen on top of the program's navigation stack, when it is a T.
+    template <typename T>
+    std::shared_ptr<T> topScreen() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<T>(delegate->navController->viewControllers().back());
+    }
+    // The web page on top, once its page named `title` has come in.
+    std::shared_ptr<Tradehall::WebVC> pageShowing(const std::string& title) {
+        std::shared_ptr<Tradehall::WebVC> page;
+        waitUntil([&] {
+            page = topScreen<Tradehall::WebVC>();
+            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
+        });
+        settle(1);
+        return page && page->navCustomView()->middleTitle()->text() == title ? page : nullptr;
+    }
+
+    // From the contracts tab's "more" menu, its guide: the exchange's guide
+    // page (the menu's guide is for a logged-in user with a contract account).
+    void openTheContractGuide() {
+        auto bar = tabs();
+        auto contracts =
+            bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+        ASSERT_TRUE(contracts) << screen();
+        tap(*contracts->chargeBtn());
+        std::shared_ptr<Swap::EXContractMenuItemView> guide;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                guide = onScreen<Swap::EXContractMenuItemView>(
+                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+                return guide != nullptr;
+            },
+            3))
+            << screen();
+        settle(1);
+        tap(*guide);
+        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
+    }
+
+    // Logged in, the guide's link to the account page.
+    void openTheAccountPageLoggedIn() {
+        logInOnTheContractsTab();
+        ASSERT_FALSE(HasFatalFailure());
+        openTheContractGuide();
+        ASSERT_FALSE(HasFatalFailure());
+        tap("My account");
+        ASSERT_TRUE(pageShowing("My account")) << screen();
+    }
+
+    std::vector<WebPages::Report> reportsFrom(const std::string& hostStart) {
+        std::vector<WebPages::Report> out;
+        for (auto& report : exchange().webPages().reports())
+            if (report.request.host.rfind(hostStart, 0) == 0) out.push_back(report);
+        return out;
+    }
+};
+
+}  // namespace
+
+// The contract guide is the exchange's page, whose link opens its account
+// page through the bridge's common jump "web", with the login's cookie and
+// the bridge's token. Once the exchange has forgotten that login, the page
+// asks for a login; after it the page loads again with the new token cookie
+// and the bridge tells it the new token. The outside page it links to gets
+// neither the cookie nor the token, and its command goes nowhere.
+TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasNeither) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string first = savedToken();
+    openTheContractGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto guide = exchange().webPages().requests("/web/guide");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_NE(guide.back().query.find("isapp=1&ua=ios"), std::string::npos) << guide.back().query;
+    EXPECT_EQ(guide.back().cookie("exchange-token"), first);
+    tap("My account");
+    ASSERT_TRUE(pageShowing("My account")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("127.0.0.1").empty(); })) << "no report from the page";
+    EXPECT_EQ(infoToken(reportsFrom("127.0.0.1").back()), first);
+
+    // The exchange starts again without its sessions: the page, opened
+    // again from the guide, asks for a login.
+    restartExchange();
+    back();
+    ASSERT_TRUE(pageShowing("Contract guide")) << screen();
+    tap("My account");
+    ASSERT_TRUE(showsSoon("Log in")) << "the page asks for the login\n" << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    auto account = pageShowing("My account");
+    ASSERT_TRUE(account) << screen();
+    const std::string token = savedToken();
+    ASSERT_NE(token, first);
+    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("127.0.0.1").empty(); })) << "no report after the login";
+    const auto reloaded = exchange().webPages().requests("/web/account");
+    ASSERT_GE(reloaded.size(), 2u);
+    EXPECT_EQ(reloaded.back().cookie("exchange-token"), token);
+    EXPECT_EQ(reloaded.back().cookie("ex_token"), token);
+    EXPECT_EQ(reloaded.back().query.find("%25"), std::string::npos) << "composed once: " << reloaded.back().query;
+    const auto report = reportsFrom("127.0.0.1").back();
+    EXPECT_EQ(report.method, "exchangeInfo");
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(infoToken(report), token);
+    EXPECT_EQ(report.request.cookie("exchange-token"), token) << "the page's own request carries the login too";
+
+    tap("Partner offers");
+    auto outside = pageShowing("Partner offers");
+    ASSERT_TRUE(outside) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("localhost").empty(); })) << "no report from the outside page";
+    const auto seen = exchange().webPages().requests("/web/outside");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].host.rfind("localhost", 0), 0u);
+    EXPECT_TRUE(seen[0].cookies.empty()) << "no cookie at all for another host";
+    EXPECT_EQ(infoToken(reportsFrom("localhost").back()), "");
+    EXPECT_TRUE(reportsFrom("localhost").back().request.cookies.empty());
+    // Its trading command went nowhere: the page is still in front.
+    settle(2);
+    EXPECT_EQ(topScreen<Tradehall::WebVC>(), outside) << screen();
+}
+
+// The account page's profile link opens the profile through the common
+// jump; its customer-service row opens the exchange's support page while
+// the chat is off, and the support chat once the configuration switches it on.
+TEST_F(WebJourney, SupportOpensTheSupportPageOrTheChatAsTheConfigurationSays) {
+    openTheAccountPageLoggedIn();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Profile");
+    ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXMEVC>() != nullptr; })) << screen();
+    settle(1);
+    tap("Customer service");
+    ASSERT_TRUE(pageShowing("Customer support")) << screen();
+    const auto support = exchange().webPages().requests("/web/support");
+    ASSERT_EQ(support.size(), 1u);
+    EXPECT_NE(support[0].query.find("isapp=1"), std::string::npos);
+
+    // The program starts again, still logged in, and reads the new configuration.
+    exchange().shell().setSupport("1");
+    restartProgram();
+    openContractsTab();
+    openTheContractGuide();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("My account");
+    ASSERT_TRUE(pageShowing("My account")) << screen();
+    tap("Profile");
+    ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXMEVC>() != nullptr; })) << screen();
+    settle(1);
+    tap("Customer service");
+    ASSERT_TRUE(waitUntil([&] {
+        auto chat = topScreen<Tradehall::NavCustomVC>();
+        return chat && !std::dynamic_pointer_cast<Tradehall::WebVC>(chat) &&
+               !std::dynamic_pointer_cast<Tradehall::EXMEVC>(chat);
+    })) << screen();
+    settle(1);
+    EXPECT_TRUE(shows("Customer service")) << "the chat under the program's own bar\n" << screen();
+    EXPECT_EQ(exchange().webPages().requests("/web/support").size(), 1u) << "no second support page";
+}
+
+// A notification tapped from outside the program opens its contract link;
+// one tapped while the program is in front opens nothing; the logged-in
+// user's push client id reaches the exchange.
+TEST_F(WebJourney, ATappedNotificationOpensItsContractAndTheClientIdGoesUpForTheUser) {
+    Tradehall::EXGeTuiHandler::shared()->cid = "cid-journey";
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    ASSERT_TRUE(waitUntil([&] { return exchange().webPages().cidOf(demo).has_value(); })) << "no client id";
+    EXPECT_EQ(exchange().webPages().cidOf(demo), "cid-journey");
+
+    const auto payload = platform::json::serialize(platform::Value(platform::Value::Object{
+        {"title", "Order filled"}, {"message", "BTC-USDT"}, {"url", "trovane://home/slContract/detail?contractId=1"}}));
+    const platform::Value notification(platform::Value::Object{{"_gmid_", "task-7:m"}, {"payload", payload}});
+    auto& app = platform::UIApplication::shared();
+    app.setApplicationIconBadgeNumber(3);
+    platform::DeviceStandIns::injectPush(notification, true);
+    settle(1);
+    EXPECT_FALSE(topScreen<Tradehall::EXContractDetailVc>()) << "in front: nothing opens";
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
+
+    app.enterBackground();
+    app.setApplicationIconBadgeNumber(2);
+    platform::DeviceStandIns::injectPush(notification, true);
+    ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXContractDetailVc>() != nullptr; })) << screen();
+    EXPECT_EQ(topScreen<Tradehall::EXContractDetailVc>()->contractId, "1");
+    EXPECT_EQ(app.applicationState(), platform::UIApplicationState::active);
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
+    settle(1);
+}
+
+// The account page's share links: the position sheet's confirm hands a
+// 375 x 667 picture to the system share sheet; the trader card, held and
+// saved, goes to the album with its toast.
+TEST_F(WebJourney, ThePagesShareCommandsShareThePositionAndSaveTheTraderCard) {
+    openTheAccountPageLoggedIn();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Share my position");
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXShareSheet>() != nullptr; })) << screen();
+    settle(1);
+    EXPECT_TRUE(shows("+12.50%")) << screen();
+    platform::DeviceStandIns::reset();
+    tap("Share");
+    ASSERT_TRUE(waitUntil([] { return !platform::DeviceStandIns::shared().shares.empty(); })) << screen();
+    const auto& shared = platform::DeviceStandIns::shared().shares.front();
+    ASSERT_EQ(shared.images.size(), 1u);
+    EXPECT_EQ(shared.images[0]->size(), (platform::CGSize{375, 667}));
+    settle(2);
+
+    tap("Share trader card");
+    std::shared_ptr<Tradehall::EXContractDocumentaryShareView> poster;
+    ASSERT_TRUE(waitUntil([&] { return (poster = onScreen<Tradehall::EXContractDocumentaryShareView>()) != nullptr; }))
+        << screen();
+    settle(1);
+    EXPECT_TRUE(shows("Dana Demo")) << screen();
+    const auto card = poster->shareContentView->convertRectToView(poster->shareContentView->bounds(), nullptr);
+    hold({card.midX(), card.midY()}, 0.8);
+    ASSERT_TRUE(showsSoon("Save image")) << screen();
+    tap("Save image");
+    ASSERT_TRUE(waitUntil([] { return !platform::DeviceStandIns::shared().savedPhotos.empty(); })) << screen();
+    EXPECT_TRUE(showsSoon("Picture saved")) << screen();
+}
+
+}  // namespace journey
