@@ -30,6 +30,11 @@ RunningProgram& program() {
         p->tapText("Open contract account");
         p->tapText("Cancel");
         p->pump(2);
+        // Each screen once, so that a tap times a switch, not a first load.
+        for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
+            p->touch(*p->tabs()->itemButtons()[slot]);
+            p->pump(1);
+        }
         return p;
     }();
     return *running;
