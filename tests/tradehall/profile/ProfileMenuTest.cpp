@@ -299,6 +299,34 @@ TEST_F(ProfileMenu, TheLanguageRowAndTheSheetFindTheCurrentLanguage) {
     LanguageTools::shareInstance().selectedLan = {};
 }
 
+// Picking the language already picked in this run does nothing; another one
+// switches the kit and the store and builds the interface again.
+TEST_F(ProfileMenu, PickingThePickedLanguageDoesNothingAndAnotherRebuilds) {
+    EXAppConfigModel model;
+    LanItem chinese;
+    chinese.id = "zh_CN";
+    chinese.name = "Chinese";
+    LanItem english;
+    english.id = "en_US";
+    english.name = "English";
+    model.lan.lanList = {english, chinese};
+    EXAppConfigManager::shared()->applyConfig(model, false);
+    LanguageTools::shareInstance().selectedLan = {"English", true, "en-US"};
+    auto sheet = EXSetLanguageV::create();
+    ASSERT_EQ(sheet->dataArray.size(), 2u);
+    sheet->select(sheet->dataArray[0]);
+    RunLoop::advance(1);
+    EXPECT_EQ(logins->rebuilds, 0);
+    EXPECT_EQ(sheet->currentLan.id, "");
+    sheet->select(sheet->dataArray[1]);
+    RunLoop::advance(1);
+    EXPECT_EQ(logins->rebuilds, 1);
+    EXPECT_EQ(LanguageTools::shareInstance().selectedLan.id, "zh-CN");
+    EXPECT_EQ(Keelbase::LanguageHandler::priviatePhoneLanguage(), "zh_CN");
+    Keelbase::LanguageHandler::shareInstance().setLanguage("en-US");
+    LanguageTools::shareInstance().selectedLan = {};
+}
+
 TEST_F(ProfileMenu, TheLanguageCardIs60ALanguageAndAtMostNineTenthsOfTheScreen) {
     struct Row {
         std::size_t languages;
