@@ -10,6 +10,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
 #include "tradehall/sheets/EXFilterCells.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
@@ -88,7 +89,8 @@ void EXFilterView::onCreate() {
         filterContainer->addSubview(button);
     }
     leftBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), UIControlStateNormal);
-    rightBtn->setTitleColor(Keelbase::ThemeLabel::white(), UIControlStateNormal);
+    // The brand fill's own text colour: white does not read on it.
+    rightBtn->setTitleColor(Keelbase::themeColor("bText4"), UIControlStateNormal);
     leftBtn->setTitle(SheetUI::shared().localized("filter_action_reset"), UIControlStateNormal);
     rightBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
 

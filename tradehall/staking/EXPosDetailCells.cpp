@@ -12,6 +12,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
@@ -314,7 +315,7 @@ void EXPosNumberLockCell::showEarnRow(const EXPosDetailProtocolEnity& enity, con
 void EXPosHeaderCell::onCreate() {
     title = makeLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
     actionButton = platform::UIButton::create();
-    actionButton->setImage(Keelbase::UIImageTheme::themeImageNamed("exchange_order"), platform::UIControlStateNormal);
+    actionButton->setImage(svgIconImage("exchange_order", true), platform::UIControlStateNormal);
     actionButton->setTitle(cellText("pos_string_all"), platform::UIControlStateNormal);
     actionButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     actionButton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());

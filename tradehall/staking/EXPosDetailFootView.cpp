@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -65,7 +66,8 @@ void EXPosDetailFootView::build() {
     protocolButton->setSelected(true);
     agreeButton = platform::UIButton::create();
     agreeButton->setTitle(footText("pos_sting_agree"), platform::UIControlStateNormal);
-    agreeButton->setTitleColor(Keelbase::ThemeBtn::normal(), platform::UIControlStateNormal);
+    // The brand fill's own text colour: the button colour itself would not read on it.
+    agreeButton->setTitleColor(Keelbase::UIColorEx().named("bText4"), platform::UIControlStateNormal);
     agreeButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     agreeButton->layer()->setCornerRadius(4);
     setApplyEnabled(false);

@@ -243,7 +243,7 @@ void EXPosHistoryVC::requestHistory(const std::string& coin, const std::string& 
                                      } else {
                                          self->dataSouceProtocol = page.posList;
                                      }
-                                     self->tableView->reloadData();
+                                     self->showPage(loadMore);
                                      self->endFooter(loadMore);
                                  },
                                  failed));
@@ -262,10 +262,16 @@ void EXPosHistoryVC::requestHistory(const std::string& coin, const std::string& 
                                  } else {
                                      self->dataSoucePostion = page.posList;
                                  }
-                                 self->tableView->reloadData();
+                                 self->showPage(loadMore);
                                  self->endFooter(loadMore);
                              },
                              failed));
+}
+
+void EXPosHistoryVC::showPage(bool wasLoadMore) {
+    tableView->reloadData();
+    // A new first page starts at its top, not where the longer list was left.
+    if (!wasLoadMore) tableView->setContentOffset({0, 0});
 }
 
 void EXPosHistoryVC::endFooter(bool wasLoadMore) {

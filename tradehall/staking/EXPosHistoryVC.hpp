@@ -90,6 +90,7 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
+    void showPage(bool wasLoadMore);
     void pageFailed(bool wasLoadMore);
     void endFooter(bool more);
 

@@ -39,10 +39,18 @@ Decimal dailyIncome(const Decimal& amount, double rate) {
 }
 
 constexpr const char* kRules =
-    "<p><b>Subscription</b>: applications are accepted while the project is buying. The minimum per application "
-    "and the maximum per user are shown above.</p><p>Interest starts the day after the lock ends and is paid daily "
-    "to your spot account.</p><ul><li>Locked coins cannot be withdrawn early.</li><li>Income is rounded down to "
-    "eight decimals.</li></ul>";
+    "<p><b>Subscription</b></p><p>Applications are accepted while the project is buying. The least per "
+    "application and the most per user are shown above; an application locks the amount from your spot "
+    "account at once.</p><p><b>Lock period</b></p><p>The lock starts on the first day shown in the steps and "
+    "ends on the second. Locked coins cannot be withdrawn, transferred or used for trading until the project "
+    "releases them.</p><p><b>Interest</b></p><p>Interest starts the day after the lock ends and is paid daily "
+    "to your spot account at the yearly rate shown, for the number of days of the project.</p><ul><li>Income "
+    "is rounded down to eight decimals.</li><li>Rates are yearly and may change for new applications, never "
+    "for coins already locked.</li><li>A project that is sold out takes no more applications.</li><li>Coins "
+    "are released to your spot account when the project ends.</li></ul><p><b>Risk</b></p><p>Staking carries "
+    "the risks of the coin staked: its price may fall while it is locked. Read the project's description "
+    "before applying.</p><p><b>Records</b></p><p>Every application and every day's income is listed in "
+    "the staking records, where they can be filtered by kind, coin and dates.</p>";
 
 }  // namespace
 
