@@ -14,6 +14,7 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "swap/ui/EXPagingView.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
@@ -120,7 +121,10 @@ bool HeadlessPictures::takeStaking(AppDelegate& delegate) const {
     delegate.navController->pushViewController(home, false);
     for (double waited = 0; waited < kWebPageSeconds && home->allDatas.empty(); waited += kStep) wait(kStep);
     // A category page rather than all projects: the second category.
-    if (home->titles.size() > 2) home->categoryView()->selectItemAt(2);
+    if (home->titles.size() > 2) {
+        home->categoryView()->selectItemAt(2);
+        home->pagingView->listContainerView()->didClickSelectedItemAt(2);
+    }
     wait(kSettleSeconds);
     if (!take("staking")) return false;
     delegate.navController->popViewControllerAnimated(false);

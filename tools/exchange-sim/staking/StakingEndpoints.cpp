@@ -100,7 +100,9 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         for (const auto& c : model.categories())
             types.push_back(json::object{{"langType", "en_US"}, {"typeName", c.typeName}, {"typeSn", c.typeSn}});
         return success(json::object{
-            {"banner", ""},
+            // The exchange's static host, as the catalogue's coin icons: the
+            // program shows its own banner until such an image comes.
+            {"banner", "https://static.tradehall.test/staking/banner.png"},
             {"footTitle", "About staking"},
             {"typeConfig", std::move(types)},
             {"detail", "Lock coins for a fixed term, or hold them in flexible savings, and earn income every day. "
