@@ -31,7 +31,7 @@ namespace {
 
 using namespace Tradehall;
 
-constexpr const char* kDemoAccount = "demo@trovane.example";
+constexpr const char* kStakingDemo = "demo@trovane.example";
 
 std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomeProjectEntity>>& rows) {
     std::vector<std::int64_t> out;
@@ -40,7 +40,7 @@ std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomePr
     return out;
 }
 
-std::string sentText(const ExchangeSim::ReceivedRequest& request, const char* key) {
+std::string stakingSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
     const auto* value = object ? object->if_contains(key) : nullptr;
     return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
@@ -123,8 +123,8 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     EXPECT_EQ(home->titles, (std::vector<std::string>{"All", "Flexible", "Fixed term", "New users"}));
     const auto lists = received("increment/project_list");
     ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(sentText(lists[0], "configType"), "");
-    EXPECT_EQ(sentText(lists[0], "status"), "");
+    EXPECT_EQ(stakingSent(lists[0], "configType"), "");
+    EXPECT_EQ(stakingSent(lists[0], "status"), "");
     EXPECT_EQ(stakingIds(home->listViews[0]->dataSource), (std::vector<std::int64_t>{101, 102, 103, 104, 201, 202, 203}));
     EXPECT_TRUE(shows("USDT 30-day lock")) << screen();
     EXPECT_TRUE(shows("10.0%")) << screen();
@@ -137,6 +137,8 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     ASSERT_TRUE(page);
     EXPECT_EQ(stakingIds(page->dataSource), (std::vector<std::int64_t>{102, 104, 202}));
     EXPECT_TRUE(shows("BTC flexible savings")) << screen();
+    // The back-swipe belongs to the "All" page, and comes back for the screens on top.
+    EXPECT_FALSE(home->navigationController()->interactivePopGestureEnabled);
 
     tap(*page->FitterButton);
     ASSERT_TRUE(showsSoon("Not started")) << screen();
@@ -150,9 +152,16 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     settle(1);
     EXPECT_EQ(stakingIds(page->dataSource), (std::vector<std::int64_t>{104}));
     // The other kind shows only under "All".
+    tap("BTC flexible savings");
+    ASSERT_TRUE(frontSoon<EXPosPositionDetailVC>()) << screen();
+    EXPECT_TRUE(home->navigationController()->interactivePopGestureEnabled);
+    back();
+    ASSERT_TRUE(frontSoon<EXPosHomeVC>()) << screen();
+    EXPECT_FALSE(home->navigationController()->interactivePopGestureEnabled);
     tap("All");
     settle(1);
     EXPECT_EQ(home->categoryView()->selectedIndex(), 0);
+    EXPECT_TRUE(home->navigationController()->interactivePopGestureEnabled);
 }
 
 // A project that opens in five seconds counts down on the clock and switches
@@ -166,7 +175,7 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     auto opening = frontSoon<EXPosProtocolDetailVC>();
     ASSERT_TRUE(opening) << screen();
     ASSERT_TRUE(waitUntil([&] { return opening->enity.name == "BTC 60-day lock"; })) << screen();
-    EXPECT_EQ(sentText(received("increment/project_info").back(), "id"), "102");
+    EXPECT_EQ(stakingSent(received("increment/project_info").back(), "id"), "102");
     EXPECT_TRUE(opening->countingDown());
     EXPECT_EQ(opening->detailView->dataSouce.size(), 5u);
     settle(4);
@@ -179,7 +188,7 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     back();
     ASSERT_TRUE(frontSoon<EXPosHomeVC>());
 
-    const auto spotBefore = exchange().staking().spotAvailable(kDemoAccount, "USDT");
+    const auto spotBefore = exchange().staking().spotAvailable(kStakingDemo, "USDT");
     tap("USDT 30-day lock");
     auto detail = frontSoon<EXPosProtocolDetailVC>();
     ASSERT_TRUE(detail) << screen();
@@ -217,10 +226,10 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
         << screen();
     const auto applied = received("increment/project/apply");
     ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(sentText(applied[0], "amount"), "150.50");
-    EXPECT_EQ(sentText(applied[0], "projectId"), "101");
-    EXPECT_EQ(exchange().staking().holding(kDemoAccount, 101).amount.toString(), "150.5");
-    EXPECT_EQ(spotBefore.subtract(exchange().staking().spotAvailable(kDemoAccount, "USDT")).toString(), "150.5");
+    EXPECT_EQ(stakingSent(applied[0], "amount"), "150.50");
+    EXPECT_EQ(stakingSent(applied[0], "projectId"), "101");
+    EXPECT_EQ(exchange().staking().holding(kStakingDemo, 101).amount.toString(), "150.5");
+    EXPECT_EQ(spotBefore.subtract(exchange().staking().spotAvailable(kStakingDemo, "USDT")).toString(), "150.5");
     ASSERT_TRUE(waitUntil([&] { return !received("increment/project_info").empty(); })) << screen();
     ASSERT_TRUE(waitUntil([&] { return detail->enity.totalAmount == 150.5; })) << screen();
     tap("I know");
@@ -245,7 +254,7 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
     ASSERT_TRUE(waitUntil([&] { return detail->enity.totalAmount == 250.5; })) << screen();
     EXPECT_EQ(received("increment/project/apply").size(), 1u);
-    EXPECT_EQ(exchange().staking().holding(kDemoAccount, 101).amount.toString(), "250.5");
+    EXPECT_EQ(exchange().staking().holding(kStakingDemo, 101).amount.toString(), "250.5");
     EXPECT_EQ(detail->applyState->amount, "100");
     EXPECT_FALSE(detail->applyState->applying);
     // The message's time on screen ends.
@@ -304,9 +313,9 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     EXPECT_EQ(refresh::footer(*history->tableView)->state(), refresh::RefreshState::noMoreData);
     const auto pages = received("increment/my_pos");
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(sentText(pages[2], "page"), "3");
+    EXPECT_EQ(stakingSent(pages[2], "page"), "3");
     for (const char* key : {"pageSize", "projectType", "baseCoin", "strTime", "entTime"})
-        EXPECT_NE(sentText(pages[2], key), "<none>") << key;
+        EXPECT_NE(stakingSent(pages[2], key), "<none>") << key;
 
     // The filter: the locked kind and a coin.
     tap(*history->navigation()->rightItems().back());
@@ -317,9 +326,9 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     ASSERT_TRUE(waitUntil([&] { return history->postInfoType == "3" && history->dataSouceProtocol.size() == 1; }))
         << screen();
     auto last = received("increment/my_pos").back();
-    EXPECT_EQ(sentText(last, "projectType"), "3");
-    EXPECT_EQ(sentText(last, "baseCoin"), "eth");
-    EXPECT_EQ(sentText(last, "page"), "1");
+    EXPECT_EQ(stakingSent(last, "projectType"), "3");
+    EXPECT_EQ(stakingSent(last, "baseCoin"), "eth");
+    EXPECT_EQ(stakingSent(last, "page"), "1");
     settle(1);
     EXPECT_TRUE(shows("ETH")) << screen();
     EXPECT_TRUE(shows("Earning interest")) << screen();
@@ -339,14 +348,14 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     tap("Confirm");
     settle(1);
     tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return sentText(received("increment/my_pos").back(), "strTime") != ""; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return stakingSent(received("increment/my_pos").back(), "strTime") != ""; })) << screen();
     last = received("increment/my_pos").back();
-    const auto from = sentText(last, "strTime");
+    const auto from = stakingSent(last, "strTime");
     EXPECT_EQ(from.size(), 10u) << from;
     settle(1);
-    EXPECT_EQ(sentText(last, "baseCoin"), "eth");
+    EXPECT_EQ(stakingSent(last, "baseCoin"), "eth");
     EXPECT_EQ(history->dataSouceProtocol.size(),
-              exchange().staking().history(kDemoAccount, "3", "eth", from, "", 1).rows.size());
+              exchange().staking().history(kStakingDemo, "3", "eth", from, "", 1).rows.size());
 }
 
 }  // namespace journey

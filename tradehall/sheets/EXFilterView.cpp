@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
@@ -10,7 +11,6 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "keelbase/foundation/UIColorHex.hpp"
 #include "tradehall/sheets/EXFilterCells.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 

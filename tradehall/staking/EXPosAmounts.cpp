@@ -14,97 +14,38 @@ namespace Tradehall {
 
 namespace {
 
-// Shortest digits of a finite non-zero value in scientific form: "1.5e+16".
-// Returns the digits without the point and the decimal exponent.
-struct Digits {
-    char text[32];
-    int length = 0;
-    int exponent = 0;
-    bool negative = false;
-};
-
-Digits shortestDigits(double value) {
-    Digits out;
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const char* p = buffer;
-    if (*p == '-') {
-        out.negative = true;
-        ++p;
-    }
-    const char* e = p;
-    while (e < end && *e != 'e') ++e;
-    for (const char* q = p; q < e; ++q)
-        if (*q != '.') out.text[out.length++] = *q;
-    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, out.exponent);
-    return out;
-}
-
-// Positional text of the digits: "12.5", "0.00012", "100".
-void appendPlain(std::string& out, const Digits& d, bool alwaysFraction) {
-    if (d.exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out.append(d.text, static_cast<std::size_t>(d.length));
-        return;
-    }
-    const int whole = d.exponent + 1;
-    if (d.length <= whole) {
-        out.append(d.text, static_cast<std::size_t>(d.length));
-        out.append(static_cast<std::size_t>(whole - d.length), '0');
-        if (alwaysFraction) out += ".0";
-        return;
-    }
-    out.append(d.text, static_cast<std::size_t>(whole));
-    out += '.';
-    out.append(d.text + whole, static_cast<std::size_t>(d.length - whole));
-}
-
-void appendExponent(std::string& out, const Digits& d) {
-    out += d.text[0];
-    if (d.length > 1) {
-        out += '.';
-        out.append(d.text + 1, static_cast<std::size_t>(d.length - 1));
-    }
-    out += d.exponent < 0 ? "e-" : "e+";
-    const int magnitude = std::abs(d.exponent);
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-}
-
-std::string doubleText(double value, bool alwaysFraction, double exponentFrom) {
+// The shortest round-trip digits, positional inside [1e-4, exponentFrom) and
+// in exponent form outside it ("1e-05", "1.5e+16"), straight from to_chars.
+std::string stakingDoubleText(double value, bool alwaysFraction, double exponentFrom) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    if (value == 0) return std::signbit(value) ? (alwaysFraction ? "-0.0" : "-0") : (alwaysFraction ? "0.0" : "0");
-    const auto d = shortestDigits(value);
-    std::string out;
-    out.reserve(24);
-    if (d.negative) out += '-';
+    char buffer[64];
     const double magnitude = std::fabs(value);
-    if (magnitude < 1e-4 || magnitude >= exponentFrom) {
-        appendExponent(out, d);
-    } else {
-        appendPlain(out, d, alwaysFraction);
-    }
+    const bool exponent = magnitude != 0 && (magnitude < 1e-4 || magnitude >= exponentFrom);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 2, value,
+                                   exponent ? std::chars_format::scientific : std::chars_format::fixed)
+                         .ptr;
+    std::string out(buffer, end);
+    if (alwaysFraction && !exponent && out.find('.') == std::string::npos) out += ".0";
     return out;
 }
 
-Keelbase::Decimal decimalOf(double value) {
+Keelbase::Decimal stakingDecimalOf(double value) {
     return Keelbase::Decimal::parse(platform::NumberText::shortest(value));
 }
 
-std::string breach(const char* key, double limit, const std::string& coin) {
+std::string stakingBreach(const char* key, double limit, const std::string& coin) {
     return LanguageTools::getString(key) + defaultDoubleText(limit) + coin;
 }
 
 }  // namespace
 
 std::string defaultDoubleText(double value) {
-    return doubleText(value, true, 9007199254740992.0);
+    return stakingDoubleText(value, true, 9007199254740992.0);
 }
 
 std::string numberObjectText(double value) {
-    return doubleText(value, false, 1e17);
+    return stakingDoubleText(value, false, 1e17);
 }
 
 std::string coinAmountTextAt(double amount, std::string_view precision) {
@@ -130,12 +71,12 @@ std::optional<double> typedAmount(std::string_view text) {
 EXPosApplyCheck checkApplyAmount(const EXPosDetailProtocolEnity& project, std::string_view amount) {
     const auto typed = Keelbase::Decimal::parseExact(amount);
     if (!typed || typed->isNaN()) return {false, LanguageTools::getString("pos_string_amountNotNumber")};
-    if (*typed < decimalOf(project.buyAmountMin))
-        return {false, breach("pos_string_minquantityperLock", project.buyAmountMin, project.shortName)};
-    if (decimalOf(project.buyAmountMax) < typed->add(decimalOf(project.totalAmount)))
-        return {false, breach("pos_string_maxquantityLock", project.buyAmountMax, project.shortName)};
-    if (*typed > decimalOf(project.balance))
-        return {false, breach("pos_string_lockNotAvailable", project.balance, project.shortName)};
+    if (*typed < stakingDecimalOf(project.buyAmountMin))
+        return {false, stakingBreach("pos_string_minquantityperLock", project.buyAmountMin, project.shortName)};
+    if (stakingDecimalOf(project.buyAmountMax) < typed->add(stakingDecimalOf(project.totalAmount)))
+        return {false, stakingBreach("pos_string_maxquantityLock", project.buyAmountMax, project.shortName)};
+    if (*typed > stakingDecimalOf(project.balance))
+        return {false, stakingBreach("pos_string_lockNotAvailable", project.balance, project.shortName)};
     return {true, {}};
 }
 

@@ -29,7 +29,7 @@ std::string cellText(const char* key) {
     return LanguageTools::getString(key);
 }
 
-std::string entry(const EXPosRow& row, const char* key) {
+std::string rowEntry(const EXPosRow& row, const char* key) {
     const auto it = row.find(key);
     return it == row.end() ? std::string() : it->second;
 }
@@ -38,7 +38,7 @@ bool cellUserLoggedIn() {
     return savedLoginToken().has_value();
 }
 
-std::shared_ptr<platform::UILabel> makeLabel(std::shared_ptr<platform::UIFont> font,
+std::shared_ptr<platform::UILabel> cellLabel(std::shared_ptr<platform::UIFont> font,
                                              std::shared_ptr<platform::UIColor> color,
                                              platform::NSTextAlignment alignment = platform::NSTextAlignment::left) {
     auto label = platform::UILabel::create();
@@ -49,13 +49,13 @@ std::shared_ptr<platform::UILabel> makeLabel(std::shared_ptr<platform::UIFont> f
 }
 
 // A logo only when the text is an address; otherwise the view keeps what it showed.
-void loadLogo(platform::UIImageView& view, const std::string& logo) {
+void loadCellLogo(platform::UIImageView& view, const std::string& logo) {
     const auto url = platform::URL::parse(logo);
     if (!url || url->scheme().empty() || url->host().empty()) return;
     Keelbase::loadRemoteImage(view, logo, nullptr);
 }
 
-void push(const platform::UIView& from, const std::shared_ptr<platform::UIViewController>& screen) {
+void pushFromCell(const platform::UIView& from, const std::shared_ptr<platform::UIViewController>& screen) {
     auto owner = stakingOwner(from);
     auto navigation = owner ? owner->navigationController() : nullptr;
     if (navigation) navigation->pushViewController(screen, true);
@@ -95,7 +95,7 @@ void registerStakingCells(platform::UITableView& table) {
 void EXPosProjectInfoCell::onCreate() {
     icon = platform::UIImageView::create();
     icon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    name = makeLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
+    name = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
     detailButton = platform::UIButton::create();
     detailButton->setTitle(cellText("pos_string_prodetail"), platform::UIControlStateNormal);
     detailButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
@@ -135,7 +135,7 @@ void EXPosProjectInfoCell::onCreate() {
 
 void EXPosProjectInfoCell::fillProject(const std::string& logo, const std::string& shortName, const std::string& info,
                                        const std::string& project) {
-    loadLogo(*icon, logo);
+    loadCellLogo(*icon, logo);
     name->setText(shortName);
     projectInfo = info;
     projectName = project;
@@ -153,15 +153,15 @@ void EXPosProjectInfoCell::didClickButton() {
     auto screen = EXPosPorjectDescVC::create();
     screen->descInfo = projectInfo;
     screen->projectShortName = projectName;
-    push(*this, screen);
+    pushFromCell(*this, screen);
 }
 
 // --- Name and rate ---
 
 void EXPosProjectDesInfoCell::onCreate() {
-    projectName = makeLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
-    porojectInfo = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    rate = makeLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(),
+    projectName = cellLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
+    porojectInfo = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    rate = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(),
                      platform::NSTextAlignment::right);
     auto content = contentView();
     content->addSubview(projectName);
@@ -198,8 +198,8 @@ void EXPosProjectDesInfoCell::configurePosition(const EXPosDetailPostionEnity& e
 // --- Raise progress ---
 
 void EXPosProgressCell::onCreate() {
-    toutul = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    progressString = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite(),
+    toutul = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    progressString = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite(),
                                platform::NSTextAlignment::right);
     progress = platform::UIProgressView::create();
     progress->setTrackTintColor(Keelbase::ThemePageControl::unselect());
@@ -233,14 +233,14 @@ void EXPosProgressCell::configure(const EXPosDetailProtocolEnity& enity) {
 // --- Locked amount and earnings ---
 
 void EXPosNumberLockCell::onCreate() {
-    title = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    secTitle = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
+    title = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    secTitle = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
                          platform::NSTextAlignment::right);
-    numbe = makeLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
-    unit = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    secNumbe = makeLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite(),
+    numbe = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
+    unit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    secNumbe = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite(),
                          platform::NSTextAlignment::right);
-    secunit = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    secunit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     auto content = contentView();
     for (const auto& v : {title, secTitle, numbe, unit, secNumbe, secunit}) content->addSubview(v);
     constraints::makeConstraints(title, [&](ConstraintMaker& make) {
@@ -283,7 +283,7 @@ void EXPosNumberLockCell::configure(const EXPosDetailProtocolEnity& enity, const
     secTitle->setText("");
     secNumbe->setText("");
     secunit->setText("");
-    const auto type = entry(row, "type");
+    const auto type = rowEntry(row, "type");
     if (type == "lock") {
         showLockRow(enity, row);
     } else if (type == "earn") {
@@ -292,11 +292,11 @@ void EXPosNumberLockCell::configure(const EXPosDetailProtocolEnity& enity, const
 }
 
 void EXPosNumberLockCell::showLockRow(const EXPosDetailProtocolEnity& enity, const EXPosRow& row) {
-    title->setText(entry(row, "title"));
+    title->setText(rowEntry(row, "title"));
     unit->setText(enity.shortName);
     const bool user = cellUserLoggedIn();
     if (row.contains("sectitle")) {
-        secTitle->setText(entry(row, "sectitle"));
+        secTitle->setText(rowEntry(row, "sectitle"));
         secNumbe->setText(user ? coinAmountText(enity.totalGainAmount, enity.gainCoin) : "--");
         secunit->setText(enity.gainCoin);
     }
@@ -305,7 +305,7 @@ void EXPosNumberLockCell::showLockRow(const EXPosDetailProtocolEnity& enity, con
 }
 
 void EXPosNumberLockCell::showEarnRow(const EXPosDetailProtocolEnity& enity, const EXPosRow& row) {
-    title->setText(entry(row, "title"));
+    title->setText(rowEntry(row, "title"));
     unit->setText(enity.gainCoin);
     numbe->setText(cellUserLoggedIn() ? coinAmountText(enity.totalUserGainAmount, enity.gainCoin) : "--");
 }
@@ -313,7 +313,7 @@ void EXPosNumberLockCell::showEarnRow(const EXPosDetailProtocolEnity& enity, con
 // --- Section header ---
 
 void EXPosHeaderCell::onCreate() {
-    title = makeLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
+    title = cellLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
     actionButton = platform::UIButton::create();
     actionButton->setImage(svgIconImage("exchange_order", true), platform::UIControlStateNormal);
     actionButton->setTitle(cellText("pos_string_all"), platform::UIControlStateNormal);
@@ -341,7 +341,7 @@ void EXPosHeaderCell::onCreate() {
 }
 
 void EXPosHeaderCell::configure(const EXPosRow& row) {
-    title->setText(entry(row, "title"));
+    title->setText(rowEntry(row, "title"));
     actionButton->setHidden(!row.contains("actionName"));
 }
 
@@ -352,7 +352,7 @@ void EXPosHeaderCell::didClickAll() {
     } else if (protocolEnity) {
         screen->dataSouce = protocolEnity->userGainList;
     }
-    push(*this, screen);
+    pushFromCell(*this, screen);
 }
 
 // --- Empty list ---
@@ -362,7 +362,7 @@ void EXPosEmptyCell::onCreate() {
     icon = platform::UIImageView::create();
     icon->setImage(Keelbase::EXUIDatasource::shared().emptyImage);
     icon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    message = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
+    message = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
                         platform::NSTextAlignment::center);
     message->setText(cellText("common_tip_nodata"));
     contentView()->addSubview(icon);
@@ -381,9 +381,9 @@ void EXPosEmptyCell::onCreate() {
 // --- Lock-amount input ---
 
 void EXPosCalculationCell::onCreate() {
-    limit = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    limit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     limit->setNumberOfLines(2);
-    canuse = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    canuse = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     input = platform::UITextField::create();
     input->setKeyboardType(platform::UIKeyboardType::decimalPad);
     input->setTextColor(Keelbase::ThemeLabel::colorLite());
@@ -471,10 +471,10 @@ void EXPosCalculationCell::didClickButton() {
 // --- Expected income ---
 
 void EXPosWllIncomeCell::onCreate() {
-    title = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    content = makeLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite(),
+    title = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    content = cellLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite(),
                         platform::NSTextAlignment::right);
-    unit = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    unit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     auto box = contentView();
     box->addSubview(title);
     box->addSubview(content);
@@ -539,8 +539,8 @@ void PorgressTitleItem::build() {
     colorView = platform::UIView::create();
     colorView->setBackgroundColor(platform::UIColor::grayColor());
     colorView->layer()->setCornerRadius(5);
-    headTitle = makeLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
-    traiTitle = makeLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
+    headTitle = cellLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
+    traiTitle = cellLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
     traiTitle->setNumberOfLines(0);
     addSubview(colorMaskView);
     colorMaskView->addSubview(colorView);
@@ -663,8 +663,8 @@ void EXPosSetpCell::onCreate() {
 // --- Income rows ---
 
 void EXPosIncomeCell::onCreate() {
-    time = makeLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
-    amount = makeLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
+    time = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
+    amount = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
                        platform::NSTextAlignment::right);
     contentView()->addSubview(time);
     contentView()->addSubview(amount);
@@ -679,13 +679,13 @@ void EXPosIncomeCell::onCreate() {
 }
 
 void EXPosIncomeCell::bind(const EXPosRow& row) {
-    time->setText(entry(row, "time"));
-    amount->setText(entry(row, "amount"));
+    time->setText(rowEntry(row, "time"));
+    amount->setText(rowEntry(row, "amount"));
 }
 
 void EXPosIncomeTitleCell::onCreate() {
-    title = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    tail = makeLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
+    title = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    tail = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
                      platform::NSTextAlignment::right);
     contentView()->addSubview(title);
     contentView()->addSubview(tail);
@@ -705,13 +705,13 @@ void EXPosIncomeTitleCell::bind(const UserGainList& gain) {
 }
 
 void EXPosIncomeTitleCell::bindRow(const EXPosRow& row) {
-    title->setText(entry(row, "title"));
-    tail->setText(entry(row, "tail"));
+    title->setText(rowEntry(row, "title"));
+    tail->setText(rowEntry(row, "tail"));
 }
 
 void EXIncomeCell::onCreate() {
-    time = makeLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
-    count = makeLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
+    time = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
+    count = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
                       platform::NSTextAlignment::right);
     contentView()->addSubview(time);
     contentView()->addSubview(count);

@@ -24,7 +24,7 @@ std::string footText(const char* key) {
     return LanguageTools::getString(key);
 }
 
-constexpr platform::CGFloat kSide = 15;
+constexpr platform::CGFloat kFootSide = 15;
 
 }  // namespace
 
@@ -188,7 +188,7 @@ void EXPosDetailFootView::applyFailed(const rx::Error& error) {
 }
 
 platform::CGFloat EXPosDetailFootView::fittingHeight(platform::CGFloat width) const {
-    const auto text = detail->sizeThatFits({width - 2 * kSide, 100000});
+    const auto text = detail->sizeThatFits({width - 2 * kFootSide, 100000});
     platform::CGFloat height = 15 + 30 + 14 + 1 + 31 + text.height;
     height += hasButtons() ? 20 + 20 + 32 + 44 + 5 : 15;
     return height;
@@ -197,16 +197,16 @@ platform::CGFloat EXPosDetailFootView::fittingHeight(platform::CGFloat width) co
 void EXPosDetailFootView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto width = bounds().size.width;
-    const platform::CGFloat inner = width - 2 * kSide;
-    title->setFrame({kSide, 15, inner, 30});
+    const platform::CGFloat inner = width - 2 * kFootSide;
+    title->setFrame({kFootSide, 15, inner, 30});
     sepLine->setFrame({0, 15 + 30 + 14, width, 1});
     const auto text = detail->sizeThatFits({inner, 100000});
     const platform::CGFloat detailTop = 15 + 30 + 14 + 1 + 31;
-    detail->setFrame({kSide, detailTop, inner, text.height});
+    detail->setFrame({kFootSide, detailTop, inner, text.height});
     if (hasButtons()) {
         const platform::CGFloat toggleTop = detailTop + text.height + 20;
-        protocolButton->setFrame({kSide, toggleTop, inner, 20});
-        agreeButton->setFrame({kSide, toggleTop + 20 + 32, inner, 44});
+        protocolButton->setFrame({kFootSide, toggleTop, inner, 20});
+        agreeButton->setFrame({kFootSide, toggleTop + 20 + 32, inner, 44});
     }
 }
 

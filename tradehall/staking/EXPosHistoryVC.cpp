@@ -28,12 +28,12 @@ std::string historyText(const char* key) {
     return LanguageTools::getString(key);
 }
 
-std::string param(const FilterParams& params, const char* key) {
+std::string historyParam(const FilterParams& params, const char* key) {
     const auto it = params.find(key);
     return it == params.end() ? std::string() : it->second;
 }
 
-EXFilterItemPtr choice(const std::string& text, const std::string& value) {
+EXFilterItemPtr historyChoice(const std::string& text, const std::string& value) {
     auto item = EXFilterItem::create();
     item->text = text;
     item->valueKey = value;
@@ -293,7 +293,7 @@ void EXPosHistoryVC::loadMoreData() {
     if (static_cast<std::int64_t>(currentPage) * kPageSize < toutulCount) {
         currentPage += 1;
         isLoadMore = true;
-        requestHistory(param(filterData, "baseCoin"), param(filterData, "strTime"), param(filterData, "entTime"));
+        requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"), historyParam(filterData, "entTime"));
         return;
     }
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshingWithNoMoreData();
@@ -306,7 +306,7 @@ std::vector<EXFilterDataModelPtr> EXPosHistoryVC::filterDataSource() {
     kind->title = currentTypeModel ? currentTypeModel->tipStatus : std::string();
     const std::string lock = currentTypeModel ? currentTypeModel->tipLock : historyText("pos_string_posLock");
     const std::string normal = currentTypeModel ? currentTypeModel->tipNormal : historyText("pos_string_postionLock");
-    kind->items = {choice(lock, "3"), choice(normal, "1")};
+    kind->items = {historyChoice(lock, "3"), historyChoice(normal, "1")};
     auto coin = EXFilterDataModel::inputFilter("baseCoin", historyText("pos_string_coinName"), "filter_input_coinsymbol",
                                                std::string("cny"), platform::UIKeyboardType::defaultType);
     auto dates = EXFilterDataModel::dateRange("strTime", "entTime", historyText("charge_text_date"));
@@ -327,8 +327,8 @@ void EXPosHistoryVC::filterConfirmWithParams(const FilterParams& params) {
 
 void EXPosHistoryVC::reloadByFilter() {
     if (filterData.empty() || !filterData.contains("projectType")) return;
-    postInfoType = param(filterData, "projectType");
-    requestHistory(param(filterData, "baseCoin"), param(filterData, "strTime"), param(filterData, "entTime"));
+    postInfoType = historyParam(filterData, "projectType");
+    requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"), historyParam(filterData, "entTime"));
 }
 
 int EXPosHistoryVC::numberOfRowsInSection(platform::UITableView&, int) {

@@ -30,7 +30,7 @@ std::string listText(const char* key) {
     return LanguageTools::getString(key);
 }
 
-std::shared_ptr<platform::UILabel> rowLabel(std::shared_ptr<platform::UIFont> font,
+std::shared_ptr<platform::UILabel> listRowLabel(std::shared_ptr<platform::UIFont> font,
                                             std::shared_ptr<platform::UIColor> color, bool right = false) {
     auto label = platform::UILabel::create();
     label->setFont(std::move(font));
@@ -39,14 +39,14 @@ std::shared_ptr<platform::UILabel> rowLabel(std::shared_ptr<platform::UIFont> fo
     return label;
 }
 
-void loadIcon(platform::UIImageView& view, const std::string& logo) {
+void loadListIcon(platform::UIImageView& view, const std::string& logo) {
     const auto url = platform::URL::parse(logo);
     if (!url || url->scheme().empty() || url->host().empty()) return;
     Keelbase::loadRemoteImage(view, logo, nullptr);
 }
 
 // The marker only for a project not yet past buying.
-void setMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& project) {
+void setListMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& project) {
     view.setImage(nullptr);
     if (project.status > 1) return;
     if (project.labelType == 2) {
@@ -56,7 +56,7 @@ void setMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& projec
     }
 }
 
-std::string rateText(double rate) {
+std::string listRateText(double rate) {
     return defaultDoubleText(rate) + "%";
 }
 
@@ -68,12 +68,12 @@ void EXPosProtocolCell::onCreate() {
     icon = platform::UIImageView::create();
     flageIcon = platform::UIImageView::create();
     flageIcon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    coinName = rowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
-    state = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    date = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    rate = rowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight());
-    lockDay = rowLabel(Keelbase::ThemeFont::HeadRegular(), Keelbase::ThemeLabel::colorLite(), true);
-    progress = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(), true);
+    coinName = listRowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
+    state = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    date = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight());
+    lockDay = listRowLabel(Keelbase::ThemeFont::HeadRegular(), Keelbase::ThemeLabel::colorLite(), true);
+    progress = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(), true);
     auto content = contentView();
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, coinName, state,
                                                                                   date, rate, lockDay, progress})
@@ -118,23 +118,23 @@ void EXPosProtocolCell::onCreate() {
 void EXPosProtocolCell::configure(const EXPosHomeProjectEntity& project) {
     coinName->setText(project.baseCoin);
     date->setText(project.name);
-    loadIcon(*icon, project.logo);
+    loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
     state->setTextColor(project.status == 1 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
     lockDay->setText(std::to_string(project.lockDay));
-    rate->setText(rateText(project.gainRate));
+    rate->setText(listRateText(project.gainRate));
     progress->setText(project.progress);
-    setMarker(*flageIcon, project);
+    setListMarker(*flageIcon, project);
 }
 
 void EXPosPositionCell::onCreate() {
     icon = platform::UIImageView::create();
     flageIcon = platform::UIImageView::create();
     flageIcon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
-    name = rowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
-    state = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    date = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    rate = rowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(), true);
+    name = listRowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
+    state = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    date = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(), true);
     auto content = contentView();
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate,
                                                                                   date})
@@ -171,11 +171,11 @@ void EXPosPositionCell::onCreate() {
 void EXPosPositionCell::configure(const EXPosHomeProjectEntity& project) {
     name->setText(project.baseCoin);
     date->setText(project.name);
-    loadIcon(*icon, project.logo);
+    loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
     state->setTextColor(project.status == 2 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
-    rate->setText(rateText(project.gainRate));
-    setMarker(*flageIcon, project);
+    rate->setText(listRateText(project.gainRate));
+    setListMarker(*flageIcon, project);
 }
 
 // --- Footer ---
@@ -188,8 +188,8 @@ std::shared_ptr<EXHomeFootView> EXHomeFootView::create() {
 
 void EXHomeFootView::build() {
     setBackgroundColor(Keelbase::ThemeView::bg());
-    title = rowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
-    detail = rowLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium());
+    title = listRowLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
+    detail = listRowLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium());
     detail->setNumberOfLines(0);
     detail->setPreferredMaxLayoutWidth(platform::UIScreen::mainScreen().bounds().size.width - 30);
     faqbutton = platform::UIButton::create();
@@ -197,7 +197,7 @@ void EXHomeFootView::build() {
     faqbutton->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
     faqbutton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
     faqbutton->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
-    contract = rowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    contract = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     sepView = platform::UIView::create();
     sepView->setBackgroundColor(Keelbase::ThemeNav::bg());
     sepLine = platform::UIView::create();

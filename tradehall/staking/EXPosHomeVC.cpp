@@ -30,7 +30,7 @@ namespace {
 
 using constraints::ConstraintMaker;
 
-bool formsAddress(const std::string& text) {
+bool formsBannerAddress(const std::string& text) {
     const auto url = platform::URL::parse(text);
     return url && !url->scheme().empty() && !url->host().empty();
 }
@@ -139,6 +139,18 @@ void EXPosHomeVC::viewDidLoad() {
     });
 }
 
+void EXPosHomeVC::viewWillAppear(bool animated) {
+    NavCustomVC::viewWillAppear(animated);
+    if (auto navigation = navigationController())
+        navigation->interactivePopGestureEnabled = categoryView()->selectedIndex() == 0;
+}
+
+void EXPosHomeVC::viewWillDisappear(bool animated) {
+    NavCustomVC::viewWillDisappear(animated);
+    // The back-swipe is off only on this screen's category pages, not on what comes next.
+    if (auto navigation = navigationController()) navigation->interactivePopGestureEnabled = true;
+}
+
 void EXPosHomeVC::configeUI() {
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
     headerContainer->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -165,7 +177,7 @@ void EXPosHomeVC::onHomeIndex(const EXPosHomeTypesEntity& config) {
     bannerURL = config.url;
     // The notice opens only a secure page.
     layoutBarButtons(isOpenableStakingAddress(config.url));
-    if (formsAddress(config.banner)) {
+    if (formsBannerAddress(config.banner)) {
         Keelbase::loadRemoteImage(*userHeaderView, config.banner, Keelbase::UIImageTheme::themeImageNamed("banenr"));
     }
     configTypesWithEnity(config);

@@ -68,6 +68,8 @@ public:
     void onProjectList(const std::vector<EXPosHomeProjectEntity>& projects);
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     std::shared_ptr<platform::UIView> tableHeaderViewInPagingView(segmentedtitle::PagingView&) override;
     platform::CGFloat tableHeaderViewHeightInPagingView(segmentedtitle::PagingView&) override;

@@ -15,7 +15,7 @@ bool rowsUserLoggedIn() {
     return savedLoginToken().has_value();
 }
 
-void appendIncome(std::vector<EXPosRow>& rows, const std::vector<UserGainList>& gains) {
+void appendIncomeRows(std::vector<EXPosRow>& rows, const std::vector<UserGainList>& gains) {
     if (gains.empty()) {
         rows.push_back({{"cellKey", "empty"}});
         return;
@@ -25,7 +25,7 @@ void appendIncome(std::vector<EXPosRow>& rows, const std::vector<UserGainList>& 
         rows.push_back({{"cellKey", "income"}, {"amount", gains[i].gainAmount}, {"time", gains[i].gainTime}});
 }
 
-EXPosRow earnHeader() {
+EXPosRow earnHeaderRow() {
     return {{"cellKey", "header"}, {"title", rowText("pos_string_earnDetail")}, {"actionName", rowText("common_action_sendall")}};
 }
 
@@ -69,8 +69,8 @@ std::vector<EXPosRow> EXPosProjectDetailVM::projectRows(const EXPosDetailProtoco
                             {"type", "lock"}});
             rows.push_back({{"cellKey", "NumberLock"}, {"title", rowText("pos_string_myEarn")}, {"type", "earn"}});
             if (user) {
-                rows.push_back(earnHeader());
-                appendIncome(rows, enity.userGainList);
+                rows.push_back(earnHeaderRow());
+                appendIncomeRows(rows, enity.userGainList);
             }
             break;
         default:
@@ -85,8 +85,8 @@ std::vector<EXPosRow> EXPosProjectDetailVM::positionRows(const EXPosDetailPostio
                                   {{"cellKey", "header"}, {"title", rowText("pos_string_process")}},
                                   {{"cellKey", "NumberLock"}}};
     if (rowsUserLoggedIn()) {
-        rows.push_back(earnHeader());
-        appendIncome(rows, enity.userGainList);
+        rows.push_back(earnHeaderRow());
+        appendIncomeRows(rows, enity.userGainList);
     }
     return rows;
 }

@@ -33,13 +33,13 @@ EXPosHomeProjectEntity stakingProject(std::int64_t id, std::int64_t kind, std::i
     return p;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<EXPosHomeProjectEntity>& projects) {
+std::vector<std::int64_t> stakingIdsOf(const std::vector<EXPosHomeProjectEntity>& projects) {
     std::vector<std::int64_t> out;
     for (const auto& p : projects) out.push_back(p.id);
     return out;
 }
 
-void listCoin(const std::string& name, const std::string& precision) {
+void listStakingCoin(const std::string& name, const std::string& precision) {
     auto coin = std::make_shared<CoinListEntity>();
     coin->name = name;
     coin->showName = name;
@@ -87,17 +87,17 @@ TEST(StakingCategories, SerialsMatchAsWholeTokensAndOtherKindsOnlyUnderAll) {
     const std::vector<EXPosHomeProjectEntity> all = {
         stakingProject(1, 3, 1, "1"), stakingProject(2, 3, 0, "12"), stakingProject(3, 1, 2, "2,12"),
         stakingProject(4, 2, 1, ""), stakingProject(5, 1, 3, "1, 2")};
-    EXPECT_EQ(idsOf(projectsOfCategory(all, "1")), (std::vector<std::int64_t>{1, 5}));
-    EXPECT_EQ(idsOf(projectsOfCategory(all, "2")), (std::vector<std::int64_t>{3, 5}));
-    EXPECT_EQ(idsOf(projectsOfCategory(all, "12")), (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "1")), (std::vector<std::int64_t>{1, 5}));
+    EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "2")), (std::vector<std::int64_t>{3, 5}));
+    EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "12")), (std::vector<std::int64_t>{2, 3}));
     // An empty serial lists only the projects of no category.
-    EXPECT_EQ(idsOf(projectsOfCategory(all, "")), (std::vector<std::int64_t>{4}));
+    EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "")), (std::vector<std::int64_t>{4}));
 
     // The state filter: 0 ended, 1 in progress, 2 not started, 3 all.
-    EXPECT_EQ(idsOf(filterProjects(all, 0)), (std::vector<std::int64_t>{5}));
-    EXPECT_EQ(idsOf(filterProjects(all, 1)), (std::vector<std::int64_t>{1, 3}));
-    EXPECT_EQ(idsOf(filterProjects(all, 2)), (std::vector<std::int64_t>{2}));
-    EXPECT_EQ(idsOf(filterProjects(all, 3)), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(stakingIdsOf(filterProjects(all, 0)), (std::vector<std::int64_t>{5}));
+    EXPECT_EQ(stakingIdsOf(filterProjects(all, 1)), (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(stakingIdsOf(filterProjects(all, 2)), (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(stakingIdsOf(filterProjects(all, 3)), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(StakingCategories, RepliesMapTheirListsAndSkipWhatIsNoRecord) {
@@ -110,7 +110,7 @@ TEST(StakingCategories, RepliesMapTheirListsAndSkipWhatIsNoRecord) {
     const auto list = platform::json::parse(R"({"dictAry": [{"id": 7, "gainRate": 10}, 5, {"id": 8}]})");
     ASSERT_TRUE(list && list->object());
     const auto projects = EXPosHomeProjectList::fromDictionary(*list->object()).projects;
-    EXPECT_EQ(idsOf(projects), (std::vector<std::int64_t>{7, 8}));
+    EXPECT_EQ(stakingIdsOf(projects), (std::vector<std::int64_t>{7, 8}));
     EXPECT_EQ(defaultDoubleText(projects[0].gainRate) + "%", "10.0%");
 
     const auto detail = makeRecordFromJson<EXPosDetailProtocolEnity>(
@@ -232,9 +232,9 @@ TEST(StakingChecks, LimitsAndBalanceCompareAsDecimals) {
 }
 
 TEST_F(StakingRecords, AmountsShowInTheirCoinsPrecision) {
-    listCoin("ABC", "4");
-    listCoin("WHOLE", "0");
-    listCoin("ODD", "x");
+    listStakingCoin("ABC", "4");
+    listStakingCoin("WHOLE", "0");
+    listStakingCoin("ODD", "x");
     struct Case {
         double amount;
         const char* coin;
@@ -247,7 +247,7 @@ TEST_F(StakingRecords, AmountsShowInTheirCoinsPrecision) {
 }
 
 TEST_F(StakingRecords, IncomeIsEstimatedForTheLockedAndTheTypedAmount) {
-    listCoin("ABC", "2");
+    listStakingCoin("ABC", "2");
     EXPosDetailProtocolEnity project;
     project.gainRate = 10;
     project.currencyExchangeRate = 1;
@@ -287,4 +287,11 @@ TEST(StakingRules, HtmlBecomesPlainRunsWithoutFetchingAnything) {
     EXPECT_EQ(EXPosRulesText::attributedRulesText("")->string(), "");
     EXPECT_EQ(EXPosRulesText::attributedRulesText(std::string(EXPosRulesText::kMaxBytes + 1, 'a'))->string(), "");
     EXPECT_EQ(EXPosRulesText::attributedRulesText("plain words")->string(), "plain words");
+    // Styled runs end where their text does, past characters of more than one unit.
+    const auto wide = EXPosRulesText::attributedRulesText("<p><b>\u00DCnd \U0001F600a</b>b</p>");
+    ASSERT_EQ(wide->string(), "\u00DCnd \U0001F600ab");
+    const auto bold = wide->attributesAtIndex(0).font;
+    EXPECT_EQ(wide->attributesAtIndex(6).font, bold);
+    EXPECT_NE(wide->attributesAtIndex(7).font, bold);
+    EXPECT_EQ(wide->length(), 8u);
 }

@@ -10,17 +10,17 @@ namespace {
 
 using Decimal = Keelbase::Decimal;
 
-Decimal dec(std::string_view text) {
+Decimal stakingDec(std::string_view text) {
     return Decimal::parse(text);
 }
 
-std::string upper(std::string text) {
+std::string stakingUpper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
 
 // "2026-12-18" minus `days`, in December and November of 2026, which is all the seed needs.
-std::string dayBefore(int days) {
+std::string stakingDayBefore(int days) {
     int day = 18 - days;
     int month = 12;
     if (day < 1) {
@@ -33,12 +33,12 @@ std::string dayBefore(int days) {
 }
 
 // The day's income of a holding: amount x rate / 100 / 365, at 8 decimals, cut.
-Decimal dailyIncome(const Decimal& amount, double rate) {
+Decimal stakingDailyIncome(const Decimal& amount, double rate) {
     const auto percent = Decimal::parse(std::to_string(rate));
     return amount.multiply(percent).divide(Decimal::fromInt64(36500), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
 }
 
-constexpr const char* kRules =
+constexpr const char* kStakingRules =
     "<p><b>Subscription</b></p><p>Applications are accepted while the project is buying. The least per "
     "application and the most per user are shown above; an application locks the amount from your spot "
     "account at once.</p><p><b>Lock period</b></p><p>The lock starts on the first day shown in the steps and "
@@ -67,7 +67,7 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.title = std::to_string(lockDay) + "-day lock, interest paid daily";
         p.info = "Lock " + coin + " for " + std::to_string(lockDay) +
                  " days and earn interest at the yearly rate shown.\nInterest is paid daily once the lock has ended.";
-        p.details = kRules;
+        p.details = kStakingRules;
         p.coin = coin;
         p.gainCoin = coin;
         p.projectType = 3;
@@ -76,10 +76,10 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.lockDay = lockDay;
         p.gainRate = rate;
         p.configTypes = std::move(types);
-        p.buyAmountMin = dec(min);
-        p.buyAmountMax = dec(max);
-        p.totalAmount = dec(size);
-        p.raised = dec(raised);
+        p.buyAmountMin = stakingDec(min);
+        p.buyAmountMax = stakingDec(max);
+        p.totalAmount = stakingDec(size);
+        p.raised = stakingDec(raised);
         p.remainingTimeSeconds = status == 0 ? "5" : "";
         p.stime = "2026-12-01";
         p.etime = "2026-12-20";
@@ -98,7 +98,7 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.name = std::move(name);
         p.title = "Flexible savings, income paid daily";
         p.info = "Hold " + coin + " and earn daily income at the yearly rate shown. No lock period.";
-        p.details = kRules;
+        p.details = kStakingRules;
         p.coin = coin;
         p.gainCoin = coin;
         p.projectType = kind;
@@ -150,15 +150,15 @@ void Staking::seedUser(const std::string& user) {
         const Project* p = find(id);
         if (!p) return;
         Holding h;
-        h.amount = dec(amount);
-        h.since = dayBefore(incomeDays);
+        h.amount = stakingDec(amount);
+        h.since = stakingDayBefore(incomeDays);
         if (ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), h.amount) != LedgerError::none) return;
-        const auto income = dailyIncome(h.amount, p->gainRate);
+        const auto income = stakingDailyIncome(h.amount, p->gainRate);
         for (int day = 0; day < incomeDays; ++day) {
             if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),
                                   income) != LedgerError::none)
                 break;
-            h.gains.push_back({income.toString(), dayBefore(day)});
+            h.gains.push_back({income.toString(), stakingDayBefore(day)});
         }
         mine[id] = std::move(h);
     };
@@ -186,7 +186,7 @@ Staking::Result Staking::apply(const std::string& user, std::int64_t projectId, 
     if (error == LedgerError::overdraft) return {std::string(kInsufficientCode), "Insufficient balance"};
     if (error != LedgerError::none) return {std::string(kBadAmountCode), std::string(describe(error))};
     holding.amount = holding.amount.add(*typed);
-    if (holding.since.empty()) holding.since = dayBefore(0);
+    if (holding.since.empty()) holding.since = stakingDayBefore(0);
     p->raised = p->raised.add(*typed);
     return {};
 }
@@ -217,7 +217,7 @@ Staking::HistoryPage Staking::history(const std::string& user, const std::string
         const std::string day = date.substr(0, 10);
         return (from.empty() || day >= from.substr(0, 10)) && (to.empty() || day <= to.substr(0, 10));
     };
-    const auto ofCoin = [&](const std::string& c) { return coin.empty() || upper(coin) == upper(c); };
+    const auto ofCoin = [&](const std::string& c) { return coin.empty() || stakingUpper(coin) == stakingUpper(c); };
     std::vector<HistoryRow> all;
     for (const auto& [id, holding] : holdings_[user]) {
         const Project* p = find(id);
@@ -227,7 +227,7 @@ Staking::HistoryPage Staking::history(const std::string& user, const std::string
         if (protocol) {
             if (!inDates(holding.since)) continue;
             Decimal earned;
-            for (const auto& g : holding.gains) earned = earned.add(dec(g.gainAmount));
+            for (const auto& g : holding.gains) earned = earned.add(stakingDec(g.gainAmount));
             HistoryRow row;
             row.projectId = id;
             row.coin = p->coin;
@@ -273,7 +273,7 @@ void Staking::payDailyIncome(const std::string& day) {
         for (auto& [id, holding] : mine) {
             const Project* p = find(id);
             if (!p || holding.amount.isZero()) continue;
-            const auto income = dailyIncome(holding.amount, p->gainRate);
+            const auto income = stakingDailyIncome(holding.amount, p->gainRate);
             if (income.isZero()) continue;
             if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),
                                   income) != LedgerError::none)

@@ -17,32 +17,32 @@ namespace {
 
 using Decimal = Keelbase::Decimal;
 
-constexpr const char* kTipMine = "Records";
+constexpr const char* kStakingTipMine = "Records";
 
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
+std::optional<std::int64_t> stakingWholeNumber(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-double number(const Decimal& value) {
+double stakingNumber(const Decimal& value) {
     return value.toDouble();
 }
 
-json::array gainsOf(const std::vector<Staking::Gain>& gains) {
+json::array stakingGains(const std::vector<Staking::Gain>& gains) {
     json::array out;
     for (const auto& g : gains) out.push_back(json::object{{"gainAmount", g.gainAmount}, {"gainTime", g.gainTime}});
     return out;
 }
 
-Decimal earned(const Staking::Holding& holding) {
+Decimal stakingEarned(const Staking::Holding& holding) {
     Decimal sum;
     for (const auto& g : holding.gains) sum = sum.add(Decimal::parse(g.gainAmount));
     return sum;
 }
 
-bool inCategory(const std::string& types, const std::string& serial) {
+bool stakingInCategory(const std::string& types, const std::string& serial) {
     std::size_t start = 0;
     while (start <= types.size()) {
         const auto end = std::min(types.find(',', start), types.size());
@@ -52,7 +52,7 @@ bool inCategory(const std::string& types, const std::string& serial) {
     return false;
 }
 
-json::object listEntry(const Staking::Project& p) {
+json::object stakingListEntry(const Staking::Project& p) {
     const auto progress = p.totalAmount.isZero()
                               ? Decimal()
                               : p.raised.multiplyByPowerOf10(2).divide(p.totalAmount, Keelbase::DecimalRounding{2});
@@ -109,7 +109,7 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                        "Rates are yearly and may change for new applications."},
             {"url", ""},
             {"footBanner", ""},
-            {"tipMine", kTipMine},
+            {"tipMine", kStakingTipMine},
             {"faqUrl", ""},
             {"contact", "Questions? support@trovane.example"}});
     });
@@ -119,26 +119,26 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         const auto status = request.textParam("status");
         std::optional<std::int64_t> wanted;
         if (!status.empty()) {
-            wanted = wholeNumber(status);
+            wanted = stakingWholeNumber(status);
             if (!wanted) return failure("10001", "status is no number");
         }
         json::array out;
         for (const auto& p : model.projects()) {
-            if (!configType.empty() && !inCategory(p.configTypes, configType)) continue;
+            if (!configType.empty() && !stakingInCategory(p.configTypes, configType)) continue;
             if (wanted && p.status != *wanted) continue;
-            out.push_back(listEntry(p));
+            out.push_back(stakingListEntry(p));
         }
         return success(std::move(out));
     });
 
     route("increment/project_info", false,
           [](Staking& model, const Request& request, const std::optional<std::string>& user) {
-              const auto id = wholeNumber(request.textParam("id"));
+              const auto id = stakingWholeNumber(request.textParam("id"));
               const auto p = id ? model.project(*id) : std::nullopt;
               if (!p) return failure(std::string(Staking::kUnknownProjectCode), "No such project");
               const auto holding = user ? model.holding(*user, p->id) : Staking::Holding{};
-              const auto mine = earned(holding);
-              json::object data{{"userGainList", gainsOf(holding.gains)},
+              const auto mine = stakingEarned(holding);
+              json::object data{{"userGainList", stakingGains(holding.gains)},
                                 {"gainCoin", p->gainCoin},
                                 {"gainRate", p->gainRate},
                                 {"projectType", p->projectType},
@@ -150,10 +150,10 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                 {"details", p->details},
                                 {"shortName", p->coin},
                                 {"banner", ""},
-                                {"tipMine", kTipMine},
-                                {"totalUserGainAmount", number(mine)},
+                                {"tipMine", kStakingTipMine},
+                                {"totalUserGainAmount", stakingNumber(mine)},
                                 {"logo", ""},
-                                {"totalGainAmount", number(mine)}};
+                                {"totalGainAmount", stakingNumber(mine)}};
               if (p->projectType == 3) {
                   const auto progress =
                       p->totalAmount.isZero()
@@ -161,19 +161,19 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                           : p->raised.multiplyByPowerOf10(2).divide(p->totalAmount, Keelbase::DecimalRounding{2});
                   const bool room = holding.amount < p->buyAmountMax;
                   data["lockDay"] = p->lockDay;
-                  data["buyAmountMin"] = number(p->buyAmountMin);
-                  data["buyAmountMax"] = number(p->buyAmountMax);
+                  data["buyAmountMin"] = stakingNumber(p->buyAmountMin);
+                  data["buyAmountMax"] = stakingNumber(p->buyAmountMax);
                   data["ltime"] = p->ltime;
                   data["activeStatus"] = p->status;
-                  data["balance"] = user ? number(model.spotAvailable(*user, p->coin)) : 0.0;
+                  data["balance"] = user ? stakingNumber(model.spotAvailable(*user, p->coin)) : 0.0;
                   data["progress"] = progress.toString() + "%";
-                  data["progressNum"] = number(progress);
+                  data["progressNum"] = stakingNumber(progress);
                   data["etime"] = p->etime;
                   data["stime"] = p->stime;
                   data["isShowBuy"] = p->status == 1 && room ? 1 : 0;
-                  data["totalAmount"] = number(holding.amount);
+                  data["totalAmount"] = stakingNumber(holding.amount);
                   data["iasDate"] = p->iasDate;
-                  data["raiseAmount"] = number(p->raised);
+                  data["raiseAmount"] = stakingNumber(p->raised);
                   data["currencyExchangeRate"] = 1;
                   data["remainingTimeSeconds"] = p->remainingTimeSeconds;
               }
@@ -182,7 +182,7 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
 
     route("increment/project/apply", true,
           [](Staking& model, const Request& request, const std::optional<std::string>& user) {
-              const auto id = wholeNumber(request.textParam("projectId"));
+              const auto id = stakingWholeNumber(request.textParam("projectId"));
               if (!id) return failure(std::string(Staking::kUnknownProjectCode), "No such project");
               const auto result = model.apply(user.value_or(request.header("exchange-token")), *id,
                                               request.textParam("amount"));
@@ -191,7 +191,7 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
           });
 
     route("increment/my_pos", true, [](Staking& model, const Request& request, const std::optional<std::string>& user) {
-        const auto page = wholeNumber(request.textParam("page"));
+        const auto page = stakingWholeNumber(request.textParam("page"));
         if (!page || *page < 1) return failure("10001", "page is no page number");
         const auto kind = request.textParam("projectType");
         const auto found = model.history(user.value_or(request.header("exchange-token")), kind,
@@ -206,7 +206,7 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                             {"projectStatus", std::to_string(row.projectStatus)},
                                             {"baseCoin", row.coin},
                                             {"gainRate", row.gainRate},
-                                            {"userGainList", gainsOf(row.gains)}});
+                                            {"userGainList", stakingGains(row.gains)}});
             } else {
                 rows.push_back(json::object{{"gainAmount", row.amount},
                                             {"revenueTime", row.date},
