@@ -152,8 +152,8 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     settle(1);
     EXPECT_EQ(stakingIds(page->dataSource), (std::vector<std::int64_t>{104}));
     // The other kind shows only under "All".
-    tap("BTC flexible savings");
-    ASSERT_TRUE(frontSoon<EXPosPositionDetailVC>()) << screen();
+    tap("USDT 7-day lock");
+    ASSERT_TRUE(frontSoon<EXPosProtocolDetailVC>()) << screen();
     EXPECT_TRUE(home->navigationController()->interactivePopGestureEnabled);
     back();
     ASSERT_TRUE(frontSoon<EXPosHomeVC>()) << screen();
