@@ -26,6 +26,7 @@ class MarketStream;
 class Profiles;
 class Shell;
 class SpotExchange;
+class Staking;
 class Wallet;
 class WebPages;
 
@@ -126,6 +127,8 @@ public:
     WebPages& webPages() { return *webPages_; }
     // Fee deduction, push switches, messages, notices and help articles.
     Profiles& profiles() { return *profiles_; }
+    // Staking projects, applications and income.
+    Staking& staking() { return *staking_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -149,6 +152,7 @@ private:
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
     std::shared_ptr<Profiles> profiles_;
+    std::shared_ptr<Staking> staking_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -31,6 +31,10 @@ struct HeadlessPictures {
     // The settings screen, pushed over the home tab.
     bool takeSettings(AppDelegate& delegate) const;
 
+    // After the web page: the staking home on its "Fixed term" category page
+    // ("staking"), against the local exchange only.
+    bool takeStaking(AppDelegate& delegate) const;
+
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];
 };
