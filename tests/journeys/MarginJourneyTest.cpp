@@ -7,7 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/margin/EXLeverDropDownPanel.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"

@@ -8,7 +8,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/hubnav/EXHubNavigation.hpp"
-#include "tradehall/margin/EXLeverTradeVC.hpp"
+#include "tradehall/trade/EXLeverTradeVC.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/BaseVC.hpp"

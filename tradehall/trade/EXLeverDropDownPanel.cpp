@@ -1,4 +1,4 @@
-#include "tradehall/margin/EXLeverDropDownPanel.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -15,7 +15,7 @@ namespace Tradehall {
 
 namespace {
 
-std::shared_ptr<platform::UILabel> panelLabel(const std::shared_ptr<platform::UIFont>& font,
+std::shared_ptr<platform::UILabel> leverPanelLabel(const std::shared_ptr<platform::UIFont>& font,
                                               const std::shared_ptr<platform::UIColor>& colour) {
     auto label = platform::UILabel::create();
     label->setFont(font);
@@ -36,9 +36,9 @@ void EXLeverRiskPanel::build() {
     riskDial = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed(dialName));
     riskDial->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     tipIcon = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("public_hint"));
-    titleLabel = panelLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite());
-    subTitleLabel = panelLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite());
-    descLabel = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    titleLabel = leverPanelLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite());
+    subTitleLabel = leverPanelLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite());
+    descLabel = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     descLabel->setNumberOfLines(0);
     descLabel->setText(Keelbase::localized("leverage_risk_prompt"));
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{riskDial, tipIcon, titleLabel,
@@ -76,15 +76,15 @@ std::shared_ptr<EXLeverDropDownPanel> EXLeverDropDownPanel::create(const platfor
 
 void EXLeverDropDownPanel::build() {
     setBackgroundColor(Keelbase::ThemeView::bg());
-    titleLabel = panelLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
+    titleLabel = leverPanelLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
     panelBg = EXLeverRiskPanel::create();
     panelBg->setBackgroundColor(Keelbase::ThemeView::bgTab());
-    lossCutTitle = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    coinAvailble = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    marketAvailble = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    lossCutValue = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
-    coinAvailbleValue = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
-    marketAvailbleValue = panelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
+    lossCutTitle = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    coinAvailble = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    marketAvailble = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    lossCutValue = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
+    coinAvailbleValue = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
+    marketAvailbleValue = leverPanelLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite());
     for (const auto& label : {lossCutValue, coinAvailbleValue, marketAvailbleValue})
         label->setTextAlignment(platform::NSTextAlignment::right);
     std::weak_ptr<EXLeverDropDownPanel> weak = std::static_pointer_cast<EXLeverDropDownPanel>(shared_from_this());

@@ -1,4 +1,4 @@
-#include "tradehall/margin/EXLeverTradeVC.hpp"
+#include "tradehall/trade/EXLeverTradeVC.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/margin/EXLeverDropDownPanel.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
