@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/margin/MarginRoutes.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -90,6 +91,74 @@ TEST_F(Journey, BorrowingOnTheMarginTabReachesTheAccountAndItsRiskBar) {
         << screen();
     EXPECT_EQ(received("lever/finance/borrow").size(), 1u);
     docsPicture("tradehall-margin.png");
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// With a USDT loan on BTC/USDT, a person opens the pair's borrow records
+// from the risk panel, looks at the loan's repayments, and repays it all
+// from its row: "all" offers what is owed, the repayment reaches the
+// exchange once and the loan is closed there.
+TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto& margin = exchange().margin().margin();
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    (void)margin.account(demo, "btcusdt");
+    exchange().assets().margin(demo);
+    const auto loan = margin.borrow(demo, "btcusdt", "USDT", "1000");
+    ASSERT_EQ(loan.refusal, ExchangeSim::Margin::Refusal::none);
+
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    ASSERT_TRUE(showsSoon("Margin")) << screen();
+    tap("Margin");
+    ASSERT_TRUE(showsSoon("Borrow/Repay")) << screen();
+    tap("Borrow/Repay");
+    auto panel = onScreen<Tradehall::EXLeverDropDownPanel>();
+    ASSERT_TRUE(panel) << screen();
+    tap(*panel->returnBtn);
+    ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
+    ASSERT_TRUE(showsSoon("1000.00000000", 5)) << screen();
+    EXPECT_TRUE(shows("0.50000000")) << "the interest owed:\n" << screen();
+
+    // The loan's repayments: none yet.
+    tap("Interest rate");
+    ASSERT_TRUE(showsSoon("Repayment detail", 5)) << screen();
+    EXPECT_FALSE(received("lever/return/info").empty());
+    back();
+    ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
+
+    tap("Repay");
+    ASSERT_TRUE(showsSoon("Total to repay", 5)) << screen();
+    ASSERT_TRUE(showsSoon("1000.50000000USDT", 5)) << screen();
+    tap("All");
+    auto amount = onScreen<platform::UITextField>(
+        [](const platform::UITextField& field) { return field.placeholder().starts_with("Minimum"); });
+    ASSERT_TRUE(amount) << screen();
+    // Available 3000 is more than the 1000.5 owed: "all" repays what is owed.
+    EXPECT_EQ(amount->text(), "1000.50000000");
+    mark();
+    auto button = onScreen<Tradehall::EXButton>(
+        [](const Tradehall::EXButton& b) { return b.titleLabel()->text() == "Repay"; });
+    ASSERT_TRUE(button) << screen();
+    tap(*button);
+    ASSERT_TRUE(showsSoon("Repaid successfully", 5)) << screen();
+    EXPECT_FALSE(button->isEnabled());
+    const auto sent = received("lever/finance/return");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(marginParam(sent.front().params, "id"), std::to_string(loan.loan.id));
+    EXPECT_EQ(marginParam(sent.front().params, "amount"), "1000.50000000");
+    EXPECT_TRUE(margin.loans(demo, "btcusdt", true).empty());
+    ASSERT_EQ(margin.loans(demo, "btcusdt", false).size(), 1u);
+
+    // 2.5 seconds later the records show again, now without the loan.
+    settle(3);
+    ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return !shows("1000.00000000"); }, 5)) << screen();
 }
 
 }  // namespace journey
