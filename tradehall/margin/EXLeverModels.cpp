@@ -51,13 +51,6 @@ std::string eightDecimals(const std::string& balance) {
 
 }  // namespace
 
-std::string leverRatePercent(const std::string& rate) {
-    // Only a whole number converts: a converted "0.05%" must not become "5%".
-    const auto value = riskNumber(rate);
-    if (!value || !Swap::greaterThan(rate, "0")) return rate;
-    return Swap::bigMul(rate, "100", 2, true) + "%";
-}
-
 std::string leverCoinName(const std::string& coin) {
     if (coin.empty()) return coin;
     return EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "platform/graphics/UIColor.hpp"
+#include "tradehall/assets/EXLeverageAccountListModel.hpp"
+#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 
-// The percentage form of a server rate: above zero it becomes the rate times
-// 100, rounded up to 2 decimals, with "%"; anything else (zero, negative,
-// empty, already converted) stays as it is.
-std::string leverRatePercent(const std::string& rate);
 
 // The risk thresholds every margin view judges by, as percentages.
 namespace LeverRisk {
@@ -21,52 +19,6 @@ inline constexpr int kDial3 = 120;
 inline constexpr int kFull = 150;
 inline constexpr int kSafe = 200;
 }  // namespace LeverRisk
-
-// One pair account of the margin account list.
-struct EXLeverageCoinMapItem : EXBaseModel {
-    std::string quoteReturnPrecision;
-    std::string baseTotalBorrow;
-    std::string quoteCanBorrow;
-    std::string quoteBorrowBalance;
-    std::string quoteMinBorrow;
-    std::string riskRate;
-    std::string baseNormalBalance;
-    std::string baseTotalBalance;
-    std::string multiple;
-    std::string quoteNormalBalance;
-    std::string baseMinBorrow;
-    std::string burstPrice;
-    std::string quoteEXNormalBalance;
-    std::string quoteCoin;
-    std::string quoteMinPayment;
-    std::string name;
-    std::string baseCanBorrow;
-    std::string baseBorrowBalance;
-    std::string quoteLockBalance;
-    std::string baseLockBalance;
-    std::string symbol;
-    std::string baseReturnPrecision;
-    std::string baseMinPayment;
-    std::string quoteTotalBorrow;
-    std::string quoteTotalBalance;
-    std::string rate;
-    std::string baseCoin;
-    std::string baseExNormalBalance;
-    std::string symbolBalance;
-    // The catalogue's sort value once the list finds the pair there.
-    double doubleSort = 10000;
-
-    static EXLeverageCoinMapItem fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverageCoinMapItem>(d).value_or(EXLeverageCoinMapItem{});
-    }
-};
-BOOST_DESCRIBE_STRUCT(EXLeverageCoinMapItem, (EXBaseModel),
-                      (quoteReturnPrecision, baseTotalBorrow, quoteCanBorrow, quoteBorrowBalance, quoteMinBorrow,
-                       riskRate, baseNormalBalance, baseTotalBalance, multiple, quoteNormalBalance, baseMinBorrow,
-                       burstPrice, quoteEXNormalBalance, quoteCoin, quoteMinPayment, name, baseCanBorrow,
-                       baseBorrowBalance, quoteLockBalance, baseLockBalance, symbol, baseReturnPrecision,
-                       baseMinPayment, quoteTotalBorrow, quoteTotalBalance, rate, baseCoin, baseExNormalBalance,
-                       symbolBalance, doubleSort))
 
 // The margin account of a pair as the trading page shows it, with the risk
 // values its bar, panel and figures read. Every derived value is computed on

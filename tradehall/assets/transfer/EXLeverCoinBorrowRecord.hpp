@@ -6,6 +6,9 @@
 
 namespace Tradehall {
 
+// The percentage form of a server rate: above zero it becomes the rate times
+// 100, rounded up to 2 decimals, with "%"; anything else (zero, negative,
+// empty, already converted) stays as it is.
 std::string leverRatePercent(const std::string& rate);
 
 // The margin account of one pair as the borrowing, repaying and transfer
