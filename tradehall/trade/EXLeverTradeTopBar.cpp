@@ -93,8 +93,11 @@ void EXLeverTradeTopBar::build() {
         make.centerY().equalToSuperview();
         make.height().equalTo(30);
     });
-    constraints::makeConstraints(loseCutV, [](ConstraintMaker& make) {
-        make.centerX().centerY().equalToSuperview();
+    // Centred while it fits; a long risk rate pushes it right instead of under it.
+    constraints::makeConstraints(loseCutV, [&](ConstraintMaker& make) {
+        make.centerX().equalToSuperview().priority(500);
+        make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(12);
+        make.centerY().equalToSuperview();
         make.height().equalTo(30);
     });
     constraints::makeConstraints(loanBtn, [](ConstraintMaker& make) {
