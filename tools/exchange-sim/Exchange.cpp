@@ -19,6 +19,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/margin/MarginRoutes.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -120,6 +121,7 @@ bool Exchange::start(std::string* error) {
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
+    margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
     HotCoins::install(server_, *api_);
     // Staking locks and pays out through the spot accounts' ledger entries.

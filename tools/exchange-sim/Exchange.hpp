@@ -22,6 +22,7 @@ class ContractUserState;
 class Favourites;
 class Journals;
 class Ledger;
+class MarginExchange;
 class MarketStream;
 class Profiles;
 class Shell;
@@ -117,6 +118,7 @@ public:
     SpotExchange& spot() { return *spot_; }
     Journals& journals() { return *journals_; }
     AssetBalances& assets() { return *assets_; }
+    MarginExchange& margin() { return *margin_; }
     Wallet& wallet() { return *wallet_; }
     Favourites& favourites() { return *favourites_; }
     ContractApi& contractApi() { return *contractApi_; }
@@ -148,6 +150,7 @@ private:
     std::shared_ptr<ContractMarketData> contractMarket_;
     std::shared_ptr<ContractUserState> contractUsers_;
     std::shared_ptr<AssetBalances> assets_;
+    std::shared_ptr<MarginExchange> margin_;
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;

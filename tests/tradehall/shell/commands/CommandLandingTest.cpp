@@ -12,6 +12,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -347,7 +348,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ethusdt", "leverSell"}));
     EXPECT_EQ(hub->currentType(), HubNavType::lever);
     EXPECT_EQ(hub->leverEntity.name, "ETH/USDT");
-    EXPECT_EQ(hub->leverVC()->selectedSide, "leverSell");
+    EXPECT_EQ(hub->leverVC()->orderArea()->orderAction, EXTradeOrderAction::sell);
     EXPECT_EQ(tab<EXAssetsVc>()->assetType, EXAccountType::leverage);
 }
 
