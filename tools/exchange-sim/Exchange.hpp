@@ -23,6 +23,7 @@ class Favourites;
 class Journals;
 class Ledger;
 class MarketStream;
+class QuantBots;
 class Shell;
 class SpotExchange;
 class Wallet;
@@ -117,6 +118,8 @@ public:
     AssetBalances& assets() { return *assets_; }
     Wallet& wallet() { return *wallet_; }
     Favourites& favourites() { return *favourites_; }
+    // The grid bots of every account.
+    QuantBots& quant() { return *quant_; }
     ContractApi& contractApi() { return *contractApi_; }
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
@@ -145,6 +148,7 @@ private:
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
+    std::shared_ptr<QuantBots> quant_;
     bool started_ = false;
     bool stopped_ = false;
 };
