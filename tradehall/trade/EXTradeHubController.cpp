@@ -69,8 +69,6 @@ CoinMapEntity hubFirstSpotPair() {
 
 EXLeverTradeVC::EXLeverTradeVC() : EXTabScreen(LanguageTools::getString("contract_action_lever")) {}
 
-EXQuantTradeVC::EXQuantTradeVC() : EXTabScreen(LanguageTools::getString("quant_grid_title")) {}
-
 EXTradeHubController::EXTradeHubController(std::string title) {
     setTitle(std::move(title));
 }
@@ -95,7 +93,7 @@ const std::shared_ptr<EXLeverTradeVC>& EXTradeHubController::leverVC() {
 
 const std::shared_ptr<EXQuantTradeVC>& EXTradeHubController::quantVC() {
     if (!quantVC_) {
-        quantVC_ = std::make_shared<EXQuantTradeVC>();
+        quantVC_ = EXQuantTradeVC::create();
         quantVC_->entity = quantEntity;
     }
     return quantVC_;
@@ -280,11 +278,21 @@ void EXTradeHubController::selectTab(int index) {
     auto oldChild = childOf(*current);
     auto newChild = childOf(type);
     if (oldChild && newChild) {
+        // The grid-bot page polls and listens only while it shows.
+        const bool visible = window() != nullptr;
+        if (visible && oldChild == quantVC_) {
+            oldChild->beginAppearanceTransition(false, false);
+            oldChild->endAppearanceTransition();
+        }
         const auto frame = oldChild->view()->frame();
         oldChild->view()->removeFromSuperview();
         auto& shown = newChild->view();
         if (shown->frame().size.height <= 0) shown->setFrame(frame);
         view()->insertSubview(shown, 0);
+        if (visible && newChild == quantVC_) {
+            newChild->beginAppearanceTransition(true, false);
+            newChild->endAppearanceTransition();
+        }
     }
     currentIdx = index;
 }
@@ -354,7 +362,10 @@ void EXTradeHubController::handleMarketEvent(const std::string& event, const pla
         } else if (*type == HubNavType::lever && symbol == leverEntity.symbol) {
             if (navigation_) navigation_->setTitle(leverEntity, EXKlineTictModel::fromDictionary(frame).tick);
         } else if (*type == HubNavType::quant && symbol == quantEntity.symbol) {
-            if (navigation_) navigation_->setTitle(quantEntity, EXKlineTictModel::fromDictionary(frame).tick);
+            auto model = EXKlineTictModel::fromDictionary(frame);
+            if (navigation_) navigation_->setTitle(quantEntity, model.tick);
+            quantVC()->ticker = std::move(model);
+            quantVC()->refreshTickerHeader();
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
 
@@ -36,15 +37,6 @@ public:
     std::string selectedSide;
     void switchPair(const CoinMapEntity& pair) { entity = pair; }
     void selectTradeSide(const std::string& action) { selectedSide = action; }
-};
-
-// The grid-bot tab's screen until the bots are built: a stand-in under the
-// tab's translated title.
-class EXQuantTradeVC : public EXTabScreen {
-public:
-    EXQuantTradeVC();
-    CoinMapEntity entity;
-    void switchSymbol(const CoinMapEntity& pair) { entity = pair; }
 };
 
 // The trading hub behind the tab bar's centre item: one trading screen at a
