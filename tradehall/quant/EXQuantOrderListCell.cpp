@@ -9,6 +9,9 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
+#include "tradehall/quant/EXQuantShareAlert.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include <algorithm>
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -70,6 +73,22 @@ EXQuantOrderListCell::EXQuantOrderListCell(platform::UITableViewCellStyle style,
     stopQuantBtn->layer()->setBorderColor(ThemeLabel::colorHighlight());
     stopQuantBtn->layer()->setCornerRadius(4);
     content.addSubview(stopQuantBtn);
+    detailQuantBtn = platform::UIButton::create();
+    detailQuantBtn->setTitle(LanguageTools::getString("quant_view_detail"), platform::UIControlStateNormal);
+    shareBtn = platform::UIButton::create();
+    shareBtn->setTitle(LanguageTools::getString("contract_share_label"), platform::UIControlStateNormal);
+    for (const auto& button : {detailQuantBtn, shareBtn}) {
+        button->setTitleColor(ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+        button->titleLabel()->setFont(ThemeFont::BodyRegular());
+        button->layer()->setBorderWidth(1);
+        button->layer()->setBorderColor(ThemeLabel::colorHighlight());
+        button->layer()->setCornerRadius(4);
+        content.addSubview(button);
+    }
+    detailQuantBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { detailBtnTouched(); },
+                              platform::UIControlEventTouchUpInside);
+    shareBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { showShare(); },
+                        platform::UIControlEventTouchUpInside);
     stopQuantBtn->addTarget(
         [this](platform::UIControl&, const platform::UIEvent*) { closeBtnTouched(); },
         platform::UIControlEventTouchUpInside);
@@ -98,7 +117,20 @@ void EXQuantOrderListCell::layoutSubviews() {
         cells[i].first->setFrame({x, y, width, 18});
         cells[i].second->setFrame({x, y + 22, width, 22});
     }
-    stopQuantBtn->setFrame({w - 90, 290, 75, 32});
+    // Buttons fit their titles within 45 to 75 points (60 to 75 for share), from the right.
+    const auto fitted = [](const std::shared_ptr<platform::UIButton>& button, platform::CGFloat least) {
+        const auto width = button->titleLabel()->sizeThatFits({400, 32}).width + 8;
+        return std::clamp<platform::CGFloat>(width, least, 75);
+    };
+    platform::CGFloat right = w - 15;
+    for (const auto& [button, least] : std::initializer_list<std::pair<std::shared_ptr<platform::UIButton>, double>>{
+             {detailQuantBtn, 45}, {stopQuantBtn, 45}}) {
+        const auto width = fitted(button, least);
+        button->setFrame({right - width, 290, width, 32});
+        right -= width + 10;
+    }
+    const auto shareWidth = fitted(shareBtn, 60);
+    shareBtn->setFrame({15, 290, shareWidth, 32});
 }
 
 void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
@@ -150,6 +182,17 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
                    market.coinDisplayName(pair.coinName);
     initialValueAmountLabel->setText(initial);
     gridAmountValueLabel->setText(quant::decimalString(grid.gridNumber, 0));
+}
+
+void EXQuantOrderListCell::detailBtnTouched() {
+    if (item && detailQuantCallback) detailQuantCallback(item->id);
+}
+
+void EXQuantOrderListCell::showShare() {
+    if (!item) return;
+    auto alert = EXQuantShareAlert::create();
+    alert->configure(EXQuantShareModel::getQuantShareModelWithItem(*item));
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
 void EXQuantOrderListCell::closeBtnTouched() {

@@ -33,12 +33,18 @@ public:
     std::shared_ptr<platform::UILabel> gridAmountLabel, gridAmountValueLabel;
     std::shared_ptr<platform::UILabel> entrustDateLabel, entrustDateValueLabel;
     std::shared_ptr<platform::UIButton> stopQuantBtn;
+    std::shared_ptr<platform::UIButton> detailQuantBtn;
+    std::shared_ptr<platform::UIButton> shareBtn;
     std::optional<EXQuantStrategyListItem> item;
     std::function<void(const std::string&)> closeQuantCallback;
+    std::function<void(const std::string&)> detailQuantCallback;
 
     // Fills every value; a strategy without its grid shows blanks there, never the row's previous strategy.
     void configure(const EXQuantStrategyListItem& strategy);
     void closeBtnTouched();
+    void detailBtnTouched();
+    // Opens the strategy's share poster; nothing without a strategy.
+    void showShare();
     void layoutSubviews() override;
 };
 

@@ -27,7 +27,10 @@
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
+#include "tradehall/quant/EXQuantDetailContainer.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
+#include "tradehall/quant/EXQuantHistoryListVC.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -78,7 +81,15 @@ EXQuantHeader::EXQuantHeader(const platform::CGRect& frame) : platform::UIView(f
     hideOthers->checkLabel->setFont(ThemeFont::BodyMedium());
     hideOthers->checkLabel->setTextColor(ThemeLabel::colorLite());
     hideOthers->setChecked(true);
+    // Only this pair's strategies are listed; the switch stays out of sight.
+    hideOthers->setHidden(true);
     addSubview(hideOthers);
+    historyBtn = platform::UIButton::create({frame.size.width - 115, 8, 100, 30});
+    historyBtn->setTitle(quantTradeText("asset_lever_history"), platform::UIControlStateNormal);
+    historyBtn->setTitleColor(ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+    historyBtn->titleLabel()->setFont(ThemeFont::BodyBold());
+    historyBtn->titleLabel()->setTextAlignment(platform::NSTextAlignment::right);
+    addSubview(historyBtn);
 }
 
 EXQuantTradeVC::EXQuantTradeVC() {
@@ -537,6 +548,23 @@ void EXQuantTradeVC::submitStrategy(const std::string& baseAmount, const EXQuant
                         }));
 }
 
+void EXQuantTradeVC::openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
+    if (strategyId.empty()) return;
+    auto detail = EXQuantDetailContainer::create(strategyId, item);
+    detail->close = close;
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
+}
+
+void EXQuantTradeVC::toHistoryLists() {
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    auto history = EXQuantHistoryListVC::create();
+    history->entity = entity;
+    if (auto nav = navigationController()) nav->pushViewController(history, true);
+}
+
 // --- Running list ---
 
 void EXQuantTradeVC::startOrderListTimer() {
@@ -616,6 +644,9 @@ platform::UITableViewCellPtr EXQuantTradeVC::cellForRowAtIndexPath(platform::UIT
     cell->closeQuantCallback = [weak](const std::string& id) {
         if (auto screen = weak.lock()) screen->showStopAlert(id);
     };
+    cell->detailQuantCallback = [weak, item = rowDatas[row]](const std::string& id) {
+        if (auto screen = weak.lock()) screen->openStrategyDetail(id, item);
+    };
     return cell;
 }
 
@@ -637,6 +668,11 @@ void EXQuantTradeVC::updateSectionHeader() {
         sectionHeaderView->hideOthers->checkCallback = [weak](bool checked) {
             if (auto screen = weak.lock()) screen->hideOthersChanged(checked);
         };
+        sectionHeaderView->historyBtn->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto screen = weak.lock()) screen->toHistoryLists();
+            },
+            platform::UIControlEventTouchUpInside);
     }
     const auto title = quantTradeText("quant_ordering");
     sectionHeaderView->orderLabel->setText(savedLoginToken() ? title + "(" + quant::countText(rowDatas.size()) + ")"

@@ -31,6 +31,7 @@ public:
     explicit EXQuantHeader(const platform::CGRect& frame);
     std::shared_ptr<platform::UILabel> orderLabel;
     std::shared_ptr<EXCheckBox> hideOthers;
+    std::shared_ptr<platform::UIButton> historyBtn;
 };
 
 // The grid-bot tab of the trading hub: the pair's live price, the AI and
@@ -85,6 +86,8 @@ public:
     void hideOthersChanged(bool hide);
     void showStopAlert(const std::string& strategyId);
     void stopStrategy(const std::string& strategyId);
+    void openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
+    void toHistoryLists();
 
     // The ticker record this screen subscribes; only it is ended when the screen leaves.
     std::string tickerChannel() const { return "market_" + entity.symbol + "_ticker"; }
