@@ -28,7 +28,9 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "tradehall/quant/EXQuantDetailContainer.hpp"
+#include "tradehall/quant/EXQuantGuideAlert.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "tradehall/quant/EXQuantHistoryListVC.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
@@ -139,6 +141,17 @@ void EXQuantTradeVC::viewDidLoad() {
         view()->addSubview(tab);
     }
     aiTab->setSelected(true);
+    guideBtn = Keelbase::RepeatButton::create({w - 115, 62, 100, 32});
+    guideBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("exchange_notice"), platform::UIControlStateNormal);
+    guideBtn->setTitle(quantTradeText("quant_grid_guide"), platform::UIControlStateNormal);
+    guideBtn->setTitleColor(ThemeLabel::colorLite(), platform::UIControlStateNormal);
+    guideBtn->titleLabel()->setFont(ThemeFont::SecondaryMedium());
+    guideBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto screen = weak.lock()) screen->guideAlert();
+        },
+        platform::UIControlEventTouchUpInside);
+    view()->addSubview(guideBtn);
     tabIndicator_ = platform::UIView::create({aiTab->frame().origin.x + 30, 96, 50, 3});
     tabIndicator_->setBackgroundColor(ThemeView::highlight());
     view()->addSubview(tabIndicator_);
@@ -553,6 +566,12 @@ void EXQuantTradeVC::openStrategyDetail(const std::string& strategyId, const EXQ
     auto detail = EXQuantDetailContainer::create(strategyId, item);
     detail->close = close;
     if (auto nav = navigationController()) nav->pushViewController(detail, true);
+}
+
+void EXQuantTradeVC::guideAlert() {
+    auto guide = EXQuantGuideAlert::create();
+    guide->configure(quantTradeText("quant_grid_guide"));
+    Keelbase::KeelbaseAlert::showAlert(guide, 20, false);
 }
 
 void EXQuantTradeVC::toHistoryLists() {

@@ -60,6 +60,7 @@ public:
 
     std::shared_ptr<platform::UILabel> priceLabel, rateLabel, hLabel, lowLabel;
     std::shared_ptr<platform::UIButton> aiTab, customTab;
+    std::shared_ptr<platform::UIButton> guideBtn;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXQuantHeader> sectionHeaderView;
     std::shared_ptr<EXQuantAIHeaderView> aiHeader;
@@ -88,6 +89,7 @@ public:
     void stopStrategy(const std::string& strategyId);
     void openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
     void toHistoryLists();
+    void guideAlert();
 
     // The ticker record this screen subscribes; only it is ended when the screen leaves.
     std::string tickerChannel() const { return "market_" + entity.symbol + "_ticker"; }
