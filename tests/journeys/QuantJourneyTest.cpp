@@ -4,8 +4,16 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
+#include "tradehall/quant/EXQuantDoneVC.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/quant/EXQuantPendingVC.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include <cstdio>
+#include <cstdlib>
 #include "tradehall/quant/EXQuantTradeVC.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/trade/EXTradeHubController.hpp"
 
 namespace journey {
 
@@ -85,6 +93,155 @@ TEST_F(Journey, AiGridBotIsSavedListedRefreshedAndStopped) {
     const auto history = exchange().quant().list(*account, "BTC/USDT", false, 1, 20);
     ASSERT_EQ(history.at("strategyVoList").as_array().size(), 1u);
     EXPECT_EQ(history.at("strategyVoList").as_array().at(0).at("strategyStatus").as_string(), "3");
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// The price text at two decimals.
+std::string quantPx(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+class QuantJourney : public Journey {
+protected:
+    // Logged in as the demo account, on the grid tab with the pair's price shown.
+    void openGridTab() {
+        tap("Assets");
+        logInAsDemo();
+        ASSERT_FALSE(HasFatalFailure());
+        tap("Trade");
+        ASSERT_TRUE(showsSoon("Grid")) << screen();
+        tap("Grid");
+        ASSERT_TRUE(showsSoon("AI grid")) << screen();
+        auto hub = std::dynamic_pointer_cast<Tradehall::EXTradeHubController>(tabs()->selectedViewController());
+        ASSERT_TRUE(hub);
+        screenVc = hub->quantVC();
+        ASSERT_TRUE(waitUntil([&] { return !screenVc->closePrice.empty(); })) << screen();
+        close = std::strtod(screenVc->closePrice.c_str(), nullptr);
+    }
+    // Types into the custom form's input whose placeholder this is, replacing what it holds.
+    void retype(const std::shared_ptr<Tradehall::EXQuantAmountInputView>& input, const std::string& text) {
+        tap(*input->inputTextField);
+        press({platform::UIKeyboardHIDUsage::keyboardA, platform::UIKeyModifierControl, "a"});
+        press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(text);
+        settle(0.2);
+    }
+    std::shared_ptr<Tradehall::EXQuantTradeVC> screenVc;
+    double close = 0;
+};
+
+}  // namespace
+
+// Custom grids: an arithmetic grid narrower than 2 % and a geometric grid of
+// 101 lines are refused with their checks' messages and nothing is sent;
+// corrected, each is saved with its grid type.
+TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Custom grid");
+    auto form = onScreen<Tradehall::EXQuantCustomHeaderView>();
+    ASSERT_TRUE(form) << screen();
+    look();
+    retype(form->lowPriceInputView, quantPx(close * 0.99));
+    retype(form->highPriceInputView, quantPx(close * 1.001));
+    retype(form->gridAmountTextField, "5");
+    retype(form->quoteAmountInputView, "400");
+    EXPECT_NE(form->profitsLabel->text().find("%～"), std::string::npos) << form->profitsLabel->text();
+    mark();
+    tap(*form->confrimBtn);
+    EXPECT_TRUE(showsSoon("The highest price must be at least 2% above the lowest price")) << screen();
+    EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+    settle(3);
+    retype(form->highPriceInputView, quantPx(close * 1.03));
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+    auto saved = received("app-quant-api/quant/saveStrategy");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.back().code, "0");
+    EXPECT_EQ(quantParam(saved.back().params, "gridLineType"), "1");
+    EXPECT_EQ(quantParam(saved.back().params, "gridNumber"), "5");
+    settle(3);
+
+    tap(*form->gridTypeTwoButton);
+    // Wide enough that 101 lines still earn above the fees: the count is what is refused.
+    retype(form->lowPriceInputView, quantPx(close * 0.8));
+    retype(form->highPriceInputView, quantPx(close * 1.2));
+    retype(form->gridAmountTextField, "101");
+    retype(form->quoteAmountInputView, "300");
+    mark();
+    tap(*form->confrimBtn);
+    EXPECT_TRUE(showsSoon("Enter between 2 and 100 grids")) << screen();
+    EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+    settle(3);
+    retype(form->gridAmountTextField, "4");
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+    saved = received("app-quant-api/quant/saveStrategy");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.back().code, "0");
+    EXPECT_EQ(quantParam(saved.back().params, "gridLineType"), "2");
+    EXPECT_TRUE(showsSoon("Running(2)")) << screen();
+}
+
+// A running bot's detail: its grid orders show with the pair's price, the
+// simulator's moving price fills them, and the finished pairs show their profit.
+TEST_F(QuantJourney, GridOrdersFillWithThePriceAndFinishedPairsShowTheirProfit) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Custom grid");
+    auto form = onScreen<Tradehall::EXQuantCustomHeaderView>();
+    ASSERT_TRUE(form) << screen();
+    const double low = close * 0.985;
+    const double high = close * 1.015;
+    retype(form->lowPriceInputView, quantPx(low));
+    retype(form->highPriceInputView, quantPx(high));
+    retype(form->gridAmountTextField, "4");
+    retype(form->quoteAmountInputView, "300");
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+    drag({187, 700}, {187, 150});
+    settle(1);
+    auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->detailQuantBtn);
+    ASSERT_TRUE(showsSoon("BTC/USDT grid details")) << screen();
+    // The grid's pending orders and, once the pair's ticker comes, its price line.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(onScreen<Tradehall::EXQuantPendingOrderCell>()); }))
+        << screen();
+    auto info = onScreen<Tradehall::EXQuantPendingInfo>();
+    ASSERT_TRUE(info) << screen();
+    ASSERT_TRUE(waitUntil([&] { return info->symbolTitle->text().starts_with("BTC/USDT="); })) << screen();
+    look();
+    const auto shownSells = [&] {
+        std::size_t n = 0;
+        onScreen<Tradehall::EXQuantPendingOrderCell>([&](const Tradehall::EXQuantPendingOrderCell& cell) {
+            n += !cell.sellLabel->text().empty();
+            return false;
+        });
+        return n;
+    };
+    EXPECT_EQ(shownSells(), 2u) << screen();
+
+    // The market trades above both sells: they fill, and the rows follow the ticker and the next poll.
+    exchange().market().addDeal("btcusdt", "BUY", quantPx(close * 1.02), "0.5");
+    ASSERT_TRUE(waitUntil([&] { return shownSells() == 0; }, 30)) << screen();
+    tap("Finished", true);
+    // The list loaded before the fills: a pull brings them, with their profit.
+    settle(1);
+    drag({187, 300}, {187, 650});
+    ASSERT_TRUE(waitUntil([&] {
+        auto done = onScreen<Tradehall::EXQuantDoneCell>();
+        return done && done->profitsL->text().starts_with("+");
+    })) << screen();
+    EXPECT_TRUE(shows("Finished(2)")) << screen();
+    look();
 }
 
 }  // namespace journey
