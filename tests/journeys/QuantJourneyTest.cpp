@@ -5,6 +5,10 @@
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
 #include "tradehall/quant/EXQuantDoneVC.hpp"
+#include "tradehall/quant/EXQuantGuideAlert.hpp"
+#include "tradehall/quant/EXQuantShareAlert.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/quant/EXQuantPendingVC.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -241,6 +245,71 @@ TEST_F(QuantJourney, GridOrdersFillWithThePriceAndFinishedPairsShowTheirProfit) 
         return done && done->profitsL->text().starts_with("+");
     })) << screen();
     EXPECT_TRUE(shows("Finished(2)")) << screen();
+    look();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// The guide pages through its three pages; a running bot's share poster
+// reaches the share sheet; once stopped, the bot is in the pair's history.
+TEST_F(QuantJourney, GuidePagesSharePosterReachesTheSheetAndHistoryListsTheStoppedBot) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Guide");
+    auto guide = onScreen<Tradehall::EXQuantGuideAlert>();
+    ASSERT_TRUE(guide) << screen();
+    look();
+    tap(*guide->nextBtn);
+    tap(*guide->nextBtn);
+    EXPECT_EQ(guide->currentIdx, 2);
+    EXPECT_FALSE(shows("Next")) << screen();
+    look();
+    tap("I understand");
+    EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXQuantGuideAlert>(); })) << screen();
+
+    auto form = onScreen<Tradehall::EXQuantAIHeaderView>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(waitUntil([&] { return form->priceSectionValueLabel->text().find('~') != std::string::npos; }));
+    fill("Investment", "200");
+    tap("Start the bot");
+    ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+    drag({187, 700}, {187, 150});
+    settle(1);
+    auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->shareBtn);
+    auto poster = onScreen<Tradehall::EXQuantShareAlert>();
+    ASSERT_TRUE(poster) << screen();
+    EXPECT_FALSE(poster->shareContentL->text().empty());
+    tap(*poster->rightBtn);
+    EXPECT_EQ(poster->shareIdx, 1);
+    look();
+    tap(*poster->shareBtn);
+    const auto sheet = [] {
+        auto top = Keelbase::AppService::topViewController();
+        for (auto vc = top; vc; vc = vc->presentedViewController())
+            if (auto found = std::dynamic_pointer_cast<platform::UIActivityViewController>(vc)) return found;
+        return std::shared_ptr<platform::UIActivityViewController>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
+    const auto& items = sheet()->activityItems();
+    ASSERT_EQ(items.size(), 1u) << "the poster's picture only";
+    back();
+    settle(1);
+
+    row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->stopQuantBtn);
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+    if (!shows("History")) drag({187, 300}, {187, 600});
+    ASSERT_TRUE(showsSoon("History")) << screen();
+    tap("History");
+    ASSERT_TRUE(showsSoon("Grid history")) << screen();
+    EXPECT_TRUE(showsSoon("Stopped by you")) << screen();
     look();
 }
 

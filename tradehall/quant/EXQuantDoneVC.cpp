@@ -55,7 +55,15 @@ std::shared_ptr<platform::UILabel> doneLabel(platform::UIView& parent, const pla
 
 }  // namespace
 
-EXQuantCellHeader::EXQuantCellHeader(const platform::CGRect& frame) : platform::UIView(frame) {
+// The header adds its parts once it is owned, so that each knows its superview.
+std::shared_ptr<EXQuantCellHeader> EXQuantCellHeader::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXQuantCellHeader>(frame);
+    view->setupViews();
+    return view;
+}
+
+void EXQuantCellHeader::setupViews() {
+    const auto frame = this->frame();
     setBackgroundColor(Keelbase::ThemeView::bg());
     const platform::CGFloat w = frame.size.width;
     timeL = doneLabel(*this, {20, 0, w / 2 - 20, frame.size.height}, ThemeFont::SecondaryRegular(),
@@ -264,8 +272,8 @@ std::optional<platform::CGFloat> EXQuantDoneVC::heightForRowAtIndexPath(platform
 }
 
 std::shared_ptr<platform::UIView> EXQuantDoneVC::viewForHeaderInSection(platform::UITableView&, int) {
-    auto header = std::make_shared<EXQuantCellHeader>(
-        platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 42});
+    auto header =
+        EXQuantCellHeader::create(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 42});
     header->profitL->setText(doneText("quant_profit_title") + "(" + doneCoin(donePair(symbol).marketName) + ")");
     return header;
 }

@@ -25,7 +25,9 @@ class EXThreeColumnView;
 
 class EXQuantCellHeader : public platform::UIView {
 public:
-    explicit EXQuantCellHeader(const platform::CGRect& frame);
+    static std::shared_ptr<EXQuantCellHeader> create(const platform::CGRect& frame);
+    explicit EXQuantCellHeader(const platform::CGRect& frame) : platform::UIView(frame) {}
+    void setupViews();
     std::shared_ptr<platform::UILabel> timeL, profitL;
     std::shared_ptr<platform::UIView> bottomLine;
 };

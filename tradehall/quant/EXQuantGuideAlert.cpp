@@ -11,6 +11,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -25,6 +26,8 @@ std::string EXQuantGuideAlert::quantGuideImageBaseURL;
 
 std::shared_ptr<EXQuantGuideAlert> EXQuantGuideAlert::create() {
     auto alert = std::make_shared<EXQuantGuideAlert>(platform::CGRect{0, 0, 295, 440});
+    // Parts are added once the card is owned, so that each knows its superview.
+    alert->setupViews();
     return alert;
 }
 
@@ -33,7 +36,9 @@ EXQuantGuideAlert::EXQuantGuideAlert(const platform::CGRect& frame)
       titleLabel(platform::UILabel::create()),
       bgScroll(platform::UIScrollView::create()),
       okBtn(platform::UIButton::create()),
-      nextBtn(platform::UIButton::create()) {
+      nextBtn(platform::UIButton::create()) {}
+
+void EXQuantGuideAlert::setupViews() {
     const auto fill = Keelbase::themeColor("fill6");
     setBackgroundColor(fill);
     bgScroll->setBackgroundColor(fill);
@@ -45,7 +50,7 @@ EXQuantGuideAlert::EXQuantGuideAlert(const platform::CGRect& frame)
     okBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     nextBtn->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
     nextBtn->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
-    nextBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
+    nextBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     for (const auto& button : {okBtn, nextBtn}) button->layer()->setCornerRadius(4);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{titleLabel, bgScroll, okBtn,
                                                                                      nextBtn})
@@ -55,20 +60,17 @@ EXQuantGuideAlert::EXQuantGuideAlert(const platform::CGRect& frame)
     nextBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { showNextPage(); },
                        platform::UIControlEventTouchUpInside);
     layer()->setCornerRadius(4);
-    setClipsToBounds(true);
-}
-
-void EXQuantGuideAlert::layoutSubviews() {
-    platform::UIView::layoutSubviews();
-    const auto size = bounds().size;
-    titleLabel->setFrame({15, 16, size.width - 30, 24});
-    bgScroll->setFrame({0, 52, size.width, std::max<platform::CGFloat>(0, size.height - 140)});
-    if (page_) page_->setFrame(bgScroll->bounds());
-    const platform::CGFloat half = (size.width - 45) / 2;
-    const bool last = nextBtn->isHidden();
-    okBtn->setFrame(last ? platform::CGRect{15, size.height - 64, size.width - 30, 44}
-                         : platform::CGRect{15, size.height - 64, half, 44});
-    nextBtn->setFrame({30 + half, size.height - 64, half, 44});
+    // Laid out once at the design size; the parts follow whatever size the presenter gives the card.
+    titleLabel->setFrame({15, 16, 265, 24});
+    bgScroll->setFrame({0, 52, 295, 300});
+    okBtn->setFrame({15, 376, 125, 44});
+    nextBtn->setFrame({155, 376, 125, 44});
+    titleLabel->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth);
+    bgScroll->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    okBtn->setAutoresizingMask(platform::UIViewAutoresizingFlexibleTopMargin | platform::UIViewAutoresizingFlexibleWidth);
+    nextBtn->setAutoresizingMask(platform::UIViewAutoresizingFlexibleTopMargin |
+                                 platform::UIViewAutoresizingFlexibleLeftMargin |
+                                 platform::UIViewAutoresizingFlexibleWidth);
 }
 
 std::string EXQuantGuideAlert::guideImageName(const std::string& name, bool english) {
@@ -102,6 +104,8 @@ void EXQuantGuideAlert::showImage(const std::shared_ptr<platform::UIImage>& plac
                                   const std::optional<std::string>& url) {
     page_ = platform::UIImageView::create(placeholder);
     page_->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    page_->setFrame(bgScroll->bounds());
+    page_->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     bgScroll->addSubview(page_);
     // Only an address that parses as a web address would be fetched; none is configured here.
     const auto parsed = url ? platform::URL::parse(*url) : std::nullopt;
@@ -110,10 +114,14 @@ void EXQuantGuideAlert::showImage(const std::shared_ptr<platform::UIImage>& plac
     const platform::CGFloat content = screen.height - (Keelbase::getStatusHeight2() + 44) -
                                       (EXAppUIDefines::bottomSafeAreaInset() + 49);
     const auto size = placeholder ? placeholder->size() : platform::CGSize{};
-    auto frame = this->frame();
-    frame.size.width = std::max<platform::CGFloat>(size.width, 240);
-    frame.size.height = std::min(size.height, content) + 140;
-    setFrame(frame);
+    platform::CGRect frame{0, 0, std::max<platform::CGFloat>(size.width, 240), std::min(size.height, content) + 140};
+    // The presenter sizes the card by its constraints: the height is the page's.
+    if (!height_) {
+        height_ = heightAnchor().constraintEqualToConstant(frame.size.height);
+        height_->setActive(true);
+    } else {
+        height_->setConstant(frame.size.height);
+    }
     setNeedsLayout();
 }
 
@@ -130,6 +138,9 @@ void EXQuantGuideAlert::showNextPage() {
         okBtn->setBackgroundColor(Keelbase::ThemeView::highlight());
         okBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         nextBtn->setHidden(true);
+        auto frame = okBtn->frame();
+        frame.size.width = nextBtn->frame().maxX() - frame.origin.x;
+        okBtn->setFrame(frame);
     }
 }
 

@@ -13,6 +13,7 @@ class UIImage;
 class UIImageView;
 class UILabel;
 class UIScrollView;
+class NSLayoutConstraint;
 }  // namespace platform
 
 namespace Tradehall {
@@ -28,6 +29,7 @@ public:
 
     static std::shared_ptr<EXQuantGuideAlert> create();
     explicit EXQuantGuideAlert(const platform::CGRect& frame);
+    void setupViews();
 
     const std::vector<std::string> imagesNames{"greatepolicy", "policyrun", "policystop"};
     std::shared_ptr<platform::UILabel> titleLabel;
@@ -44,10 +46,10 @@ public:
     void configure(const std::string& title);
     void showImage(const std::shared_ptr<platform::UIImage>& placeholder, const std::optional<std::string>& url);
     void showNextPage();
-    void layoutSubviews() override;
 
 private:
     std::shared_ptr<platform::UIImageView> page_;
+    std::shared_ptr<platform::NSLayoutConstraint> height_;
 };
 
 }  // namespace Tradehall

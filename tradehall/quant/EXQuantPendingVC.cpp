@@ -49,11 +49,17 @@ std::string pendingStop(const std::optional<EXQuantStrategyConfigParamDataModel>
 
 // --- Progress bar ---
 
-EXQuantProgessView::EXQuantProgessView(const platform::CGRect& frame)
-    : platform::UIView(frame),
-      track(platform::UIView::create()),
-      bar(platform::UIView::create()),
-      mark(platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("gridtrading_mark"))) {
+// Each view adds its parts once it is owned, so that every part knows its superview.
+std::shared_ptr<EXQuantProgessView> EXQuantProgessView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXQuantProgessView>(frame);
+    view->setupViews();
+    return view;
+}
+
+void EXQuantProgessView::setupViews() {
+    track = platform::UIView::create();
+    bar = platform::UIView::create();
+    mark = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("gridtrading_mark"));
     setBackgroundColor(Keelbase::ThemeView::bg());
     for (const auto& part : {track, bar}) {
         part->layer()->setCornerRadius(2.5);
@@ -76,15 +82,21 @@ void EXQuantProgessView::drawProgress() {
 
 // --- Header of figures ---
 
-EXQuantPendingInfo::EXQuantPendingInfo(const platform::CGRect& frame) : platform::UIView(frame) {
-    const platform::CGFloat w = frame.size.width;
+std::shared_ptr<EXQuantPendingInfo> EXQuantPendingInfo::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXQuantPendingInfo>(frame);
+    view->setupViews();
+    return view;
+}
+
+void EXQuantPendingInfo::setupViews() {
+    const platform::CGFloat w = frame().size.width;
     setBackgroundColor(Keelbase::ThemeView::bg());
     infoViewRowA = EXThreeColumnView::create({15, 15, w - 30, 36});
     infoViewRowB = EXThreeColumnView::create({15, 67, w - 30, 36});
     symbolTitle = platform::UILabel::create({15, 129, w - 30, 18});
     symbolTitle->setFont(ThemeFont::BodyMedium());
     symbolTitle->setTextColor(ThemeLabel::colorLite());
-    progress = std::make_shared<EXQuantProgessView>(platform::CGRect{11, 147, w - 22, 20});
+    progress = EXQuantProgessView::create(platform::CGRect{11, 147, w - 22, 20});
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{infoViewRowA, infoViewRowB,
                                                                                      symbolTitle, progress})
         addSubview(view);
@@ -135,7 +147,14 @@ void EXQuantPendingInfo::updatePrice(const std::string& close, const std::string
 
 // --- Column header and rows ---
 
-EXQuantPendingHeader::EXQuantPendingHeader(const platform::CGRect& frame) : platform::UIView(frame) {
+std::shared_ptr<EXQuantPendingHeader> EXQuantPendingHeader::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<EXQuantPendingHeader>(frame);
+    view->setupViews();
+    return view;
+}
+
+void EXQuantPendingHeader::setupViews() {
+    const auto frame = this->frame();
     const auto font = ThemeFont::MinimumRegular();
     const auto color = ThemeLabel::colorMedium();
     numberL = pendingLabel(*this, font, color, platform::NSTextAlignment::left);
@@ -214,7 +233,7 @@ void EXQuantPendingVC::viewDidLoad() {
     BaseVC::viewDidLoad();
     const platform::CGFloat w = platform::UIScreen::mainScreen().bounds().size.width;
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableHeader = std::make_shared<EXQuantPendingInfo>(platform::CGRect{0, 0, w, 183});
+    tableHeader = EXQuantPendingInfo::create(platform::CGRect{0, 0, w, 183});
     tableView = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
     tableView->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
                                    platform::UIViewAutoresizingFlexibleHeight);
@@ -341,8 +360,8 @@ std::optional<platform::CGFloat> EXQuantPendingVC::heightForHeaderInSection(plat
 
 std::shared_ptr<platform::UIView> EXQuantPendingVC::viewForHeaderInSection(platform::UITableView&, int) {
     if (buys.empty() && sells.empty()) return nullptr;
-    auto header = std::make_shared<EXQuantPendingHeader>(
-        platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 26});
+    auto header =
+        EXQuantPendingHeader::create(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 26});
     header->setBackgroundColor(Keelbase::ThemeView::bg());
     header->setTitles(pendingText("contract_text_buyMarket"), pendingText("quant_title_buyPrice"),
                       pendingText("quant_title_sellPrice"), pendingText("contract_text_sellMarket"));

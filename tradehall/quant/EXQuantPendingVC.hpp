@@ -27,7 +27,9 @@ class EXThreeColumnView;
 // Where the price lies between the first buy and the first sell.
 class EXQuantProgessView : public platform::UIView {
 public:
-    explicit EXQuantProgessView(const platform::CGRect& frame = platform::CGRect{});
+    static std::shared_ptr<EXQuantProgessView> create(const platform::CGRect& frame);
+    explicit EXQuantProgessView(const platform::CGRect& frame = platform::CGRect{}) : platform::UIView(frame) {}
+    void setupViews();
     platform::CGFloat margin = 4;
     double progress = 0;
     std::shared_ptr<platform::UIView> track, bar;
@@ -40,7 +42,9 @@ public:
 // once prices flow the pair's price with the progress bar.
 class EXQuantPendingInfo : public platform::UIView {
 public:
-    explicit EXQuantPendingInfo(const platform::CGRect& frame);
+    static std::shared_ptr<EXQuantPendingInfo> create(const platform::CGRect& frame);
+    explicit EXQuantPendingInfo(const platform::CGRect& frame) : platform::UIView(frame) {}
+    void setupViews();
     EXQuantStrategyListItem info;
     CoinMapEntity coinMap;
     std::shared_ptr<EXThreeColumnView> infoViewRowA, infoViewRowB;
@@ -52,7 +56,9 @@ public:
 
 class EXQuantPendingHeader : public platform::UIView {
 public:
-    explicit EXQuantPendingHeader(const platform::CGRect& frame);
+    static std::shared_ptr<EXQuantPendingHeader> create(const platform::CGRect& frame);
+    explicit EXQuantPendingHeader(const platform::CGRect& frame) : platform::UIView(frame) {}
+    void setupViews();
     std::shared_ptr<platform::UILabel> numberL, numberR, buyLabel, sellLabel, distanceLabel;
     void setTitles(const std::string& numberLeft, const std::string& buy, const std::string& sell,
                    const std::string& numberRight);

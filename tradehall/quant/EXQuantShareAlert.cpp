@@ -13,6 +13,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -74,6 +75,8 @@ std::shared_ptr<EXQuantShareAlert> EXQuantShareAlert::create() {
     const auto banner = std::ceil(width * 0.7746);
     auto alert = std::make_shared<EXQuantShareAlert>(platform::CGRect{0, 0, width, banner + 330});
     alert->build();
+    // The presenter sizes the card by its constraints.
+    alert->heightAnchor().constraintEqualToConstant(banner + 330)->setActive(true);
     return alert;
 }
 

@@ -71,7 +71,15 @@ void quantFail(const std::string& message, bool keepKeyboard = false) {
 
 }  // namespace
 
-EXQuantHeader::EXQuantHeader(const platform::CGRect& frame) : platform::UIView(frame) {
+// Parts are added once the view is owned, so that each knows its superview.
+std::shared_ptr<EXQuantHeader> EXQuantHeader::create(const platform::CGRect& frame) {
+    auto header = std::make_shared<EXQuantHeader>(frame);
+    header->setupViews();
+    return header;
+}
+
+void EXQuantHeader::setupViews() {
+    const auto frame = this->frame();
     orderLabel = platform::UILabel::create({15, 0, frame.size.width / 2, frame.size.height});
     orderLabel->setFont(ThemeFont::HeadBold());
     orderLabel->setTextColor(ThemeLabel::colorLite());
@@ -681,8 +689,8 @@ std::shared_ptr<platform::UIView> EXQuantTradeVC::viewForHeaderInSection(platfor
 
 void EXQuantTradeVC::updateSectionHeader() {
     if (!sectionHeaderView) {
-        sectionHeaderView = std::make_shared<EXQuantHeader>(
-            platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 46});
+        sectionHeaderView =
+            EXQuantHeader::create(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 46});
         std::weak_ptr<EXQuantTradeVC> weak = self();
         sectionHeaderView->hideOthers->checkCallback = [weak](bool checked) {
             if (auto screen = weak.lock()) screen->hideOthersChanged(checked);

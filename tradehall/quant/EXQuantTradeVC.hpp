@@ -28,10 +28,14 @@ class EXQuantCustomHeaderView;
 // The running list's section header: the count of running strategies.
 class EXQuantHeader : public platform::UIView {
 public:
-    explicit EXQuantHeader(const platform::CGRect& frame);
+    static std::shared_ptr<EXQuantHeader> create(const platform::CGRect& frame);
+    explicit EXQuantHeader(const platform::CGRect& frame) : platform::UIView(frame) {}
     std::shared_ptr<platform::UILabel> orderLabel;
     std::shared_ptr<EXCheckBox> hideOthers;
     std::shared_ptr<platform::UIButton> historyBtn;
+
+private:
+    void setupViews();
 };
 
 // The grid-bot tab of the trading hub: the pair's live price, the AI and

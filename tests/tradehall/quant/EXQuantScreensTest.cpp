@@ -178,16 +178,16 @@ TEST_F(QuantScreens, PendingOrdersFollowTheirPriceAndAStoppedGridIsNotPolled) {
 }
 
 TEST_F(QuantScreens, ProgressBarNormalisesItsValue) {
-    EXQuantProgessView bar(platform::CGRect{0, 0, 108, 20});
-    bar.progress = 0.5;
-    bar.drawProgress();
-    EXPECT_EQ(bar.bar->frame().size.width, 50);
-    EXPECT_EQ(bar.bar->backgroundColor(), Keelbase::ThemeState::success());
-    EXPECT_FALSE(bar.mark->isHidden());
-    bar.progress = 0;
-    bar.drawProgress();
-    EXPECT_EQ(bar.track->backgroundColor(), Keelbase::ThemeNav::bg());
-    EXPECT_TRUE(bar.mark->isHidden());
+    auto bar = EXQuantProgessView::create(platform::CGRect{0, 0, 108, 20});
+    bar->progress = 0.5;
+    bar->drawProgress();
+    EXPECT_EQ(bar->bar->frame().size.width, 50);
+    EXPECT_EQ(bar->bar->backgroundColor(), Keelbase::ThemeState::success());
+    EXPECT_FALSE(bar->mark->isHidden());
+    bar->progress = 0;
+    bar->drawProgress();
+    EXPECT_EQ(bar->track->backgroundColor(), Keelbase::ThemeNav::bg());
+    EXPECT_TRUE(bar->mark->isHidden());
 }
 
 TEST_F(QuantScreens, CustomPanelEstimatesAndPublishesItsMinimum) {
