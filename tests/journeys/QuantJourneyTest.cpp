@@ -85,6 +85,7 @@ TEST_F(Journey, AiGridBotIsSavedListedRefreshedAndStopped) {
     // Stopping: the alert first; confirmed, the bot stops and its money is free again.
     drag({187, 700}, {187, 200});
     settle(1);
+    docsPicture("tradehall-quant.png");
     tap(*row->stopQuantBtn);
     ASSERT_TRUE(showsSoon("Confirm")) << screen();
     mark();

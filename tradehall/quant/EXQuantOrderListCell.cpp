@@ -46,7 +46,11 @@ EXQuantOrderListCell::EXQuantOrderListCell(platform::UITableViewCellStyle style,
         return quantRowLabel(content, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(),
                              LanguageTools::getString(key));
     };
-    const auto value = [&] { return quantRowLabel(content, ThemeFont::BodyRegular(), ThemeLabel::colorLite()); };
+    const auto value = [&] {
+        auto label = quantRowLabel(content, ThemeFont::BodyRegular(), ThemeLabel::colorLite());
+        label->setAdjustsFontSizeToFitWidth(true);
+        return label;
+    };
     gridProfitLabel = caption("quant_grid_profit");
     gridProfitValueLabel = value();
     annualizedYieldLabel = caption("quant_annualized_yield");
@@ -107,13 +111,13 @@ void EXQuantOrderListCell::layoutSubviews() {
         {gridTypeLabel, gridTypeValueLabel},       {initialAmountLabel, initialValueAmountLabel},
         {gridAmountLabel, gridAmountValueLabel},   {entrustDateLabel, entrustDateValueLabel}};
     for (std::size_t i = 0; i < std::size(cells); ++i) {
-        // Three figures a line, the creation time over a whole line of its own.
+        // Three figures a line; the creation time takes the last line's two right columns.
         const bool wide = i == 7;
         const auto row = static_cast<platform::CGFloat>(i / 3);
-        const auto column = static_cast<platform::CGFloat>(wide ? 0 : i % 3);
+        const auto column = static_cast<platform::CGFloat>(i % 3);
         const platform::CGFloat x = 15 + column * third;
         const platform::CGFloat y = 70 + row * 64;
-        const platform::CGFloat width = wide ? w - 30 : third - 6;
+        const platform::CGFloat width = wide ? 2 * third : third - 6;
         cells[i].first->setFrame({x, y, width, 18});
         cells[i].second->setFrame({x, y + 22, width, 22});
     }
@@ -152,14 +156,7 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
     positionProfitValueLabel->setTextColor(Keelbase::getValueColor(position));
     positionProfitValueLabel->setText(quant::profitText(strategy.positionProfit, p));
     entrustDateValueLabel->setText(Keelbase::DateTools::strToTimeString(strategy.ctime, "yyyy-MM-dd HH:mm:ss"));
-    const std::string end =
-        strategy.strategyStatus == "1" ? Keelbase::DateTools::getMillTimeInterval() : strategy.endTime;
-    countTimeLabel->setText(LanguageTools::getString("quant_run_time") + " " +
-                            Keelbase::DateTools::updateTimeToCurrennTime(Keelbase::NumberHandler::handleDouble(
-                                                                             strategy.startTime),
-                                                                         true,
-                                                                         Keelbase::NumberHandler::handleDouble(end),
-                                                                         true));
+    countTimeLabel->setText(LanguageTools::getString("quant_run_time") + " " + quant::runningTime(strategy));
     const auto quote = market.coinDisplayName(pair.marketName);
     gridProfitLabel->setText(LanguageTools::getString("quant_grid_profit") + "(" + quote + ")");
     positionProfitLabel->setText(LanguageTools::getString("quant_position_profit") + "(" + quote + ")");

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -253,6 +255,15 @@ std::optional<Refusal> checkBaseAmount(const std::string& baseAmount, const Chec
 
 bool hasMorePages(std::size_t rows, std::size_t pageSize) {
     return pageSize > 0 && rows >= pageSize;
+}
+
+std::string runningTime(const EXQuantStrategyListItem& item) {
+    const double start = Keelbase::NumberHandler::handleDouble(item.startTime);
+    double end = Keelbase::NumberHandler::handleDouble(
+        item.strategyStatus == "1" ? Keelbase::DateTools::getMillTimeInterval() : item.endTime);
+    if (end <= 0 && start > 0) end = Keelbase::NumberHandler::handleDouble(Keelbase::DateTools::getMillTimeInterval());
+    if (start > 0 && end < start) end = start;
+    return Keelbase::DateTools::updateTimeToCurrennTime(start, true, end, true);
 }
 
 std::string countText(std::size_t rows) {

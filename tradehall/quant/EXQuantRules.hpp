@@ -102,6 +102,10 @@ void mergePage(std::vector<Row>& shown, int page, std::vector<Row> rows) {
     }
     for (auto& row : rows) shown.push_back(std::move(row));
 }
+// How long a strategy has run: to now while it runs ("1"), else to its end;
+// a start of 0 gives zero days, hours and minutes, and an end before the
+// start (a clock behind the server's) counts as no time at all.
+std::string runningTime(const EXQuantStrategyListItem& item);
 // The list header's count: below 100 as it is, else "99+".
 std::string countText(std::size_t rows);
 

@@ -59,12 +59,8 @@ EXQuantShareModel EXQuantShareModel::getQuantShareModelWithItem(const EXQuantStr
                                 Keelbase::getValueColor(item.annualizedYield)});
     model.subShares.push_back({LanguageTools::getString("filter_mix_tradeCoinPair"), ThemeLabel::colorMedium(),
                                pair.showName, ThemeLabel::colorLite()});
-    const std::string end = item.strategyStatus == "1" ? Keelbase::DateTools::getMillTimeInterval() : item.endTime;
-    model.subShares.push_back(
-        {LanguageTools::getString("quant_run_time"), ThemeLabel::colorMedium(),
-         Keelbase::DateTools::updateTimeToCurrennTime(Keelbase::NumberHandler::handleDouble(item.startTime), true,
-                                                      Keelbase::NumberHandler::handleDouble(end), true),
-         ThemeLabel::colorLite()});
+    model.subShares.push_back({LanguageTools::getString("quant_run_time"), ThemeLabel::colorMedium(),
+                               quant::runningTime(item), ThemeLabel::colorLite()});
     model.subShares.push_back({LanguageTools::getString("quant_order_pending_totalcount"), ThemeLabel::colorMedium(),
                                item.totalProfitTimes.empty() ? "0" : item.totalProfitTimes, ThemeLabel::colorLite()});
     return model;

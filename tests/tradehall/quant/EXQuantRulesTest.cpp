@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -268,6 +269,22 @@ TEST(EXQuantRules, GridOrdersAgainstThePrice) {
     };
     for (const auto& n : std::vector<Norm>{{0.45, 0.45}, {45, 0.45}, {150, 1}, {-0.3, 0.3}, {1.5, 0.015}, {1, 1}})
         EXPECT_NEAR(quant::normalisedProgress(n.in), n.out, 1e-6) << n.in;
+}
+
+TEST(EXQuantRules, RunningTimeNeverGoesBelowZero) {
+    EXQuantStrategyListItem stopped;
+    stopped.strategyStatus = "3";
+    stopped.startTime = "1700000000000";
+    stopped.endTime = std::to_string(1700000000000LL + (26LL * 3600 + 3 * 60) * 1000);
+    const auto zero = Keelbase::DateTools::updateTimeToCurrennTime(1700000000000.0, true, 1700000000000.0, true);
+    EXPECT_EQ(quant::runningTime(stopped),
+              Keelbase::DateTools::updateTimeToCurrennTime(1700000000000.0, true, 1700000000000.0 + 93780000, true));
+    EXPECT_NE(quant::runningTime(stopped), zero);
+    // A server clock ahead of this one: the span is no time, never a negative one.
+    auto ahead = stopped;
+    ahead.endTime = "1600000000000";
+    EXPECT_EQ(quant::runningTime(ahead), zero);
+    EXPECT_EQ(quant::runningTime(ahead).find('-'), std::string::npos);
 }
 
 TEST(EXQuantRules, PagesGoOnOnlyAfterAFullPageAndAnEmptyLaterPageKeepsTheRows) {
