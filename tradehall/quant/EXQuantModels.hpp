@@ -49,7 +49,11 @@ struct EXQuantAIStrategyInfoDataModel : EXBaseModel {
 
     static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[] = {
         {"configParamMapValue", "configParamMap"}};
-    void afterFill() { configParamMap = quantConfigOf(configParamMapValue); }
+    // The raw value has done its job once read: rows copy the record, not the text again.
+    void afterFill() {
+        configParamMap = quantConfigOf(configParamMapValue);
+        configParamMapValue = platform::Value();
+    }
     static EXQuantAIStrategyInfoDataModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXQuantAIStrategyInfoDataModel, (EXBaseModel),
@@ -92,7 +96,11 @@ struct EXQuantStrategyListItem : EXBaseModel {
 
     static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[] = {
         {"configParamMapValue", "configParamMap"}};
-    void afterFill() { configParamMap = quantConfigOf(configParamMapValue); }
+    // The raw value has done its job once read: rows copy the record, not the text again.
+    void afterFill() {
+        configParamMap = quantConfigOf(configParamMapValue);
+        configParamMapValue = platform::Value();
+    }
     // The localised status; the empty text for a code the table does not know.
     std::string getStatus() const;
     // The key behind `getStatus`, empty when there is none.
