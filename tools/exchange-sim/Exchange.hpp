@@ -26,6 +26,7 @@ class MarketStream;
 class QuantBots;
 class Shell;
 class SpotExchange;
+class Staking;
 class Wallet;
 class WebPages;
 
@@ -126,6 +127,8 @@ public:
     ContractStream& contractStream() { return *contractStream_; }
     // The web pages' requests and reports, and the push client ids.
     WebPages& webPages() { return *webPages_; }
+    // Staking projects, applications and income.
+    Staking& staking() { return *staking_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -149,6 +152,7 @@ private:
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
     std::shared_ptr<QuantBots> quant_;
+    std::shared_ptr<Staking> staking_;
     bool started_ = false;
     bool stopped_ = false;
 };
