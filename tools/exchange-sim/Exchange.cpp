@@ -1,5 +1,8 @@
 #include "exchange-sim/Exchange.hpp"
 
+#include <chrono>
+#include <cstdio>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
@@ -31,6 +34,8 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -103,6 +108,24 @@ bool Exchange::start(std::string* error) {
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
+    // The grid bots trade the spot accounts at the stream's prices.
+    quant_ = std::make_shared<QuantBots>(
+        catalogue_->pairQuotes(), spot_->funds(),
+        [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](
+            const std::string& symbol) -> std::optional<Keelbase::Decimal> {
+            auto stream = market.lock();
+            auto pair = pairs.find(symbol);
+            if (!stream || pair == pairs.end()) return std::nullopt;
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", pair->second.precision + 6, stream->lastPrice(symbol));
+            return Keelbase::Decimal::parse(text);
+        },
+        [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        });
+    QuantEndpoints::install(server_, *api_, quant_, spot_);
     journals_ = Journals::install(server_, *api_, {});
     journals_->setAccountOf(accountOfSession(accounts_));
     // The contract framework's host: its own signature check, language file and stream.

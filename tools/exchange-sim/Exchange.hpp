@@ -25,6 +25,7 @@ class Ledger;
 class MarginExchange;
 class MarketStream;
 class Profiles;
+class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
@@ -121,6 +122,8 @@ public:
     MarginExchange& margin() { return *margin_; }
     Wallet& wallet() { return *wallet_; }
     Favourites& favourites() { return *favourites_; }
+    // The grid bots of every account.
+    QuantBots& quant() { return *quant_; }
     ContractApi& contractApi() { return *contractApi_; }
     ContractMarketData& contractMarket() { return *contractMarket_; }
     ContractUserState& contractUsers() { return *contractUsers_; }
@@ -155,6 +158,7 @@ private:
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
     std::shared_ptr<Profiles> profiles_;
+    std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     bool started_ = false;
     bool stopped_ = false;

@@ -226,6 +226,26 @@ void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
         [this](const WSRecordItem& item) { writeRecord(item); }, false);
 }
 
+void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKeys) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket()) return;
+    std::vector<WSRecordItem> ended;
+    for (const auto& key : recordKeys) {
+        auto it = records_.items().find(key);
+        if (it == records_.items().end()) continue;
+        ended.push_back(it->second);
+        (void)records_.erase(key);
+    }
+    for (auto& item : ended) {
+        const bool shared = std::any_of(records_.items().begin(), records_.items().end(), [&](const auto& entry) {
+            return entry.second.channels == item.channels && entry.second.event != "req";
+        });
+        if (!shared) Keelbase::StreamRecordTable<WSRecordItem>::cancel(item, [this](const WSRecordItem& record) {
+            writeRecord(record);
+        });
+    }
+}
+
 void EXMarketService::suspendSubscriptions() {
     PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : suspendTasks) write(text);

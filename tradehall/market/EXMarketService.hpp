@@ -188,6 +188,9 @@ public:
     // Ends the subscriptions and forgets the requests of these channels only,
     // so one screen leaving never cancels another screen's records.
     void cancelRecords(const std::vector<std::string>& channels);
+    // Ends one owner's records by key. A channel another record still names
+    // stays subscribed on the wire; only the owner's record is forgotten.
+    void cancelOwnRecords(const std::vector<std::string>& recordKeys);
     void suspendSubscriptions();
     void resumeSubscriptions();
     void cancelSubscriptions();

@@ -67,8 +67,6 @@ CoinMapEntity hubFirstSpotPair() {
 
 }  // namespace
 
-EXQuantTradeVC::EXQuantTradeVC() : EXTabScreen(LanguageTools::getString("quant_grid_title")) {}
-
 EXTradeHubController::EXTradeHubController(std::string title) {
     setTitle(std::move(title));
 }
@@ -93,7 +91,7 @@ const std::shared_ptr<EXLeverTradeVC>& EXTradeHubController::leverVC() {
 
 const std::shared_ptr<EXQuantTradeVC>& EXTradeHubController::quantVC() {
     if (!quantVC_) {
-        quantVC_ = std::make_shared<EXQuantTradeVC>();
+        quantVC_ = EXQuantTradeVC::create();
         quantVC_->entity = quantEntity;
     }
     return quantVC_;
@@ -363,7 +361,10 @@ void EXTradeHubController::handleMarketEvent(const std::string& event, const pla
         } else if (*type == HubNavType::lever && symbol == leverEntity.symbol) {
             if (navigation_) navigation_->setTitle(leverEntity, EXKlineTictModel::fromDictionary(frame).tick);
         } else if (*type == HubNavType::quant && symbol == quantEntity.symbol) {
-            if (navigation_) navigation_->setTitle(quantEntity, EXKlineTictModel::fromDictionary(frame).tick);
+            auto model = EXKlineTictModel::fromDictionary(frame);
+            if (navigation_) navigation_->setTitle(quantEntity, model.tick);
+            quantVC()->ticker = std::move(model);
+            quantVC()->refreshTickerHeader();
         }
         return;
     }

@@ -8,11 +8,12 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/hubnav/EXHubNavigation.hpp"
-#include "tradehall/trade/EXLeverTradeVC.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXTabScreen.hpp"
+#include "tradehall/trade/EXLeverTradeVC.hpp"
 
 namespace platform {
 class UIButton;
@@ -26,15 +27,6 @@ class EXBouncedModelAction;
 class EXSpotMenuSheet;
 class EXTransactionTradeVC;
 class UserSymbolsVM;
-
-// The grid-bot tab's screen until the bots are built: a stand-in under the
-// tab's translated title.
-class EXQuantTradeVC : public EXTabScreen {
-public:
-    EXQuantTradeVC();
-    CoinMapEntity entity;
-    void switchSymbol(const CoinMapEntity& pair) { entity = pair; }
-};
 
 // The trading hub behind the tab bar's centre item: one trading screen at a
 // time under the shared bar of mode tabs and pair header. It keeps each

@@ -16,6 +16,11 @@ namespace ExchangeSim {
 
 namespace {
 
+// The pairs a grid bot can always trade, besides those the seed opens.
+bool gridPair(const std::string& base, const std::string& quote) {
+    return quote == "USDT" && (base == "BTC" || base == "ETH");
+}
+
 // splitmix64: small, fast and the same on every machine.
 struct Random {
     std::uint64_t state;
@@ -235,7 +240,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"multiple", ""},
                               {"isOpenLever", lever ? "1" : "0"},
                               {"etfOpen", "0"},
-                              {"is_grid_open", rng.chance(0.2) ? "1" : "0"},
+                              {"is_grid_open", rng.chance(0.2) || gridPair(base, quote) ? "1" : "0"},
                               {"fundRate", ""},
                               {"longName", base + " Token"},
                               {"etfUpAndDown", json::array{}}};

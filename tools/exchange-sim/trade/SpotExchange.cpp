@@ -94,6 +94,10 @@ bool SpotExchange::transfer(const std::string& account, const std::string& coin,
     return (out ? ledger_->transfer(id, outside, *value) : ledger_->transfer(outside, id, *value)) == LedgerError::none;
 }
 
+std::shared_ptr<SpotFunds> SpotExchange::funds() const {
+    return funds_;
+}
+
 Ledger::AccountId SpotExchange::ledgerAccount(const std::string& account, const std::string& coin) {
     return funds_->accountOf(account, coin);
 }

@@ -87,6 +87,8 @@ public:
 
     SpotModel& model() { return *model_; }
     Ledger& ledger() { return *ledger_; }
+    // The spot accounts' funds in the ledger, for other areas that trade them.
+    std::shared_ptr<SpotFunds> funds() const;
     const std::shared_ptr<Ledger>& sharedLedger() const { return ledger_; }
     std::shared_ptr<MarketStream> market() const { return market_.lock(); }
 

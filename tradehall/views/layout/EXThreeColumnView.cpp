@@ -90,7 +90,10 @@ void EXThreeColumnView::build() {
             label->setTranslatesAutoresizingMaskIntoConstraints(false);
             column->addSubview(label);
             constraints.push_back(label->leftAnchor().constraintEqualToAnchor(column->leftAnchor()));
-            constraints.push_back(label->rightAnchor().constraintEqualToAnchor(column->rightAnchor()));
+            // The left value hugs its text (the hint follows it), so it may end before its column does.
+            constraints.push_back(label == bottomLeft
+                                      ? label->rightAnchor().constraintLessThanOrEqualToAnchor(column->rightAnchor())
+                                      : label->rightAnchor().constraintEqualToAnchor(column->rightAnchor()));
         }
         constraints.push_back(titles[i]->topAnchor().constraintEqualToAnchor(column->topAnchor()));
         constraints.push_back(values[i]->topAnchor().constraintEqualToAnchor(titles[i]->bottomAnchor(), 4));

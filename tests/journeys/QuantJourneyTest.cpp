@@ -1,0 +1,317 @@
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/quant/EXQuantHeaderViews.hpp"
+#include "tradehall/quant/EXQuantDoneVC.hpp"
+#include "tradehall/quant/EXQuantGuideAlert.hpp"
+#include "tradehall/quant/EXQuantShareAlert.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/services/UIActivityViewController.hpp"
+#include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/quant/EXQuantPendingVC.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include <cstdio>
+#include <cstdlib>
+#include "tradehall/quant/EXQuantTradeVC.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/trade/EXTradeHubController.hpp"
+
+namespace journey {
+
+namespace {
+
+std::string quantParam(const boost::json::value& params, const char* key) {
+    const auto* found = params.as_object().if_contains(key);
+    return found && found->is_string() ? std::string(found->as_string()) : std::string();
+}
+
+}  // namespace
+
+// Logged in, on the grid tab: the server's proposal fills the AI form, a
+// save goes once with it, the running list keeps refreshing every 3 s, and a
+// confirmed stop returns the frozen investment and moves the bot to history.
+TEST_F(Journey, AiGridBotIsSavedListedRefreshedAndStopped) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Grid")) << screen();
+    tap("Grid");
+    ASSERT_TRUE(showsSoon("AI grid")) << screen();
+    const auto form = onScreen<Tradehall::EXQuantAIHeaderView>();
+    ASSERT_TRUE(form) << screen();
+    // The proposal's range and the balances arrive.
+    ASSERT_TRUE(waitUntil([&] { return form->priceSectionValueLabel->text().find('~') != std::string::npos; }))
+        << screen();
+    ASSERT_TRUE(showsSoon("10000.00 USDT", 10, true)) << screen();
+    look();
+
+    // Without an investment the first check refuses and nothing is sent.
+    mark();
+    tap("Start the bot");
+    EXPECT_TRUE(showsSoon("Fill in every required field")) << screen();
+    EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+
+    fill("Investment", "500");
+    mark();
+    const auto& button = *form->confirmButton;
+    tapTwice(button, 0.05);
+    ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+    const auto saved = received("app-quant-api/quant/saveStrategy");
+    ASSERT_EQ(saved.size(), 1u) << "two taps, one save";
+    EXPECT_EQ(saved.front().code, "0");
+    EXPECT_EQ(quantParam(saved.front().params, "symbol"), "BTC/USDT");
+    EXPECT_EQ(quantParam(saved.front().params, "totalQuoteAmount"), "500");
+    EXPECT_EQ(quantParam(saved.front().params, "stopLowPrice"), "0");
+    EXPECT_EQ(quantParam(saved.front().params, "totalBaseAmount"), "0");
+    const auto account = exchange().accounts().accountOfToken(saved.front().token);
+    ASSERT_TRUE(account.has_value());
+    // The investment left the available balance: what waits as buys is frozen in USDT.
+    EXPECT_NE(exchange().spot().holdings(*account)["USDT"].locked, "0");
+    ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+    const auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    EXPECT_TRUE(row->symbolLabel->text().find("BTC") != std::string::npos);
+    look();
+
+    // The list asks page 1 again every 3 seconds of the clock.
+    mark();
+    settle(6.5);
+    EXPECT_GE(received("app-quant-api/quant/getStrategyList").size(), 2u);
+
+    // Stopping: the alert first; confirmed, the bot stops and its money is free again.
+    drag({187, 700}, {187, 200});
+    settle(1);
+    docsPicture("tradehall-quant.png");
+    tap(*row->stopQuantBtn);
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    mark();
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !received("app-quant-api/quant/stopStrategy").empty(); })) << screen();
+    EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), 1u);
+    ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+    EXPECT_EQ(exchange().spot().holdings(*account)["USDT"].locked, "0");
+    EXPECT_EQ(exchange().spot().holdings(*account)["BTC"].locked, "0");
+    const auto history = exchange().quant().list(*account, "BTC/USDT", false, 1, 20);
+    ASSERT_EQ(history.at("strategyVoList").as_array().size(), 1u);
+    EXPECT_EQ(history.at("strategyVoList").as_array().at(0).at("strategyStatus").as_string(), "3");
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// The price text at two decimals.
+std::string quantPx(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+class QuantJourney : public Journey {
+protected:
+    // Logged in as the demo account, on the grid tab with the pair's price shown.
+    void openGridTab() {
+        tap("Assets");
+        logInAsDemo();
+        ASSERT_FALSE(HasFatalFailure());
+        tap("Trade");
+        ASSERT_TRUE(showsSoon("Grid")) << screen();
+        tap("Grid");
+        ASSERT_TRUE(showsSoon("AI grid")) << screen();
+        auto hub = std::dynamic_pointer_cast<Tradehall::EXTradeHubController>(tabs()->selectedViewController());
+        ASSERT_TRUE(hub);
+        screenVc = hub->quantVC();
+        ASSERT_TRUE(waitUntil([&] { return !screenVc->closePrice.empty(); })) << screen();
+        close = std::strtod(screenVc->closePrice.c_str(), nullptr);
+    }
+    // Types into the custom form's input whose placeholder this is, replacing what it holds.
+    void retype(const std::shared_ptr<Tradehall::EXQuantAmountInputView>& input, const std::string& text) {
+        tap(*input->inputTextField);
+        press({platform::UIKeyboardHIDUsage::keyboardA, platform::UIKeyModifierControl, "a"});
+        press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(text);
+        settle(0.2);
+    }
+    std::shared_ptr<Tradehall::EXQuantTradeVC> screenVc;
+    double close = 0;
+};
+
+}  // namespace
+
+// Custom grids: an arithmetic grid narrower than 2 % and a geometric grid of
+// 101 lines are refused with their checks' messages and nothing is sent;
+// corrected, each is saved with its grid type.
+TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Custom grid");
+    auto form = onScreen<Tradehall::EXQuantCustomHeaderView>();
+    ASSERT_TRUE(form) << screen();
+    look();
+    retype(form->lowPriceInputView, quantPx(close * 0.99));
+    retype(form->highPriceInputView, quantPx(close * 1.001));
+    retype(form->gridAmountTextField, "5");
+    retype(form->quoteAmountInputView, "400");
+    EXPECT_NE(form->profitsLabel->text().find("%～"), std::string::npos) << form->profitsLabel->text();
+    mark();
+    tap(*form->confrimBtn);
+    EXPECT_TRUE(showsSoon("The highest price must be at least 2% above the lowest price")) << screen();
+    EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+    settle(3);
+    retype(form->highPriceInputView, quantPx(close * 1.03));
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+    auto saved = received("app-quant-api/quant/saveStrategy");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.back().code, "0");
+    EXPECT_EQ(quantParam(saved.back().params, "gridLineType"), "1");
+    EXPECT_EQ(quantParam(saved.back().params, "gridNumber"), "5");
+    settle(3);
+
+    tap(*form->gridTypeTwoButton);
+    // Wide enough that 101 lines still earn above the fees: the count is what is refused.
+    retype(form->lowPriceInputView, quantPx(close * 0.8));
+    retype(form->highPriceInputView, quantPx(close * 1.2));
+    retype(form->gridAmountTextField, "101");
+    retype(form->quoteAmountInputView, "300");
+    mark();
+    tap(*form->confrimBtn);
+    EXPECT_TRUE(showsSoon("Enter between 2 and 100 grids")) << screen();
+    EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+    settle(3);
+    retype(form->gridAmountTextField, "4");
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+    saved = received("app-quant-api/quant/saveStrategy");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.back().code, "0");
+    EXPECT_EQ(quantParam(saved.back().params, "gridLineType"), "2");
+    EXPECT_TRUE(showsSoon("Running(2)")) << screen();
+}
+
+// A running bot's detail: its grid orders show with the pair's price, the
+// simulator's moving price fills them, and the finished pairs show their profit.
+TEST_F(QuantJourney, GridOrdersFillWithThePriceAndFinishedPairsShowTheirProfit) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Custom grid");
+    auto form = onScreen<Tradehall::EXQuantCustomHeaderView>();
+    ASSERT_TRUE(form) << screen();
+    const double low = close * 0.985;
+    const double high = close * 1.015;
+    retype(form->lowPriceInputView, quantPx(low));
+    retype(form->highPriceInputView, quantPx(high));
+    retype(form->gridAmountTextField, "4");
+    retype(form->quoteAmountInputView, "300");
+    tap(*form->confrimBtn);
+    ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+    drag({187, 700}, {187, 150});
+    settle(1);
+    auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->detailQuantBtn);
+    ASSERT_TRUE(showsSoon("BTC/USDT grid details")) << screen();
+    // The grid's pending orders and, once the pair's ticker comes, its price line.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(onScreen<Tradehall::EXQuantPendingOrderCell>()); }))
+        << screen();
+    auto info = onScreen<Tradehall::EXQuantPendingInfo>();
+    ASSERT_TRUE(info) << screen();
+    ASSERT_TRUE(waitUntil([&] { return info->symbolTitle->text().starts_with("BTC/USDT="); })) << screen();
+    look();
+    const auto shownSells = [&] {
+        std::size_t n = 0;
+        onScreen<Tradehall::EXQuantPendingOrderCell>([&](const Tradehall::EXQuantPendingOrderCell& cell) {
+            n += !cell.sellLabel->text().empty();
+            return false;
+        });
+        return n;
+    };
+    EXPECT_EQ(shownSells(), 2u) << screen();
+
+    // The market trades above both sells: they fill, and the rows follow the ticker and the next poll.
+    exchange().market().addDeal("btcusdt", "BUY", quantPx(close * 1.02), "0.5");
+    ASSERT_TRUE(waitUntil([&] { return shownSells() == 0; }, 30)) << screen();
+    tap("Finished", true);
+    // The list loaded before the fills: a pull brings them, with their profit.
+    settle(1);
+    drag({187, 300}, {187, 650});
+    ASSERT_TRUE(waitUntil([&] {
+        auto done = onScreen<Tradehall::EXQuantDoneCell>();
+        return done && done->profitsL->text().starts_with("+");
+    })) << screen();
+    EXPECT_TRUE(shows("Finished(2)")) << screen();
+    look();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// The guide pages through its three pages; a running bot's share poster
+// reaches the share sheet; once stopped, the bot is in the pair's history.
+TEST_F(QuantJourney, GuidePagesSharePosterReachesTheSheetAndHistoryListsTheStoppedBot) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Guide");
+    auto guide = onScreen<Tradehall::EXQuantGuideAlert>();
+    ASSERT_TRUE(guide) << screen();
+    look();
+    tap(*guide->nextBtn);
+    tap(*guide->nextBtn);
+    EXPECT_EQ(guide->currentIdx, 2);
+    EXPECT_FALSE(shows("Next")) << screen();
+    look();
+    tap("I understand");
+    EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXQuantGuideAlert>(); })) << screen();
+
+    auto form = onScreen<Tradehall::EXQuantAIHeaderView>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(waitUntil([&] { return form->priceSectionValueLabel->text().find('~') != std::string::npos; }));
+    fill("Investment", "200");
+    tap("Start the bot");
+    ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+    drag({187, 700}, {187, 150});
+    settle(1);
+    auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->shareBtn);
+    auto poster = onScreen<Tradehall::EXQuantShareAlert>();
+    ASSERT_TRUE(poster) << screen();
+    EXPECT_FALSE(poster->shareContentL->text().empty());
+    tap(*poster->rightBtn);
+    EXPECT_EQ(poster->shareIdx, 1);
+    look();
+    tap(*poster->shareBtn);
+    const auto sheet = [] {
+        auto top = Keelbase::AppService::topViewController();
+        for (auto vc = top; vc; vc = vc->presentedViewController())
+            if (auto found = std::dynamic_pointer_cast<platform::UIActivityViewController>(vc)) return found;
+        return std::shared_ptr<platform::UIActivityViewController>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
+    const auto& items = sheet()->activityItems();
+    ASSERT_EQ(items.size(), 1u) << "the poster's picture only";
+    back();
+    settle(1);
+
+    row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->stopQuantBtn);
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+    if (!shows("History")) drag({187, 300}, {187, 600});
+    ASSERT_TRUE(showsSoon("History")) << screen();
+    tap("History");
+    ASSERT_TRUE(showsSoon("Grid history")) << screen();
+    EXPECT_TRUE(showsSoon("Stopped by you")) << screen();
+    look();
+}
+
+}  // namespace journey

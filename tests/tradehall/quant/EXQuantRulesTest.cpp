@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/quant/EXQuantModels.hpp"
+#include "tradehall/quant/EXQuantRules.hpp"
+
+namespace {
+
+using namespace Tradehall;
+
+platform::Value::Object quantObject(const char* json) {
+    return *platform::json::parse(json)->object();
+}
+
+TEST(EXQuantModels, StatusIsReadFromBothCodesAsExactTexts) {
+    struct Case {
+        const char* status;
+        const char* meta;
+        const char* key;
+    };
+    const std::vector<Case> cases{
+        {"0", "5", "quant_grid_order_status_start_ing"}, {"1", "", "quant_grid_order_status_cmd_ing"},
+        {"2", "", "quant_grid_order_status_stop_ing"},   {"3", "1", "quant_grid_order_status_stop_user"},
+        {"3", "8", "quant_grid_order_status_stop_grid_interval"},
+        {"3", "", "quant_grid_order_status_stop"},       {"3", "9", "quant_grid_order_status_stop"},
+        {"03", "1", ""},                                 {"4", "1", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXQuantStrategyListItem item;
+        item.strategyStatus = c.status;
+        item.shutdownMeta = c.meta;
+        EXPECT_EQ(EXQuantStrategyListItem::statusKey(c.status, c.meta), c.key) << c.status << "/" << c.meta;
+        EXPECT_EQ(item.getStatus(), *c.key ? LanguageTools::getString(c.key) : "") << c.status;
+    }
+}
+
+TEST(EXQuantModels, RepliesFillTheirRecordsAndANullGridCopiesOnlyThePair) {
+    const auto bare = EXQuantAIStrategyInfoDataModel::fromDictionary(
+        quantObject(R"({"symbol":"BTC/USDT","makerFee":"0.001","limitTotalMin":"50","configParamMap":null})"));
+    EXPECT_FALSE(bare.configParamMap);
+    EXQuantSaveStrategyConfig fresh;
+    EXPECT_EQ(fresh.quantType, "1");
+    EXPECT_TRUE(fresh.symbol.empty() && fresh.fee.empty() && fresh.gridNumber.empty());
+    auto config = fresh;
+    config.configWithAI(bare);
+    EXPECT_EQ(config.symbol, "BTC/USDT");
+    EXPECT_TRUE(config.fee.empty() && config.limitTotalMin.empty() && config.gridNumber.empty());
+
+    const auto full = EXQuantAIStrategyInfoDataModel::fromDictionary(quantObject(
+        R"({"symbol":"BTC/USDT","makerFee":"0.001","everyProfitMin":"0.5","configParamMap":
+            {"gridNumber":10,"lowestPrice":"92.00","highestPrice":"108.00","useOwnBase":"0","gridLineType":"1"}})"));
+    ASSERT_TRUE(full.configParamMap);
+    config.totalQuoteAmount = "300";
+    config.configWithAI(full);
+    EXPECT_EQ(config.gridNumber, "10");
+    EXPECT_EQ(config.lowestPrice, "92.00");
+    EXPECT_EQ(config.fee, "0.001");
+    EXPECT_EQ(config.totalQuoteAmount, "300");
+    EXQuantSaveStrategyConfig custom;
+    custom.totalQuoteAmount = "1";
+    custom.configWithCustom(full);
+    EXPECT_EQ(custom.gridLineType, "1");
+    EXPECT_EQ(custom.useOwnBase, "0");
+    EXPECT_TRUE(custom.lowestPrice.empty());
+    EXPECT_TRUE(custom.isCustomHasEmpty());
+
+    const auto list = EXQuantStrategyList::fromDictionary(quantObject(
+        R"({"count":"2","strategyVoList":[{"id":"7","configParamMap":{"gridNumber":"5"}},{"id":"8"}]})"));
+    ASSERT_EQ(list.strategyVoList.size(), 2u);
+    ASSERT_TRUE(list.strategyVoList[0].configParamMap);
+    EXPECT_EQ(list.strategyVoList[0].configParamMap->gridNumber, "5");
+    EXPECT_FALSE(list.strategyVoList[1].configParamMap);
+    const auto grids = EXOrderingGridListModel::fromDictionary(quantObject(R"({"BUY":[99.5,"98"],"SELL":[]})"));
+    ASSERT_EQ(grids.BUY.size(), 2u);
+    EXPECT_EQ(EXOrderingGridListModel::priceText(grids.BUY[0]), "99.5");
+    const auto done = EXFinishedGridList::fromDictionary(
+        quantObject(R"({"count":"1","list":[{"profit":"1","sellOrder":{"orderId":"5"}}]})"));
+    ASSERT_EQ(done.list.size(), 1u);
+    EXPECT_TRUE(done.list[0].buyOrder.orderId.empty());
+    EXPECT_EQ(done.list[0].sellOrder.orderId, "5");
+}
+
+// The form a check table starts from: a custom grid 100..200 with 11 lines at P = 2, the close at 150.
+struct QuantCheckRow {
+    const char* what;
+    std::function<void(EXQuantSaveStrategyConfig&, quant::CheckInput&)> change;
+    const char* refusedWith;  // a key, or "" for taken
+};
+
+TEST(EXQuantRules, ChecksRunInOrderAndShowOnlyTheFirstFailure) {
+    const auto key = [](const char* k) { return LanguageTools::getString(k); };
+    const std::vector<QuantCheckRow> rows{
+        {"a whole form", [](auto&, auto&) {}, ""},
+        {"no investment", [](auto& c, auto&) { c.totalQuoteAmount = ""; }, "otc_mustWrite_tex"},
+        {"range x1.02 above the top", [](auto& c, auto& in) {
+             c.lowestPrice = "100"; c.highestPrice = "101.9"; in.closePrice = "101"; }, "quant_range_error"},
+        {"range x1.02 on the top", [](auto& c, auto& in) {
+             c.lowestPrice = "100"; c.highestPrice = "102"; in.closePrice = "101"; }, ""},
+        {"1 grid", [](auto& c, auto&) { c.gridNumber = "1"; }, "quant_gridLineNumber_error"},
+        {"2 grids", [](auto& c, auto&) { c.gridNumber = "2"; }, ""},
+        {"100 grids", [](auto& c, auto&) { c.gridNumber = "100"; c.everyGridLimitMin = "1"; }, ""},
+        {"101 grids", [](auto& c, auto&) { c.gridNumber = "101"; }, "quant_gridLineNumber_error"},
+        {"stop-low at the lowest", [](auto& c, auto&) { c.stopLowPrice = "100"; }, ""},
+        {"stop-high at the highest", [](auto& c, auto&) { c.stopHighPrice = "200"; }, "quant_stop_high_error"},
+        {"no close skips the range to the close", [](auto& c, auto& in) {
+             in.closePrice = ""; c.lowestPrice = "160"; c.highestPrice = "200"; }, ""},
+        {"no close refuses a stop-low", [](auto& c, auto& in) { in.closePrice = ""; c.stopLowPrice = "90"; },
+         "quant_stopMinPrice_error"},
+        {"the close under the lowest", [](auto& c, auto&) { c.lowestPrice = "160"; }, "quant_grid_closeLessThanLow"},
+        {"the close over the highest", [](auto&, auto& in) { in.closePrice = "201"; },
+         "quant_grid_closeGreaterThanHigh"},
+        {"a negative profit per grid and no money: the profit first", [](auto& c, auto& in) {
+             c.everyProfitMin = "-0.1"; in.marketBalance = "0"; }, "quant_everyProfitMin_error"},
+        {"below the minimum order", [](auto& c, auto&) { c.minimumOrderQuantity = "600"; },
+         "quant_minimumOrderQuantity_error"},
+        {"an AI form without the server's grid", [](auto& c, auto& in) {
+             in.tab = EXQuantStrategyType::aiStrategy; c.gridNumber = ""; }, "otc_mustWrite_tex"},
+    };
+    for (const auto& row : rows) {
+        EXQuantSaveStrategyConfig c;
+        c.lowestPrice = "100";
+        c.highestPrice = "200";
+        c.gridNumber = "11";
+        c.totalQuoteAmount = "500";
+        c.everyProfitMin = "5.06";
+        c.limitTotalMin = "50";
+        c.everyGridLimitMin = "10";
+        quant::CheckInput in;
+        in.tab = EXQuantStrategyType::customStrategy;
+        in.closePrice = "150";
+        in.marketBalance = "1000";
+        in.pricePrecision = 2;
+        in.marketName = "USDT";
+        in.quoteDisplayName = "USDT";
+        row.change(c, in);
+        const auto refusal = quant::checkStrategyConfig(c, in);
+        if (*row.refusedWith) {
+            ASSERT_TRUE(refusal) << row.what;
+            EXPECT_EQ(refusal->message, key(row.refusedWith)) << row.what;
+        } else {
+            EXPECT_FALSE(refusal) << row.what << ": " << (refusal ? refusal->message : "");
+        }
+    }
+}
+
+TEST(EXQuantRules, FloorBalanceAndBaseAmountMessagesCarryTheirFigures) {
+    EXQuantSaveStrategyConfig c;
+    c.lowestPrice = "100";
+    c.highestPrice = "200";
+    c.gridNumber = "5";
+    c.totalQuoteAmount = "50";
+    c.limitTotalMin = "100";
+    c.everyGridLimitMin = "10";
+    quant::CheckInput in;
+    in.tab = EXQuantStrategyType::customStrategy;
+    in.closePrice = "150";
+    in.marketBalance = "1000";
+    in.pricePrecision = 2;
+    in.marketName = "USDT";
+    in.quoteDisplayName = "Tether";
+    // max(10 x 4, 100) = 100 above 50, written at P with the quote coin's name.
+    auto refusal = quant::checkStrategyConfig(c, in);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->message.find("100.00 Tether"), std::string::npos) << refusal->message;
+    EXPECT_TRUE(refusal->keepKeyboard);
+    // An empty grid count skips the floor.
+    c.gridNumber = "";
+    in.tab = EXQuantStrategyType::aiStrategy;
+    c.gridNumber = "x";
+    EXPECT_FALSE(quant::checkStrategyConfig(c, in));
+    c.gridNumber = "5";
+    c.totalQuoteAmount = "2000";
+    c.limitTotalMin = "0";
+    refusal = quant::checkStrategyConfig(c, in);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, "USDT" + LanguageTools::getString("quant_balance_error"));
+    in.coinBalance = "0.4";
+    in.baseDisplayName = "BTC";
+    EXPECT_EQ(quant::checkBaseAmount("0.5", in)->message,
+              LanguageTools::getString("quant_baseBalance_error") + " 0.5 BTC");
+    EXPECT_FALSE(quant::checkBaseAmount("0.4", in));
+}
+
+TEST(EXQuantRules, TheFloorTextIsNeverAFormatOfItsOwn) {
+    // A downloaded text with stray directives keeps them as written and fills only its placeholder.
+    EXPECT_EQ(quant::floorMessage("%n at least %@, 100%", "100.00 USDT"), "%n at least 100.00 USDT, 100%");
+    // Placeholders that do not match the one argument leave the text as it came.
+    EXPECT_EQ(quant::floorMessage("%@ or %@", "100.00 USDT"), "%@ or %@");
+    EXPECT_EQ(quant::floorMessage("Invest at least %@ (5%)", "100.00 USDT"), "Invest at least 100.00 USDT (5%)");
+    EXPECT_EQ(quant::floorMessage("%1$@ minimum", "7 USDT"), "7 USDT minimum");
+}
+
+TEST(EXQuantRules, CustomEstimateOfBothGridTypes) {
+    const auto note = quant::profitPlaceholder();
+    struct Case {
+        const char* high;
+        const char* low;
+        const char* count;
+        bool geometric;
+        std::string text;
+        std::optional<std::string> published;
+    };
+    const std::vector<Case> cases{
+        {"200", "100", "11", false, "5.06%～9.80%", "5.06"},
+        {"200", "100", "11", true, "6.97%", "6.97"},
+        {"200", "100", "1", false, "-0.20%～-0.20%", "-0.20"},
+        {"200", "100", "1", true, "", std::nullopt},
+        {"200", "0", "11", false, note, std::nullopt},
+        {"200", "0.00", "11", true, note, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto e = c.geometric ? quant::geometricProfit(c.high, c.low, c.count, "0.001")
+                                   : quant::arithmeticProfit(c.high, c.low, c.count, "0.001");
+        EXPECT_EQ(e.text, c.text) << c.high << "/" << c.low << "/" << c.count;
+        EXPECT_EQ(e.published, c.published) << c.high << "/" << c.low << "/" << c.count;
+    }
+    EXPECT_EQ(quant::shortestText(std::pow(2.0, 0.1)), "1.0717734625362931");
+}
+
+TEST(EXQuantRules, FormatsCutTowardZeroWithTheirColours) {
+    EXPECT_EQ(quant::yieldText(""), "0.00%");
+    EXPECT_EQ(quant::yieldColor(""), Keelbase::ThemeState::success());
+    EXPECT_EQ(quant::yieldColor("0"), Keelbase::ThemeLabel::colorLite());
+    EXPECT_EQ(quant::yieldColor("0.00"), Keelbase::ThemekLine::up());
+    EXPECT_EQ(quant::yieldText("-1.239"), "-1.23%");
+    EXPECT_EQ(quant::yieldColor("-1.239"), Keelbase::ThemekLine::down());
+    EXPECT_EQ(quant::profitText("12.3456", 2), "+12.34");
+    EXPECT_EQ(quant::profitText("0", 2), "0.00");
+    EXPECT_EQ(quant::profitText("0.123456", 4), "+0.1234");
+    EXPECT_EQ(quant::profitText("-0.5", 2), "-0.50");
+    EXPECT_EQ(quant::decimalString("10.9", 0), "10");
+    EXPECT_EQ(quant::decimalString("0.1", 4), "0.1000");
+    EXPECT_EQ(quant::formatAmount("", 2), "");
+    EXPECT_EQ(quant::formatAmount("--", 2), "--");
+    // A pair the store lacks formats at 8 decimals.
+    EXPECT_EQ(quant::decimalString("1", CoinMapEntity{}.priceDecimal()), "1.00000000");
+}
+
+TEST(EXQuantRules, GridOrdersAgainstThePrice) {
+    const auto sides = quant::filterGrids({"99", "100", "101"}, {"100", "102"}, "100");
+    EXPECT_EQ(sides.buys, (std::vector<std::string>{"99", "100"}));
+    EXPECT_EQ(sides.sells, (std::vector<std::string>{"100", "102"}));
+    EXPECT_EQ(sides.buys.size() + sides.sells.size(), 4u);
+    EXPECT_EQ(std::max(sides.buys.size(), sides.sells.size()), 2u);
+    // No price yet: no positive buy stays, every sell does.
+    EXPECT_TRUE(quant::filterGrids({"99"}, {"1"}, "").buys.empty());
+    EXPECT_EQ(quant::buyDistance("98", "100"), "-2.00%");
+    EXPECT_EQ(quant::sellDistance("102.5", "100"), "+2.50%");
+    EXPECT_EQ(quant::buyDistance("100", "100"), "-0.00%");
+    EXPECT_EQ(quant::sellDistance("100", "100"), "+0.00%");
+    EXPECT_EQ(quant::buyDistance("98", "0"), "-100.00%");
+    EXPECT_FALSE(quant::buyDistance("98", ""));
+    EXPECT_DOUBLE_EQ(quant::progressValue("100", "90", "110"), 0.5);
+    EXPECT_DOUBLE_EQ(quant::progressValue("90", "90", "110"), 0.00001);
+    EXPECT_DOUBLE_EQ(quant::progressValue("95", "90", "90"), 0);
+    EXPECT_DOUBLE_EQ(quant::progressValue("95", "90", ""), 1);
+    EXPECT_DOUBLE_EQ(quant::progressValue("95", "", "90"), 0.00001);
+    struct Norm {
+        double in, out;
+    };
+    for (const auto& n : std::vector<Norm>{{0.45, 0.45}, {45, 0.45}, {150, 1}, {-0.3, 0.3}, {1.5, 0.015}, {1, 1}})
+        EXPECT_NEAR(quant::normalisedProgress(n.in), n.out, 1e-6) << n.in;
+}
+
+TEST(EXQuantRules, RunningTimeNeverGoesBelowZero) {
+    EXQuantStrategyListItem stopped;
+    stopped.strategyStatus = "3";
+    stopped.startTime = "1700000000000";
+    stopped.endTime = std::to_string(1700000000000LL + (26LL * 3600 + 3 * 60) * 1000);
+    const auto zero = Keelbase::DateTools::updateTimeToCurrennTime(1700000000000.0, true, 1700000000000.0, true);
+    EXPECT_EQ(quant::runningTime(stopped),
+              Keelbase::DateTools::updateTimeToCurrennTime(1700000000000.0, true, 1700000000000.0 + 93780000, true));
+    EXPECT_NE(quant::runningTime(stopped), zero);
+    // A server clock ahead of this one: the span is no time, never a negative one.
+    auto ahead = stopped;
+    ahead.endTime = "1600000000000";
+    EXPECT_EQ(quant::runningTime(ahead), zero);
+    EXPECT_EQ(quant::runningTime(ahead).find('-'), std::string::npos);
+}
+
+TEST(EXQuantRules, PagesGoOnOnlyAfterAFullPageAndAnEmptyLaterPageKeepsTheRows) {
+    EXPECT_FALSE(quant::hasMorePages(19, 20));
+    EXPECT_TRUE(quant::hasMorePages(20, 20));
+    // The running list asks for 100: 20 rows are all there is.
+    EXPECT_FALSE(quant::hasMorePages(20, 100));
+    EXPECT_EQ(quant::countText(99), "99");
+    EXPECT_EQ(quant::countText(100), "99+");
+    std::vector<int> rows{1, 2};
+    quant::mergePage(rows, 2, std::vector<int>{3});
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
+    quant::mergePage(rows, 3, std::vector<int>{});
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
+    // A tick asks page 1 again and replaces what pages appended.
+    quant::mergePage(rows, 1, std::vector<int>{9});
+    EXPECT_EQ(rows, (std::vector<int>{9}));
+    quant::mergePage(rows, 1, std::vector<int>{});
+    EXPECT_TRUE(rows.empty());
+}
+
+}  // namespace

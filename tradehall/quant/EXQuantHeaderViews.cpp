@@ -1,0 +1,369 @@
+#include "tradehall/quant/EXQuantHeaderViews.hpp"
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/fields/EXSwitch.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/quant/EXQuantRules.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using Keelbase::ThemeFont;
+using Keelbase::ThemeLabel;
+using Keelbase::ThemeView;
+
+std::string quantText(const char* key) {
+    return LanguageTools::getString(key);
+}
+
+std::string quantCoinName(const std::string& code) {
+    return EXAppMarketManager::shared()->marketVm->coinDisplayName(code);
+}
+
+CoinMapEntity quantPairNamed(const std::string& name) {
+    const auto* found = name.empty() ? nullptr : EXAppMarketManager::shared()->marketVm->pairNamed(name);
+    return found && *found ? **found : CoinMapEntity{};
+}
+
+std::shared_ptr<platform::UILabel> quantLabel(platform::UIView& parent, const platform::CGRect& frame,
+                                              Keelbase::FontPtr font, platform::UIColorPtr color,
+                                              const std::string& text = {}) {
+    auto label = platform::UILabel::create(frame);
+    label->setFont(std::move(font));
+    label->setTextColor(std::move(color));
+    label->setText(text);
+    parent.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<EXQuantAmountInputView> quantInput(platform::UIView& parent, const platform::CGRect& frame,
+                                                   const char* placeholder) {
+    auto input = EXQuantAmountInputView::create(frame);
+    input->setPlaceHolder(std::string(placeholder));
+    parent.addSubview(input);
+    return input;
+}
+
+std::shared_ptr<Keelbase::RepeatButton> quantConfirm(platform::UIView& parent, const platform::CGRect& frame) {
+    auto button = Keelbase::RepeatButton::create(frame);
+    button->setTitle(quantText("quant_start_trade"), platform::UIControlStateNormal);
+    button->setTitleColor(ThemeLabel::white(), platform::UIControlStateNormal);
+    button->setBackgroundColor(ThemeLabel::colorHighlight());
+    button->layer()->setCornerRadius(4);
+    button->titleLabel()->setFont(ThemeFont::HeadBold());
+    parent.addSubview(button);
+    return button;
+}
+
+}  // namespace
+
+// --- Amount input ---
+
+std::shared_ptr<EXQuantAmountInputView> EXQuantAmountInputView::create(const platform::CGRect& frame) {
+    return make<EXQuantAmountInputView>(frame);
+}
+
+EXQuantAmountInputView::EXQuantAmountInputView(const platform::CGRect& frame)
+    : EXBaseField(frame), inputTextField(platform::UITextField::create()), rightLabel(platform::UILabel::create()) {}
+
+void EXQuantAmountInputView::onCreate() {
+    EXBaseField::onCreate();
+    addSubview(inputTextField);
+    addSubview(rightLabel);
+    rightLabel->setFont(ThemeFont::HeadRegular());
+    rightLabel->setTextColor(ThemeLabel::colorMedium());
+    rightLabel->setTextAlignment(platform::NSTextAlignment::right);
+    auto self = std::static_pointer_cast<EXQuantAmountInputView>(shared_from_this());
+    inputTextField->setDelegate(self);
+    inputTextField->setKeyboardType(platform::UIKeyboardType::decimalPad);
+    inputTextField->setFont(ThemeFont::HeadBold());
+    inputTextField->setTextColor(ThemeLabel::colorLite());
+    setBackgroundColor(ThemeView::bg());
+    layer()->setBorderWidth(1);
+    layer()->setCornerRadius(4);
+    style->bind(inputTextField, self, true);
+    presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
+    presenter_->configWithTextField(inputTextField);
+}
+
+void EXQuantAmountInputView::layoutSubviews() {
+    EXBaseField::layoutSubviews();
+    const auto size = bounds().size;
+    inputTextField->setFrame({12, 0, size.width - 100, size.height});
+    rightLabel->setFrame({size.width - 88, 0, 76, size.height});
+}
+
+void EXQuantAmountInputView::setPlaceHolder(const std::optional<std::string>& key) {
+    Keelbase::setPlaceHolderAtt(*inputTextField, key ? LanguageTools::getString(*key) : std::string(),
+                                ThemeLabel::colorDark(), 14);
+}
+
+void EXQuantAmountInputView::updateCoinSymbol(const std::string& coin) {
+    rightLabel->setText(quantCoinName(coin));
+    symbol = coin;
+}
+
+void EXQuantAmountInputView::clearText() {
+    inputTextField->setText("");
+}
+
+void EXQuantAmountInputView::textValueChanged(const std::string& value) {
+    if (panelTextBlock) panelTextBlock(value);
+    reportValueChanged(value);
+}
+
+// --- AI panel ---
+
+std::shared_ptr<EXQuantAIHeaderView> EXQuantAIHeaderView::create(platform::CGFloat width) {
+    auto view = std::make_shared<EXQuantAIHeaderView>(platform::CGRect{0, 0, width, kHeight});
+    view->build();
+    return view;
+}
+
+EXQuantAIHeaderView::EXQuantAIHeaderView(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+void EXQuantAIHeaderView::build() {
+    setBackgroundColor(ThemeView::bg());
+    const platform::CGFloat w = frame().size.width;
+    const platform::CGFloat half = (w - 30) / 2;
+    auto caption = [&](platform::CGFloat x, platform::CGFloat y, const char* key) {
+        quantLabel(*this, {x, y, half, 18}, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(), quantText(key));
+    };
+    caption(15, 12, "quant_seven_annualized_yield");
+    sevenAnnualizedYieldValueLabel =
+        quantLabel(*this, {15, 30, half, 24}, ThemeFont::HeadBold(), Keelbase::ThemeState::success(), "0.00%");
+    caption(15 + half, 12, "quant_every_profit");
+    everyProfitValueLabel =
+        quantLabel(*this, {15 + half, 30, half, 24}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
+    caption(15, 60, "quant_price_section");
+    priceSectionValueLabel =
+        quantLabel(*this, {15, 78, half, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
+    caption(15 + half, 60, "quant_grid_number");
+    gridAmountValueLabel =
+        quantLabel(*this, {15 + half, 78, half, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
+    caption(15, 108, "quant_invest_amount");
+    quoteAmountInputView = quantInput(*this, {15, 128, w - 30, 44}, "quant_invest_amount");
+    useOwnBaseLabel =
+        quantLabel(*this, {15, 180, w - 90, 24}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(),
+                   quantText("quant_use_own_base"));
+    useOwnBaseSwitch = EXSwitch::create({w - 63, 180, 48, 24});
+    addSubview(useOwnBaseSwitch);
+    quantLabel(*this, {15, 212, w - 30, 18}, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(),
+               quantText("quant_stop_hign_and_low") + quantText("common_text_optionalinput"));
+    stopLowInputView = quantInput(*this, {15, 232, half - 5, 44}, "quant_stop_low_price");
+    stopHighInputView = quantInput(*this, {20 + half, 232, half - 5, 44}, "quant_stop_high_price");
+    for (const auto& input : {stopLowInputView, stopHighInputView})
+        Keelbase::setPlaceHolderAtt(*input->inputTextField,
+                                    quantText(input == stopLowInputView ? "quant_stop_low_price"
+                                                                        : "quant_stop_high_price"),
+                                    ThemeLabel::colorDark(), 16);
+    caption(15, 286, "assets_text_available");
+    assetsAvailableValueLabel =
+        quantLabel(*this, {15, 304, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
+    assetsAvailableValueLabel->setAdjustsFontSizeToFitWidth(true);
+    confirmButton = quantConfirm(*this, {15, 336, w - 30, 44});
+}
+
+void EXQuantAIHeaderView::resetProposal() {
+    priceSectionValueLabel->setText("--");
+    gridAmountValueLabel->setText("--");
+    everyProfitValueLabel->setText("--");
+    sevenAnnualizedYieldValueLabel->setTextColor(Keelbase::ThemeState::success());
+    sevenAnnualizedYieldValueLabel->setText("0.00%");
+    useOwnBaseSwitch->setSelected(false);
+    useOwnBaseLabel->setText(quantText("quant_use_own_base") + quantCoinName(coinSymbol));
+}
+
+void EXQuantAIHeaderView::updateSymbols(const std::string& coin, const std::string& base) {
+    coinSymbol = coin;
+    baseSymbol = base;
+    for (const auto& input : {quoteAmountInputView, stopLowInputView, stopHighInputView}) input->updateCoinSymbol(base);
+    resetProposal();
+    if (!savedLoginToken()) updateBalances("--", "--");
+}
+
+void EXQuantAIHeaderView::updateBalances(const std::string& coinAmount, const std::string& marketAmount) {
+    assetsAvailableValueLabel->setText(marketAmount + " " + quantCoinName(baseSymbol) + " " + coinAmount + " " +
+                                       quantCoinName(coinSymbol));
+}
+
+void EXQuantAIHeaderView::updateStrategyInfo(const EXQuantAIStrategyInfoDataModel& info) {
+    coinMap = quantPairNamed(info.symbol);
+    for (const auto& input : {quoteAmountInputView, stopLowInputView, stopHighInputView}) input->decimal = coinMap.price;
+    sevenAnnualizedYieldValueLabel->setTextColor(quant::yieldColor(info.sevenAnnualizedYield));
+    sevenAnnualizedYieldValueLabel->setText(quant::yieldText(info.sevenAnnualizedYield));
+    everyProfitValueLabel->setText(quant::formatAmount(info.everyProfitMin, 2) + "%~" +
+                                   quant::formatAmount(info.everyProfitMax, 2) + "%(" +
+                                   quantText("quant_profitNoFee_tip") + ")");
+    if (!info.configParamMap) {
+        // A proposal without a grid shows none, never the previous one's.
+        priceSectionValueLabel->setText("--");
+        gridAmountValueLabel->setText("--");
+        useOwnBaseSwitch->setSelected(false);
+        return;
+    }
+    const auto& grid = *info.configParamMap;
+    const int p = coinMap.priceDecimal();
+    useOwnBaseLabel->setText(quantText("quant_use_own_base") + quantCoinName(coinMap.coinName));
+    priceSectionValueLabel->setText(quant::decimalString(grid.lowestPrice, p) + "~" +
+                                    quant::decimalString(grid.highestPrice, p));
+    gridAmountValueLabel->setText(grid.gridNumber);
+    useOwnBaseSwitch->setSelected(grid.useOwnBase == "1");
+}
+
+void EXQuantAIHeaderView::updateBaseAmount(const std::string& amount) {
+    std::string text = quantText("quant_use_own_base") + quantCoinName(coinMap.coinName);
+    if (!amount.empty()) text += "(" + quantText("grid_need_least_tips") + amount + ")";
+    useOwnBaseLabel->setText(text);
+}
+
+void EXQuantAIHeaderView::resetInputs(bool clearAvailable) {
+    if (clearAvailable) updateBalances("--", "--");
+    for (const auto& input : {quoteAmountInputView, stopLowInputView, stopHighInputView}) input->clearText();
+}
+
+// --- Custom panel ---
+
+std::shared_ptr<EXQuantCustomHeaderView> EXQuantCustomHeaderView::create(platform::CGFloat width) {
+    auto view = std::make_shared<EXQuantCustomHeaderView>(platform::CGRect{0, 0, width, kHeight});
+    view->build();
+    return view;
+}
+
+EXQuantCustomHeaderView::EXQuantCustomHeaderView(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+void EXQuantCustomHeaderView::build() {
+    setBackgroundColor(ThemeView::bg());
+    const platform::CGFloat w = frame().size.width;
+    const platform::CGFloat half = (w - 30) / 2;
+    auto caption = [&](platform::CGFloat y, const std::string& text) {
+        quantLabel(*this, {15, y, w - 30, 18}, ThemeFont::BodyRegular(), ThemeLabel::colorMedium(), text);
+    };
+    caption(10, quantText("quant_price_section"));
+    lowPriceInputView = quantInput(*this, {15, 30, half - 5, 44}, "quant_low_price");
+    highPriceInputView = quantInput(*this, {20 + half, 30, half - 5, 44}, "quant_high_price");
+    caption(82, quantText("quant_grid_number"));
+    gridAmountTextField = quantInput(*this, {15, 102, half - 5, 44}, "quant_grid_number");
+    gridAmountTextField->inputTextField->setKeyboardType(platform::UIKeyboardType::numberPad);
+    Keelbase::setPlaceHolderAtt(*gridAmountTextField->inputTextField, "2-100", ThemeLabel::colorDark(), 16);
+    gridTypeOneButton = platform::UIButton::create({20 + half, 106, half / 2 - 5, 36});
+    gridTypeTwoButton = platform::UIButton::create({25 + half + half / 2, 106, half / 2 - 10, 36});
+    std::weak_ptr<EXQuantCustomHeaderView> weak =
+        std::static_pointer_cast<EXQuantCustomHeaderView>(shared_from_this());
+    for (const auto& button : {gridTypeOneButton, gridTypeTwoButton}) {
+        button->titleLabel()->setFont(ThemeFont::BodyRegular());
+        button->layer()->setCornerRadius(4);
+        button->layer()->setBorderWidth(0.5);
+        addSubview(button);
+        button->addTarget(
+            [weak](platform::UIControl& sender, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->updateSelectedTypeWithBtn(static_cast<platform::UIButton&>(sender));
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    gridTypeOneButton->setTitle(quantText("quant_grid_line_type1"), platform::UIControlStateNormal);
+    gridTypeTwoButton->setTitle(quantText("quant_grid_line_type2"), platform::UIControlStateNormal);
+    profitsLabel = quantLabel(*this, {15, 152, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(),
+                              quant::profitPlaceholder());
+    profitsLabel->setAdjustsFontSizeToFitWidth(true);
+    caption(180, quantText("quant_invest_amount"));
+    quoteAmountInputView = quantInput(*this, {15, 200, w - 30, 44}, "quant_invest_amount");
+    useOwnBaseLabel = quantLabel(*this, {15, 252, w - 90, 24}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(),
+                                 quantText("quant_use_own_base"));
+    useOwnBaseSwitch = EXSwitch::create({w - 63, 252, 48, 24});
+    addSubview(useOwnBaseSwitch);
+    caption(286, quantText("quant_stop_hign_and_low") + quantText("common_text_optionalinput"));
+    stopLowInputView = quantInput(*this, {15, 306, half - 5, 44}, "quant_stop_low_price");
+    stopHighInputView = quantInput(*this, {20 + half, 306, half - 5, 44}, "quant_stop_high_price");
+    caption(360, quantText("assets_text_available"));
+    assetsAvailableValueLabel =
+        quantLabel(*this, {15, 380, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
+    assetsAvailableValueLabel->setAdjustsFontSizeToFitWidth(true);
+    confrimBtn = quantConfirm(*this, {15, 414, w - 30, 44});
+    updateSelectedTypeWithBtn(*gridTypeOneButton);
+    for (const auto& input : {lowPriceInputView, highPriceInputView, gridAmountTextField}) {
+        input->panelTextBlock = [weak](const std::string&) {
+            if (auto self = weak.lock()) self->priceInputsChanged();
+        };
+    }
+}
+
+void EXQuantCustomHeaderView::priceInputsChanged() {
+    low = lowPriceInputView->inputTextField->text();
+    high = highPriceInputView->inputTextField->text();
+    gridNumber = gridAmountTextField->inputTextField->text();
+    if (low.empty() || high.empty() || gridNumber.empty()) {
+        profitsLabel->setText(quant::profitPlaceholder());
+        return;
+    }
+    updateProfits(high, low, gridNumber);
+}
+
+void EXQuantCustomHeaderView::updateSelectedTypeWithBtn(const platform::UIButton& button) {
+    const bool one = &button == gridTypeOneButton.get();
+    if (gridLineChangeBlock) gridLineChangeBlock(one ? "1" : "2");
+    const auto& chosen = one ? gridTypeOneButton : gridTypeTwoButton;
+    const auto& other = one ? gridTypeTwoButton : gridTypeOneButton;
+    chosen->setSelected(true);
+    other->setSelected(false);
+    chosen->layer()->setBorderColor(ThemeView::highlight());
+    // The accent marks the chosen type's border; its title stays dark enough to read.
+    chosen->setTitleColor(ThemeLabel::colorLite(), platform::UIControlStateNormal);
+    chosen->setTitleColor(ThemeLabel::colorLite(), platform::UIControlStateSelected);
+    other->layer()->setBorderColor(ThemeLabel::colorMedium());
+    other->setTitleColor(one ? ThemeLabel::colorMedium() : Keelbase::themeColor("text2"),
+                         platform::UIControlStateNormal);
+    if (!high.empty() && !low.empty() && !gridNumber.empty()) updateProfits(high, low, gridNumber);
+}
+
+void EXQuantCustomHeaderView::updateProfits(const std::string& h, const std::string& l, const std::string& n) {
+    const auto estimate = gridTypeOneButton->isSelected() ? quant::arithmeticProfit(h, l, n, fee)
+                                                          : quant::geometricProfit(h, l, n, fee);
+    if (estimate.published) minProfitPublish.onNext(*estimate.published);
+    profitsLabel->setText(estimate.text + "(" + quantText("trading_fee_deducted") + ")");
+}
+
+void EXQuantCustomHeaderView::updateSymbol(const std::string& name) {
+    coinMap = quantPairNamed(name);
+    coinSymbol = coinMap.coinName;
+    marketSymbol = coinMap.marketName;
+    for (const auto& input :
+         {lowPriceInputView, highPriceInputView, stopLowInputView, stopHighInputView, quoteAmountInputView})
+        input->decimal = coinMap.price;
+    useOwnBaseLabel->setText(quantText("quant_use_own_base") + quantCoinName(coinSymbol));
+    for (const auto& input :
+         {quoteAmountInputView, stopLowInputView, stopHighInputView, lowPriceInputView, highPriceInputView})
+        input->updateCoinSymbol(marketSymbol);
+    useOwnBaseSwitch->setSelected(false);
+}
+
+void EXQuantCustomHeaderView::updateBalances(const std::string& coinAmount, const std::string& marketAmount) {
+    assetsAvailableValueLabel->setText(marketAmount + quantCoinName(marketSymbol) + " " + coinAmount +
+                                       quantCoinName(coinSymbol));
+}
+
+void EXQuantCustomHeaderView::updateBaseAmount(const std::string& amount) {
+    std::string text = quantText("quant_use_own_base") + quantCoinName(coinMap.coinName);
+    if (!amount.empty()) text += "(" + quantText("grid_need_least_tips") + amount + ")";
+    useOwnBaseLabel->setText(text);
+}
+
+void EXQuantCustomHeaderView::resetInputs(bool clearAvailable) {
+    if (clearAvailable) updateBalances("--", "--");
+    for (const auto& input : {lowPriceInputView, highPriceInputView, gridAmountTextField, stopLowInputView,
+                              stopHighInputView, quoteAmountInputView})
+        input->clearText();
+    profitsLabel->setText(quant::profitPlaceholder());
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,134 @@
+#include "tradehall/quant/EXQuantHistoryListVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/quant/EXQuantDetailContainer.hpp"
+#include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/quant/EXQuantRules.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+std::shared_ptr<EXNavigation> EXQuantHistoryListVC::navigation() {
+    if (!navigation_) {
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableview, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXQuantHistoryListVC::largeTitleValueChanged(platform::CGFloat height) {
+    if (!tableview) return;
+    auto frame = tableview->frame();
+    const auto bottom = frame.maxY();
+    frame.origin.y = height;
+    frame.size.height = bottom - height;
+    tableview->setFrame(frame);
+}
+
+void EXQuantHistoryListVC::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    const auto bounds = platform::UIScreen::mainScreen().bounds();
+    const platform::CGFloat top = Keelbase::getStatusHeight2() + 44;
+    tableview = platform::UITableView::create(platform::CGRect{0, top, bounds.size.width, bounds.size.height - top},
+                                              platform::UITableViewStyle::plain);
+    tableview->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableview->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableview->registerClass<EXQuantOrderListCell>(EXQuantOrderListCell::kIdentifier);
+    auto self = std::static_pointer_cast<EXQuantHistoryListVC>(shared_from_this());
+    tableview->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableview->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    view()->addSubview(tableview);
+    auto bar = navigation();
+    bar->middleTitle()->setText(LanguageTools::getString("quant_entrust_historyList"));
+    view()->addSubview(bar);
+    bar->setNavtype(NavType::listtitle);
+    std::weak_ptr<EXQuantHistoryListVC> weak = self;
+    refresh::setHeader(*tableview, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                           if (auto screen = weak.lock()) screen->requestHistory(1);
+                       }));
+    refresh::setFooter(*tableview, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           if (auto screen = weak.lock()) screen->requestHistory(screen->currentPage + 1);
+                       }));
+    requestHistory(1);
+}
+
+void EXQuantHistoryListVC::requestHistory(int page) {
+    if (!savedLoginToken() || entity.name.empty()) {
+        if (auto header = refresh::header(*tableview)) header->endRefreshing();
+        if (auto footer = refresh::footer(*tableview)) footer->endRefreshing();
+        return;
+    }
+    const auto ticket = ++ticket_;
+    std::weak_ptr<EXQuantHistoryListVC> weak = std::static_pointer_cast<EXQuantHistoryListVC>(shared_from_this());
+    bag_.insert(mapModel<EXQuantStrategyList>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                  AppAPIEndPoint::quantGetStrategyList(
+                                                      entity.name, std::to_string(page), "0",
+                                                      std::to_string(kPageSize))))
+                    .subscribe(
+                        [weak, ticket, page](const EXQuantStrategyList& list) {
+                            auto screen = weak.lock();
+                            if (!screen || ticket != screen->ticket_) return;
+                            screen->handleHistory(page, list.strategyVoList);
+                        },
+                        [weak](const rx::Error&) {
+                            auto screen = weak.lock();
+                            if (!screen) return;
+                            if (auto header = refresh::header(*screen->tableview)) header->endRefreshing();
+                            if (auto footer = refresh::footer(*screen->tableview)) footer->endRefreshing();
+                        }));
+}
+
+void EXQuantHistoryListVC::handleHistory(int page, std::vector<EXQuantStrategyListItem> list) {
+    if (auto footer = refresh::footer(*tableview)) {
+        if (quant::hasMorePages(list.size(), kPageSize))
+            footer->endRefreshing();
+        else
+            footer->endRefreshingWithNoMoreData();
+    }
+    if (auto header = refresh::header(*tableview)) header->endRefreshing();
+    // The page advances only with a reply that brought rows; an empty later page keeps them.
+    if (page == 1 || !list.empty()) currentPage = page;
+    quant::mergePage(rowDatas, page, std::move(list));
+    tableview->reloadData();
+}
+
+void EXQuantHistoryListVC::openDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
+    if (strategyId.empty()) return;
+    if (auto nav = navigationController()) nav->pushViewController(EXQuantDetailContainer::create(strategyId, item), true);
+}
+
+platform::UITableViewCellPtr EXQuantHistoryListVC::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXQuantOrderListCell>(
+        table.dequeueReusableCell(EXQuantOrderListCell::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(std::max(0, indexPath.row));
+    if (row >= rowDatas.size()) return cell;
+    const auto item = rowDatas[row];
+    cell->configure(item);
+    std::weak_ptr<EXQuantHistoryListVC> weak = std::static_pointer_cast<EXQuantHistoryListVC>(shared_from_this());
+    cell->detailQuantCallback = [weak, item](const std::string& id) {
+        if (auto screen = weak.lock()) screen->openDetail(id, item);
+    };
+    // History rows have stopped: their stop button never shows.
+    cell->closeQuantCallback = nullptr;
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXQuantHistoryListVC::heightForRowAtIndexPath(platform::UITableView&,
+                                                                               const platform::NSIndexPath&) {
+    return EXQuantOrderListCell::kHeight;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/quant/EXQuantModels.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/screens/EXNavigation.hpp"
+
+namespace Tradehall {
+
+// The user's finished strategies of one pair, 20 a page.
+class EXQuantHistoryListVC : public BaseVC,
+                             public NavigationPlugin,
+                             public platform::UITableViewDataSource,
+                             public platform::UITableViewDelegate {
+public:
+    static constexpr int kPageSize = 20;
+    static std::shared_ptr<EXQuantHistoryListVC> create() { return std::make_shared<EXQuantHistoryListVC>(); }
+
+    CoinMapEntity entity;
+    int currentPage = 1;
+    std::vector<EXQuantStrategyListItem> rowDatas;
+    std::shared_ptr<platform::UITableView> tableview;
+
+    void requestHistory(int page);
+    void handleHistory(int page, std::vector<EXQuantStrategyListItem> list);
+    void openDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
+
+    std::shared_ptr<EXNavigation> navigation() override;
+    void largeTitleValueChanged(platform::CGFloat height) override;
+    void viewDidLoad() override;
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override;
+
+private:
+    std::shared_ptr<EXNavigation> navigation_;
+    std::uint64_t ticket_ = 0;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/market/ContractWsDepthModel.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/quant/EXQuantModels.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+
+namespace platform {
+class UIButton;
+class UILabel;
+}  // namespace platform
+
+namespace Tradehall {
+
+class EXCheckBox;
+class EXQuantAIHeaderView;
+class EXQuantCustomHeaderView;
+
+// The running list's section header: the count of running strategies.
+class EXQuantHeader : public platform::UIView {
+public:
+    static std::shared_ptr<EXQuantHeader> create(const platform::CGRect& frame);
+    explicit EXQuantHeader(const platform::CGRect& frame) : platform::UIView(frame) {}
+    std::shared_ptr<platform::UILabel> orderLabel;
+    std::shared_ptr<EXCheckBox> hideOthers;
+    std::shared_ptr<platform::UIButton> historyBtn;
+
+private:
+    void setupViews();
+};
+
+// The grid-bot tab of the trading hub: the pair's live price, the AI and
+// custom grid forms with their checks and the save, and the user's running
+// strategies, refreshed every 3 seconds while shown.
+class EXQuantTradeVC : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
+public:
+    static std::shared_ptr<EXQuantTradeVC> create() { return std::make_shared<EXQuantTradeVC>(); }
+    EXQuantTradeVC();
+    ~EXQuantTradeVC() override;
+
+    int currentPage = 1;
+    EXQuantStrategyType strategyType = EXQuantStrategyType::aiStrategy;
+    CoinMapEntity entity;
+    std::string close;
+    EXKlineTictModel ticker;
+    std::vector<EXQuantStrategyListItem> rowDatas;
+    EXQuantSaveStrategyConfig aiConfig;
+    EXQuantSaveStrategyConfig customConfig;
+    std::string coinBalance;
+    std::string marketBalance;
+    std::string closePrice;
+    bool hideOthers = true;
+    // A save is in flight: cleared by its reply only, never by showing the screen again.
+    bool requesting = false;
+
+    std::shared_ptr<platform::UILabel> priceLabel, rateLabel, hLabel, lowLabel;
+    std::shared_ptr<platform::UIButton> aiTab, customTab;
+    std::shared_ptr<platform::UIButton> guideBtn;
+    std::shared_ptr<platform::UITableView> tableView;
+    std::shared_ptr<EXQuantHeader> sectionHeaderView;
+    std::shared_ptr<EXQuantAIHeaderView> aiHeader;
+    std::shared_ptr<EXQuantCustomHeaderView> customHeader;
+
+    void switchSymbol(const CoinMapEntity& pair);
+    void refreshTickerHeader();
+    void selectTab(int index);
+    void clearAsset();
+
+    void requestAIStrategyInfo();
+    void requestBalance();
+    void requestBaseAmount(EXQuantStrategyType tab);
+    void resetUseOwnBase();
+    void resetConfigs(bool clearBalances);
+    void saveStrategy();
+    void submitStrategy(const std::string& baseAmount, const EXQuantSaveStrategyConfig& config);
+
+    void startOrderListTimer();
+    void stopOrderListTimer();
+    void requestStrategyList(int page);
+    void handleStrategyList(int page, std::vector<EXQuantStrategyListItem> list);
+    void updateSectionHeader();
+    void hideOthersChanged(bool hide);
+    void showStopAlert(const std::string& strategyId);
+    void stopStrategy(const std::string& strategyId);
+    void openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
+    void toHistoryLists();
+    void guideAlert();
+
+    // The ticker record this screen subscribes; only it is ended when the screen leaves.
+    std::string tickerChannel() const { return "market_" + entity.symbol + "_ticker"; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void appActiveStateChanged(bool willResignActive) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override;
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override { return 46; }
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
+
+private:
+    EXQuantSaveStrategyConfig& currentConfig() {
+        return strategyType == EXQuantStrategyType::aiStrategy ? aiConfig : customConfig;
+    }
+    void bindHeaderInputs();
+    void configChanged(EXQuantStrategyType tab);
+    void subscribeTicker();
+    void cancelTicker();
+    // What the base amount is worth for: the tab, the pair and every input it depends on.
+    std::string baseAmountKey(EXQuantStrategyType tab) const;
+    std::shared_ptr<EXQuantTradeVC> self() { return std::static_pointer_cast<EXQuantTradeVC>(shared_from_this()); }
+
+    // The last base amount and the form it was computed for; a change of either clears it.
+    std::optional<std::pair<std::string, std::string>> calBase_;
+    // Each list request carries its number; only the latest one's reply is applied.
+    std::uint64_t listTicket_ = 0;
+    std::string stopping_;
+    // After a save whose reply never came: frees the button once the list has answered.
+    std::function<void()> pendingRelease_;
+    std::vector<std::string> subscribedRecords_;
+    std::shared_ptr<platform::UIView> tabIndicator_;
+    rx::Disposable orderListTimer_;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall
