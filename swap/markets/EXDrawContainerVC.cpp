@@ -129,8 +129,12 @@ void EXDrawContainerVC::buildViews() {
     const platform::CGFloat width = std::floor(exs_dr_Width());
     segmentedView->setFrame({0, topMargin() + 23 + 16 + 32 + 4, width - 16, segmentHeight});
     line()->setFrame({0, segmentHeight - 0.5, width - 16, 0.5});
-    const platform::CGFloat top = topMargin() + 131;
-    listContainerView()->setFrame({0, top, width, std::max<platform::CGFloat>(0, view()->bounds().height() - top)});
+    // Pinned, not framed: the panel sizes the view only once it holds it.
+    constraints::makeConstraints(listContainerView(), [&](ConstraintMaker& make) {
+        make.top().equalTo(view()).offset(topMargin() + 131);
+        make.left().bottom().equalTo(view());
+        make.width().equalTo(width);
+    });
 }
 
 void EXDrawContainerVC::selectStart(int index) {

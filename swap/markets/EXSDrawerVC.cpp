@@ -101,8 +101,10 @@ bool EXSDrawerVC::addWindow() {
     for (const auto& child : root->childViewControllers())
         if (std::dynamic_pointer_cast<EXSDrawerVC>(child)) return false;
     root->addChildViewController(shared_from_this());
-    root->view()->addSubview(view());
-    view()->setFrame(root->view()->bounds());
+    // Over the root in the window itself: the opener's own view, which may be
+    // the root's, takes no touches while the drawer is open.
+    window->addSubview(view());
+    view()->setFrame(window->bounds());
     return true;
 }
 

@@ -36,6 +36,7 @@ EXContractsModel contract(std::int64_t id, std::string symbol, std::string maxLe
     c.quote_coin = c.margin_coin = "USDT";
     c.coinResultVo.symbolPricePrecision = "2";
     c.coinResultVo.marginCoinPrecision = "2";
+    c.area = BTContract_Block_Type::CONTRACT_BLOCK_USDT;
     return c;
 }
 
@@ -60,6 +61,8 @@ protected:
         platform::UserDefaults::resetStandard();
         EXLanguageTools::shareInstance().initUserLanguage();
         EXSwapPublicInfo::shared().setSwapInfo({contract(1, "BTC-USDT", "100"), contract(2, "ETH-USDT", "20")});
+        // The drawer lists the stored ticker rows, as the framework's start stores them.
+        EXSwapPublicInfo::shared().setMarketTickers(*EXSwapPublicInfo::shared().getAllSwapTickers());
         screen->viewModel->setItemModel(EXSwapItemModel{1, "BTC-USDT"});
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->setRootViewController(screen);
