@@ -272,13 +272,16 @@ void EXCoMarketListContainer::viewDidLoad() {
     const auto& container = listContainerView();
     view()->addSubview(container);
     segmentedView->setListContainer(container);
+    // Under the bar to the page's own bottom: the hub sizes the page once it holds it.
     const auto bar = segmentedView->frame();
-    const platform::CGFloat top = bar.origin.y + bar.size.height;
-    container->setFrame({0, top, EXSCREEN_WIDTH(),
-                         view()->bounds().height() - top - EXTABBAR_HEIGHT() - EX_NAV_SCREEN_HEIGHT() - segmentHeight});
-    container->setAutoresizingMask(platform::UIViewAutoresizingFlexibleHeight);
+    constraints::makeConstraints(container, [&](ConstraintMaker& make) {
+        make.top().equalTo(view()).offset(bar.origin.y + bar.size.height);
+        make.left().bottom().equalTo(view());
+        make.width().equalTo(EXSCREEN_WIDTH());
+    });
     std::weak_ptr<EXCoMarketListContainer> weak =
         std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this());
+    container->reloadData();
     platform::NotificationCenter::defaultCenter().addObserver<EXCoMarketListContainer>(
         std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this()), NOTI_CONCTRACT_WS_RECONNECTED,
         [](EXCoMarketListContainer& self, const platform::Notification&) { self.noDataReload(); });
