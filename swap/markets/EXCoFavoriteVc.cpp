@@ -181,7 +181,7 @@ void EXCoFavoriteVc::handleReceiver() {
         const platform::NSIndexPath path{0, row};
         if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
         if (auto cell = std::dynamic_pointer_cast<EXSFavoriteTC>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindSwapModel(rowDatas_[static_cast<std::size_t>(row)]);
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
     }
 }
 

@@ -152,7 +152,7 @@ void EXCoMarketListVc::handleReceiver() {
             const platform::NSIndexPath path{0, row};
             if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
             if (auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table->cellForRowAtIndexPath(path)))
-                cell->bindSwapModel(rowDatas_[static_cast<std::size_t>(row)]);
+                cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
         }
     }
     if (auto header = refresh::header(*marketListTable())) header->endRefreshing();

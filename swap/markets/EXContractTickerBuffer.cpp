@@ -21,25 +21,39 @@ void EXContractTickerBuffer::setRows(const std::vector<EXSwapItemModel>& rows) {
 }
 
 void EXContractTickerBuffer::receive(const std::string& channel, const EXCOTickerModel& ticker) {
-    latest_.insert_or_assign(channel, ticker);
+    auto found = latest_.find(channel);
+    if (found == latest_.end()) found = latest_.emplace(channel, Latest{}).first;
+    auto& latest = found->second;
+    latest.close = ticker.close;
+    latest.rose = ticker.rose;
+    latest.vol = ticker.vol;
+    if (latest.waiting) return;
+    latest.waiting = true;
+    waiting_.emplace_back(&found->first, &latest);
+}
+
+void EXContractTickerBuffer::clear() {
+    for (auto& [channel, latest] : waiting_) latest->waiting = false;
+    waiting_.clear();
 }
 
 std::vector<int> EXContractTickerBuffer::flush(std::vector<EXSwapItemModel>& rows) {
     std::vector<int> changed;
-    changed.reserve(latest_.size());
-    for (auto& [channel, ticker] : latest_) {
-        auto found = rowsByChannel_.find(channel);
+    changed.reserve(waiting_.size());
+    for (auto& [channel, latest] : waiting_) {
+        latest->waiting = false;
+        auto found = rowsByChannel_.find(*channel);
         if (found == rowsByChannel_.end()) continue;
         for (const int index : found->second) {
             if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) continue;
             auto& row = rows[static_cast<std::size_t>(index)];
-            row.change_rate = ticker.rose;
-            row.last_px = ticker.close;
-            row.qty24 = ticker.vol;
+            row.change_rate = latest->rose;
+            row.last_px = latest->close;
+            row.qty24 = latest->vol;
             changed.push_back(index);
         }
     }
-    latest_.clear();
+    waiting_.clear();
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     return changed;

@@ -127,6 +127,21 @@ void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model) {
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    showTicker(item);
+}
+
+void EXDrawerListCell::bindTicker(const EXSwapItemModel& model) {
+    if (!swapItem || swapItem->instrument_id != model.instrument_id) {
+        bindSwapModel(model);
+        return;
+    }
+    swapItem->last_px = model.last_px;
+    swapItem->change_rate = model.change_rate;
+    swapItem->qty24 = model.qty24;
+    showTicker(*swapItem);
+}
+
+void EXDrawerListCell::showTicker(const EXSwapItemModel& item) {
     priceLabel->setText(item.last_px);
     const auto change = exsRowChange(item.change_rate);
     const auto& colour = change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
@@ -194,11 +209,19 @@ void EXDrawLsitVC::setOrinDatas(std::vector<EXSwapItemModel> rows) {
 
 void EXDrawLsitVC::setRowDatas(std::vector<EXSwapItemModel> rows) {
     rowDatas_ = std::move(rows);
-    subcirDatas_.clear();
-    subcirDatas_.reserve(rowDatas_.size());
-    for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
-    tickerReceiver_.setRows(rowDatas_);
+    rowsChanged_ = true;
     if (table_) table_->reloadData();
+}
+
+const std::vector<EXContractsModel>& EXDrawLsitVC::subcirDatas() {
+    if (rowsChanged_) {
+        subcirDatas_.clear();
+        subcirDatas_.reserve(rowDatas_.size());
+        for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
+        tickerReceiver_.setRows(rowDatas_);
+        rowsChanged_ = false;
+    }
+    return subcirDatas_;
 }
 
 const std::shared_ptr<platform::UITableView>& EXDrawLsitVC::marketListTable() {
@@ -308,12 +331,13 @@ void EXDrawLsitVC::updatePass() {
     if (subIdxPaths.empty() && table_) subIdxPaths = table_->indexPathsForVisibleRows();
     // While the list moves the tickers wait, newest per channel, for the first pass after it stops.
     if (isRolling || tickerReceiver_.empty()) return;
+    (void)subcirDatas();
     const auto changed = tickerReceiver_.flush(rowDatas_);
     for (const int row : changed) {
         const platform::NSIndexPath path{0, row};
         if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
         if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindSwapModel(rowDatas_[static_cast<std::size_t>(row)]);
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     Keelbase::UIColorEx colorModue() const { return colorModue_; }
     void setColorModue(Keelbase::UIColorEx mode);
     void bindSwapModel(const EXSwapItemModel& model);
+    // A live update of the bound contract: its price and change only.
+    void bindTicker(const EXSwapItemModel& model);
     // Whether the row is a favourite, and the menu title that offers the change.
     std::pair<bool, std::string> getCollectionStateAndTitle() const;
     void updataCollection(bool isCollecion, std::function<void()> callBack);
@@ -45,6 +47,7 @@ public:
 
 private:
     void addConstraint();
+    void showTicker(const EXSwapItemModel& item);
     std::shared_ptr<EXContractUserVm> covm_ = EXContractUserVm::create();
     Keelbase::UIColorEx colorModue_ = Keelbase::UIColorEx::global;
 };
@@ -73,7 +76,8 @@ public:
     void setOrinDatas(std::vector<EXSwapItemModel> rows);
     const std::vector<EXSwapItemModel>& rowDatas() const { return rowDatas_; }
     void setRowDatas(std::vector<EXSwapItemModel> rows);
-    const std::vector<EXContractsModel>& subcirDatas() const { return subcirDatas_; }
+    // The contract of each shown row, worked out when asked for.
+    const std::vector<EXContractsModel>& subcirDatas();
     const std::shared_ptr<platform::UITableView>& marketListTable();
 
     void eventSub();
@@ -117,6 +121,9 @@ private:
     std::vector<std::optional<std::string>> upperNames_;
     std::vector<EXSwapItemModel> rowDatas_;
     std::vector<EXContractsModel> subcirDatas_;
+    // The shown rows changed since the contracts and channels were worked out:
+    // a keystroke does not pay for them, the next pass that needs them does.
+    bool rowsChanged_ = true;
     EXContractTickerBuffer tickerReceiver_;
     std::optional<platform::TaskId> flushTask_;
     std::shared_ptr<EXContractUserVm> useLike_ = EXContractUserVm::create();

@@ -1,6 +1,7 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -162,47 +163,34 @@ EXSHomePageTC::EXSHomePageTC(platform::UITableViewCellStyle style, const std::st
 }
 
 void EXSHomePageTC::addConstraint() {
-    const auto& content = contentView();
-    constraints::makeConstraints(nameLabel, [&](ConstraintMaker& make) {
-        make.left().equalTo(content).offset(16);
-        make.top().equalTo(content).offset(10);
-        make.height().equalTo(20);
-        make.right().equalTo(of(priceLabel).left()).offset(-10);
-    });
-    constraints::makeConstraints(starImg, [&](ConstraintMaker& make) {
-        make.width().height().equalTo(10);
-        make.left().equalTo(nameLabel);
-        make.centerY().equalTo(dealLabel);
-    });
-    constraints::makeConstraints(amplitudeLabel, [&](ConstraintMaker& make) {
-        make.right().equalTo(content).offset(-16);
-        make.width().equalTo(72);
-        make.height().equalTo(32);
-        make.centerY().equalTo(content);
-    });
-    constraints::makeConstraints(priceLabel, [&](ConstraintMaker& make) {
-        make.right().equalTo(of(amplitudeLabel).left()).offset(-28);
-        make.height().equalTo(20);
-        make.centerY().equalTo(nameLabel);
-    });
     placeDealLabel(0);
-    constraints::makeConstraints(rmbLabel, [&](ConstraintMaker& make) {
-        make.left().right().equalTo(priceLabel);
-        make.height().equalTo(16);
-        make.centerY().equalTo(dealLabel);
-    });
 }
 
 void EXSHomePageTC::placeDealLabel(platform::CGFloat offset) {
     if (offset == dealOffset_) return;
     dealOffset_ = offset;
-    const auto& content = contentView();
-    constraints::remakeConstraints(dealLabel, [&](ConstraintMaker& make) {
-        make.left().equalTo(nameLabel).offset(offset);
-        make.right().lessThanOrEqualTo(of(priceLabel).left()).offset(-10);
-        make.height().equalTo(16);
-        make.bottom().equalTo(content).offset(-10);
-    });
+    setNeedsLayout();
+}
+
+// Frames, not constraints: a live price changes a label's width many times a
+// second, and each change would otherwise go through the layout solver.
+void EXSHomePageTC::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const auto bounds = contentView()->bounds();
+    const platform::CGFloat width = bounds.width();
+    const platform::CGFloat height = bounds.height();
+    const platform::CGRect badge{width - 16 - 72, (height - 32) / 2, 72, 32};
+    amplitudeLabel->setFrame(badge);
+    const platform::CGFloat priceRight = badge.origin.x - 28;
+    const platform::CGFloat priceLeft = std::max<platform::CGFloat>(16, std::floor(width * 0.4));
+    const platform::CGRect price{priceLeft, 10, std::max<platform::CGFloat>(0, priceRight - priceLeft), 20};
+    priceLabel->setFrame(price);
+    nameLabel->setFrame({16, 10, std::max<platform::CGFloat>(0, price.origin.x - 10 - 16), 20});
+    const platform::CGFloat dealTop = height - 10 - 16;
+    const platform::CGFloat dealLeft = 16 + dealOffset_;
+    dealLabel->setFrame({dealLeft, dealTop, std::max<platform::CGFloat>(0, price.origin.x - 10 - dealLeft), 16});
+    rmbLabel->setFrame({price.origin.x, dealTop, price.size.width, 16});
+    starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
 }
 
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
@@ -211,9 +199,25 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     upateStarState();
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
+    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    showTicker(item, contract);
+}
+
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
+    if (!swapItem || swapItem->instrument_id != model.instrument_id) {
+        bindSwapModel(model);
+        return;
+    }
+    swapItem->last_px = model.last_px;
+    swapItem->change_rate = model.change_rate;
+    swapItem->qty24 = model.qty24;
+    const EXContractsModel* stored = EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id);
+    showTicker(*swapItem, stored ? std::optional<EXContractsModel>(*stored) : std::nullopt);
+}
+
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract) {
     dealLabel->setText(EXLanguageTools::getString("common_text_dayVolume") + " " +
                        EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract ? &*contract : nullptr));
-    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     priceLabel->setText(item.last_px);
     const auto change = exsRowChange(item.change_rate);
     amplitudeLabel->setText(change.text);

@@ -69,6 +69,8 @@ public:
     std::shared_ptr<platform::UILabel> amplitudeLabel;
 
     void bindSwapModel(const EXSwapItemModel& model);
+    // A live update of the bound contract: volume, price, fiat value and change only.
+    void bindTicker(const EXSwapItemModel& model);
     virtual void upateStarState();
     virtual void longCell();
     // Removes (`isCollecion`) or adds the bound contract; the star follows
@@ -78,10 +80,12 @@ public:
     bool isEmptyData() const;
     // The volume label's offset from the name's left edge now.
     platform::CGFloat dealOffset() const { return dealOffset_; }
+    void layoutSubviews() override;
 
 protected:
     void addConstraint();
     void placeDealLabel(platform::CGFloat offset);
+    void showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract);
 
 private:
     platform::CGFloat dealOffset_ = -1;
