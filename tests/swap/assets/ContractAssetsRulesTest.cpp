@@ -16,6 +16,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXCOCookieWebView.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
 namespace {
 
@@ -209,6 +210,30 @@ TEST_F(ContractAssetsRules, ARedirectCarriesOnlyTheStoresMatchingCookies) {
     auto plain = EXCOCookieWebView::create({}, configuration, false);
     EXPECT_EQ(cookie(plain->willPerformHTTPRedirection(from, {"https://far.example/app/x", from.headers})),
               "inherited=1");
+}
+
+TEST_F(ContractAssetsRules, TheCouponPageOpensOnlyAsAnHttpsPageOfTheExchangesOwnHosts) {
+    auto host = swaphosttest::FakeSwapPlatformHost::install();
+    auto& config = EXSwapPrivateConfig::shared();
+    config.base_host = "https://api.exchange.example/";
+    auto page = EXSwapAssetListVC::create();
+    page->loadViewIfNeeded();
+    const EXContractAssetToolBarItem coupon{"Trial bonus", "assets_contractbill", EXContractAssetToolBarAction::co_swapGift};
+    config.coCouponSwitchUrl = "https://www.exchange.example/coupon";
+    page->handleToolbarAction(coupon);
+    EXPECT_TRUE(host->pages.empty()) << "nothing before the account is known to be open";
+    page->hasOpenContract = true;
+    for (const char* refused : {"http://www.exchange.example/coupon", "https://exchange.example.evil.com/coupon",
+                                "javascript:alert(1)", ""}) {
+        config.coCouponSwitchUrl = refused;
+        page->handleToolbarAction(coupon);
+    }
+    EXPECT_TRUE(host->pages.empty());
+    config.coCouponSwitchUrl = "https://www.exchange.example/coupon";
+    page->handleToolbarAction(coupon);
+    EXPECT_EQ(host->pages, std::vector<std::string>{"https://www.exchange.example/coupon"});
+    config.coCouponSwitchUrl.clear();
+    config.base_host.clear();
 }
 
 }  // namespace
