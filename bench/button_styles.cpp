@@ -12,8 +12,8 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace {

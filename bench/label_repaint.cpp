@@ -10,8 +10,8 @@
 #include <pango/pangocairo.h>
 
 #include <array>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 

@@ -66,13 +66,14 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     const auto& mix = frameTexts(stream);
     // One mix first, to learn how many publications it makes.
     const std::size_t before = published;
-    if (!benchfeed::handIn(socket, mix)) return state.SkipWithError("the stream decodes on the main queue");
+    benchfeed::SocketThread network;
+    if (!network.handIn(socket, mix)) return state.SkipWithError("the stream decodes on the main queue");
     platform::RunLoop::runUntil([&] { return false; }, 0.2);
     const std::size_t each = published - before;
     if (each == 0) return state.SkipWithError("nothing was published");
     for (auto _ : state) {
         const std::size_t target = published + each;
-        benchfeed::handIn(socket, mix);
+        network.handIn(socket, mix);
         if (!platform::RunLoop::runUntil([&] { return published >= target; }, 10))
             return state.SkipWithError("a mix did not come through");
     }

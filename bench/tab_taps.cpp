@@ -1,8 +1,9 @@
 // A tap on each of the five tabs of the bar to its new picture (the host's
 // next turn: due work, layout of the damage, its paint), beside the floor:
-// the same screen laid out and painted whole without a change. The program
-// runs as `main` starts it, logged in with a contract account, against the
-// whole local exchange in this process. Aim: a tap within 2x its floor.
+// the same screen laid out and painted whole without a change, after as long
+// a run of the program as comes before each tap. The program runs as `main`
+// starts it, logged in with a contract account, against the whole local
+// exchange in this process. Aim: a tap within 2x its floor.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -30,6 +31,11 @@ RunningProgram& program() {
         p->tapText("Open contract account");
         p->tapText("Cancel");
         p->pump(2);
+        // Each screen once, so that a tap times a switch, not a first load.
+        for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
+            p->touch(*p->tabs()->itemButtons()[slot]);
+            p->pump(1);
+        }
         return p;
     }();
     return *running;
@@ -61,10 +67,16 @@ void FloorFullRepaint(benchmark::State& state) {
     const auto slot = static_cast<std::size_t>(state.range(0));
     state.SetLabel(kTabNames[slot]);
     selectTab(p, slot);
-    p.pump(kSettle);
-    for (auto _ : state) p.paintAll();
+    for (auto _ : state) {
+        // The program runs as long between two paints as between two taps,
+        // so that the paint finds its caches as a tap does.
+        p.pump(kSettle);
+        const auto start = std::chrono::steady_clock::now();
+        p.paintAll();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
 }
-BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

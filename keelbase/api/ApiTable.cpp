@@ -213,11 +213,13 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin, kLater},
     {"AppAPIEndPoint", "quantGetOrderingGridList", ApiHost::App, "app-quant-api/quant/getOrderingGridList", ApiMethod::Post, "strategyId", kLogin, kLater},
     {"AppAPIEndPoint", "quantGetFinishGridList", ApiHost::App, "app-quant-api/quant/getFinishGridList", ApiMethod::Post, "strategyId page pageSize", kLogin, kLater},
-    {"AppAPIEndPoint", "freeStaking_index", ApiHost::App, "increment/index", ApiMethod::Post, "", kLogin, kLater},
-    {"AppAPIEndPoint", "freeStaking_projectlist", ApiHost::App, "increment/project_list", ApiMethod::Post, "configType status", kLogin, kLater},
-    {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kLogin, kLater},
-    {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin, kLater},
-    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, kLater},
+    // Staking: the home, the lists and a project's detail are open to
+    // visitors; the detail adds the user's figures for a logged-in user.
+    {"AppAPIEndPoint", "freeStaking_index", ApiHost::App, "increment/index", ApiMethod::Post, "", kOpen, kCalled},
+    {"AppAPIEndPoint", "freeStaking_projectlist", ApiHost::App, "increment/project_list", ApiMethod::Post, "configType status", kOpen, kCalled},
+    {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kOpen, kCalled},
+    {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin, kCalled},
+    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, kCalled},
     // The OTC API host: the OTC desk is still to come.
     {"OTCAPIEndPoint", "otcSearch", ApiHost::Otc, "otc/search", ApiMethod::Post, "side symbol #page pageSize payCoin price? payments? numberCode? isBlockTrade", kOpen, kLater},
     {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, kLater},

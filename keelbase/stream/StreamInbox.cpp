@@ -74,12 +74,12 @@ void StreamInbox::close() {
     std::function<void()> resume;
     std::deque<Raw> raw;
     std::deque<Channel> channels;
-    std::vector<platform::ValueObject> spent;
+    Spent spent;
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
         raw.swap(raw_);
-        spent.swap(spent_);
+        std::swap(spent, spent_);
         channels.swap(channels_);
         slotOf_.clear();
         rawBytes_ = frames_ = frameBytes_ = 0;
@@ -100,8 +100,8 @@ void StreamInbox::release(platform::ValueObject frame) {
     handBack(one);
 }
 
-void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
-    if (frames.empty()) return;
+void StreamInbox::handBack(std::vector<platform::ValueObject>& frames, std::deque<Channel> channels, SlotMap slots) {
+    if (frames.empty() && channels.empty() && slots.empty()) return;
     bool start = false;
     {
         std::unique_lock lock(mutex_);
@@ -110,11 +110,15 @@ void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
             frames.clear();
             return;
         }
-        if (spent_.empty()) {
-            spent_.swap(frames);
+        if (spent_.frames.empty()) {
+            spent_.frames.swap(frames);
         } else {
-            std::move(frames.begin(), frames.end(), std::back_inserter(spent_));
+            std::move(frames.begin(), frames.end(), std::back_inserter(spent_.frames));
         }
+        // One flush's containers wait at a time; while an older one does,
+        // these are freed here.
+        if (spent_.channels.empty()) spent_.channels.swap(channels);
+        if (spent_.slots.empty()) spent_.slots.swap(slots);
         start = !decoding_;
         decoding_ = true;
     }
@@ -174,10 +178,10 @@ void StreamInbox::drain() {
     while (true) {
         Raw raw;
         std::function<void()> resume;
-        std::vector<platform::ValueObject> spent;
+        Spent spent;
         {
             std::lock_guard lock(mutex_);
-            spent.swap(spent_);
+            std::swap(spent, spent_);
             if (raw_.empty() || closed_) {
                 decoding_ = false;
                 return;
@@ -262,12 +266,13 @@ void StreamInbox::dropOldest() {
 void StreamInbox::flush() {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::deque<Channel> channels;
+    SlotMap slots;
     {
         std::lock_guard lock(mutex_);
         flushPosted_ = false;
         if (closed_) return;
         channels.swap(channels_);
-        slotOf_.clear();
+        slots.swap(slotOf_);
         firstSlot_ = 0;
         frames_ = frameBytes_ = 0;
     }
@@ -278,7 +283,8 @@ void StreamInbox::flush() {
     delivering_ = true;
     deliver_(*this, items);
     delivering_ = false;
-    handBack(releasedInFlush_);
+    // The channels' names and nodes came from the decoding thread's heap too.
+    handBack(releasedInFlush_, std::move(channels), std::move(slots));
 }
 
 }  // namespace Keelbase

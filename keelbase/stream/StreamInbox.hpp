@@ -100,10 +100,24 @@ private:
         std::deque<Waiting> items;
     };
 
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using SlotMap = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+    // What the main queue is done with, freed on the decoding thread whose
+    // heap it came from.
+    struct Spent {
+        std::vector<platform::ValueObject> frames;
+        std::deque<Channel> channels;
+        SlotMap slots;
+    };
+
     void startDraining();
     void drain();
-    // Main queue: hands released frames to the decoding thread; empties `frames`.
-    void handBack(std::vector<platform::ValueObject>& frames);
+    // Main queue: hands released frames, and a flush's emptied channels, to
+    // the decoding thread; empties `frames`.
+    void handBack(std::vector<platform::ValueObject>& frames, std::deque<Channel> channels = {}, SlotMap slots = {});
     std::optional<Waiting> decode(Raw& raw);
     // Under the lock.
     void hold(Waiting waiting, std::string_view channel);
@@ -117,7 +131,7 @@ private:
 
     mutable std::mutex mutex_;
     std::deque<Raw> raw_;
-    std::vector<platform::ValueObject> spent_;
+    Spent spent_;
     std::size_t rawBytes_ = 0;
     bool decoding_ = false;
     std::function<void()> resume_;
@@ -125,11 +139,7 @@ private:
     // place is its index counted from the first ever held, so dropping the
     // front moves no other.
     std::deque<Channel> channels_;
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> slotOf_;
+    SlotMap slotOf_;
     std::size_t firstSlot_ = 0;
     std::size_t frames_ = 0;
     std::size_t frameBytes_ = 0;

@@ -241,8 +241,12 @@ bool UserDefaults::set(std::string_view key, Value value) {
     }
     std::lock_guard lock(mutex_);
     removedWhileUnreadable_.erase(std::string(key));
+    auto it = values_.find(key);
+    // Screens set what they show on every appearance: the same value again
+    // changes nothing, so nothing is written (each write syncs the disk).
+    if (it != values_.end() && *it->second == value) return dirty_ ? persistLocked() : true;
     auto shared = std::make_shared<const Value>(std::move(value));
-    if (auto it = values_.find(key); it != values_.end()) {
+    if (it != values_.end()) {
         it->second = std::move(shared);
     } else {
         values_.emplace(std::string(key), std::move(shared));

@@ -189,7 +189,13 @@ struct EditInfo {
 struct Solver::Impl {
     std::map<Constraint, Tag> constraints;
     RowMap rows;
-    std::map<Variable, Symbol> variables;
+    // Each variable with the number of constraints that mention it: one no
+    // constraint mentions leaves, or views laid out and gone would stay for good.
+    struct Known {
+        Symbol symbol;
+        int uses = 0;
+    };
+    std::map<Variable, Known> variables;
     std::map<Variable, EditInfo> edits;
     std::vector<Symbol> infeasible;
     Row objective;
@@ -199,12 +205,34 @@ struct Solver::Impl {
 
     Symbol newSymbol(SymbolType type) { return Symbol{nextId++, type}; }
 
-    Symbol symbolFor(const Variable& v) {
+    // The variable's symbol, counting one more constraint that mentions it.
+    Symbol useSymbol(const Variable& v) {
         auto it = variables.find(v);
-        if (it != variables.end()) return it->second;
-        const Symbol s = newSymbol(SymbolType::External);
-        variables.emplace(v, s);
-        return s;
+        if (it == variables.end()) it = variables.emplace(v, Known{newSymbol(SymbolType::External)}).first;
+        ++it->second.uses;
+        return it->second.symbol;
+    }
+
+    // A removed constraint no longer mentions its variables; those nothing
+    // mentions leave with their rows. A symbol still in a row stays.
+    void release(const Constraint& c) {
+        for (const auto& term : c.expression().terms) {
+            if (nearZero(term.coefficient)) continue;
+            auto it = variables.find(term.variable);
+            if (it == variables.end() || --it->second.uses > 0) continue;
+            const Symbol s = it->second.symbol;
+            if (auto row = rows.find(s); row != rows.end()) {
+                rows.erase(row);
+            } else {
+                const auto mentions = [s](const Row& r) { return r.coefficientFor(s) != 0; };
+                if (mentions(objective) || (artificial && mentions(*artificial)) ||
+                    std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return mentions(r.second); }))
+                    continue;
+            }
+            // Free, it reads as any unconstrained variable does.
+            Variable(it->first).setValue(0);
+            variables.erase(it);
+        }
     }
 
     // The constraint as a row over the current parametric symbols.
@@ -213,7 +241,7 @@ struct Solver::Impl {
         Row row(expr.constant);
         for (const auto& term : expr.terms) {
             if (nearZero(term.coefficient)) continue;
-            const Symbol s = symbolFor(term.variable);
+            const Symbol s = useSymbol(term.variable);
             auto basic = rows.find(s);
             if (basic != rows.end())
                 row.insert(basic->second, term.coefficient);
@@ -505,7 +533,11 @@ struct Solver::Impl {
         if (it == constraints.end()) return SolverResult::Unknown;
         const Tag tag = it->second;
         constraints.erase(it);
-        if (!removeUnchecked(c, tag)) rebuild();
+        // A rebuild counts again from the constraints kept.
+        if (removeUnchecked(c, tag))
+            release(c);
+        else
+            rebuild();
         return SolverResult::Ok;
     }
 };
@@ -531,6 +563,9 @@ bool Solver::hasConstraint(const Constraint& constraint) const {
 }
 std::size_t Solver::constraintCount() const {
     return impl_->constraints.size();
+}
+std::size_t Solver::variableCount() const {
+    return impl_->variables.size();
 }
 
 SolverResult Solver::updateConstant(const Constraint& constraint, double constant) {
@@ -616,8 +651,8 @@ SolverResult Solver::suggestValue(const Variable& variable, double value) {
 }
 
 void Solver::updateVariables() {
-    for (auto& [var, sym] : impl_->variables) {
-        auto it = impl_->rows.find(sym);
+    for (auto& [var, known] : impl_->variables) {
+        auto it = impl_->rows.find(known.symbol);
         Variable v = var;
         v.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
     }

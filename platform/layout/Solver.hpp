@@ -125,6 +125,8 @@ public:
     SolverResult removeConstraint(const Constraint& constraint);
     bool hasConstraint(const Constraint& constraint) const;
     std::size_t constraintCount() const;
+    // Variables some constraint in the solver mentions (or its tableau still does).
+    std::size_t variableCount() const;
 
     // Changes the constant of a constraint already in the solver, keeping the
     // tableau: the cheap path for moving things without re-adding them.

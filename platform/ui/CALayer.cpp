@@ -472,7 +472,8 @@ CGRect CALayer::renderedBounds() const {
                 area = area.unionWith(sub->transformToSuperlayer().apply(sub->renderedBounds()));
     }
     if (shadowOpacity_ > 0 && shadowColor_)
-        area = area.unionWith(area.offsetBy(shadowOffset_.width, shadowOffset_.height).insetBy(-shadowRadius_, -shadowRadius_));
+        area = area.unionWith(
+            area.offsetBy(shadowOffset_.width, shadowOffset_.height).insetBy(-shadowRadius_, -shadowRadius_));
     return area.insetBy(-kDamageMargin, -kDamageMargin);
 }
 

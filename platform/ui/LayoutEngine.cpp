@@ -306,7 +306,8 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
         bool moved = true;
         for (CGFloat value : {size.width, size.height}) {
             if (!hasMetric(value)) continue;
-            for (int i = 0; i < 2; ++i, ++k) moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
+            for (int i = 0; i < 2; ++i, ++k)
+                moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
         }
         if (moved) {
             item.intrinsicSize = size;

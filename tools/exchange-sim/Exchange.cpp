@@ -25,6 +25,8 @@
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/staking/Staking.hpp"
+#include "exchange-sim/staking/StakingEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
@@ -116,6 +118,13 @@ bool Exchange::start(std::string* error) {
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
     HotCoins::install(server_, *api_);
+    // Staking locks and pays out through the spot accounts' ledger entries.
+    staking_ = std::make_shared<Staking>(ledger_, [spot = std::weak_ptr<SpotExchange>(spot_)](
+                                                      const std::string& account, const std::string& coin) {
+        auto held = spot.lock();
+        return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+    });
+    StakingEndpoints::install(server_, *api_, staking_, accounts_);
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,

@@ -25,6 +25,7 @@ class Ledger;
 class MarketStream;
 class Shell;
 class SpotExchange;
+class Staking;
 class Wallet;
 class WebPages;
 
@@ -123,6 +124,8 @@ public:
     ContractStream& contractStream() { return *contractStream_; }
     // The web pages' requests and reports, and the push client ids.
     WebPages& webPages() { return *webPages_; }
+    // Staking projects, applications and income.
+    Staking& staking() { return *staking_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -145,6 +148,7 @@ private:
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
+    std::shared_ptr<Staking> staking_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -14,6 +14,8 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "swap/ui/EXPagingView.hpp"
+#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
@@ -131,6 +133,25 @@ bool HeadlessPictures::takeWebPage(AppDelegate& delegate) const {
     return true;
 }
 
+bool HeadlessPictures::takeStaking(AppDelegate& delegate) const {
+    auto& doctor = *EXNetworkDoctor::shared();
+    const auto api = platform::URL::parse(doctor.appApihost);
+    if (!api || !api->hasHost() || !platform::isLoopbackHost(api->host()) || !delegate.navController) return true;
+    auto home = EXPosHomeVC::create();
+    delegate.navController->pushViewController(home, false);
+    for (double waited = 0; waited < kWebPageSeconds && home->allDatas.empty(); waited += kStep) wait(kStep);
+    // A category page rather than all projects: the second category.
+    if (home->titles.size() > 2) {
+        home->categoryView()->selectItemAt(2);
+        home->pagingView->listContainerView()->didClickSelectedItemAt(2);
+    }
+    wait(kSettleSeconds);
+    if (!take("staking")) return false;
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
+
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
@@ -163,6 +184,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
             return fail("could not take the contract markets");
         if (std::string_view(kTabNames[i]) == "home" && !takeWebPage(delegate))
             return fail("could not take the web page");
+        if (std::string_view(kTabNames[i]) == "home" && !takeStaking(delegate))
+            return fail("could not take the staking home");
     }
     return true;
 }

@@ -33,6 +33,10 @@ struct HeadlessPictures {
     // page ("web"); nothing when the program talks to any other exchange.
     bool takeWebPage(AppDelegate& delegate) const;
 
+    // After the web page: the staking home on its "Fixed term" category page
+    // ("staking"), against the local exchange only.
+    bool takeStaking(AppDelegate& delegate) const;
+
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
@@ -88,7 +89,8 @@ void EXFilterView::onCreate() {
         filterContainer->addSubview(button);
     }
     leftBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), UIControlStateNormal);
-    rightBtn->setTitleColor(Keelbase::ThemeLabel::white(), UIControlStateNormal);
+    // The brand fill's own text colour: white does not read on it.
+    rightBtn->setTitleColor(Keelbase::themeColor("bText4"), UIControlStateNormal);
     leftBtn->setTitle(SheetUI::shared().localized("filter_action_reset"), UIControlStateNormal);
     rightBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
 

@@ -139,6 +139,33 @@ TEST_F(UserDefaultsTest, EveryChangeIsOnDiskAtOnce) {
     ASSERT_TRUE(parsed && parsed->isObject());
 }
 
+// Each write replaces the file and syncs the disk; the same value again
+// replaces nothing, unless an earlier write failed and is still owed.
+TEST_F(UserDefaultsTest, TheSameValueAgainWritesNothingUnlessAWriteIsOwed) {
+    const auto inode = [](const std::filesystem::path& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    UserDefaults defaults(file);
+    ASSERT_TRUE(defaults.setString("a", "1"));
+    const auto first = inode(file);
+    EXPECT_TRUE(defaults.setString("a", "1"));
+    EXPECT_EQ(inode(file), first);
+    EXPECT_TRUE(defaults.setString("a", "2"));
+    EXPECT_NE(inode(file), first);
+
+    const auto folder = dir / "owed";
+    std::filesystem::create_directories(folder);
+    UserDefaults owing(folder / "settings.json");
+    std::filesystem::remove(folder);
+    auto previous = platform::setLogSink([](platform::LogLevel, std::string_view) {});
+    EXPECT_FALSE(owing.setString("a", "1"));
+    platform::setLogSink(previous);
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(owing.setString("a", "1"));
+    EXPECT_EQ(UserDefaults(folder / "settings.json").string("a"), "1");
+}
+
 TEST_F(UserDefaultsTest, NullRemovesTheKey) {
     UserDefaults defaults(file);
     defaults.setString("token", "abc");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 using namespace platform::cassowary;
 
@@ -238,4 +239,36 @@ TEST(Solver, RemovingAllConstraintsLeavesVariablesFree) {
     solver.updateVariables();
     EXPECT_DOUBLE_EQ(x.value(), 0);
     EXPECT_EQ(solver.constraintCount(), 0u);
+}
+
+TEST(Solver, VariablesNoConstraintMentionsLeaveTheSolver) {
+    // Rows of a list come and go, each with variables of its own; a solver
+    // that kept them all would walk every one ever seen on each update.
+    Solver solver;
+    Variable top;
+    ASSERT_EQ(solver.addConstraint(top == 20), SolverResult::Ok);
+    const std::size_t base = solver.variableCount();
+    for (int round = 0; round < 50; ++round) {
+        Variable y, height;
+        const std::vector<Constraint> row{y == top + 8, at(height == 44, strength::strong), height >= 30,
+                                          at(y + height <= 100, strength::medium)};
+        for (const auto& c : row) ASSERT_EQ(solver.addConstraint(c), SolverResult::Ok);
+        solver.updateVariables();
+        ASSERT_NEAR(y.value(), 28, 1e-9);
+        ASSERT_NEAR(height.value(), 44, 1e-9);
+        for (const auto& c : row) ASSERT_EQ(solver.removeConstraint(c), SolverResult::Ok);
+    }
+    EXPECT_EQ(solver.variableCount(), base);
+
+    // One still mentioned by another constraint stays, and still solves.
+    Variable shared;
+    const Constraint first = shared == top + 1;
+    const Constraint second = at(shared == 5, strength::weak);
+    solver.addConstraint(first);
+    solver.addConstraint(second);
+    solver.removeConstraint(first);
+    EXPECT_EQ(solver.variableCount(), base + 1);
+    solver.updateVariables();
+    EXPECT_NEAR(shared.value(), 5, 1e-9);
+    EXPECT_NEAR(top.value(), 20, 1e-9);
 }

@@ -467,9 +467,18 @@ TEST_F(AutoLayout, AScreenThatOwnsItsLayoutIsPlacedAsInTheWindowsSolverThroughEv
     const std::vector<Step> steps{
         {"joined", [](IslandScreen& s, UIView& root) { root.addSubview(s.screen); }},
         {"constant", [](IslandScreen& s, UIView&) { s.cardTop->setConstant(44); }},
-        {"intrinsic size", [](IslandScreen& s, UIView&) { s.badge->setSize({60, 20}); }},
-        {"frame", [](IslandScreen& s, UIView&) { s.screen->setFrame({0, 50, 320, 600}); }},
-        {"root resized", [](IslandScreen&, UIView& root) { root.setFrame({0, 0, 414, 896}); }},
+        {"intrinsic size",
+         [](IslandScreen& s, UIView&) {
+             s.badge->setSize({60, 20});
+         }},
+        {"frame",
+         [](IslandScreen& s, UIView&) {
+             s.screen->setFrame({0, 50, 320, 600});
+         }},
+        {"root resized",
+         [](IslandScreen&, UIView& root) {
+             root.setFrame({0, 0, 414, 896});
+         }},
         {"left, changed away, back",
          [](IslandScreen& s, UIView& root) {
              s.screen->removeFromSuperview();
@@ -591,11 +600,31 @@ TEST_F(AutoLayout, EveryKindOfIntrinsicChangeReachesTheLayout) {
         CGSize want;
     };
     const std::vector<Step> steps{
-        {"same size", [&] { label->setSize({120, 20}); }, {120, 20}},
-        {"wider", [&] { label->setSize({150, 24}); }, {150, 24}},
-        {"past the limit", [&] { label->setSize({260, 24}); }, {200, 24}},
-        {"no width, taller", [&] { label->setSize({UIViewNoIntrinsicMetric, 30}); }, {-1, 30}},
-        {"a width again", [&] { label->setSize({90, 30}); }, {90, 30}},
+        {"same size",
+         [&] {
+             label->setSize({120, 20});
+         },
+         {120, 20}},
+        {"wider",
+         [&] {
+             label->setSize({150, 24});
+         },
+         {150, 24}},
+        {"past the limit",
+         [&] {
+             label->setSize({260, 24});
+         },
+         {200, 24}},
+        {"no width, taller",
+         [&] {
+             label->setSize({UIViewNoIntrinsicMetric, 30});
+         },
+         {-1, 30}},
+        {"a width again",
+         [&] {
+             label->setSize({90, 30});
+         },
+         {90, 30}},
         {"resists harder, still capped",
          [&] {
              label->setSize({260, 30});

@@ -110,7 +110,10 @@ TEST(UITextViewDrawing, EveryChangeAfterAPaintDrawsWhatAFreshViewDraws) {
         {"font", [](UITextView& v) { v.setFont(UIFont::systemFontOfSize(16)); }},
         {"colour", [](UITextView& v) { v.setTextColor(UIColor::redColor()); }},
         {"centred", [](UITextView& v) { v.setTextAlignment(NSTextAlignment::center); }},
-        {"narrower", [](UITextView& v) { v.setFrame({0, 0, 90, 80}); }},
+        {"narrower",
+         [](UITextView& v) {
+             v.setFrame({0, 0, 90, 80});
+         }},
         {"padding", [](UITextView& v) { v.setLineFragmentPadding(12); }},
         {"attributed text",
          [](UITextView& v) {

@@ -205,11 +205,13 @@ TEST_F(EXSButtonTest, PaintingInEveryStateLeavesLayoutAndDisplayAlone) {
     const std::vector<std::pair<const char*, std::function<void(EXSButton&)>>> states{
         {"normal", [](EXSButton&) {}},
         {"highlighted", [](EXSButton& b) { b.setHighlighted(true); }},
-        {"selected", [](EXSButton& b) {
+        {"selected",
+         [](EXSButton& b) {
              b.setHighlighted(false);
              b.setSelected(true);
          }},
-        {"disabled", [](EXSButton& b) {
+        {"disabled",
+         [](EXSButton& b) {
              b.setSelected(false);
              b.setEnabled(false);
          }},

@@ -122,6 +122,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         return page("My account", std::move(load),
                     {link("Partner offers", {routerCall("web", outsideAddress(request, "/web/outside"))}),
                      link("Profile", {routerCall("personal", "")}),
+                     link("Staking", {routerCall("account_freeStaking", "")}),
                      link("Share my position", {routerCommand({{"routerName", "share_dialog"},
                                                                {"rate", "12.5"},
                                                                {"side", "2"},

@@ -20,7 +20,8 @@ class WebPages;
 //                 login ("jsHandler" "WebLogin"); with one it asks the bridge
 //                 for "exchangeInfo" and reports the answer. Its links: the
 //                 outside page (common jump "web"), the profile (common jump
-//                 "personal"), and the two share commands
+//                 "personal"), staking (common jump "account_freeStaking")
+//                 and the two share commands
 //   /web/outside  "Partner offers", meant to be opened as localhost:PORT (a
 //                 host of its own): asks for "exchangeInfo", reports it and
 //                 sends the command "coinmap_trading"

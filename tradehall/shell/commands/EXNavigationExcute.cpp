@@ -24,6 +24,7 @@
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/WebVC.hpp"

@@ -34,6 +34,7 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"

@@ -1,0 +1,286 @@
+#include "exchange-sim/staking/Staking.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace ExchangeSim {
+
+namespace {
+
+using Decimal = Keelbase::Decimal;
+
+Decimal stakingDec(std::string_view text) {
+    return Decimal::parse(text);
+}
+
+std::string stakingUpper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// "2026-12-18" minus `days`, in December and November of 2026, which is all the seed needs.
+std::string stakingDayBefore(int days) {
+    int day = 18 - days;
+    int month = 12;
+    if (day < 1) {
+        day += 30;
+        month = 11;
+    }
+    char out[16];
+    std::snprintf(out, sizeof out, "2026-%02d-%02d", month, day);
+    return out;
+}
+
+// The day's income of a holding: amount x rate / 100 / 365, at 8 decimals, cut.
+Decimal stakingDailyIncome(const Decimal& amount, double rate) {
+    const auto percent = Decimal::parse(std::to_string(rate));
+    return amount.multiply(percent).divide(Decimal::fromInt64(36500), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+}
+
+constexpr const char* kStakingRules =
+    "<p><b>Subscription</b></p><p>Applications are accepted while the project is buying. The least per "
+    "application and the most per user are shown above; an application locks the amount from your spot "
+    "account at once.</p><p><b>Lock period</b></p><p>The lock starts on the first day shown in the steps and "
+    "ends on the second. Locked coins cannot be withdrawn, transferred or used for trading until the project "
+    "releases them.</p><p><b>Interest</b></p><p>Interest starts the day after the lock ends and is paid daily "
+    "to your spot account at the yearly rate shown, for the number of days of the project.</p><ul><li>Income "
+    "is rounded down to eight decimals.</li><li>Rates are yearly and may change for new applications, never "
+    "for coins already locked.</li><li>A project that is sold out takes no more applications.</li><li>Coins "
+    "are released to your spot account when the project ends.</li></ul><p><b>Risk</b></p><p>Staking carries "
+    "the risks of the coin staked: its price may fall while it is locked. Read the project's description "
+    "before applying.</p><p><b>Records</b></p><p>Every application and every day's income is listed in "
+    "the staking records, where they can be filtered by kind, coin and dates.</p>";
+
+}  // namespace
+
+Staking::Staking(std::shared_ptr<Ledger> ledger,
+                 std::function<Ledger::AccountId(const std::string&, const std::string&)> spot)
+    : ledger_(std::move(ledger)), spot_(std::move(spot)) {
+    categories_ = {{"Flexible", "1"}, {"Fixed term", "2"}, {"New users", "12"}};
+    const auto protocol = [&](std::int64_t id, std::string name, std::string coin, std::int64_t status,
+                              std::int64_t lockDay, double rate, std::string types, std::string min, std::string max,
+                              std::string size, std::string raised, std::int64_t label) {
+        Project p;
+        p.id = id;
+        p.name = std::move(name);
+        p.title = std::to_string(lockDay) + "-day lock, interest paid daily";
+        p.info = "Lock " + coin + " for " + std::to_string(lockDay) +
+                 " days and earn interest at the yearly rate shown.\nInterest is paid daily once the lock has ended.";
+        p.details = kStakingRules;
+        p.coin = coin;
+        p.gainCoin = coin;
+        p.projectType = 3;
+        p.status = status;
+        p.labelType = label;
+        p.lockDay = lockDay;
+        p.gainRate = rate;
+        p.configTypes = std::move(types);
+        p.buyAmountMin = stakingDec(min);
+        p.buyAmountMax = stakingDec(max);
+        p.totalAmount = stakingDec(size);
+        p.raised = stakingDec(raised);
+        p.remainingTimeSeconds = status == 0 ? "5" : "";
+        p.stime = "2026-12-01";
+        p.etime = "2026-12-20";
+        p.ltime = "2026-12-21";
+        p.iasDate = "2027-01-20";
+        projects_.push_back(std::move(p));
+    };
+    protocol(101, "USDT 30-day lock", "USDT", 1, 30, 10, "2", "100", "5000", "1000000", "250000", 1);
+    protocol(102, "BTC 60-day lock", "BTC", 0, 60, 6.5, "2,12", "0.001", "2", "100", "0", 2);
+    protocol(103, "ETH 90-day lock", "ETH", 3, 90, 8, "2", "0.1", "50", "5000", "5000", 0);
+    protocol(104, "USDT 7-day lock", "USDT", 6, 7, 12.5, "1,12", "50", "1000", "200000", "200000", 0);
+    const auto position = [&](std::int64_t id, std::string name, std::string coin, std::int64_t kind,
+                              std::int64_t status, double rate, std::string types, std::int64_t label) {
+        Project p;
+        p.id = id;
+        p.name = std::move(name);
+        p.title = "Flexible savings, income paid daily";
+        p.info = "Hold " + coin + " and earn daily income at the yearly rate shown. No lock period.";
+        p.details = kStakingRules;
+        p.coin = coin;
+        p.gainCoin = coin;
+        p.projectType = kind;
+        p.status = status;
+        p.labelType = label;
+        p.gainRate = rate;
+        p.configTypes = std::move(types);
+        projects_.push_back(std::move(p));
+    };
+    position(201, "USDT flexible savings", "USDT", 1, 2, 4.5, "1", 1);
+    position(202, "BTC flexible savings", "BTC", 1, 1, 1.2, "1,12", 2);
+    position(203, "ETH savings pool", "ETH", 2, 2, 3, "", 0);
+}
+
+std::vector<Staking::Category> Staking::categories() const {
+    std::lock_guard lock(mutex_);
+    return categories_;
+}
+
+std::vector<Staking::Project> Staking::projects() const {
+    std::lock_guard lock(mutex_);
+    return projects_;
+}
+
+std::optional<Staking::Project> Staking::project(std::int64_t id) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& p : projects_)
+        if (p.id == id) return p;
+    return std::nullopt;
+}
+
+Staking::Project* Staking::find(std::int64_t id) {
+    for (auto& p : projects_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+Ledger::AccountId Staking::lockedAccount(const std::string& user, const std::string& coin) {
+    return ledger_->account(user, AccountKind::spot, coin, kLockedSub);
+}
+
+// Every user starts with a position in the flexible USDT savings (with a
+// month of income) and an ETH lock that is earning; both are locked from
+// the user's spot balance and the income paid into it, as the ledger books it.
+void Staking::seedUser(const std::string& user) {
+    if (holdings_.contains(user)) return;
+    auto& mine = holdings_[user];
+    const auto seed = [&](std::int64_t id, const std::string& amount, int incomeDays) {
+        const Project* p = find(id);
+        if (!p) return;
+        Holding h;
+        h.amount = stakingDec(amount);
+        h.since = stakingDayBefore(incomeDays);
+        if (ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), h.amount) != LedgerError::none) return;
+        const auto income = stakingDailyIncome(h.amount, p->gainRate);
+        for (int day = 0; day < incomeDays; ++day) {
+            if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),
+                                  income) != LedgerError::none)
+                break;
+            h.gains.push_back({income.toString(), stakingDayBefore(day)});
+        }
+        mine[id] = std::move(h);
+    };
+    seed(201, "2000", 25);
+    seed(103, "2", 8);
+}
+
+Staking::Holding& Staking::holdingLocked(const std::string& user, std::int64_t projectId) {
+    seedUser(user);
+    return holdings_[user][projectId];
+}
+
+Staking::Result Staking::apply(const std::string& user, std::int64_t projectId, const std::string& amount) {
+    std::lock_guard lock(mutex_);
+    Project* p = find(projectId);
+    if (!p) return {std::string(kUnknownProjectCode), "No such project"};
+    if (p->projectType != 3 || p->status != 1) return {std::string(kNotBuyingCode), "The project is not buying"};
+    const auto typed = Decimal::parseExact(amount);
+    if (!typed || typed->isNaN() || typed->sign() <= 0) return {std::string(kBadAmountCode), "Invalid amount"};
+    auto& holding = holdingLocked(user, projectId);
+    if (*typed < p->buyAmountMin) return {std::string(kLimitCode), "Below the minimum"};
+    if (p->buyAmountMax < holding.amount.add(*typed)) return {std::string(kLimitCode), "Above the maximum"};
+    if (p->totalAmount < p->raised.add(*typed)) return {std::string(kLimitCode), "The project is full"};
+    const auto error = ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), *typed);
+    if (error == LedgerError::overdraft) return {std::string(kInsufficientCode), "Insufficient balance"};
+    if (error != LedgerError::none) return {std::string(kBadAmountCode), std::string(describe(error))};
+    holding.amount = holding.amount.add(*typed);
+    if (holding.since.empty()) holding.since = stakingDayBefore(0);
+    p->raised = p->raised.add(*typed);
+    return {};
+}
+
+Staking::Holding Staking::holding(const std::string& user, std::int64_t projectId) {
+    std::lock_guard lock(mutex_);
+    return holdingLocked(user, projectId);
+}
+
+Keelbase::Decimal Staking::spotAvailable(const std::string& user, const std::string& coin) {
+    {
+        std::lock_guard lock(mutex_);
+        seedUser(user);
+    }
+    return ledger_->balance(spot_(user, coin)).available;
+}
+
+Keelbase::Decimal Staking::locked(const std::string& user, const std::string& coin) {
+    const auto id = ledger_->find(user, AccountKind::spot, coin, kLockedSub);
+    return id ? ledger_->balance(*id).available : Decimal();
+}
+
+Staking::HistoryPage Staking::history(const std::string& user, const std::string& kind, const std::string& coin,
+                                      const std::string& from, const std::string& to, int page) {
+    std::lock_guard lock(mutex_);
+    seedUser(user);
+    const auto inDates = [&](const std::string& date) {
+        const std::string day = date.substr(0, 10);
+        return (from.empty() || day >= from.substr(0, 10)) && (to.empty() || day <= to.substr(0, 10));
+    };
+    const auto ofCoin = [&](const std::string& c) { return coin.empty() || stakingUpper(coin) == stakingUpper(c); };
+    std::vector<HistoryRow> all;
+    for (const auto& [id, holding] : holdings_[user]) {
+        const Project* p = find(id);
+        if (!p || holding.amount.isZero() || !ofCoin(p->coin)) continue;
+        const bool protocol = p->projectType == 3;
+        if ((kind == "3") != protocol) continue;
+        if (protocol) {
+            if (!inDates(holding.since)) continue;
+            Decimal earned;
+            for (const auto& g : holding.gains) earned = earned.add(stakingDec(g.gainAmount));
+            HistoryRow row;
+            row.projectId = id;
+            row.coin = p->coin;
+            row.date = holding.since;
+            row.amount = holding.amount.toString();
+            row.gainRate = Decimal::parse(std::to_string(p->gainRate)).toString();
+            row.earned = earned.toString();
+            row.projectStatus = p->status;
+            row.gains = holding.gains;
+            all.push_back(std::move(row));
+            continue;
+        }
+        for (const auto& g : holding.gains) {
+            if (!inDates(g.gainTime)) continue;
+            HistoryRow row;
+            row.projectId = id;
+            row.coin = p->coin;
+            row.date = g.gainTime;
+            row.amount = g.gainAmount;
+            row.base = holding.amount.toString();
+            row.gainRate = Decimal::parse(std::to_string(p->gainRate)).toString();
+            all.push_back(std::move(row));
+        }
+    }
+    HistoryPage out;
+    out.count = static_cast<std::int64_t>(all.size());
+    const std::size_t start = static_cast<std::size_t>(std::max(page, 1) - 1) * kPageSize;
+    for (std::size_t i = start; i < all.size() && i < start + kPageSize; ++i) out.rows.push_back(std::move(all[i]));
+    return out;
+}
+
+void Staking::open(std::int64_t projectId) {
+    std::lock_guard lock(mutex_);
+    if (Project* p = find(projectId); p && p->projectType == 3 && p->status == 0) {
+        p->status = 1;
+        p->remainingTimeSeconds.clear();
+    }
+}
+
+void Staking::payDailyIncome(const std::string& day) {
+    std::lock_guard lock(mutex_);
+    for (auto& [user, mine] : holdings_) {
+        for (auto& [id, holding] : mine) {
+            const Project* p = find(id);
+            if (!p || holding.amount.isZero()) continue;
+            const auto income = stakingDailyIncome(holding.amount, p->gainRate);
+            if (income.isZero()) continue;
+            if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),
+                                  income) != LedgerError::none)
+                continue;
+            holding.gains.insert(holding.gains.begin(), {income.toString(), day});
+        }
+    }
+}
+
+}  // namespace ExchangeSim

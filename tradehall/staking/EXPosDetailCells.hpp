@@ -1,0 +1,234 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIProgressView.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/staking/EXPosDetailModels.hpp"
+#include "tradehall/staking/EXPosProjectDetailVM.hpp"
+#include "tradehall/views/base/EXBaseCell.hpp"
+
+namespace Tradehall {
+
+// What the lock-amount row, the income row and the apply footer of one
+// project detail share: the amount typed, kept by the screen so that it
+// survives the row's reuse and the detail's reloads, and whether an
+// application is out.
+struct EXPosApplyState {
+    std::string amount;
+    bool applying = false;
+};
+
+inline constexpr const char* kNeedCaluclation = "needCaluclation";
+
+// The nearest controller that shows a view.
+std::shared_ptr<platform::UIViewController> stakingOwner(const platform::UIView& view);
+
+// Registers every staking detail cell on a table, each under its class name.
+void registerStakingCells(platform::UITableView& table);
+
+class EXPosProjectInfoCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UIImageView> arrowImg;
+    std::shared_ptr<platform::UIButton> detailButton;
+    std::shared_ptr<platform::UIImageView> icon;
+    std::shared_ptr<platform::UILabel> name;
+    std::string projectName;
+    std::string projectInfo;
+    void configurePosition(const EXPosDetailPostionEnity& enity);
+    void configureProtocol(const EXPosDetailProtocolEnity& enity);
+    void didClickButton();
+
+protected:
+    void onCreate() override;
+
+private:
+    void fillProject(const std::string& logo, const std::string& shortName, const std::string& info,
+                     const std::string& projectName);
+};
+
+class EXPosProjectDesInfoCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> projectName;
+    std::shared_ptr<platform::UILabel> porojectInfo;
+    std::shared_ptr<platform::UILabel> rate;
+    void configureProtocol(const EXPosDetailProtocolEnity& enity);
+    void configurePosition(const EXPosDetailPostionEnity& enity);
+
+protected:
+    void onCreate() override;
+};
+
+class EXPosProgressCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> toutul;
+    std::shared_ptr<platform::UILabel> progressString;
+    std::shared_ptr<platform::UIProgressView> progress;
+    void configure(const EXPosDetailProtocolEnity& enity);
+
+protected:
+    void onCreate() override;
+};
+
+class EXPosNumberLockCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> title, secTitle, numbe, unit, secNumbe, secunit;
+    void configurePosition(const EXPosDetailPostionEnity& enity);
+    void configure(const EXPosDetailProtocolEnity& enity, const EXPosRow& row);
+
+protected:
+    void onCreate() override;
+
+private:
+    void showLockRow(const EXPosDetailProtocolEnity& enity, const EXPosRow& row);
+    void showEarnRow(const EXPosDetailProtocolEnity& enity, const EXPosRow& row);
+};
+
+class EXPosHeaderCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::string cellType;
+    std::optional<EXPosDetailPostionEnity> positionEnity;
+    std::optional<EXPosDetailProtocolEnity> protocolEnity;
+    std::shared_ptr<platform::UILabel> title;
+    std::shared_ptr<platform::UIButton> actionButton;
+    void configure(const EXPosRow& row);
+    void didClickAll();
+
+protected:
+    void onCreate() override;
+};
+
+class EXPosEmptyCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UIImageView> icon;
+    std::shared_ptr<platform::UILabel> message;
+
+protected:
+    void onCreate() override;
+};
+
+// The lock-amount input: the limits, the available balance, the field and "all".
+class EXPosCalculationCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::optional<EXPosDetailProtocolEnity> dataEnity;
+    std::shared_ptr<platform::UILabel> canuse;
+    std::shared_ptr<platform::UIButton> all;
+    std::shared_ptr<platform::UILabel> limit;
+    std::shared_ptr<platform::UITextField> input;
+    const std::string notificationName = kNeedCaluclation;
+    // The screen's state keeps the amount: configuring shows it again.
+    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyState>& state);
+    void textFieldDidChange();
+    void didClickButton();
+
+protected:
+    void onCreate() override;
+
+private:
+    void post(const std::string& text);
+    std::weak_ptr<EXPosApplyState> state_;
+};
+
+// The income expected for what is locked plus what is typed.
+class EXPosWllIncomeCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> title, unit, content;
+    EXPosDetailProtocolEnity cellEnity;
+    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyState>& state);
+    std::string expectedIncome(double amount) const;
+    void onInputValueChanged(const platform::Notification& notification);
+
+protected:
+    void onCreate() override;
+
+private:
+    std::weak_ptr<EXPosApplyState> state_;
+};
+
+// One stage of the step line: a dot in a ring, its title above, its date below.
+class PorgressTitleItem : public platform::UIView {
+public:
+    enum class Placement { first, middle, last };
+    static std::shared_ptr<PorgressTitleItem> create(Placement placement);
+    explicit PorgressTitleItem(Placement placement) : placement_(placement) {}
+    std::shared_ptr<platform::UIView> colorView, colorMaskView;
+    std::shared_ptr<platform::UILabel> headTitle, traiTitle;
+
+private:
+    void build();
+    Placement placement_;
+};
+
+class EXPosStepProgressView : public platform::UIView {
+public:
+    static std::shared_ptr<EXPosStepProgressView> create(std::vector<std::string> titles,
+                                                         std::shared_ptr<platform::UIColor> normalColor,
+                                                         std::shared_ptr<platform::UIColor> highlightColor);
+    std::vector<std::string> titles;
+    std::vector<std::shared_ptr<PorgressTitleItem>> titleViewContainer;
+    std::shared_ptr<platform::UIColor> normalColor, highlightColor;
+    std::shared_ptr<platform::UIProgressView> progress;
+    // Dates, the dots reached and the bar; every dot is set, so a reused
+    // row with a lower state shows no stale highlight.
+    void configure(const EXPosDetailProtocolEnity& enity);
+
+private:
+    void build();
+};
+
+class EXPosSetpCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<EXPosStepProgressView> progrssView;
+
+protected:
+    void onCreate() override;
+};
+
+class EXPosIncomeCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> time, amount;
+    void bind(const EXPosRow& row);
+
+protected:
+    void onCreate() override;
+};
+
+class EXPosIncomeTitleCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> title, tail;
+    void bind(const UserGainList& entry);
+    void bindRow(const EXPosRow& row);
+
+protected:
+    void onCreate() override;
+};
+
+class EXIncomeCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> time, count;
+    void bind(const UserGainList& entry);
+
+protected:
+    void onCreate() override;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,213 @@
+#include "tradehall/staking/EXPosDetailFootView.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/staking/EXPosAmounts.hpp"
+#include "tradehall/staking/EXPosRulesText.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string footText(const char* key) {
+    return LanguageTools::getString(key);
+}
+
+constexpr platform::CGFloat kFootSide = 15;
+
+}  // namespace
+
+std::shared_ptr<EXPosDetailFootView> EXPosDetailFootView::create() {
+    auto view = std::make_shared<EXPosDetailFootView>();
+    view->build();
+    view->addObservers();
+    return view;
+}
+
+std::shared_ptr<platform::NSAttributedString> EXPosDetailFootView::attributedRulesText(const std::string& text) {
+    return EXPosRulesText::attributedRulesText(text);
+}
+
+void EXPosDetailFootView::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    title = platform::UILabel::create();
+    title->setText(footText("pos_state_rules"));
+    title->setTextColor(Keelbase::ThemeLabel::colorLite());
+    title->setFont(Keelbase::ThemeFont::HeadBold());
+    sepLine = platform::UIView::create();
+    sepLine->setBackgroundColor(Keelbase::ThemeNav::bg());
+    detail = platform::UILabel::create();
+    detail->setNumberOfLines(0);
+    detail->setFont(Keelbase::ThemeFont::BodyRegular());
+    detail->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    protocolButton = platform::UIButton::create();
+    protocolButton->setTitle(footText("pos_sting_potocolTitle"), platform::UIControlStateNormal);
+    protocolButton->setTitle(footText("pos_sting_potocolTitle"), platform::UIControlStateSelected);
+    protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateSelected);
+    protocolButton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_selected"), platform::UIControlStateNormal);
+    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("lineswitching_unselected"),
+                             platform::UIControlStateSelected);
+    protocolButton->setTitleEdgeInsets({0, 5, 0, 0});
+    protocolButton->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
+    // Selected is "not agreed".
+    protocolButton->setSelected(true);
+    agreeButton = platform::UIButton::create();
+    agreeButton->setTitle(footText("pos_sting_agree"), platform::UIControlStateNormal);
+    // The brand fill's own text colour: the button colour itself would not read on it.
+    agreeButton->setTitleColor(Keelbase::UIColorEx().named("bText4"), platform::UIControlStateNormal);
+    agreeButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
+    agreeButton->layer()->setCornerRadius(4);
+    setApplyEnabled(false);
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{title, sepLine, detail,
+                                                                                  protocolButton, agreeButton})
+        addSubview(v);
+    std::weak_ptr<EXPosDetailFootView> weak = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
+    protocolButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->didClickAgreeButton();
+        },
+        platform::UIControlEventTouchUpInside);
+    agreeButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->didClickPosButton();
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+void EXPosDetailFootView::addObservers() {
+    auto self = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver<EXPosDetailFootView>(self, "EXLoginSuccess",
+                                            [](EXPosDetailFootView& footer, const platform::Notification&) {
+                                                if (footer.reloadProject) footer.reloadProject();
+                                            });
+    center.addObserver<EXPosDetailFootView>(self, kNeedCaluclation,
+                                            [](EXPosDetailFootView& footer, const platform::Notification& n) {
+                                                if (!n.info<std::string>("inputValue")) return;
+                                                footer.refreshEnabled();
+                                            });
+}
+
+void EXPosDetailFootView::refreshEnabled() {
+    // The amount is this screen's own, whichever detail's row posted.
+    inputString = state ? state->amount : std::string();
+    const bool agreed = !protocolButton->isSelected();
+    setApplyEnabled(!inputString.empty() && agreed && !(state && state->applying));
+}
+
+void EXPosDetailFootView::setApplyEnabled(bool enabled) {
+    agreeButton->setBackgroundColor(enabled ? Keelbase::ThemeBtn::highlight() : Keelbase::ThemeBtn::disable());
+    agreeButton->setEnabled(enabled);
+}
+
+void EXPosDetailFootView::configure(const EXPosDetailProtocolEnity& record) {
+    enityProtocol = record;
+    detail->setAttributedText(attributedRulesText(record.details));
+    if (!(record.activeStatus == 1 && record.isShowBuy == 1)) {
+        agreeButton->removeFromSuperview();
+        protocolButton->removeFromSuperview();
+    }
+    refreshEnabled();
+    setNeedsLayout();
+}
+
+void EXPosDetailFootView::showRulesOnly(const std::string& details) {
+    detail->setAttributedText(attributedRulesText(details));
+    agreeButton->removeFromSuperview();
+    protocolButton->removeFromSuperview();
+    setNeedsLayout();
+}
+
+void EXPosDetailFootView::didClickAgreeButton() {
+    protocolButton->setSelected(!protocolButton->isSelected());
+    refreshEnabled();
+}
+
+void EXPosDetailFootView::didClickPosButton() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    if (!state || state->applying || !checkApplyAmount()) return;
+    state->applying = true;
+    setApplyEnabled(false);
+    std::weak_ptr<EXPosDetailFootView> weak = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
+    VM->applyProject(
+        state->amount, projectID,
+        [weak] {
+            if (auto self = weak.lock()) self->applied();
+        },
+        [weak](const rx::Error& error) {
+            if (auto self = weak.lock()) self->applyFailed(error);
+        });
+}
+
+bool EXPosDetailFootView::checkApplyAmount() {
+    if (!state || state->amount.empty()) return false;
+    const auto check = Tradehall::checkApplyAmount(enityProtocol, state->amount);
+    if (!check.send) EXAlert::showFail(check.message, false);
+    return check.send;
+}
+
+void EXPosDetailFootView::applied() {
+    // The amount went in: the next detail starts empty.
+    if (state) {
+        state->amount.clear();
+        state->applying = false;
+    }
+    auto alert = EXNormalAlert::create();
+    alert->configAlert(footText("common_text_tip"), footText("pos_buy_success"), footText("alert_common_iknow"), 2);
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    if (reloadProject) reloadProject();
+}
+
+void EXPosDetailFootView::applyFailed(const rx::Error& error) {
+    if (!Keelbase::outcomeUnknown(error)) {
+        // The exchange answered: its message is shown, what was typed stays.
+        if (state) state->applying = false;
+        refreshEnabled();
+        return;
+    }
+    // The application may have gone through: say so, and let the detail's
+    // fresh figures answer before another one may go.
+    NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
+    if (reloadProject) reloadProject();
+}
+
+platform::CGFloat EXPosDetailFootView::fittingHeight(platform::CGFloat width) const {
+    const auto text = detail->sizeThatFits({width - 2 * kFootSide, 100000});
+    platform::CGFloat height = 15 + 30 + 14 + 1 + 31 + text.height;
+    height += hasButtons() ? 20 + 20 + 32 + 44 + 5 : 15;
+    return height;
+}
+
+void EXPosDetailFootView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    const auto width = bounds().size.width;
+    const platform::CGFloat inner = width - 2 * kFootSide;
+    title->setFrame({kFootSide, 15, inner, 30});
+    sepLine->setFrame({0, 15 + 30 + 14, width, 1});
+    const auto text = detail->sizeThatFits({inner, 100000});
+    const platform::CGFloat detailTop = 15 + 30 + 14 + 1 + 31;
+    detail->setFrame({kFootSide, detailTop, inner, text.height});
+    if (hasButtons()) {
+        const platform::CGFloat toggleTop = detailTop + text.height + 20;
+        protocolButton->setFrame({kFootSide, toggleTop, inner, 20});
+        agreeButton->setFrame({kFootSide, toggleTop + 20 + 32, inner, 44});
+    }
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,297 @@
+#include "tradehall/staking/EXPosHomeVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/extensions/UIImageViewEx.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/segmentedtitle/SegmentedIndicator.hpp"
+#include "platform/foundation/URL.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "swap/ui/EXPagingView.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/staking/EXPosDetailModels.hpp"
+#include "tradehall/staking/EXPosHistoryVC.hpp"
+#include "tradehall/staking/EXPosWebLinks.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+bool formsBannerAddress(const std::string& text) {
+    const auto url = platform::URL::parse(text);
+    return url && !url->scheme().empty() && !url->host().empty();
+}
+
+}  // namespace
+
+// --- View model ---
+
+void EXPosHomeVM::loadHomeIndex(std::function<void(const EXPosHomeTypesEntity&)> success) {
+    disposBag.insert(
+        mapModel<EXPosHomeTypesEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_index()))
+            .subscribe([success = std::move(success)](const EXPosHomeTypesEntity& config) { success(config); },
+                       [](const rx::Error&) {}));
+}
+
+void EXPosHomeVM::loadProjectList(std::function<void(const std::vector<EXPosHomeProjectEntity>&)> success) {
+    disposBag.insert(mapModel<EXPosHomeProjectList>(
+                         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_projectlist("", "")))
+                         .subscribe([success = std::move(success)](const EXPosHomeProjectList& list) {
+                                        success(list.projects);
+                                    },
+                                    [](const rx::Error&) {}));
+}
+
+// --- Screen ---
+
+const std::shared_ptr<segmentedtitle::SegmentedTitleDataSource>& EXPosHomeVC::categoryDataSource() {
+    if (!categoryDataSource_) {
+        categoryDataSource_ = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
+        categoryDataSource_->titleNormalColor = Keelbase::ThemeLabel::colorMedium();
+        categoryDataSource_->titleSelectedColor = Keelbase::ThemeLabel::colorLite();
+        categoryDataSource_->titleNormalFont = Keelbase::ThemeFont::BodyRegular();
+        categoryDataSource_->titleSelectedFont = Keelbase::ThemeFont::BodyBold();
+        categoryDataSource_->itemSpacing = 30;
+        categoryDataSource_->isItemSpacingAverageEnabled = false;
+    }
+    return categoryDataSource_;
+}
+
+const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXPosHomeVC::categoryView() {
+    if (!categoryView_) {
+        const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+        categoryView_ = segmentedtitle::SegmentedTitleView::create({0, 0, width, headerInsectionHeight});
+        categoryView_->setBackgroundColor(Keelbase::ThemeView::bg());
+        categoryView_->setDataSource(categoryDataSource());
+        auto line = segmentedtitle::SegmentedIndicatorLineView::make<segmentedtitle::SegmentedIndicatorLineView>();
+        line->indicatorWidth = 40;
+        line->indicatorHeight = 2;
+        line->indicatorColor = Keelbase::ThemeView::highlight();
+        categoryView_->setIndicators({line});
+    }
+    return categoryView_;
+}
+
+void EXPosHomeVC::setNavCustomV() {
+    const auto& bar = navCustomView();
+    bar->setBackgroundColor(platform::UIColor::clearColor());
+    maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
+    maibutton->setHidden(true);
+    titleButton->setTitleColor(Keelbase::UIColorEx().named("text1"), platform::UIControlStateNormal);
+    titleButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    bar->backView()->addSubview(maibutton);
+    bar->backView()->addSubview(titleButton);
+    std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
+    maibutton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->noticeInfoClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    titleButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->recordButtonClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    layoutBarButtons(false);
+}
+
+void EXPosHomeVC::layoutBarButtons(bool showMail) {
+    const auto& bar = navCustomView();
+    const auto& back = bar->popBtn();
+    maibutton->setHidden(!showMail);
+    constraints::remakeConstraints(maibutton, [&](ConstraintMaker& make) {
+        make.right().equalTo(bar->backView()).offset(-15);
+        make.centerY().equalTo(back);
+        make.width().height().equalTo(24);
+    });
+    constraints::remakeConstraints(titleButton, [&](ConstraintMaker& make) {
+        if (showMail) {
+            make.right().equalTo(constraints::of(maibutton).left()).offset(-20);
+        } else {
+            make.right().equalTo(bar->backView()).offset(-20);
+        }
+        make.centerY().equalTo(back);
+        make.height().equalTo(30);
+    });
+}
+
+void EXPosHomeVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    configeUI();
+    std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
+    viewModel->loadHomeIndex([weak](const EXPosHomeTypesEntity& config) {
+        // The records caption is kept for the details even when this screen has gone.
+        EXPosDetailServer::shared().tipMine = config.tipMine;
+        if (auto self = weak.lock()) self->onHomeIndex(config);
+    });
+}
+
+void EXPosHomeVC::viewWillAppear(bool animated) {
+    NavCustomVC::viewWillAppear(animated);
+    if (auto navigation = navigationController())
+        navigation->interactivePopGestureEnabled = categoryView()->selectedIndex() == 0;
+}
+
+void EXPosHomeVC::viewWillDisappear(bool animated) {
+    NavCustomVC::viewWillDisappear(animated);
+    // The back-swipe is off only on this screen's category pages, not on what comes next.
+    if (auto navigation = navigationController()) navigation->interactivePopGestureEnabled = true;
+}
+
+void EXPosHomeVC::configeUI() {
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    headerContainer->setBackgroundColor(Keelbase::ThemeView::bg());
+    headerContainer->setFrame({0, 0, width, tableHeaderViewHeight});
+    userHeaderView = platform::UIImageView::create();
+    userHeaderView->setBackgroundColor(platform::UIColor::clearColor());
+    userHeaderView->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    userHeaderView->setFrame({15, 0, width - 30, tableHeaderViewHeight});
+    userHeaderView->setClipsToBounds(true);
+    userHeaderView->layer()->setCornerRadius(4);
+    headerContainer->addSubview(userHeaderView);
+    auto self = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
+    categoryView()->delegate = std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(self);
+    pagingView = Swap::EXPagingView::create(std::static_pointer_cast<segmentedtitle::PagingViewDelegate>(self));
+    pagingView->setBackgroundColor(Keelbase::ThemeView::bg());
+    pagingView->listContainerView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    contentView()->addSubview(pagingView);
+    constraints::makeConstraints(pagingView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    categoryView()->setListContainer(pagingView->listContainerView());
+}
+
+void EXPosHomeVC::onHomeIndex(const EXPosHomeTypesEntity& config) {
+    typeEnity = config;
+    bannerURL = config.url;
+    // The notice opens only a secure page.
+    layoutBarButtons(isOpenableStakingAddress(config.url));
+    if (formsBannerAddress(config.banner)) {
+        Keelbase::loadRemoteImage(*userHeaderView, config.banner, Keelbase::UIImageTheme::themeImageNamed("banenr"));
+    }
+    configTypesWithEnity(config);
+    titleButton->setTitle(config.tipMine, platform::UIControlStateNormal);
+    std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
+    viewModel->loadProjectList([weak](const std::vector<EXPosHomeProjectEntity>& projects) {
+        if (auto self = weak.lock()) self->onProjectList(projects);
+    });
+}
+
+void EXPosHomeVC::configTypesWithEnity(const EXPosHomeTypesEntity& config) {
+    std::vector<std::string> names;
+    for (const auto& item : config.typeConfig) names.push_back(item.typeName);
+    if (!names.empty()) names.insert(names.begin(), LanguageTools::getString("common_action_sendall"));
+    titles = names;
+    categoryDataSource()->titles = names;
+    listViews.clear();
+    dataSource.clear();
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        dataSource.emplace_back();
+        listViews.push_back(EXPosHomeProListView::create());
+    }
+    categoryView()->reloadData();
+    pagingView->reloadData();
+}
+
+void EXPosHomeVC::onProjectList(const std::vector<EXPosHomeProjectEntity>& projects) {
+    allDatas = projects;
+    if (dataSource.empty()) return;
+    if (dataSource[0].empty()) dataSource[0] = allDatas;
+    refreshBottomListWithIndex(0);
+    // A category chosen before the list came is filled now.
+    const int current = categoryView()->selectedIndex();
+    if (current > 0) selectPage(current);
+}
+
+void EXPosHomeVC::categoryDideSelectWithIndex(int index, const std::string& typeSn) {
+    if (index < 0 || static_cast<std::size_t>(index) >= dataSource.size()) return;
+    if (typeSn != "all" && dataSource[static_cast<std::size_t>(index)].empty())
+        dataSource[static_cast<std::size_t>(index)] = projectsOfCategory(allDatas, typeSn);
+    refreshBottomListWithIndex(index);
+}
+
+void EXPosHomeVC::refreshBottomListWithIndex(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= listViews.size()) return;
+    const auto& page = listViews[static_cast<std::size_t>(index)];
+    page->allDataCopy = dataSource[static_cast<std::size_t>(index)];
+    page->dataSource = dataSource[static_cast<std::size_t>(index)];
+    page->tableView->reloadData();
+}
+
+void EXPosHomeVC::selectPage(int index) {
+    if (auto navigation = navigationController()) navigation->interactivePopGestureEnabled = index == 0;
+    if (index < 0 || static_cast<std::size_t>(index) >= dataSource.size()) return;
+    if (!dataSource[static_cast<std::size_t>(index)].empty()) return;
+    std::string serial = "all";
+    if (index > 0) {
+        serial = typeEnity && static_cast<std::size_t>(index - 1) < typeEnity->typeConfig.size()
+                     ? typeEnity->typeConfig[static_cast<std::size_t>(index - 1)].typeSn
+                     : std::string();
+    }
+    categoryDideSelectWithIndex(index, serial);
+}
+
+void EXPosHomeVC::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    selectPage(index);
+}
+
+void EXPosHomeVC::didScrollSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    selectPage(index);
+}
+
+void EXPosHomeVC::recordButtonClick() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    auto history = EXPosHistoryVC::create();
+    history->postInfoType = "3";
+    if (auto navigation = navigationController()) navigation->pushViewController(history, true);
+}
+
+void EXPosHomeVC::noticeInfoClick() {
+    if (bannerURL) openStakingPage(shared_from_this(), *bannerURL);
+}
+
+std::shared_ptr<platform::UIView> EXPosHomeVC::tableHeaderViewInPagingView(segmentedtitle::PagingView&) {
+    return headerContainer;
+}
+
+platform::CGFloat EXPosHomeVC::tableHeaderViewHeightInPagingView(segmentedtitle::PagingView&) {
+    return tableHeaderViewHeight;
+}
+
+std::shared_ptr<platform::UIView> EXPosHomeVC::viewForPinSectionHeaderInPagingView(segmentedtitle::PagingView&) {
+    return categoryView();
+}
+
+platform::CGFloat EXPosHomeVC::heightForPinSectionHeaderInPagingView(segmentedtitle::PagingView&) {
+    return headerInsectionHeight;
+}
+
+int EXPosHomeVC::numberOfListsInPagingView(segmentedtitle::PagingView&) {
+    return static_cast<int>(titles.size());
+}
+
+std::shared_ptr<segmentedtitle::ListContainerList> EXPosHomeVC::initListAtIndex(segmentedtitle::PagingView&, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= listViews.size()) return nullptr;
+    const auto& page = listViews[static_cast<std::size_t>(index)];
+    if (typeEnity) page->configFootView(*typeEnity);
+    page->dataSource = dataSource[static_cast<std::size_t>(index)];
+    page->allDataCopy = dataSource[static_cast<std::size_t>(index)];
+    page->tableView->reloadData();
+    return page;
+}
+
+}  // namespace Tradehall

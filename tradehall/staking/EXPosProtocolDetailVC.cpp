@@ -1,0 +1,255 @@
+#include "tradehall/staking/EXPosProtocolDetailVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/rx/Observable.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/staking/EXPosAmounts.hpp"
+#include "tradehall/staking/EXPosHistoryVC.hpp"
+#include "tradehall/staking/EXPosWebLinks.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+}  // namespace
+
+// --- Table ---
+
+std::shared_ptr<EXPosDetailProtocolView> EXPosDetailProtocolView::create() {
+    auto view = std::make_shared<EXPosDetailProtocolView>();
+    view->build();
+    return view;
+}
+
+void EXPosDetailProtocolView::build() {
+    tableView = platform::UITableView::create();
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    registerStakingCells(*tableView);
+    addSubview(tableView);
+    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    auto self = std::static_pointer_cast<EXPosDetailProtocolView>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+}
+
+platform::UITableViewCellPtr EXPosDetailProtocolView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                            const platform::NSIndexPath& indexPath) {
+    const auto& row = dataSouce.at(static_cast<std::size_t>(indexPath.row));
+    const auto key = EXPosProjectDetailVM::cellKeyOf(row);
+    const auto dequeue = [&](const char* id) { return table.dequeueReusableCell(id, indexPath); };
+    if (key == "coinInfo") {
+        auto cell = std::static_pointer_cast<EXPosProjectInfoCell>(dequeue("EXPosProjectInfoCell"));
+        cell->configureProtocol(dataEnity);
+        return cell;
+    }
+    if (key == "projectInfo") {
+        auto cell = std::static_pointer_cast<EXPosProjectDesInfoCell>(dequeue("EXPosProjectDesInfoCell"));
+        cell->configureProtocol(dataEnity);
+        return cell;
+    }
+    if (key == "progress") {
+        auto cell = std::static_pointer_cast<EXPosProgressCell>(dequeue("EXPosProgressCell"));
+        cell->configure(dataEnity);
+        return cell;
+    }
+    if (key == "header") {
+        auto cell = std::static_pointer_cast<EXPosHeaderCell>(dequeue("EXPosHeaderCell"));
+        cell->configure(row);
+        cell->cellType = "protocol";
+        cell->protocolEnity = dataEnity;
+        return cell;
+    }
+    if (key == "setp") {
+        auto cell = std::static_pointer_cast<EXPosSetpCell>(dequeue("EXPosSetpCell"));
+        cell->progrssView->configure(dataEnity);
+        return cell;
+    }
+    if (key == "calculation") {
+        auto cell = std::static_pointer_cast<EXPosCalculationCell>(dequeue("EXPosCalculationCell"));
+        cell->configure(dataEnity, state);
+        return cell;
+    }
+    if (key == "NumberLock") {
+        auto cell = std::static_pointer_cast<EXPosNumberLockCell>(dequeue("EXPosNumberLockCell"));
+        cell->configure(dataEnity, row);
+        return cell;
+    }
+    if (key == "income") {
+        auto cell = std::static_pointer_cast<EXPosIncomeCell>(dequeue("EXPosIncomeCell"));
+        cell->bind(row);
+        return cell;
+    }
+    if (key == "willicome") {
+        auto cell = std::static_pointer_cast<EXPosWllIncomeCell>(dequeue("EXPosWllIncomeCell"));
+        cell->configure(dataEnity, state);
+        return cell;
+    }
+    if (key == "incomeTitle") {
+        auto cell = std::static_pointer_cast<EXPosIncomeTitleCell>(dequeue("EXPosIncomeTitleCell"));
+        cell->bindRow(row);
+        return cell;
+    }
+    if (key == "empty") return dequeue("EXPosEmptyCell");
+    return dequeue("cell");
+}
+
+std::optional<platform::CGFloat> EXPosDetailProtocolView::heightForRowAtIndexPath(
+    platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
+}
+
+void EXPosDetailProtocolView::setupFooterView() {
+    // The old footer goes with its observations; a pending application of
+    // it still ends through the screen's state.
+    footer_ = EXPosDetailFootView::create();
+    footer_->state = state;
+    footer_->projectID = projectID;
+    footer_->reloadProject = reloadProject;
+    footer_->configure(dataEnity);
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    footer_->setFrame({0, 0, width, footer_->fittingHeight(width)});
+    tableView->setTableFooterView(footer_);
+}
+
+// --- Screen ---
+
+EXPosProtocolDetailVC::~EXPosProtocolDetailVC() {
+    if (disposable) disposable->dispose();
+}
+
+void EXPosProtocolDetailVC::setNavCustomV() {
+    const auto& bar = navCustomView();
+    bar->setBackgroundColor(Keelbase::ThemeNav::bg());
+    maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
+    posbutton->setTitle(EXPosDetailServer::shared().tipMine, platform::UIControlStateNormal);
+    posbutton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    posbutton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    bar->backView()->addSubview(maibutton);
+    bar->backView()->addSubview(posbutton);
+    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    maibutton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->infoClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    posbutton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->buttonClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    relayoutWithShowMail(false);
+}
+
+void EXPosProtocolDetailVC::relayoutWithShowMail(bool show) {
+    const auto& bar = navCustomView();
+    const auto& back = bar->popBtn();
+    maibutton->setHidden(!show);
+    constraints::remakeConstraints(maibutton, [&](ConstraintMaker& make) {
+        make.right().equalTo(bar->backView()).offset(-15);
+        make.centerY().equalTo(back);
+        make.width().height().equalTo(24);
+    });
+    constraints::remakeConstraints(posbutton, [&](ConstraintMaker& make) {
+        if (show) {
+            make.right().equalTo(constraints::of(maibutton).left()).offset(-20);
+        } else {
+            make.right().equalTo(bar->backView()).offset(-20);
+        }
+        make.centerY().equalTo(back);
+        make.height().equalTo(30);
+    });
+}
+
+void EXPosProtocolDetailVC::dealMailBtn() {
+    relayoutWithShowMail(url && isOpenableStakingAddress(*url));
+}
+
+void EXPosProtocolDetailVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    detailView->state = applyState;
+    detailView->projectID = projectID;
+    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    detailView->reloadProject = [weak] {
+        if (auto self = weak.lock()) self->loadDetailInfo();
+    };
+    contentView()->addSubview(detailView);
+    constraints::makeConstraints(detailView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    loadDetailInfo();
+    platform::NotificationCenter::defaultCenter().addObserver<EXPosProtocolDetailVC>(
+        std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this()),
+        platform::kApplicationDidBecomeActiveNotification,
+        [](EXPosProtocolDetailVC& self, const platform::Notification&) { self.loadDetailInfo(); });
+}
+
+void EXPosProtocolDetailVC::loadDetailInfo() {
+    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    infoVM->loadProjectInfo<EXPosDetailProtocolEnity>(projectID, [weak](const EXPosDetailProtocolEnity& record) {
+        if (auto self = weak.lock()) self->onProjectLoaded(record);
+    });
+}
+
+void EXPosProtocolDetailVC::onProjectLoaded(const EXPosDetailProtocolEnity& record) {
+    enity = record;
+    url = record.url;
+    // The figures have answered: an application whose outcome was unknown may go again.
+    applyState->applying = false;
+    dealMailBtn();
+    handeCountDownWithEnity(record);
+    showRecord();
+}
+
+void EXPosProtocolDetailVC::showRecord() {
+    detailView->dataEnity = enity;
+    detailView->dataSouce = EXPosProjectDetailVM::projectRows(enity);
+    detailView->tableView->reloadData();
+    detailView->setupFooterView();
+}
+
+void EXPosProtocolDetailVC::handeCountDownWithEnity(const EXPosDetailProtocolEnity& record) {
+    if (disposable) {
+        disposable->dispose();
+        disposable.reset();
+    }
+    if (record.activeStatus != 0) return;
+    // No readable time left, no countdown: the next fetch says when it opens.
+    const auto seconds = countdownSeconds(record.remainingTimeSeconds);
+    if (!seconds) return;
+    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    disposable = rx::Observable<int>::timer(static_cast<double>(*seconds)).subscribe([weak](const int&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->disposable.reset();
+        self->enity.activeStatus = 1;
+        self->showRecord();
+    });
+}
+
+void EXPosProtocolDetailVC::buttonClick() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    auto history = EXPosHistoryVC::create();
+    history->postInfoType = "3";
+    if (auto navigation = navigationController()) navigation->pushViewController(history, true);
+}
+
+void EXPosProtocolDetailVC::infoClick() {
+    if (url) openStakingPage(shared_from_this(), *url);
+}
+
+}  // namespace Tradehall
