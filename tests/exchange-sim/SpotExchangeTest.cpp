@@ -334,8 +334,7 @@ TEST_F(SpotExchangeFixture, FinishedOrdersMoveToHistoryNewestFirstAndItsFiltersN
     // The resting order is still open: it is not history yet.
     EXPECT_EQ(history({}), (std::vector<std::string>{soldId, filledId}));
 
-    // A margin cancel acts on the same books.
-    ASSERT_EQ(call("lever/order/cancel", {{"orderId", restingId}, {"symbol", "btcusdt"}}).at("code").as_string(), "0");
+    ASSERT_EQ(call("order/cancel", {{"orderId", restingId}, {"symbol", "btcusdt"}}).at("code").as_string(), "0");
     EXPECT_TRUE(list().at("data").at("orderList").as_array().empty());
     const std::string restingText(restingId);
     EXPECT_EQ(history({}), (std::vector<std::string>{soldId, restingText, filledId}));
@@ -409,7 +408,7 @@ TEST_F(SpotExchangeFixture, FillsOfAnOrderCarryPriceVolumeAndTheFeeInTheCoinRece
     ASSERT_EQ(taker.at("code").as_string(), "0");
     const sjson::string takerId = taker.at("data").at("id").as_string();
 
-    for (const char* path : {"trade/list_by_order", "lever/trade/list_by_order"}) {
+    for (const char* path : {"trade/list_by_order"}) {
         SCOPED_TRACE(path);
         const auto reply =
             call(path, {{"order_id", takerId}, {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}});

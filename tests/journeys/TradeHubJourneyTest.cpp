@@ -12,7 +12,7 @@
 namespace journey {
 
 // Every tab of the trading hub opens under a translated title, the margin tab
-// keeps the tab bar, the P2P page pushed over it has a back button, and each
+// (its risk bar over its own open orders) keeps the tab bar, the P2P page pushed over it has a back button, and each
 // way back lands on the hub as it was left.
 TEST_F(Journey, EachTradeHubTabOpensTitledAndComesBack) {
     // The tab bar's own items, which a screen in front of the root hides.
@@ -21,11 +21,10 @@ TEST_F(Journey, EachTradeHubTabOpensTitledAndComesBack) {
     ASSERT_TRUE(showsSoon("Open orders")) << screen();
     EXPECT_TRUE(showsTabBar()) << screen();
 
+    ASSERT_TRUE(showsSoon("Margin")) << screen();
     tap("Margin");
-    // The stand-in's title sits under the hub's tab titles, the tab bar stays.
-    ASSERT_EQ(find("Margin").size(), 2u) << screen();
+    ASSERT_TRUE(showsSoon("Risk rate")) << screen();
     EXPECT_TRUE(showsTabBar()) << screen();
-    EXPECT_FALSE(shows("Open orders")) << screen();
 
     // The P2P page's own bar (the hub's bar is a bar of this kind too).
     const auto p2pBar = [&] {
@@ -40,7 +39,7 @@ TEST_F(Journey, EachTradeHubTabOpensTitledAndComesBack) {
     settle(1);
     EXPECT_FALSE(p2pBar()) << screen();
     EXPECT_TRUE(showsTabBar()) << screen();
-    EXPECT_EQ(find("Margin").size(), 2u) << screen();
+    EXPECT_TRUE(shows("Risk rate")) << screen();
 
     // Escape leaves the P2P page too.
     tap("P2P");
@@ -51,7 +50,7 @@ TEST_F(Journey, EachTradeHubTabOpensTitledAndComesBack) {
 
     tap("Spot");
     EXPECT_TRUE(showsSoon("Open orders")) << screen();
-    EXPECT_EQ(find("Margin").size(), 1u) << screen();
+    EXPECT_FALSE(shows("Risk rate")) << screen();
 }
 
 // The pair header's "⋯" sheet shows each entry's icon over its name, the

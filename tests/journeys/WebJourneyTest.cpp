@@ -18,7 +18,7 @@
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/share/EXContractDocumentaryShareView.hpp"
 #include "tradehall/share/EXShareSheet.hpp"
-#include "tradehall/shell/placeholders/EXMEVC.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"

@@ -26,9 +26,6 @@ void ApiEndpoints::install(Server& server) {
     add(server, "common/public_info_v5", [](const Request&) {
         return success(json::object{{"coinList", json::array{"BTC", "USDT"}}, {"marketCount", 2}});
     });
-    add(server, "common/aboutUS", [](const Request&) {
-        return success(json::array{json::object{{"title", "About"}, {"content", "Tradehall"}}});
-    });
     add(server, "common/index_v6", [](const Request& r) {
         return success(json::object{{"timeType", requestParamText(r, "timeType")}, {"banner", json::array{}}});
     });

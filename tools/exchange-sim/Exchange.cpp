@@ -19,6 +19,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/margin/MarginRoutes.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -28,6 +29,8 @@
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/profile/ProfileEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -87,6 +90,8 @@ bool Exchange::start(std::string* error) {
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     webPages_ = std::make_shared<WebPages>();
     WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
+    profiles_ = std::make_shared<Profiles>();
+    ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,
@@ -116,6 +121,7 @@ bool Exchange::start(std::string* error) {
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
+    margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
     HotCoins::install(server_, *api_);
     // Staking locks and pays out through the spot accounts' ledger entries.

@@ -22,7 +22,9 @@ class ContractUserState;
 class Favourites;
 class Journals;
 class Ledger;
+class MarginExchange;
 class MarketStream;
+class Profiles;
 class Shell;
 class SpotExchange;
 class Staking;
@@ -116,6 +118,7 @@ public:
     SpotExchange& spot() { return *spot_; }
     Journals& journals() { return *journals_; }
     AssetBalances& assets() { return *assets_; }
+    MarginExchange& margin() { return *margin_; }
     Wallet& wallet() { return *wallet_; }
     Favourites& favourites() { return *favourites_; }
     ContractApi& contractApi() { return *contractApi_; }
@@ -124,6 +127,8 @@ public:
     ContractStream& contractStream() { return *contractStream_; }
     // The web pages' requests and reports, and the push client ids.
     WebPages& webPages() { return *webPages_; }
+    // Fee deduction, push switches, messages, notices and help articles.
+    Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
     // Every account's money, of every area.
@@ -145,9 +150,11 @@ private:
     std::shared_ptr<ContractMarketData> contractMarket_;
     std::shared_ptr<ContractUserState> contractUsers_;
     std::shared_ptr<AssetBalances> assets_;
+    std::shared_ptr<MarginExchange> margin_;
     std::shared_ptr<Wallet> wallet_;
     std::shared_ptr<ContractStream> contractStream_;
     std::shared_ptr<WebPages> webPages_;
+    std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<Staking> staking_;
     bool started_ = false;
     bool stopped_ = false;

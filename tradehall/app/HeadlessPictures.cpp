@@ -10,6 +10,7 @@
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -133,6 +134,16 @@ bool HeadlessPictures::takeWebPage(AppDelegate& delegate) const {
     return true;
 }
 
+bool HeadlessPictures::takeSettings(AppDelegate& delegate) const {
+    if (!delegate.navController) return true;
+    delegate.navController->pushViewController(EXSetVC::create(), false);
+    wait(kSettleSeconds);
+    if (!take("settings")) return false;
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
+
 bool HeadlessPictures::takeStaking(AppDelegate& delegate) const {
     auto& doctor = *EXNetworkDoctor::shared();
     const auto api = platform::URL::parse(doctor.appApihost);
@@ -184,6 +195,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
             return fail("could not take the contract markets");
         if (std::string_view(kTabNames[i]) == "home" && !takeWebPage(delegate))
             return fail("could not take the web page");
+        if (std::string_view(kTabNames[i]) == "home" && !takeSettings(delegate))
+            return fail("could not take the settings");
         if (std::string_view(kTabNames[i]) == "home" && !takeStaking(delegate))
             return fail("could not take the staking home");
     }

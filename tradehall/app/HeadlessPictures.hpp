@@ -32,6 +32,8 @@ struct HeadlessPictures {
     // From the home tab: the web page screen with the local exchange's guide
     // page ("web"); nothing when the program talks to any other exchange.
     bool takeWebPage(AppDelegate& delegate) const;
+    // The settings screen, pushed over the home tab.
+    bool takeSettings(AppDelegate& delegate) const;
 
     // After the web page: the staking home on its "Fixed term" category page
     // ("staking"), against the local exchange only.

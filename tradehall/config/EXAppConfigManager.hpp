@@ -15,6 +15,7 @@
 #include "tradehall/config/RegionEntity.hpp"
 #include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
+#include "tradehall/models/EXRewardModel.hpp"
 
 namespace Tradehall {
 
@@ -93,6 +94,8 @@ public:
     rx::PublishSubject<EXApplimitVisitModel> limitVisit;
     std::string followPageUrl;
     bool changLan = false;
+    // The reward centre's last configuration, switched off until loaded.
+    EXRewardModel rewardModel;
 
     // The configuration in force.
     const EXAppConfigModel& cfgModel() const { return cfgModel_; }

@@ -29,7 +29,8 @@ void EXHostSelectorView::configure(bool chosen, bool automatic) {
     layer()->setBorderColor(colour);
     dot_->setBackgroundColor(colour);
     dot_->setHidden(!chosen);
-    setAlpha(automatic ? 0.5 : 1.0);
+    // While the choice is automatic the marks would only mislead: none shows.
+    setHidden(automatic);
 }
 
 std::shared_ptr<EXHostSideView> EXHostSideView::create() {

@@ -12,7 +12,7 @@
 
 namespace Tradehall {
 
-// The round mark of a line side: filled when the line is chosen, dimmed while
+// The round mark of a line side: filled when the line is chosen, hidden while
 // the choice is automatic.
 class EXHostSelectorView : public platform::UIView {
 public:

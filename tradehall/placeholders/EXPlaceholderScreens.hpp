@@ -36,7 +36,7 @@ TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHA
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, "otcSafeAlert_text_otcPwd", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMyInfoVC, "personal_text_personalInfo", TRADEHALL_NO_FIELDS)
+TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
@@ -46,7 +46,10 @@ TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEH
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, "market_search_ex", int type = 0;)
+TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, "market_search_ex", int type = 0; bool isfromAsset = false;
+                      std::function<void(const std::string&)> backCoinNameBlock;)
+// A margin pair's loan records; `coinMapName` is the pair without "/", `currentIdx` the tab.
+TRADEHALL_PLACEHOLDER(EXLeverLoanListVC, "leverage_borrowRecord", std::string coinMapName; int currentIdx = 0;)
 
 // The OTC market: page 0 buys, page 1 sells.
 class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {

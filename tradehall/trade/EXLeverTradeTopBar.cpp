@@ -1,10 +1,13 @@
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 
 namespace Tradehall {
@@ -12,23 +15,41 @@ namespace Tradehall {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title) {
+std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title, const std::string& icon,
+                                                     double iconSize) {
     auto item = std::make_shared<LeverMenuItem>();
     item->titleLabel = platform::UILabel::create();
-    item->titleLabel->setFont(Keelbase::ThemeFont::MinimumRegular());
+    item->titleLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     item->titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     item->titleLabel->setText(title);
     item->valueLabel = platform::UILabel::create();
-    item->valueLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
-    item->valueLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    item->valueLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    item->valueLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     item->valueLabel->setText("--");
+    item->menuIcon = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed(icon));
+    item->menuIcon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    // The icon takes no touches: the tap button under the whole item does.
+    item->menuIcon->setUserInteractionEnabled(false);
+    item->bgTapBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     item->addSubview(item->titleLabel);
     item->addSubview(item->valueLabel);
-    constraints::makeConstraints(item->titleLabel, [](ConstraintMaker& make) { make.left().top().equalToSuperview(); });
-    constraints::makeConstraints(item->valueLabel, [&](ConstraintMaker& make) {
+    item->addSubview(item->menuIcon);
+    item->addSubview(item->bgTapBtn);
+    constraints::makeConstraints(item->titleLabel, [](ConstraintMaker& make) {
         make.left().equalToSuperview();
-        make.top().equalTo(of(item->titleLabel).bottom()).offset(4);
+        make.centerY().equalToSuperview();
     });
+    constraints::makeConstraints(item->valueLabel, [&](ConstraintMaker& make) {
+        make.left().equalTo(of(item->titleLabel).right()).offset(4);
+        make.centerY().equalToSuperview();
+    });
+    constraints::makeConstraints(item->menuIcon, [&](ConstraintMaker& make) {
+        make.left().equalTo(of(item->valueLabel).right()).offset(2);
+        make.right().equalToSuperview();
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(iconSize);
+    });
+    constraints::makeConstraints(item->bgTapBtn, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     return item;
 }
 
@@ -38,32 +59,51 @@ std::shared_ptr<EXLeverTradeTopBar> EXLeverTradeTopBar::create() {
     return bar;
 }
 
+void EXLeverTradeTopBar::onClickMenuItem() {
+    if (tappedCallback) tappedCallback();
+}
+
 void EXLeverTradeTopBar::build() {
-    riskRateV = LeverMenuItem::create(Keelbase::localized("lever_text_riskRate"));
-    loseCutV = LeverMenuItem::create(Keelbase::localized("lever_text_burstPrice"));
-    auto tapArea = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    bg = platform::UIView::create();
+    bg->setBackgroundColor(Keelbase::ThemeView::bgTab());
+    riskRateV = LeverMenuItem::create(Keelbase::localized("leverage_risk"), "public_hint", 12);
+    loseCutV = LeverMenuItem::create(Keelbase::localized("leverage_text_blowingUp"), "coins_drop_down", 12);
+    loanBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    loanBtn->setTitle(Keelbase::localized("leverage_borrow") + "/" + Keelbase::localized("leverage_return"),
+                      platform::UIControlStateNormal);
+    loanBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    // The highlight yellow is too faint as text on the bar; its text tone reads.
+    loanBtn->setTitleColor(Keelbase::themeColor("main4"), platform::UIControlStateNormal);
     std::weak_ptr<EXLeverTradeTopBar> weak = std::static_pointer_cast<EXLeverTradeTopBar>(shared_from_this());
-    tapArea->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            auto bar = weak.lock();
-            if (bar && bar->tappedCallback) bar->tappedCallback();
-        },
-        platform::UIControlEventTouchUpInside);
-    addSubview(riskRateV);
-    addSubview(loseCutV);
-    addSubview(tapArea);
+    const auto tapped = [weak](platform::UIControl&, const platform::UIEvent*) {
+        if (auto bar = weak.lock()) bar->onClickMenuItem();
+    };
+    for (const auto& button : {riskRateV->bgTapBtn, loseCutV->bgTapBtn, loanBtn})
+        button->addTarget(tapped, platform::UIControlEventTouchUpInside);
+    addSubview(bg);
+    bg->addSubview(riskRateV);
+    bg->addSubview(loseCutV);
+    bg->addSubview(loanBtn);
+    constraints::makeConstraints(bg, [](ConstraintMaker& make) {
+        make.left().right().centerY().equalToSuperview();
+        make.height().equalTo(30);
+    });
     constraints::makeConstraints(riskRateV, [](ConstraintMaker& make) {
-        make.left().centerY().equalToSuperview();
-        make.height().equalTo(34);
-        make.width().equalToSuperview().multipliedBy(0.5);
-    });
-    constraints::makeConstraints(loseCutV, [&](ConstraintMaker& make) {
-        make.left().equalTo(of(riskRateV).right());
+        make.left().equalToSuperview().offset(12);
         make.centerY().equalToSuperview();
-        make.height().equalTo(34);
-        make.right().equalToSuperview();
+        make.height().equalTo(30);
     });
-    constraints::makeConstraints(tapArea, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // Centred while it fits; a long risk rate pushes it right instead of under it.
+    constraints::makeConstraints(loseCutV, [&](ConstraintMaker& make) {
+        make.centerX().equalToSuperview().priority(500);
+        make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(12);
+        make.centerY().equalToSuperview();
+        make.height().equalTo(30);
+    });
+    constraints::makeConstraints(loanBtn, [](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-12);
+        make.centerY().equalToSuperview();
+    });
 }
 
 }  // namespace Tradehall

@@ -5,37 +5,39 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 
 namespace platform {
+class UIButton;
+class UIImageView;
 class UILabel;
-}
+}  // namespace platform
 
 namespace Tradehall {
 
-// The margin account of a pair, as the trade headers read it.
-struct EXLeverFinanceBalanceModel {
-    std::string riskRate;  // percent, decimal text
-    std::string burstPrice;
-    // The liquidation price as shown, "--" while there is none.
-    std::string burstPriceText() const { return burstPrice.empty() ? "--" : burstPrice; }
-};
-
-// A title over a value.
+// A title, its value and an icon; the whole item takes the taps.
 class LeverMenuItem : public platform::UIView {
 public:
-    static std::shared_ptr<LeverMenuItem> create(const std::string& title);
+    static std::shared_ptr<LeverMenuItem> create(const std::string& title, const std::string& icon, double iconSize);
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> valueLabel;
+    std::shared_ptr<platform::UIButton> bgTapBtn;
+    std::shared_ptr<platform::UIImageView> menuIcon;
 };
 
-// The margin risk bar over a margin trade header: the risk rate and the
-// liquidation price; a tap on it asks the margin screen for its panel.
+// The margin risk bar over a margin trade header: the risk rate, the
+// liquidation price and the borrow/repay button; any tap on it asks the
+// margin screen for its panel.
 class EXLeverTradeTopBar : public platform::UIView {
 public:
     static std::shared_ptr<EXLeverTradeTopBar> create();
     std::function<void()> tappedCallback;
+    std::shared_ptr<platform::UIView> bg;
     std::shared_ptr<LeverMenuItem> riskRateV;
     std::shared_ptr<LeverMenuItem> loseCutV;
+    std::shared_ptr<platform::UIButton> loanBtn;
+
+    void onClickMenuItem();
 
 private:
     void build();

@@ -121,19 +121,10 @@ void writeBookPrice(TradeCommonOrderArea& form, const std::string& price) {
 }
 
 void applyRiskRate(EXLeverTradeTopBar& bar, const EXLeverFinanceBalanceModel& balance) {
-    const auto value = Keelbase::Decimal::parseExact(balance.riskRate);
-    const bool number = value && !value->isNaN();
-    auto colour = Keelbase::ThemeLabel::colorMedium();
-    std::string text = "--";
-    if (number && *value >= Keelbase::Decimal::fromInt64(200)) {
-        colour = Keelbase::ThemeState::success();
-    } else if (number && *value >= Keelbase::Decimal::fromInt64(110)) {
-        colour = Keelbase::ThemeState::fail();
-    }
-    if (number && *value >= Keelbase::Decimal::fromInt64(110)) text = balance.riskRate + "%";
-    bar.riskRateV->valueLabel->setTextColor(colour);
-    bar.riskRateV->valueLabel->setText(text);
-    bar.loseCutV->valueLabel->setText(balance.burstPriceText());
+    bar.riskRateV->titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    bar.riskRateV->valueLabel->setTextColor(balance.riskColor());
+    bar.riskRateV->valueLabel->setText(balance.fmsRiskRate());
+    bar.loseCutV->valueLabel->setText(balance.fmsburstPrice());
 }
 
 void resetRiskRate(EXLeverTradeTopBar& bar) {

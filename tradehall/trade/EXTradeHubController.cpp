@@ -67,8 +67,6 @@ CoinMapEntity hubFirstSpotPair() {
 
 }  // namespace
 
-EXLeverTradeVC::EXLeverTradeVC() : EXTabScreen(LanguageTools::getString("contract_action_lever")) {}
-
 EXQuantTradeVC::EXQuantTradeVC() : EXTabScreen(LanguageTools::getString("quant_grid_title")) {}
 
 EXTradeHubController::EXTradeHubController(std::string title) {
@@ -87,7 +85,7 @@ const std::shared_ptr<EXTransactionTradeVC>& EXTradeHubController::tradeVC() {
 
 const std::shared_ptr<EXLeverTradeVC>& EXTradeHubController::leverVC() {
     if (!leverVC_) {
-        leverVC_ = std::make_shared<EXLeverTradeVC>();
+        leverVC_ = EXLeverTradeVC::create();
         leverVC_->entity = leverEntity;
     }
     return leverVC_;
@@ -280,11 +278,22 @@ void EXTradeHubController::selectTab(int index) {
     auto oldChild = childOf(*current);
     auto newChild = childOf(type);
     if (oldChild && newChild) {
+        // The tab shown appears and the one left disappears, so each page
+        // runs its own poll only while it is on screen.
+        const bool visible = isVisible();
+        if (visible) {
+            oldChild->beginAppearanceTransition(false, false);
+            newChild->beginAppearanceTransition(true, false);
+        }
         const auto frame = oldChild->view()->frame();
         oldChild->view()->removeFromSuperview();
         auto& shown = newChild->view();
         if (shown->frame().size.height <= 0) shown->setFrame(frame);
         view()->insertSubview(shown, 0);
+        if (visible) {
+            oldChild->endAppearanceTransition();
+            newChild->endAppearanceTransition();
+        }
     }
     currentIdx = index;
 }
@@ -518,7 +527,7 @@ void EXTradeHubController::handleMenuAction(const EXBouncedModelAction& chosen, 
     if (action == MenuCase::horizontal || action == MenuCase::vertical) {
         const bool horizontal = action == MenuCase::horizontal;
         if (tab == HubNavType::lever) {
-            leverVC()->leverHeaderLayout = horizontal;
+            leverVC()->applyLeverLayout(horizontal);
         } else if (tab == HubNavType::trade) {
             tradeVC()->applyMenuAction(horizontal ? TradeHeaderLayout::horizontal : TradeHeaderLayout::vertical);
         }
@@ -530,6 +539,10 @@ void EXTradeHubController::handleMenuAction(const EXBouncedModelAction& chosen, 
     }
     if (!savedLoginToken()) {
         NetworkUI::shared().presentLogin("");
+        return;
+    }
+    if (tab == HubNavType::lever && (action == MenuCase::leverBorrow || action == MenuCase::leverReturn)) {
+        leverVC()->handleMenuAction(chosen);
         return;
     }
     auto nav = navigationController();

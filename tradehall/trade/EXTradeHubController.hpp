@@ -8,6 +8,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/hubnav/EXHubNavigation.hpp"
+#include "tradehall/trade/EXLeverTradeVC.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/screens/BaseVC.hpp"
@@ -25,18 +26,6 @@ class EXBouncedModelAction;
 class EXSpotMenuSheet;
 class EXTransactionTradeVC;
 class UserSymbolsVM;
-
-// The margin tab's screen until margin trading is built: a stand-in under
-// the tab's translated title, holding the pair and the side the hub hands it.
-class EXLeverTradeVC : public EXTabScreen {
-public:
-    EXLeverTradeVC();
-    CoinMapEntity entity;
-    bool leverHeaderLayout = false;
-    std::string selectedSide;
-    void switchPair(const CoinMapEntity& pair) { entity = pair; }
-    void selectTradeSide(const std::string& action) { selectedSide = action; }
-};
 
 // The grid-bot tab's screen until the bots are built: a stand-in under the
 // tab's translated title.

@@ -103,14 +103,16 @@ const std::shared_ptr<platform::WKWebView>& WebVC::webView() {
     platform::WKWebViewConfiguration configuration;
     configuration.allowsInlineMediaPlayback = true;
     configuration.websiteDataStore = dataStore();
+    const bool scripts = allowsPageScripts();
+    configuration.preferences.javaScriptEnabled = scripts;
     proxy_ = EXScriptMessageProxy::create(std::weak_ptr<platform::WKScriptMessageHandler>(self));
-    configuration.userContentController->addScriptMessageHandler(proxy_, kMessageName);
+    if (scripts) configuration.userContentController->addScriptMessageHandler(proxy_, kMessageName);
     webView_ = platform::WKWebView::create({}, std::move(configuration));
     Keelbase::extUseAutoLayout(*webView_);
     webView_->navigationDelegate = self;
     webView_->uiDelegate = self;
     webView_->setOpaque(false);
-    webView_->addJavascriptObject(std::make_shared<EXJsApiMethod>());
+    if (scripts) webView_->addJavascriptObject(std::make_shared<EXJsApiMethod>());
     return webView_;
 }
 

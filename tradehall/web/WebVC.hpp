@@ -102,6 +102,9 @@ public:
                                                       const platform::WKScriptMessage& message) override;
 
 protected:
+    // False: the page runs no script and gets neither the message handler
+    // nor the script bridge (for HTML the exchange's own pages never wrote).
+    virtual bool allowsPageScripts() const { return true; }
     // The data store a new web view keeps its cookies in: the shared one.
     virtual std::shared_ptr<platform::WKWebsiteDataStore> dataStore();
     // Loads `address` as it stands: the login cookies in its "Cookie" header

@@ -43,6 +43,7 @@
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/preview/ImagePreviewPaging.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
+#include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/web/EXContractFollowUpVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 #ifdef TRADEHALL_DEBUG
@@ -153,7 +154,7 @@ TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPic
     };
     std::string error;
     ASSERT_TRUE(run.run(*delegate, &error)) << error;
-    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(pictures, 7);  // the launch, the five tabs and the settings
     ASSERT_TRUE(launchArtwork);
     EXPECT_FALSE(launchArtwork->isEmpty()) << "the launch screen shows its artwork";
 
@@ -166,7 +167,8 @@ TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPic
 }
 
 // Against the local exchange the run also pictures the web page screen with
-// the exchange's guide page, between the home and the markets tabs.
+// the exchange's guide page, and then the settings, between the home and the
+// markets tabs.
 TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedWithItsPage) {
     ExchangeSim::Exchange exchange{{.seed = 2}};
     ASSERT_TRUE(exchange.start());
@@ -183,12 +185,17 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     };
     std::vector<std::string> names;
     bool guideShown = false;
+    std::size_t settingsRows = 0;
     run.take = [&](const std::string& name) {
         names.push_back(name);
         if (name == "web") {
             auto page = std::dynamic_pointer_cast<WebVC>(delegate->navController->topViewController());
             guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide" &&
                          page->webView()->linkRows().size() == 1;
+        }
+        if (name == "settings") {
+            auto settings = std::dynamic_pointer_cast<EXSetVC>(delegate->navController->topViewController());
+            settingsRows = settings ? settings->mainView()->tableViewRowDatas.size() : 0;
         }
         check(name);
         return true;
@@ -198,6 +205,9 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names[2], "web");
     EXPECT_TRUE(guideShown);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[3], "settings");
+    EXPECT_GE(settingsRows, 4u) << "language, colours, theme and about at least";
     EXPECT_FALSE(exchange.webPages().requests("/web/guide").empty());
     delegate->navController.reset();
     exchange.stop();

@@ -165,6 +165,7 @@ TEST_F(LineScreen, FirstTimeUserSeesAutomaticOnAndCannotChooseRows) {
     open();
     EXPECT_TRUE(screen->tableHeaderView()->lineSwitch->isSelected());
     EXPECT_TRUE(cell(0)->apiSide->selectorView->isAutomatic());
+    EXPECT_TRUE(cell(0)->apiSide->selectorView->isHidden()) << "no mark shows while the choice is automatic";
     tap(cell(0)->apiSide);
     tap(cell(0)->wsSide);
     EXPECT_FALSE(XUserDefault::string("apiHost"));

@@ -90,7 +90,7 @@ TEST_F(Provider, SignedRequestIsAnsweredWithCommonHeaders) {
 TEST_F(Provider, GetAboutCarriesTimeAndSignInTheQuery) {
     auto out = await(mapModel<CommonAryModel>(app()->request(AppAPIEndPoint::getAbout())));
     ASSERT_TRUE(out->value) << (out->error ? out->error->message : "");
-    EXPECT_EQ(out->value->dictAry.size(), 1u);
+    EXPECT_EQ(out->value->dictAry.size(), 3u);  // the exchange's about rows
     auto seen = api->lastRequest("common/aboutUS");
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->method, "GET");

@@ -67,9 +67,11 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
     ASSERT_TRUE(waitFor([&] { return view.page == 2; }));
     EXPECT_EQ(view.tableViewRowDatas.size(), 1u);
 
-    // The same order read as a margin order asks the margin fills, from the same books.
+    // A margin order's detail asks the margin fills.
+    const auto margin = orderstest::placeOrder(pair, "SELL", "2", "0.01", "", true);
+    ASSERT_EQ(margin.status, "2");
     EXLeverageHistoryDetailModel lever;
-    lever.id = order.id;
+    lever.id = margin.id;
     lever.side = "SELL";
     lever.baseCoin = order.baseCoin;
     lever.countCoin = order.countCoin;

@@ -34,7 +34,7 @@ namespace orderstest {
 // the pair's minimums aside; returns it as created.
 inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEntity& pair, const std::string& side,
                                                     const std::string& type, const std::string& volume,
-                                                    const std::string& price) {
+                                                    const std::string& price, bool isLever = false) {
     auto handler = Tradehall::EXTradeOrderHandler::create();
     std::optional<Tradehall::EXCurrentEntrustEntity> created;
     bool failed = false;
@@ -42,7 +42,7 @@ inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEnti
     handler->onErrorCallback = [&] { failed = true; };
     Tradehall::CoinMapEntity rules = pair;
     rules.limitPriceMin = rules.limitVolumeMin = rules.marketBuyMin = rules.marketSellMin = "0";
-    handler->createOrder(side, type, volume, price, rules, false);
+    handler->createOrder(side, type, volume, price, rules, isLever);
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return created.has_value() || failed; }, testsupport::kWait));
     EXPECT_TRUE(created.has_value()) << side << " " << volume << " at " << price;
     return created.value_or(Tradehall::EXCurrentEntrustEntity{});

@@ -196,7 +196,8 @@ TEST_F(CurrentUser, GetUserInfoAgainstTheExchangeInstallsProfileInOrder) {
     exchange.stop();
 
     EXPECT_EQ(log, (std::vector<std::string>{"favourites", "loginSuccessNotification", "success",
-                                             "contract:tok-9:", "EXLoginSuccess", "EXGetUserInfoSuccess"}));
+                                             "contract:tok-9:https://www.trovane.example/register?inviteCode=TV10001",
+                                             "EXLoginSuccess", "EXGetUserInfoSuccess"}));
     auto user = UserInfoEntity::entity();
     ASSERT_TRUE(user);
     // A token that is no login is the demo account's.

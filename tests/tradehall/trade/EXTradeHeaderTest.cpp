@@ -184,7 +184,10 @@ TEST_F(TradeHeaders, RiskRateShowsFromOneHundredAndTenPercent) {
              {"200", "200%", Keelbase::ThemeState::success()},
              {"abc", "--", Keelbase::ThemeLabel::colorMedium()},
          }) {
-        header->setRiskRate({rate, "25000.1"});
+        EXLeverFinanceBalanceModel balance;
+        balance.riskRate = rate;
+        balance.burstPrice = "25000.1";
+        header->setRiskRate(balance);
         EXPECT_EQ(header->topBar()->riskRateV->valueLabel->text(), text) << rate;
         EXPECT_TRUE(sameColor(header->topBar()->riskRateV->valueLabel->textColor(), colour)) << rate;
         EXPECT_EQ(header->topBar()->loseCutV->valueLabel->text(), "25000.1");

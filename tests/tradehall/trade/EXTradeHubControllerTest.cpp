@@ -106,7 +106,9 @@ TEST_F(TradeHubTest, MarginCommandsNeedTheMarginTabAndUnlistedPairsChangeNothing
     hub->handleTradeCmd("ltcbtc", "leverBuy");
     EXPECT_EQ(hub->currentType(), HubNavType::lever);
     EXPECT_EQ(hub->leverEntity.name, "LTC/BTC");
-    EXPECT_EQ(hub->leverVC()->selectedSide, "leverBuy");
+    EXPECT_EQ(hub->leverVC()->orderArea()->orderAction, EXTradeOrderAction::buy);
+    // Choosing a side places nothing.
+    EXPECT_FALSE(hub->leverVC()->handler->requesting());
     EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
 
     window->setRootViewController(nullptr);

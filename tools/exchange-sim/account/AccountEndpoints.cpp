@@ -46,7 +46,9 @@ Reply sessionReply(const Accounts::Outcome<Accounts::Session>& outcome) {
 
 json::value profileJson(const Accounts::Profile& a) {
     return json::object{{"id", std::stoll(a.uid)},
-                        {"nickName", "trader" + a.uid},
+                        {"nickName", a.nickName.empty() ? "trader" + a.uid : a.nickName},
+                        {"inviteCode", "TV" + a.uid},
+                        {"inviteUrl", "https://www.trovane.example/register?inviteCode=TV" + a.uid},
                         {"email", a.email.empty() ? std::string() : maskedAccount(a.email)},
                         {"mobileNumber", a.mobile.empty() ? std::string() : maskedAccount(a.mobile)},
                         {"countryCode", a.country},
@@ -202,6 +204,15 @@ struct AccountRoutes {
         return replyOf(m.profile(tokenOf(r)), [](const Model::Profile& p) { return success(profileJson(p)); });
     }
 
+    static Reply updateNickname(Model& m, const Request& r) {
+        return replyOf(m.setNickname(tokenOf(r), r.textParam("nickname")));
+    }
+
+    static Reply logOut(Model& m, const Request& r) {
+        m.endSession(tokenOf(r));
+        return success();
+    }
+
     static Reply document(Model&, const Request& r) {
         if (r.textParam("fileName") != "agreement") return failure("100", "no such document");
         // A script and a link, as a served document may hold; the page shows neither as live.
@@ -289,6 +300,8 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("get_ip_by_qrcode", &AccountRoutes::qrInfo, true);
     route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
     route("common/user_info", &AccountRoutes::userInfo, true);
+    route("user/nickname_update", &AccountRoutes::updateNickname, true);
+    route("user/login_out", &AccountRoutes::logOut, true);
     route("security/get_identity_auth_info", &AccountRoutes::identityInfo, true);
     route("lever/finance/symbol/balance", &AccountRoutes::leverBalance, true);
     return self;

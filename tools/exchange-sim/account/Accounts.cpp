@@ -288,7 +288,25 @@ Accounts::Outcome<Accounts::Profile> Accounts::profile(const std::string& sessio
     auto key = sessionAccount(sessionToken);
     const Account* a = find(key ? *key : std::string(kDemoEmail));
     if (!a) return accountRefusal(kLoginExpired, "login expired");
-    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth};
+    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::setNickname(const std::string& sessionToken, const std::string& nickName) {
+    std::size_t characters = 0;
+    for (unsigned char c : nickName) characters += (c & 0xC0) != 0x80;
+    if (characters == 0 || characters > 10) return accountRefusal("10001", "A nickname has 1 to 10 characters");
+    if (nickName == "admin") return accountRefusal("60002", "This nickname is taken");
+    std::lock_guard lock(mutex_);
+    auto key = sessionAccount(sessionToken);
+    auto it = accounts_.find(key ? *key : std::string(kDemoEmail));
+    if (it == accounts_.end()) return accountRefusal(kLoginExpired, "login expired");
+    it->second.nickName = nickName;
+    return Done{};
+}
+
+void Accounts::endSession(const std::string& sessionToken) {
+    std::lock_guard lock(mutex_);
+    sessions_.erase(sessionToken);
 }
 
 Accounts::Identity Accounts::identity(const std::string& sessionToken) const {

@@ -84,6 +84,7 @@ public:
         std::string mobile;
         std::string country;
         bool googleAuth = false;
+        std::string nickName;  // empty until the user sets one
     };
     struct Identity {
         std::string name;
@@ -151,6 +152,10 @@ public:
 
     // The signed-in user's profile; a token no login opened is the demo user's.
     Outcome<Profile> profile(const std::string& sessionToken) const;
+    // A nickname of 1 to 10 characters for the signed-in user; "admin" is taken.
+    Outcome<Done> setNickname(const std::string& sessionToken, const std::string& nickName);
+    // Ends the session; a token that is no session changes nothing.
+    void endSession(const std::string& sessionToken);
     // The demo account's verified identity; other accounts have none.
     Identity identity(const std::string& sessionToken) const;
 
@@ -175,6 +180,7 @@ private:
         std::string password;
         std::string uid;
         bool googleAuth = false;
+        std::string nickName;
     };
     struct Pending {  // a registration between its first step and its password
         std::string country;

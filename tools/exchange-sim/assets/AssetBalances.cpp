@@ -83,8 +83,8 @@ std::shared_ptr<AssetBalances> AssetBalances::install(Server& server, ApiEndpoin
     }
     MarginPairs margin;
     const auto quotes = catalogue.pairQuotes();
-    if (auto it = quotes.find(std::string(kMarginPair)); it != quotes.end())
-        margin[it->first] = {it->second.base, it->second.quote};
+    for (const auto& [symbol, quote] : quotes)
+        if (quote.lever) margin[symbol] = {quote.base, quote.quote};
     auto self = std::make_shared<AssetBalances>(std::move(rates), std::move(margin), std::move(spot),
                                                 std::move(contract), std::move(accounts));
     AssetRoutes::install(server, api, self);
@@ -104,9 +104,10 @@ void AssetBalances::open(const std::string& account) {
         (void)ledger_->transfer(ledger_->house(HouseAccount::deposits, coin), id, Decimal::parse(amount));
     };
     payIn(AccountKind::otc, "USDT", {}, kStartingOtcUsdt);
-    for (const auto& [symbol, coins] : marginPairs_) {
-        payIn(AccountKind::margin, coins.first, symbol, kStartingMarginBase);
-        payIn(AccountKind::margin, coins.second, symbol, kStartingMarginQuote);
+    // Only the demo's margin pair starts with money; the others open empty.
+    if (const auto it = marginPairs_.find(std::string(kMarginPair)); it != marginPairs_.end()) {
+        payIn(AccountKind::margin, it->second.first, it->first, kStartingMarginBase);
+        payIn(AccountKind::margin, it->second.second, it->first, kStartingMarginQuote);
     }
 }
 
@@ -156,12 +157,15 @@ AssetBalances::MarginAccount AssetBalances::margin(const std::string& token) {
     std::lock_guard lock(mutex_);
     open(account);
     MarginAccount out;
+    // The pairs the user holds a margin account in; what their orders hold counts too.
+    std::set<std::string> held;
+    for (const auto& [key, balance] : ledger_->accountsOf(account, AccountKind::margin)) held.insert(key.sub);
     for (const auto& [symbol, coins] : marginPairs_) {
+        if (!held.contains(symbol)) continue;
         MarginPair line{symbol, coins.first, coins.second};
-        line.baseAmount =
-            ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol)).available;
+        line.baseAmount = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol)).total();
         line.quoteAmount =
-            ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol)).available;
+            ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol)).total();
         line.value =
             valueIn(usdRates_, coins.first, line.baseAmount).add(valueIn(usdRates_, coins.second, line.quoteAmount));
         out.total = out.total.add(line.value);

@@ -78,7 +78,7 @@ public:
 // convert through the catalogue's USD rates.
 class AssetBalances : public AssetLedger, public std::enable_shared_from_this<AssetBalances> {
 public:
-    // What a new OTC account holds, and each new margin pair account.
+    // What a new OTC account holds, and the new margin account of the pair below.
     static constexpr std::string_view kStartingOtcUsdt = "2000";
     static constexpr std::string_view kStartingMarginBase = "0.5";
     static constexpr std::string_view kStartingMarginQuote = "2000";
@@ -162,7 +162,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, std::string> usdRates_;  // coin -> USD price text
-    MarginPairs marginPairs_;                      // what a new holder gets
+    MarginPairs marginPairs_;                      // the pairs open for margin trading
     std::shared_ptr<SpotExchange> spot_;
     std::shared_ptr<ContractBalances> contract_;
     std::weak_ptr<AccountEndpoints> accounts_;

@@ -60,37 +60,6 @@ json::object AssetRoutes::otcReply(AssetBalances& balances, const std::string& t
                         {"depositTip", ""}};
 }
 
-json::object AssetRoutes::marginReply(AssetBalances& balances, const std::string& token) {
-    const auto account = balances.margin(token);
-    json::object pairs;
-    for (const auto& line : account.pairs) {
-        const auto base = plain(line.baseAmount);
-        const auto quote = plain(line.quoteAmount);
-        pairs[line.symbol] = json::object{{"symbol", line.symbol},
-                                          {"name", line.base + "/" + line.quote},
-                                          {"baseCoin", line.base},
-                                          {"quoteCoin", line.quote},
-                                          {"multiple", "5"},
-                                          {"riskRate", "999"},
-                                          {"symbolBalance", plain(line.value)},
-                                          {"baseTotalBalance", base},
-                                          {"quoteTotalBalance", quote},
-                                          {"baseNormalBalance", base},
-                                          {"quoteNormalBalance", quote},
-                                          {"baseLockBalance", "0"},
-                                          {"quoteLockBalance", "0"},
-                                          {"baseBorrowBalance", "0"},
-                                          {"quoteBorrowBalance", "0"},
-                                          {"baseCanTransfer", base},
-                                          {"quoteCanTransfer", quote}};
-    }
-    const auto total = plain(account.total);
-    return json::object{{"leverMap", std::move(pairs)},
-                        {"totalBalance", total},
-                        {"netAssetBalance", total},
-                        {"totalBalanceSymbol", AssetBalances::kValuationCoin}};
-}
-
 json::object AssetRoutes::summaryReply(AssetBalances& balances, const std::string& token) {
     const auto summary = balances.summary(token);
     return json::object{{"totalBalance", plain(summary.total)},
@@ -114,7 +83,6 @@ void AssetRoutes::install(Server& server, ApiEndpoints& api, const std::shared_p
     };
     route("finance/v5/account_balance", &AssetRoutes::spotReply);
     route("finance/v4/otc_account_list", &AssetRoutes::otcReply);
-    route("lever/finance/balance", &AssetRoutes::marginReply);
     route("finance/features/total_account_balance", &AssetRoutes::summaryReply);
 }
 

@@ -34,8 +34,10 @@ public:
         std::string addressTo;
         std::string fee;
         long long createdAt = 0;  // Unix milliseconds
-        // Transfers with the contract account: "1" into it, "2" out of it.
+        // Transfers with the contract or a margin account: "1" into it, "2" out of it.
         std::string direction;
+        // The margin pair of a margin transfer ("btcusdt").
+        std::string pair;
     };
 
     // Seeded entries per account for the scenes "deposit" and "withdraw";

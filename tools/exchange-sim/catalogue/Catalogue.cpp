@@ -215,6 +215,10 @@ Catalogue::Catalogue(CatalogueOptions options) {
             const std::string symbol = lower(base + quote);
             const int volumePrecision = std::clamp(6 - precision / 2, 0, 8);
             const std::string priceMin = fixed(std::pow(10.0, -precision), precision);
+            // Drawn in the order the listing has always drawn them; the demo's
+            // margin pair is always open for margin trading.
+            const bool isNew = rng.chance(0.05);
+            const bool lever = rng.chance(0.25) || symbol == "btcusdt";
             json::object pair{{"symbol", symbol},
                               {"name", base + "/" + quote},
                               {"showName", ""},
@@ -226,10 +230,10 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"limitVolumeMin", "0.0001"},
                               {"marketBuyMin", "5"},
                               {"marketSellMin", "0.0001"},
-                              {"newcoinFlag", rng.chance(0.05) ? "1" : "0"},
+                              {"newcoinFlag", isNew ? "1" : "0"},
                               {"isShow", "1"},
                               {"multiple", ""},
-                              {"isOpenLever", rng.chance(0.25) ? "1" : "0"},
+                              {"isOpenLever", lever ? "1" : "0"},
                               {"etfOpen", "0"},
                               {"is_grid_open", rng.chance(0.2) ? "1" : "0"},
                               {"fundRate", ""},
@@ -237,7 +241,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"etfUpAndDown", json::array{}}};
             pairs[symbol] = std::move(pair);
             data->quotes[symbol] =
-                PairQuote{price, precision, base, quote, volumePrecision, priceMin, "0.0001", "5", "0.0001"};
+                PairQuote{price, precision, base, quote, volumePrecision, priceMin, "0.0001", "5", "0.0001", lever};
             if (q == 0 && recommended.size() < 6) recommended.push_back(symbol);
             ++placed;
         }

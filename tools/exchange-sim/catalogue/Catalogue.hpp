@@ -23,6 +23,7 @@ struct PairQuote {
     std::string limitVolumeMin;
     std::string marketBuyMin;
     std::string marketSellMin;
+    bool lever = false;  // open for margin trading
 };
 
 // The size of the generated catalogue. Everything in it follows from the seed.

@@ -14,6 +14,8 @@ std::string_view houseName(HouseAccount role) {
             return "withdrawals";
         case HouseAccount::insurance:
             return "insurance";
+        case HouseAccount::lending:
+            return "lending";
     }
     return "house";
 }

@@ -12,8 +12,8 @@ enum class AccountKind : std::uint8_t { spot, margin, contract, otc, house };
 
 // The exchange's own accounts: what fills and funding pay to and from (the
 // simulated market), fees, money from and to outside, and what covers losses
-// beyond a margin account.
-enum class HouseAccount : std::uint8_t { fees, market, deposits, withdrawals, insurance };
+// beyond a margin account, and what margin loans are lent from.
+enum class HouseAccount : std::uint8_t { fees, market, deposits, withdrawals, insurance, lending };
 
 std::string_view houseName(HouseAccount role);
 std::string_view kindName(AccountKind kind);

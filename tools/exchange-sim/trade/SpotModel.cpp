@@ -191,7 +191,7 @@ std::vector<SpotModel::Order> SpotModel::orders(const std::string& account,
     std::lock_guard lock(mutex_);
     std::vector<Order> out;
     for (auto it = orders_.rbegin(); it != orders_.rend(); ++it)
-        if (it->second.account == account && keep(it->second)) out.push_back(it->second);
+        if ((account.empty() || it->second.account == account) && keep(it->second)) out.push_back(it->second);
     return out;
 }
 

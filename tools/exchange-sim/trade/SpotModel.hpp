@@ -101,7 +101,7 @@ public:
     // Pairs with open orders.
     std::vector<std::string> symbolsWithOpenOrders() const;
 
-    // An account's orders, newest first, that `keep` keeps.
+    // An account's orders (every account's for an empty name), newest first, that `keep` keeps.
     std::vector<Order> orders(const std::string& account, const std::function<bool(const Order&)>& keep) const;
     std::optional<Order> order(std::int64_t id) const;
     std::vector<Fill> fills(std::int64_t orderId) const;

@@ -164,6 +164,14 @@ void spotOverlay(SpotExchange& exchange, const std::string& symbol, json::array&
 
 }  // namespace
 
+json::object SpotRoutes::orderObject(const PairQuote& pair, const Order& order) {
+    return spotOrderObject(pair, order);
+}
+
+json::object SpotRoutes::fillObject(const PairQuote& pair, const Order& order, const SpotModel::Fill& fill) {
+    return spotFillObject(pair, order, fill);
+}
+
 void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_ptr<SpotExchange>& exchange) {
     std::weak_ptr<SpotExchange> weak = exchange;
     const auto add = [&](const char* path, ApiEndpoints::Handler handler) {
@@ -201,7 +209,6 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         return success(spotOrderObject(*self->model().pair(order.symbol), placed.order));
     });
 
-    // The margin twin cancels from the same books.
     const ApiEndpoints::Handler cancel = [weak](const Request& request) -> Reply {
         auto self = weak.lock();
         if (!self) return failure("500", "exchange stopped", 500);
@@ -212,7 +219,6 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         return success();
     };
     add("order/cancel", cancel);
-    add("lever/order/cancel", cancel);
 
     add("order/list/new", [weak](const Request& request) -> Reply {
         auto self = weak.lock();
@@ -275,7 +281,6 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         return success(json::object{{"count", std::to_string(done.size())}, {"orderList", std::move(list)}});
     });
 
-    // The margin twin lists from the same books.
     const ApiEndpoints::Handler fillsOfOrder = [weak](const Request& request) -> Reply {
         auto self = weak.lock();
         if (!self) return failure("500", "exchange stopped", 500);
@@ -293,7 +298,6 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         return success(json::object{{"count", std::to_string(fills.size())}, {"trade_list", std::move(list)}});
     };
     add("trade/list_by_order", fillsOfOrder);
-    add("lever/trade/list_by_order", fillsOfOrder);
 
     add("order/trade_limit_info", [weak](const Request& request) -> Reply {
         auto self = weak.lock();

@@ -232,6 +232,18 @@ public:
     }
 };
 
+// What the personal centre and settings ask of the shell.
+class ShellProfileHost final : public EXProfileHost {
+public:
+    void fillUiDatasource() override { EXAppLaunchConfig::fillUiDatasource(); }
+    void requestVersionInfo(std::function<void(bool)> completion) override {
+        Tradehall::requestVersionInfo(std::move(completion));
+    }
+    void isNotificationAuthorized(std::function<void(bool)> completion) override {
+        EXGeTuiHandler::shared()->isNotificationAuthorized(std::move(completion));
+    }
+};
+
 // The language packs the applied configuration lists, fetched by the download service.
 class ShellLanguageToolsHost final : public DownloadingLanguageToolsHost {
 public:
@@ -460,6 +472,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
+    seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     return seams;
 }
 

@@ -17,6 +17,7 @@
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
@@ -130,6 +131,7 @@ public:
         std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
         std::unique_ptr<ScopedLanguageToolsHost> languages;
         std::unique_ptr<ScopedScreenNavigator> navigator;
+        std::unique_ptr<ScopedProfileHost> profile;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

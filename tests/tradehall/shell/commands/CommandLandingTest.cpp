@@ -14,6 +14,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -27,7 +28,8 @@
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/placeholders/EXMEVC.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -348,7 +350,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     EXPECT_EQ(hub->lastTradeCmd, (EXTradeCmd{"ethusdt", "leverSell"}));
     EXPECT_EQ(hub->currentType(), HubNavType::lever);
     EXPECT_EQ(hub->leverEntity.name, "ETH/USDT");
-    EXPECT_EQ(hub->leverVC()->selectedSide, "leverSell");
+    EXPECT_EQ(hub->leverVC()->orderArea()->orderAction, EXTradeOrderAction::sell);
     EXPECT_EQ(tab<EXAssetsVc>()->assetType, EXAccountType::leverage);
 }
 

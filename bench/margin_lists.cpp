@@ -1,0 +1,145 @@
+// Two margin lists against a catalogue of 2,000 pairs and 1,000 coins.
+// (b) A margin balance reply of 300 pair accounts decoded into the sorted
+// account list (each item filled, its catalogue sort value looked up, a
+// stable sort), beside the floor: stable-sorting 300 keys already resolved
+// (aim: within 2x). (c) 100 borrow rows configured with their borrowings
+// (time, coin name, four amounts at 8 decimals, rate), beside the floor:
+// formatting the same decimals alone (aim: within 2x).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/assets/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace {
+
+using namespace Tradehall;
+
+constexpr int kPairs = 2000;
+constexpr int kCoins = 1000;
+constexpr int kAccounts = 300;
+constexpr int kRows = 100;
+
+void fillListCatalogue() {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    vm.marketList.clear();
+    vm.coinList.clear();
+    for (int i = 0; i < kCoins; ++i) {
+        auto coin = std::make_shared<CoinListEntity>();
+        coin->name = "C" + std::to_string(i);
+        coin->showName = coin->name;
+        vm.coinList.push_back(coin);
+    }
+    for (int i = 0; i < kPairs; ++i) {
+        auto pair = std::make_shared<CoinMapEntity>();
+        pair->symbol = "c" + std::to_string(i) + "usdt";
+        pair->name = "C" + std::to_string(i) + "/USDT";
+        pair->doubleSort = (i * 7919) % kPairs;
+        vm.marketList.push_back(pair);
+    }
+    vm.rebuildIndexes();
+}
+
+const std::string& accountsReply() {
+    static const std::string text = [] {
+        std::string out = R"({"totalBalance":"12.5","netAssetBalance":"11.25","totalBalanceSymbol":"BTC","leverMap":{)";
+        for (int i = 0; i < kAccounts; ++i) {
+            if (i) out += ",";
+            // Every other pair from the back of the catalogue; some it does not list.
+            const int pair = i % 10 == 9 ? kPairs + i : kPairs - 1 - 2 * i;
+            const std::string n = std::to_string(pair);
+            out += "\"c" + n + "usdt\":{\"name\":\"C" + n + "/USDT\",\"symbol\":\"c" + n +
+                   R"(usdt","baseCoin":"C)" + n + R"(","quoteCoin":"USDT","riskRate":"150.5","burstPrice":"1.2345",)"
+                   R"("baseNormalBalance":"0.12345678","quoteNormalBalance":"1000.5","baseBorrowBalance":"0",)"
+                   R"("quoteBorrowBalance":"100","symbolBalance":"0.0123","rate":"0.0005","multiple":"5"})";
+        }
+        return out + "}}";
+    }();
+    return text;
+}
+
+void BM_FloorSortResolvedKeys(benchmark::State& state) {
+    std::vector<std::pair<double, int>> keys;
+    for (int i = 0; i < kAccounts; ++i) keys.emplace_back(static_cast<double>((i * 7919) % kPairs), i);
+    for (auto _ : state) {
+        auto sorted = keys;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(sorted);
+    }
+}
+BENCHMARK(BM_FloorSortResolvedKeys)->Unit(benchmark::kMicrosecond);
+
+void BM_AccountListFromLeverMap(benchmark::State& state) {
+    fillListCatalogue();
+    const auto reply = platform::json::parse(accountsReply());
+    const auto& data = *reply->object();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto model = EXLeverageAccountListModel::fromDictionary(data);
+        size = model.leverCoinMapListArr.size();
+        benchmark::DoNotOptimize(model);
+    }
+    if (size != kAccounts) state.SkipWithError("the list lost accounts");
+}
+BENCHMARK(BM_AccountListFromLeverMap)->Unit(benchmark::kMicrosecond);
+
+std::vector<EXCurrentBorrowListModel> borrowRows() {
+    std::vector<EXCurrentBorrowListModel> rows;
+    for (int i = 0; i < kRows; ++i) {
+        EXCurrentBorrowListModel row;
+        row.id = std::to_string(7000 + i);
+        row.coin = "C" + std::to_string(i);
+        row.ctime = std::to_string(1765000000000LL + i * 1000);
+        row.borrowMoney = "1000." + std::to_string(i);
+        row.oweAmount = "999.12345678" + std::to_string(i);
+        row.oweInterest = "0.5" + std::to_string(i);
+        row.interest = "0.75";
+        row.interestRate = "0.05%";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void BM_FloorFormatBorrowDecimals(benchmark::State& state) {
+    const auto rows = borrowRows();
+    for (auto _ : state) {
+        for (const auto& row : rows) {
+            auto a = Keelbase::decimalStringAlwaysRounding(row.borrowMoney, 8, true);
+            auto b = Keelbase::decimalStringAlwaysRounding(row.oweAmount, 8, true);
+            auto c = Keelbase::decimalStringAlwaysRounding(row.oweInterest, 8, true);
+            benchmark::DoNotOptimize(a);
+            benchmark::DoNotOptimize(b);
+            benchmark::DoNotOptimize(c);
+        }
+    }
+}
+BENCHMARK(BM_FloorFormatBorrowDecimals)->Unit(benchmark::kMicrosecond);
+
+void BM_ConfigureBorrowRows(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    fillListCatalogue();
+    const auto rows = borrowRows();
+    auto cell = EXBaseCell::create<EXCoinBorrowRecordCell>();
+    cell->type = EXCoinBorrowType::record;
+    cell->configureTitles();
+    for (auto _ : state) {
+        for (const auto& row : rows) cell->configure(row);
+    }
+    if (cell->amountLab->text() != "1000.99000000") state.SkipWithError("the row was not filled");
+    platform::RunLoop::reset();
+}
+BENCHMARK(BM_ConfigureBorrowRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,357 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/ui/misc/QRCodeDetector.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/fields/EXSwitch.hpp"
+#include "tradehall/profile/EXAboutUsVC.hpp"
+#include "tradehall/profile/EXAppMailVC.hpp"
+#include "tradehall/profile/EXCapitalRateVc.hpp"
+#include "tradehall/profile/EXHelpVC.hpp"
+#include "tradehall/profile/EXInviteVC.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/profile/EXPushSettingVc.hpp"
+#include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/sheets/EXFilterCells.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+namespace {
+
+const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
+
+class ProfileJourney : public ContractJourney {
+protected:
+    // The root the window shows now: a colour, theme or language change
+    // replaces it with a new one.
+    std::shared_ptr<platform::UINavigationController> rootNavigation() const {
+        auto window = platform::UIApplication::shared().keyWindow();
+        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                      : nullptr;
+    }
+    template <typename T>
+    std::shared_ptr<T> top() const {
+        auto nav = rootNavigation();
+        return nav && !nav->viewControllers().empty() ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                                                      : nullptr;
+    }
+    template <typename T>
+    std::shared_ptr<T> reached() {
+        std::shared_ptr<T> screen;
+        waitUntil([&] { return (screen = top<T>()) != nullptr; });
+        settle(1);
+        return screen;
+    }
+
+    // Logged in on the contracts tab, then its guide's account page and that
+    // page's profile link: the common jump "personal".
+    void openTheCentre(bool logIn = true) {
+        if (logIn) {
+            logInOnTheContractsTab();
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            auto nav = rootNavigation();
+            auto bar =
+                nav ? std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front()) : nullptr;
+            ASSERT_TRUE(bar) << screen();
+            tap(*bar->itemButtons()[3]);
+            settle(1);
+        }
+        auto nav = rootNavigation();
+        auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
+        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
+        ASSERT_TRUE(contracts) << screen();
+        tap(*contracts->chargeBtn());
+        std::shared_ptr<Swap::EXContractMenuItemView> guide;
+        ASSERT_TRUE(waitUntil([&] {
+            guide = onScreen<Swap::EXContractMenuItemView>(
+                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+            return guide != nullptr;
+        })) << screen();
+        settle(1);
+        tap(*guide);
+        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
+        tap("My account");
+        ASSERT_TRUE(pageShowing("My account")) << screen();
+        tap("Profile");
+        centre = reached<Tradehall::EXMEVC>();
+        ASSERT_TRUE(centre) << screen();
+        ASSERT_TRUE(waitUntil([&] { return exchange().server().router().received().size() > 0 && shows("Verified"); }))
+            << screen();
+    }
+    bool pageShowing(const std::string& title) {
+        std::shared_ptr<Tradehall::WebVC> page;
+        waitUntil([&] {
+            page = top<Tradehall::WebVC>();
+            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
+        });
+        settle(1);
+        return page && page->navCustomView()->middleTitle()->text() == title;
+    }
+    void openSettings() {
+        tap("Settings");
+        settings = reached<Tradehall::EXSetVC>();
+        ASSERT_TRUE(settings) << screen();
+    }
+    // Taps an option of the sheet on screen and waits for the new root it brings.
+    void chooseAndCountRebuilds(const std::string& option, int& rebuilds) {
+        auto before = rootNavigation();
+        tap(option);
+        rebuilds = 0;
+        auto last = before;
+        for (int step = 0; step < 30; ++step) {
+            settle(0.1);
+            if (auto now = rootNavigation(); now != last) {
+                ++rebuilds;
+                last = now;
+            }
+        }
+        settle(1);
+    }
+    std::vector<ExchangeSim::ReceivedRequest> sent(const std::string& path) const { return received(path); }
+
+    std::shared_ptr<Tradehall::EXMEVC> centre;
+    std::shared_ptr<Tradehall::EXSetVC> settings;
+};
+
+}  // namespace
+
+// The personal centre reached by the profile jump shows the demo user with
+// the verification level; the header opens my info, where a nickname longer
+// than ten characters is cut, an empty one cannot be saved, and a saved one
+// reaches the exchange and the saved profile.
+TEST_F(ProfileJourney, TheCentreShowsTheUserAndMyInfoSavesANickname) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto user = Tradehall::UserInfoEntity::sharedInstance();
+    EXPECT_TRUE(shows(user->userAccount)) << screen();
+    EXPECT_TRUE(shows(user->uid)) << screen();
+    EXPECT_TRUE(shows("Security center"));
+    EXPECT_TRUE(shows("Fee deduction"));
+    EXPECT_TRUE(shows("Pay fees with TVN")) << screen();
+    EXPECT_FALSE(received("sumsub/get_max_level").empty());
+    docsPicture("tradehall-profile.png");
+
+    tap(*centre->mainView()->infoView()->nameLabel);
+    auto info = reached<Tradehall::EXMyInfoVC>();
+    ASSERT_TRUE(info) << screen();
+    ASSERT_TRUE(showsSoon("trader" + user->uid)) << screen();
+    tap("Set nickname");
+    ASSERT_TRUE(showsFieldSoon("Up to 10 characters")) << screen();
+    fill("Up to 10 characters", "abcdefghijk");
+    auto field = onScreen<platform::UITextField>(
+        [](const platform::UITextField& f) { return f.placeholder() == "Up to 10 characters"; });
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "abcdefghij");
+    for (int i = 0; i < 10; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    settle(0.3);
+    auto sheet = onScreen<Tradehall::EXActionSheetView>();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->footerCancelBtn->isEnabled()) << "an empty nickname cannot be saved";
+    type("Kite");
+    settle(0.3);
+    tap("Save");
+    ASSERT_TRUE(waitUntil([&] { return shows("Kite") && !onScreen<Tradehall::EXActionSheetView>(); })) << screen();
+    const auto saved = received("user/nickname_update");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].params.at("nickname").as_string(), "Kite");
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->nickName, "Kite");
+    const auto stored = platform::UserDefaults::standard().data("userInfo");
+    ASSERT_TRUE(stored);
+    EXPECT_NE(std::string(stored->begin(), stored->end()).find("\"Kite\""), std::string::npos);
+    look();
+}
+
+// The theme and the colour convention change with one rebuild of the root
+// each; the language card switches to Chinese and back.
+TEST_F(ProfileJourney, ThemeColoursAndLanguageRebuildTheRootOnce) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Theme");
+    ASSERT_TRUE(showsSoon("Night")) << screen();
+    int rebuilds = 0;
+    chooseAndCountRebuilds("Night", rebuilds);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(Keelbase::EXTheme::dark().isActive());
+
+    openTheCentre(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(shows("Night")) << screen();
+    tap("Rise and fall colours");
+    ASSERT_TRUE(showsSoon("Red up, green down")) << screen();
+    chooseAndCountRebuilds("Red up, green down", rebuilds);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(Keelbase::EXTheme::KLineTrend::isReversed());
+
+    openTheCentre(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Language");
+    ASSERT_TRUE(showsSoon("简体中文")) << screen();
+    chooseAndCountRebuilds("简体中文", rebuilds);
+    EXPECT_GE(rebuilds, 1);
+    EXPECT_EQ(Keelbase::LanguageHandler::priviatePhoneLanguage(), "zh_CN");
+
+    openTheCentre(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(shows("简体中文")) << "the language row names the picked language\n" << screen();
+    tap("Language");
+    ASSERT_TRUE(showsSoon("English")) << screen();
+    chooseAndCountRebuilds("English", rebuilds);
+    EXPECT_EQ(Keelbase::LanguageHandler::priviatePhoneLanguage(), "en_US");
+    look();
+}
+
+// Fee deduction turned on, and one kind of push turned off, as the exchange keeps them.
+TEST_F(ProfileJourney, FeeDeductionGoesOnAndAPushKindGoesOff) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Fee deduction");
+    auto fee = reached<Tradehall::EXCapitalRateVc>();
+    ASSERT_TRUE(fee) << screen();
+    EXPECT_TRUE(shows("Pay trading fees with TVN")) << screen();
+    auto feeSwitch = onScreen<Tradehall::EXSwitch>();
+    ASSERT_TRUE(feeSwitch);
+    tap(*feeSwitch);
+    ASSERT_TRUE(waitUntil([&] { return exchange().profiles().feeStatus(kDemo) == "1"; })) << screen();
+    settle(1);
+    EXPECT_TRUE(fee->mainView()->entity.switchOn);
+    back();
+    settle(1);
+
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Notifications");
+    auto push = reached<Tradehall::EXPushSettingVc>();
+    ASSERT_TRUE(push) << screen();
+    ASSERT_TRUE(showsSoon("Order fills")) << screen();
+    auto row = onScreen<Tradehall::EXSwitchFilterCell>(
+        [](const Tradehall::EXSwitchFilterCell& c) { return c.cellTitle->text() == "Order fills"; });
+    ASSERT_TRUE(row);
+    tap(*row->exSwitch);
+    ASSERT_TRUE(waitUntil([&] { return exchange().profiles().pushSwitches(kDemo)[2].value == "0"; })) << screen();
+    ASSERT_TRUE(showsSoon("Saved")) << screen();
+    EXPECT_EQ(received("appPush/saveAppPushUser").back().params.at("type").as_string(), "2");
+    look();
+}
+
+// The messages are read until the menu's dot goes; a help article opens on
+// the exchange's help site; a row of the about page copies its text.
+TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto dotShown = [&] {
+        auto& rows = centre->mainView()->tableViewRowDatas;
+        auto row = std::find_if(rows.begin(), rows.end(), [](const Tradehall::EXMEEntity& e) {
+            return e.kind == Tradehall::EXMEMenuKind::message;
+        });
+        return row != rows.end() && !row->unRead;
+    };
+    ASSERT_TRUE(waitUntil(dotShown)) << "three unread messages";
+    tap("Messages");
+    ASSERT_TRUE(reached<Tradehall::EXAppMailVC>()) << screen();
+    ASSERT_TRUE(showsSoon("Your order to buy 0.01 BTC filled at 43,000 USDT.")) << screen();
+    EXPECT_TRUE(shows("Trading")) << "the message takes its type's title\n" << screen();
+    ASSERT_TRUE(waitUntil([&] { return !received("message/message_update_status").empty(); }));
+    EXPECT_EQ(received("message/message_update_status").back().params.at("id").as_string(), "5005,5004,5003");
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !dotShown() && exchange().profiles().unreadCount(kDemo) == 0; })) << screen();
+
+    tap("Help centre");
+    ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
+    ASSERT_TRUE(showsSoon("Trading")) << screen();
+    // A category's header is one button over its name.
+    auto header = onScreen<Tradehall::EXHelpTC>(
+        [](const Tradehall::EXHelpTC& c) { return c.nameLabel->text() == "Trading" && !c.rightV->isHidden(); });
+    ASSERT_TRUE(header);
+    tap(*header->button);
+    ASSERT_TRUE(showsSoon("Trading fees")) << screen();
+    tap("Trading fees");
+    ASSERT_TRUE(waitUntil([&] {
+        auto page = top<Tradehall::EXHelpDetailVC>();
+        return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == "Trading fees";
+    })) << screen();
+    back();
+    settle(1);
+    back();
+    settle(1);
+
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("About us");
+    ASSERT_TRUE(reached<Tradehall::EXAboutUsVC>()) << screen();
+    ASSERT_TRUE(showsSoon("support@trovane.example")) << screen();
+    EXPECT_TRUE(shows("V5.4.0(5427)"));
+    tap("support@trovane.example");
+    EXPECT_EQ(platform::UIPasteboard::general().string(), "support@trovane.example");
+    EXPECT_TRUE(showsSoon("Copied")) << screen();
+    look();
+}
+
+// The saved poster is the off-screen one; its QR code carries the user's invitation link.
+TEST_F(ProfileJourney, TheInvitationPosterIsSavedWithTheInvitationLink) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Invite friends");
+    ASSERT_TRUE(reached<Tradehall::EXInviteVC>()) << screen();
+    platform::DeviceStandIns::shared().savedPhotos.clear();
+    tap("Save poster");
+    ASSERT_TRUE(showsSoon("Picture saved")) << screen();
+    ASSERT_EQ(platform::DeviceStandIns::shared().savedPhotos.size(), 1u);
+    auto image = platform::UIImage::imageWithContentsOfFile(platform::DeviceStandIns::shared().savedPhotos[0]);
+    ASSERT_TRUE(image);
+    const auto codes = Keelbase::QRCodeDetector::featuresInImage(*image);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].messageString, Tradehall::UserInfoEntity::sharedInstance()->inviteUrl);
+    EXPECT_FALSE(Tradehall::UserInfoEntity::sharedInstance()->inviteUrl.empty());
+    tap("Copy link");
+    EXPECT_EQ(platform::UIPasteboard::general().string(), Tradehall::UserInfoEntity::sharedInstance()->inviteUrl);
+    look();
+}
+
+// The exchange refuses the logout, and the login ends here all the same.
+TEST_F(ProfileJourney, LogoutEndsTheLoginWhenTheExchangeRefusesIt) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().script({.path = "user/login_out", .code = "60001", .msg = "Try later"});
+    tap("Log out");
+    ASSERT_TRUE(showsSoon("Log out of this account?")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !received("user/login_out").empty(); }));
+    EXPECT_EQ(received("user/login_out").back().code, "60001");
+    EXPECT_EQ(savedToken(), "");
+    ASSERT_TRUE(showsSoon("Logged out")) << screen();
+    settle(3);
+    EXPECT_FALSE(top<Tradehall::EXSetVC>()) << "back at the root";
+    look();
+}
+
+}  // namespace journey

@@ -1,0 +1,202 @@
+#include "exchange-sim/profile/ProfileEndpoints.hpp"
+
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
+#include "keelbase/api/ApiTable.hpp"
+
+namespace ExchangeSim {
+
+namespace json = boost::json;
+
+namespace {
+
+std::vector<std::string> commaParts(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == ',') {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+std::size_t positive(const std::string& text, std::size_t fallback) {
+    try {
+        const long long n = std::stoll(text);
+        return n > 0 ? static_cast<std::size_t>(n) : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+std::string ownAddress(const Request& r) {
+    return "http://" + r.header("host");
+}
+
+json::object messageJson(const Profiles::Message& m) {
+    return {{"id", m.id},
+            {"receiveUid", ""},
+            {"messageType", m.type},
+            {"messageTitle", m.title},
+            {"messageContent", m.content},
+            {"ctime", m.ctime},
+            {"status", m.read ? "2" : "1"}};
+}
+
+Reply htmlPage(const std::string& title, const std::string& body) {
+    Reply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body +
+                 "</body></html>";
+    return reply;
+}
+
+}  // namespace
+
+void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
+                               const std::shared_ptr<Profiles>& profiles) {
+    std::weak_ptr<Profiles> weak = profiles;
+    const auto account = accountOfSession(accounts);
+    // Each route reads its parameters, asks the model and answers.
+    const auto route = [&](const std::string& path, bool needsLogin,
+                           std::function<Reply(Profiles&, const Request&, const std::string& who)> handler) {
+        api.add(
+            server, path,
+            [weak, account, handler](const Request& r) {
+                auto held = weak.lock();
+                return held ? handler(*held, r, account(r)) : failure("500", "server stopping", 500);
+            },
+            needsLogin);
+    };
+
+    route("user/pc_banner", true, [](Profiles& p, const Request& r, const std::string& who) {
+        json::array banners{json::object{{"id", "31"},
+                                         {"title", "Pay fees with TVN"},
+                                         {"imageUrl", ownAddress(r) + "/web/banner/fees.png"},
+                                         {"httpUrl", ""},
+                                         {"nativeUrl", ""},
+                                         {"sort", "1"},
+                                         {"lang", "en_US"},
+                                         {"type", "1"},
+                                         {"isOutsideUrl", "0"}}};
+        return success(json::object{{"cmsAppDataListPcBanner", std::move(banners)},
+                                    {"fee_trade_status", p.feeStatus(who)},
+                                    {"coin", "TVN"},
+                                    {"rate", "25%"},
+                                    {"is_open", "1"}});
+    });
+    route("sumsub/get_max_level", true, [](Profiles&, const Request&, const std::string& who) {
+        const bool verified = who == AccountEndpoints::kDemoEmail;
+        return success(json::object{{"showName", verified ? "Verified" : "Unverified"}, {"isPass", verified}});
+    });
+    route("user/updatePcTradeFeeStatus", true, [](Profiles& p, const Request& r, const std::string& who) {
+        if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
+        return success();
+    });
+    route("appPush/userPushSwitch", true, [](Profiles& p, const Request&, const std::string& who) {
+        json::array list;
+        for (const auto& s : p.pushSwitches(who))
+            list.push_back(json::object{{"type", s.type}, {"title", s.title}, {"value", s.value}});
+        return success(json::object{{"list", std::move(list)}, {"status", "1"}});
+    });
+    route("appPush/saveAppPushUser", true, [](Profiles& p, const Request& r, const std::string& who) {
+        if (!p.togglePush(who, r.textParam("type"))) return failure("10001", "unknown push type");
+        return success();
+    });
+    route("common/getInvitationImgs", false, [](Profiles&, const Request& r, const std::string&) {
+        const std::string base = ownAddress(r) + "/web/poster/";
+        return success(json::object{{"online_img_cn", base + "online_cn.png"},
+                                    {"online_img_en", base + "online_en.png"},
+                                    {"local_img_cn", base + "local_cn.png"},
+                                    {"local_img_en", base + "local_en.png"}});
+    });
+    route("common/aboutUS", false, [](Profiles&, const Request&, const std::string&) {
+        return success(json::array{json::object{{"title", "Website"}, {"content", "https://www.trovane.example"}},
+                                   json::object{{"title", "Support e-mail"}, {"content", "support@trovane.example"}},
+                                   json::object{{"title", "Community"}, {"content", "https://t.me/trovane"}}});
+    });
+    route("message/user_message", true, [](Profiles& p, const Request& r, const std::string& who) {
+        json::array types;
+        for (const auto& t : Profiles::messageTypes())
+            types.push_back(json::object{{"tid", t.tid}, {"title", t.title}});
+        json::array list;
+        for (const auto& m : p.messages(who, r.textParam("messageType"), positive(r.textParam("page"), 1),
+                                        positive(r.textParam("pageSize"), 100)))
+            list.push_back(messageJson(m));
+        return success(json::object{{"typeList", std::move(types)}, {"userMessageList", std::move(list)}});
+    });
+    route("message/message_update_status", true, [](Profiles& p, const Request& r, const std::string& who) {
+        const auto ids = commaParts(r.textParam("id"));
+        if (ids.empty()) return failure("10001", "id is empty");
+        p.markRead(who, ids);
+        return success();
+    });
+    route("message/get_no_read_message_count", true, [](Profiles& p, const Request&, const std::string& who) {
+        return success(json::object{{"noReadMsgCount", std::to_string(p.unreadCount(who))}});
+    });
+    route("notice/notice_info_list", false, [](Profiles& p, const Request& r, const std::string&) {
+        json::array list;
+        for (const auto& n : p.notices(positive(r.textParam("page"), 1), positive(r.textParam("pagesize"), 10)))
+            list.push_back(json::object{{"id", n.id}, {"title", n.title}, {"timeLong", n.timeLong}, {"lang", "en_US"}});
+        return success(json::object{{"noticeInfoList", std::move(list)}});
+    });
+    route("cms/list", false, [](Profiles& p, const Request&, const std::string&) {
+        json::array categories;
+        for (const auto& c : p.helpCategories()) {
+            json::array articles;
+            for (const auto& a : c.articles)
+                articles.push_back(json::object{{"ID", a.id}, {"fileName", a.fileName}, {"title", a.title}});
+            categories.push_back(
+                json::object{{"id", c.id}, {"articleTypeName", c.name}, {"cmsArticleList", std::move(articles)}});
+        }
+        return success(std::move(categories));
+    });
+
+    // The plain GETs the announcement and help pages send, outside the signature.
+    const auto declared = [](const Request& r, Keelbase::ApiHost host) {
+        std::vector<Keelbase::ApiSentParam> sent;
+        if (r.params.is_object())
+            for (const auto& [key, value] : r.params.as_object()) sent.push_back({std::string(key)});
+        return Keelbase::ApiTable::refusal({host}, r.method, r.path, sent);
+    };
+    server.registerEndpoint("notice/detail", [weak, declared](const Request& r) {
+        if (auto why = declared(r, Keelbase::ApiHost::App)) return failure("400", "request not declared: " + *why, 400);
+        auto held = weak.lock();
+        auto n = held ? held->notice(r.textParam("id")) : std::nullopt;
+        if (!n) return failure("10001", "no such notice");
+        return success(json::object{{"html", n->html}});
+    });
+    server.registerEndpoint("common/kv", [declared](const Request& r) {
+        if (auto why = declared(r, Keelbase::ApiHost::App)) return failure("400", "request not declared: " + *why, 400);
+        if (r.textParam("key") != "h5_url") return failure("10001", "no such key");
+        return success(json::object{{"h5_url", ownAddress(r) + "/web/help"}});
+    });
+    server.registerEndpoint("/web/help/noticeDetail", [weak, declared](const Request& r) {
+        if (auto why = declared(r, Keelbase::ApiHost::Web)) {
+            Reply refused = htmlPage("Not declared", *why);
+            refused.status = 400;
+            return refused;
+        }
+        auto held = weak.lock();
+        if (held)
+            for (const auto& c : held->helpCategories())
+                for (const auto& a : c.articles)
+                    if (a.fileName == r.textParam("id")) return htmlPage(a.title, "<p>" + a.title + "</p>");
+        return htmlPage("Not found", "");
+    });
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,156 @@
+#include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::shared_ptr<platform::UILabel> detailLabel(bool title) {
+    auto label = platform::UILabel::create();
+    label->setFont(title ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyRegular());
+    label->setTextColor(title ? Keelbase::ThemeLabel::colorMedium() : Keelbase::ThemeLabel::colorLite());
+    return label;
+}
+
+}  // namespace
+
+std::string leverRepaymentTypeText(const std::string& type) {
+    if (type == "1") return Keelbase::localized("leverage_principal");
+    if (type == "2") return Keelbase::localized("leverage_interest");
+    if (type == "3") return Keelbase::localized("leverage_principal_interest");
+    return {};
+}
+
+void EXBorrowRecordDetailCell::onCreate() {
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    titleSymbolLab = detailLabel(false);
+    titleSymbolLab->setFont(Keelbase::ThemeFont::HeadMedium());
+    timeLab = detailLabel(true);
+    amountTitleLab = detailLabel(true);
+    amountTitleLab->setText(Keelbase::localized("charge_text_volume"));
+    amountLab = detailLabel(false);
+    typeTitleLab = detailLabel(true);
+    typeTitleLab->setText(Keelbase::localized("contract_text_type"));
+    typeLab = detailLabel(false);
+    typeTitleLab->setTextAlignment(platform::NSTextAlignment::right);
+    typeLab->setTextAlignment(platform::NSTextAlignment::right);
+    for (const auto& label : {titleSymbolLab, timeLab, amountTitleLab, amountLab, typeTitleLab, typeLab})
+        contentView()->addSubview(label);
+}
+
+void EXBorrowRecordDetailCell::layoutSubviews() {
+    EXBaseCell::layoutSubviews();
+    const double w = bounds().size.width;
+    titleSymbolLab->setFrame({15, 14, w / 2 - 15, 22});
+    timeLab->setFrame({w / 2, 16, w / 2 - 15, 18});
+    timeLab->setTextAlignment(platform::NSTextAlignment::right);
+    amountTitleLab->setFrame({15, 48, w / 2 - 15, 16});
+    typeTitleLab->setFrame({w / 2, 48, w / 2 - 15, 16});
+    amountLab->setFrame({15, 70, w / 2 - 15, 20});
+    typeLab->setFrame({w / 2, 70, w / 2 - 15, 20});
+}
+
+void EXBorrowRecordDetailCell::configure(const EXReturnInfoListModel& model) {
+    titleSymbolLab->setText(model.coin);
+    timeLab->setText(Keelbase::DateTools::strToTimeString(model.repaymentTime, "yyyy-MM-dd HH:mm:ss"));
+    amountLab->setText(model.returnMoney.empty() ? std::string()
+                                                 : Keelbase::decimalStringAlwaysRounding(model.returnMoney, 8, true));
+    typeLab->setText(leverRepaymentTypeText(model.type));
+}
+
+std::shared_ptr<EXNavigation> EXBorrowRecordDetailVc::navigation() {
+    if (!navigation_) {
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXBorrowRecordDetailVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    view()->addSubview(tableView);
+    constraints::makeConstraints(tableView, [](constraints::ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+    });
+    auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    EXBaseCell::registerIn<EXBorrowRecordDetailCell>(*tableView);
+    auto bar = navigation();
+    bar->middleTitle()->setText(Keelbase::localized("leverage_borrowRecord_detail"));
+    view()->addSubview(bar);
+    bar->setNavtype(NavType::list);
+    std::weak_ptr<EXBorrowRecordDetailVc> weak = self;
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto screen = weak.lock()) screen->refresh();
+    }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        if (auto screen = weak.lock()) screen->loadRepayments();
+    }));
+    loadRepayments();
+}
+
+void EXBorrowRecordDetailVc::refresh() {
+    pages.page = 1;
+    loadRepayments();
+}
+
+void EXBorrowRecordDetailVc::loadRepayments() {
+    const int asked = pages.page;
+    const int generation = ++generation_;
+    std::weak_ptr<EXBorrowRecordDetailVc> weak = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
+    mapModel<EXReturnInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                    AppAPIEndPoint::leverReturnInfo(id, std::to_string(asked), std::nullopt)))
+        .subscribe(
+            [weak, asked, generation](const EXReturnInfoModel& reply) {
+                auto screen = weak.lock();
+                if (!screen) return;
+                // A later load (a pull) has taken the list over.
+                if (generation == screen->generation_) {
+                    screen->pages.apply(asked, reply.financeList);
+                    if (screen->tableView) screen->tableView->reloadData();
+                }
+                screen->endRefresh();
+            },
+            [weak](const rx::Error&) {
+                // A failure keeps the rows and the page; the spinners stop all the same.
+                if (auto screen = weak.lock()) screen->endRefresh();
+            })
+        .disposed(bag_);
+}
+
+void EXBorrowRecordDetailVc::endRefresh() {
+    if (!tableView) return;
+    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
+    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+}
+
+platform::UITableViewCellPtr EXBorrowRecordDetailVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                          const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXBorrowRecordDetailCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXBorrowRecordDetailCell>::reuseIdentifier(), indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < pages.rows.size()) cell->configure(pages.rows[row]);
+    return cell;
+}
+
+}  // namespace Tradehall

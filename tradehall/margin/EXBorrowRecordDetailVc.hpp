@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/views/base/EXBaseCell.hpp"
+
+namespace platform {
+class UILabel;
+}  // namespace platform
+
+namespace Tradehall {
+
+// The pages of a list of records: page 1 replaces the rows, later pages
+// append, the page grows after every successful reply, a failure changes
+// nothing.
+template <typename Row>
+struct EXLeverPages {
+    int page = 1;
+    std::vector<Row> rows;
+    void apply(int asked, const std::vector<Row>& reply) {
+        if (asked == 1) rows.clear();
+        rows.insert(rows.end(), reply.begin(), reply.end());
+        page = asked + 1;
+    }
+};
+
+// What a repayment paid, empty for a kind it does not name.
+std::string leverRepaymentTypeText(const std::string& type);
+
+class EXBorrowRecordDetailCell : public EXBaseCell {
+public:
+    static constexpr double kHeight = 111;
+    using EXBaseCell::EXBaseCell;
+    std::shared_ptr<platform::UILabel> titleSymbolLab, timeLab, amountLab, amountTitleLab, typeTitleLab, typeLab;
+    // Every label is set, so a reused row keeps nothing of the one before.
+    void configure(const EXReturnInfoListModel& model);
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
+};
+
+// The repayments of one borrowing, page by page.
+class EXBorrowRecordDetailVc : public BaseVC,
+                               public NavigationPlugin,
+                               public platform::UITableViewDataSource,
+                               public platform::UITableViewDelegate {
+public:
+    static std::shared_ptr<EXBorrowRecordDetailVc> create() { return std::make_shared<EXBorrowRecordDetailVc>(); }
+
+    std::string id;
+    EXLeverPages<EXReturnInfoListModel> pages;
+    std::shared_ptr<platform::UITableView> tableView;
+
+    // Loads the page `pages.page`; a pull asks for page 1 first.
+    void loadRepayments();
+    void refresh();
+
+    std::shared_ptr<EXNavigation> navigation() override;
+    void viewDidLoad() override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return EXBorrowRecordDetailCell::kHeight;
+    }
+
+private:
+    void endRefresh();
+    std::shared_ptr<EXNavigation> navigation_;
+    rx::DisposeBag bag_;
+    // Each load's number: a reply to a load that a pull replaced is dropped.
+    int generation_ = 0;
+};
+
+}  // namespace Tradehall

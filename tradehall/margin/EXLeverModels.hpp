@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/UIColor.hpp"
+#include "tradehall/assets/EXLeverageAccountListModel.hpp"
+#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/models/EXBaseModel.hpp"
+
+namespace Tradehall {
+
+
+// The risk thresholds every margin view judges by, as percentages.
+namespace LeverRisk {
+inline constexpr int kShown = 110;
+inline constexpr int kDial3 = 120;
+inline constexpr int kFull = 150;
+inline constexpr int kSafe = 200;
+}  // namespace LeverRisk
+
+// The margin account of a pair as the trading page shows it, with the risk
+// values its bar, panel and figures read. Every derived value is computed on
+// read from the record and the market store as they are then.
+struct EXLeverFinanceBalanceModel : EXBaseModel {
+    std::string baseTotalBalance;
+    std::string baseNormalBalance;
+    std::string baseLockBalance;
+    std::string baseBorrowBalance;
+    std::string baseCanBorrow;
+    std::string baseTotalBorrow;
+    std::string quoteTotalBalance;
+    std::string quoteNormalBalance;
+    std::string quoteLockBalance;
+    std::string quoteBorrowBalance;
+    std::string quoteCanBorrow;
+    std::string quoteTotalBorrow;
+    std::string quoteCoin;
+    std::string baseCoin;
+    std::string riskRate;
+    std::string burstPrice;
+    std::string symbol;
+    std::string name;
+    std::string multiple;
+    std::string rate;
+    std::string baseMinBorrow;
+    std::string baseMinPayment;
+    std::string quoteMinBorrow;
+    std::string quoteMinPayment;
+    std::string baseExNormalBalance;
+    std::string quoteEXNormalBalance;
+    std::string baseCanTransfer;
+    std::string quoteCanTransfer;
+    std::string baseReturnPrecision;
+    std::string quoteReturnPrecision;
+
+    bool hiddenRisk() const;
+    double riskLength() const;
+    std::shared_ptr<platform::UIColor> riskColor() const;
+    int riskStep() const;
+    std::string fmsRiskRate() const;
+    std::string fmsburstPrice() const;
+    std::string getSymbolCoin() const;
+    std::string fmsBaseNormalBalance() const;
+    std::string fmsQuoteNormalBalance() const;
+
+    // The risk bar's length at a screen width; `riskLength` uses the main screen's.
+    double riskLengthAt(double width) const;
+
+    static EXLeverFinanceBalanceModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXLeverFinanceBalanceModel>(d).value_or(EXLeverFinanceBalanceModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXLeverFinanceBalanceModel, (EXBaseModel),
+                      (baseTotalBalance, baseNormalBalance, baseLockBalance, baseBorrowBalance, baseCanBorrow,
+                       baseTotalBorrow, quoteTotalBalance, quoteNormalBalance, quoteLockBalance, quoteBorrowBalance,
+                       quoteCanBorrow, quoteTotalBorrow, quoteCoin, baseCoin, riskRate, burstPrice, symbol, name,
+                       multiple, rate, baseMinBorrow, baseMinPayment, quoteMinBorrow, quoteMinPayment,
+                       baseExNormalBalance, quoteEXNormalBalance, baseCanTransfer, quoteCanTransfer,
+                       baseReturnPrecision, quoteReturnPrecision))
+
+// One borrowing.
+struct EXCurrentBorrowListModel : EXBaseModel {
+    std::string id;
+    std::string base;
+    std::string quote;
+    std::string ctime;
+    std::string symbol;
+    std::string coin;
+    std::string showName;
+    std::string borrowMoney;
+    std::string interestRate;
+    std::string oweInterest;
+    std::string oweAmount;
+    std::string status;
+    std::string interest;
+
+    void setInterestRate(const std::string& value) { interestRate = leverRatePercent(value); }
+    void afterFill() { setInterestRate(interestRate); }
+    static EXCurrentBorrowListModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXCurrentBorrowListModel>(d).value_or(EXCurrentBorrowListModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXCurrentBorrowListModel, (EXBaseModel),
+                      (id, base, quote, ctime, symbol, coin, showName, borrowMoney, interestRate, oweInterest,
+                       oweAmount, status, interest))
+
+// One page of borrowings.
+struct EXCurrentBorrowModel : EXBaseModel {
+    std::vector<EXCurrentBorrowListModel> financeList;
+    std::string count;
+    std::string pageSize;
+    static EXCurrentBorrowModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXCurrentBorrowModel>(d).value_or(EXCurrentBorrowModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXCurrentBorrowModel, (EXBaseModel), (financeList, count, pageSize))
+
+// One repayment of a borrowing.
+struct EXReturnInfoListModel : EXBaseModel {
+    std::string repaymentTime;
+    std::string coin;
+    std::string returnMoney;
+    std::string type;
+    static EXReturnInfoListModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXReturnInfoListModel>(d).value_or(EXReturnInfoListModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXReturnInfoListModel, (EXBaseModel), (repaymentTime, coin, returnMoney, type))
+
+struct EXReturnInfoModel : EXBaseModel {
+    std::vector<EXReturnInfoListModel> financeList;
+    std::string count;
+    std::string pageSize;
+    static EXReturnInfoModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXReturnInfoModel>(d).value_or(EXReturnInfoModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXReturnInfoModel, (EXBaseModel), (financeList, count, pageSize))
+
+// Display names as the margin screens show them: a coin by its catalogue
+// `showName` (the code when unknown or empty), a pair by the catalogue pair
+// of that exact name (the name when unknown).
+std::string leverCoinName(const std::string& coin);
+std::string leverPairName(const std::string& name);
+// "btc/usdt" -> "BTCUSDT": the symbol the margin requests carry.
+std::string leverRequestSymbol(const std::string& pairName);
+
+}  // namespace Tradehall

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/orders/EXOrderPager.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace Tradehall {
+
+struct EXAnnouncementEntity : EXBaseModel {
+    std::string id;
+    std::string title;
+    // Display text once filled, never the timestamp.
+    std::string timeLong;
+    std::string content;
+    std::string lang;
+
+    void afterFill();
+};
+BOOST_DESCRIBE_STRUCT(EXAnnouncementEntity, (EXBaseModel), (id, title, timeLong, content, lang))
+
+struct EXAnnouncementNoticeInfoList : EXBaseModel {
+    std::vector<EXAnnouncementEntity> noticeInfoList;
+
+    static EXAnnouncementNoticeInfoList fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXAnnouncementNoticeInfoList>(d).value_or(EXAnnouncementNoticeInfoList{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXAnnouncementNoticeInfoList, (EXBaseModel), (noticeInfoList))
+
+class EXAnnouncementTC : public platform::UITableViewCell {
+public:
+    static constexpr const char* kIdentifier = "EXAnnouncementTC";
+    EXAnnouncementTC(platform::UITableViewCellStyle style, std::string reuseIdentifier);
+
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> timeLabel;
+    std::shared_ptr<platform::UIImageView> rightImgV;
+    std::shared_ptr<platform::UIView> lineV;
+    void layoutSubviews() override;
+};
+
+// The notices page by page: pull to refresh from page 1, pull up for the
+// next. Each request carries its page; only the latest reply is taken and
+// the page advances only when it arrives.
+class EXAnnouncementView : public platform::UIView,
+                           public platform::UITableViewDataSource,
+                           public platform::UITableViewDelegate {
+public:
+    static constexpr platform::CGFloat kRowHeight = 68;
+    static constexpr const char* kPageSize = "1000";
+
+    static std::shared_ptr<EXAnnouncementView> create();
+
+    std::vector<EXAnnouncementEntity> tableViewRowDatas;
+    int page = 1;
+
+    EXOrderPager& pager() { return pager_; }
+    const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
+    void loadNotices(int asked);
+
+    void layoutSubviews() override;
+    int numberOfRowsInSection(platform::UITableView&, int) override {
+        return static_cast<int>(tableViewRowDatas.size());
+    }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return kRowHeight;
+    }
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+
+private:
+    EXOrderPager pager_;
+    std::shared_ptr<platform::UITableView> tableView_;
+};
+
+class EXAnnouncementVC : public NavCustomVC {
+public:
+    static std::shared_ptr<EXAnnouncementVC> create() { return std::make_shared<EXAnnouncementVC>(); }
+    const std::shared_ptr<EXAnnouncementView>& mainView();
+    void setNavCustomV() override;
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<EXAnnouncementView> mainView_;
+};
+
+// One notice's HTML, fetched by its id and shown without scripts or bridge.
+class EXAnnouncementDetailsVC : public WebVC {
+public:
+    static std::shared_ptr<EXAnnouncementDetailsVC> create() { return std::make_shared<EXAnnouncementDetailsVC>(); }
+
+    EXAnnouncementEntity entity;
+
+    // The detail's address: every value percent-encoded.
+    static std::string detailAddress(const std::string& id, bool night, const std::string& lan);
+    void setNavCustomV() override;
+    void viewDidLoad() override;
+
+protected:
+    bool allowsPageScripts() const override { return false; }
+};
+
+}  // namespace Tradehall

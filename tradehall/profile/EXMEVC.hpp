@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "tradehall/home/EXHomePageService.hpp"
+#include "tradehall/profile/EXMEView.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+
+namespace Tradehall {
+
+// The personal centre: the profile header, the banner row and the menu, with
+// a day/night switch in the bar. Everything is fetched again on each
+// appearance: the banner, the user, the unread count and the verification level.
+class EXMEVC : public NavCustomVC {
+public:
+    static std::shared_ptr<EXMEVC> create() { return std::make_shared<EXMEVC>(); }
+
+    rx::DisposeBag bag;
+    std::shared_ptr<EXHomePageService> vm = EXHomePageService::create();
+
+    const std::shared_ptr<EXMEView>& mainView();
+    const std::shared_ptr<platform::UIButton>& dayNightChangebtn();
+
+    void setNavCustomV() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void setThemeWithBtn(platform::UIButton& button);
+    void getAuthInfo();
+    void getNoRead();
+
+private:
+    std::shared_ptr<EXMEView> mainView_;
+    std::shared_ptr<platform::UIButton> dayNightChangebtn_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/Seam.hpp"
+
+namespace Tradehall {
+
+// What the personal centre and settings ask of the application shell,
+// handed in by the shell at start-up.
+class EXProfileHost {
+public:
+    virtual ~EXProfileHost() = default;
+    // Fills the kit's shared texts and images again for the language and theme.
+    virtual void fillUiDatasource() = 0;
+    // Answers once whether the exchange announces a newer build.
+    virtual void requestVersionInfo(std::function<void(bool newer)> completion) = 0;
+    // Whether the device allows this program's notifications, answered later on the main queue.
+    virtual void isNotificationAuthorized(std::function<void(bool allowed)> completion) = 0;
+
+    // The implementation handed in, or a quiet one before one is.
+    static EXProfileHost& shared();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<EXProfileHost> install(std::shared_ptr<EXProfileHost> host);
+};
+
+// Fills nothing, knows of no newer build and of no permission.
+class QuietProfileHost : public EXProfileHost {
+public:
+    void fillUiDatasource() override {}
+    void requestVersionInfo(std::function<void(bool)> completion) override {
+        if (completion) completion(false);
+    }
+    void isNotificationAuthorized(std::function<void(bool)> completion) override {
+        if (completion) completion(false);
+    }
+};
+
+using ScopedProfileHost = platform::ScopedSeam<EXProfileHost>;
+
+}  // namespace Tradehall

@@ -1,0 +1,145 @@
+#include "tradehall/profile/EXPushSettingVc.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXFilterCells.hpp"
+#include "tradehall/sheets/EXFilterDataModel.hpp"
+
+namespace Tradehall {
+
+const std::shared_ptr<platform::UITableView>& EXPushSettingVc::tableView() {
+    if (!tableView_) {
+        tableView_ = platform::UITableView::create({}, platform::UITableViewStyle::grouped);
+        auto self = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+        tableView_->setDataSource(std::weak_ptr<platform::UITableViewDataSource>(self));
+        tableView_->setDelegate(std::weak_ptr<platform::UITableViewDelegate>(self));
+        tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+        tableView_->setBackgroundColor(Keelbase::ThemeView::bg());
+        tableView_->registerClass<EXSetTC>(EXSetTC::kIdentifier);
+        tableView_->registerCell(
+            EXSwitchFilterCell::identifier,
+            [](const std::string&) -> platform::UITableViewCellPtr { return EXSwitchFilterCell::create(); });
+    }
+    return tableView_;
+}
+
+void EXPushSettingVc::setNavCustomV() {
+    setTitle(Keelbase::localized("customSetting_action_pushSetting"), nullptr, nullptr);
+    setXscrollView(tableView());
+    navCustomView()->setBackgroundColor(Keelbase::ThemeView::bg());
+}
+
+void EXPushSettingVc::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    contentView()->addSubview(tableView());
+    constraints::makeConstraints(tableView(),
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
+    getSettings();
+    refreshPermission();
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    activeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
+        platform::kApplicationDidBecomeActiveNotification, nullptr, [weak](const platform::Notification&) {
+            if (auto self = weak.lock()) self->becomeActive();
+        });
+}
+
+void EXPushSettingVc::getSettings() {
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userPushSwitch());
+    mapModel<EXPushSettingModel>(reply)
+        .subscribe(
+            [weak](const EXPushSettingModel& model) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->rowData = model;
+                self->tableView()->reloadData();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXPushSettingVc::refreshPermission() {
+    // The answer comes on the main queue later; the list never waits for it.
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    EXProfileHost::shared().isNotificationAuthorized([weak](bool allowed) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->notificationsAllowed = allowed;
+        self->tableView()->reloadData();
+    });
+}
+
+void EXPushSettingVc::becomeActive() {
+    tableView()->reloadData();
+    refreshPermission();
+}
+
+void EXPushSettingVc::handleSwitchOption(bool isOn, std::size_t index) {
+    if (index >= rowData.list.size()) return;
+    const auto type = rowData.list[index].type;
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    // The row is found again by its kind: the list may have been replaced meanwhile.
+    auto settle = [weak, type](const std::string& value) {
+        auto self = weak.lock();
+        if (!self) return;
+        for (auto& item : self->rowData.list)
+            if (item.type == type) item.value = value;
+        self->tableView()->reloadData();
+    };
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::saveAppPushUser(type));
+    mapModel<EXVoidModel>(reply)
+        .subscribe(
+            [settle, isOn](const EXVoidModel&) {
+                Keelbase::KeelbaseAlert::showSuccess(Keelbase::localized("common_tip_editSuccess"));
+                settle(isOn ? "1" : "0");
+            },
+            [settle, isOn](const rx::Error&) { settle(isOn ? "0" : "1"); })
+        .disposed(bag_);
+}
+
+platform::UITableViewCellPtr EXPushSettingVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                    const platform::NSIndexPath& indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.row);
+    const auto& item = rowData.list[index];
+    if (item.type == "all") {
+        auto cell = std::static_pointer_cast<EXSetTC>(table.dequeueReusableCell(EXSetTC::kIdentifier, indexPath));
+        EXSetEntity entity;
+        entity.name = item.title;
+        entity.rightName = Keelbase::localized(notificationsAllowed.value_or(false) ? "personal_text_safeSettingOpen"
+                                                                                    : "personal_text_safeSettingOff");
+        cell->configure(entity);
+        return cell;
+    }
+    auto cell = std::static_pointer_cast<EXSwitchFilterCell>(
+        table.dequeueReusableCell(EXSwitchFilterCell::identifier, indexPath));
+    EXFilterDataModel model;
+    model.title = item.title;
+    cell->exSwitch->setHidden(rowData.status == "0");
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    cell->itemDidSwitchBlock = [weak, index](bool on) {
+        if (auto self = weak.lock()) self->handleSwitchOption(on, index);
+    };
+    cell->configure(model, item.value);
+    return cell;
+}
+
+void EXPushSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto index = static_cast<std::size_t>(indexPath.row);
+    if (index >= rowData.list.size() || rowData.list[index].type != "all") return;
+    const std::string settings = platform::UIApplicationURLs::openSettingsURLString;
+    if (platform::UIApplicationURLs::canOpenURL(settings)) platform::UIApplicationURLs::open(settings);
+}
+
+}  // namespace Tradehall

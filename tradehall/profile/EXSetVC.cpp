@@ -1,0 +1,402 @@
+#include "tradehall/profile/EXSetVC.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/SvgConfigManger.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/lines/EXChangeHostVC.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/profile/EXAboutUsVC.hpp"
+#include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/profile/EXProfileNavigation.hpp"
+#include "tradehall/profile/EXPushSettingVc.hpp"
+#include "tradehall/profile/EXSetLanguageVC.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/hud/XHUDManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string setText(const char* key) {
+    return Keelbase::localized(key);
+}
+
+std::string trendText(Keelbase::EXTheme::KLineTrend trend) {
+    return setText(trend == Keelbase::EXTheme::KLineTrend::reversed ? "customSetting_action_china"
+                                                                    : "customSetting_action_global");
+}
+
+std::string themeText(const Keelbase::EXTheme& theme) {
+    if (theme == Keelbase::EXTheme::dark()) return setText("customSetting_action_themeNight");
+    if (theme == Keelbase::EXTheme::dayKLineNight()) return setText("customSetting_action_themeDay_KlineNight");
+    return setText("customSetting_action_themeDay");
+}
+
+std::string hyphenedCode(std::string code) {
+    std::replace(code.begin(), code.end(), '_', '-');
+    return code;
+}
+
+MapOptions quietOptions() {
+    MapOptions options;
+    options.showToast = false;
+    return options;
+}
+
+void presentSheet(const std::shared_ptr<EXActionSheetView>& sheet) {
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+}  // namespace
+
+// --- EXSetTC ---
+
+EXSetTC::EXSetTC(platform::UITableViewCellStyle style, std::string reuseIdentifier)
+    : platform::UITableViewCell(style, std::move(reuseIdentifier)) {
+    setBackgroundColor(Keelbase::UIColorEx().bBg1());
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    nameLabel = platform::UILabel::create();
+    nameLabel->setFont(Keelbase::ThemeFont::HeadRegular());
+    nameLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    explainBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    explainBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_doubt"), platform::UIControlStateNormal);
+    explainBtn->setHidden(true);
+    rightBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    rightBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"), platform::UIControlStateNormal);
+    rightBtn->setUserInteractionEnabled(false);
+    rightLabel = platform::UILabel::create();
+    rightLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+    rightLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    rightNewDot = platform::UIView::create();
+    rightNewDot->layer()->setCornerRadius(3);
+    rightNewDot->setBackgroundColor(Keelbase::ThemeState::fail());
+    rightNewDot->setHidden(true);
+    lineV = platform::UIView::create();
+    lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
+    for (const auto& v :
+         {std::static_pointer_cast<platform::UIView>(nameLabel), std::static_pointer_cast<platform::UIView>(explainBtn),
+          lineV, rightNewDot, std::static_pointer_cast<platform::UIView>(rightLabel),
+          std::static_pointer_cast<platform::UIView>(rightBtn)})
+        contentView()->addSubview(v);
+    explainBtn->addTarget(
+        [this](platform::UIControl&, const platform::UIEvent*) {
+            if (onInfoBtnAction) onInfoBtnAction(entity);
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+void EXSetTC::configure(const EXSetEntity& row) {
+    entity = row;
+    nameLabel->setText(row.name);
+    rightLabel->setText(row.rightName);
+    // The line under the theme row parts the display rows from the rest.
+    lineV->setHidden(row.action != EXSettingAction::theme);
+    explainBtn->setHidden(row.hideExplain);
+    rightNewDot->setHidden(row.hideRedDot);
+    setNeedsLayout();
+}
+
+void EXSetTC::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const auto size = contentView()->bounds().size;
+    const platform::CGFloat mid = size.height / 2;
+    rightBtn->setFrame({size.width - 15 - 7, mid - 5, 7, 10});
+    const auto rightWidth = std::min(rightLabel->sizeThatFits({1e6, 17}).width, size.width / 2);
+    const platform::CGFloat rightX = size.width - 15 - 7 - 5 - rightWidth;
+    rightLabel->setFrame({rightX, mid - 8.5, rightWidth, 17});
+    rightNewDot->setFrame({rightX - 4 - 6, mid - 3, 6, 6});
+    const auto nameWidth = std::min(nameLabel->sizeThatFits({1e6, 20}).width, rightX - 20 - 15);
+    nameLabel->setFrame({15, mid - 10, nameWidth, 20});
+    explainBtn->setFrame({15 + nameWidth + 6, mid - 6.5, 13, 13});
+    lineV->setFrame({15, size.height - 1, size.width - 15, 1});
+}
+
+// --- EXSetView ---
+
+std::shared_ptr<EXSetView> EXSetView::create() {
+    auto view = std::make_shared<EXSetView>();
+    view->setUp();
+    return view;
+}
+
+void EXSetView::setUp() {
+    setBackgroundColor(Keelbase::UIColorEx().bBg1());
+    auto self = std::static_pointer_cast<EXSetView>(shared_from_this());
+    tableView_ = platform::UITableView::create();
+    tableView_->setDataSource(std::weak_ptr<platform::UITableViewDataSource>(self));
+    tableView_->setDelegate(std::weak_ptr<platform::UITableViewDelegate>(self));
+    tableView_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView_->setBackgroundColor(platform::UIColor::clearColor());
+    tableView_->registerClass<EXSetTC>(EXSetTC::kIdentifier);
+    logoutBtn_ = EXButton::create();
+    logoutBtn_->layer()->setCornerRadius(4);
+    // The standard button's colours: its title reads on its fill in both themes.
+    logoutBtn_->setSelectStyle(EXButtonStyles::defultColor);
+    logoutBtn_->setTitle(setText("common_text_logout"), platform::UIControlStateNormal);
+    std::weak_ptr<EXSetView> weak = self;
+    logoutBtn_->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto view = weak.lock()) view->clickLogoutBtn();
+        },
+        platform::UIControlEventTouchUpInside);
+    logoutBtn_->setHidden(!savedLoginToken());
+    addSubview(tableView_);
+    addSubview(logoutBtn_);
+    reloadRows();
+}
+
+std::string EXSetView::languageName() {
+    const auto& selected = LanguageTools::shareInstance().selectedLan;
+    if (!selected.id.empty()) return selected.name;
+    const auto code = Keelbase::LanguageHandler::priviatePhoneLanguage();
+    const auto list = AppConfigLan::fromLan(EXAppConfigManager::shared()->cfgModel().lan).lanList;
+    for (const auto& item : list)
+        if (item.id == code || item.id == hyphenedCode(code)) return item.name;
+    return "";
+}
+
+std::vector<EXSetEntity> EXSetView::buildRows() {
+    using Trend = Keelbase::EXTheme::KLineTrend;
+    std::vector<EXSetEntity> rows;
+    rows.push_back({setText("customSetting_action_language"), languageName(), EXSettingAction::lan});
+    rows.push_back({setText("customSetting_action_kline"), trendText(Trend::current()), EXSettingAction::klineColor});
+    rows.push_back(
+        {setText("personal_Center_text26"), themeText(Keelbase::EXTheme::current()), EXSettingAction::theme});
+    const auto& hosts = EXNetworkDoctor::shared()->hosts;
+    if (!Keelbase::KeelbaseStanders::isOverSeasVersion() && hosts && !hosts->empty())
+        rows.push_back({setText("customSetting_action_changeHost"), "", EXSettingAction::changeLine});
+    rows.push_back({setText("personal_text_aboutus"), kVersionText, EXSettingAction::aboutUs});
+    if (EXAppConfigManager::shared()->cfgModel().appPushSwitch == "1")
+        rows.push_back({setText("customSetting_action_pushSetting"), "", EXSettingAction::push});
+    return rows;
+}
+
+void EXSetView::reloadRows() {
+    tableViewRowDatas = buildRows();
+    tableView_->reloadData();
+}
+
+void EXSetView::showNewVersionDot() {
+    for (auto& row : tableViewRowDatas)
+        if (row.action == EXSettingAction::aboutUs) row.hideRedDot = false;
+    tableView_->reloadData();
+}
+
+void EXSetView::selectRow(const EXSetEntity& row) {
+    switch (row.action) {
+        case EXSettingAction::lan:
+            EXSetLanguageVC::present();
+            return;
+        case EXSettingAction::klineColor:
+            showKLineSheet();
+            return;
+        case EXSettingAction::theme:
+            showThemeSheet();
+            return;
+        case EXSettingAction::push:
+            if (savedLoginToken()) {
+                pushFrom(*this, EXPushSettingVc::create());
+            } else {
+                BusinessTools::presentLogin("");
+            }
+            return;
+        case EXSettingAction::changeLine:
+            pushFrom(*this, EXChangeHostVC::create());
+            return;
+        case EXSettingAction::aboutUs:
+            pushFrom(*this, EXAboutUsVC::create());
+            return;
+        default:
+            return;
+    }
+}
+
+void EXSetView::showKLineSheet() {
+    using Trend = Keelbase::EXTheme::KLineTrend;
+    const auto trends = Trend::allCases();
+    std::vector<std::string> options;
+    for (const auto& t : trends) options.push_back(trendText(t));
+    const auto at = std::find(trends.begin(), trends.end(), Trend::current());
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(setText("customSetting_action_kline"), options,
+                       at == trends.end() ? 0 : static_cast<int>(at - trends.begin()));
+    std::weak_ptr<EXSetView> weak = std::static_pointer_cast<EXSetView>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        if (auto self = weak.lock()) self->chooseTrend(index);
+    };
+    presentSheet(sheet);
+}
+
+void EXSetView::showThemeSheet() {
+    const auto themes = offeredThemes();
+    std::vector<std::string> options;
+    for (const auto& t : themes) options.push_back(themeText(t));
+    const auto at = std::find(themes.begin(), themes.end(), Keelbase::EXTheme::current());
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(setText("personal_Center_text26"), options,
+                       at == themes.end() ? 0 : static_cast<int>(at - themes.begin()));
+    std::weak_ptr<EXSetView> weak = std::static_pointer_cast<EXSetView>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        if (auto self = weak.lock()) self->chooseTheme(index);
+    };
+    presentSheet(sheet);
+}
+
+std::vector<Keelbase::EXTheme> EXSetView::offeredThemes() {
+    auto themes = Keelbase::EXTheme::allCases();
+    themes.pop_back();  // the day theme with night K-lines is never offered
+    return themes;
+}
+
+bool EXSetView::chooseTrend(int index) {
+    const auto trends = Keelbase::EXTheme::KLineTrend::allCases();
+    if (index < 0 || static_cast<std::size_t>(index) >= trends.size()) return false;
+    if (!trends[static_cast<std::size_t>(index)].active()) return false;
+    reloadRows();
+    rebuildInterface();
+    return true;
+}
+
+bool EXSetView::chooseTheme(int index) {
+    const auto themes = offeredThemes();
+    if (index < 0 || static_cast<std::size_t>(index) >= themes.size()) return false;
+    if (!themes[static_cast<std::size_t>(index)].active()) return false;
+    Keelbase::SvgConfigManger::shared()->updateThemeColor();
+    EXProfileHost::shared().fillUiDatasource();
+    reloadRows();
+    rebuildInterface();
+    return true;
+}
+
+void EXSetView::rebuildInterface() {
+    auto self = std::static_pointer_cast<EXSetView>(shared_from_this());
+    platform::DispatchQueue::main().async([self] {
+        if (auto nav = navigationOf(*self)) nav->popToRootViewControllerAnimated(false);
+        // Once the sheet's window has gone, so the program's window gets the new root.
+        Keelbase::KeelbaseAlert::dismissEnd(
+            [] {
+                BusinessTools::resetRootViewController();
+                auto& hud = XHUDManager::shared();
+                if (hud->imgV) hud->imgV->removeFromSuperview();
+                hud->removeFromSuperview();
+            },
+            0);
+    });
+}
+
+void EXSetView::clickLogoutBtn() {
+    auto alert = Keelbase::EXCommonAlert::create();
+    std::weak_ptr<EXSetView> weak = std::static_pointer_cast<EXSetView>(shared_from_this());
+    alert->configAlert(nullptr, setText("common_tip_logoutDesc"), std::nullopt, std::nullopt,
+                       setText("common_text_btnCancel"), setText("common_text_btnConfirm"), std::nullopt, std::nullopt,
+                       std::nullopt, std::nullopt, std::nullopt, [weak](Keelbase::BottomBtnType button) {
+                           if (button != Keelbase::BottomBtnType::sure) return;
+                           if (auto self = weak.lock()) self->logout();
+                       });
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+}
+
+void EXSetView::logout() {
+    // Sent while the token is still known; whatever comes back, the login
+    // ends here, so an offline or refused call never keeps the user signed in.
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::logOut());
+    mapModel<EXVoidModel>(reply, quietOptions()).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {});
+    UserInfoEntity::sharedInstance()->logout();
+    static_cast<void>(platform::UserDefaults::standard().synchronize());
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    sdk.activeAccount.reset();
+    sdk.inviteUrl.reset();
+    sdk.resetUSerConfig();
+    // Observers are told only once the token has gone, so none sees a login.
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.post(AppNotification::userLoginStatus);
+    center.post(AppNotification::logOut);
+    Keelbase::KeelbaseAlert::showSuccess(setText("common_action_logout"));
+    std::weak_ptr<EXSetView> weak = std::static_pointer_cast<EXSetView>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(2, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto nav = navigationOf(*self)) nav->popToRootViewControllerAnimated(true);
+    });
+}
+
+void EXSetView::layoutSubviews() {
+    const auto size = bounds().size;
+    const platform::CGFloat buttonY = size.height - 30 - EXAppUIDefines::bottomSafeAreaInset() - 44;
+    logoutBtn_->setFrame({15, buttonY, size.width - 30, 44});
+    tableView_->setFrame({0, 0, size.width, buttonY});
+}
+
+platform::UITableViewCellPtr EXSetView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                              const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXSetTC>(table.dequeueReusableCell(EXSetTC::kIdentifier, indexPath));
+    const auto i = static_cast<std::size_t>(indexPath.row);
+    if (i < tableViewRowDatas.size()) cell->configure(tableViewRowDatas[i]);
+    return cell;
+}
+
+void EXSetView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto i = static_cast<std::size_t>(indexPath.row);
+    if (i < tableViewRowDatas.size()) selectRow(tableViewRowDatas[i]);
+}
+
+// --- EXSetVC ---
+
+const std::shared_ptr<EXSetView>& EXSetVC::mainView() {
+    if (!mainView_) mainView_ = EXSetView::create();
+    return mainView_;
+}
+
+void EXSetVC::setNavCustomV() {
+    setTitle(setText("personal_text_setting"), nullptr, nullptr);
+    setXscrollView(mainView()->tableView());
+}
+
+void EXSetVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    navCustomView()->setBackgroundColor(Keelbase::UIColorEx().bBg1());
+    contentView()->addSubview(mainView());
+    constraints::makeConstraints(mainView(),
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
+    std::weak_ptr<EXSetVC> weak = std::static_pointer_cast<EXSetVC>(shared_from_this());
+    EXProfileHost::shared().requestVersionInfo([weak](bool newer) {
+        if (!newer) return;
+        platform::DispatchQueue::main().async([weak] {
+            if (auto self = weak.lock()) self->mainView()->showNewVersionDot();
+        });
+    });
+}
+
+void EXSetVC::viewWillAppear(bool animated) {
+    NavCustomVC::viewWillAppear(animated);
+    mainView()->reloadRows();
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,237 @@
+#include "tradehall/trade/EXLeverTradeVC.hpp"
+
+#include <algorithm>
+
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/trade/EXTradeHeaderH.hpp"
+#include "tradehall/trade/EXTradeHeaderV.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// The poll runs every three seconds in the background: its failures stay
+// silent instead of a toast every tick.
+MapOptions silentPoll() {
+    MapOptions options;
+    options.showToast = false;
+    return options;
+}
+
+}  // namespace
+
+void EXLeverTradeVC::viewDidLoad() {
+    EXTradeBaseVc::viewDidLoad();
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    const auto open = [weak] {
+        if (auto screen = weak.lock()) screen->showLeverPanel();
+    };
+    tradeHeaderV()->onLeverPanelCallback = open;
+    tradeHeaderH()->onLeverPanelCallback = open;
+}
+
+void EXLeverTradeVC::viewWillAppear(bool animated) {
+    EXTradeBaseVc::viewWillAppear(animated);
+    loadLeverBalance();
+}
+
+void EXLeverTradeVC::refreshAll() {
+    loadLeverBalance();
+    loadCurrentOrders();
+}
+
+void EXLeverTradeVC::loadBalanceAndOrders() {
+    loadLeverBalance();
+    loadCurrentOrders();
+}
+
+void EXLeverTradeVC::loadLeverBalance() {
+    if (!savedLoginToken() || entity.symbol.empty()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    mapModel<EXLeverFinanceBalanceModel>(service->request(AppAPIEndPoint::getLeverBalance(entity.symbol)),
+                                         silentPoll())
+        .subscribe(
+            [weak, ticket = shownPair_.latest()](const EXLeverFinanceBalanceModel& balance) {
+                auto screen = weak.lock();
+                // A reply asked for the pair shown before is not this pair's account.
+                if (!screen || !ticket.current()) return;
+                screen->leverBalanceModel = balance;
+                screen->tradeHeaderH()->setRiskRate(balance);
+                screen->tradeHeaderV()->setRiskRate(balance);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag);
+}
+
+void EXLeverTradeVC::loadCurrentOrders(std::function<void()> answered) {
+    if (!savedLoginToken()) {
+        if (!rowDatas.empty()) {
+            rowDatas.clear();
+            transactionTable()->reloadData();
+        }
+        if (!currentOrderIds.empty()) clearOrderMarkers();
+        if (answered) answered();
+        return;
+    }
+    if (entity.symbol.empty()) {
+        if (answered) answered();
+        return;
+    }
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    mapModel<EXCurrentEntrustArr>(service->request(AppAPIEndPoint::getLeverOrderCurrent(entity.symbol, "50", "1")),
+                                  silentPoll())
+        .subscribe(
+            [weak, symbol = entity.symbol, answered](const EXCurrentEntrustArr& reply) {
+                auto screen = weak.lock();
+                // A reply for another pair (the user switched meanwhile) is dropped.
+                if (screen && reply.symbol == screen->entity.symbol && symbol == screen->entity.symbol)
+                    screen->applyEntrustEntity(reply);
+                if (answered) answered();
+            },
+            [answered](const rx::Error&) {
+                if (answered) answered();
+            })
+        .disposed(bag);
+}
+
+void EXLeverTradeVC::submitOrder(const OrderCreateElement& element) {
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    handler->onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+        if (auto screen = weak.lock()) {
+            screen->onOrderCreated(order);
+            screen->refreshOrderAreas();
+        }
+    };
+    handler->onErrorCallback = [weak] {
+        if (auto screen = weak.lock()) screen->refreshOrderAreas();
+    };
+    // An order whose reply never came may rest in the book: the open orders say.
+    handler->onOutcomeUnknownCallback = [weak](std::function<void()> answered) {
+        if (auto screen = weak.lock()) {
+            screen->loadLeverBalance();
+            screen->loadCurrentOrders(std::move(answered));
+        } else if (answered) {
+            answered();
+        }
+    };
+    handler->createOrder(element.side, element.type, element.volume, element.price, entity, true);
+}
+
+void EXLeverTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    handler->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+        if (auto screen = weak.lock()) {
+            screen->onOrderCancelled(cancelled);
+            screen->refreshOrderAreas();
+        }
+    };
+    handler->onErrorCallback = [weak] {
+        if (auto screen = weak.lock()) screen->refreshOrderAreas();
+    };
+    handler->cancelOrder(order, true);
+}
+
+void EXLeverTradeVC::onOrderCreated(const EXCurrentEntrustEntity& order) {
+    loadCurrentOrders();
+    if (order.id.empty()) return;
+    rowDatas.insert(rowDatas.begin(), order);
+    transactionTable()->reloadData();
+}
+
+void EXLeverTradeVC::onOrderCancelled(const EXCurrentEntrustEntity& order) {
+    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
+                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
+    if (last == rowDatas.rend()) return;
+    loadCurrentOrders();
+    rowDatas.erase(std::next(last).base());
+    transactionTable()->reloadData();
+}
+
+void EXLeverTradeVC::openOrderList() {
+    // The margin orders screen is not built yet: the base opens the orders list.
+    EXTradeBaseVc::openOrderList();
+}
+
+void EXLeverTradeVC::showLeverPanel() {
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    auto panel = EXLeverDropDownPanel::create(
+        {0, 0, platform::UIScreen::mainScreen().bounds().size.width, EXLeverDropDownPanel::kHeight});
+    panel->configure(leverBalanceModel);
+    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    const auto entry = [weak](EXBouncedModelAction::Case action) {
+        return [weak, action] {
+            if (auto screen = weak.lock()) screen->handleMenuAction(EXBouncedModelAction(action));
+        };
+    };
+    panel->borrowBlock = entry(EXBouncedModelAction::Case::leverBorrow);
+    panel->returnBlock = entry(EXBouncedModelAction::Case::leverReturn);
+    panel->transferBlock = entry(EXBouncedModelAction::Case::transfer);
+    lastPanel = panel;
+    Keelbase::KeelbaseAlert::showDropView(panel, 0, true);
+}
+
+void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
+    Keelbase::KeelbaseAlert::dismiss();
+    lastPanel.reset();
+    auto nav = navigationController();
+    if (!nav) return;
+    switch (action.kind()) {
+        case EXBouncedModelAction::Case::leverBorrow: {
+            auto borrow = EXLeverageReturnVc::create();
+            borrow->type = EXLeverageType::leverageBorrow;
+            borrow->currentCoinName = entity.name;
+            nav->pushViewController(borrow, true);
+            break;
+        }
+        case EXBouncedModelAction::Case::leverReturn: {
+            auto records = EXCoinBorrowRecordVc::create();
+            records->model.name = entity.name;
+            nav->pushViewController(records, true);
+            break;
+        }
+        case EXBouncedModelAction::Case::transfer: {
+            auto transfer = EXAccountTransferVc::create();
+            transfer->isPopRoot = false;
+            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
+            transfer->coinMapName = entity.name;
+            nav->pushViewController(transfer, true);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void EXLeverTradeVC::selectTradeSide(const std::string& action) {
+    const auto& area = orderArea();
+    (action == "leverBuy" ? area->orderBuyBtn : area->orderSellBtn)
+        ->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+}
+
+void EXLeverTradeVC::applyLeverLayout(bool horizontal) {
+    if (horizontal == leverHeaderLayout) return;
+    leverHeaderLayout = horizontal;
+    applyMenuAction(horizontal ? TradeHeaderLayout::horizontal : TradeHeaderLayout::vertical);
+}
+
+}  // namespace Tradehall
