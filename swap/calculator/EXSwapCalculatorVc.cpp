@@ -4,7 +4,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -15,7 +14,7 @@
 #include "swap/calculator/EXSCalcuLeverView.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/markets/EXContractDrawer.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSButton.hpp"

@@ -19,11 +19,9 @@ class UITextFieldDelegate;
 class UIView;
 }  // namespace platform
 
-namespace Keelbase {
-class EXDrawerVC;
-}
-
 namespace Swap {
+
+class EXSDrawerVC;
 
 class EXSNaviDrawerView;
 class EXSButton;
@@ -99,11 +97,11 @@ public:
 
     // The tab page at `index`, in `vcTypes` order.
     std::shared_ptr<EXCalculatorBaseVc> page(std::size_t index) const;
-    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
+    const std::shared_ptr<EXSDrawerVC>& drawer() const { return drawer_; }
 
 private:
     std::shared_ptr<EXSNaviDrawerView> contractMenuBtn_;
-    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    std::shared_ptr<EXSDrawerVC> drawer_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -247,6 +247,73 @@ void EXCOMarketService::cancelSmallKline() {
     pruneOwners();
 }
 
+namespace {
+
+std::string joinBatchChannels(const std::vector<std::string>& channels) {
+    std::string joined;
+    for (const auto& channel : channels) {
+        if (!joined.empty()) joined += ',';
+        joined += channel;
+    }
+    return joined;
+}
+
+}  // namespace
+
+void EXCOMarketService::holdBatch(const std::string& event, const std::vector<std::string>& channels,
+                                  const void* owner) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket()) return;
+    std::vector<std::string> added;
+    for (const auto& channel : channels) {
+        if (channel.empty()) continue;
+        auto& holders = batchHolders_[channel];
+        if (holders.empty()) added.push_back(channel);
+        holders.insert(owner);
+    }
+    renewBatchTask(event);
+    if (!added.empty()) sendWhenConnected(pretty(Keelbase::streamTaskMessage(event, joinBatchChannels(added), "")));
+}
+
+void EXCOMarketService::releaseBatch(const std::string& event, const void* owner) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket()) return;
+    std::vector<std::string> dropped;
+    for (auto it = batchHolders_.begin(); it != batchHolders_.end();) {
+        if (it->second.erase(owner) == 0 || !it->second.empty()) {
+            ++it;
+            continue;
+        }
+        const std::string& channel = it->first;
+        // A recorded subscription of the same channel (the trading screen's ticker) keeps it.
+        const bool recorded = std::any_of(records_.items().begin(), records_.items().end(),
+                                          [&](const auto& entry) { return entry.second.channels == channel; });
+        if (!recorded) dropped.push_back(channel);
+        it = batchHolders_.erase(it);
+    }
+    renewBatchTask(event);
+    if (!dropped.empty())
+        sendWhenConnected(pretty(Keelbase::streamTaskMessage("un" + event, joinBatchChannels(dropped), "")));
+}
+
+std::size_t EXCOMarketService::batchHolderCount(const std::string& channel) const {
+    auto it = batchHolders_.find(channel);
+    return it == batchHolders_.end() ? 0 : it->second.size();
+}
+
+void EXCOMarketService::renewBatchTask(const std::string& event) {
+    if (!batchTask_.first.empty()) core_.tasks().remove(batchTask_.first, batchTask_.second);
+    batchTask_ = {};
+    std::vector<std::string> held;
+    held.reserve(batchHolders_.size());
+    for (const auto& [channel, holders] : batchHolders_) held.push_back(channel);
+    if (held.empty()) return;
+    const std::string joined = joinBatchChannels(held);
+    batchTask_ = {pretty(Keelbase::streamTaskMessage(event, joined, "")),
+                  pretty(Keelbase::streamTaskMessage("un" + event, joined, ""))};
+    core_.tasks().add(batchTask_.first, batchTask_.second);
+}
+
 void EXCOMarketService::addwsTaskSub(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -283,10 +350,14 @@ void EXCOMarketService::cancel() {
     PLATFORM_DCHECK_MAIN_THREAD();
     for (const auto& text : suspendTasks) write(text);
     core_.tasks().clear();
+    batchHolders_.clear();
+    batchTask_ = {};
 }
 
 void EXCOMarketService::clearData() {
     core_.tasks().clear();
+    batchHolders_.clear();
+    batchTask_ = {};
 }
 
 void EXCOMarketService::streamDidOpen() {
@@ -318,6 +389,12 @@ void EXCOMarketService::routeRecorded(const std::string& channel, platform::Valu
                 slot->second = stamp;
             }
         }
+    }
+    // A channel a list holds in its batch as well reaches the lists too.
+    if (batchHolders_.contains(channel) && channel.ends_with("_ticker")) {
+        if (auto symbol = getChannelSymbol(channel))
+            onwsEventCallback.onNext(
+                EXCOMarketWsMessage{EXCOMarketWsEvent::ticker, EXCOMarketWsModel::fromDictionary(frame), *symbol});
     }
     EXCOKlineMessage message{route->event, std::move(frame), std::move(route->symbol)};
     onwskLineEventCallback.onNext(message);

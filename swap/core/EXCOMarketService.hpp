@@ -157,6 +157,16 @@ public:
     void cancelTaskSubObject(const std::string& channel);
     void cancelSmallKline();
 
+    // Holds a batch of channels (a "sub_batch" task) for `owner`: the channels
+    // nobody held before go out in one message. Every holder's channels are
+    // replayed after a reconnection as one task.
+    void holdBatch(const std::string& event, const std::vector<std::string>& channels, const void* owner);
+    // Drops `owner`'s holds; the channels nobody holds any more, and no
+    // recorded subscription carries, are cancelled in one message.
+    void releaseBatch(const std::string& event, const void* owner);
+    // The holders of a batch channel (tests).
+    std::size_t batchHolderCount(const std::string& channel) const;
+
     void addwsTaskSub(const std::string& event, const std::string& channel, const std::string& cbid);
     // Cancels a task subscription for good: it leaves the replay lists too.
     void cancelTaskSub(const std::string& event, const std::string& channel, const std::string& cbid);
@@ -202,8 +212,14 @@ private:
     // Forgets the holders of records no longer in the table.
     void pruneOwners();
 
+    // Puts the replayed task of the held batch channels in line with the holds.
+    void renewBatchTask(const std::string& event);
+
     // The holders of each record; null stands for the unowned callers.
     std::map<std::string, std::set<const void*>> recordOwners_;
+    // The holders of each batch channel, and the replayed task that covers them all.
+    std::map<std::string, std::set<const void*>> batchHolders_;
+    std::pair<std::string, std::string> batchTask_;
     eventbus::Subscription networkReturn_;
     std::unordered_map<std::string, std::int64_t> lastTs_;
 };

@@ -13,9 +13,19 @@ void EXContractMarketReqVm::registerPubLicInfoSignal() {
     EXSwapSocketManager::shared()->addwsTaskReq(platform::json::serialize(request, {.pretty = true}));
 }
 
+EXDrawViewModel::~EXDrawViewModel() {
+    releaseTickers();
+}
+
+void EXDrawViewModel::releaseTickers() {
+    if (auto manager = manager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
+}
+
 void EXDrawViewModel::subcriber() {
     auto manager = EXSwapSocketManager::shared();
-    manager->subscribeTickers();
+    if (!manager) return;
+    manager_ = manager;
+    manager->subscribeTickers(std::nullopt, false, this);
     std::weak_ptr<EXDrawViewModel> weak = weak_from_this();
     manager->onwsEventCallback
         .subscribe([weak](const EXCOMarketWsMessage& message) {

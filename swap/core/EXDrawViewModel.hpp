@@ -10,6 +10,8 @@
 
 namespace Swap {
 
+class EXSwapSocketManager;
+
 // An event of the contract list container and drawer.
 struct MarketEventType {
     enum class Kind { selectFinsh, updateTicker, searchKey };
@@ -25,12 +27,17 @@ class EXDrawViewModel : public std::enable_shared_from_this<EXDrawViewModel> {
 public:
     rx::PublishSubject<MarketEventType> eventSubject;
 
-    // Subscribes the batch and relays every ticker message with its channel.
+    ~EXDrawViewModel();
+    // Holds the ticker batch of every contract for this view model and relays
+    // every ticker message with its channel.
     void subcriber();
+    // Ends this view model's holds; other screens' tickers stay.
+    void releaseTickers();
     void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol);
 
 private:
     rx::DisposeBag exs_disposeBag;
+    std::weak_ptr<EXSwapSocketManager> manager_;
 };
 
 }  // namespace Swap

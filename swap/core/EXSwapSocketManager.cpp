@@ -162,4 +162,20 @@ void EXSwapSocketManager::subscribeTickers(const std::optional<std::vector<EXCon
     }
 }
 
+void EXSwapSocketManager::subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel,
+                                           const void* owner) {
+    if (cancel) {
+        releaseBatch("sub_batch", owner);
+        return;
+    }
+    std::optional<std::vector<EXContractsModel>> contracts =
+        datas ? datas : EXSwapPublicInfo::shared().getAllSwapInfo();
+    if (!contracts) return;
+    std::vector<std::string> channels;
+    channels.reserve(contracts->size());
+    for (const auto& contract : *contracts)
+        if (!contract.wsSymbol().empty()) channels.push_back("market_" + contract.wsSymbol() + "_ticker");
+    holdBatch("sub_batch", channels, owner);
+}
+
 }  // namespace Swap

@@ -52,6 +52,10 @@ public:
     void getCurrentTicker(const void* owner = nullptr);
     void subscribeTickers();
     void subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel);
+    // The ticker batch of the contracts (all stored ones when none are
+    // given), held for `owner`; cancelling ends only `owner`'s holds, so
+    // other lists and screens stay live.
+    void subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel, const void* owner);
 
 protected:
     void changeLine() override;

@@ -5,7 +5,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -13,7 +12,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
-#include "swap/markets/EXContractDrawer.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXDrawContainerVC.hpp"
 
 namespace Swap {

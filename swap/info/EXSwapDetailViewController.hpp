@@ -16,11 +16,9 @@ namespace platform {
 class UIButton;
 }  // namespace platform
 
-namespace Keelbase {
-class EXDrawerVC;
-}  // namespace Keelbase
-
 namespace Swap {
+
+class EXSDrawerVC;
 
 class EXSwapNewFundsRateViewController;
 class EXSwapInsuranceFundViewController;
@@ -92,7 +90,7 @@ public:
     void coinBtnClick();
     void refreshData(const EXSwapItemModel& item);
     // The contract drawer of the last press, open or closed.
-    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
+    const std::shared_ptr<EXSDrawerVC>& drawer() const { return drawer_; }
 
     static constexpr double kBarHeight = 44;
     static constexpr double kSegmentHeight = 44;
@@ -105,7 +103,7 @@ private:
     std::vector<std::shared_ptr<platform::UIButton>> tabButtons_;
     std::shared_ptr<platform::UIView> tabIndicator_;
     std::shared_ptr<platform::UIView> pageContainer_;
-    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    std::shared_ptr<EXSDrawerVC> drawer_;
     rx::DisposeBag disposeBag_;
 };
 

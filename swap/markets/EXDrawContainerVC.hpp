@@ -1,40 +1,67 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "platform/ui/UITableView.hpp"
-#include "platform/ui/UIViewController.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "libs/segmentedtitle/ListContainerView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "swap/core/EXDrawViewModel.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
+#include "swap/markets/EXDrawLsitVC.hpp"
+#include "swap/markets/EXSwapDrawerViewData.hpp"
+#include "swap/ui/EXCOBaseContainerVc.hpp"
+#include "swap/ui/EXCOSearchBar.hpp"
 
 namespace Swap {
 
-// The contract list of the side drawer: one row per stored contract; a tap
-// emits the row's ticker item as a finished selection on `vm`.
-class EXDrawContainerVC : public platform::UIViewController,
-                          public platform::UITableViewDataSource,
-                          public platform::UITableViewDelegate {
+// The drawer's content: its title, the search bar, a tab per favourites and
+// contract area, and one list per tab. It opens on the tab last used.
+class EXDrawContainerVC : public EXCOBaseContainerVc, public segmentedtitle::ListContainerDataSource {
 public:
-    static std::shared_ptr<EXDrawContainerVC> create();
+    static constexpr const char* kOpenedKey = "contract_market_opened";
+    static constexpr const char* kSelectKey = "contract_market_selectId";
+
+    static std::shared_ptr<EXDrawContainerVC> create() { return std::make_shared<EXDrawContainerVC>(); }
+    ~EXDrawContainerVC() override;
 
     std::shared_ptr<EXDrawViewModel> vm = std::make_shared<EXDrawViewModel>();
-    const std::vector<EXContractsModel>& contracts() const { return contracts_; }
-    const std::shared_ptr<platform::UITableView>& tableView();
+    bool fromKline = false;
+    Keelbase::UIColorEx colorModue = Keelbase::UIColorEx::global;
+    std::vector<std::shared_ptr<EXSwapDrawerViewData>> dataSouce;
+    std::vector<std::shared_ptr<EXDrawLsitVC>> vcs;
+    bool isSearching = false;
 
+    static platform::CGFloat topMargin();
+    const std::shared_ptr<segmentedtitle::ListContainerView>& listContainerView();
+    const std::shared_ptr<platform::UILabel>& typeLabel();
+    const std::shared_ptr<EXCOSearchBar>& searchBar();
+    const std::shared_ptr<platform::UIView>& line();
+    // The list on show.
+    std::shared_ptr<EXDrawLsitVC> shownList() const;
+
+    std::vector<std::string> configTitles() override;
+    void indexDidChanged() override;
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    // Ends this drawer's ticker batch, and only it.
+    void releaseTickers();
 
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(contracts_.size()); }
-    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
-                                                       const platform::NSIndexPath& indexPath) override;
-    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
-                                                             const platform::NSIndexPath&) override {
-        return 52;
-    }
-    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+    int numberOfLists(segmentedtitle::ListContainerView&) override { return static_cast<int>(vcs.size()); }
+    std::shared_ptr<segmentedtitle::ListContainerList> initListAt(segmentedtitle::ListContainerView&,
+                                                                  int index) override;
 
 private:
-    std::vector<EXContractsModel> contracts_;
-    std::shared_ptr<platform::UITableView> tableView_;
+    void buildViews();
+    void chooseStartTab();
+    void selectStart(int index);
+
+    std::shared_ptr<EXContractUserVm> useLike_ = EXContractUserVm::create();
+    std::shared_ptr<segmentedtitle::ListContainerView> listContainerView_;
+    std::shared_ptr<platform::UILabel> typeLabel_;
+    std::shared_ptr<EXCOSearchBar> searchBar_;
+    std::shared_ptr<platform::UIView> line_;
 };
 
 }  // namespace Swap

@@ -514,11 +514,11 @@ void EXSwapAllTransactionsVC::allBtnClick() {
 }
 
 void EXSwapAllTransactionsVC::coinBtnClick() {
-    std::vector<EXSwapDrawerViewData> groups;
+    std::vector<EXSFiterGroup> groups;
     std::size_t selectedGroup = 0;
     auto& info = EXSwapPublicInfo::shared();
     for (const auto area : EXSwapPublicInfo::getSortAreaArray()) {
-        EXSwapDrawerViewData group;
+        EXSFiterGroup group;
         group.name = introduce(area);
         for (auto item : info.getSortTickers(area).value_or(std::vector<EXSwapItemModel>{})) {
             item.selected = itemModel && item.instrument_id == itemModel->instrument_id;

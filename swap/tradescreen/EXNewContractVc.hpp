@@ -6,14 +6,13 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
-namespace Keelbase {
-class EXDrawerVC;
-}
-
 namespace Swap {
+
+class EXSDrawerVC;
 
 class EXContractHomeHeaderView;
 class EXContractHomeView;
@@ -128,7 +127,7 @@ public:
     void updateLine();
     void goAllTransactions();
 
-    const std::shared_ptr<Keelbase::EXDrawerVC>& drawer() const { return drawer_; }
+    const std::shared_ptr<EXSDrawerVC>& drawer() const { return drawer_; }
     const std::shared_ptr<EXContractMenuSheet>& menuSheet() const { return menuSheet_; }
 
 private:
@@ -158,12 +157,14 @@ private:
     std::shared_ptr<platform::UILabel> titleLabel_;
     std::shared_ptr<platform::UILabel> rateLabel_;
     std::shared_ptr<platform::UIButton> detailBtn_;
+    // The more menu's favourite goes through the favourites store.
+    std::shared_ptr<EXContractUserVm> favourites_ = EXContractUserVm::create();
     std::shared_ptr<platform::UIButton> chargeBtn_;
     std::shared_ptr<platform::UIView> line_;
     std::shared_ptr<platform::UIButton> rightBottomBtn_;
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
     std::shared_ptr<EXContractHomeView> newView_;
-    std::shared_ptr<Keelbase::EXDrawerVC> drawer_;
+    std::shared_ptr<EXSDrawerVC> drawer_;
     std::shared_ptr<EXContractMenuSheet> menuSheet_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;

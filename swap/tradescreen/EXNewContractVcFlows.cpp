@@ -3,7 +3,6 @@
 // leverage).
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -15,9 +14,10 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/info/EXSwapDetailViewController.hpp"
 #include "swap/info/EXSwapOpenSwapView.hpp"
-#include "swap/markets/EXContractDrawer.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -263,11 +263,9 @@ void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*se
             auto self = weak.lock();
             if (!self || self->shownId() <= 0) return;
             const std::string id = std::to_string(self->shownId());
-            if (add) {
-                EXStoreData::collectionCoinMap(id);
-            } else {
-                EXStoreData::cancelCollectionCoinMap(id);
-            }
+            self->favourites_->handleCoFavorite(
+                add ? EXContractFavoritesActionType::singleAdd : EXContractFavoritesActionType::singleDelete, {id},
+                nullptr);
         });
 }
 
@@ -351,6 +349,9 @@ void EXNewContractVc::goAllTransactions() {
 
 void EXNewContractVc::goContractRecord() {
     if (!accessGate()) return;
+    auto records = EXSAssetsRecordVC::create();
+    records->isBouns = true;
+    flowPush(shared_from_this(), records);
 }
 
 void EXNewContractVc::goContractGuideLine() {

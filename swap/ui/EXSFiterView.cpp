@@ -136,12 +136,12 @@ void EXFilerListView::didSelectRowAtIndexPath(UITableView& table, const NSIndexP
 
 // --- sheet ---
 
-std::shared_ptr<EXSFiterView> EXSFiterView::create(std::vector<EXSwapDrawerViewData> groups) {
+std::shared_ptr<EXSFiterView> EXSFiterView::create(std::vector<EXSFiterGroup> groups) {
     return EXCOCustomBaseView::create<EXSFiterView>(CGRect{0, 0, Keelbase::Device_W(), Keelbase::Device_H() / 2},
                                                     std::move(groups));
 }
 
-EXSFiterView::EXSFiterView(const CGRect& frame, std::vector<EXSwapDrawerViewData> groups)
+EXSFiterView::EXSFiterView(const CGRect& frame, std::vector<EXSFiterGroup> groups)
     : EXBaseContainView(frame), groups_(std::move(groups)) {}
 
 std::vector<std::string> EXSFiterView::configTitles() {

@@ -19,7 +19,7 @@ namespace Swap {
 
 // One contract group of a picker: its title, the contracts listed and the
 // group's full list (the same objects as the public store's rows).
-struct EXSwapDrawerViewData {
+struct EXSFiterGroup {
     std::string name;
     std::vector<std::shared_ptr<EXSwapItemModel>> searData;
     std::vector<std::shared_ptr<EXSwapItemModel>> originData;
@@ -75,11 +75,11 @@ protected:
 // published on `vm` and closes the sheet, once.
 class EXSFiterView : public EXBaseContainView {
 public:
-    static std::shared_ptr<EXSFiterView> create(std::vector<EXSwapDrawerViewData> groups);
-    EXSFiterView(const platform::CGRect& frame, std::vector<EXSwapDrawerViewData> groups);
+    static std::shared_ptr<EXSFiterView> create(std::vector<EXSFiterGroup> groups);
+    EXSFiterView(const platform::CGRect& frame, std::vector<EXSFiterGroup> groups);
 
     std::shared_ptr<EXDrawViewModel> vm = std::make_shared<EXDrawViewModel>();
-    std::vector<EXSwapDrawerViewData> dataSouce;
+    std::vector<EXSFiterGroup> dataSouce;
     std::vector<std::shared_ptr<EXFilerListView>> vcs;
     bool isSearching = false;
     std::shared_ptr<platform::UIScrollView> listContainerView;
@@ -93,7 +93,7 @@ protected:
 
 private:
     void configSubView();
-    std::vector<EXSwapDrawerViewData> groups_;
+    std::vector<EXSFiterGroup> groups_;
     rx::DisposeBag bag_;
 };
 

@@ -824,6 +824,51 @@ TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTh
     EXPECT_EQ(code(call("user/receive_coupon", {})), "0");
 }
 
+TEST_F(ContractExchangeFixture, FavouriteContractsAreKeptPerUserAsTheLastSetLeftThem) {
+    const auto list = [&](const std::string& token) {
+        const auto reply = call("contract_optional_list", {}, token);
+        return std::string(reply.at("data").as_string());
+    };
+    const auto set = [&](const std::string& ids, const std::string& token = "alice") {
+        return code(call("contract_optional_set", {{"contractOptionalList", ids}}, token));
+    };
+    EXPECT_EQ(list("alice"), "") << "nobody starts with favourites";
+    EXPECT_EQ(set("3,1,2"), "0");
+    EXPECT_EQ(list("alice"), "3,1,2") << "in the order sent";
+    EXPECT_EQ(list("bob"), "") << "each user has their own";
+    // What no client sends is refused, and the list stays as it was.
+    for (const char* bad : {"3,,1", "1,x", "42", "1,1", "0", ",", "-1"}) {
+        EXPECT_NE(set(bad), "0") << bad;
+        EXPECT_EQ(list("alice"), "3,1,2") << bad;
+    }
+    EXPECT_EQ(set(""), "0");
+    EXPECT_EQ(list("alice"), "");
+}
+
+TEST_F(ContractExchangeFixture, TheJournalIsReadByCoinTypeAndTimeNewestFirstInPagesOfTwenty) {
+    open();
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(exchange->transfer("alice", "USDT", i % 2 ? "-1" : "3"));
+    ASSERT_TRUE(exchange->transfer("alice", "BTC", "1"));
+    const auto journal = [&](cjson::object query) {
+        if (!query.contains("page")) query["page"] = 1;
+        query["limit"] = 20;
+        return call("record/get_transaction_list", std::move(query)).at("data").at("transList").as_array();
+    };
+    const auto page1 = journal({{"symbol", "USDT"}});
+    ASSERT_EQ(page1.size(), 20u);
+    EXPECT_EQ(journal({{"symbol", "USDT"}, {"page", 2}}).size(), 5u);
+    EXPECT_EQ(journal({{"symbol", "USDT"}, {"page", 3}}).size(), 0u);
+    EXPECT_EQ(journal({{"symbol", "BTC"}}).size(), 1u);
+    EXPECT_EQ(journal({{"symbol", "USDT"}, {"type", "2"}}).size(), 12u);
+    for (const auto& record : journal({{"symbol", "USDT"}, {"type", "1"}}))
+        EXPECT_EQ(text(record.at("type")), "1");
+    // Newest first, and the times bound it when they are given.
+    const auto newest = std::stoll(text(page1.front().at("timeLong")));
+    EXPECT_GE(newest, std::stoll(text(page1.back().at("timeLong"))));
+    EXPECT_EQ(journal({{"symbol", "USDT"}, {"beginTime", std::to_string(newest + 1)}}).size(), 0u);
+    EXPECT_EQ(journal({{"symbol", "USDT"}, {"endTime", std::to_string(newest)}}).size(), 20u);
+}
+
 }  // namespace
 
 TEST_F(ContractExchangeFixture, FeesFundingAndLiquidationSettleAgainstTheExchangesOwnAccounts) {

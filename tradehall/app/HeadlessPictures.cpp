@@ -95,6 +95,26 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
     return true;
 }
 
+bool HeadlessPictures::takeContractMarkets(AppDelegate& delegate) const {
+    auto tabs = delegate.navController
+                    ? std::dynamic_pointer_cast<TabbarController>(delegate.navController->viewControllers().front())
+                    : nullptr;
+    if (!tabs) return true;
+    for (const auto& tab : tabs->viewControllers()) {
+        auto hub = std::dynamic_pointer_cast<EXMarketHubController>(tab);
+        if (!hub) continue;
+        for (std::size_t page = 0; page < hub->rowDatas.size(); ++page) {
+            if (hub->rowDatas[page] != EXMarketSegmentType::coExchange) continue;
+            hub->selectSegment(static_cast<int>(page));
+            // Two flushes of the contract tickers.
+            wait(kMarketSettleSeconds + 6);
+            return take("contract-markets");
+        }
+    }
+    // Without contracts there is no such page.
+    return true;
+}
+
 bool HeadlessPictures::takeWebPage(AppDelegate& delegate) const {
     // Only the local exchange's own page: nothing is loaded from a real exchange for a picture.
     auto& doctor = *EXNetworkDoctor::shared();
@@ -171,6 +191,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
         if (!take(std::string("tab-") + kTabNames[i])) return fail(std::string("could not take ") + kTabNames[i]);
         if (std::string_view(kTabNames[i]) == "markets" && !takeDetail(delegate))
             return fail("could not take the pair's detail");
+        if (std::string_view(kTabNames[i]) == "markets" && !takeContractMarkets(delegate))
+            return fail("could not take the contract markets");
         if (std::string_view(kTabNames[i]) == "home" && !takeWebPage(delegate))
             return fail("could not take the web page");
         if (std::string_view(kTabNames[i]) == "home" && !takeSettings(delegate))

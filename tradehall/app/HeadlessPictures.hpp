@@ -25,6 +25,10 @@ struct HeadlessPictures {
     // opened by a tap on its row; nothing without a row.
     bool takeDetail(AppDelegate& delegate) const;
 
+    // From the markets tab: its contract page with live prices
+    // ("contract-markets"); nothing while contracts are off.
+    bool takeContractMarkets(AppDelegate& delegate) const;
+
     // From the home tab: the web page screen with the local exchange's guide
     // page ("web"); nothing when the program talks to any other exchange.
     bool takeWebPage(AppDelegate& delegate) const;

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "tradehall/assets/EXContractAssetsPage.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
@@ -197,6 +198,8 @@ void EXAssetsVc::configAssets() {
             auto otc = EXOTCAssetsListVc::create();
             otc->accountModel = model;
             page = otc;
+        } else if (type == EXAccountType::contract) {
+            page = EXContractAssetsPage::create(model);
         } else {
             page = EXAccountSummaryPage::create(model);
         }

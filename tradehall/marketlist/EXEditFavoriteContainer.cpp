@@ -16,7 +16,6 @@
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/marketlist/EXEditFavoriteCell.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -126,7 +125,16 @@ void EXEditFavoritesVC::viewWillAppear(bool animated) {
 
 void EXEditFavoritesVC::loadData() {
     std::vector<CoinMapEntity> rows;
-    if (!contractType) {
+    if (contractType) {
+        // A contract row carries its id as the symbol and its shown name.
+        for (const auto& item : contractStore_->getLocalFavoriteList().value_or(std::vector<Swap::EXSwapItemModel>{})) {
+            CoinMapEntity row;
+            row.symbol = std::to_string(item.instrument_id);
+            const auto contract = item.ex_contractInfo();
+            row.name = contract ? contract->showName() : row.symbol;
+            rows.push_back(std::move(row));
+        }
+    } else {
         const auto& listed = EXAppMarketManager::shared()->marketVm->marketList;
         for (const auto& favourite : XUserDefault::getCollectionCoinMap()) {
             const auto wanted = lowered(favourite);
@@ -209,6 +217,19 @@ void EXEditFavoritesVC::saveFavorites(bool deleting) {
         list.push_back(row);
     }
     std::weak_ptr<EXEditFavoritesVC> weak = std::static_pointer_cast<EXEditFavoritesVC>(shared_from_this());
+    if (contractType) {
+        std::vector<std::string> ids;
+        for (const auto& row : list) ids.push_back(row.symbol);
+        contractStore_->handleCoFavorite(Swap::EXContractFavoritesActionType::other, ids, [weak, deleting](bool) {
+            auto page = weak.lock();
+            if (!page || !deleting) return;
+            page->checkedSymbols.clear();
+            page->loadData();
+            page->symbolBehavior.onNext(page->checkedSymbols);
+            page->updateDeleteTitle();
+        });
+        return;
+    }
     userSymbol->updateFavorites(UserSymbolsAction::replace, list, [weak, deleting](bool) {
         if (!deleting) return;
         auto page = weak.lock();
@@ -323,11 +344,9 @@ std::vector<std::string> EXEditFavoriteContainer::configTitles() {
 }
 
 std::shared_ptr<platform::UIViewController> EXEditFavoriteContainer::makeList(int index) {
-    if (index != 0 && editorContractsOn()) {
-        // Contract favourites come with the contract framework; until then a titled page.
-        return std::make_shared<EXTabScreen>(names[static_cast<std::size_t>(index)]);
-    }
-    return EXEditFavoritesVC::create();
+    auto page = EXEditFavoritesVC::create();
+    page->contractType = index != 0 && editorContractsOn();
+    return page;
 }
 
 void EXEditFavoriteContainer::viewDidLoad() {

@@ -11,6 +11,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/marketlist/EXBaseContainerVc.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
@@ -25,7 +26,8 @@ class EXEditFavoritesFooter;
 class EXFavoritesEmptyView;
 
 // One page of the favourites editor: check, pin, drag and delete the spot
-// favourites. Every change is saved at once; there is no pending state.
+// favourites, or with `contractType` the contract ones. Every change is
+// saved at once; there is no pending state.
 class EXEditFavoritesVC : public BaseVC,
                           public platform::UITableViewDataSource,
                           public platform::UITableViewDelegate,
@@ -82,6 +84,7 @@ private:
     std::shared_ptr<EXEditFavoritesFooter> footer_;
     std::shared_ptr<EXFavoritesEmptyView> emptyView_;
     std::shared_ptr<platform::UILongPressGestureRecognizer> dragger_;
+    std::shared_ptr<Swap::EXContractUserVm> contractStore_ = Swap::EXContractUserVm::create();
     std::optional<int> dragRow_;
     std::optional<bool> lastSelectAll_;
     rx::DisposeBag disposeBag_;

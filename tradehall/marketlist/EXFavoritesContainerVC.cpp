@@ -8,7 +8,8 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
 #include "tradehall/marketlist/EXFavoritesMarketVC.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
+#include "swap/markets/EXCoFavoriteVc.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -55,8 +56,9 @@ std::shared_ptr<EXFavoritesMarketVC> EXFavoritesContainerVC::shownList() const {
 
 std::shared_ptr<platform::UIViewController> EXFavoritesContainerVC::makeList(int index) {
     if (names.size() > 1 && index == 0) {
-        // The contract favourites come with the contract markets; until then a titled page.
-        return std::make_shared<EXTabScreen>(names[0]);
+        auto contracts = Swap::EXCoFavoriteVc::create();
+        contracts->wsEventSubject = wsEventSubject;
+        return contracts;
     }
     marketLists_ = EXFavoritesMarketVC::create();
     marketLists_->wsEventSubject = wsEventSubject;
@@ -99,8 +101,7 @@ void EXFavoritesContainerVC::viewWillAppear(bool animated) {
 void EXFavoritesContainerVC::selectedIndexDidChange() {
     if (!editBtn_) return;
     if (contractFavouritesShown()) {
-        // The contract favourites are not on this device yet.
-        editBtn_->setHidden(true);
+        editBtn_->setHidden(Swap::EXStoreData::getCollectionCoinMap().empty());
         return;
     }
     editBtn_->setHidden(XUserDefault::getCollectionCoinMap().empty());

@@ -13,6 +13,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "swap/markets/EXCoMarketListVc.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -123,8 +124,7 @@ std::shared_ptr<platform::UIViewController> EXMarketHubController::listContainer
             slot = EXMarketListContainer::create();
             break;
         case EXMarketSegmentType::coExchange:
-            // The contract markets come with the contract framework; until then a titled page.
-            slot = std::make_shared<EXTabScreen>(segmentTitles[static_cast<std::size_t>(index)]);
+            slot = Swap::EXCoMarketListContainer::create();
             break;
     }
     return slot;

@@ -4,6 +4,7 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -31,6 +32,7 @@ Swap::EXSwapItemModel swapItemOf(const EXSearchContractItem& item) {
 
 EXSwapSearchContracts::~EXSwapSearchContracts() {
     forwarding_.dispose();
+    if (auto manager = forwarded_.lock()) manager->subscribeTickers(std::nullopt, true, this);
 }
 
 std::optional<std::vector<EXSearchContractItem>> EXSwapSearchContracts::itemsWithKeyWord(const std::string& keyWord) {
@@ -48,9 +50,9 @@ std::optional<std::vector<EXSearchContractItem>> EXSwapSearchContracts::itemsWit
 void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractInfo>& contracts, bool cancel) {
     auto manager = Swap::EXSwapSocketManager::shared();
     if (!manager) return;
-    // No list cancels the batch of every contract, as the framework does.
+    // Only the search's own holds end: the lists and the trading screen stay live.
     if (cancel && contracts.empty()) {
-        manager->subscribeTickers(std::nullopt, true);
+        manager->subscribeTickers(std::nullopt, true, this);
         return;
     }
     const auto stored = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
@@ -69,7 +71,7 @@ void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractI
         models.push_back(std::move(model));
     }
     if (!cancel) forwardTickers();
-    manager->subscribeTickers(models, cancel);
+    manager->subscribeTickers(models, cancel, this);
 }
 
 void EXSwapSearchContracts::forwardTickers() {
@@ -99,13 +101,15 @@ bool EXSwapSearchContracts::isFavourite(std::int64_t instrumentId) {
 }
 
 void EXSwapSearchContracts::setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) {
-    const std::string id = std::to_string(instrumentId);
-    if (add) {
-        Swap::EXStoreData::collectionCoinMap(id);
-    } else {
-        Swap::EXStoreData::cancelCollectionCoinMap(id);
-    }
-    if (completion) completion(true);
+    favourites_->handleCoFavorite(
+        add ? Swap::EXContractFavoritesActionType::singleAdd : Swap::EXContractFavoritesActionType::singleDelete,
+        {std::to_string(instrumentId)}, std::move(completion));
+}
+
+std::shared_ptr<platform::UIViewController> EXSwapSearchContracts::detailScreen(const EXSearchContractItem& item) {
+    auto detail = Swap::EXSwapKLineDetailVC::create();
+    detail->itemModel = swapItemOf(item);
+    return detail;
 }
 
 void EXSwapSearchContracts::setDefaultTickerData(EXSearchContractItem& item) {

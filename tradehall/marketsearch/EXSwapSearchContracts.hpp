@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "libs/rx/Disposable.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
 #include "tradehall/marketsearch/EXSearchContracts.hpp"
 
 namespace Swap {
@@ -23,12 +24,14 @@ public:
     bool isFavourite(std::int64_t instrumentId) override;
     void setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) override;
     void setDefaultTickerData(EXSearchContractItem& item) override;
+    std::shared_ptr<platform::UIViewController> detailScreen(const EXSearchContractItem& item) override;
 
 private:
     // Passes the framework's tickers on; again whenever its stream client
     // is a new one.
     void forwardTickers();
 
+    std::shared_ptr<Swap::EXContractUserVm> favourites_ = Swap::EXContractUserVm::create();
     std::weak_ptr<Swap::EXSwapSocketManager> forwarded_;
     rx::Disposable forwarding_;
 };

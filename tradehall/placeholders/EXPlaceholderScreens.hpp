@@ -43,7 +43,6 @@ TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS
 TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, "otcSafeAlert_action_bindGoogle", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXSAssetsRecordVC, "assets_action_journalaccount", bool isBouns = false;)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)

@@ -3,7 +3,6 @@
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSButton.hpp"
 
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -13,7 +12,8 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "swap/markets/EXDrawContainerVC.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
+#include "tests/support/ContractDrawerRows.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
@@ -36,6 +36,7 @@ EXContractsModel contract(std::int64_t id, std::string symbol, std::string maxLe
     c.quote_coin = c.margin_coin = "USDT";
     c.coinResultVo.symbolPricePrecision = "2";
     c.coinResultVo.marginCoinPrecision = "2";
+    c.area = BTContract_Block_Type::CONTRACT_BLOCK_USDT;
     return c;
 }
 
@@ -60,6 +61,8 @@ protected:
         platform::UserDefaults::resetStandard();
         EXLanguageTools::shareInstance().initUserLanguage();
         EXSwapPublicInfo::shared().setSwapInfo({contract(1, "BTC-USDT", "100"), contract(2, "ETH-USDT", "20")});
+        // The drawer lists the stored ticker rows, as the framework's start stores them.
+        EXSwapPublicInfo::shared().setMarketTickers(*EXSwapPublicInfo::shared().getAllSwapTickers());
         screen->viewModel->setItemModel(EXSwapItemModel{1, "BTC-USDT"});
         window = platform::UIWindow::create({0, 0, 375, 812});
         window->setRootViewController(screen);
@@ -219,29 +222,21 @@ TEST_F(CalculatorScreenTest, LiquidationTabShowsThePriceOrAFailure) {
 
 TEST_F(CalculatorScreenTest, TheDrawerPicksTheContractAndIsReleasedWithTheScreen) {
     waitForLadder(1);
-    std::weak_ptr<Keelbase::EXDrawerVC> weakDrawer;
+    std::weak_ptr<Swap::EXSDrawerVC> weakDrawer;
     tap(screen->contractMenuBtn());
     RunLoop::advance(1);
     ASSERT_TRUE(screen->drawer());
     EXPECT_TRUE(screen->drawer()->isOpen);
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled()) << "the screen waits while the drawer is open";
     weakDrawer = screen->drawer();
-    std::shared_ptr<EXDrawContainerVC> list;
-    for (const auto& child : screen->drawer()->childViewControllers())
-        if (auto found = std::dynamic_pointer_cast<EXDrawContainerVC>(child)) list = found;
-    ASSERT_TRUE(list);
     RunLoop::advance(1);
     RunLoop::runPending();
     window->layoutIfNeeded();
-    const auto& contracts = list->contracts();
-    for (std::size_t row = 0; row < contracts.size(); ++row) {
-        if (contracts[row].instrument_id != 2) continue;
-        auto cell =
-            list->tableView()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
-        ASSERT_TRUE(cell);
-        tap(cell);
-        break;
-    }
+    auto cell = testsupport::drawerRow(*screen->drawer(),
+                                       [](const Swap::EXSwapItemModel& row) { return row.instrument_id == 2; });
+    ASSERT_TRUE(cell);
+    window->layoutIfNeeded();
+    tap(cell);
     RunLoop::advance(1);
     EXPECT_FALSE(screen->drawer()->isOpen);
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
@@ -251,7 +246,7 @@ TEST_F(CalculatorScreenTest, TheDrawerPicksTheContractAndIsReleasedWithTheScreen
     std::weak_ptr<EXSwapCalculatorVc> weakScreen = screen;
     window->setRootViewController(nullptr);
     screen.reset();
-    list.reset();
+    cell.reset();
     RunLoop::advance(1);
     EXPECT_TRUE(weakScreen.expired());
     EXPECT_TRUE(weakDrawer.expired());

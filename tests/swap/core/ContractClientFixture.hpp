@@ -130,6 +130,9 @@ protected:
         auto info = await<Swap::EXPublicInfoModel>(
             [](auto success, auto failure) { Swap::EXContractNetwork::queryPublicInfo(success, failure, false); });
         ASSERT_TRUE(info.value);
+        // The ticker rows the framework's start stores; the lists and drawers show them.
+        if (auto rows = Swap::EXSwapPublicInfo::shared().getAllSwapTickers())
+            Swap::EXSwapPublicInfo::shared().setMarketTickers(*rows);
     }
     void TearDown() override {
         ContractClientFixture::TearDown();

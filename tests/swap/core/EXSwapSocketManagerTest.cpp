@@ -234,4 +234,33 @@ TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return !watch.tickers.empty(); }, kWait));
 }
 
+TEST_F(SocketManagerLive, EachHolderEndsOnlyItsOwnTickersAndTheShownContractsStays) {
+    manager()->connectServer(url);
+    ASSERT_TRUE(waitConnected());
+    int list = 0, drawer = 0;
+    const auto btc = socketContract(1, "e_btcusdt"), eth = socketContract(2, "e_ethusdt"),
+               sol = socketContract(3, "e_solusdt");
+    manager()->subscribeTickers({{btc, eth}}, false, &list);
+    manager()->subscribeTickers({{eth, sol}}, false, &drawer);
+    ASSERT_TRUE(waitChannels(3));
+    EXPECT_EQ(manager()->batchHolderCount("market_e_ethusdt_ticker"), 2u);
+    // The list goes: the channel the drawer holds too stays.
+    manager()->subscribeTickers(std::nullopt, true, &list);
+    ASSERT_TRUE(waitChannels(2));
+    EXPECT_EQ(stream->subscribedChannels(),
+              (std::vector<std::string>{"market_e_ethusdt_ticker", "market_e_solusdt_ticker"}));
+    // The trading screen's own ticker of a channel the drawer held outlives the drawer.
+    showContract(3);
+    manager()->getCurrentTicker(&list);
+    manager()->subscribeTickers(std::nullopt, true, &drawer);
+    ASSERT_TRUE(waitChannels(1));
+    EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
+    // What is still held comes back after a reconnection.
+    manager()->subscribeTickers({{btc}}, false, &list);
+    ASSERT_TRUE(waitChannels(2));
+    manager()->reconnectServer();
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(waitChannels(2));
+}
+
 }  // namespace

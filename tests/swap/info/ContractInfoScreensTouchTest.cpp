@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -22,7 +21,8 @@
 #include "swap/linechart/MirovChartView.hpp"
 #include "swap/ui/EXCharSetAlert.hpp"
 #include "tests/support/ShownView.hpp"
-#include "swap/markets/EXDrawContainerVC.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
+#include "tests/support/ContractDrawerRows.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
@@ -97,16 +97,12 @@ protected:
     void tapDrawerContract(const Swap::EXSwapDetailViewController& hub, const std::string& name) {
         settle();
         ASSERT_TRUE(hub.drawer() && hub.drawer()->isOpen) << "no drawer open";
-        std::shared_ptr<Swap::EXDrawContainerVC> container;
-        for (const auto& child : hub.drawer()->childViewControllers())
-            if (auto list = std::dynamic_pointer_cast<Swap::EXDrawContainerVC>(child)) container = list;
-        ASSERT_TRUE(container);
-        const auto& contracts = container->contracts();
-        for (std::size_t row = 0; row < contracts.size(); ++row) {
-            if (contracts[row].showName() != name) continue;
-            auto cell = container->tableView()->cellForRowAtIndexPath(
-                platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
-            ASSERT_TRUE(cell);
+        auto cell = testsupport::drawerRow(*hub.drawer(), [&](const Swap::EXSwapItemModel& row) {
+            const auto contract = row.ex_contractInfo();
+            return contract && contract->showName() == name;
+        });
+        if (cell) {
+            settle();
             tap(*cell);
             EXPECT_FALSE(hub.drawer()->isOpen);
             return;

@@ -3,14 +3,14 @@
 // the screen landing in its current-orders list.
 #include <gtest/gtest.h>
 
-#include "keelbase/ui/misc/EXDrawerVC.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/markets/EXDrawContainerVC.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
+#include "tests/support/ContractDrawerRows.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -55,21 +55,14 @@ protected:
     void pickInDrawer(std::int64_t id) {
         tapIn(*screen->leftContainer());
         RunLoop::advance(0.5);
-        auto list = testsupport::shownView<platform::UITableView>([](const platform::UITableView& t) {
-            return dynamic_cast<Swap::EXDrawContainerVC*>(t.delegate().get()) != nullptr;
-        });
-        ASSERT_TRUE(list);
-        auto* container = dynamic_cast<Swap::EXDrawContainerVC*>(list->delegate().get());
-        const auto& contracts = container->contracts();
-        for (std::size_t row = 0; row < contracts.size(); ++row) {
-            if (contracts[row].instrument_id != id) continue;
-            const auto r = list->rectForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
-            const auto cell = list->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(static_cast<int>(row), 0));
-            ASSERT_TRUE(cell) << "row on screen";
+        ASSERT_TRUE(screen->drawer());
+        const auto cell = testsupport::drawerRow(
+            *screen->drawer(), [id](const Swap::EXSwapItemModel& row) { return row.instrument_id == id; });
+        if (cell) {
+            settle();
             tapIn(*cell);
             RunLoop::advance(0.5);
             settle();
-            (void)r;
             return;
         }
         FAIL() << "no row for " << id;

@@ -23,10 +23,10 @@ protected:
         item->symbol = symbol;
         return item;
     }
-    static EXSwapDrawerViewData group(const std::string& name, std::vector<std::shared_ptr<EXSwapItemModel>> items) {
+    static EXSFiterGroup group(const std::string& name, std::vector<std::shared_ptr<EXSwapItemModel>> items) {
         return {name, items, items};
     }
-    std::vector<EXSwapDrawerViewData> groups() {
+    std::vector<EXSFiterGroup> groups() {
         return {group("USDT", {contract(1, "BTC-USDT"), contract(2, "ETH-USDT"), contract(3, "xbtc-USDT")}),
                 group("Empty", {}), group("Coin", {contract(4, "BTC-USD"), contract(5, "EOS-USD")})};
     }

@@ -162,6 +162,8 @@ public:
         std::vector<Order> finishedPlans;
         std::vector<Fill> fills;
         std::vector<Record> records;
+        // The favourite contracts' ids joined with ",", as the client last set them.
+        std::string favourites;
     };
 
     // Why the exchange's rules refused something: the API's code and what it says.

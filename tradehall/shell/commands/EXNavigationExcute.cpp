@@ -8,6 +8,7 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
@@ -334,7 +335,7 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             break;
         }
         case A::contract_record: {
-            auto records = EXSAssetsRecordVC::create();
+            auto records = Swap::EXSAssetsRecordVC::create();
             records->isBouns = true;
             pushOnTop(records);
             break;

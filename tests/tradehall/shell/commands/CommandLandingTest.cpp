@@ -4,6 +4,7 @@
 
 #include <typeindex>
 
+#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -11,6 +12,7 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -280,7 +282,7 @@ TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
         {"setUp", "", {0, T(typeid(EXOTCSupportPaymentMethodVc))}, login},
         {"KYCSuccessful", "", {0, home, false, 1}, login},
         {"RealNameOne", "", {0, T(typeid(EXRealNameOneVC))}, login},
-        {"contract_record", "", {0, T(typeid(EXSAssetsRecordVC))}, login},
+        {"contract_record", "", {0, T(typeid(Swap::EXSAssetsRecordVC))}, login},
         {"account_freeStaking", "", {0, T(typeid(EXPosHomeVC))}, login},
         // A listed key without a jump, and an unlisted one, only ask for a login.
         {"contract_follow_order", "", nothing, login},
@@ -594,7 +596,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          [](auto& t) {
              EXPECT_EQ(t.template top<EXAccountTransferVc>()->transferFlow, EXTransferFlow::exchangeToOther);
          }},
-        {"contract_record", "", [](auto& t) { EXPECT_TRUE(t.template top<EXSAssetsRecordVC>()->isBouns); }},
+        {"contract_record", "", [](auto& t) { EXPECT_TRUE(t.template top<Swap::EXSAssetsRecordVC>()->isBouns); }},
         {"RealNameOne", "",
          [](auto& t) {
              auto view = t.template top<EXRealNameOneVC>()->mainView;

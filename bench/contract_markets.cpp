@@ -1,0 +1,254 @@
+// The contract lists' hot paths, each beside the bare work of the same thing:
+// (a) a flush of 300 buffered ticker channels into the 300 rows of a market
+// page, re-binding the rows on screen, beside writing the 300 prices into a
+// vector by index (also as a share of a 16.7 ms frame); (b) sorting 500 rows
+// by their decimal texts beside sorting the same keys parsed beforehand;
+// (c) one drawer search keystroke over 500 rows beside a case-insensitive
+// substring scan of names lowered beforehand.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXCoMarketListVc.hpp"
+#include "swap/markets/EXDrawLsitVC.hpp"
+
+namespace {
+
+constexpr int kFlushRows = 300;
+constexpr int kSortRows = 500;
+constexpr int kSearchRows = 500;
+constexpr double kFrameMicroseconds = 16700;
+
+std::string marketSymbol(int i) {
+    return "c" + std::to_string(i) + "usdt";
+}
+
+std::string marketPrice(int i, int round) {
+    return std::to_string(100 + (i * 37 + round * 11) % 900) + "." + std::to_string(1000 + (i * 7 + round) % 9000);
+}
+
+std::string marketChange(int i, int round) {
+    const int basis = (i * 13 + round * 7) % 2000 - 1000;
+    return (basis < 0 ? "-0." : "0.") + std::to_string(1000 + std::abs(basis)).substr(1);
+}
+
+Swap::EXSwapItemModel marketRow(int i) {
+    Swap::EXSwapItemModel row;
+    row.instrument_id = i + 1;
+    row.symbol = "C" + std::to_string(i) + "-USDT";
+    return row;
+}
+
+// Contracts stored as the framework's start stores them.
+void storeContracts(int count) {
+    std::vector<Swap::EXContractsModel> contracts;
+    std::vector<Swap::EXSwapItemModel> tickers;
+    for (int i = 0; i < count; ++i) {
+        Swap::EXContractsModel contract;
+        contract.instrument_id = i + 1;
+        contract.symbol = "C" + std::to_string(i) + "-USDT";
+        contract.subSymbol = "e_" + marketSymbol(i);
+        contract.face_value = "0.001";
+        contract.base_coin = "C" + std::to_string(i);
+        contract.area = Swap::BTContract_Block_Type::CONTRACT_BLOCK_USDT;
+        contract.sort = i;
+        contracts.push_back(contract);
+        tickers.push_back(marketRow(i));
+    }
+    Swap::EXSwapPublicInfo::shared().setSwapInfo(contracts);
+    Swap::EXSwapPublicInfo::shared().setMarketTickers(tickers);
+}
+
+void setUpRun() {
+    static bool done = [] {
+        platform::RunLoop::adoptCurrentThread();
+        char folder[] = "/tmp/bench-contract-markets-XXXXXX";
+        platform::Folders::setDataDirectory(mkdtemp(folder));
+        if (const char* resources = std::getenv("TRADEHALL_RESOURCES")) platform::Bundle::setMainPath(resources);
+        storeContracts(kSearchRows);
+        return true;
+    }();
+    (void)done;
+}
+
+Swap::EXCOTickerModel marketTicker(int i, int round) {
+    Swap::EXCOTickerModel ticker;
+    ticker.close = marketPrice(i, round);
+    ticker.rose = marketChange(i, round);
+    ticker.vol = std::to_string(250000 + i * 10 + round);
+    return ticker;
+}
+
+struct FlushScene {
+    std::shared_ptr<Swap::EXCoMarketListVc> page;
+    std::vector<std::vector<std::pair<std::string, Swap::EXCOTickerModel>>> rounds;
+};
+
+FlushScene& flushScene() {
+    static FlushScene* scene = [] {
+        setUpRun();
+        auto* s = new FlushScene;
+        std::vector<Swap::EXSwapItemModel> rows;
+        for (int i = 0; i < kFlushRows; ++i) rows.push_back(marketRow(i));
+        s->page = Swap::EXCoMarketListVc::create();
+        s->page->setRowDatas(rows);
+        // A screen's worth of rows: the header and 12 rows of 56 points.
+        s->page->view()->setFrame({0, 0, 375, 37 + 12 * 56});
+        s->page->view()->layoutIfNeeded();
+        s->page->marketListTable()->reloadData();
+        s->page->marketListTable()->layoutIfNeeded();
+        s->page->subIdxPaths = s->page->marketListTable()->indexPathsForVisibleRows();
+        for (int round = 0; round < 2; ++round) {
+            auto& tickers = s->rounds.emplace_back();
+            for (int i = 0; i < kFlushRows; ++i)
+                tickers.emplace_back("market_e_" + marketSymbol(i) + "_ticker", marketTicker(i, round));
+        }
+        return s;
+    }();
+    return *scene;
+}
+
+void BM_ContractListFlushOf300Channels(benchmark::State& state) {
+    auto& scene = flushScene();
+    auto& page = *scene.page;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        for (const auto& [channel, ticker] : scene.rounds[round]) page.webSocketUpdateContractTicker(ticker, channel);
+        page.handleReceiver();
+        round ^= 1;
+    }
+    if (page.subIdxPaths.size() < 10) state.SkipWithError("the page shows fewer rows than a screen");
+    if (page.rowDatas().back().last_px.empty()) state.SkipWithError("the flush wrote nothing");
+    state.counters["visible_rows"] = static_cast<double>(page.subIdxPaths.size());
+    // The flush's time as a share of one 16.7 ms frame, in percent.
+    state.counters["frame_pct"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameMicroseconds * 1e-6 / 100,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Floor: the 300 prices, changes and volumes written into a vector by index.
+void BM_FloorWrite300PricesByIndex(benchmark::State& state) {
+    auto& scene = flushScene();
+    std::vector<Swap::EXSwapItemModel> rows(kFlushRows);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const auto& tickers = scene.rounds[round];
+        for (std::size_t i = 0; i < tickers.size(); ++i) {
+            rows[i].last_px = tickers[i].second.close;
+            rows[i].change_rate = tickers[i].second.rose;
+            rows[i].qty24 = tickers[i].second.vol;
+        }
+        benchmark::DoNotOptimize(rows.data());
+        round ^= 1;
+    }
+}
+
+std::vector<Swap::EXSwapItemModel> sortRows() {
+    std::vector<Swap::EXSwapItemModel> rows;
+    for (int i = 0; i < kSortRows; ++i) {
+        auto row = marketRow(i);
+        row.last_px = i % 50 == 0 ? "--" : marketPrice(i, 0);
+        row.change_rate = marketChange(i, 0);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void BM_SortContractRowsByDecimalText(benchmark::State& state) {
+    setUpRun();
+    const auto rows = sortRows();
+    for (auto _ : state) {
+        auto sorted = Swap::exsSortCoins(rows, Swap::EXCOMarketSortType::priceUp);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+
+// Floor: the same rows stably sorted by keys parsed beforehand, then put in that order.
+void BM_FloorSortPreParsedKeys(benchmark::State& state) {
+    setUpRun();
+    const auto rows = sortRows();
+    std::vector<double> keys;
+    for (const auto& row : rows) keys.push_back(Swap::exsSortKey(row.last_px));
+    for (auto _ : state) {
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        std::vector<Swap::EXSwapItemModel> sorted;
+        sorted.reserve(rows.size());
+        for (const auto i : order) sorted.push_back(rows[i]);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+
+struct SearchScene {
+    std::shared_ptr<Swap::EXDrawLsitVC> list;
+    std::vector<std::string> lowered;
+};
+
+SearchScene& searchScene() {
+    static SearchScene* scene = [] {
+        setUpRun();
+        auto* s = new SearchScene;
+        std::vector<Swap::EXSwapItemModel> rows;
+        for (int i = 0; i < kSearchRows; ++i) rows.push_back(marketRow(i));
+        s->list = Swap::EXDrawLsitVC::create();
+        s->list->view()->setFrame({0, 0, 280, 600});
+        s->list->setOrinDatas(rows);
+        s->list->setRowDatas(rows);
+        for (const auto& row : rows) {
+            std::string name = row.ex_contractInfo()->showName();
+            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            s->lowered.push_back(std::move(name));
+        }
+        return s;
+    }();
+    return *scene;
+}
+
+void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
+    auto& scene = searchScene();
+    // The same keystroke each time: "c1" then back to "c12", so every pass filters anew.
+    const std::string keys[] = {"c12", "C1"};
+    std::size_t k = 0;
+    for (auto _ : state) {
+        scene.list->updateData(keys[k]);
+        benchmark::DoNotOptimize(scene.list->rowDatas().size());
+        k ^= 1;
+    }
+}
+
+// Floor: a case-insensitive substring scan of names lowered beforehand, the matches copied out.
+void BM_FloorScanPreLoweredNames(benchmark::State& state) {
+    auto& scene = searchScene();
+    const std::string keys[] = {"c12", "c1"};
+    const auto& rows = scene.list->orinDatas();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        std::vector<Swap::EXSwapItemModel> found;
+        for (std::size_t i = 0; i < scene.lowered.size(); ++i)
+            if (scene.lowered[i].find(keys[k]) != std::string::npos) found.push_back(rows[i]);
+        benchmark::DoNotOptimize(found.data());
+        k ^= 1;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ContractListFlushOf300Channels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorWrite300PricesByIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortContractRowsByDecimalText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorSortPreParsedKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawerSearchKeystrokeOver500Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorScanPreLoweredNames)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

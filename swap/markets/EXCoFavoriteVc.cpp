@@ -1,0 +1,315 @@
+#include "swap/markets/EXCoFavoriteVc.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/base/EXBaseView.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXCoMarketListVc.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/ui/EXPopMenuView.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+
+namespace Swap {
+
+using constraints::ConstraintMaker;
+
+EXCoFavoriteVc::~EXCoFavoriteVc() {
+    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
+    if (auto manager = tickerManager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
+}
+
+void EXCoFavoriteVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
+    rowDatas_ = std::move(rows);
+    subcirDatas_.clear();
+    for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
+    tickerReceiver_.setRows(rowDatas_);
+}
+
+const std::shared_ptr<EXSHomePageHV>& EXCoFavoriteVc::sortMenu() {
+    if (!sortMenu_) sortMenu_ = EXSHomePageHV::create();
+    return sortMenu_;
+}
+
+const std::shared_ptr<Keelbase::EXRecommendView>& EXCoFavoriteVc::remmondView() {
+    if (!remmondView_) {
+        remmondView_ = Keelbase::EXBaseView::create<Keelbase::EXRecommendView>();
+        remmondView_->setBtnStyle(Keelbase::BtnStyle::sure);
+        remmondView_->setBtnTitle(EXLanguageTools::getString("market_recommand_selet"));
+        std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+        remmondView_->btnClick = [weak](const std::vector<std::string>& ids) {
+            if (auto self = weak.lock()) self->addRecommended(ids);
+        };
+    }
+    return remmondView_;
+}
+
+const std::shared_ptr<platform::UITableView>& EXCoFavoriteVc::marketListTable() {
+    if (!table_) {
+        table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
+        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+        table_->setBackgroundColor(Keelbase::ThemeView::bg());
+        table_->registerClass<EXSFavoriteTC>(EXSFavoriteTC::kReuseID);
+        auto self = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+        table_->setDataSource(self);
+        table_->setDelegate(self);
+        exEmptyDataSet(*table_);
+        std::weak_ptr<EXCoFavoriteVc> weak = self;
+        refresh::setHeader(*table_,
+                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                               if (auto page = weak.lock()) page->loadFavorites();
+                           }));
+    }
+    return table_;
+}
+
+void EXCoFavoriteVc::viewDidLoad() {
+    EXSBaseVC::viewDidLoad();
+    const auto& table = marketListTable();
+    view()->addSubview(table);
+    constraints::makeConstraints(table, [&](ConstraintMaker& make) {
+        make.top().left().bottom().equalTo(view());
+        make.width().equalTo(view());
+    });
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    sortMenu()->clickBtnBlock = [weak](EXCODoubleArrorwIconButton& button) {
+        if (auto self = weak.lock()) self->handleMenuBarAction(button);
+    };
+    view()->addSubview(remmondView());
+    constraints::makeConstraints(remmondView(), [&](ConstraintMaker& make) { make.edges().equalTo(view()); });
+    subIdxPaths = table->indexPathsForVisibleRows();
+    if (auto manager = EXSwapSocketManager::shared()) {
+        manager->onwsEventCallback
+            .subscribe([weak](const EXCOMarketWsMessage& message) {
+                if (message.event != EXCOMarketWsEvent::ticker) return;
+                if (auto self = weak.lock())
+                    self->webSocketUpdateContractTicker(message.model.tick, message.model.channel);
+            })
+            .disposed(exs_disposeBag);
+    }
+    handleReceiver();
+    scheduleFlush();
+}
+
+void EXCoFavoriteVc::viewWillAppear(bool animated) {
+    EXSBaseVC::viewWillAppear(animated);
+    loadFavorites();
+}
+
+void EXCoFavoriteVc::viewDidAppear(bool animated) {
+    EXSBaseVC::viewDidAppear(animated);
+    shown_ = true;
+    subscribeRows();
+}
+
+void EXCoFavoriteVc::viewWillDisappear(bool animated) {
+    EXSBaseVC::viewWillDisappear(animated);
+    shown_ = false;
+    if (auto manager = EXSwapSocketManager::shared()) manager->subscribeTickers(std::nullopt, true, this);
+}
+
+void EXCoFavoriteVc::subscribeRows() {
+    auto manager = EXSwapSocketManager::shared();
+    if (!manager) return;
+    tickerManager_ = manager;
+    // This screen's holds are renewed as a whole: a removed favourite's channel goes.
+    manager->subscribeTickers(std::nullopt, true, this);
+    if (!subcirDatas_.empty()) manager->subscribeTickers(subcirDatas_, false, this);
+}
+
+void EXCoFavoriteVc::showRows(std::vector<EXSwapItemModel> rows) {
+    remmondView()->setHidden(true);
+    setRowDatas(std::move(rows));
+    marketListTable()->reloadData();
+    if (shown_) subscribeRows();
+}
+
+void EXCoFavoriteVc::loadFavorites() {
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    vm->getFavoriteList([weak](const std::optional<std::vector<EXSwapItemModel>>& rows, bool failed) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto header = refresh::header(*self->marketListTable())) header->endRefreshing();
+        if (rows && !rows->empty()) {
+            self->showRows(*rows);
+            return;
+        }
+        // A fetch that failed is not an empty list: nothing is offered in place of the user's favourites.
+        if (failed) {
+            self->remmondView()->setHidden(true);
+            return;
+        }
+        if (rows) self->showRows({});
+        self->remmondView()->setItems(EXContractsModel::getSwapRecommandList());
+        self->remmondView()->setHidden(false);
+    });
+}
+
+void EXCoFavoriteVc::addRecommended(const std::vector<std::string>& ids) {
+    remmondView()->setHidden(true);
+    platform::log(platform::LogLevel::Debug, "recommended contracts = " + exsJoinIds(ids));
+    // Joined to what the user keeps, never in place of it.
+    auto merged = EXStoreData::getCollectionCoinMap();
+    for (const auto& id : ids)
+        if (!id.empty() && std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    vm->handleCoFavorite(EXContractFavoritesActionType::other, merged, [weak](bool done) {
+        auto self = weak.lock();
+        if (!self || !done) return;
+        self->wsEventSubject->onNext(1);
+        if (auto rows = self->vm->getLocalFavoriteList()) self->showRows(*rows);
+    });
+}
+
+void EXCoFavoriteVc::webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
+    tickerReceiver_.receive(symbol, ticker);
+}
+
+void EXCoFavoriteVc::handleReceiver() {
+    if (subIdxPaths.empty()) subIdxPaths = marketListTable()->indexPathsForVisibleRows();
+    if (tickerReceiver_.empty()) return;
+    const auto changed = tickerReceiver_.flush(rowDatas_);
+    for (const int row : changed) {
+        const platform::NSIndexPath path{0, row};
+        if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
+        if (auto cell = std::dynamic_pointer_cast<EXSFavoriteTC>(marketListTable()->cellForRowAtIndexPath(path)))
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
+    }
+}
+
+void EXCoFavoriteVc::scheduleFlush() {
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    flushTask_ = platform::DispatchQueue::main().schedule(kFlushInterval, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->handleReceiver();
+        self->scheduleFlush();
+    });
+}
+
+std::vector<EXSwapItemModel> EXCoFavoriteVc::getSortCoins() const {
+    if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(rowDatas_, currentSortType);
+    return vm->getLocalFavoriteList().value_or(std::vector<EXSwapItemModel>{});
+}
+
+void EXCoFavoriteVc::handleMenuBarAction(EXCODoubleArrorwIconButton& sender) {
+    const auto column = sortMenu()->columnOf(sender);
+    if (sender.dirState == EXSDirectionActionType::none) {
+        currentSortType = EXCOMarketSortType::normal;
+    } else if (column) {
+        currentSortType = exsSortType(*column, sender.dirState);
+    }
+    setRowDatas(getSortCoins());
+    marketListTable()->reloadData();
+}
+
+void EXCoFavoriteVc::openMenu(const std::shared_ptr<EXSFavoriteTC>& cell) {
+    currentCell = cell;
+    cell->contentView()->setBackgroundColor(Keelbase::ThemeView::card2());
+    PopMenuItem top;
+    top.name = EXLanguageTools::getString("market_edit_like_type_top");
+    top.tilteFont = Keelbase::ThemeFont::BodyMedium();
+    top.type = PopMenuType::top;
+    PopMenuItem remove;
+    remove.name = EXLanguageTools::getString("market_str_1");
+    remove.tilteFont = Keelbase::ThemeFont::BodyMedium();
+    remove.type = PopMenuType::delete_;
+    const auto& menu = EXPopMenuView::memuView();
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    menu->pop(cell, {top, remove}, [weak](const PopMenuItem& item) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (item.type == PopMenuType::top) {
+            self->goTop();
+        } else {
+            self->andOrDelete();
+        }
+    });
+    menu->dismissend = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto shown = self->currentCell.lock()) shown->contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    };
+}
+
+void EXCoFavoriteVc::goTop() {
+    auto cell = currentCell.lock();
+    if (!cell || !cell->swapItem) return;
+    const auto id = cell->swapItem->instrument_id;
+    auto found = std::find_if(rowDatas_.begin(), rowDatas_.end(),
+                              [&](const EXSwapItemModel& row) { return row.instrument_id == id; });
+    if (found == rowDatas_.end()) return;
+    const int from = static_cast<int>(found - rowDatas_.begin());
+    auto rows = rowDatas_;
+    auto moved = rows[static_cast<std::size_t>(from)];
+    rows.erase(rows.begin() + from);
+    rows.insert(rows.begin(), std::move(moved));
+    setRowDatas(std::move(rows));
+    marketListTable()->moveRowAtIndexPath({0, from}, {0, 0});
+    std::vector<std::string> ids;
+    for (const auto& row : rowDatas_) ids.push_back(std::to_string(row.instrument_id));
+    vm->handleCoFavorite(EXContractFavoritesActionType::other, ids, [](bool) {});
+}
+
+void EXCoFavoriteVc::andOrDelete() {
+    auto cell = currentCell.lock();
+    if (!cell) return;
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    cell->updataCollection(true, true, [weak] {
+        if (auto self = weak.lock()) self->loadFavorites();
+    });
+}
+
+platform::UITableViewCellPtr EXCoFavoriteVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                  const platform::NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<EXSFavoriteTC>(table.dequeueReusableCell(EXSFavoriteTC::kReuseID, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (!cell || row >= rowDatas_.size()) return cell;
+    cell->bindSwapModel(rowDatas_[row]);
+    rowDatas_[row] = *cell->swapItem;
+    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
+    std::weak_ptr<EXSFavoriteTC> weakCell = cell;
+    cell->longCellBlock = [weak, weakCell] {
+        auto self = weak.lock();
+        auto pressed = weakCell.lock();
+        if (self && pressed) self->openMenu(pressed);
+    };
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXCoFavoriteVc::heightForHeaderInSection(platform::UITableView&, int) {
+    return rowDatas_.empty() ? 0.01 : 37;
+}
+
+std::shared_ptr<platform::UIView> EXCoFavoriteVc::viewForHeaderInSection(platform::UITableView&, int) {
+    if (rowDatas_.empty()) return platform::UIView::create();
+    sortMenu()->setFrame({0, 0, EXSCREEN_WIDTH(), 37});
+    return sortMenu();
+}
+
+std::shared_ptr<platform::UIView> EXCoFavoriteVc::viewForFooterInSection(platform::UITableView&, int) {
+    return platform::UIView::create();
+}
+
+void EXCoFavoriteVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    auto navigation = navigationController();
+    if (row >= rowDatas_.size() || !navigation) return;
+    auto detail = EXSwapKLineDetailVC::create();
+    detail->itemModel = rowDatas_[row];
+    navigation->pushViewController(detail, true);
+}
+
+void EXCoFavoriteVc::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    subIdxPaths = marketListTable()->indexPathsForVisibleRows();
+}
+
+}  // namespace Swap

@@ -1,0 +1,335 @@
+#include "swap/markets/EXCoMarketListVc.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+
+namespace Swap {
+
+using constraints::ConstraintMaker;
+
+EXContractsModel exsRowContract(const EXSwapItemModel& row) {
+    if (row.instrument_id == EXSwapItemModel::kAllContractsId) {
+        EXContractsModel all;
+        all.contractOtherName = EXLanguageTools::getString("cp_contract_all_contracts");
+        return all;
+    }
+    if (const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(row.instrument_id)) return *contract;
+    return EXContractsModel{};
+}
+
+// --- page ---
+
+EXCoMarketListVc::~EXCoMarketListVc() {
+    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
+    // Whatever this page held, and only that, goes with it.
+    if (auto manager = tickerManager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
+}
+
+void EXCoMarketListVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
+    rowDatas_ = std::move(rows);
+    subcirDatas_.clear();
+    subcirDatas_.reserve(rowDatas_.size());
+    for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
+    tickerReceiver_.setRows(rowDatas_);
+    if (table_) {
+        auto visible = table_->indexPathsForVisibleRows();
+        if (!visible.empty()) subIdxPaths = std::move(visible);
+    }
+}
+
+const std::shared_ptr<EXSHomePageHV>& EXCoMarketListVc::sortMenu() {
+    if (!sortMenu_) {
+        sortMenu_ = EXSHomePageHV::create();
+        sortMenu_->setBackgroundColor(platform::UIColor::clearColor());
+    }
+    return sortMenu_;
+}
+
+const std::shared_ptr<platform::UITableView>& EXCoMarketListVc::marketListTable() {
+    if (!table_) {
+        table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
+        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+        table_->setBackgroundColor(platform::UIColor::clearColor());
+        table_->registerClass<EXSHomePageTC>(EXSHomePageTC::kReuseID);
+        auto self = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
+        table_->setDataSource(self);
+        table_->setDelegate(self);
+        exEmptyDataSet(*table_);
+        std::weak_ptr<EXCoMarketListVc> weak = self;
+        refresh::setHeader(*table_,
+                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                               if (auto page = weak.lock()) page->handleReceiver();
+                           }));
+    }
+    return table_;
+}
+
+void EXCoMarketListVc::viewDidLoad() {
+    EXSBaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    const auto& table = marketListTable();
+    view()->addSubview(table);
+    constraints::makeConstraints(table, [&](ConstraintMaker& make) {
+        make.top().left().bottom().equalTo(view());
+        make.width().equalTo(view());
+    });
+    std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
+    sortMenu()->clickBtnBlock = [weak](EXCODoubleArrorwIconButton& button) {
+        if (auto self = weak.lock()) self->handleMenuBarAction(button);
+    };
+    snapshotVisibleRows();
+}
+
+void EXCoMarketListVc::viewDidAppear(bool animated) {
+    EXSBaseVC::viewDidAppear(animated);
+    subcriber();
+    handleTicker();
+    snapshotVisibleRows();
+    for (auto& row : rowDatas_) EXSwapItemFormats::setDefaultTicerData(row);
+    if (!subIdxPaths.empty()) marketListTable()->reloadRowsAtIndexPaths(subIdxPaths, platform::UITableViewRowAnimation::none);
+}
+
+void EXCoMarketListVc::viewWillDisappear(bool animated) {
+    EXSBaseVC::viewWillDisappear(animated);
+    // Only this page's holds end: the trading screen and other lists stay live.
+    if (auto manager = EXSwapSocketManager::shared()) manager->subscribeTickers(std::nullopt, true, this);
+}
+
+void EXCoMarketListVc::listDidAppear() {
+    auto parent = parentViewController();
+    if (isVisible() || !parent || !parent->isVisible()) return;
+    beginAppearanceTransition(true, false);
+    endAppearanceTransition();
+}
+
+void EXCoMarketListVc::listWillDisappear() {
+    if (!isVisible()) return;
+    beginAppearanceTransition(false, false);
+    endAppearanceTransition();
+}
+
+void EXCoMarketListVc::subcriber() {
+    auto manager = EXSwapSocketManager::shared();
+    if (!manager) return;
+    tickerManager_ = manager;
+    manager->subscribeTickers(subcirDatas_, false, this);
+    if (listening_) return;
+    listening_ = true;
+    std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
+    manager->onwsEventCallback
+        .subscribe([weak](const EXCOMarketWsMessage& message) {
+            if (message.event != EXCOMarketWsEvent::ticker) return;
+            if (auto self = weak.lock()) self->webSocketUpdateContractTicker(message.model.tick, message.model.channel);
+        })
+        .disposed(exs_disposeBag);
+}
+
+void EXCoMarketListVc::webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
+    tickerReceiver_.receive(symbol, ticker);
+}
+
+void EXCoMarketListVc::snapshotVisibleRows() {
+    subIdxPaths = marketListTable()->indexPathsForVisibleRows();
+}
+
+void EXCoMarketListVc::handleReceiver() {
+    if (subIdxPaths.empty()) snapshotVisibleRows();
+    if (!tickerReceiver_.empty()) {
+        const auto changed = tickerReceiver_.flush(rowDatas_);
+        const auto& table = marketListTable();
+        for (const int row : changed) {
+            const platform::NSIndexPath path{0, row};
+            if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
+            if (auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table->cellForRowAtIndexPath(path)))
+                cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
+        }
+    }
+    if (auto header = refresh::header(*marketListTable())) header->endRefreshing();
+}
+
+void EXCoMarketListVc::handleTicker() {
+    handleReceiver();
+    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
+    scheduleFlush();
+}
+
+void EXCoMarketListVc::scheduleFlush() {
+    std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
+    flushTask_ = platform::DispatchQueue::main().schedule(kFlushInterval, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->handleReceiver();
+        self->scheduleFlush();
+    });
+}
+
+std::vector<EXSwapItemModel> EXCoMarketListVc::getSortCoins() const {
+    if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(rowDatas_, currentSortType);
+    auto rows = rowDatas_;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const EXSwapItemModel& a, const EXSwapItemModel& b) { return a.instrument_id < b.instrument_id; });
+    return rows;
+}
+
+void EXCoMarketListVc::handleMenuBarAction(EXCODoubleArrorwIconButton& sender) {
+    const auto column = sortMenu()->columnOf(sender);
+    if (sender.dirState == EXSDirectionActionType::none) {
+        currentSortType = EXCOMarketSortType::normal;
+    } else if (column) {
+        currentSortType = exsSortType(*column, sender.dirState);
+    }
+    setRowDatas(getSortCoins());
+    marketListTable()->reloadData();
+}
+
+platform::UITableViewCellPtr EXCoMarketListVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                    const platform::NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table.dequeueReusableCell(EXSHomePageTC::kReuseID, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (cell && row < rowDatas_.size()) {
+        cell->bindSwapModel(rowDatas_[row]);
+        // What binding filled from the cached review stays with the row.
+        rowDatas_[row] = *cell->swapItem;
+    }
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXCoMarketListVc::heightForHeaderInSection(platform::UITableView&, int) {
+    return rowDatas_.empty() ? 0.01 : 37;
+}
+
+std::shared_ptr<platform::UIView> EXCoMarketListVc::viewForHeaderInSection(platform::UITableView&, int) {
+    if (rowDatas_.empty()) return platform::UIView::create();
+    sortMenu()->setFrame({0, 0, EXSCREEN_WIDTH(), 37});
+    return sortMenu();
+}
+
+std::shared_ptr<platform::UIView> EXCoMarketListVc::viewForFooterInSection(platform::UITableView&, int) {
+    return platform::UIView::create();
+}
+
+void EXCoMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    auto navigation = navigationController();
+    if (row >= rowDatas_.size() || !navigation) return;
+    auto detail = EXSwapKLineDetailVC::create();
+    detail->itemModel = rowDatas_[row];
+    navigation->pushViewController(detail, true);
+}
+
+void EXCoMarketListVc::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    snapshotVisibleRows();
+}
+
+void EXCoMarketListVc::scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) {
+    if (!decelerate) snapshotVisibleRows();
+}
+
+// --- container ---
+
+EXCoMarketListContainer::~EXCoMarketListContainer() {
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+std::vector<std::string> EXCoMarketListContainer::configTitles() {
+    dataSouce = EXSwapDrawerViewData::getSwapDataSoure(false, false);
+    std::vector<std::string> titles;
+    for (const auto& entry : dataSouce)
+        if (!entry->originData.empty()) titles.push_back(entry->name);
+    return titles;
+}
+
+const std::shared_ptr<segmentedtitle::ListContainerView>& EXCoMarketListContainer::listContainerView() {
+    if (!listContainerView_)
+        listContainerView_ = segmentedtitle::ListContainerView::create(
+            std::dynamic_pointer_cast<segmentedtitle::ListContainerDataSource>(shared_from_this()));
+    return listContainerView_;
+}
+
+void EXCoMarketListContainer::makePages() {
+    for (std::size_t i = 0; i < names.size() && i < dataSouce.size(); ++i) {
+        auto page = EXCoMarketListVc::create();
+        page->setRowDatas(dataSouce[i]->searData);
+        vcs.push_back(std::move(page));
+    }
+}
+
+void EXCoMarketListContainer::viewDidLoad() {
+    EXCOBaseContainerVc::viewDidLoad();
+    makePages();
+    view()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    const auto& container = listContainerView();
+    view()->addSubview(container);
+    segmentedView->setListContainer(container);
+    // Under the bar to the page's own bottom: the hub sizes the page once it holds it.
+    const auto bar = segmentedView->frame();
+    constraints::makeConstraints(container, [&](ConstraintMaker& make) {
+        make.top().equalTo(view()).offset(bar.origin.y + bar.size.height);
+        make.left().bottom().equalTo(view());
+        make.width().equalTo(EXSCREEN_WIDTH());
+    });
+    std::weak_ptr<EXCoMarketListContainer> weak =
+        std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this());
+    container->reloadData();
+    platform::NotificationCenter::defaultCenter().addObserver<EXCoMarketListContainer>(
+        std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this()), NOTI_CONCTRACT_WS_RECONNECTED,
+        [](EXCoMarketListContainer& self, const platform::Notification&) { self.noDataReload(); });
+    (void)weak;
+}
+
+void EXCoMarketListContainer::viewWillAppear(bool animated) {
+    EXCOBaseContainerVc::viewWillAppear(animated);
+    noDataReload();
+}
+
+void EXCoMarketListContainer::noDataReload() {
+    if (!vcs.empty()) return;
+    names = configTitles();
+    if (!names.empty()) {
+        maskSegmentedDataSource()->titles = names;
+        segmentedView->setDataSource(maskSegmentedDataSource());
+        segmentedView->setIndicators({maskIndicatorLienView()});
+        makePages();
+    }
+    segmentedView->reloadData();
+    if (listContainerView_) listContainerView_->reloadData();
+}
+
+int EXCoMarketListContainer::numberOfLists(segmentedtitle::ListContainerView&) {
+    return static_cast<int>(vcs.size());
+}
+
+std::shared_ptr<segmentedtitle::ListContainerList> EXCoMarketListContainer::initListAt(
+    segmentedtitle::ListContainerView&, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= vcs.size()) return nullptr;
+    const auto& page = vcs[static_cast<std::size_t>(index)];
+    // A child, so that a row's detail is pushed on the hub's navigation.
+    if (!page->parentViewController()) {
+        addChildViewController(page);
+        page->didMoveToParentViewController(this);
+    }
+    return page;
+}
+
+std::vector<std::shared_ptr<platform::UIViewController>> EXCoMarketListContainer::childrenForAppearanceForwarding()
+    const {
+    if (!listContainerView_) return {};
+    const int index = listContainerView_->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= vcs.size()) return {};
+    const auto& page = vcs[static_cast<std::size_t>(index)];
+    if (page->parentViewController().get() != this) return {};
+    return {page};
+}
+
+}  // namespace Swap

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/segmentedtitle/ListContainerView.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/markets/EXContractTickerBuffer.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/markets/EXSwapDrawerViewData.hpp"
+#include "swap/ui/EXCOBaseContainerVc.hpp"
+#include "swap/ui/EXSBaseVC.hpp"
+
+namespace Swap {
+
+// One area's page of the contract markets: the sort header over live ticker
+// rows. Tickers of its rows' channels are kept newest per channel and
+// applied every 3 seconds, re-binding only the rows seen on screen.
+class EXCoMarketListVc : public EXSBaseVC,
+                         public platform::UITableViewDataSource,
+                         public platform::UITableViewDelegate,
+                         public segmentedtitle::ListContainerList,
+                         public Keelbase::EXEmptyDataSetable {
+public:
+    static constexpr double kFlushInterval = 3.0;
+
+    static std::shared_ptr<EXCoMarketListVc> create() { return std::make_shared<EXCoMarketListVc>(); }
+    ~EXCoMarketListVc() override;
+
+    const std::vector<EXSwapItemModel>& rowDatas() const { return rowDatas_; }
+    void setRowDatas(std::vector<EXSwapItemModel> rows);
+    const std::vector<EXContractsModel>& subcirDatas() const { return subcirDatas_; }
+    EXCOMarketSortType currentSortType = EXCOMarketSortType::normal;
+    std::vector<platform::NSIndexPath> subIdxPaths;
+
+    void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol);
+    void handleReceiver();
+    void handleTicker();
+    void subcriber();
+    std::vector<EXSwapItemModel> getSortCoins() const;
+    void handleMenuBarAction(EXCODoubleArrorwIconButton& sender);
+    bool isFlushRunning() const { return flushTask_.has_value(); }
+
+    const std::shared_ptr<EXSHomePageHV>& sortMenu();
+    const std::shared_ptr<platform::UITableView>& marketListTable();
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    std::shared_ptr<platform::UIView> listView() override { return view(); }
+    // Paging to or from the page is its appearing and disappearing while the
+    // container is on screen.
+    void listDidAppear() override;
+    void listWillDisappear() override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas_.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return 56;
+    }
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
+    std::optional<platform::CGFloat> heightForFooterInSection(platform::UITableView&, int) override { return 0.01; }
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
+    std::shared_ptr<platform::UIView> viewForFooterInSection(platform::UITableView&, int) override;
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+    void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
+    void scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) override;
+
+private:
+    void snapshotVisibleRows();
+    void scheduleFlush();
+
+    std::vector<EXSwapItemModel> rowDatas_;
+    std::vector<EXContractsModel> subcirDatas_;
+    EXContractTickerBuffer tickerReceiver_;
+    std::optional<platform::TaskId> flushTask_;
+    std::shared_ptr<EXSHomePageHV> sortMenu_;
+    std::shared_ptr<platform::UITableView> table_;
+    rx::DisposeBag exs_disposeBag;
+    // The stream client this screen holds tickers on; never made anew at exit.
+    std::weak_ptr<EXSwapSocketManager> tickerManager_;
+    bool listening_ = false;
+};
+
+// The contract page of the market hub: a tab per contract area over paged
+// lists, built once the contract information is in.
+class EXCoMarketListContainer : public EXCOBaseContainerVc, public segmentedtitle::ListContainerDataSource,
+                                public segmentedtitle::ListContainerList {
+public:
+    static std::shared_ptr<EXCoMarketListContainer> create() { return std::make_shared<EXCoMarketListContainer>(); }
+    ~EXCoMarketListContainer() override;
+
+    std::vector<std::shared_ptr<EXSwapDrawerViewData>> dataSouce;
+    std::vector<std::shared_ptr<EXCoMarketListVc>> vcs;
+
+    std::vector<std::string> configTitles() override;
+    void noDataReload();
+    const std::shared_ptr<segmentedtitle::ListContainerView>& listContainerView();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    int numberOfLists(segmentedtitle::ListContainerView&) override;
+    std::shared_ptr<segmentedtitle::ListContainerList> initListAt(segmentedtitle::ListContainerView&,
+                                                                  int index) override;
+    std::shared_ptr<platform::UIView> listView() override { return view(); }
+
+protected:
+    // Only the page on show hears the container's appearance.
+    std::vector<std::shared_ptr<platform::UIViewController>> childrenForAppearanceForwarding() const override;
+
+private:
+    void makePages();
+    std::shared_ptr<segmentedtitle::ListContainerView> listContainerView_;
+};
+
+// The row's contract for the subscription list: the all-contracts entry and
+// an unknown id get a blank one.
+EXContractsModel exsRowContract(const EXSwapItemModel& row);
+
+}  // namespace Swap

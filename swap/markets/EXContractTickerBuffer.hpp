@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "swap/models/EXCOStreamRecords.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+
+namespace Swap {
+
+// The newest ticker per stream channel a contract list has heard since its
+// last pass, and the exact channel of each of its rows: a ticker reaches the
+// rows of its own channel only, never one whose symbol it merely contains.
+class EXContractTickerBuffer {
+public:
+    // The ticker channel of a contract ("market_" + stream symbol + "_ticker");
+    // empty for one without a stream symbol.
+    static std::string channelOf(const EXContractsModel& contract);
+
+    // Maps the rows' channels; a row whose contract is not stored gets none.
+    void setRows(const std::vector<EXSwapItemModel>& rows);
+    // Keeps `ticker` as the newest of its channel.
+    void receive(const std::string& channel, const EXCOTickerModel& ticker);
+    bool empty() const { return waiting_.empty(); }
+    std::size_t size() const { return waiting_.size(); }
+    void clear();
+    // Writes every buffered ticker into its rows (change, last price, volume)
+    // and empties the buffer; the indices of the rows written, ascending.
+    // Tickers of channels no row has are dropped.
+    std::vector<int> flush(std::vector<EXSwapItemModel>& rows);
+
+private:
+    // What a flush writes of a ticker. Entries stay between flushes, so a
+    // channel's texts are written over in place rather than made anew.
+    struct Latest {
+        std::string close, rose, vol;
+        bool waiting = false;
+    };
+    std::unordered_map<std::string, std::vector<int>> rowsByChannel_;
+    std::unordered_map<std::string, Latest> latest_;
+    // The channels with a ticker since the last flush, in arrival order.
+    std::vector<std::pair<const std::string*, Latest*>> waiting_;
+};
+
+}  // namespace Swap

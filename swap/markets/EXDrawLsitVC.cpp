@@ -1,0 +1,386 @@
+#include "swap/markets/EXDrawLsitVC.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/markets/EXCoMarketListVc.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/ui/EXPopMenuView.hpp"
+
+namespace Swap {
+
+using constraints::ConstraintMaker;
+
+std::string exsUpper(std::string_view text) {
+    std::string upper(text);
+    for (auto& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row) {
+    const auto contract = row.ex_contractInfo();
+    if (!contract) return std::nullopt;
+    return exsUpper(contract->showName());
+}
+
+std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
+                                             const std::vector<std::optional<std::string>>& upperNames,
+                                             const std::string& key) {
+    if (key.empty()) return rows;
+    const std::string upperKey = exsUpper(key);
+    std::vector<EXSwapItemModel> found;
+    for (std::size_t i = 0; i < rows.size() && i < upperNames.size(); ++i)
+        if (upperNames[i] && upperNames[i]->find(upperKey) != std::string::npos) found.push_back(rows[i]);
+    return found;
+}
+
+// --- row ---
+
+EXDrawerListCell::EXDrawerListCell(platform::UITableViewCellStyle style, const std::string& reuseIdentifier)
+    : platform::UITableViewCell(style, reuseIdentifier) {
+    starImg = platform::UIImageView::create();
+    starImg->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    starImg->setImage(svg_themeImageNamed("public_favorites_small"));
+    const auto label = [](platform::UIFontPtr font, platform::NSTextAlignment alignment) {
+        auto l = platform::UILabel::create();
+        l->setFont(std::move(font));
+        l->setTextColor(Keelbase::ThemeLabel::colorLite());
+        l->setTextAlignment(alignment);
+        l->setText("--");
+        return l;
+    };
+    nameLabel = label(Keelbase::themeHNMediumFont(16), platform::NSTextAlignment::left);
+    priceLabel = label(Keelbase::themeHNBoldFont(16), platform::NSTextAlignment::right);
+    amplitudeLabel = label(Keelbase::themeHNBoldFont(12), platform::NSTextAlignment::center);
+    amplitudeLabel->layer()->setCornerRadius(4);
+    const auto& content = contentView();
+    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{starImg, nameLabel, priceLabel, amplitudeLabel})
+        content->addSubview(view);
+    const auto& fill6 = Keelbase::UIColorEx(colorModue_).named("fill6");
+    content->setBackgroundColor(fill6);
+    setBackgroundColor(fill6);
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    addConstraint();
+    auto press = std::make_shared<platform::UILongPressGestureRecognizer>([this](platform::UIGestureRecognizer&) {
+        // The recogniser lives in the row's own content view, so the row outlives it.
+        longCell();
+    });
+    press->minimumPressDuration = 0.6;
+    content->addGestureRecognizer(press);
+}
+
+void EXDrawerListCell::addConstraint() {
+    const auto& content = contentView();
+    constraints::makeConstraints(starImg, [&](ConstraintMaker& make) {
+        make.width().height().equalTo(8);
+        make.left().equalTo(content).offset(5);
+        make.centerY().equalTo(nameLabel);
+    });
+    constraints::makeConstraints(nameLabel, [&](ConstraintMaker& make) {
+        make.left().equalTo(content).offset(16);
+        make.top().equalTo(content).offset(8);
+        make.height().equalTo(20);
+        make.right().lessThanOrEqualTo(constraints::of(priceLabel).left()).offset(-8);
+    });
+    constraints::makeConstraints(priceLabel, [&](ConstraintMaker& make) {
+        make.right().equalTo(content).offset(-16);
+        make.height().equalTo(20);
+        make.centerY().equalTo(nameLabel);
+    });
+    constraints::makeConstraints(amplitudeLabel, [&](ConstraintMaker& make) {
+        make.right().equalTo(content).offset(-16);
+        make.top().equalTo(constraints::of(priceLabel).bottom()).offset(2);
+    });
+}
+
+void EXDrawerListCell::setColorModue(Keelbase::UIColorEx mode) {
+    colorModue_ = mode;
+    if (mode != Keelbase::UIColorEx::kLine) return;
+    const Keelbase::UIColorEx palette(mode);
+    contentView()->setBackgroundColor(palette.named("fill6"));
+    setBackgroundColor(palette.named("fill6"));
+    nameLabel->setTextColor(palette.named("text1"));
+    priceLabel->setTextColor(palette.named("text1"));
+}
+
+void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
+    platform::UITableViewCell::setHighlighted(highlighted, animated);
+    contentView()->setBackgroundColor(Keelbase::UIColorEx(colorModue_).named(highlighted ? "fill3" : "fill6"));
+}
+
+void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model) {
+    swapItem = model;
+    auto& item = *swapItem;
+    const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
+    starImg->setHidden(userliker || !starred);
+    const auto contract = item.ex_contractInfo();
+    nameLabel->setText(contract ? contract->showName() : std::string());
+    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    showTicker(item);
+}
+
+void EXDrawerListCell::bindTicker(const EXSwapItemModel& model) {
+    if (!swapItem || swapItem->instrument_id != model.instrument_id) {
+        bindSwapModel(model);
+        return;
+    }
+    swapItem->last_px = model.last_px;
+    swapItem->change_rate = model.change_rate;
+    swapItem->qty24 = model.qty24;
+    showTicker(*swapItem);
+}
+
+void EXDrawerListCell::showTicker(const EXSwapItemModel& item) {
+    priceLabel->setText(item.last_px);
+    const auto change = exsRowChange(item.change_rate);
+    const auto& colour = change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                               : Keelbase::RiseFallColor::color(change.direction > 0);
+    amplitudeLabel->setText(change.text);
+    amplitudeLabel->setTextColor(colour);
+    priceLabel->setTextColor(colour);
+}
+
+std::pair<bool, std::string> EXDrawerListCell::getCollectionStateAndTitle() const {
+    const bool state = swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
+    std::string title =
+        EXLanguageTools::getString(state ? "cp_contract_delete_optional_symbol" : "cp_contract_add_optional_symbol");
+    for (std::size_t at = title.find("%@"); at != std::string::npos; at = title.find("%@", at + 1))
+        title.replace(at, 2, " ");
+    return {state, title};
+}
+
+void EXDrawerListCell::longCell() {
+    if (!swapItem) return;
+    contentView()->setBackgroundColor(Keelbase::UIColorEx(colorModue_).named("fill3"));
+    const auto [state, title] = getCollectionStateAndTitle();
+    PopMenuItem item;
+    item.name = title;
+    item.tilteFont = Keelbase::ThemeFont::BodyMedium();
+    item.type = PopMenuType::add;
+    const auto& menu = EXPopMenuView::memuView();
+    std::weak_ptr<EXDrawerListCell> weak = std::static_pointer_cast<EXDrawerListCell>(shared_from_this());
+    menu->pop(shared_from_this(), {item}, [weak, state = state](const PopMenuItem&) {
+        if (auto self = weak.lock()) self->updataCollection(state, nullptr);
+    });
+    menu->dismissend = [weak] {
+        if (auto self = weak.lock())
+            self->contentView()->setBackgroundColor(Keelbase::UIColorEx(self->colorModue_).named("fill6"));
+    };
+}
+
+void EXDrawerListCell::updataCollection(bool isCollecion, std::function<void()> callBack) {
+    if (!swapItem) return;
+    const std::string id = std::to_string(swapItem->instrument_id);
+    std::weak_ptr<EXDrawerListCell> weak = std::static_pointer_cast<EXDrawerListCell>(shared_from_this());
+    covm_->handleCoFavorite(
+        isCollecion ? EXContractFavoritesActionType::singleDelete : EXContractFavoritesActionType::singleAdd, {id},
+        [weak, id, callBack](bool done) {
+            auto self = weak.lock();
+            if (!done || !self) return;
+            self->starImg->setHidden(self->userliker || !EXStoreData::whetherCollectionCoinMap(id));
+            if (callBack) callBack();
+            if (self->userliker && self->needRefreshList) self->needRefreshList();
+        });
+}
+
+// --- list ---
+
+EXDrawLsitVC::~EXDrawLsitVC() {
+    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
+}
+
+void EXDrawLsitVC::setOrinDatas(std::vector<EXSwapItemModel> rows) {
+    orinDatas_ = std::move(rows);
+    upperNames_.clear();
+    upperNames_.reserve(orinDatas_.size());
+    for (const auto& row : orinDatas_) upperNames_.push_back(exsDrawerSearchName(row));
+}
+
+void EXDrawLsitVC::setRowDatas(std::vector<EXSwapItemModel> rows) {
+    rowDatas_ = std::move(rows);
+    rowsChanged_ = true;
+    if (table_) table_->reloadData();
+}
+
+const std::vector<EXContractsModel>& EXDrawLsitVC::subcirDatas() {
+    if (rowsChanged_) {
+        subcirDatas_.clear();
+        subcirDatas_.reserve(rowDatas_.size());
+        for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
+        tickerReceiver_.setRows(rowDatas_);
+        rowsChanged_ = false;
+    }
+    return subcirDatas_;
+}
+
+const std::shared_ptr<platform::UITableView>& EXDrawLsitVC::marketListTable() {
+    if (!table_) {
+        table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
+        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+        table_->showsVerticalScrollIndicator = false;
+        table_->setBackgroundColor(platform::UIColor::clearColor());
+        table_->registerClass<EXDrawerListCell>(EXDrawerListCell::kReuseID);
+        auto self = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+        table_->setDataSource(self);
+        table_->setDelegate(self);
+        exEmptyDataSet(*table_);
+    }
+    return table_;
+}
+
+void EXDrawLsitVC::viewDidLoad() {
+    EXSBaseVC::viewDidLoad();
+    const auto& table = marketListTable();
+    view()->addSubview(table);
+    constraints::makeConstraints(table, [&](ConstraintMaker& make) { make.edges().equalTo(view()); });
+    view()->setBackgroundColor(Keelbase::UIColorEx(colorModle).named("fill6"));
+    if (isUserLike) loadFavorites();
+    handleTicker();
+}
+
+void EXDrawLsitVC::loadFavorites() {
+    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+    useLike_->getFavoriteList([weak](const std::optional<std::vector<EXSwapItemModel>>& rows, bool) {
+        auto self = weak.lock();
+        if (!self || !rows) return;
+        self->setOrinDatas(*rows);
+        self->updateData(self->searchkey);
+    });
+}
+
+void EXDrawLsitVC::eventSub() {
+    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+    vm->eventSubject
+        .subscribe([weak](const MarketEventType& event) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (event.kind == MarketEventType::Kind::updateTicker) {
+                self->tickerReceiver_.receive(event.text, event.ticker);
+            } else if (event.kind == MarketEventType::Kind::searchKey) {
+                self->updateData(event.text);
+            }
+        })
+        .disposed(exs_disposeBag);
+}
+
+void EXDrawLsitVC::updateData(const std::string& key) {
+    platform::log(platform::LogLevel::Debug, "updateData = " + key);
+    searchkey = key;
+    setRowDatas(exsDrawerFilter(orinDatas_, upperNames_, key));
+    if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
+}
+
+void EXDrawLsitVC::listWillAppear() {
+    updateData(searchkey);
+}
+
+void EXDrawLsitVC::listDidAppear() {
+    isRolling = false;
+    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(0.15, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->subIdxPaths = self->marketListTable()->indexPathsForVisibleRows();
+        if (!self->subIdxPaths.empty())
+            self->marketListTable()->reloadRowsAtIndexPaths(self->subIdxPaths, platform::UITableViewRowAnimation::none);
+    });
+}
+
+void EXDrawLsitVC::listWillDisappear() {
+    isRolling = true;
+}
+
+void EXDrawLsitVC::viewDidAppear(bool animated) {
+    EXSBaseVC::viewDidAppear(animated);
+    listDidAppear();
+}
+
+void EXDrawLsitVC::viewWillDisappear(bool animated) {
+    EXSBaseVC::viewWillDisappear(animated);
+    isRolling = true;
+}
+
+void EXDrawLsitVC::handleTicker() {
+    updatePass();
+    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
+    scheduleFlush();
+}
+
+void EXDrawLsitVC::scheduleFlush() {
+    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+    flushTask_ = platform::DispatchQueue::main().schedule(kFlushInterval, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->updatePass();
+        self->scheduleFlush();
+    });
+}
+
+void EXDrawLsitVC::updatePass() {
+    if (subIdxPaths.empty() && table_) subIdxPaths = table_->indexPathsForVisibleRows();
+    // While the list moves the tickers wait, newest per channel, for the first pass after it stops.
+    if (isRolling || tickerReceiver_.empty()) return;
+    (void)subcirDatas();
+    const auto changed = tickerReceiver_.flush(rowDatas_);
+    for (const int row : changed) {
+        const platform::NSIndexPath path{0, row};
+        if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
+        if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
+    }
+}
+
+platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                const platform::NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(table.dequeueReusableCell(EXDrawerListCell::kReuseID, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (!cell || row >= rowDatas_.size()) return cell;
+    cell->setColorModue(colorModle);
+    cell->userliker = isUserLike;
+    cell->bindSwapModel(rowDatas_[row]);
+    rowDatas_[row] = *cell->swapItem;
+    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+    cell->needRefreshList = [weak] {
+        if (auto self = weak.lock()) self->loadFavorites();
+    };
+    return cell;
+}
+
+void EXDrawLsitVC::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= rowDatas_.size()) return;
+    MarketEventType event;
+    event.kind = MarketEventType::Kind::selectFinsh;
+    event.item = rowDatas_[row];
+    vm->eventSubject.onNext(event);
+}
+
+void EXDrawLsitVC::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    if (scrollView.isDragging() || scrollView.isDecelerating()) isRolling = true;
+}
+
+void EXDrawLsitVC::scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) {
+    if (!decelerate) stoppedScrolling();
+}
+
+void EXDrawLsitVC::scrollViewDidEndDecelerating(platform::UIScrollView&) {
+    stoppedScrolling();
+}
+
+void EXDrawLsitVC::stoppedScrolling() {
+    isRolling = false;
+    subIdxPaths = marketListTable()->indexPathsForVisibleRows();
+}
+
+}  // namespace Swap

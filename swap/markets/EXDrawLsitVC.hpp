@@ -1,0 +1,143 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/segmentedtitle/ListContainerView.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "swap/core/EXDrawViewModel.hpp"
+#include "swap/markets/EXContractTickerBuffer.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
+#include "swap/ui/EXSBaseVC.hpp"
+
+namespace Swap {
+
+// A drawer row: star, name, last price and change; a long press adds or
+// removes the favourite.
+class EXDrawerListCell : public platform::UITableViewCell {
+public:
+    static constexpr const char* kReuseID = "EXDrawerListCell";
+    EXDrawerListCell(platform::UITableViewCellStyle style, const std::string& reuseIdentifier);
+
+    bool userliker = false;
+    std::function<void()> needRefreshList;
+    std::optional<EXSwapItemModel> swapItem;
+    std::shared_ptr<platform::UIImageView> starImg;
+    std::shared_ptr<platform::UILabel> nameLabel, priceLabel, amplitudeLabel;
+
+    Keelbase::UIColorEx colorModue() const { return colorModue_; }
+    void setColorModue(Keelbase::UIColorEx mode);
+    void bindSwapModel(const EXSwapItemModel& model);
+    // A live update of the bound contract: its price and change only.
+    void bindTicker(const EXSwapItemModel& model);
+    // Whether the row is a favourite, and the menu title that offers the change.
+    std::pair<bool, std::string> getCollectionStateAndTitle() const;
+    void updataCollection(bool isCollecion, std::function<void()> callBack);
+    void longCell();
+    void setHighlighted(bool highlighted, bool animated) override;
+
+private:
+    void addConstraint();
+    void showTicker(const EXSwapItemModel& item);
+    std::shared_ptr<EXContractUserVm> covm_ = EXContractUserVm::create();
+    Keelbase::UIColorEx colorModue_ = Keelbase::UIColorEx::global;
+};
+
+// The list of one drawer tab: filtered by the search text, its visible rows
+// kept live once a second while it is not scrolling, a tap reporting the pick.
+class EXDrawLsitVC : public EXSBaseVC,
+                     public platform::UITableViewDataSource,
+                     public platform::UITableViewDelegate,
+                     public segmentedtitle::ListContainerList,
+                     public Keelbase::EXEmptyDataSetable {
+public:
+    static constexpr double kFlushInterval = 1.0;
+    static std::shared_ptr<EXDrawLsitVC> create() { return std::make_shared<EXDrawLsitVC>(); }
+    ~EXDrawLsitVC() override;
+
+    bool isUserLike = false;
+    Keelbase::UIColorEx colorModle = Keelbase::UIColorEx::global;
+    std::string searchkey;
+    std::shared_ptr<EXDrawViewModel> vm = std::make_shared<EXDrawViewModel>();
+    bool isRolling = true;
+    std::vector<platform::NSIndexPath> subIdxPaths;
+
+    // Every row of the tab; each row's name is upper-cased once here, not per keystroke.
+    const std::vector<EXSwapItemModel>& orinDatas() const { return orinDatas_; }
+    void setOrinDatas(std::vector<EXSwapItemModel> rows);
+    const std::vector<EXSwapItemModel>& rowDatas() const { return rowDatas_; }
+    void setRowDatas(std::vector<EXSwapItemModel> rows);
+    // The contract of each shown row, worked out when asked for.
+    const std::vector<EXContractsModel>& subcirDatas();
+    const std::shared_ptr<platform::UITableView>& marketListTable();
+
+    void eventSub();
+    void updateData(const std::string& key);
+    void handleTicker();
+    void updatePass();
+    void loadFavorites();
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    std::shared_ptr<platform::UIView> listView() override { return view(); }
+    void listWillAppear() override;
+    void listDidAppear() override;
+    void listWillDisappear() override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas_.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return 54;
+    }
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+    void scrollViewDidScroll(platform::UIScrollView&) override;
+    void scrollViewWillBeginDragging(platform::UIScrollView&) override { isRolling = true; }
+    void scrollViewWillBeginDecelerating(platform::UIScrollView&) override { isRolling = true; }
+    void scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) override;
+    void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
+    platform::CGFloat verticalOffsetForEmptyDataSet(platform::UIScrollView&) override { return -135; }
+    std::shared_ptr<platform::UIImage> imageForEmptyDataSet(platform::UIScrollView&) override { return nullptr; }
+    std::shared_ptr<platform::NSAttributedString> descriptionForEmptyDataSet(platform::UIScrollView&) override {
+        return nullptr;
+    }
+
+private:
+    void scheduleFlush();
+    void stoppedScrolling();
+    std::vector<EXSwapItemModel> orinDatas_;
+    // The upper-cased shown names of `orinDatas_`; none for a row whose contract is not stored.
+    std::vector<std::optional<std::string>> upperNames_;
+    std::vector<EXSwapItemModel> rowDatas_;
+    std::vector<EXContractsModel> subcirDatas_;
+    // The shown rows changed since the contracts and channels were worked out:
+    // a keystroke does not pay for them, the next pass that needs them does.
+    bool rowsChanged_ = true;
+    EXContractTickerBuffer tickerReceiver_;
+    std::optional<platform::TaskId> flushTask_;
+    std::shared_ptr<EXContractUserVm> useLike_ = EXContractUserVm::create();
+    std::shared_ptr<platform::UITableView> table_;
+    rx::DisposeBag exs_disposeBag;
+};
+
+// The upper-cased shown name a drawer search matches, none for a row whose
+// contract is not stored (it never matches).
+std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row);
+std::string exsUpper(std::string_view text);
+// The rows whose names hold the key, ignoring case, in their order.
+std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
+                                             const std::vector<std::optional<std::string>>& upperNames,
+                                             const std::string& key);
+
+}  // namespace Swap

@@ -1,0 +1,287 @@
+#include "swap/markets/EXSHomePageTC.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
+#include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/ui/EXPopMenuView.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+
+namespace Swap {
+
+using constraints::ConstraintMaker;
+using constraints::of;
+
+// --- header ---
+
+std::shared_ptr<EXSHomePageHV> EXSHomePageHV::create(const platform::CGRect& frame) {
+    auto header = std::make_shared<EXSHomePageHV>(frame);
+    header->build();
+    return header;
+}
+
+EXSHomePageHV::EXSHomePageHV(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+void EXSHomePageHV::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    const std::pair<std::shared_ptr<EXCODoubleArrorwIconButton>*, const char*> columns[] = {
+        {&nameBtn, "home_action_coinNameTitle"},
+        {&newpriceBtn, "home_text_dealLatestPrice"},
+        {&amplitudeBtn, "common_text_priceLimit"}};
+    std::weak_ptr<EXSHomePageHV> weak = std::static_pointer_cast<EXSHomePageHV>(shared_from_this());
+    for (const auto& [slot, key] : columns) {
+        auto button = EXCODoubleArrorwIconButton::create();
+        button->titleLabel->setText(EXLanguageTools::getString(key));
+        button->titleLabel->setTextColor(Keelbase::ThemeLabel::colorDark());
+        button->addTarget(
+            [weak](platform::UIControl& control, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->clickBtn(static_cast<EXCODoubleArrorwIconButton&>(control));
+            },
+            platform::UIControlEventTouchUpInside);
+        addSubview(button);
+        *slot = button;
+        btnArr.push_back(button);
+    }
+    amplitudeBtn->setAlighment(EXSHorizontalMargin::marginRight);
+    constraints::makeConstraints(nameBtn, [&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(exs_fitted(16));
+        make.right().equalTo(of(newpriceBtn).left()).offset(-exs_fitted(10));
+        make.centerY().equalToSuperview();
+        make.height().equalToSuperview();
+    });
+    constraints::makeConstraints(newpriceBtn, [&](ConstraintMaker& make) {
+        make.right().equalTo(of(amplitudeBtn).left()).offset(-exs_fitted(28));
+        make.height().equalToSuperview();
+        make.centerY().equalTo(nameBtn);
+        make.width().equalTo(nameBtn);
+    });
+    constraints::makeConstraints(amplitudeBtn, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-exs_fitted(16));
+        make.width().equalTo(exs_fitted(72));
+        make.height().equalToSuperview();
+        make.centerY().equalTo(nameBtn);
+    });
+}
+
+std::optional<EXCOSortColumn> EXSHomePageHV::columnOf(const EXCODoubleArrorwIconButton& button) const {
+    if (&button == nameBtn.get()) return EXCOSortColumn::name;
+    if (&button == newpriceBtn.get()) return EXCOSortColumn::price;
+    if (&button == amplitudeBtn.get()) return EXCOSortColumn::change;
+    return std::nullopt;
+}
+
+void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
+    for (const auto& button : btnArr)
+        if (button.get() != &sender) button->reset();
+    if (clickBtnBlock) clickBtnBlock(sender);
+}
+
+// --- row texts ---
+
+EXSRowChange exsRowChange(const std::string& change_rate) {
+    EXSRowChange change;
+    change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
+    const auto value = exsStrictDouble(change_rate);
+    if (!value) return change;
+    if (*value < 0) {
+        change.direction = -1;
+    } else if (*value > 0) {
+        change.direction = 1;
+        change.text = "+" + change.text;
+    } else {
+        change.text = "0.00%";
+    }
+    return change;
+}
+
+std::string exsRowRatePrice(const EXSwapItemModel& item) {
+    auto& sdk = EXSwapPlatformSDK::shared();
+    if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
+    const auto& config = EXSwapPrivateConfig::shared();
+    const auto contract = item.ex_contractInfo();
+    return EXSwapItemFormats::showRatePrice(item.last_px, contract ? &*contract : nullptr, config.fiatCoinSymbol,
+                                            std::get<0>(config.coinInfo), EXSwapPublicInfo::shared().symboRate);
+}
+
+// --- row ---
+
+namespace {
+
+std::shared_ptr<platform::UILabel> exsRowLabel(platform::UIFontPtr font, std::shared_ptr<platform::UIColor> colour,
+                                               platform::NSTextAlignment alignment) {
+    auto label = platform::UILabel::create();
+    label->setFont(std::move(font));
+    label->setTextColor(std::move(colour));
+    label->setTextAlignment(alignment);
+    label->setText("--");
+    return label;
+}
+
+}  // namespace
+
+EXSHomePageTC::EXSHomePageTC(platform::UITableViewCellStyle style, const std::string& reuseIdentifier)
+    : platform::UITableViewCell(style, reuseIdentifier) {
+    using Alignment = platform::NSTextAlignment;
+    nameLabel = exsRowLabel(Keelbase::themeHNMediumFont(16), Keelbase::ThemeLabel::colorLite(), Alignment::left);
+    starImg = platform::UIImageView::create();
+    starImg->setContentMode(platform::UIViewContentMode::scaleAspectFit);
+    starImg->setImage(svg_themeImageNamed("public_favorites_small"));
+    dealLabel = exsRowLabel(Keelbase::themeHNFont(12), Keelbase::ThemeLabel::colorMedium(), Alignment::left);
+    priceLabel = exsRowLabel(Keelbase::themeHNBoldFont(16), Keelbase::ThemeLabel::colorLite(), Alignment::right);
+    rmbLabel = exsRowLabel(Keelbase::themeHNFont(12), Keelbase::ThemeLabel::colorMedium(), Alignment::right);
+    amplitudeLabel = exsRowLabel(Keelbase::themeHNBoldFont(14), platform::UIColor::whiteColor(), Alignment::center);
+    amplitudeLabel->layer()->setCornerRadius(4);
+    amplitudeLabel->setClipsToBounds(true);
+    amplitudeLabel->setBackgroundColor(Keelbase::ThemekLine::labcolorDark());
+    const auto& content = contentView();
+    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, starImg, dealLabel, priceLabel,
+                                                                            rmbLabel, amplitudeLabel})
+        content->addSubview(view);
+    content->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    addConstraint();
+    auto press = std::make_shared<platform::UILongPressGestureRecognizer>([this](platform::UIGestureRecognizer&) {
+        // The recogniser lives in the row's own content view, so the row outlives it.
+        longCell();
+    });
+    press->minimumPressDuration = 0.6;
+    content->addGestureRecognizer(press);
+}
+
+void EXSHomePageTC::addConstraint() {
+    placeDealLabel(0);
+}
+
+void EXSHomePageTC::placeDealLabel(platform::CGFloat offset) {
+    if (offset == dealOffset_) return;
+    dealOffset_ = offset;
+    setNeedsLayout();
+}
+
+// Frames, not constraints: a live price changes a label's width many times a
+// second, and each change would otherwise go through the layout solver.
+void EXSHomePageTC::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const auto bounds = contentView()->bounds();
+    const platform::CGFloat width = bounds.width();
+    const platform::CGFloat height = bounds.height();
+    const platform::CGRect badge{width - 16 - 72, (height - 32) / 2, 72, 32};
+    amplitudeLabel->setFrame(badge);
+    const platform::CGFloat priceRight = badge.origin.x - 28;
+    const platform::CGFloat priceLeft = std::max<platform::CGFloat>(16, std::floor(width * 0.4));
+    const platform::CGRect price{priceLeft, 10, std::max<platform::CGFloat>(0, priceRight - priceLeft), 20};
+    priceLabel->setFrame(price);
+    nameLabel->setFrame({16, 10, std::max<platform::CGFloat>(0, price.origin.x - 10 - 16), 20});
+    const platform::CGFloat dealTop = height - 10 - 16;
+    const platform::CGFloat dealLeft = 16 + dealOffset_;
+    dealLabel->setFrame({dealLeft, dealTop, std::max<platform::CGFloat>(0, price.origin.x - 10 - dealLeft), 16});
+    rmbLabel->setFrame({price.origin.x, dealTop, price.size.width, 16});
+    starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
+}
+
+void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
+    swapItem = model;
+    auto& item = *swapItem;
+    upateStarState();
+    const auto contract = item.ex_contractInfo();
+    nameLabel->setText(contract ? contract->showName() : std::string());
+    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    showTicker(item, contract);
+}
+
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
+    if (!swapItem || swapItem->instrument_id != model.instrument_id) {
+        bindSwapModel(model);
+        return;
+    }
+    swapItem->last_px = model.last_px;
+    swapItem->change_rate = model.change_rate;
+    swapItem->qty24 = model.qty24;
+    const EXContractsModel* stored = EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id);
+    showTicker(*swapItem, stored ? std::optional<EXContractsModel>(*stored) : std::nullopt);
+}
+
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract) {
+    dealLabel->setText(EXLanguageTools::getString("common_text_dayVolume") + " " +
+                       EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract ? &*contract : nullptr));
+    priceLabel->setText(item.last_px);
+    const auto change = exsRowChange(item.change_rate);
+    amplitudeLabel->setText(change.text);
+    amplitudeLabel->setBackgroundColor(change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                             : Keelbase::RiseFallColor::color(change.direction > 0));
+    rmbLabel->setText(exsRowRatePrice(item));
+}
+
+void EXSHomePageTC::upateStarState() {
+    const bool starred =
+        swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
+    starImg->setHidden(!starred);
+    placeDealLabel(starred ? kStarShift : 0);
+}
+
+void EXSHomePageTC::longCell() {
+    if (!swapItem) return;
+    const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
+    contentView()->setBackgroundColor(Keelbase::ThemeView::card2());
+    PopMenuItem item;
+    item.name = EXLanguageTools::getString(starred ? "market_str_1" : "market_str_2");
+    item.tilteFont = Keelbase::ThemeFont::BodyMedium();
+    item.type = PopMenuType::add;
+    const auto& menu = EXPopMenuView::memuView();
+    std::weak_ptr<EXSHomePageTC> weak = std::static_pointer_cast<EXSHomePageTC>(shared_from_this());
+    menu->pop(shared_from_this(), {item}, [weak, starred](const PopMenuItem&) {
+        if (auto self = weak.lock()) self->updataCollection(starred, true, nullptr);
+    });
+    menu->dismissend = [weak] {
+        if (auto self = weak.lock()) self->contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+    };
+}
+
+void EXSHomePageTC::updataCollection(bool isCollecion, bool, std::function<void()> callBack) {
+    if (!swapItem) return;
+    std::weak_ptr<EXSHomePageTC> weak = std::static_pointer_cast<EXSHomePageTC>(shared_from_this());
+    covm->handleCoFavorite(
+        isCollecion ? EXContractFavoritesActionType::singleDelete : EXContractFavoritesActionType::singleAdd,
+        {std::to_string(swapItem->instrument_id)}, [weak, callBack](bool done) {
+            auto self = weak.lock();
+            if (!done || !self) return;
+            self->upateStarState();
+            if (callBack) callBack();
+        });
+}
+
+bool EXSHomePageTC::isEmptyUI() const {
+    const auto& price = priceLabel->text();
+    const auto& change = amplitudeLabel->text();
+    if (price.empty() || change.empty()) return true;
+    return price == "--" && change == "--";
+}
+
+bool EXSHomePageTC::isEmptyData() const {
+    return swapItem && swapItem->close == "--";
+}
+
+EXSFavoriteTC::EXSFavoriteTC(platform::UITableViewCellStyle style, const std::string& reuseIdentifier)
+    : EXSHomePageTC(style, reuseIdentifier) {
+    starImg->setHidden(true);
+}
+
+void EXSFavoriteTC::longCell() {
+    if (longCellBlock) longCellBlock();
+}
+
+}  // namespace Swap

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "platform/ui/UIView.hpp"
+#include "swap/markets/EXCODoubleArrorwIconButton.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXContractUserVm.hpp"
+
+namespace Swap {
+
+// The sort header of the contract lists: name, latest price and change. A
+// tap resets the other two titles and hands the tapped one to the owner.
+class EXSHomePageHV : public platform::UIView {
+public:
+    static std::shared_ptr<EXSHomePageHV> create(const platform::CGRect& frame = {});
+    explicit EXSHomePageHV(const platform::CGRect& frame = {});
+
+    std::function<void(EXCODoubleArrorwIconButton&)> clickBtnBlock;
+    std::shared_ptr<EXCODoubleArrorwIconButton> nameBtn;
+    std::shared_ptr<EXCODoubleArrorwIconButton> newpriceBtn;
+    std::shared_ptr<EXCODoubleArrorwIconButton> amplitudeBtn;
+    std::vector<std::shared_ptr<EXCODoubleArrorwIconButton>> btnArr;
+
+    // The column a header button sorts; none for a button not of this header.
+    std::optional<EXCOSortColumn> columnOf(const EXCODoubleArrorwIconButton& button) const;
+    void clickBtn(EXCODoubleArrorwIconButton& sender);
+
+private:
+    void build();
+};
+
+// What a contract row shows of a ticker item: the change text and its
+// direction (1 rise, -1 fall, 0 neutral).
+struct EXSRowChange {
+    std::string text;
+    int direction = 0;
+};
+EXSRowChange exsRowChange(const std::string& change_rate);
+// The row's latest price in the user's fiat money ("" without a rate).
+std::string exsRowRatePrice(const EXSwapItemModel& item);
+
+// One contract ticker row: name, 24-hour volume, star, latest price, fiat
+// value and the change badge; a long press adds or removes the favourite.
+class EXSHomePageTC : public platform::UITableViewCell {
+public:
+    static constexpr const char* kReuseID = "EXSHomePageTC";
+    // Where the volume starts while the star shows.
+    static constexpr platform::CGFloat kStarShift = 15;
+
+    EXSHomePageTC(platform::UITableViewCellStyle style = platform::UITableViewCellStyle::defaultStyle,
+                  const std::string& reuseIdentifier = kReuseID);
+
+    std::function<void()> longCellBlock;
+    std::shared_ptr<EXContractUserVm> covm = EXContractUserVm::create();
+    std::optional<EXSwapItemModel> swapItem;
+
+    std::shared_ptr<platform::UIImageView> starImg;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> dealLabel;
+    std::shared_ptr<platform::UILabel> priceLabel;
+    std::shared_ptr<platform::UILabel> rmbLabel;
+    std::shared_ptr<platform::UILabel> amplitudeLabel;
+
+    void bindSwapModel(const EXSwapItemModel& model);
+    // A live update of the bound contract: volume, price, fiat value and change only.
+    void bindTicker(const EXSwapItemModel& model);
+    virtual void upateStarState();
+    virtual void longCell();
+    // Removes (`isCollecion`) or adds the bound contract; the star follows
+    // once the change went through, then `callBack` runs.
+    void updataCollection(bool isCollecion, bool iswap, std::function<void()> callBack);
+    bool isEmptyUI() const;
+    bool isEmptyData() const;
+    // The volume label's offset from the name's left edge now.
+    platform::CGFloat dealOffset() const { return dealOffset_; }
+    void layoutSubviews() override;
+
+protected:
+    void addConstraint();
+    void placeDealLabel(platform::CGFloat offset);
+    void showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract);
+
+private:
+    platform::CGFloat dealOffset_ = -1;
+};
+
+// The row of the favourites screen: its long press goes to the owner.
+class EXSFavoriteTC : public EXSHomePageTC {
+public:
+    static constexpr const char* kReuseID = "EXSFavoriteTC";
+    EXSFavoriteTC(platform::UITableViewCellStyle style = platform::UITableViewCellStyle::defaultStyle,
+                  const std::string& reuseIdentifier = kReuseID);
+    void longCell() override;
+};
+
+}  // namespace Swap

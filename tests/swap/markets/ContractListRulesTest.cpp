@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXContractTickerBuffer.hpp"
+#include "swap/markets/EXDrawLsitVC.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/markets/EXSwapDrawerViewData.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/ui/EXSGeometry.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using namespace Swap;
+using Sort = EXCOMarketSortType;
+using Area = BTContract_Block_Type;
+
+EXSwapItemModel listRow(std::int64_t id, std::string symbol, std::string price = {}, std::string change = {}) {
+    EXSwapItemModel row;
+    row.instrument_id = id;
+    row.symbol = std::move(symbol);
+    row.last_px = std::move(price);
+    row.change_rate = std::move(change);
+    return row;
+}
+
+std::vector<std::int64_t> listIds(const std::vector<EXSwapItemModel>& rows) {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : rows) ids.push_back(row.instrument_id);
+    return ids;
+}
+
+EXContractsModel listContract(std::int64_t id, std::string symbol, std::string subSymbol, Area area,
+                              std::int64_t sort = 0) {
+    EXContractsModel contract;
+    contract.instrument_id = id;
+    contract.symbol = std::move(symbol);
+    contract.subSymbol = std::move(subSymbol);
+    contract.area = area;
+    contract.sort = sort;
+    return contract;
+}
+
+void storeListContracts(const std::vector<EXContractsModel>& contracts) {
+    EXSwapPublicInfo::shared().setSwapInfo(contracts);
+    std::vector<EXSwapItemModel> tickers;
+    for (const auto& contract : contracts) tickers.push_back(listRow(contract.instrument_id, contract.symbol));
+    EXSwapPublicInfo::shared().setMarketTickers(tickers);
+}
+
+TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
+    // Ids in the list's order; equal keys must keep it.
+    const std::vector<EXSwapItemModel> rows = {
+        listRow(1, "ETH", "1600", "0.02"), listRow(2, "btc", "--", "-0.05"),  listRow(3, "BTC", "27000", "0.02"),
+        listRow(4, "ADA", "nan", "inf"),   listRow(5, "ETH", "0.3", " 0.1"), listRow(6, "SOL", "-2", "0.3")};
+    struct Case {
+        Sort sort;
+        std::vector<std::int64_t> ids;
+    };
+    const Case cases[] = {
+        {Sort::nameUp, {4, 3, 1, 5, 6, 2}},     // by character code: upper case first
+        {Sort::nameDown, {2, 6, 1, 5, 3, 4}},   // equal names keep their order
+        {Sort::priceUp, {6, 2, 4, 5, 1, 3}},    // "--" and "nan" as 0, before 0.3, after -2
+        {Sort::priceDown, {3, 1, 5, 2, 4, 6}},
+        {Sort::rose, {2, 4, 5, 1, 3, 6}},       // the largest fall first; "inf" and " 0.1" as 0
+        {Sort::falls, {6, 1, 3, 4, 5, 2}},      // the largest gain first
+        {Sort::normal, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(listIds(exsSortCoins(rows, c.sort)), c.ids) << static_cast<int>(c.sort);
+        EXPECT_TRUE(exsSortCoins({}, c.sort).empty());
+    }
+    for (const char* zero : {"", "--", "nan", "-inf", "1e999", " 1", "1 ", "+"}) EXPECT_EQ(exsSortKey(zero), 0) << zero;
+    EXPECT_EQ(exsSortKey("+0.5"), 0.5);
+    EXPECT_EQ(exsSortKey("-1.25"), -1.25);
+}
+
+TEST(ContractRowSorting, AHeaderTapChoosesTheColumnAndNoneIsTheListsOwnOrder) {
+    using State = EXSDirectionActionType;
+    using Column = EXCOSortColumn;
+    EXPECT_EQ(exsSortType(Column::name, State::ascending), Sort::nameUp);
+    EXPECT_EQ(exsSortType(Column::name, State::descending), Sort::nameDown);
+    EXPECT_EQ(exsSortType(Column::price, State::ascending), Sort::priceUp);
+    EXPECT_EQ(exsSortType(Column::price, State::descending), Sort::priceDown);
+    EXPECT_EQ(exsSortType(Column::change, State::ascending), Sort::rose);
+    EXPECT_EQ(exsSortType(Column::change, State::descending), Sort::falls);
+    for (const auto column : {Column::name, Column::price, Column::change})
+        EXPECT_EQ(exsSortType(column, State::none), Sort::normal);
+}
+
+// The sort header in a window, touched as a finger does.
+class SortHeaderTouchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Bundle::setMainPath(testsupport::resourcesDir());
+        window = platform::UIWindow::create({0, 0, 375, 812});
+        header = EXSHomePageHV::create({0, 100, 375, 37});
+        window->addSubview(header);
+        window->makeKeyAndVisible();
+        header->clickBtnBlock = [this](EXCODoubleArrorwIconButton& button) { reported.push_back(button.dirState); };
+        window->layoutIfNeeded();
+    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
+    platform::CGPoint centre(const platform::UIView& view) const {
+        const auto f = view.convertRectToView(view.bounds(), nullptr);
+        return {f.midX(), f.midY()};
+    }
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<EXSHomePageHV> header;
+    std::vector<EXSDirectionActionType> reported;
+};
+
+TEST_F(SortHeaderTouchTest, ThreeTapsGoUpDownAndBackAndTheOtherTitlesReset) {
+    using State = EXSDirectionActionType;
+    const std::pair<State, const char*> steps[] = {
+        {State::ascending, "quotes_on"}, {State::descending, "quotes_under"}, {State::none, "quotes_default"}};
+    for (const auto& [state, image] : steps) {
+        window->tap(centre(*header->amplitudeBtn));
+        EXPECT_EQ(header->amplitudeBtn->dirState, state);
+        EXPECT_EQ(header->amplitudeBtn->imageName(), image);
+    }
+    EXPECT_EQ(reported, (std::vector<State>{State::ascending, State::descending, State::none}));
+    // Showing descending, the change title goes back to neutral when the name is tapped.
+    window->tap(centre(*header->amplitudeBtn));
+    window->tap(centre(*header->amplitudeBtn));
+    window->tap(centre(*header->nameBtn));
+    EXPECT_EQ(header->amplitudeBtn->imageName(), "quotes_default");
+    EXPECT_EQ(header->nameBtn->dirState, State::ascending);
+    window->tap(centre(*header->amplitudeBtn));
+    EXPECT_EQ(header->amplitudeBtn->dirState, State::ascending) << "a reset title starts again at ascending";
+    EXPECT_EQ(header->columnOf(*header->amplitudeBtn), EXCOSortColumn::change);
+}
+
+TEST_F(SortHeaderTouchTest, TheStepHappensAtTouchDownEvenWhenTheFingerLeaves) {
+    const auto at = centre(*header->newpriceBtn);
+    window->sendTouch(platform::UITouch::Phase::began, at);
+    EXPECT_EQ(header->newpriceBtn->dirState, EXSDirectionActionType::ascending);
+    window->sendTouch(platform::UITouch::Phase::moved, {at.x, at.y + 300});
+    window->sendTouch(platform::UITouch::Phase::ended, {at.x, at.y + 300});
+    EXPECT_EQ(header->newpriceBtn->dirState, EXSDirectionActionType::ascending);
+    EXPECT_TRUE(reported.empty()) << "no touch-up inside, no sort";
+}
+
+TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
+    struct Case {
+        const char* change;
+        const char* text;
+        int direction;
+    };
+    const Case cases[] = {
+        {"0.05", "+5.00%", 1},      {"-0.005", "-0.50%", -1},     {"0", "0.00%", 0},    {"0.000", "0.00%", 0},
+        {"", "--", 0},              {"0.999996", "+100.00%", 1},  {"0.0123", "+1.23%", 1},
+        {"-0.0123", "-1.23%", -1},  {"abc", "abc", 0},
+    };
+    for (const auto& c : cases) {
+        const auto change = exsRowChange(c.change);
+        EXPECT_EQ(change.text, c.text) << c.change;
+        EXPECT_EQ(change.direction, c.direction) << c.change;
+    }
+    // The rounding comes before the cut: 0.999996 is 100.00, not 99.99.
+    EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
+}
+
+TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                        listContract(2, "ETH-USDT", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
+    EXStoreData::renewFavorites({"1"});
+    auto starred = std::make_shared<EXSHomePageTC>();
+    auto plain = std::make_shared<EXSHomePageTC>();
+    for (const auto& cell : {starred, plain}) cell->setFrame({0, 0, 375, 56});
+    starred->bindSwapModel(listRow(1, "BTC-USDT", "27000", "0.05"));
+    plain->bindSwapModel(listRow(2, "ETH-USDT", "", ""));
+    for (const auto& cell : {starred, plain}) cell->layoutIfNeeded();
+    EXPECT_FALSE(starred->starImg->isHidden());
+    EXPECT_TRUE(plain->starImg->isHidden());
+    EXPECT_DOUBLE_EQ(starred->dealLabel->frame().origin.x - plain->dealLabel->frame().origin.x, 15);
+    EXPECT_EQ(starred->amplitudeLabel->text(), "+5.00%");
+    EXPECT_EQ(plain->priceLabel->text(), "");
+    EXPECT_EQ(plain->amplitudeLabel->text(), "--");
+    EXPECT_EQ(starred->nameLabel->text(), "BTC-USDT");
+    // The favourites screen's row hides its star until bound.
+    EXPECT_TRUE(std::make_shared<EXSFavoriteTC>()->starImg->isHidden());
+    EXStoreData::renewFavorites({});
+}
+
+TEST(ContractTickerFlush, TheNewestTickerOfAChannelReachesExactlyItsOwnRows) {
+    // "btcusd" is a part of "e_btcusdt"'s channel; a row must not take the other's price.
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                        listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE),
+                        listContract(3, "USDT", "usdt", Area::CONTRACT_BLOCK_USDT)});
+    std::vector<EXSwapItemModel> rows = {listRow(1, "BTC-USDT"), listRow(2, "BTC-USD"), listRow(3, "USDT"),
+                                         listRow(9, "GONE")};
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    const auto ticker = [](const char* close, const char* rose = "0.01") {
+        EXCOTickerModel t;
+        t.close = close;
+        t.rose = rose;
+        t.vol = "5";
+        return t;
+    };
+    buffer.receive("market_e_btcusdt_ticker", ticker("1"));
+    buffer.receive("market_e_btcusdt_ticker", ticker("2"));
+    buffer.receive("market_e_btcusdt_ticker", ticker("3", "-0.02"));
+    buffer.receive("market_e_solusdt_ticker", ticker("9"));  // no row of it
+    EXPECT_EQ(buffer.size(), 2u);
+    EXPECT_EQ(buffer.flush(rows), std::vector<int>{0});
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(rows[0].last_px, "3") << "the last of three";
+    EXPECT_EQ(rows[0].change_rate, "-0.02");
+    EXPECT_EQ(rows[0].qty24, "5");
+    EXPECT_EQ(rows[1].last_px, "") << "a symbol inside another's channel takes nothing";
+    EXPECT_EQ(rows[2].last_px, "");
+    buffer.receive("market_btcusd_ticker", ticker("27010"));
+    EXPECT_EQ(buffer.flush(rows), std::vector<int>{1});
+    EXPECT_EQ(rows[1].last_px, "27010");
+    EXPECT_EQ(rows[0].last_px, "3");
+}
+
+// The shipped texts in English.
+class ContractDrawerData : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Bundle::setMainPath(testsupport::resourcesDir());
+        Keelbase::LanguageHandler::setPhoneLanguage("en_US");
+        EXLanguageTools::shareInstance().initUserLanguage();
+    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
+};
+
+TEST_F(ContractDrawerData, TabsComeInTheirOrderAndRowsInTheDrawerOrder) {
+    EXSwapPublicInfo::shared().setSwapInfo({});
+    EXSwapPublicInfo::shared().setMarketTickers({});
+    EXPECT_TRUE(EXSwapDrawerViewData::getSwapDataSoure(false, false).empty());
+    storeListContracts({listContract(5, "S5", "s5", Area::CONTRACT_BLOCK_SIMULATION),
+                        listContract(3, "B3", "b3", Area::CONTRACT_BLOCK_STAND, 2),
+                        listContract(1, "B1", "b1", Area::CONTRACT_BLOCK_STAND, 2),
+                        listContract(2, "B2", "b2", Area::CONTRACT_BLOCK_STAND, 1)});
+    const auto plain = EXSwapDrawerViewData::getSwapDataSoure(false, false);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0]->name, "Standard futures");
+    EXPECT_EQ(plain[1]->name, "Demo futures");
+    // Sort 1 first, then the two of sort 2 by id.
+    EXPECT_EQ(listIds(plain[0]->originData), (std::vector<std::int64_t>{2, 1, 3}));
+    EXPECT_EQ(listIds(plain[0]->searData), (std::vector<std::int64_t>{2, 1, 3}));
+    const auto all = EXSwapDrawerViewData::getSwapDataSoure(true, true);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0]->name, "All types");
+    EXPECT_EQ(listIds(all[0]->originData), std::vector<std::int64_t>{-1});
+    EXPECT_EQ(all[1]->name, "Favourites");
+    EXPECT_TRUE(all[1]->originData.empty());
+    EXPECT_EQ(EXSwapDrawerViewData::getSwapDataSoureTitlelist(true, true),
+              (std::vector<std::string>{"All types", "Standard futures", "Demo futures"}));
+    // A row without a stored contract goes after the known ones, whatever it meets: one total order.
+    std::vector<EXSwapItemModel> mixed = {listRow(8, "X"), listRow(3, "B3"), listRow(0, "Y"), listRow(2, "B2")};
+    EXSwapDrawerViewData::sortInDrawerOrder(mixed);
+    EXPECT_EQ(listIds(mixed), (std::vector<std::int64_t>{2, 3, 0, 8}));
+}
+
+TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                        listContract(2, "eth-usdt", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
+    std::vector<EXSwapItemModel> rows = {listRow(1, "BTC-USDT"), listRow(2, "eth-usdt"), listRow(7, "LOST"),
+                                         listRow(-1, "")};
+    std::vector<std::optional<std::string>> names;
+    for (const auto& row : rows) names.push_back(exsDrawerSearchName(row));
+    struct Case {
+        const char* key;
+        std::vector<std::int64_t> ids;
+    };
+    const Case cases[] = {{"btc", {1}}, {"ETH", {2}}, {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
+                          {"lost", {}}, {"all", {-1}}, {"xyz", {}}};
+    for (const auto& c : cases) EXPECT_EQ(listIds(exsDrawerFilter(rows, names, c.key)), c.ids) << c.key;
+}
+
+TEST_F(ContractDrawerData, ThePanelIsTwoHundredEightyPointsWideOnTheDesignScreen) {
+    EXPECT_NEAR(exs_dr_Width(), EXSCREEN_WIDTH() * 280.0 / 375.0, 1e-9);
+    if (std::abs(EXSCREEN_WIDTH() - 375) < 1e-9) EXPECT_NEAR(exs_dr_Width(), 280, 1e-9);
+}
+
+}  // namespace
