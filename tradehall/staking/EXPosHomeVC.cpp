@@ -20,6 +20,7 @@
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosHistoryVC.hpp"
 #include "tradehall/staking/EXPosWebLinks.hpp"
@@ -109,23 +110,7 @@ void EXPosHomeVC::setNavCustomV() {
 }
 
 void EXPosHomeVC::layoutBarButtons(bool showMail) {
-    const auto& bar = navCustomView();
-    const auto& back = bar->popBtn();
-    maibutton->setHidden(!showMail);
-    constraints::remakeConstraints(maibutton, [&](ConstraintMaker& make) {
-        make.right().equalTo(bar->backView()).offset(-15);
-        make.centerY().equalTo(back);
-        make.width().height().equalTo(24);
-    });
-    constraints::remakeConstraints(titleButton, [&](ConstraintMaker& make) {
-        if (showMail) {
-            make.right().equalTo(constraints::of(maibutton).left()).offset(-20);
-        } else {
-            make.right().equalTo(bar->backView()).offset(-20);
-        }
-        make.centerY().equalTo(back);
-        make.height().equalTo(30);
-    });
+    layoutStakingBarButtons(*navCustomView(), maibutton, titleButton, showMail);
 }
 
 void EXPosHomeVC::viewDidLoad() {

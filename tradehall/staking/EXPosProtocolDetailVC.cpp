@@ -13,6 +13,7 @@
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
+#include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosHistoryVC.hpp"
 #include "tradehall/staking/EXPosWebLinks.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
@@ -154,23 +155,7 @@ void EXPosProtocolDetailVC::setNavCustomV() {
 }
 
 void EXPosProtocolDetailVC::relayoutWithShowMail(bool show) {
-    const auto& bar = navCustomView();
-    const auto& back = bar->popBtn();
-    maibutton->setHidden(!show);
-    constraints::remakeConstraints(maibutton, [&](ConstraintMaker& make) {
-        make.right().equalTo(bar->backView()).offset(-15);
-        make.centerY().equalTo(back);
-        make.width().height().equalTo(24);
-    });
-    constraints::remakeConstraints(posbutton, [&](ConstraintMaker& make) {
-        if (show) {
-            make.right().equalTo(constraints::of(maibutton).left()).offset(-20);
-        } else {
-            make.right().equalTo(bar->backView()).offset(-20);
-        }
-        make.centerY().equalTo(back);
-        make.height().equalTo(30);
-    });
+    layoutStakingBarButtons(*navCustomView(), maibutton, posbutton, show);
 }
 
 void EXPosProtocolDetailVC::dealMailBtn() {
