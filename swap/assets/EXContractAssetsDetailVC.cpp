@@ -6,6 +6,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "swap/assets/EXContractAssetRecordCell.hpp"
+#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -194,28 +195,7 @@ void EXContractAssetsDetailVC::chooseRecordType(int index) {
 void EXContractAssetsDetailVC::requestAssetsRecordData(EXSwapTransactionRecordType way, bool firstPage) {
     pager.queryModel.type = std::string(rawValue(way));
     pager.queryModel.symbol = exsRecordQuerySymbol(property.symbol);
-    const auto ticket = pager.begin(firstPage);
-    std::weak_ptr<EXContractAssetsDetailVC> weak = std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this());
-    const auto endRefreshing = [](EXContractAssetsDetailVC& screen) {
-        auto& table = *screen.contentTableView();
-        if (auto header = refresh::header(table)) header->endRefreshing();
-        if (auto footer = refresh::footer(table); footer && footer->isRefreshing()) footer->endRefreshing();
-    };
-    EXContractNetwork::getTransactionRecordList(
-        pager.queryModel,
-        [weak, ticket, endRefreshing](const std::vector<EXContractAssetRecordModel>& records) {
-            auto screen = weak.lock();
-            if (!screen || !screen->pager.apply(ticket, records)) return;
-            endRefreshing(*screen);
-            if (!screen->pager.hasMore) {
-                if (auto footer = refresh::footer(*screen->contentTableView())) footer->endRefreshingWithNoMoreData();
-            }
-            screen->contentTableView()->reloadData();
-        },
-        [weak, ticket, endRefreshing](const std::optional<EXSError>&) {
-            auto screen = weak.lock();
-            if (screen && ticket.generation == screen->pager.generation()) endRefreshing(*screen);
-        });
+    requestRecordPage(std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this()), firstPage);
 }
 
 int EXContractAssetsDetailVC::numberOfRowsInSection(platform::UITableView&, int) {

@@ -8,6 +8,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/assets/EXContractAssetRecordCell.hpp"
+#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -140,29 +141,7 @@ void EXSAssetsRecordVC::requestAssetsRecordData(EXSwapTransactionRecordType way,
                                                 bool firstPage) {
     pager.queryModel.type = std::string(rawValue(way));
     pager.queryModel.symbol = exsRecordQuerySymbol(coinCode);
-    const auto ticket = pager.begin(firstPage);
-    std::weak_ptr<EXSAssetsRecordVC> weak = std::static_pointer_cast<EXSAssetsRecordVC>(shared_from_this());
-    const auto endRefreshing = [](EXSAssetsRecordVC& screen) {
-        auto& table = *screen.contentTableView();
-        if (auto header = refresh::header(table)) header->endRefreshing();
-        if (auto footer = refresh::footer(table); footer && footer->isRefreshing()) footer->endRefreshing();
-    };
-    EXContractNetwork::getTransactionRecordList(
-        pager.queryModel,
-        [weak, ticket, endRefreshing](const std::vector<EXContractAssetRecordModel>& records) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (!screen->pager.apply(ticket, records)) return;
-            endRefreshing(*screen);
-            if (!screen->pager.hasMore) {
-                if (auto footer = refresh::footer(*screen->contentTableView())) footer->endRefreshingWithNoMoreData();
-            }
-            screen->contentTableView()->reloadData();
-        },
-        [weak, ticket, endRefreshing](const std::optional<EXSError>&) {
-            auto screen = weak.lock();
-            if (screen && ticket.generation == screen->pager.generation()) endRefreshing(*screen);
-        });
+    requestRecordPage(std::static_pointer_cast<EXSAssetsRecordVC>(shared_from_this()), firstPage);
 }
 
 int EXSAssetsRecordVC::numberOfRowsInSection(platform::UITableView&, int) {
