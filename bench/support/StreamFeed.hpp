@@ -45,7 +45,8 @@ public:
     SocketThread(const SocketThread&) = delete;
     SocketThread& operator=(const SocketThread&) = delete;
 
-    // Returns at once; the frames go in on the socket's thread.
+    // Returns at once; the frames go in on the socket's thread, read where
+    // they are, so they must outlive the hand-in.
     bool handIn(const std::shared_ptr<platform::WebSocket>& socket, const std::vector<std::string>& frames) {
         const auto sink = socket ? socket->frameSink() : nullptr;
         if (!sink) return false;
