@@ -102,6 +102,10 @@ TEST_F(ContractMarketsJourney, TheMarketsContractPageIsLiveAndSortsByChange) {
     auto page = shownMarketPage();
     ASSERT_TRUE(page);
     ASSERT_GE(page->rowDatas().size(), 2u);
+    // A sort orders the rows as they stand when tapped; live changes after it
+    // do not move them, so the stream holds still while the order is read.
+    stream.setDelay(60);
+    settle(1.5);
     tap("24h Change");
     settle(1);
     const auto& rows = page->rowDatas();
@@ -114,6 +118,7 @@ TEST_F(ContractMarketsJourney, TheMarketsContractPageIsLiveAndSortsByChange) {
         EXPECT_GE(Swap::exsSortKey(page->rowDatas()[i - 1].change_rate),
                   Swap::exsSortKey(page->rowDatas()[i].change_rate))
             << "descending change at row " << i;
+    stream.setDelay(0);
     look();
     docsPicture("tradehall-contract-markets.png");
 }
