@@ -181,6 +181,25 @@ TEST_F(ProfileJourney, TheCentreShowsTheUserAndMyInfoSavesANickname) {
     look();
 }
 
+// A nickname whose reply is lost says so in the sheet, which stays open.
+TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSo) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    auto centre = reached<Tradehall::EXMEVC>();
+    ASSERT_TRUE(centre) << screen();
+    tap(*centre->mainView()->infoView()->nameLabel);
+    ASSERT_TRUE(reached<Tradehall::EXMyInfoVC>()) << screen();
+    tap("Set nickname");
+    ASSERT_TRUE(showsFieldSoon("Up to 10 characters")) << screen();
+    fill("Up to 10 characters", "Kite");
+    settle(0.3);
+    exchange().script({.path = "user/nickname_update", .dropReply = true});
+    tap("Save");
+    ASSERT_TRUE(showsSoon("Network connection failed. Please try again later.")) << screen();
+    EXPECT_TRUE(onScreen<Tradehall::EXActionSheetView>()) << "the sheet stays open";
+    EXPECT_EQ(received("user/nickname_update").size(), 1u);
+}
+
 // The theme and the colour convention change with one rebuild of the root
 // each; the language card switches to Chinese and back.
 TEST_F(ProfileJourney, ThemeColoursAndLanguageRebuildTheRootOnce) {

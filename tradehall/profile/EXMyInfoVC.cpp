@@ -8,6 +8,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -186,7 +187,13 @@ void EXMyInfoView::saveNickname(const std::map<std::string, std::string>& form,
                 self->reloadRows();
                 Keelbase::KeelbaseAlert::dismiss();
             },
-            [](const rx::Error&) {})
+            [weakSheet](const rx::Error& error) {
+                // A refusal is shown by its callback; a lost reply would leave
+                // the sheet silent. Saving the same name again is harmless.
+                if (!Keelbase::outcomeUnknown(error)) return;
+                if (auto sheet = weakSheet.lock())
+                    sheet->showInputError(LanguageTools::getString("common_tip_networkDisconnect"));
+            })
         .disposed(bag_);
 }
 
