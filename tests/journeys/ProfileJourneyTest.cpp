@@ -181,8 +181,9 @@ TEST_F(ProfileJourney, TheCentreShowsTheUserAndMyInfoSavesANickname) {
     look();
 }
 
-// A nickname whose reply is lost says so in the sheet, which stays open.
-TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSo) {
+// A nickname whose reply is lost says so in the sheet, which stays open to
+// save again; the exchange took the first one, and the second changes nothing.
+TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSoAndSavesAgain) {
     openTheCentre();
     ASSERT_FALSE(HasFatalFailure());
     auto centre = reached<Tradehall::EXMEVC>();
@@ -198,6 +199,12 @@ TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSo) {
     ASSERT_TRUE(showsSoon("Network connection failed. Please try again later.")) << screen();
     EXPECT_TRUE(onScreen<Tradehall::EXActionSheetView>()) << "the sheet stays open";
     EXPECT_EQ(received("user/nickname_update").size(), 1u);
+    // The button lets a tap through at most once a second.
+    settle(1.1);
+    tap("Save");
+    ASSERT_TRUE(waitUntil([&] { return shows("Kite") && !onScreen<Tradehall::EXActionSheetView>(); })) << screen();
+    EXPECT_EQ(received("user/nickname_update").size(), 2u);
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->nickName, "Kite");
 }
 
 // The theme and the colour convention change with one rebuild of the root
