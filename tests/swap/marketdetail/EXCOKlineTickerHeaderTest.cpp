@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "tests/support/ColorCompare.hpp"
