@@ -203,7 +203,7 @@ void EXCOKlineFilterMenu::swapConfigMenu() {
     more->setTitleColor(UIColorEx(UIColorEx::kLine).named("text1"), UIControlStateSelected);
     more->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
     more->updateFrame();
-    setImageAndTitle(*more, ButtonImagePosition::PositionRight, 2);
+    more->placeImageRight(2);
     menuMoreBtns.push_back(index);
 
     selectDefaultScaleType(storedKlineScale());

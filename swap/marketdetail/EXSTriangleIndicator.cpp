@@ -8,6 +8,7 @@
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -73,7 +74,17 @@ void EXSTriangleIndicator::updateFrame() {
     fixedWidth_.reset();
     fixedWidth_ = fittedWidth();
     invalidateIntrinsicContentSize();
-    setImageAndTitle(*this, ButtonImagePosition::PositionRight, 3);
+    placeImageRight(3);
+}
+
+void EXSTriangleIndicator::placeImageRight(double space) {
+    const auto image = currentImage();
+    const double imageWidth = image ? image->size().width : 0;
+    const double titleWidth = titleLabel()->intrinsicContentSize().width;
+    // The button lays the image first; the insets swap the two.
+    setTitleEdgeInsets({0, -imageWidth, 0, 0});
+    setImageEdgeInsets({0, titleWidth + space, 0, 0});
+    setNeedsLayout();
 }
 
 platform::CGSize EXSTriangleIndicator::intrinsicContentSize() const {

@@ -33,6 +33,8 @@ public:
     double fittedWidth() const;
     // The fitted width once `updateFrame` ran; a stack lays its buttons out by this size.
     platform::CGSize intrinsicContentSize() const override;
+    // Puts the image `space` points after the title.
+    void placeImageRight(double space);
 
 private:
     std::optional<double> fixedWidth_;

@@ -151,3 +151,19 @@ TEST_F(ContractStripTest, TheRightButtonsSitAtTheRightEdge) {
     // The intervals never run under the indicator button.
     EXPECT_LE(strip->titleMenuContainer->frame().maxX(), index.minX());
 }
+
+TEST_F(ContractStripTest, TheMoreArrowStaysInsideItsButtonAfterTheTitle) {
+    for (const char* stored : {"15min", "5min", "1month"}) {
+        SCOPED_TRACE(stored);
+        auto strip = shownStrip(std::string(stored));
+        auto more = strip->moreMenu();
+        more->layoutIfNeeded();
+        const auto image = more->imageView()->frame();
+        const auto title = more->titleLabel()->frame();
+        EXPECT_GT(image.size.width, 0);
+        EXPECT_GE(image.minX(), title.maxX());
+        EXPECT_LE(image.maxX(), more->bounds().width());
+        EXPECT_GE(title.minX(), 0);
+        strip->removeFromSuperview();
+    }
+}
