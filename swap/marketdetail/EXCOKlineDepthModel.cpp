@@ -10,7 +10,7 @@ namespace Swap {
 namespace {
 
 // The numbers of each entry that is a list; anything else in an entry reads as 0.
-std::vector<std::vector<double>> depthSide(const platform::Value::Object& d, std::string_view key) {
+std::vector<std::vector<double>> detailDepthSide(const platform::Value::Object& d, std::string_view key) {
     std::vector<std::vector<double>> side;
     const platform::Value* list = d.find(key);
     if (!list || !list->array()) return side;
@@ -27,8 +27,8 @@ std::vector<std::vector<double>> depthSide(const platform::Value::Object& d, std
 
 EXCOKlineDepthModel EXCOKlineDepthModel::fromDictionary(const platform::Value::Object& d) {
     EXCOKlineDepthModel model;
-    model.asks = depthSide(d, "asks");
-    model.buys = depthSide(d, "buys");
+    model.asks = detailDepthSide(d, "asks");
+    model.buys = detailDepthSide(d, "buys");
     if (const platform::Value* m = d.find("middle"); m && (m->isNumber() || m->isString()))
         model.middle = m->toDouble();
     if (const platform::Value* t = d.find("time"); t && !t->isNull()) model.time = t->toText();

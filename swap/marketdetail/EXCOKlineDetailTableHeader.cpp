@@ -24,9 +24,9 @@ namespace Swap {
 
 namespace {
 
-constexpr double kTickerHeight = 76, kFundingHeight = 28, kStripHeight = 36, kGapHeight = 10;
+constexpr double kDetailTickerHeight = 76, kDetailFundingHeight = 28, kDetailStripHeight = 36, kDetailGapHeight = 10;
 
-std::optional<double> headerNumber(const std::string& text) {
+std::optional<double> detailHeaderNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
@@ -85,19 +85,19 @@ void EXCOKlineDetailTableHeader::build() {
     constraints::makeConstraints(tickerHeader, [&](ConstraintMaker& make) {
         make.left().top().equalTo(self);
         make.width().equalTo(self);
-        make.height().equalTo(kTickerHeight);
+        make.height().equalTo(kDetailTickerHeight);
     });
     constraints::makeConstraints(etfBar, [&](ConstraintMaker& make) {
         make.top().equalTo(of(tickerHeader).bottom());
         make.left().equalTo(self);
         make.width().equalTo(self);
-        make.height().equalTo(kFundingHeight);
+        make.height().equalTo(kDetailFundingHeight);
     });
     constraints::makeConstraints(menuBar, [&](ConstraintMaker& make) {
         make.top().equalTo(of(etfBar).bottom());
         make.left().equalTo(self);
         make.width().equalTo(self);
-        make.height().equalTo(kStripHeight);
+        make.height().equalTo(kDetailStripHeight);
     });
     constraints::makeConstraints(klineContainer, [&](ConstraintMaker& make) {
         make.top().equalTo(of(menuBar).bottom());
@@ -106,7 +106,7 @@ void EXCOKlineDetailTableHeader::build() {
         make.bottom().equalTo(of(gap).top());
     });
     constraints::makeConstraints(gap, [&](ConstraintMaker& make) {
-        make.height().equalTo(kGapHeight);
+        make.height().equalTo(kDetailGapHeight);
         make.left().right().bottom().equalTo(self);
     });
 
@@ -195,7 +195,7 @@ void EXCOKlineDetailTableHeader::reloadLable() {
 
 void EXCOKlineDetailTableHeader::updateTicker(const EXSTickItem& item) {
     tickerHeader->updateSwapTicker(item, coinEntity);
-    const auto close = headerNumber(item.close);
+    const auto close = detailHeaderNumber(item.close);
     auto& chart = *klineView->chartsView;
     // Tickers come many times a second and mostly repeat the price: the chart
     // is redrawn for a new price only, once per turn of the run loop.

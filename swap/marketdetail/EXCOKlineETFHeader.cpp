@@ -9,7 +9,7 @@ namespace Swap {
 
 namespace {
 
-std::shared_ptr<platform::UILabel> fundingLabel(const platform::UIColorPtr& colour) {
+std::shared_ptr<platform::UILabel> detailFundingLabel(const platform::UIColorPtr& colour) {
     auto label = platform::UILabel::create();
     label->setFont(Keelbase::ThemeFont::SecondaryRegular());
     label->setTextColor(colour);
@@ -31,10 +31,10 @@ EXCOKlineETFHeader::EXCOKlineETFHeader(const platform::CGRect& frame)
     bg->setBackgroundColor(global.named("fill3"));
     bg->layer()->setCornerRadius(4);
     bg->setClipsToBounds(true);
-    fundingTitle = fundingLabel(Keelbase::ThemekLine::labcolorMedium());
-    fundingRate = fundingLabel(global.named("text1"));
-    netValueTitle = fundingLabel(global.named("text2"));
-    netValue = fundingLabel(Keelbase::ThemekLine::labcolorLite());
+    fundingTitle = detailFundingLabel(Keelbase::ThemekLine::labcolorMedium());
+    fundingRate = detailFundingLabel(global.named("text1"));
+    netValueTitle = detailFundingLabel(global.named("text2"));
+    netValue = detailFundingLabel(Keelbase::ThemekLine::labcolorLite());
     netValue->setText("--");
 }
 

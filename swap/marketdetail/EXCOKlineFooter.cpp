@@ -11,7 +11,7 @@ namespace Swap {
 
 namespace {
 
-std::shared_ptr<EXSButton> footerButton(EXSButtonStyles style, const char* titleKey) {
+std::shared_ptr<EXSButton> detailFooterButton(EXSButtonStyles style, const char* titleKey) {
     auto button = EXSButton::create();
     button->setSelectStyle(style);
     button->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
@@ -37,8 +37,8 @@ EXCOKlineFooter::EXCOKlineFooter(int type)
 }
 
 void EXCOKlineFooter::configFooterBtn() {
-    buyBtn = footerButton(EXSButtonStyles::up, "cp_extra_text54");
-    sellBtn = footerButton(EXSButtonStyles::down, "cp_extra_text55");
+    buyBtn = detailFooterButton(EXSButtonStyles::up, "cp_extra_text54");
+    sellBtn = detailFooterButton(EXSButtonStyles::down, "cp_extra_text55");
     auto self = shared_from_this();
     addSubview(footerBg);
     addSubview(lineV);

@@ -21,7 +21,7 @@ using platform::UserDefaults;
 
 namespace {
 
-class FakeScalePanel : public EXCOKlineScalePanel {
+class DetailFakeScalePanel : public EXCOKlineScalePanel {
 public:
     double panelHeight() const override { return 117; }
     void updateScale(const std::string& scaleKey) override { marked = scaleKey; }
@@ -30,7 +30,7 @@ public:
     int rebuilt = 0;
 };
 
-class FakeIndexPanel : public EXCOKlineIndexPanel {
+class DetailFakeIndexPanel : public EXCOKlineIndexPanel {
 public:
     void updateMasterType(EXSMasterAlgorithmType m, EXSAssistantAlgorithmType a) override {
         master = m;
@@ -42,7 +42,7 @@ public:
     int rebuilt = 0;
 };
 
-struct HeaderCall {
+struct DetailHeaderCall {
     EXSKLineFilterMenuAction action;
     std::string key;
 };
@@ -56,8 +56,8 @@ protected:
         entity.price = "2";
         entity.volume = "0";
         EXCOKlineDetailParts parts;
-        parts.scaleDrop = scale = std::make_shared<FakeScalePanel>();
-        parts.indexDrop = index = std::make_shared<FakeIndexPanel>();
+        parts.scaleDrop = scale = std::make_shared<DetailFakeScalePanel>();
+        parts.indexDrop = index = std::make_shared<DetailFakeIndexPanel>();
         auto depth = std::make_shared<EXCOKlineDepthPanel>();
         depth->leftLabel = platform::UILabel::create();
         depth->rightLabel = platform::UILabel::create();
@@ -79,9 +79,9 @@ protected:
     bool panelShown(const platform::UIView& panel, const EXCOKlineDetailTableHeader& header) const {
         return panel.superview() == header.filterContainer && header.filterContainer->superview();
     }
-    std::shared_ptr<FakeScalePanel> scale;
-    std::shared_ptr<FakeIndexPanel> index;
-    std::vector<HeaderCall> calls;
+    std::shared_ptr<DetailFakeScalePanel> scale;
+    std::shared_ptr<DetailFakeIndexPanel> index;
+    std::vector<DetailHeaderCall> calls;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ using platform::UIControlStateNormal;
 
 namespace {
 
-struct StripCall {
+struct DetailStripCall {
     EXSKLineFilterMenuAction action;
     std::string key;
 };
@@ -37,7 +37,7 @@ protected:
         window->layoutIfNeeded();
         return strip;
     }
-    std::vector<StripCall> calls;
+    std::vector<DetailStripCall> calls;
 };
 
 }  // namespace
