@@ -20,6 +20,7 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class HomeIndex;
 class Journals;
 class Ledger;
 class MarginExchange;
@@ -134,6 +135,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The home page's index content.
+    const HomeIndex& homeIndex() const { return *homeIndex_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -160,6 +163,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<const HomeIndex> homeIndex_;
     bool started_ = false;
     bool stopped_ = false;
 };
