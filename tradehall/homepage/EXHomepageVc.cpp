@@ -149,7 +149,9 @@ void EXHomepageVc::reloadHomeData() {
             self->applyHomeModel(model);
         },
         [](const rx::Error&) {}));
-    refreshAccountData();
+    // A page out of sight asks for the account at its next appearance, so a
+    // login ended elsewhere never meets a request of its own.
+    if (window() && !presentedViewController()) refreshAccountData();
 }
 
 void EXHomepageVc::refreshAccountData() {
@@ -284,7 +286,8 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
     std::vector<std::string> texts;
     switch (type) {
         case T::offLine:
-            return {"OSTRELL", {Keelbase::localized("other_2"), Keelbase::localized("other_1")}};
+            // The section's login button comes with the home sections.
+            return {"OSTRELL", {Keelbase::localized("other_2")}};
         case T::onLine:
         case T::account:
         case T::japanAccount: {
