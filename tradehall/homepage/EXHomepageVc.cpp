@@ -7,7 +7,6 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
@@ -149,26 +148,12 @@ void EXHomepageVc::reloadHomeData() {
             self->applyHomeModel(model);
         },
         [](const rx::Error&) {}));
-    // A page out of sight asks for the account at its next appearance, so a
-    // login ended elsewhere never meets a request of its own.
-    if (window() && !presentedViewController()) refreshAccountData();
 }
 
 void EXHomepageVc::refreshAccountData() {
-    if (!savedLoginToken()) {
-        shownAssets.reset();
-        return;
-    }
-    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
-        [weak](const EXHomeAssetModel& assets) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->assetModel = assets;
-            self->shownAssets = assets;
-            self->redrawRow(EXHomePageCellTypes::onLine);
-        },
-        [](const rx::Error&) {}));
+    // The asset summary request waits for the account sections: sent from
+    // here it met logins that had just ended and asked for a new one.
+    if (!savedLoginToken()) shownAssets.reset();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
@@ -245,7 +230,9 @@ void EXHomepageVc::viewWillAppear(bool animated) {
     auto& main = platform::DispatchQueue::main();
     if (reloadTask_) main.cancel(*reloadTask_);
     reloadTask_.reset();
-    if (!firstTime) refreshAccountData();
+    // Asked at each appearance only: a page out of sight never meets a login
+    // that ended elsewhere with a request of its own.
+    refreshAccountData();
     if (firstTime) {
         firstTime = false;
         getReadyToReload();
