@@ -16,6 +16,7 @@
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -207,7 +208,7 @@ void EXAssetsListContentVc::onToolBarAction(EXAssetToolBarAction action) {
     }
     if (!names.empty() || EXAppConfigManager::shared()->cfgModel().lever_open != "1") return;
     auto search = EXLeverageCoinSearchVc::create();
-    search->type = 1;
+    search->type = EXLeverageCoinSearchType::transfer;
     if (auto nav = navigationController()) nav->pushViewController(search, true);
 }
 
