@@ -1,5 +1,7 @@
 #include <boost/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/margin/EXLeverageHistoryView.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -246,6 +250,44 @@ TEST_F(MarginOrdersJourney, TheMarginOrdersScreenFiltersBothListsAndOpensAFilled
     ASSERT_TRUE(waitUntil([&] { return !received("lever/order/list/new").empty(); }, 5)) << screen();
     EXPECT_EQ(leverParam(received("lever/order/list/new").back().params, "symbol"), "ethusdt");
     EXPECT_EQ(leverParam(received("lever/order/list/new").back().params, "side"), "SELL");
+    settle(1);
+}
+
+// On the borrow screen a person picks another margin pair through the pair
+// search: the typed key narrows the list to pairs whose name holds it, and
+// the chosen pair becomes the screen's, whose account is then asked for.
+TEST_F(MarginOrdersJourney, ThePairSearchChangesTheBorrowScreensPair) {
+    std::string other;
+    for (const auto& [symbol, quote] : exchange().catalogue().pairQuotes())
+        if (quote.lever && symbol != "btcusdt" && quote.quote == "USDT" && other.empty())
+            other = quote.base + "/" + quote.quote;
+    ASSERT_FALSE(other.empty()) << "the catalogue has a second margin pair";
+    toTheMarginTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Borrow/Repay");
+    auto panel = onScreen<Tradehall::EXLeverDropDownPanel>();
+    ASSERT_TRUE(panel) << screen();
+    tap(*panel->borrowBtn);
+    ASSERT_TRUE(showsSoon("BTC/USDT Margin account", 5)) << screen();
+
+    // The row takes the touch over its title.
+    tapRowOf("BTC/USDT Margin account");
+    ASSERT_TRUE(showsFieldSoon("Search")) << screen();
+    ASSERT_TRUE(showsSoon("BTC/USDT", 5)) << screen();
+    std::string key = other.substr(0, other.find('/'));
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    fill("Search", key);
+    settle(0.5);
+    ASSERT_TRUE(showsSoon(other, 2)) << screen();
+    EXPECT_FALSE(shows("BTC/USDT")) << "only pairs whose name holds " << key << ":\n" << screen();
+    mark();
+    tap(other);
+    ASSERT_TRUE(showsSoon(other + " Margin account", 5)) << screen();
+    EXPECT_FALSE(shows("Search")) << "the search leaves once a pair is chosen:\n" << screen();
+    ASSERT_TRUE(waitUntil([&] { return !received("lever/finance/symbol/balance").empty(); }, 5)) << screen();
+    std::string symbol = other;
+    std::erase(symbol, '/');
+    EXPECT_EQ(leverParam(received("lever/finance/symbol/balance").back().params, "symbol"), symbol);
     settle(1);
 }
 
