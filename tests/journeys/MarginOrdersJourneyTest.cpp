@@ -101,7 +101,7 @@ protected:
 };
 
 // On the margin tab a limit buy typed far below the market rests in the
-// margin account, goes out once for two quick taps, shows in the open orders
+// margin account, goes out once for a second tap while its reply is out, shows in the open orders
 // and its cancel takes it off and frees the funds; a market sell then fills
 // against the market and pays the margin account.
 TEST_F(MarginOrdersJourney, AMarginLimitBuyRestsAndIsCancelledAndAMarketSellFills) {
@@ -111,11 +111,18 @@ TEST_F(MarginOrdersJourney, AMarginLimitBuyRestsAndIsCancelledAndAMarketSellFill
     retype("Buy price", low);
     fill("Amount(BTC)", "0.01");
     settle(1.1);
+    // The reply is held back: a second tap while it is out sends nothing
+    // (the loading cover takes it).
+    exchange().script({.path = "lever/order/create", .delay = 3});
     mark();
-    auto buy = find("Buy BTC");
-    ASSERT_FALSE(buy.empty()) << screen();
-    tapTwice(*buy.front().view, 0.2);
-    ASSERT_TRUE(waitUntil([&] { return !received("lever/order/create").empty(); }, 5)) << screen();
+    const auto buyAt = find("Buy BTC");
+    ASSERT_FALSE(buyAt.empty()) << screen();
+    const auto& r = buyAt.front().frame;
+    tap("Buy BTC");
+    settle(1.5);
+    tapAt({r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2});
+    ASSERT_TRUE(waitUntil([&] { return !received("lever/order/create").empty(); }, 120)) << screen();
+    exchange().resetFaults();
     settle(1);
     const auto created = received("lever/order/create");
     ASSERT_EQ(created.size(), 1u) << "one order for two taps";
