@@ -139,13 +139,26 @@ std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double 
 // out once per thread and kept.
 const NumberedPattern* numberedFor(const std::string& pattern, const Locale& locale, const TimeZone& zone) {
     thread_local std::map<std::string, NumberedPattern> decided;
+    // Lists format row after row alike: the last answer, without building a key.
+    thread_local struct {
+        std::string pattern, locale, zone;
+        const NumberedPattern* answer = nullptr;
+        bool known = false;
+    } last;
+    if (last.known && last.pattern == pattern && last.locale == locale.identifier() &&
+        last.zone == zone.identifier())
+        return last.answer;
     constexpr std::size_t kMaxDecided = 32;
+    const auto remember = [&](const NumberedPattern* answer) {
+        last = {pattern, locale.identifier(), zone.identifier(), answer, true};
+        return answer;
+    };
     std::string key = pattern;
     key += '\0';
     key += locale.identifier();
     key += '\0';
     key += zone.identifier();
-    if (auto it = decided.find(key); it != decided.end()) return it->second.numbered ? &it->second : nullptr;
+    if (auto it = decided.find(key); it != decided.end()) return remember(it->second.numbered ? &it->second : nullptr);
     NumberedPattern result;
     if (auto parsed = parseNumbered(pattern)) {
         result = std::move(*parsed);
@@ -157,9 +170,12 @@ const NumberedPattern* numberedFor(const std::string& pattern, const Locale& loc
         const auto ours = writeNumbered(result, kProbe, zone);
         result.numbered = format && ours && icu_support::toUtf8(written) == *ours;
     }
-    if (decided.size() >= kMaxDecided) decided.clear();
+    if (decided.size() >= kMaxDecided) {
+        decided.clear();
+        last.known = false;
+    }
     const auto& stored = decided.emplace(std::move(key), std::move(result)).first->second;
-    return stored.numbered ? &stored : nullptr;
+    return remember(stored.numbered ? &stored : nullptr);
 }
 
 }  // namespace
