@@ -25,7 +25,7 @@
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"

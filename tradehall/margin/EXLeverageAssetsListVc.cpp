@@ -26,7 +26,7 @@
 #include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -36,10 +36,6 @@ namespace Tradehall {
 namespace {
 
 constexpr const char* kLeverMasked = "*****";
-// The pair search's kinds this page opens it with.
-constexpr int kSearchForTransfer = 1;
-constexpr int kSearchForBorrow = 2;
-
 std::string lowerAssetText(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -275,7 +271,7 @@ void EXLeverageAssetsListVc::hideZeroBalances(bool on) {
     runFilter();
 }
 
-void EXLeverageAssetsListVc::openPairSearch(int type) {
+void EXLeverageAssetsListVc::openPairSearch(EXLeverageCoinSearchType type) {
     auto nav = navigationController();
     if (!nav) return;
     auto search = EXLeverageCoinSearchVc::create();
@@ -286,7 +282,8 @@ void EXLeverageAssetsListVc::openPairSearch(int type) {
 
 void EXLeverageAssetsListVc::handleToolBarAction(EXAssetToolBarAction action) {
     if (action == EXAssetToolBarAction::transfer || action == EXAssetToolBarAction::borrow) {
-        const int type = action == EXAssetToolBarAction::transfer ? kSearchForTransfer : kSearchForBorrow;
+        const auto type = action == EXAssetToolBarAction::transfer ? EXLeverageCoinSearchType::transfer
+                                                                   : EXLeverageCoinSearchType::borrow;
         std::weak_ptr<EXLeverageAssetsListVc> weak =
             std::static_pointer_cast<EXLeverageAssetsListVc>(shared_from_this());
         if (EXLeverageAlertView::shouldAsk()) {

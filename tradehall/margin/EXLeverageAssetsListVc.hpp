@@ -12,6 +12,7 @@
 #include "tradehall/assets/EXAssetSearchHeader.hpp"
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/models/EXAssetToolBarAction.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
 
@@ -101,7 +102,7 @@ public:
 
 private:
     void runFilter();
-    void openPairSearch(int type);
+    void openPairSearch(EXLeverageCoinSearchType type);
     void endRefresh();
     rx::DisposeBag bag_;
     // Each load's number: only the newest load's reply is applied.

@@ -16,14 +16,12 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 
 namespace Tradehall {
 
 namespace {
-
-constexpr int kJournalPairSearch = 3;
 
 std::shared_ptr<platform::UILabel> journalLabel(bool title, platform::NSTextAlignment alignment) {
     auto label = platform::UILabel::create();
@@ -330,7 +328,7 @@ void EXLeverageJournalVc::didSelectAtIdxPathWithIdx(const platform::NSIndexPath&
     auto nav = navigationController();
     if (!nav) return;
     auto search = EXLeverageCoinSearchVc::create();
-    search->type = kJournalPairSearch;
+    search->type = EXLeverageCoinSearchType::journal;
     std::weak_ptr<EXLeverageJournalVc> weak = std::static_pointer_cast<EXLeverageJournalVc>(shared_from_this());
     search->backCoinNameBlock = [weak](const std::string& name) {
         if (auto screen = weak.lock()) screen->pickCoinMap(name);

@@ -26,6 +26,7 @@
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
