@@ -11,6 +11,7 @@
 
 namespace ExchangeSim {
 
+class AccountDeletion;
 class AccountEndpoints;
 class ApiEndpoints;
 class AssetBalances;
@@ -20,6 +21,7 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class GestureLocks;
 class Journals;
 class Ledger;
 class MarginExchange;
@@ -134,6 +136,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    GestureLocks& gestureLocks() { return *gestureLocks_; }
+    AccountDeletion& accountDeletion() { return *accountDeletion_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -160,6 +164,8 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<GestureLocks> gestureLocks_;
+    std::shared_ptr<AccountDeletion> accountDeletion_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -242,10 +242,10 @@ std::string EXAppConfigManager::ncCaptchaUrl() const {
 
 std::string EXAppConfigManager::safeWithdrawHours() const {
     const auto& w = cfgModel_.update_safe_withdraw;
-    if (isOn(w.is_open) && !w.hour.empty()) {
-        const long long hours = integerOrZero(w.hour);
-        if (hours >= 0 && hours <= 100) return w.hour;
-    }
+    // Only a whole number is shown: a text that is none is no period at all.
+    const bool whole = !w.hour.empty() && w.hour.size() <= 3 &&
+                       std::all_of(w.hour.begin(), w.hour.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (isOn(w.is_open) && whole && integerOrZero(w.hour) <= 100) return w.hour;
     return "48";
 }
 

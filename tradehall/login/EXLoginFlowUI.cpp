@@ -11,6 +11,7 @@
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
+#include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -79,7 +80,11 @@ void completeLogin(const std::string& token, const std::string& quickToken, cons
         [done] {
             auto& ui = EXLoginFlowUI::shared();
             ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
-            ui.dismissLoginFlow([] { EXGameJumpManager::shareInstance().presentAuthorVc(); });
+            // Without a quick-unlock method the prompt to set one follows the login.
+            ui.dismissLoginFlow([] {
+                if (GesstureAlertVC::isDue()) return GesstureAlertVC::pushGestureAlertVc();
+                EXGameJumpManager::shareInstance().presentAuthorVc();
+            });
             // The identity allowance is this user's from now on, not the last one's.
             EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
             if (done) done(true);

@@ -21,6 +21,7 @@
 #include "tradehall/profile/EXInviteVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/web/EXZenDeskManger.hpp"

@@ -45,7 +45,7 @@ Reply sessionReply(const Accounts::Outcome<Accounts::Session>& outcome) {
 }
 
 json::value profileJson(const Accounts::Profile& a) {
-    return json::object{{"id", std::stoll(a.uid)},
+    json::object profile{{"id", std::stoll(a.uid)},
                         {"nickName", a.nickName.empty() ? "trader" + a.uid : a.nickName},
                         {"inviteCode", "TV" + a.uid},
                         {"inviteUrl", "https://www.trovane.example/register?inviteCode=TV" + a.uid},
@@ -56,6 +56,12 @@ json::value profileJson(const Accounts::Profile& a) {
                         {"googleStatus", a.googleAuth ? "1" : "0"},
                         {"authLevel", "1"},
                         {"userAccount", maskedAccount(a.email.empty() ? a.mobile : a.email)}};
+    for (const auto& [key, value] : a.extra) {
+        boost::system::error_code ec;
+        auto parsed = json::parse(value, ec);
+        if (!ec) profile[key] = std::move(parsed);
+    }
+    return profile;
 }
 
 std::string tokenOf(const Request& r) {

@@ -288,7 +288,7 @@ Accounts::Outcome<Accounts::Profile> Accounts::profile(const std::string& sessio
     auto key = sessionAccount(sessionToken);
     const Account* a = find(key ? *key : std::string(kDemoEmail));
     if (!a) return accountRefusal(kLoginExpired, "login expired");
-    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName};
+    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName, a->extra};
 }
 
 Accounts::Outcome<Accounts::Done> Accounts::setNickname(const std::string& sessionToken, const std::string& nickName) {
@@ -439,6 +439,53 @@ std::string Accounts::newQuickToken(const std::string& key) {
     const std::string quick = newToken("quick");
     quickTokens_[quick] = key;
     return quick;
+}
+
+std::optional<std::string> Accounts::accountOfQuickToken(const std::string& quickToken) const {
+    std::lock_guard lock(mutex_);
+    auto it = quickTokens_.find(quickToken);
+    if (quickToken.empty() || it == quickTokens_.end() || !find(it->second)) return std::nullopt;
+    return it->second;
+}
+
+std::string Accounts::uidOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a ? a->uid : std::string();
+}
+
+bool Accounts::passwordMatches(const std::string& account, const std::string& password) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a && !password.empty() && a->password == password;
+}
+
+bool Accounts::secondFactorsPass(const std::string& account, const std::string& smsCode, const std::string& mailCode,
+                                 const std::string& googleCode, bool withMail) {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a) return false;
+    if (a->googleAuth && googleCode != kGoogleCode) return false;
+    if (!a->mobile.empty() && !takeCode(a->mobile, smsCode)) return false;
+    return !withMail || a->email.empty() || takeCode(a->email, mailCode);
+}
+
+void Accounts::revokeQuickToken(const std::string& quickToken) {
+    std::lock_guard lock(mutex_);
+    quickTokens_.erase(quickToken);
+}
+
+void Accounts::closeAccount(const std::string& account) {
+    std::lock_guard lock(mutex_);
+    accounts_.erase(account);
+    std::erase_if(sessions_, [&](const auto& entry) { return entry.second == account; });
+    std::erase_if(quickTokens_, [&](const auto& entry) { return entry.second == account; });
+    codes_.erase(account);
+}
+
+void Accounts::setProfileField(const std::string& account, const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    if (auto* a = find(account)) a->extra[key] = value;
 }
 
 }  // namespace ExchangeSim

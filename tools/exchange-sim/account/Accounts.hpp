@@ -85,6 +85,7 @@ public:
         std::string country;
         bool googleAuth = false;
         std::string nickName;  // empty until the user sets one
+        std::map<std::string, std::string> extra;  // fields other areas keep, as JSON texts
     };
     struct Identity {
         std::string name;
@@ -172,6 +173,23 @@ public:
     // The account (e-mail address or phone number) whose open session the token is.
     std::optional<std::string> accountOfToken(const std::string& token) const;
 
+    // What the security area asks of an account (its key: e-mail address or phone number).
+    std::optional<std::string> accountOfQuickToken(const std::string& quickToken) const;
+    std::string uidOf(const std::string& account) const;
+    bool passwordMatches(const std::string& account, const std::string& password) const;
+    // Whether the codes of the account's second factors are right: the
+    // texted one where it has a phone, the mailed one where it has an e-mail
+    // address and `withMail` asks for it, the authenticator's where it is on.
+    // Matching codes are used up.
+    bool secondFactorsPass(const std::string& account, const std::string& smsCode, const std::string& mailCode,
+                           const std::string& googleCode, bool withMail);
+    void revokeQuickToken(const std::string& quickToken);
+    // Closes the account for good: its sessions and quick tokens end and it can log in no more.
+    void closeAccount(const std::string& account);
+    // A field the profile reply carries besides its own (set by other areas),
+    // as the JSON text of its value.
+    void setProfileField(const std::string& account, const std::string& key, const std::string& jsonValue);
+
 private:
     struct Account {
         std::string email;
@@ -181,6 +199,7 @@ private:
         std::string uid;
         bool googleAuth = false;
         std::string nickName;
+        std::map<std::string, std::string> extra;
     };
     struct Pending {  // a registration between its first step and its password
         std::string country;

@@ -17,6 +17,7 @@
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
 #include "tradehall/profile/EXMEVC.hpp"

@@ -143,7 +143,7 @@ std::shared_ptr<platform::UIViewController> makeLoginScreen(EXLoginForm form) {
         case EXLoginForm::reLogin:
             return EXReLoginVC::create();
         case EXLoginForm::gestureUnlock:
-            return GestureValidationVC::create(GestureValidationVC::kLoginUnlock);
+            return GestureValidationVC::create(GestureValidationType::login);
         case EXLoginForm::login:
             break;
     }
@@ -195,6 +195,7 @@ public:
             case platform::LABiometryType::FaceID:
                 return "2";
             case platform::LABiometryType::None:
+            case platform::LABiometryType::Other:
                 break;
         }
         return "0";

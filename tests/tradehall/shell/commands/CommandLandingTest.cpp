@@ -14,6 +14,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
@@ -131,7 +132,7 @@ public:
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
         RegionManager::shared().regionEntity.reset();
-        EXOTCSafetyCheckVm::shared().presentingVc.reset();
+        EXOTCSafetyCheckVm::shared().currentVc.reset();
         EXRouterHandler::shared().lastVc = nullptr;
         EXTabAnchor::shared().currentViewController = nullptr;
     }
@@ -639,7 +640,7 @@ TEST_F(CommandLanding, PaymentSetUpStopsAtTheSafetySheetUntilTheBasicsAreDone) {
     jump("setUp");
     expectLanding(land(), {0, T(typeid(EXHomepageVc))}, "setUp unchecked");
     EXPECT_TRUE(EXAlert::isCurrentlyDisplaying());
-    EXPECT_EQ(EXOTCSafetyCheckVm::shared().presentingVc.lock(), tab<EXHomepageVc>());
+    EXPECT_EQ(EXOTCSafetyCheckVm::shared().currentVc.lock(), tab<EXHomepageVc>());
     EXAlert::dismiss();
     platform::RunLoop::advance(1);
 }
