@@ -490,13 +490,15 @@ void Journey::logInAsDemo(bool keepLockPrompt) {
     type(codeFor(mail));
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
     settle(2);
-    if (keepLockPrompt) return;
+    if (!keepLockPrompt) passLockPrompt();
+}
+
+void Journey::passLockPrompt() {
     // A login without a quick-unlock method brings its prompt; most journeys pass it by.
-    if (waitUntil([&] { return lockPromptShown(); }, 3)) {
-        tap(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"));
-        ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
-        settle(1);
-    }
+    if (!waitUntil([&] { return lockPromptShown(); }, 3)) return;
+    tap(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"));
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    settle(1);
 }
 
 bool Journey::lockPromptShown() const {

@@ -137,6 +137,8 @@ protected:
     void logInAsDemo(bool keepLockPrompt = false);
     // Whether the prompt to set a quick unlock is the screen in front.
     bool lockPromptShown() const;
+    // Closes that prompt with its "not now" when it comes up after a login.
+    void passLockPrompt();
     // The account's latest mailed or texted code.
     std::string codeFor(const std::string& account) const;
 

@@ -117,6 +117,7 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     EXPECT_GE(afterProfile, 0);
     EXPECT_LE(afterProfile, 1.0);
     ASSERT_TRUE(Tradehall::savedLoginToken().has_value());
+    passLockPrompt();
 
     // The new account's assets: while its balances load, nothing of the demo account shows.
     tap("Assets");

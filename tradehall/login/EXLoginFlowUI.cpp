@@ -11,7 +11,6 @@
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
-#include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -32,6 +31,10 @@ EXLoginFlowUI& EXLoginFlowUI::shared() {
 
 std::shared_ptr<EXLoginFlowUI> EXLoginFlowUI::install(std::shared_ptr<EXLoginFlowUI> impl) {
     return loginFlowUISlot().install(std::move(impl));
+}
+
+void EXLoginFlowUI::loginCompleted() {
+    EXGameJumpManager::shareInstance().presentAuthorVc();
 }
 
 void EXScreenLoginFlowUI::showSuccess(const std::string& text) {
@@ -80,11 +83,7 @@ void completeLogin(const std::string& token, const std::string& quickToken, cons
         [done] {
             auto& ui = EXLoginFlowUI::shared();
             ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
-            // Without a quick-unlock method the prompt to set one follows the login.
-            ui.dismissLoginFlow([] {
-                if (GesstureAlertVC::isDue()) return GesstureAlertVC::pushGestureAlertVc();
-                EXGameJumpManager::shareInstance().presentAuthorVc();
-            });
+            ui.dismissLoginFlow([] { EXLoginFlowUI::shared().loginCompleted(); });
             // The identity allowance is this user's from now on, not the last one's.
             EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
             if (done) done(true);

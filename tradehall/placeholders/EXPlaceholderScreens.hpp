@@ -12,7 +12,7 @@
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/placeholders/EXStandInVC.hpp"
-#include "tradehall/security/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 
 namespace Tradehall {
 

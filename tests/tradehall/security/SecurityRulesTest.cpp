@@ -14,12 +14,13 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/security/EXAccountDeleteController.hpp"
 #include "tradehall/security/EXAccountDeleteViews.hpp"
-#include "tradehall/security/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/security/FingerPrintVerify.hpp"
 #include "tradehall/security/GestureValidationVC.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
@@ -364,6 +365,7 @@ TEST_F(SecurityRules, TheIdentityCheckSaysTradingOnlyForSceneOne) {
 
 TEST_F(SecurityRules, APickedItemOpensItsScreenOnTheAskingStackAndNothingOnceThatScreenIsGone) {
     configure("0");
+    ScopedSafetyItemScreens screens(std::make_shared<ShellSafetyItemScreens>());
     auto nav = platform::UINavigationController::create(platform::UIViewController::create());
     appWindow->setRootViewController(nav);
     auto asking = platform::UIViewController::create();

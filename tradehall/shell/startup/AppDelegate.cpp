@@ -58,6 +58,7 @@
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -471,7 +472,8 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
-    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());
+    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<ShellLoginFlowUI>());
+    seams.safetyScreens = std::make_unique<ScopedSafetyItemScreens>(std::make_shared<ShellSafetyItemScreens>());
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     return seams;

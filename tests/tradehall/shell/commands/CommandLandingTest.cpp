@@ -638,7 +638,8 @@ TEST_F(CommandLanding, PaymentSetUpStopsAtTheSafetySheetUntilTheBasicsAreDone) {
     setLoggedIn(true);
     UserInfoEntity::sharedInstance()->googleStatus = "0";
     jump("setUp");
-    expectLanding(land(), {0, T(typeid(EXHomepageVc))}, "setUp unchecked");
+    // The basic checks list what is missing in a sheet.
+    expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 1}, "setUp unchecked");
     EXPECT_TRUE(EXAlert::isCurrentlyDisplaying());
     EXPECT_EQ(EXOTCSafetyCheckVm::shared().currentVc.lock(), tab<EXHomepageVc>());
     EXAlert::dismiss();

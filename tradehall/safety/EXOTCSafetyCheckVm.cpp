@@ -1,13 +1,10 @@
-#include "tradehall/security/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/profile/EXMyInfoVC.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
@@ -126,30 +123,29 @@ bool EXOTCSafetyCheckVm::checkKyc(const std::shared_ptr<platform::UIViewControll
 
 void EXOTCSafetyCheckVm::openSafetyItem(SafetyTypes type) {
     auto vc = currentVc.lock();
-    if (!vc) return;
-    switch (type) {
-        case SafetyTypes::nickName:
-            return pushOn(vc, EXMyInfoVC::create());
-        case SafetyTypes::bindPhone:
-            return pushOn(vc, EXMoblieBindingVC::create());
-        case SafetyTypes::bindGoogle:
-            return pushOn(vc, EXGoogleBindingVC::create());
-        case SafetyTypes::bindGoolgeOrPhone:
-            return pushOn(vc, EXSecurityCenterVC::create());
-        case SafetyTypes::reaName:
-            if (UserInfoEntity::sharedInstance()->authLevel == "0") {
-                platform::DispatchQueue::main().asyncAfter(
-                    0.1, [] { EXAlert::showWarning(LanguageTools::getString("noun_login_pending")); });
-                return;
-            }
-            return pushOn(vc, EXRealNameCertificationChooseVC::create());
-        case SafetyTypes::paypwd:
-            return pushOn(vc, EXChangeOTCPWVC::create());
-        case SafetyTypes::payType:
-            return pushOn(vc, EXOTCSupportPaymentMethodVc::create());
-        case SafetyTypes::none:
-            return;
+    if (!vc || type == SafetyTypes::none) return;
+    if (type == SafetyTypes::reaName && UserInfoEntity::sharedInstance()->authLevel == "0") {
+        platform::DispatchQueue::main().asyncAfter(
+            0.1, [] { EXAlert::showWarning(LanguageTools::getString("noun_login_pending")); });
+        return;
     }
+    if (auto screen = EXSafetyItemScreens::shared().screenFor(type)) pushOn(vc, screen);
+}
+
+namespace {
+
+platform::SeamSlot<EXSafetyItemScreens, QuietSafetyItemScreens>& safetyItemScreensSlot() {
+    return platform::AppContext::current().get<platform::SeamSlot<EXSafetyItemScreens, QuietSafetyItemScreens>>();
+}
+
+}  // namespace
+
+EXSafetyItemScreens& EXSafetyItemScreens::shared() {
+    return safetyItemScreensSlot().get();
+}
+
+std::shared_ptr<EXSafetyItemScreens> EXSafetyItemScreens::install(std::shared_ptr<EXSafetyItemScreens> impl) {
+    return safetyItemScreensSlot().install(std::move(impl));
 }
 
 }  // namespace Tradehall

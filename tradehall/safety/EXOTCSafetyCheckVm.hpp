@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "tradehall/views/alerts/SafeSetItem.hpp"
 
 namespace platform {
@@ -12,6 +13,28 @@ class UIViewController;
 namespace Tradehall {
 
 class EXOTCSafetyAlert;
+
+// The set-up screen of each checklist item (the nickname, the bindings, the
+// identity, the fund password, the payment methods), made by the program,
+// which knows the features above the checks.
+class EXSafetyItemScreens {
+public:
+    virtual ~EXSafetyItemScreens() = default;
+    // A new screen for the item; none for `none`.
+    virtual std::shared_ptr<platform::UIViewController> screenFor(SafetyTypes type) = 0;
+
+    // The implementation handed in, or one that opens nothing before one is.
+    static EXSafetyItemScreens& shared();
+    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    static std::shared_ptr<EXSafetyItemScreens> install(std::shared_ptr<EXSafetyItemScreens> impl);
+};
+
+class QuietSafetyItemScreens : public EXSafetyItemScreens {
+public:
+    std::shared_ptr<platform::UIViewController> screenFor(SafetyTypes) override { return nullptr; }
+};
+
+using ScopedSafetyItemScreens = platform::ScopedSeam<EXSafetyItemScreens>;
 
 // The checks before a sensitive action: each reads the current user and the
 // configuration afresh, answers true when the action may go on, and
