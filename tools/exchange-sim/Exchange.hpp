@@ -25,6 +25,7 @@ class Ledger;
 class MarginExchange;
 class MarketStream;
 class Profiles;
+class Security;
 class QuantBots;
 class Shell;
 class SpotExchange;
@@ -134,6 +135,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The signed-in users' second factors and passwords.
+    Security& security() { return *security_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -160,6 +163,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<Security> security_;
     bool started_ = false;
     bool stopped_ = false;
 };
