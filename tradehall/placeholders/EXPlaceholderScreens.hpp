@@ -11,6 +11,7 @@
 #include "tradehall/models/EXAccountType.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/placeholders/EXSecurityCenterStandIn.hpp"
 #include "tradehall/placeholders/EXStandInVC.hpp"
 
 namespace Tradehall {
@@ -34,15 +35,11 @@ TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, "menus_rewardCenter", TRADEHAL
 TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, "common_action_inviteFriend", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, "otcSafeAlert_text_otcPwd", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, "otcSafeAlert_action_bindGoogle", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
