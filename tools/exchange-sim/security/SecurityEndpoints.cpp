@@ -59,7 +59,10 @@ void SecurityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
             auto known = weakAccounts.lock();
             if (!held || !known) return failure("500", "server stopping", 500);
             const std::string op = r.textParam("operationType");
-            auto account = known->accountOfToken(r.header("exchange-token"));
+            const std::string token = r.header("exchange-token");
+            auto account = known->accountOfToken(token);
+            // A token that opened no session is the demo account's, as for the profile.
+            if (!account && !token.empty()) account = std::string(AccountEndpoints::kDemoEmail);
             const bool own = bySms ? Security::takesSmsOperation(op) : Security::takesEmailOperation(op);
             if (!own || !account) return known->sendCode(r, bySms);
             return securityReply(bySms ? held->sendSms(*account, op, r.textParam("mobile"))
