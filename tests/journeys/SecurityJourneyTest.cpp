@@ -200,7 +200,7 @@ TEST_F(SecurityJourney, TheCentreShowsTheLevelAndARowPerMethod) {
     }
     ASSERT_TRUE(showsSoon("Delete account")) << screen();
     EXPECT_FALSE(received("getDeleteAccountStatus").empty());
-    EXPECT_TRUE(shows("Not linked")) << screen();
+    EXPECT_TRUE(shows("Not bound")) << screen();
     EXPECT_NEAR(centre->mainView()->header->progress->progress(), 1.0 / 3, 1e-6);
     docsPicture("tradehall-security-centre.png");
     // A method row opens its screen; back returns to the centre.

@@ -36,6 +36,8 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/security/SecurityEndpoints.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
@@ -102,6 +104,8 @@ bool Exchange::start(std::string* error) {
     WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
     profiles_ = std::make_shared<Profiles>();
     ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
+    security_ = std::make_shared<Security>(accounts_->sharedModel(), options_.seed);
+    SecurityEndpoints::install(server_, *api_, accounts_, security_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,

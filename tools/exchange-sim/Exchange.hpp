@@ -27,6 +27,7 @@ class Ledger;
 class MarginExchange;
 class MarketStream;
 class Profiles;
+class Security;
 class QuantBots;
 class Shell;
 class SpotExchange;
@@ -136,6 +137,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The signed-in users' second factors and passwords.
+    Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
     // Every account's money, of every area.
@@ -164,6 +167,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
     bool started_ = false;

@@ -15,6 +15,12 @@
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/security/EXAccountDeleteController.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXChangePWVC.hpp"
+#include "tradehall/security/EXEmailBindingVC.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
+#include "tradehall/security/EXMoblieBindingVC.hpp"
+#include "tradehall/security/EXMoblieOneVC.hpp"
 #include "tradehall/security/EXSecurityStandIns.hpp"
 #include "tradehall/security/FingerPrintVerify.hpp"
 #include "tradehall/security/SecurityText.hpp"
@@ -310,9 +316,17 @@ void EXSecurityView::openRow(const EXSecurityEntity& row) {
     if (!host || !host->navigationController()) return;
     const auto user = UserInfoEntity::sharedInstance();
     switch (row.type) {
-        case EXSecurityEntityTyep::phone:
+        case EXSecurityEntityTyep::phone: {
             if (!user->mobileNumber.empty()) return pushWithWarning(EXMoblieOneVC::create(), false);
-            return pushWithWarning(EXMoblieBindingVC::create(), false);
+            auto binding = EXMoblieBindingVC::create();
+            std::weak_ptr<platform::UIViewController> weakHost = host;
+            binding->clickBlock = [weakHost] {
+                auto screen = weakHost.lock();
+                if (auto nav = screen ? screen->navigationController() : nullptr)
+                    nav->pushViewController(EXGoogleBindingVC::create(), true);
+            };
+            return pushWithWarning(binding, false);
+        }
         case EXSecurityEntityTyep::mail:
             return pushWithWarning(EXEmailBindingVC::create(), !user->email.empty());
         case EXSecurityEntityTyep::gooleAuth:

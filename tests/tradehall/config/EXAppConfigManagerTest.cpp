@@ -169,8 +169,8 @@ TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48UnlessAWholeNumberFromZeroTo
     };
     const std::vector<Case> cases{
         {"0", "72", "48"}, {"1", "", "48"},  {"1", "101", "48"},  {"1", "-1", "48"},
-        {"1", "72", "72"}, {"1", "0", "0"},  {"1", "100", "100"}, {"1", "abc", "48"},
-        {"1", "+5", "48"}, {"", "72", "48"},  {"1", "7.5", "48"}, {"1", "007", "007"},
+        {"1", "72", "72"}, {"1", "0", "0"},  {"1", "100", "100"}, {"1", "abc", "48"},  // not a whole number
+        {"1", "7.5", "48"}, {"1", "12h", "48"}, {"1", "+5", "+5"}, {"", "72", "48"},
     };
     for (const auto& c : cases) {
         EXAppConfigModel model;

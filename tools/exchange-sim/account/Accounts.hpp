@@ -173,6 +173,28 @@ public:
     // The account (e-mail address or phone number) whose open session the token is.
     std::optional<std::string> accountOfToken(const std::string& token) const;
 
+    // --- What the security area changes of an account (by its key) ---
+    Outcome<Profile> profileOf(const std::string& account) const;
+    // Sends a fresh code to a phone number or e-mail address, for `why`.
+    void sendCode(const std::string& target, const std::string& why);
+    // Whether `code` is the last one sent to `target`; a matching code is used up.
+    bool takeCodeOf(const std::string& target, const std::string& code);
+    // The account's authenticator: with a bound key the code of the current
+    // (or the previous) 30-second step, without one the fixed demo code.
+    bool googleCodePasses(const std::string& account, const std::string& code) const;
+    static std::string googleCodeOfKey(const std::string& key);
+    static bool keyCodePasses(const std::string& key, const std::string& code);
+    std::string googleCodeOf(const std::string& account) const;
+    // Binds an authenticator key (on) or drops it (off).
+    void setGoogleKey(const std::string& account, const std::string& key, bool on);
+    // A phone number or e-mail address no other account holds.
+    Outcome<Done> setMobile(const std::string& account, const std::string& country, const std::string& mobile);
+    Outcome<Done> setEmail(const std::string& account, const std::string& email);
+    bool passwordIs(const std::string& account, const std::string& password) const;
+    // A new login password; the account's sessions and quick logins end.
+    Outcome<Done> changePassword(const std::string& account, const std::string& password);
+    static bool passwordAcceptable(const std::string& password);
+
     // What the security area asks of an account (its key: e-mail address or phone number).
     std::optional<std::string> accountOfQuickToken(const std::string& quickToken) const;
     std::string uidOf(const std::string& account) const;
@@ -200,6 +222,7 @@ private:
         bool googleAuth = false;
         std::string nickName;
         std::map<std::string, std::string> extra;
+        std::string googleKey;  // empty: the fixed demo code
     };
     struct Pending {  // a registration between its first step and its password
         std::string country;
@@ -215,6 +238,7 @@ private:
     };
 
     std::string newCode(const std::string& account, const std::string& why);
+    static bool googlePasses(const Account& a, const std::string& code);
     std::string newToken(std::string_view prefix);
     Account* find(const std::string& key);
     const Account* find(const std::string& key) const;

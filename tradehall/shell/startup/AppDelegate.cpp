@@ -57,6 +57,7 @@
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
@@ -244,6 +245,7 @@ public:
     void isNotificationAuthorized(std::function<void(bool)> completion) override {
         EXGeTuiHandler::shared()->isNotificationAuthorized(std::move(completion));
     }
+    std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return EXSecurityCenterVC::create(); }
 };
 
 // The language packs the applied configuration lists, fetched by the download service.

@@ -2,6 +2,9 @@
 
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
+#include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"

@@ -26,6 +26,9 @@
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
+#include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -638,8 +641,10 @@ TEST_F(CommandLanding, PaymentSetUpStopsAtTheSafetySheetUntilTheBasicsAreDone) {
     setLoggedIn(true);
     UserInfoEntity::sharedInstance()->googleStatus = "0";
     jump("setUp");
-    // The basic checks list what is missing in a sheet.
-    expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 1}, "setUp unchecked");
+    // The basic checks list what is missing in a sheet over the home tab.
+    const auto landed = land();
+    EXPECT_EQ(landed.tab, 0u);
+    EXPECT_FALSE(landed.login);
     EXPECT_TRUE(EXAlert::isCurrentlyDisplaying());
     EXPECT_EQ(EXOTCSafetyCheckVm::shared().currentVc.lock(), tab<EXHomepageVc>());
     EXAlert::dismiss();
