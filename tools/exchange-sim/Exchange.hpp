@@ -11,6 +11,7 @@
 
 namespace ExchangeSim {
 
+class AccountDeletion;
 class AccountEndpoints;
 class ApiEndpoints;
 class AssetBalances;
@@ -20,11 +21,13 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class GestureLocks;
 class Journals;
 class Ledger;
 class MarginExchange;
 class MarketStream;
 class Profiles;
+class Security;
 class QuantBots;
 class Shell;
 class SpotExchange;
@@ -134,6 +137,10 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The signed-in users' second factors and passwords.
+    Security& security() { return *security_; }
+    GestureLocks& gestureLocks() { return *gestureLocks_; }
+    AccountDeletion& accountDeletion() { return *accountDeletion_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -160,6 +167,9 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<Security> security_;
+    std::shared_ptr<GestureLocks> gestureLocks_;
+    std::shared_ptr<AccountDeletion> accountDeletion_;
     bool started_ = false;
     bool stopped_ = false;
 };

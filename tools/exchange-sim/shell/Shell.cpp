@@ -76,6 +76,20 @@ bool Shell::gesturePasses(std::string_view uid, std::string_view pattern) {
     return !uid.empty() && pattern == kGesturePassword;
 }
 
+bool Shell::gestureAccepted(const std::string& uid, const std::string& given) const {
+    std::function<bool(const std::string&, const std::string&)> check;
+    {
+        std::lock_guard lock(mutex_);
+        check = gestureCheck_;
+    }
+    return (check && check(uid, given)) || gesturePasses(uid, given);
+}
+
+void Shell::setGestureCheck(std::function<bool(const std::string&, const std::string&)> check) {
+    std::lock_guard lock(mutex_);
+    gestureCheck_ = std::move(check);
+}
+
 void Shell::setLimited(bool on, std::string msg) {
     std::lock_guard lock(mutex_);
     limited_ = on;

@@ -19,6 +19,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
@@ -134,6 +135,7 @@ public:
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
