@@ -82,6 +82,16 @@ bool LAContext::canEvaluatePolicy(LAError* error) const {
     return e == LAError::None;
 }
 
+bool LAContext::canEvaluatePolicy(LAPolicy policy, LAError* error) const {
+    if (policy == LAPolicy::deviceOwnerAuthentication) return canEvaluatePolicy(error);
+    std::lock_guard lock(standInMutex());
+    const auto& s = DeviceStandIns::shared();
+    LAError e = s.biometricsOnlyError;
+    if (e == LAError::None && s.biometry == LABiometryType::None) e = LAError::BiometryNotAvailable;
+    if (error) *error = e;
+    return e == LAError::None;
+}
+
 LABiometryType LAContext::biometryType() const {
     std::lock_guard lock(standInMutex());
     return DeviceStandIns::shared().biometry;

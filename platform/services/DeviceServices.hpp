@@ -38,15 +38,37 @@ public:
     static void requestAuthorization(PHAccessLevel level, std::function<void(AuthorizationStatus)> handler);
 };
 
-enum class LABiometryType { None, TouchID, FaceID };
-enum class LAError { None, BiometryNotAvailable, BiometryNotEnrolled, UserCancel, AuthenticationFailed, UserFallback };
+// `Other` stands for a sensor kind newer than the program knows.
+enum class LABiometryType { None, TouchID, FaceID, Other };
+// The values are the phone's local-authentication error codes, which the
+// program maps to its texts.
+enum class LAError : int {
+    None = 0,
+    AuthenticationFailed = -1,
+    UserCancel = -2,
+    UserFallback = -3,
+    SystemCancel = -4,
+    PasscodeNotSet = -5,
+    BiometryNotAvailable = -6,
+    BiometryNotEnrolled = -7,
+    BiometryLockout = -8,
+    AppCancel = -9,
+    InvalidContext = -10,
+    NotInteractive = -1004,
+};
+// What an evaluation may fall back to: biometrics only, or the device passcode too.
+enum class LAPolicy : int { deviceOwnerAuthenticationWithBiometrics = 1, deviceOwnerAuthentication = 2 };
 
-// Biometric checks.
+// Biometric checks. The desktop has no sensor: the stand-in answers what
+// `DeviceStandIns` says, so tests and the simulator-backed program script it.
 class LAContext {
 public:
     bool canEvaluatePolicy(LAError* error = nullptr) const;
+    bool canEvaluatePolicy(LAPolicy policy, LAError* error) const;
     LABiometryType biometryType() const;
     void evaluatePolicy(const std::string& localizedReason, std::function<void(bool success, LAError)> reply);
+    // The title of the evaluation's fallback button; empty keeps the platform's own.
+    std::string localizedFallbackTitle;
 };
 
 // Haptics do nothing on a desktop; the count lets tests see the call.
@@ -133,6 +155,8 @@ struct DeviceStandIns {
     LABiometryType biometry = LABiometryType::FaceID;
     LAError biometryError = LAError::None;   // what canEvaluatePolicy reports
     LAError nextEvaluation = LAError::None;  // the next evaluation's outcome
+    // What the biometrics-only policy reports, apart from the device-owner one.
+    LAError biometricsOnlyError = LAError::None;
     bool pushGrant = true;
     UNAuthorizationStatus pushAuthorization = UNAuthorizationStatus::notDetermined;
     // The options each foreground notification was shown with.

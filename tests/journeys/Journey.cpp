@@ -23,7 +23,9 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavController.hpp"
+#include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -385,6 +387,10 @@ void Journey::tap(const UIView& view) {
     tapAt(middle(r));
 }
 
+CGRect Journey::frameOnScreen(const UIView& view) const {
+    return screenRect(view);
+}
+
 void Journey::tapAt(CGPoint point) {
     host_.touch({platform::HostTouch::Phase::Began, point});
     settle(kStep);
@@ -422,6 +428,23 @@ void Journey::drag(CGPoint from, CGPoint to, double seconds) {
     settle(0.5);
 }
 
+void Journey::dragThrough(const std::vector<CGPoint>& points, double secondsPerLeg) {
+    if (points.empty()) return;
+    host_.touch({platform::HostTouch::Phase::Began, points.front()});
+    const int steps = std::max(2, static_cast<int>(secondsPerLeg / kStep));
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const CGPoint from = points[leg - 1];
+        const CGPoint to = points[leg];
+        for (int i = 1; i <= steps; ++i) {
+            settle(kStep);
+            host_.touch({platform::HostTouch::Phase::Moved,
+                         {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}});
+        }
+    }
+    host_.touch({platform::HostTouch::Phase::Ended, points.back()});
+    settle(0.5);
+}
+
 void Journey::hold(CGPoint point, double seconds) {
     look();
     host_.touch({platform::HostTouch::Phase::Began, point});
@@ -453,7 +476,7 @@ std::string Journey::codeFor(const std::string& account) const {
     return exchange_->accounts().lastCode(account);
 }
 
-void Journey::logInAsDemo() {
+void Journey::logInAsDemo(bool keepLockPrompt) {
     const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
     ASSERT_TRUE(showsSoon("Log in")) << screen();
     fill("Email address", mail);
@@ -464,6 +487,23 @@ void Journey::logInAsDemo() {
     type(codeFor(mail));
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
     settle(2);
+    if (!keepLockPrompt) passLockPrompt();
+}
+
+void Journey::passLockPrompt() {
+    // A login without a quick-unlock method brings its prompt; most journeys pass it by.
+    if (!waitUntil([&] { return lockPromptShown(); }, 3)) return;
+    tap(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"));
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    settle(1);
+}
+
+bool Journey::lockPromptShown() const {
+    auto window = platform::UIApplication::shared().keyWindow();
+    auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                      : nullptr;
+    return nav && !nav->viewControllers().empty() &&
+           std::dynamic_pointer_cast<Tradehall::GesstureAlertVC>(nav->viewControllers().back());
 }
 
 }  // namespace journey

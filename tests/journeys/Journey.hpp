@@ -103,10 +103,14 @@ protected:
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // Where a view shows, in screen points.
+    platform::CGRect frameOnScreen(const platform::UIView& view) const;
     // Two quick taps at the middle of a view as shown, `gap` seconds apart
     // (a double tap, or an impatient second press).
     void tapTwice(const platform::UIView& view, double gap = 0.1);
     void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
+    // One finger through every point in turn, then lifted (a drawn pattern).
+    void dragThrough(const std::vector<platform::CGPoint>& points, double secondsPerLeg = 0.15);
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);
@@ -127,8 +131,14 @@ protected:
     ScreenPicture picture(double scale = 2) const;
 
     // --- People ---
-    // From the login prompt on screen: the demo account's e-mail, password and mailed code.
-    void logInAsDemo();
+    // From the login prompt on screen: the demo account's e-mail, password and
+    // mailed code; the prompt to set a quick unlock that follows is passed by
+    // unless kept.
+    void logInAsDemo(bool keepLockPrompt = false);
+    // Whether the prompt to set a quick unlock is the screen in front.
+    bool lockPromptShown() const;
+    // Closes that prompt with its "not now" when it comes up after a login.
+    void passLockPrompt();
     // The account's latest mailed or texted code.
     std::string codeFor(const std::string& account) const;
 

@@ -57,12 +57,12 @@ TEST_F(Journey, EveryTabReadsLoggedOutAndLoggedIn) {
 
     tap("Assets");
     EXPECT_TRUE(showsSoon("Total balance")) << screen();
-    // The demo account has no second factor: withdrawing asks for one in
-    // the application's alert, whose button is a filled brand-yellow face.
+    // The demo account has no second factor: withdrawing lists it in the
+    // checklist alert, with its set-up and cancel buttons.
     tap("Withdraw");
-    ASSERT_TRUE(showsSoon("I know")) << screen();
-    tap("I know");
-    EXPECT_TRUE(waitUntil([&] { return !shows("I know"); })) << screen();
+    ASSERT_TRUE(showsSoon("Link phone or Google Authenticator")) << screen();
+    tap("Cancel");
+    EXPECT_TRUE(waitUntil([&] { return !shows("Link phone or Google Authenticator"); })) << screen();
     tap("Futures");
     EXPECT_TRUE(showsSoon("Positions", 10, true)) << screen();
     tap("Trade");

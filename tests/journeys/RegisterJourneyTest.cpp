@@ -117,6 +117,9 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     EXPECT_GE(afterProfile, 0);
     EXPECT_LE(afterProfile, 1.0);
     ASSERT_TRUE(Tradehall::savedLoginToken().has_value());
+    passLockPrompt();
+    // The late balances' progress over the screen takes no taps; the tab is tapped once it has gone.
+    ASSERT_TRUE(waitUntil([&] { return onScreen<progresshud::ProgressHUD>() == nullptr; }, 20)) << screen();
 
     // The new account's assets: while its balances load, nothing of the demo account shows.
     tap("Assets");

@@ -68,6 +68,7 @@ protected:
         type(kWithdrawGoogle);
         ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
         settle(2);
+        passLockPrompt();
         tap("Assets");
         ASSERT_TRUE(showsSoon("Total balance")) << screen();
         tap("Withdraw");

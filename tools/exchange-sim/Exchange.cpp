@@ -1,5 +1,7 @@
 #include "exchange-sim/Exchange.hpp"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 
@@ -36,8 +38,13 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/security/SecurityEndpoints.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/quant/QuantEndpoints.hpp"
+#include "exchange-sim/security/AccountDeletion.hpp"
+#include "exchange-sim/security/GestureLocks.hpp"
+#include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -99,6 +106,8 @@ bool Exchange::start(std::string* error) {
     WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
     profiles_ = std::make_shared<Profiles>();
     ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
+    security_ = std::make_shared<Security>(accounts_->sharedModel(), options_.seed);
+    SecurityEndpoints::install(server_, *api_, accounts_, security_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,
@@ -165,6 +174,26 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    gestureLocks_ = std::make_shared<GestureLocks>();
+    LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
+    // Deletion asks the spot side each time: no open order, and nothing held
+    // back (locked) in the exchange account; what is free is given up.
+    accountDeletion_ = std::make_shared<AccountDeletion>(
+        [spot = std::weak_ptr<SpotExchange>(spot_), assets = std::weak_ptr<AssetBalances>(assets_)](
+            const std::string& token, const std::string& account) {
+            AccountDeletion::Conditions c;
+            if (auto s = spot.lock())
+                c.verifyGeneralOrder =
+                    s->model().orders(account, [](const SpotModel::Order& o) { return o.isOpen(); }).empty() ? 1 : 0;
+            if (auto a = assets.lock()) {
+                const auto coins = a->spot(token).coins;
+                c.verifyAssets = std::all_of(coins.begin(), coins.end(), [](const auto& coin) {
+                    return coin.locked.isZero();
+                }) ? 1 : 0;
+            }
+            return c;
+        });
+    LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,

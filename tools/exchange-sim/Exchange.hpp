@@ -11,6 +11,7 @@
 
 namespace ExchangeSim {
 
+class AccountDeletion;
 class AccountEndpoints;
 class ApiEndpoints;
 class AssetBalances;
@@ -21,11 +22,13 @@ class ContractStream;
 class ContractUserState;
 class Favourites;
 class HomeIndex;
+class GestureLocks;
 class Journals;
 class Ledger;
 class MarginExchange;
 class MarketStream;
 class Profiles;
+class Security;
 class QuantBots;
 class Shell;
 class SpotExchange;
@@ -137,6 +140,10 @@ public:
     Staking& staking() { return *staking_; }
     // The home page's index content.
     const HomeIndex& homeIndex() const { return *homeIndex_; }
+    // The signed-in users' second factors and passwords.
+    Security& security() { return *security_; }
+    GestureLocks& gestureLocks() { return *gestureLocks_; }
+    AccountDeletion& accountDeletion() { return *accountDeletion_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -164,6 +171,9 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<const HomeIndex> homeIndex_;
+    std::shared_ptr<Security> security_;
+    std::shared_ptr<GestureLocks> gestureLocks_;
+    std::shared_ptr<AccountDeletion> accountDeletion_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -45,6 +45,7 @@ void useServer(const std::string& server) {
     const std::string base = server.ends_with('/') ? server : server + "/";
     doctor->appApihost = base;
     doctor->contractApiV2 = base;
+    doctor->otcApi = base;
     std::string ws = server;
     if (ws.rfind("https://", 0) == 0)
         ws = "wss://" + ws.substr(8);

@@ -242,7 +242,13 @@ std::string EXAppConfigManager::ncCaptchaUrl() const {
 
 std::string EXAppConfigManager::safeWithdrawHours() const {
     const auto& w = cfgModel_.update_safe_withdraw;
-    if (isOn(w.is_open) && !w.hour.empty()) {
+    // Only a whole number is shown as hours; anything else is the default,
+    // not a text that happens to read as 0.
+    std::string_view digits = w.hour;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (isOn(w.is_open) && whole) {
         const long long hours = integerOrZero(w.hour);
         if (hours >= 0 && hours <= 100) return w.hour;
     }

@@ -33,6 +33,10 @@ std::shared_ptr<EXLoginFlowUI> EXLoginFlowUI::install(std::shared_ptr<EXLoginFlo
     return loginFlowUISlot().install(std::move(impl));
 }
 
+void EXLoginFlowUI::loginCompleted() {
+    EXGameJumpManager::shareInstance().presentAuthorVc();
+}
+
 void EXScreenLoginFlowUI::showSuccess(const std::string& text) {
     Keelbase::KeelbaseAlert::showSuccess(text);
 }
@@ -79,7 +83,7 @@ void completeLogin(const std::string& token, const std::string& quickToken, cons
         [done] {
             auto& ui = EXLoginFlowUI::shared();
             ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
-            ui.dismissLoginFlow([] { EXGameJumpManager::shareInstance().presentAuthorVc(); });
+            ui.dismissLoginFlow([] { EXLoginFlowUI::shared().loginCompleted(); });
             // The identity allowance is this user's from now on, not the last one's.
             EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
             if (done) done(true);

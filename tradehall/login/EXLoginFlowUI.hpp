@@ -19,6 +19,9 @@ public:
     virtual void confirmAlreadyRegistered(std::function<void()> onConfirm) = 0;
     // Closes the whole presented login flow, then runs `completion`.
     virtual void dismissLoginFlow(std::function<void()> completion) = 0;
+    // Once the login's screens are gone: a pending game authorisation; the
+    // program adds the prompt to set a quick unlock.
+    virtual void loginCompleted();
 
     static EXLoginFlowUI& shared();
     static std::shared_ptr<EXLoginFlowUI> install(std::shared_ptr<EXLoginFlowUI> impl);
@@ -38,7 +41,7 @@ using ScopedLoginFlowUI = platform::ScopedSeam<EXLoginFlowUI>;
 
 // The program's: the kit's toasts and alert, and the presented login flow
 // closed from the window.
-class EXScreenLoginFlowUI final : public EXLoginFlowUI {
+class EXScreenLoginFlowUI : public EXLoginFlowUI {
 public:
     void showSuccess(const std::string& text) override;
     void showFail(const std::string& text) override;

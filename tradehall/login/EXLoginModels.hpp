@@ -35,9 +35,10 @@ BOOST_DESCRIBE_STRUCT(EXLoginSuccessEntity, (EXBaseModel), (token, quicktoken))
 // The code check of a registration.
 struct EXRegistTwoEntity : EXBaseModel {
     std::string invitationCode_required = "0";
+    std::string url;  // sent by the server, read by no one
     static EXRegistTwoEntity fromDictionary(const platform::Value::Object& d);
 };
-BOOST_DESCRIBE_STRUCT(EXRegistTwoEntity, (EXBaseModel), (invitationCode_required))
+BOOST_DESCRIBE_STRUCT(EXRegistTwoEntity, (EXBaseModel), (invitationCode_required, url))
 
 // The registration password step's reply: the new user is logged in.
 struct EXUserConfirmPwdDataModel : EXBaseModel {

@@ -63,6 +63,7 @@ std::string EXReLoginView::biometricType() {
         case platform::LABiometryType::FaceID:
             return "2";
         case platform::LABiometryType::None:
+        case platform::LABiometryType::Other:
             break;
     }
     return "0";

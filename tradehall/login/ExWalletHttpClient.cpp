@@ -151,4 +151,17 @@ void ExWalletHttpClient::login(const std::string& code, const std::string& token
             });
 }
 
+void ExWalletHttpClient::switchLoginProtection(bool turnOn, const std::shared_ptr<platform::UIViewController>& screen,
+                                               std::function<void(bool)> completion) {
+    auto endpoint = turnOn ? Web3APIEndpoint::wallet_login_protection_open()
+                           : Web3APIEndpoint::wallet_login_protection_close();
+    // The subscription ends with the reply; it holds nothing of the screen.
+    walletRequest<EXVoidModel>(endpoint, screen)
+        .subscribe(
+            [turnOn, completion](const EXVoidModel&) {
+                if (completion) completion(turnOn);
+            },
+            [](const rx::Error&) {});
+}
+
 }  // namespace Tradehall

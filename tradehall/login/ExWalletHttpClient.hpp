@@ -82,6 +82,10 @@ public:
     // The confirmation; a success is kept like any login.
     void login(const std::string& code, const std::string& token,
                const std::shared_ptr<platform::UIViewController>& screen, std::function<void(bool)> completion = {});
+    // Turns the linked wallets' login protection on or off; the completion
+    // gets the new state, a failure shows its message and calls nothing.
+    void switchLoginProtection(bool turnOn, const std::shared_ptr<platform::UIViewController>& screen,
+                               std::function<void(bool)> completion);
 };
 
 }  // namespace Tradehall

@@ -12,6 +12,7 @@
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/placeholders/EXStandInVC.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 
 namespace Tradehall {
 
@@ -34,22 +35,14 @@ TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, "menus_rewardCenter", TRADEHAL
 TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, "common_action_inviteFriend", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXSecurityCenterVC, "personal_text_safetycenter", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXChangeOTCPWVC, "otcSafeAlert_text_otcPwd", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXGoogleBindingVC, "otcSafeAlert_action_bindGoogle", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXLeverageCoinSearchVc, "market_search_ex", int type = 0; bool isfromAsset = false;
-                      std::function<void(const std::string&)> backCoinNameBlock;)
-// A margin pair's loan records; `coinMapName` is the pair without "/", `currentIdx` the tab.
-TRADEHALL_PLACEHOLDER(EXLeverLoanListVC, "leverage_borrowRecord", std::string coinMapName; int currentIdx = 0;)
 
 // The OTC market: page 0 buys, page 1 sells.
 class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {
@@ -84,28 +77,6 @@ public:
     EXRealNameOneVC() : EXStandInVC("kyc_common_title") {}
     static std::shared_ptr<EXRealNameOneVC> create() { return std::make_shared<EXRealNameOneVC>(); }
     const std::shared_ptr<EXRealNameOneView> mainView = std::make_shared<EXRealNameOneView>();
-};
-
-// Whether the user has the basics an OTC trade needs (nickname, identity,
-// authenticator); when not, the safety sheet lists them.
-class EXOTCSafetyCheckVm {
-public:
-    static EXOTCSafetyCheckVm& shared();
-    // The screen the last failed check was made for.
-    std::weak_ptr<platform::UIViewController> presentingVc;
-    bool checkOtcBasic(const std::shared_ptr<platform::UIViewController>& screen);
-    // Whether the user's identity is verified; when not, remembers the screen
-    // and the kind ("3" spot, "4" margin trading, else deposit and withdrawal)
-    // and prompts over it.
-    bool checkKyc(const std::shared_ptr<platform::UIViewController>& screen, const std::string& kind);
-    std::string lastKycKind;
-    // Before a withdrawal: the authenticator where the configuration enforces
-    // it, else the authenticator or a phone; when missing, asks for it.
-    bool checkGoogleForWithdraw(const std::shared_ptr<platform::UIViewController>& screen);
-    // The same before a transfer to another user.
-    bool checkGoogleBinding(const std::shared_ptr<platform::UIViewController>& screen);
-    // Before sensitive actions: a verified identity and the authenticator or a phone.
-    bool checkSecurity(const std::shared_ptr<platform::UIViewController>& screen);
 };
 
 #undef TRADEHALL_NO_FIELDS

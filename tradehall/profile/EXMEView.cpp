@@ -19,6 +19,7 @@
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXInviteVC.hpp"
+#include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -255,7 +256,7 @@ void EXMEView::open(const EXMEEntity& entity) {
             return;
         }
         case EXMEMenuKind::safetyCenter:
-            pushFrom(*this, EXSecurityCenterVC::create());
+            if (auto centre = EXProfileHost::shared().makeSecurityCenter()) pushFrom(*this, centre);
             return;
         case EXMEMenuKind::message:
             pushFrom(*this, EXAppMailVC::create());

@@ -5,6 +5,10 @@
 
 #include "platform/core/Seam.hpp"
 
+namespace platform {
+class UIViewController;
+}
+
 namespace Tradehall {
 
 // What the personal centre and settings ask of the application shell,
@@ -18,6 +22,8 @@ public:
     virtual void requestVersionInfo(std::function<void(bool newer)> completion) = 0;
     // Whether the device allows this program's notifications, answered later on the main queue.
     virtual void isNotificationAuthorized(std::function<void(bool allowed)> completion) = 0;
+    // A new security centre, the screen of the menu's security row.
+    virtual std::shared_ptr<platform::UIViewController> makeSecurityCenter() = 0;
 
     // The implementation handed in, or a quiet one before one is.
     static EXProfileHost& shared();
@@ -35,6 +41,7 @@ public:
     void isNotificationAuthorized(std::function<void(bool)> completion) override {
         if (completion) completion(false);
     }
+    std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return nullptr; }
 };
 
 using ScopedProfileHost = platform::ScopedSeam<EXProfileHost>;

@@ -74,12 +74,12 @@ bool orderEntryGatesPass(EXTradeOrderType orderType, const platform::UIView& are
         NetworkUI::shared().presentLogin("");
         return false;
     }
-    // The check is asked about the trade's own kind, so it prompts for trading.
+    // The limit is the trade's own kind; the check prompts for trading.
     const std::string kind = kycKindText(orderType);
     if (!EXAppConfigManager::shared()->isKycLimitOpen(kind)) return true;
     auto screen = area.viewController();
     if (!screen) screen = platform::UIViewController::create();
-    return EXOTCSafetyCheckVm::shared().checkKyc(screen, kind);
+    return EXOTCSafetyCheckVm::shared().checkKyc(screen, "1");
 }
 
 // Portrait.

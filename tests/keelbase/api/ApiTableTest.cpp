@@ -139,8 +139,10 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
         auto& counts = bySet[row.set];
         (row.hasCaller ? counts.first : counts.second) += 1;
     }
-    // The OTC desk, red packets and the task centre are features still to come.
-    EXPECT_EQ(bySet["OTCAPIEndPoint"].first, 0);
+    // The OTC desk, red packets and the task centre are features still to
+    // come; of the OTC host only the fund password is set, from the security centre.
+    EXPECT_EQ(bySet["OTCAPIEndPoint"].first, 1);
+    EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", "otcchangepw")->hasCaller);
     EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);

@@ -161,7 +161,7 @@ TEST_F(AppConfigStore, RegionsComeFromTheAllowedListByCodeOrConfiguredDefault) {
     platform::UserDefaults::standard().removeObject("countryNumber");
 }
 
-TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48OutsideZeroToHundred) {
+TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48UnlessAWholeNumberFromZeroToHundred) {
     struct Case {
         const char* isOpen;
         const char* hour;
@@ -169,8 +169,8 @@ TEST_F(AppConfigStore, SafeWithdrawHoursFallBackTo48OutsideZeroToHundred) {
     };
     const std::vector<Case> cases{
         {"0", "72", "48"}, {"1", "", "48"},  {"1", "101", "48"},  {"1", "-1", "48"},
-        {"1", "72", "72"}, {"1", "0", "0"},  {"1", "100", "100"}, {"1", "abc", "abc"},  // not an integer counts as 0
-        {"1", "+5", "+5"}, {"", "72", "48"},
+        {"1", "72", "72"}, {"1", "0", "0"},  {"1", "100", "100"}, {"1", "abc", "48"},  // not a whole number
+        {"1", "7.5", "48"}, {"1", "12h", "48"}, {"1", "+5", "+5"}, {"", "72", "48"},
     };
     for (const auto& c : cases) {
         EXAppConfigModel model;

@@ -14,6 +14,7 @@
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXStepField.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -28,6 +29,7 @@
 #include "tradehall/trade/TradeDepthAreaH.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 using namespace Tradehall;
@@ -253,7 +255,9 @@ TEST_F(TradeScreens, LayoutsBuildTheOrderBehindTheLoginAndIdentityGates) {
     ASSERT_TRUE(EXAppConfigManager::shared()->isKycLimitOpen("3"));
     portrait.createBtnTapped();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(EXOTCSafetyCheckVm::shared().lastKycKind, "3");
+    ASSERT_TRUE(EXOTCSafetyCheckVm::shared().shownAlert);
+    EXPECT_EQ(EXOTCSafetyCheckVm::shared().shownAlert->subtitleLabel->text(),
+              LanguageTools::getString("common_kyc_trading"));
     UserInfoEntity::sharedInstance()->authLevel = "1";
 
     portrait.orderCommonArea->priceField->input()->setText("101");

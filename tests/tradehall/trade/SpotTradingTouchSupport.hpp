@@ -37,6 +37,7 @@
 #include "tradehall/market/EXMarketsDataHandler.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/screens/NavController.hpp"
+#include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXURLRouter.hpp"
@@ -178,6 +179,13 @@ protected:
             waitFor([] { return savedLoginToken().has_value() && !UserInfoEntity::sharedInstance()->uid.empty(); }));
         settle(1.5);
         ASSERT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+        // The account has no quick unlock: the prompt to set one follows the login.
+        auto root = std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController());
+        auto prompt = root ? std::dynamic_pointer_cast<GesstureAlertVC>(root->viewControllers().back()) : nullptr;
+        ASSERT_TRUE(prompt) << "the lock prompt follows the login";
+        tap(*prompt->removeBtn);
+        ASSERT_TRUE(waitFor([&] { return !std::dynamic_pointer_cast<GesstureAlertVC>(root->viewControllers().back()); }));
+        settle(0.5);
     }
     // Until the spot screen's book has come live from the stream.
     bool bookIsLive() {

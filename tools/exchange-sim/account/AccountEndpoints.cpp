@@ -44,8 +44,8 @@ Reply sessionReply(const Accounts::Outcome<Accounts::Session>& outcome) {
     });
 }
 
-json::value profileJson(const Accounts::Profile& a) {
-    return json::object{{"id", std::stoll(a.uid)},
+json::object accountProfileJson(const Accounts::Profile& a) {
+    json::object profile{{"id", std::stoll(a.uid)},
                         {"nickName", a.nickName.empty() ? "trader" + a.uid : a.nickName},
                         {"inviteCode", "TV" + a.uid},
                         {"inviteUrl", "https://www.trovane.example/register?inviteCode=TV" + a.uid},
@@ -56,6 +56,12 @@ json::value profileJson(const Accounts::Profile& a) {
                         {"googleStatus", a.googleAuth ? "1" : "0"},
                         {"authLevel", "1"},
                         {"userAccount", maskedAccount(a.email.empty() ? a.mobile : a.email)}};
+    for (const auto& [key, value] : a.extra) {
+        boost::system::error_code ec;
+        auto parsed = json::parse(value, ec);
+        if (!ec) profile[key] = std::move(parsed);
+    }
+    return profile;
 }
 
 std::string tokenOf(const Request& r) {
@@ -201,7 +207,7 @@ struct AccountRoutes {
     }
 
     static Reply userInfo(Model& m, const Request& r) {
-        return replyOf(m.profile(tokenOf(r)), [](const Model::Profile& p) { return success(profileJson(p)); });
+        return replyOf(m.profile(tokenOf(r)), [](const Model::Profile& p) { return success(accountProfileJson(p)); });
     }
 
     static Reply updateNickname(Model& m, const Request& r) {
@@ -315,6 +321,14 @@ std::function<std::string(const Request&)> accountOfSession(const std::shared_pt
         if (auto account = known ? known->accountOfToken(token) : std::nullopt) return *account;
         return token;
     };
+}
+
+Reply AccountEndpoints::sendCode(const Request& request, bool bySms) {
+    return AccountRoutes::sendCode(*model_, request, bySms);
+}
+
+json::object AccountEndpoints::profileJson(const Accounts::Profile& profile) {
+    return accountProfileJson(profile);
 }
 
 std::string AccountEndpoints::lastCode(const std::string& account) const {

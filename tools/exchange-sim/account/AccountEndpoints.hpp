@@ -67,6 +67,12 @@ public:
 
     // The accounts' state and rules; the routes only read and answer.
     Accounts& model() { return *model_; }
+    std::shared_ptr<Accounts> sharedModel() const { return model_; }
+    // The code paths' answer for registration, login and reset steps, for
+    // an area that takes the signed-in user's own codes.
+    Reply sendCode(const Request& request, bool bySms);
+    // The profile as "common/user_info" answers it.
+    static boost::json::object profileJson(const Accounts::Profile& profile);
 
     // The last code sent to an account ("" when none).
     std::string lastCode(const std::string& account) const;

@@ -1,6 +1,9 @@
 #include "exchange-sim/account/Accounts.hpp"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <chrono>
 
 namespace ExchangeSim {
 
@@ -145,7 +148,7 @@ Accounts::Outcome<Accounts::Session> Accounts::confirmLogin(const std::string& s
     if (step == loginSteps_.end()) return accountRefusal(kStepExpired, "Please log in again");
     const Account* a = find(step->second);
     if (!a) return accountRefusal(kStepExpired, "Please log in again");
-    const bool ok = checkType == "1" ? a->googleAuth && code == kGoogleCode
+    const bool ok = checkType == "1" ? googlePasses(*a, code)
                                      : takeCode(checkType == "2" ? a->mobile : a->email, code);
     if (!ok) return accountRefusal(kWrongCode, "Verification code error");
     const std::string key = step->second;
@@ -182,7 +185,7 @@ Accounts::Outcome<Accounts::Done> Accounts::checkResetCode(const std::string& st
     if (step == resetSteps_.end()) return accountRefusal(kStepExpired, "Please start again");
     const Account* a = find(step->second.account);
     if (!a) return accountRefusal(kStepExpired, "Please start again");
-    if (a->googleAuth && googleCode != kGoogleCode) return accountRefusal(kWrongCode, "Authenticator code error");
+    if (a->googleAuth && !googlePasses(*a, googleCode)) return accountRefusal(kWrongCode, "Authenticator code error");
     if (!takeCode(byMail ? a->email : a->mobile, code)) return accountRefusal(kWrongCode, "Verification code error");
     step->second.codeChecked = true;
     return Done{};
@@ -237,7 +240,7 @@ Accounts::Outcome<Accounts::Session> Accounts::confirmWalletLogin(const std::str
     if (!a) return accountRefusal(kStepExpired, "Please log in again");
     const std::string& type = step->second.type;
     bool ok = type == "0" || type.empty();
-    if (type == "1") ok = a->googleAuth && code == kGoogleCode;
+    if (type == "1") ok = googlePasses(*a, code);
     if (type == "2" || type == "3") ok = takeCode(type == "2" ? a->mobile : a->email, code);
     if (!ok) return accountRefusal(kWrongCode, "Verification code error");
     const std::string key = step->second.account;
@@ -288,7 +291,7 @@ Accounts::Outcome<Accounts::Profile> Accounts::profile(const std::string& sessio
     auto key = sessionAccount(sessionToken);
     const Account* a = find(key ? *key : std::string(kDemoEmail));
     if (!a) return accountRefusal(kLoginExpired, "login expired");
-    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName};
+    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName, a->extra};
 }
 
 Accounts::Outcome<Accounts::Done> Accounts::setNickname(const std::string& sessionToken, const std::string& nickName) {
@@ -359,6 +362,130 @@ void Accounts::bindWallet(const std::string& address, const std::string& account
 std::optional<std::string> Accounts::accountOfToken(const std::string& token) const {
     std::lock_guard lock(mutex_);
     return sessionAccount(token);
+}
+
+Accounts::Outcome<Accounts::Profile> Accounts::profileOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a) return accountRefusal(kLoginExpired, "login expired");
+    return Profile{a->uid, a->email, a->mobile, a->country, a->googleAuth, a->nickName, a->extra};
+}
+
+void Accounts::sendCode(const std::string& target, const std::string& why) {
+    std::lock_guard lock(mutex_);
+    newCode(target, why);
+}
+
+bool Accounts::takeCodeOf(const std::string& target, const std::string& code) {
+    std::lock_guard lock(mutex_);
+    return takeCode(target, code);
+}
+
+namespace {
+
+// The code of an authenticator key at a 30-second step (HMAC-SHA1, six digits).
+std::string authenticatorCode(const std::string& key, std::int64_t step) {
+    unsigned char counter[8];
+    for (int i = 7; i >= 0; --i, step >>= 8) counter[i] = static_cast<unsigned char>(step & 0xff);
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), counter, sizeof counter, mac, &length);
+    const unsigned offset = mac[length - 1] & 0x0f;
+    const std::uint32_t bits = (std::uint32_t(mac[offset] & 0x7f) << 24) | (std::uint32_t(mac[offset + 1]) << 16) |
+                               (std::uint32_t(mac[offset + 2]) << 8) | std::uint32_t(mac[offset + 3]);
+    std::string code = std::to_string(bits % 1000000);
+    return std::string(6 - code.size(), '0') + code;
+}
+
+std::int64_t authenticatorStep() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() / 30;
+}
+
+}  // namespace
+
+std::string Accounts::googleCodeOfKey(const std::string& key) {
+    return authenticatorCode(key, authenticatorStep());
+}
+
+bool Accounts::keyCodePasses(const std::string& key, const std::string& code) {
+    if (key.empty() || code.empty()) return false;
+    // A code typed just as its step ends still counts.
+    const auto step = authenticatorStep();
+    return code == authenticatorCode(key, step) || code == authenticatorCode(key, step - 1);
+}
+
+bool Accounts::googlePasses(const Account& a, const std::string& code) {
+    if (!a.googleAuth || code.empty()) return false;
+    if (a.googleKey.empty()) return code == kGoogleCode;
+    return keyCodePasses(a.googleKey, code);
+}
+
+bool Accounts::googleCodePasses(const std::string& account, const std::string& code) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a && googlePasses(*a, code);
+}
+
+std::string Accounts::googleCodeOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a || !a->googleAuth) return {};
+    return a->googleKey.empty() ? std::string(kGoogleCode) : googleCodeOfKey(a->googleKey);
+}
+
+void Accounts::setGoogleKey(const std::string& account, const std::string& key, bool on) {
+    std::lock_guard lock(mutex_);
+    if (Account* a = find(account)) {
+        a->googleAuth = on;
+        a->googleKey = on ? key : std::string();
+    }
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::setMobile(const std::string& account, const std::string& country,
+                                                      const std::string& mobile) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, other] : accounts_)
+        if (key != account && (key == mobile || other.mobile == mobile))
+            return accountRefusal(kAlreadyRegistered, "This phone number is already in use");
+    Account* a = find(account);
+    if (!a) return accountRefusal(kLoginExpired, "login expired");
+    a->mobile = mobile;
+    a->country = country;
+    return Done{};
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::setEmail(const std::string& account, const std::string& email) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, other] : accounts_)
+        if (key != account && (key == email || other.email == email))
+            return accountRefusal(kAlreadyRegistered, "This e-mail address is already in use");
+    Account* a = find(account);
+    if (!a) return accountRefusal(kLoginExpired, "login expired");
+    a->email = email;
+    return Done{};
+}
+
+bool Accounts::passwordIs(const std::string& account, const std::string& password) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a && a->password == password;
+}
+
+bool Accounts::passwordAcceptable(const std::string& password) {
+    return accountPasswordAcceptable(password);
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::changePassword(const std::string& account, const std::string& password) {
+    if (!accountPasswordAcceptable(password))
+        return accountRefusal(kMissing, "8-20 characters with digits and letters");
+    std::lock_guard lock(mutex_);
+    Account* a = find(account);
+    if (!a) return accountRefusal(kLoginExpired, "login expired");
+    a->password = password;
+    std::erase_if(sessions_, [&](const auto& entry) { return entry.second == account; });
+    std::erase_if(quickTokens_, [&](const auto& entry) { return entry.second == account; });
+    return Done{};
 }
 
 const Accounts::Account* Accounts::accountOfStep(const std::string& token) const {
@@ -439,6 +566,53 @@ std::string Accounts::newQuickToken(const std::string& key) {
     const std::string quick = newToken("quick");
     quickTokens_[quick] = key;
     return quick;
+}
+
+std::optional<std::string> Accounts::accountOfQuickToken(const std::string& quickToken) const {
+    std::lock_guard lock(mutex_);
+    auto it = quickTokens_.find(quickToken);
+    if (quickToken.empty() || it == quickTokens_.end() || !find(it->second)) return std::nullopt;
+    return it->second;
+}
+
+std::string Accounts::uidOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a ? a->uid : std::string();
+}
+
+bool Accounts::passwordMatches(const std::string& account, const std::string& password) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    return a && !password.empty() && a->password == password;
+}
+
+bool Accounts::secondFactorsPass(const std::string& account, const std::string& smsCode, const std::string& mailCode,
+                                 const std::string& googleCode, bool withMail) {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a) return false;
+    if (a->googleAuth && !googlePasses(*a, googleCode)) return false;
+    if (!a->mobile.empty() && !takeCode(a->mobile, smsCode)) return false;
+    return !withMail || a->email.empty() || takeCode(a->email, mailCode);
+}
+
+void Accounts::revokeQuickToken(const std::string& quickToken) {
+    std::lock_guard lock(mutex_);
+    quickTokens_.erase(quickToken);
+}
+
+void Accounts::closeAccount(const std::string& account) {
+    std::lock_guard lock(mutex_);
+    accounts_.erase(account);
+    std::erase_if(sessions_, [&](const auto& entry) { return entry.second == account; });
+    std::erase_if(quickTokens_, [&](const auto& entry) { return entry.second == account; });
+    codes_.erase(account);
+}
+
+void Accounts::setProfileField(const std::string& account, const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    if (auto* a = find(account)) a->extra[key] = value;
 }
 
 }  // namespace ExchangeSim

@@ -85,6 +85,7 @@ public:
         std::string country;
         bool googleAuth = false;
         std::string nickName;  // empty until the user sets one
+        std::map<std::string, std::string> extra;  // fields other areas keep, as JSON texts
     };
     struct Identity {
         std::string name;
@@ -172,6 +173,45 @@ public:
     // The account (e-mail address or phone number) whose open session the token is.
     std::optional<std::string> accountOfToken(const std::string& token) const;
 
+    // --- What the security area changes of an account (by its key) ---
+    Outcome<Profile> profileOf(const std::string& account) const;
+    // Sends a fresh code to a phone number or e-mail address, for `why`.
+    void sendCode(const std::string& target, const std::string& why);
+    // Whether `code` is the last one sent to `target`; a matching code is used up.
+    bool takeCodeOf(const std::string& target, const std::string& code);
+    // The account's authenticator: with a bound key the code of the current
+    // (or the previous) 30-second step, without one the fixed demo code.
+    bool googleCodePasses(const std::string& account, const std::string& code) const;
+    static std::string googleCodeOfKey(const std::string& key);
+    static bool keyCodePasses(const std::string& key, const std::string& code);
+    std::string googleCodeOf(const std::string& account) const;
+    // Binds an authenticator key (on) or drops it (off).
+    void setGoogleKey(const std::string& account, const std::string& key, bool on);
+    // A phone number or e-mail address no other account holds.
+    Outcome<Done> setMobile(const std::string& account, const std::string& country, const std::string& mobile);
+    Outcome<Done> setEmail(const std::string& account, const std::string& email);
+    bool passwordIs(const std::string& account, const std::string& password) const;
+    // A new login password; the account's sessions and quick logins end.
+    Outcome<Done> changePassword(const std::string& account, const std::string& password);
+    static bool passwordAcceptable(const std::string& password);
+
+    // What the security area asks of an account (its key: e-mail address or phone number).
+    std::optional<std::string> accountOfQuickToken(const std::string& quickToken) const;
+    std::string uidOf(const std::string& account) const;
+    bool passwordMatches(const std::string& account, const std::string& password) const;
+    // Whether the codes of the account's second factors are right: the
+    // texted one where it has a phone, the mailed one where it has an e-mail
+    // address and `withMail` asks for it, the authenticator's where it is on.
+    // Matching codes are used up.
+    bool secondFactorsPass(const std::string& account, const std::string& smsCode, const std::string& mailCode,
+                           const std::string& googleCode, bool withMail);
+    void revokeQuickToken(const std::string& quickToken);
+    // Closes the account for good: its sessions and quick tokens end and it can log in no more.
+    void closeAccount(const std::string& account);
+    // A field the profile reply carries besides its own (set by other areas),
+    // as the JSON text of its value.
+    void setProfileField(const std::string& account, const std::string& key, const std::string& jsonValue);
+
 private:
     struct Account {
         std::string email;
@@ -181,6 +221,8 @@ private:
         std::string uid;
         bool googleAuth = false;
         std::string nickName;
+        std::map<std::string, std::string> extra;
+        std::string googleKey;  // empty: the fixed demo code
     };
     struct Pending {  // a registration between its first step and its password
         std::string country;
@@ -196,6 +238,7 @@ private:
     };
 
     std::string newCode(const std::string& account, const std::string& why);
+    static bool googlePasses(const Account& a, const std::string& code);
     std::string newToken(std::string_view prefix);
     Account* find(const std::string& key);
     const Account* find(const std::string& key) const;

@@ -22,6 +22,8 @@ json::object applicationConfig() {
         {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
         {"companyDomain", "trovane.example"},
         {"sharingPage", "https://www.trovane.example/share"},
+        {"protocol_url_list", json::object{{"en_US", "https://www.trovane.example/margin-agreement"},
+                                           {"zh_CN", "https://www.trovane.example/margin-agreement?lang=zh"}}},
         {"coCouponSwitch", json::object{{"url", "https://www.trovane.example/coupon"}, {"status", "1"}}},
         {"lan", json::object{{"defLan", "en_US"},
                              {"lanList", json::array{json::object{{"name", "English"}, {"id", "en_US"}},
@@ -72,6 +74,20 @@ std::string Shell::updateVersion() const {
 
 bool Shell::gesturePasses(std::string_view uid, std::string_view pattern) {
     return !uid.empty() && pattern == kGesturePassword;
+}
+
+bool Shell::gestureAccepted(const std::string& uid, const std::string& given) const {
+    std::function<bool(const std::string&, const std::string&)> check;
+    {
+        std::lock_guard lock(mutex_);
+        check = gestureCheck_;
+    }
+    return (check && check(uid, given)) || gesturePasses(uid, given);
+}
+
+void Shell::setGestureCheck(std::function<bool(const std::string&, const std::string&)> check) {
+    std::lock_guard lock(mutex_);
+    gestureCheck_ = std::move(check);
 }
 
 void Shell::setLimited(bool on, std::string msg) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     std::string updateVersion() const;
     // Whether a user's gesture pattern is the one the exchange knows.
     static bool gesturePasses(std::string_view uid, std::string_view pattern);
+    // The same, asking the accounts' gesture locks first once they are wired.
+    bool gestureAccepted(const std::string& uid, const std::string& given) const;
+    void setGestureCheck(std::function<bool(const std::string& uid, const std::string& given)> check);
 
     void setLimited(bool on, std::string msg = "Access from your region is restricted");
     void setVersion(std::string build, std::string force, std::string title, std::string content,
@@ -60,6 +64,7 @@ private:
     std::uint64_t limitPolls_ = 0;
     std::uint64_t configRequests_ = 0;
     std::uint64_t versionRequests_ = 0;
+    std::function<bool(const std::string&, const std::string&)> gestureCheck_;
 };
 
 }  // namespace ExchangeSim

@@ -28,9 +28,11 @@ void ShellEndpoints::install(Server& server, ApiEndpoints& api, const std::share
         if (!s) return success(nullptr);
         return success(json::object{{"updateVersion", s->updateVersion()}});
     });
-    api.add(server, "common/gesturePwd", [](const Request& r) {
-        return success(
-            json::object{{"isPass", Shell::gesturePasses(r.textParam("uid"), r.textParam("gesturePwd")) ? 1 : 0}});
+    api.add(server, "common/gesturePwd", [weak](const Request& r) {
+        auto s = weak.lock();
+        const bool pass = s ? s->gestureAccepted(r.textParam("uid"), r.textParam("gesturePwd"))
+                            : Shell::gesturePasses(r.textParam("uid"), r.textParam("gesturePwd"));
+        return success(json::object{{"isPass", pass ? 1 : 0}});
     });
     // The version check is a plain GET carrying only "time" in its address,
     // so it stays outside the signature check.

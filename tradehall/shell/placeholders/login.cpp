@@ -6,6 +6,4 @@ void EXLoginPlaceholderScreen::setNavCustomV() {
     setTitle(title(), nullptr, nullptr);
 }
 
-GestureValidationVC::GestureValidationVC(int kind) : EXLoginPlaceholderScreen("Gesture unlock"), type(kind) {}
-
 }  // namespace Tradehall

@@ -6,6 +6,7 @@
 #include "tradehall/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/security/GestureValidationVC.hpp"
 
 namespace Tradehall {
 
@@ -17,15 +18,6 @@ class EXLoginPlaceholderScreen : public NavCustomVC {
 public:
     explicit EXLoginPlaceholderScreen(std::string title) { BaseVC::setTitle(std::move(title)); }
     void setNavCustomV() override;
-};
-
-// The gesture check the quick login opens; type 2 unlocks for a login.
-class GestureValidationVC : public EXLoginPlaceholderScreen {
-public:
-    static constexpr int kLoginUnlock = 2;
-    explicit GestureValidationVC(int type);
-    static std::shared_ptr<GestureValidationVC> create(int type) { return std::make_shared<GestureValidationVC>(type); }
-    int type;
 };
 
 }  // namespace Tradehall

@@ -57,7 +57,9 @@
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -66,6 +68,7 @@
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -143,7 +146,7 @@ std::shared_ptr<platform::UIViewController> makeLoginScreen(EXLoginForm form) {
         case EXLoginForm::reLogin:
             return EXReLoginVC::create();
         case EXLoginForm::gestureUnlock:
-            return GestureValidationVC::create(GestureValidationVC::kLoginUnlock);
+            return GestureValidationVC::create(GestureValidationType::login);
         case EXLoginForm::login:
             break;
     }
@@ -195,6 +198,7 @@ public:
             case platform::LABiometryType::FaceID:
                 return "2";
             case platform::LABiometryType::None:
+            case platform::LABiometryType::Other:
                 break;
         }
         return "0";
@@ -242,6 +246,7 @@ public:
     void isNotificationAuthorized(std::function<void(bool)> completion) override {
         EXGeTuiHandler::shared()->isNotificationAuthorized(std::move(completion));
     }
+    std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return EXSecurityCenterVC::create(); }
 };
 
 // The language packs the applied configuration lists, fetched by the download service.
@@ -470,9 +475,11 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
-    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<EXScreenLoginFlowUI>());
+    seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<ShellLoginFlowUI>());
+    seams.safetyScreens = std::make_unique<ScopedSafetyItemScreens>(std::make_shared<ShellSafetyItemScreens>());
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
+    seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     return seams;
 }
 

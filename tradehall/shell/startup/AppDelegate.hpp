@@ -11,6 +11,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
@@ -18,6 +19,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
@@ -132,6 +134,8 @@ public:
         std::unique_ptr<ScopedLanguageToolsHost> languages;
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
+        std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

@@ -241,7 +241,7 @@ void EXOTCSafetyAlert::configure(const std::string& title, const std::string& su
     titleLabel->setText(title);
     subtitleLabel->setText(subtitle);
     for (const auto state : kBothStates) cancelbtn->setTitle(cancelTitle, state);
-    items = makeSafeSetItems(types, false);
+    items = makeSafeSetItems(types, hasPayment);
     std::vector<double> titleHeights;
     rowHeights_.clear();
     for (const auto& item : items) {

@@ -14,6 +14,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
@@ -25,6 +26,9 @@
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
+#include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -131,7 +135,7 @@ public:
         platform::RunLoop::advance(2);
         EXNavigationHandler::shared().navigator.reset();
         RegionManager::shared().regionEntity.reset();
-        EXOTCSafetyCheckVm::shared().presentingVc.reset();
+        EXOTCSafetyCheckVm::shared().currentVc.reset();
         EXRouterHandler::shared().lastVc = nullptr;
         EXTabAnchor::shared().currentViewController = nullptr;
     }
@@ -637,9 +641,12 @@ TEST_F(CommandLanding, PaymentSetUpStopsAtTheSafetySheetUntilTheBasicsAreDone) {
     setLoggedIn(true);
     UserInfoEntity::sharedInstance()->googleStatus = "0";
     jump("setUp");
-    expectLanding(land(), {0, T(typeid(EXHomepageVc))}, "setUp unchecked");
+    // The basic checks list what is missing in a sheet over the home tab.
+    const auto landed = land();
+    EXPECT_EQ(landed.tab, 0u);
+    EXPECT_FALSE(landed.login);
     EXPECT_TRUE(EXAlert::isCurrentlyDisplaying());
-    EXPECT_EQ(EXOTCSafetyCheckVm::shared().presentingVc.lock(), tab<EXHomepageVc>());
+    EXPECT_EQ(EXOTCSafetyCheckVm::shared().currentVc.lock(), tab<EXHomepageVc>());
     EXAlert::dismiss();
     platform::RunLoop::advance(1);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 
 namespace Tradehall {

@@ -1,0 +1,454 @@
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/security/GestureLocks.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/fields/EXSwitch.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/security/EXAccountDeleteController.hpp"
+#include "tradehall/security/EXAccountDeleteViews.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
+#include "tradehall/security/GesstureAlertVC.hpp"
+#include "tradehall/security/GestureValidationVC.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+namespace {
+
+const std::string kDemoMail(ExchangeSim::AccountEndpoints::kDemoEmail);
+const std::string kDemoPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
+// Points 1, 2, 3, 6, 9: along the top row, then down the right column.
+const std::vector<int> kPattern{0, 1, 2, 5, 8};
+const std::vector<int> kWrongPattern{6, 7, 8, 5, 2};
+
+// Every log line of the run, to show that no secret reaches them.
+class LogLines {
+public:
+    LogLines() {
+        previous_ =
+            platform::setLogSink([this](platform::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    ~LogLines() { platform::setLogSink(previous_); }
+    bool mention(const std::string& secret) const {
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [&](const std::string& line) { return line.find(secret) != std::string::npos; });
+    }
+
+private:
+    std::vector<std::string> lines_;
+    platform::LogSink previous_;
+};
+
+class SecurityJourney : public ContractJourney {
+protected:
+    std::shared_ptr<platform::UINavigationController> rootNav() const {
+        auto window = platform::UIApplication::shared().keyWindow();
+        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                      : nullptr;
+    }
+    template <typename T>
+    std::shared_ptr<T> front() const {
+        auto nav = rootNav();
+        return nav && !nav->viewControllers().empty() ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                                                      : nullptr;
+    }
+    template <typename T>
+    std::shared_ptr<T> reach(double seconds = 10) {
+        std::shared_ptr<T> screen;
+        waitUntil([&] { return (screen = front<T>()) != nullptr; }, seconds);
+        settle(1);
+        return screen;
+    }
+    // The gesture screen in front, pushed or presented.
+    std::shared_ptr<Tradehall::GestureValidationVC> gestureScreen() const {
+        return onScreen<Tradehall::GestureValidationView>()
+                   ? std::dynamic_pointer_cast<Tradehall::GestureValidationVC>(
+                         onScreen<Tradehall::GestureValidationView>()->vm->vc.lock())
+                   : nullptr;
+    }
+
+    // Logged in on the contracts tab, then the guide's account page and its
+    // profile link, then the profile's security row.
+    void openSecurityCentre() {
+        logInOnTheContractsTab();
+        ASSERT_FALSE(HasFatalFailure());
+        auto nav = rootNav();
+        auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
+        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
+        ASSERT_TRUE(contracts) << screen();
+        tap(*contracts->chargeBtn());
+        std::shared_ptr<Swap::EXContractMenuItemView> guide;
+        ASSERT_TRUE(waitUntil([&] {
+            guide = onScreen<Swap::EXContractMenuItemView>(
+                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+            return guide != nullptr;
+        })) << screen();
+        settle(1);
+        tap(*guide);
+        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
+        tap("My account");
+        ASSERT_TRUE(pageShowing("My account")) << screen();
+        tap("Profile");
+        ASSERT_TRUE(reach<Tradehall::EXMEVC>()) << screen();
+        ASSERT_TRUE(showsSoon("Security center")) << screen();
+        tap("Security center");
+        centre = reach<Tradehall::EXSecurityCenterVC>();
+        ASSERT_TRUE(centre) << screen();
+        settle(1);
+    }
+    bool pageShowing(const std::string& title) {
+        std::shared_ptr<Tradehall::WebVC> page;
+        waitUntil([&] {
+            page = front<Tradehall::WebVC>();
+            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
+        });
+        settle(1);
+        return page && page->navCustomView()->middleTitle()->text() == title;
+    }
+    std::shared_ptr<Tradehall::EXSecurityTC> row(const std::string& key) const {
+        return onScreen<Tradehall::EXSecurityTC>(
+            [&](const Tradehall::EXSecurityTC& cell) { return cell.entity.key == key; });
+    }
+    // Draws the points (0 top left to 8 bottom right) on the grid in front.
+    void draw(const std::vector<int>& points) {
+        auto view = onScreen<Tradehall::GestureValidationView>();
+        ASSERT_TRUE(view) << screen();
+        std::vector<platform::CGPoint> through;
+        for (int i : points) {
+            const auto r = frameOnScreen(*view->gHGPasswordView->nodeArray()[static_cast<std::size_t>(i)]);
+            // The finger lands a little off the first point: a pan starts only once it has moved.
+            if (through.empty()) through.push_back({r.midX() - 14, r.midY()});
+            through.push_back({r.midX(), r.midY()});
+        }
+        dragThrough(through, 0.3);
+        settle(0.5);
+    }
+    // From the centre: the gesture switch, the password sheet, the pattern twice.
+    void setGestureLock() {
+        auto gesture = row("login_text_gesture");
+        ASSERT_TRUE(gesture) << screen();
+        tap(*gesture->switchV);
+        ASSERT_TRUE(showsSoon("Security verification")) << screen();
+        fill("Password", kDemoPassword);
+        tap("Confirm");
+        ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
+        settle(1);
+        look();
+        draw(kPattern);
+        ASSERT_TRUE(waitUntil([&] {
+            auto s = gestureScreen();
+            return s && s->type == Tradehall::GestureValidationType::EnterAgain;
+        })) << screen();
+        settle(1);
+        draw(kPattern);
+        ASSERT_TRUE(showsSoon("Pattern lock set")) << screen();
+        ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();
+    }
+    // From the centre: the profile's settings and their logout; the next
+    // login the assets tab asks for offers the gesture unlock.
+    void lockTheSession() {
+        back();
+        ASSERT_TRUE(reach<Tradehall::EXMEVC>()) << screen();
+        tap("Settings");
+        ASSERT_TRUE(showsSoon("Log out")) << screen();
+        tap("Log out");
+        ASSERT_TRUE(showsSoon("Log out of this account?")) << screen();
+        tap("Confirm");
+        ASSERT_TRUE(showsSoon("Logged out")) << screen();
+        settle(3);
+        for (int i = 0; i < 5 && !shows("Assets"); ++i) {
+            back();
+            settle(1);
+        }
+        tap("Assets");
+        ASSERT_TRUE(waitUntil([&] {
+            auto s = gestureScreen();
+            return s && s->type == Tradehall::GestureValidationType::login;
+        })) << screen();
+        settle(1);
+    }
+
+    std::shared_ptr<Tradehall::EXSecurityCenterVC> centre;
+};
+
+// The centre from the profile: its rows and level bar for the demo account
+// (an e-mail address and nothing else), and the deletion row the exchange offers.
+TEST_F(SecurityJourney, TheCentreShowsTheLevelAndARowPerMethod) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(showsSoon("Security level")) << screen();
+    EXPECT_TRUE(shows("Low")) << screen();
+    for (const char* name : {"Phone", "E-mail", "Google Authenticator", "Fund password", "Linked wallets",
+                             "Wallet login protection", "Pattern lock", "Face ID login"}) {
+        EXPECT_TRUE(shows(name)) << name << "\n" << screen();
+    }
+    ASSERT_TRUE(showsSoon("Delete account")) << screen();
+    EXPECT_FALSE(received("getDeleteAccountStatus").empty());
+    EXPECT_TRUE(shows("Not bound")) << screen();
+    EXPECT_NEAR(centre->mainView()->header->progress->progress(), 1.0 / 3, 1e-6);
+    docsPicture("tradehall-security-centre.png");
+    // A method row opens its screen; back returns to the centre.
+    tap("Linked wallets");
+    ASSERT_TRUE(showsSoon("Linked wallets")) << screen();
+    back();
+    ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();
+    look();
+}
+
+TEST_F(SecurityJourney, AGestureLockSetInTheCentreUnlocksTheNextLoginWithTheDrawnPattern) {
+    LogLines logs;
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+    setGestureLock();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(exchange().gestureLocks().isSet(kDemoMail));
+    ASSERT_EQ(received("auth/app/user/open_hand_one").size(), 1u);
+    EXPECT_EQ(received("auth/app/user/open_hand_two").size(), 1u);
+    auto gesture = row("login_text_gesture");
+    ASSERT_TRUE(gesture);
+    EXPECT_TRUE(gesture->switchV->isSelected());
+
+    lockTheSession();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(shows("de****************ple") || shows("de**@trovane.example")) << screen();
+    mark();
+    draw(kPattern);
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return gestureScreen() == nullptr; })) << screen();
+    const auto unlocks = received("app-auth/user/hand_login");
+    ASSERT_EQ(unlocks.size(), 1u);
+    EXPECT_EQ(unlocks[0].params.as_object().at("handPwd").as_string(), "12369");
+    EXPECT_EQ(Tradehall::XUserDefault::string("passwordErrorNum"), "0");
+    EXPECT_FALSE(logs.mention("12369"));
+    EXPECT_FALSE(logs.mention(kDemoPassword));
+    look();
+}
+
+TEST_F(SecurityJourney, FiveWrongPatternsLockOutAndClearTheLockAndTheQuickToken) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    setGestureLock();
+    ASSERT_FALSE(HasFatalFailure());
+    lockTheSession();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* left : {"4", "3", "2", "1"}) {
+        draw(kWrongPattern);
+        ASSERT_TRUE(showsSoon(std::string("Wrong pattern. ") + left + " tries left.")) << screen();
+        settle(1.5);
+    }
+    mark();
+    draw(kWrongPattern);
+    ASSERT_TRUE(showsSoon("Too many wrong patterns. Log in with your password.")) << screen();
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+    EXPECT_FALSE(exchange().gestureLocks().isSet(kDemoMail));
+    EXPECT_TRUE(Tradehall::XUserDefault::string("quickToken").value_or("").empty());
+    ASSERT_TRUE(waitUntil([&] { return !received("user/clean_handPwd").empty(); })) << screen();
+    EXPECT_FALSE(received("user/clean_handPwd")[0].params.as_object().at("quicktoken").as_string().empty());
+    EXPECT_FALSE(Tradehall::savedLoginToken());
+    look();
+}
+
+TEST_F(SecurityJourney, BiometricLoginNeedsAPassedCheckAndExcludesTheGestureLock) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    auto face = row("login_text_face");
+    ASSERT_TRUE(face) << screen();
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::UserCancel;
+    tap(*face->switchV);
+    ASSERT_TRUE(showsSoon("Verification cancelled")) << screen();
+    EXPECT_TRUE(Tradehall::savedFaceIdOrTouchIdPassword().empty());
+    EXPECT_FALSE(row("login_text_face")->switchV->isSelected());
+    settle(3);
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    tap(*row("login_text_face")->switchV);
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedFaceIdOrTouchIdPassword() == "100"; })) << screen();
+    settle(1);
+    EXPECT_TRUE(row("login_text_face")->switchV->isSelected());
+    settle(3);
+    tap(*row("login_text_gesture")->switchV);
+    ASSERT_TRUE(showsSoon("Turn the other quick login off first")) << screen();
+    EXPECT_FALSE(shows("Security verification"));
+    EXPECT_FALSE(row("login_text_gesture")->switchV->isSelected());
+    look();
+}
+
+TEST_F(SecurityJourney, ALoginWithoutALockOffersBiometricsAndTheCheckDecides) {
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    ASSERT_TRUE(showsSoon("Face-ID")) << screen();
+    EXPECT_TRUE(shows("Face ID login")) << screen();
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::AuthenticationFailed;
+    tap("Set up now");
+    ASSERT_TRUE(showsSoon("Verification failed")) << screen();
+    EXPECT_TRUE(lockPromptShown());
+    EXPECT_TRUE(Tradehall::savedFaceIdOrTouchIdPassword().empty());
+    settle(3);
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    tap("Set up now");
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    EXPECT_EQ(Tradehall::savedFaceIdOrTouchIdPassword(), "100");
+    look();
+}
+
+TEST_F(SecurityJourney, WithoutBiometricsThePromptSetsAGestureLockWithTheQuickToken) {
+    platform::DeviceStandIns::shared().biometry = platform::LABiometryType::None;
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    ASSERT_TRUE(showsSoon("Draw a pattern joining at least 5 points")) << screen();
+    tap("Set up now");
+    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
+    settle(1);
+    look();
+    draw({0, 1});
+    ASSERT_TRUE(showsSoon("Join at least 5 points")) << screen();
+    settle(3);
+    draw(kPattern);
+    ASSERT_TRUE(waitUntil([&] {
+        auto s = gestureScreen();
+        return s && s->type == Tradehall::GestureValidationType::loginSetAgain;
+    })) << screen();
+    settle(1);
+    draw({0, 1, 2, 5, 4});
+    ASSERT_TRUE(showsSoon("The patterns differ. Draw it again.")) << screen();
+    settle(2);
+    mark();
+    draw(kPattern);
+    ASSERT_TRUE(showsSoon("Pattern lock set")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown() && gestureScreen() == nullptr; })) << screen();
+    ASSERT_EQ(received("auth/app/user/open_hand").size(), 1u);
+    EXPECT_FALSE(received("auth/app/user/open_hand")[0].params.as_object().at("quicktoken").as_string().empty());
+    EXPECT_TRUE(exchange().gestureLocks().isSet(kDemoMail));
+    look();
+}
+
+TEST_F(SecurityJourney, AWithdrawalWithoutASecondFactorShowsTheChecklistWhoseItemOpensTheCentre) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Total balance")) << screen();
+    tap("Withdraw");
+    ASSERT_TRUE(showsSoon("Link phone or Google Authenticator")) << screen();
+    auto alert = onScreen<Tradehall::EXOTCSafetyAlert>();
+    ASSERT_TRUE(alert) << screen();
+    ASSERT_EQ(alert->items.size(), 1u);
+    EXPECT_FALSE(alert->items[0].isDone);
+    auto item = onScreen<Tradehall::EXAlertSetingCell>();
+    ASSERT_TRUE(item) << screen();
+    tap(*item->setBtn);
+    ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();
+    EXPECT_TRUE(showsSoon("Security level")) << screen();
+    look();
+}
+
+TEST_F(SecurityJourney, AFreshAccountIsDeletedSignedOutAndCannotLogInAgain) {
+    // A fresh account, as the exchange registers one, holding nothing.
+    const std::string mail = "leaving@trovane.example";
+    auto& accounts = exchange().accounts().model();
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(accounts.beginRegistration(mail, "", {})));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(accounts.sendRegistrationCode(mail)));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(
+        accounts.checkRegistrationCode(mail, accounts.lastCode(mail))));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Session>(
+        accounts.completeRegistration(mail, kDemoPassword, kDemoPassword)));
+
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+    fill("Email address", mail);
+    fill("Password", kDemoPassword);
+    tap("Log in");
+    ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
+    settle(1);
+    type(codeFor(mail));
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    if (waitUntil([&] { return lockPromptShown(); }, 4)) tap("Not now");
+    settle(1);
+    openContractsTab();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    // The centre, as a user reaches it.
+    auto nav = rootNav();
+    auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
+    auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
+    ASSERT_TRUE(contracts) << screen();
+    tap(*contracts->chargeBtn());
+    std::shared_ptr<Swap::EXContractMenuItemView> guide;
+    ASSERT_TRUE(waitUntil([&] {
+        guide = onScreen<Swap::EXContractMenuItemView>(
+            [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+        return guide != nullptr;
+    })) << screen();
+    settle(1);
+    tap(*guide);
+    ASSERT_TRUE(pageShowing("Contract guide")) << screen();
+    tap("My account");
+    ASSERT_TRUE(pageShowing("My account")) << screen();
+    tap("Profile");
+    ASSERT_TRUE(showsSoon("Security center")) << screen();
+    tap("Security center");
+    ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();
+    ASSERT_TRUE(showsSoon("Delete account")) << screen();
+    tap("Delete account");
+    auto deletion = reach<Tradehall::EXAccountDeleteController>();
+    ASSERT_TRUE(deletion) << screen();
+    EXPECT_FALSE(deletion->mainView()->deleteBtn->isEnabled());
+    tap(*deletion->mainView()->checkBtn);
+    ASSERT_TRUE(deletion->mainView()->deleteBtn->isEnabled());
+    tap(*deletion->mainView()->deleteBtn);
+    ASSERT_TRUE(showsSoon("Your account meets every condition")) << screen();
+    EXPECT_TRUE(shows("No assets left in the exchange account")) << screen();
+    look();
+    tap(*deletion->alert()->surebtn);
+    ASSERT_TRUE(showsSoon("Security verification")) << screen();
+    mark();
+    auto send = onScreen<Tradehall::EXCountField>();
+    ASSERT_TRUE(send) << screen();
+    tap(*send->tapAction);
+    ASSERT_TRUE(waitUntil([&] { return !received("v4/common/emailValidCode").empty(); })) << screen();
+    const auto sent = received("v4/common/emailValidCode").back();
+    EXPECT_EQ(sent.params.as_object().at("operationType").as_string(), "30");
+    EXPECT_FALSE(sent.params.as_object().contains("email"));
+    settle(1);
+    fill("Enter the e-mail code", codeFor(mail));
+    mark();
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !received("user/deleteAccount").empty(); })) << screen();
+    ASSERT_TRUE(showsSoon("Your account has been deleted")) << screen();
+    EXPECT_FALSE(Tradehall::savedLoginToken());
+    EXPECT_FALSE(exchange().accounts().hasAccount(mail));
+    // Three seconds on, the login comes up; the account no longer logs in.
+    ASSERT_TRUE(showsSoon("Log in", 6)) << screen();
+    fill("Email address", mail);
+    fill("Password", kDemoPassword);
+    mark();
+    tap("Log in");
+    ASSERT_TRUE(waitUntil([&] { return !received("v6/user/login_in").empty(); })) << screen();
+    settle(2);
+    EXPECT_FALSE(Tradehall::savedLoginToken());
+    EXPECT_TRUE(codeFor(mail).empty());
+    look();
+}
+
+}  // namespace
+}  // namespace journey

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/Exchange.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/services/UIPasteboard.hpp"
+#include "tests/support/FakeTexts.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/security/EXSecurityAuthAlertView.hpp"
+#include "tradehall/security/EXSecuritySupport.hpp"
+#include "tradehall/security/EXSmsService.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+namespace Tradehall {
+namespace {
+
+using platform::RunLoop;
+
+std::vector<std::string> keysOfRows(const std::vector<EXInputSheetModelPtr>& rows) {
+    std::vector<std::string> keys;
+    for (const auto& row : rows) keys.push_back(row->key);
+    return keys;
+}
+
+TEST(SecurityCodes, TheCodeServiceAsksForEachFactorThatIsOnlyWhenItIsExactlyOne) {
+    storetest::freshDataFolder("securitycodes-rows");
+    testsupport::ScopedKeyTexts texts;
+    struct Row {
+        const char* mobileCheck;
+        const char* google;
+        std::vector<std::string> keys;
+    };
+    for (const Row& row : {Row{"1", "0", {"smsAuthCode"}}, Row{"1", "1", {"smsAuthCode", "googleCode"}},
+                           Row{"0", "1", {"googleCode"}}, Row{"", "", {}}, Row{"0", "0", {}}}) {
+        auto user = UserInfoEntity::sharedInstance();
+        user->isOpenMobileCheck = row.mobileCheck;
+        user->googleStatus = row.google;
+        user->mobileNumber = "13812345678";
+        const auto rows = EXSmsService::rows();
+        EXPECT_EQ(keysOfRows(rows), row.keys) << row.mobileCheck << "/" << row.google;
+        if (!rows.empty() && rows[0]->key == "smsAuthCode") {
+            EXPECT_EQ(rows[0]->type, SheetFieldItemlStyle::sms);
+            EXPECT_EQ(rows[0]->title, "13*******78") << "the number is masked in the title";
+            EXPECT_EQ(rows[0]->inputPlaceHoloder, LanguageTools::getString("personal_tip_inputPhoneCode"));
+        }
+        if (!rows.empty() && rows.back()->key == "googleCode") EXPECT_EQ(rows.back()->type, SheetFieldItemlStyle::paste);
+    }
+}
+
+TEST(SecurityCodes, AccountsAreMaskedAsTheGestureScreenMasksThem) {
+    struct Row {
+        const char* account;
+        const char* shown;
+    };
+    for (const Row& row : {Row{"13812345678", "13*******78"}, Row{"abcdef@mail.example", "ab****@mail.example"},
+                           Row{"a@b.example", "a@b.example"}, Row{"1234", "1234"}, Row{"", ""},
+                           Row{"de****le", "de****le"}})
+        EXPECT_EQ(EXSecuritySupport::masked(row.account), row.shown) << row.account;
+}
+
+class SecurityCodesWithExchange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("securitycodes");
+        ASSERT_TRUE(exchange.start());
+        exchange.api().setValidToken("tok-7");
+        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok-7"), "token"));
+    }
+    void TearDown() override {
+        RunLoop::advance(3);
+        exchange.stop();
+    }
+    ExchangeSim::Exchange exchange{
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    testsupport::ScopedKeyTexts texts;
+};
+
+TEST_F(SecurityCodesWithExchange, OnlyTheSmsRowsButtonSendsAndOnlyOperation28ThreeTenthsAfterTheTap) {
+    auto service = EXSmsService::create();
+    service->send("googleCode");
+    RunLoop::advance(1);
+    EXPECT_EQ(exchange.api().requestCount("v4/common/smsValidCode"), 0u);
+    service->send("smsAuthCode");
+    RunLoop::advance(0.3);
+    RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(exchange.api().requestCount("v4/common/smsValidCode"), 0u) << "not before 0.4 s";
+    RunLoop::advance(0.2);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.api().requestCount("v4/common/smsValidCode") == 1; }, 10));
+    const auto sent = exchange.api().lastRequest("v4/common/smsValidCode");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->textParam("operationType"), "28");
+    ASSERT_TRUE(sent->params.is_object());
+    for (const char* absent : {"token", "countryCode", "mobile"})
+        EXPECT_FALSE(sent->params.as_object().contains(absent)) << absent;
+}
+
+TEST(SecurityAuthAlert, ConfirmWaitsForEveryRequiredInputAndPasteCountsAsTyping) {
+    storetest::freshDataFolder("securityauthalert");
+    testsupport::ScopedKeyTexts texts;
+    struct Row {
+        bool needGoogle;
+        bool needId;
+        const char* code;
+        const char* google;
+        const char* id;
+        bool enabled;
+    };
+    for (const Row& row : {Row{false, false, "123456", "", "", true}, Row{false, false, "", "1", "1", false},
+                           Row{true, false, "123456", "", "", false}, Row{true, false, "123456", "9", "", true},
+                           Row{false, false, "123456", "", "ignored", true}, Row{false, true, "123456", "", "", false},
+                           Row{false, true, "123456", "", "X1", true}}) {
+        auto alert = EXSecurityAuthAlertView::create();
+        alert->needInputGoogleCode = row.needGoogle;
+        alert->needInputCertifcateCode = row.needId;
+        alert->applySettings();
+        EXPECT_EQ(alert->googleCodeView->isHidden(), !row.needGoogle);
+        EXPECT_FALSE(alert->submitButton->isEnabled());
+        alert->codeInputView->setTextNotifying(row.code);
+        alert->googleCodeInputView->setTextNotifying(row.google);
+        alert->certifcateCodeInputView->setTextNotifying(row.id);
+        EXPECT_EQ(alert->submitButton->isEnabled(), row.enabled)
+            << row.needGoogle << row.needId << " [" << row.code << "|" << row.google << "|" << row.id << "]";
+    }
+    // An empty pasteboard empties the Google input and takes confirm away again.
+    auto alert = EXSecurityAuthAlertView::create();
+    alert->needInputGoogleCode = true;
+    alert->applySettings();
+    std::vector<std::string> submitted;
+    alert->didSubmit = [&](const std::string& code, const std::string& google, const std::string& id) {
+        submitted = {code, google, id};
+    };
+    alert->codeInputView->setTextNotifying("123456");
+    platform::UIPasteboard::general().setString("654321");
+    alert->pasteGoogleCode();
+    ASSERT_TRUE(alert->submitButton->isEnabled());
+    alert->submit();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"123456", "654321", ""}));
+    platform::UIPasteboard::general().setString("");
+    alert->pasteGoogleCode();
+    EXPECT_EQ(alert->googleCodeInputView->text(), "");
+    EXPECT_FALSE(alert->submitButton->isEnabled());
+}
+
+TEST(SecurityAuthAlert, ResendWaitsOutItsCountdownThenRestartsItAndAsksTheOwner) {
+    storetest::freshDataFolder("securityauthalert-countdown");
+    testsupport::ScopedKeyTexts texts;
+    auto alert = EXSecurityAuthAlertView::create();
+    int asked = 0;
+    alert->codeInputAction = [&] { ++asked; };
+    const auto& resend = alert->codeInputView->actionButton;
+    const std::string resendText = LanguageTools::getString("login_action_resendCode");
+    EXPECT_FALSE(resend->isEnabled()) << "disabled before the first tick";
+    RunLoop::advance(1);
+    EXPECT_FALSE(resend->isEnabled());
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s)" + resendText);
+    RunLoop::advance(88);
+    EXPECT_FALSE(resend->isEnabled());
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "1(s)" + resendText);
+    RunLoop::advance(1);
+    EXPECT_TRUE(resend->isEnabled());
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateNormal).value_or(""), resendText);
+    resend->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(resend->isEnabled());
+    RunLoop::advance(1);
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s)" + resendText);
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,61 @@
+#include "tradehall/security/EXSecuritySupport.hpp"
+
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+
+namespace Tradehall::EXSecuritySupport {
+
+rx::Single<EXVoidModel> request(const AppAPIEndPoint& endpoint, bool loading) {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    if (!loading) service->plugin->needLoading = false;
+    return mapModel<EXVoidModel>(service->request(endpoint));
+}
+
+rx::Single<EXVoidModel> request(const OTCAPIEndPoint& endpoint) {
+    return mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint));
+}
+
+std::string savedToken() {
+    return savedLoginToken().value_or("");
+}
+
+EXInputSheetModelPtr codeRow(const std::string& title, const std::string& key, const std::string& placeholderKey,
+                             SheetFieldItemlStyle style, platform::UIKeyboardType keyboard) {
+    return EXInputSheetModel::make(title, key, "", LanguageTools::getString(placeholderKey), style, false, keyboard, "",
+                                   "");
+}
+
+void showSheet(const std::shared_ptr<EXActionSheetView>& sheet) {
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+std::string value(const Form& form, const std::string& key) {
+    auto it = form.find(key);
+    return it == form.end() ? std::string() : it->second;
+}
+
+std::string masked(const std::string& account) {
+    const auto at = account.find('@');
+    if (at != std::string::npos) {
+        const std::size_t keep = std::min<std::size_t>(2, at);
+        return account.substr(0, keep) + std::string(at - keep, '*') + account.substr(at);
+    }
+    if (account.size() <= 4) return account;
+    return account.substr(0, 2) + std::string(account.size() - 4, '*') + account.substr(account.size() - 2);
+}
+
+void showFail(const std::string& key) {
+    Keelbase::KeelbaseAlert::showFail(LanguageTools::getString(key));
+}
+
+void showSuccess(const std::string& key) {
+    Keelbase::KeelbaseAlert::showSuccess(LanguageTools::getString(key));
+}
+
+}  // namespace Tradehall::EXSecuritySupport

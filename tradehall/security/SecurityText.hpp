@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tradehall/language/LanguageTools.hpp"
+
+namespace Tradehall {
+
+// The security screens' text of a key.
+inline std::string securityText(std::string_view key) {
+    return LanguageTools::getString(key);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
+
+namespace Tradehall {
+
+// The set-up screen of each bind-first checklist item.
+class ShellSafetyItemScreens final : public EXSafetyItemScreens {
+public:
+    std::shared_ptr<platform::UIViewController> screenFor(SafetyTypes type) override;
+};
+
+// The login flow's screens, followed by the prompt to set a quick unlock
+// when the account has none.
+class ShellLoginFlowUI final : public EXScreenLoginFlowUI {
+public:
+    void loginCompleted() override;
+};
+
+}  // namespace Tradehall
